@@ -1,0 +1,70 @@
+# Each layer is one static library built from every source under its folders;
+# its tests and benchmarks sit beside the code in tests/ and bench/ folders.
+# Globbing keeps adding a file to a layer a one-step change.
+
+function(_tarvel_collect out)
+  set(files)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+         ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    foreach(f IN LISTS found)
+      if(NOT f MATCHES "/(tests|bench)/")
+        list(APPEND files ${f})
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# tarvel_add_layer(<name> DIRS <dir>... [LINKS <target>...] [EXCLUDE <regex>])
+function(tarvel_add_layer name)
+  cmake_parse_arguments(A "" "EXCLUDE" "DIRS;LINKS" ${ARGN})
+  _tarvel_collect(sources ${A_DIRS})
+  if(A_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${A_EXCLUDE}")
+  endif()
+  add_library(tarvel_${name} STATIC ${sources})
+  target_include_directories(tarvel_${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(tarvel_${name} PUBLIC ${A_LINKS})
+endfunction()
+
+# tarvel_add_tests(<name> DIRS <dir>... LINKS <target>...)
+# One test program per layer; every test is registered with CTest.
+function(tarvel_add_tests name)
+  cmake_parse_arguments(A "" "" "DIRS;LINKS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS A_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+         ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/tests/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(tarvel_${name}_tests ${sources})
+  target_link_libraries(tarvel_${name}_tests PRIVATE ${A_LINKS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(tarvel_${name}_tests PRIVATE
+      TARVEL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  gtest_discover_tests(tarvel_${name}_tests DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data")
+endfunction()
+
+# tarvel_add_bench(<name> DIRS <dir>... LINKS <target>...)
+function(tarvel_add_bench name)
+  cmake_parse_arguments(A "" "" "DIRS;LINKS" ${ARGN})
+  if(NOT benchmark_FOUND)
+    return()
+  endif()
+  set(sources)
+  foreach(dir IN LISTS A_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+         ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/bench/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(tarvel_${name}_bench ${sources})
+  target_link_libraries(tarvel_${name}_bench PRIVATE ${A_LINKS} benchmark::benchmark benchmark::benchmark_main)
+  set_property(GLOBAL APPEND PROPERTY TARVEL_BENCHMARKS tarvel_${name}_bench)
+endfunction()

@@ -1,0 +1,20 @@
+#pragma once
+// What a stored model class needs to declare its field list. Archives themselves are
+// instantiated only inside the serialization library (platform/serialization), so this
+// header stays light: the member templates are compiled there and nowhere else.
+//
+// A stored class:
+//   friend class boost::serialization::access;
+//   template <class Archive> void serialize(Archive& ar, const unsigned int version);
+// or, when it has load/save hooks, save()/load() with BOOST_SERIALIZATION_SPLIT_MEMBER(),
+// calling onBeforeLoad/onAfterLoad/onBeforeSave/onAfterSave with the stored class version.
+// Every field goes through make_nvp so the XML archive can name it.
+#include <boost/serialization/access.hpp>
+#include <boost/serialization/base_object.hpp>
+#include <boost/serialization/list.hpp>
+#include <boost/serialization/nvp.hpp>
+#include <boost/serialization/shared_ptr.hpp>
+#include <boost/serialization/split_member.hpp>
+#include <boost/serialization/string.hpp>
+#include <boost/serialization/vector.hpp>
+#include <boost/serialization/version.hpp>
