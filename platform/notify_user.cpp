@@ -1,0 +1,77 @@
+#include "platform/notify_user.h"
+
+#include "platform/user_interface.h"
+
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+bool isKnownKind(MessageType::MessageTypesEnum kind) {
+    return kind >= MessageType::Ok && kind <= MessageType::AbortRetryIgnore;
+}
+
+}  // namespace
+
+bool offersAnswer(MessageType::MessageTypesEnum kind, MessageResult::MessageResultsEnum answer) {
+    switch (kind) {
+    case MessageType::OkCancel:
+        return answer == MessageResult::Ok || answer == MessageResult::Cancel;
+    case MessageType::YesNo:
+        return answer == MessageResult::Yes || answer == MessageResult::No;
+    case MessageType::YesNoCancel:
+        return answer == MessageResult::Yes || answer == MessageResult::No ||
+               answer == MessageResult::Cancel;
+    case MessageType::AbortRetryIgnore:
+        return answer == MessageResult::Abort || answer == MessageResult::Retry ||
+               answer == MessageResult::Ignore;
+    case MessageType::Ok:
+    default:
+        return answer == MessageResult::Ok;
+    }
+}
+
+MessageResult::MessageResultsEnum firstButtonAnswer(MessageType::MessageTypesEnum kind) {
+    switch (kind) {
+    case MessageType::YesNo:
+    case MessageType::YesNoCancel:
+        return MessageResult::Yes;
+    case MessageType::AbortRetryIgnore:
+        return MessageResult::Abort;
+    case MessageType::Ok:
+    case MessageType::OkCancel:
+    default:
+        return MessageResult::Ok;
+    }
+}
+
+MessageResult::MessageResultsEnum unshownBoxAnswer(MessageType::MessageTypesEnum kind) {
+    switch (kind) {
+    case MessageType::OkCancel:
+    case MessageType::YesNoCancel:
+        return MessageResult::Cancel;
+    case MessageType::YesNo:
+        return MessageResult::No;
+    case MessageType::AbortRetryIgnore:
+        return MessageResult::Abort;
+    case MessageType::Ok:
+    default:
+        return MessageResult::Ok;
+    }
+}
+
+}  // namespace platform
+
+MessageResult::MessageResultsEnum NotifyUser::Message(std::string text,
+                                                      MessageType::MessageTypesEnum kind) {
+    if (!platform::isKnownKind(kind))
+        kind = MessageType::Ok;
+    const std::optional<MessageResult::MessageResultsEnum> answer =
+        platform::userInterface()->showMessage(text, kind);
+    // An answer the box does not offer means the toolkit failed somewhere;
+    // treat it like a box that never appeared.
+    if (!answer || !platform::offersAnswer(kind, *answer))
+        return platform::unshownBoxAnswer(kind);
+    return *answer;
+}

@@ -1,0 +1,114 @@
+#include "platform/headless_ui.h"
+#include "platform/notify_user.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using Kind = MessageType::MessageTypesEnum;
+using Answer = MessageResult::MessageResultsEnum;
+
+struct KindCase {
+    Kind kind;
+    Answer unanswered;  // an empty script takes the first button
+    Answer unshown;     // the box could not be shown
+};
+
+const std::vector<KindCase> kindCases = {
+    {MessageType::Ok, MessageResult::Ok, MessageResult::Ok},
+    {MessageType::OkCancel, MessageResult::Ok, MessageResult::Cancel},
+    {MessageType::YesNo, MessageResult::Yes, MessageResult::No},
+    {MessageType::YesNoCancel, MessageResult::Yes, MessageResult::Cancel},
+    {MessageType::AbortRetryIgnore, MessageResult::Abort, MessageResult::Abort},
+    {static_cast<Kind>(5), MessageResult::Ok, MessageResult::Ok},
+    {static_cast<Kind>(-1), MessageResult::Ok, MessageResult::Ok},
+};
+
+TEST(NotifyUser, EnumerationValuesAreTheProgramsOwn) {
+    EXPECT_EQ(0, MessageType::Ok);
+    EXPECT_EQ(1, MessageType::OkCancel);
+    EXPECT_EQ(2, MessageType::YesNo);
+    EXPECT_EQ(3, MessageType::YesNoCancel);
+    EXPECT_EQ(4, MessageType::AbortRetryIgnore);
+    EXPECT_EQ(0, MessageResult::Ok);
+    EXPECT_EQ(1, MessageResult::Cancel);
+    EXPECT_EQ(2, MessageResult::Yes);
+    EXPECT_EQ(3, MessageResult::No);
+    EXPECT_EQ(4, MessageResult::Abort);
+    EXPECT_EQ(5, MessageResult::Retry);
+    EXPECT_EQ(6, MessageResult::Ignore);
+}
+
+TEST(NotifyUser, UnscriptedBoxTakesItsFirstButton) {
+    for (const KindCase& c : kindCases) {
+        platform::HeadlessUiScope ui;
+        EXPECT_EQ(c.unanswered, NotifyUser::Message("?", c.kind)) << "kind " << c.kind;
+    }
+}
+
+TEST(NotifyUser, BoxThatCannotBeShownNeverReadsAsConsent) {
+    for (const KindCase& c : kindCases) {
+        platform::HeadlessUiScope ui;
+        ui->failMessage();
+        EXPECT_EQ(c.unshown, NotifyUser::Message("?", c.kind)) << "kind " << c.kind;
+    }
+}
+
+TEST(NotifyUser, AnswerTheBoxDoesNotOfferCountsAsUnshown) {
+    platform::HeadlessUiScope ui;
+    ui->answerMessage(MessageResult::Yes);
+    ui->answerMessage(MessageResult::Cancel);
+    EXPECT_EQ(MessageResult::Ok, NotifyUser::Message("notice", MessageType::Ok));
+    EXPECT_EQ(MessageResult::No, NotifyUser::Message("question", MessageType::YesNo));
+}
+
+TEST(NotifyUser, ScriptedAnswersAreReturnedInOrder) {
+    struct Case {
+        Kind kind;
+        Answer answer;
+    };
+    const std::vector<Case> cases = {
+        {MessageType::Ok, MessageResult::Ok},
+        {MessageType::OkCancel, MessageResult::Cancel},
+        {MessageType::YesNo, MessageResult::Yes},
+        {MessageType::YesNo, MessageResult::No},
+        {MessageType::YesNoCancel, MessageResult::Cancel},
+        {MessageType::AbortRetryIgnore, MessageResult::Retry},
+        {MessageType::AbortRetryIgnore, MessageResult::Ignore},
+    };
+    platform::HeadlessUiScope ui;
+    for (const Case& c : cases)
+        ui->answerMessage(c.answer);
+    for (const Case& c : cases)
+        EXPECT_EQ(c.answer, NotifyUser::Message("?", c.kind)) << "kind " << c.kind;
+}
+
+TEST(NotifyUser, EveryMessageIsRecordedWithItsKind) {
+    platform::HeadlessUiScope ui;
+    NotifyUser::Message("Длина столба должна быть больше 100", MessageType::Ok);
+    NotifyUser::Message("Сохранить изменения?", MessageType::YesNoCancel);
+    NotifyUser::Message("odd", static_cast<Kind>(9));
+
+    ASSERT_EQ(3u, ui->messages().size());
+    EXPECT_EQ("Длина столба должна быть больше 100", ui->messages()[0].text);
+    EXPECT_EQ(MessageType::Ok, ui->messages()[0].kind);
+    EXPECT_EQ("Сохранить изменения?", ui->messages()[1].text);
+    EXPECT_EQ(MessageType::YesNoCancel, ui->messages()[1].kind);
+    EXPECT_EQ(MessageType::Ok, ui->messages()[2].kind);  // shown as an OK box
+}
+
+TEST(NotifyUser, ScopeRestoresThePreviousBackend) {
+    platform::HeadlessUiScope outer;
+    {
+        platform::HeadlessUiScope inner;
+        NotifyUser::Message("inner", MessageType::Ok);
+        EXPECT_EQ(1u, inner->messages().size());
+    }
+    NotifyUser::Message("outer", MessageType::Ok);
+    ASSERT_EQ(1u, outer->messages().size());
+    EXPECT_EQ("outer", outer->messages()[0].text);
+}
+
+}  // namespace

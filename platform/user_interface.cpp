@@ -1,0 +1,29 @@
+#include "platform/user_interface.h"
+
+#include "platform/headless_ui.h"
+
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+std::shared_ptr<UserInterface>& installedUserInterface() {
+    static std::shared_ptr<UserInterface> installed;
+    return installed;
+}
+
+}  // namespace
+
+void installUserInterface(std::shared_ptr<UserInterface> ui) {
+    installedUserInterface() = std::move(ui);
+}
+
+std::shared_ptr<UserInterface> userInterface() {
+    std::shared_ptr<UserInterface>& installed = installedUserInterface();
+    if (!installed)
+        installed = std::make_shared<HeadlessUi>();
+    return installed;
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/notify_user.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+enum class FileDialogMode { Open, Save };
+
+// One file dialog as the caller asked for it. The filter is in the
+// "description|pattern|...||" form the project's commands are written with.
+struct FileDialogRequest {
+    FileDialogMode mode = FileDialogMode::Open;
+    std::string filter;
+    std::string defaultExtension;
+    std::filesystem::path initialName;
+};
+
+// What the program needs from a toolkit. One backend is installed at a time;
+// the code above the platform only calls the free functions of this folder.
+class UserInterface {
+public:
+    virtual ~UserInterface() = default;
+
+    // Nothing when the box could not be shown.
+    virtual std::optional<MessageResult::MessageResultsEnum> showMessage(
+        const std::string& text, MessageType::MessageTypesEnum kind) = 0;
+
+    // The confirmed text, or nothing when the user cancelled or no box appeared.
+    virtual std::optional<std::string> askText(const std::string& caption,
+                                               const std::string& value) = 0;
+
+    // The chosen path as the user gave it, or nothing when cancelled.
+    virtual std::optional<std::filesystem::path> chooseFile(const FileDialogRequest& request) = 0;
+
+    // Called for the outermost wait period only.
+    virtual void beginWait() = 0;
+    virtual void endWait() = 0;
+    // Called by nested BeginWait/EndWait while a period is open: a chance to
+    // keep the indicator moving while the main thread computes.
+    virtual void pulseWait() {}
+};
+
+// Installs the backend; nullptr goes back to the headless default.
+void installUserInterface(std::shared_ptr<UserInterface> ui);
+
+// The installed backend, the headless one when none was installed.
+std::shared_ptr<UserInterface> userInterface();
+
+}  // namespace platform

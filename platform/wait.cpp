@@ -1,0 +1,42 @@
+#include "platform/wait.h"
+
+#include "platform/user_interface.h"
+
+namespace {
+
+int nesting = 0;
+bool stopRequested = false;
+
+}  // namespace
+
+void BeginWait() {
+    if (++nesting != 1) {
+        platform::userInterface()->pulseWait();
+        return;
+    }
+    stopRequested = false;
+    platform::userInterface()->beginWait();
+}
+
+void EndWait() {
+    if (nesting == 0)
+        return;
+    if (--nesting != 0) {
+        platform::userInterface()->pulseWait();
+        return;
+    }
+    stopRequested = true;
+    platform::userInterface()->endWait();
+}
+
+namespace platform {
+
+int waitNesting() {
+    return nesting;
+}
+
+bool waitStopRequested() {
+    return stopRequested;
+}
+
+}  // namespace platform
