@@ -11,6 +11,8 @@
 // Every field goes through make_nvp so the XML archive can name it.
 #include <boost/serialization/access.hpp>
 #include <boost/serialization/base_object.hpp>
+// Boost 1.74's list.hpp uses library_version_type without including it.
+#include <boost/serialization/library_version_type.hpp>
 #include <boost/serialization/list.hpp>
 #include <boost/serialization/nvp.hpp>
 #include <boost/serialization/shared_ptr.hpp>

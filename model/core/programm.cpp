@@ -1,0 +1,63 @@
+#include "model/core/programm.h"
+
+#include "model/core/project_files_io.h"
+#include "platform/folders.h"
+#include "platform/serialization/model_stream.h"
+
+#include <iostream>
+#include <sstream>
+
+namespace logic_model {
+
+std::shared_ptr<Programm> ProgrammSingleton::instance_;
+
+void ProgrammSingleton::create() { instance_ = std::make_shared<Programm>(); }
+
+Programm& ProgrammSingleton::Instance() {
+    if (!instance_) {
+        create();
+    }
+    return *instance_;
+}
+
+void Programm::setParams(ProgrammParams params) {
+    basic_ = std::move(params.basic);
+    textures_ = std::move(params.textures);
+}
+
+void Programm::setDefaults() {
+    basic_.setDefaults();
+    textures_.setDefaults();
+}
+
+std::filesystem::path Programm::configPath() {
+    return platform::joinWindowsName(platform::applicationDataFolder(), "\\programm.cfg");
+}
+
+void Programm::loadConfig() {
+    // The archive fills the singleton, so the singleton is what is reset too.
+    Programm& target = ProgrammSingleton::Instance();
+    const std::filesystem::path path = configPath();
+    std::string text;
+    if (!readPlainFile(path, text) || text.empty()) {
+        // No settings stored yet (or an unreadable folder): the defaults apply.
+        target.setDefaults();
+        return;
+    }
+    std::stringstream stream(text);
+    if (!readModel(stream, archiveTypeOf(text), ModelType::Programm)) {
+        std::cerr << "Tarvel: the program settings in " << path.string()
+                  << " cannot be read; the defaults apply\n";
+        target.setDefaults();
+    }
+}
+
+bool Programm::saveConfig() const {
+    std::ostringstream stream;
+    if (!writeModel(stream, ArchiveType::Xml, ModelType::Programm)) {
+        return false;
+    }
+    return replaceFile(configPath(), stream.str(), FileCompression::None);
+}
+
+}  // namespace logic_model

@@ -1,0 +1,121 @@
+#include "model/core/project_files.h"
+
+#include "model/core/main_window_services.h"
+#include "model/core/mediator_services.h"
+#include "model/core/project.h"
+#include "model/core/project_files_io.h"
+#include "platform/file_dialogs.h"
+#include "platform/notify_user.h"
+#include "platform/serialization/model_stream.h"
+#include "platform/wait.h"
+
+#include <sstream>
+#include <system_error>
+
+namespace logic_model {
+
+namespace {
+
+constexpr char kProjectFilter[] = "Tarvel Project|*.tvp||";
+constexpr char kUntitled[] = "Untitled.tvp";
+
+// The mediator empties its annotations and reports along with the project and
+// titles the window; without one (tools, tests) the project alone starts anew.
+void startNewProject() {
+    if (MediatorServices* mediator = mediatorServices()) {
+        mediator->newProject();
+        return;
+    }
+    ProjectSingleton::Instance().newProject();
+    if (MainWindowServices* window = mainWindowServices()) {
+        window->setTitle(kUntitled);
+    }
+}
+
+void rememberProjectFile(const std::string& path) {
+    if (MediatorServices* mediator = mediatorServices()) {
+        mediator->setProjectPath(path);
+    }
+    if (MainWindowServices* window = mainWindowServices()) {
+        window->setTitle(path);
+    }
+}
+
+}  // namespace
+
+// The archive is read into and written from the project singleton, the object
+// the serialization library knows for project files.
+bool Project::load(std::string path) {
+    Project& project = ProjectSingleton::Instance();
+    std::string text;
+    bool ok = readGzipFile(path, text);
+    if (ok) {
+        std::stringstream stream(text);
+        ok = readModel(stream, archiveTypeOf(text), ModelType::Project);
+    }
+    if (!ok) {
+        // Whatever the archive built before it broke off is no project.
+        project.newProject();
+    }
+    return ok;
+}
+
+bool Project::save(std::string path) {
+    std::ostringstream stream;
+    return writeModel(stream, ArchiveType::Xml, ModelType::Project) &&
+           replaceFile(path, stream.str(), FileCompression::Gzip);
+}
+
+CurrentDirectoryKeeper::CurrentDirectoryKeeper() {
+    std::error_code ec;
+    directory_ = std::filesystem::current_path(ec);
+}
+
+bool CurrentDirectoryKeeper::restore() const {
+    if (directory_.empty()) {
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::current_path(directory_, ec);
+    return !ec;
+}
+
+bool openProjectFile() {
+    const CurrentDirectoryKeeper keeper;
+    const auto chosen = platform::openFileDialog(kProjectFilter, "", {});
+    if (!chosen) {
+        keeper.restore();
+        return false;
+    }
+    const std::string path = chosen->string();
+    bool loaded = false;
+    {
+        const WaitGuard wait;
+        startNewProject();
+        loaded = ProjectSingleton::Instance().load(path);
+        if (loaded) {
+            rememberProjectFile(path);
+        } else {
+            startNewProject();
+        }
+    }
+    if (!loaded) {
+        NotifyUser::Message("Ошибка при загрузке файла", MessageType::Ok);
+    }
+    keeper.restore();
+    return true;
+}
+
+bool saveProjectFile(const std::string& path) {
+    bool saved = false;
+    {
+        const WaitGuard wait;
+        saved = ProjectSingleton::Instance().save(path);
+    }
+    if (!saved) {
+        NotifyUser::Message("Ошибка при сохранении файла", MessageType::Ok);
+    }
+    return saved;
+}
+
+}  // namespace logic_model

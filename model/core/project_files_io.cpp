@@ -1,0 +1,133 @@
+#include "model/core/project_files_io.h"
+
+#include <zlib.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace logic_model {
+
+namespace {
+
+constexpr std::size_t kChunk = 64 * 1024;
+
+// Writes everything to fd, retrying short writes.
+bool writeAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool writeGzip(int fd, const std::string& data) {
+    // gzclose closes the descriptor too, on success and failure alike.
+    gzFile gz = gzdopen(fd, "wb");
+    if (gz == nullptr) {
+        ::close(fd);
+        return false;
+    }
+    bool ok = true;
+    for (std::size_t pos = 0; ok && pos < data.size(); pos += kChunk) {
+        const auto len = static_cast<unsigned>(std::min(kChunk, data.size() - pos));
+        ok = gzwrite(gz, data.data() + pos, len) == static_cast<int>(len);
+    }
+    return gzclose(gz) == Z_OK && ok;
+}
+
+bool writePlain(int fd, const std::string& data) {
+    const bool ok = writeAll(fd, data.data(), data.size()) && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+// The permissions the target has now, or those of a new file.
+mode_t targetMode(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        return st.st_mode & 07777;
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+bool readGzipFile(const std::filesystem::path& path, std::string& text) {
+    text.clear();
+    gzFile gz = gzopen(path.c_str(), "rb");
+    if (gz == nullptr) {
+        return false;
+    }
+    std::string buffer(kChunk, '\0');
+    bool ok = true;
+    for (;;) {
+        const int n = gzread(gz, buffer.data(), static_cast<unsigned>(buffer.size()));
+        if (n < 0) {
+            ok = false;  // a read error or a damaged/truncated gzip stream
+            break;
+        }
+        if (n == 0) {
+            break;
+        }
+        text.append(buffer.data(), static_cast<std::size_t>(n));
+    }
+    // A stream that ends early reports itself only through the error state.
+    int err = Z_OK;
+    gzerror(gz, &err);
+    if (err != Z_OK && err != Z_STREAM_END) {
+        ok = false;
+    }
+    gzclose(gz);
+    return ok;
+}
+
+bool readPlainFile(const std::filesystem::path& path, std::string& text) {
+    text.clear();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool replaceFile(const std::filesystem::path& path, const std::string& data,
+                 FileCompression compression) {
+    if (path.empty() || !path.has_filename()) {
+        return false;
+    }
+    std::string temp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        return false;
+    }
+    ::fchmod(fd, targetMode(path));
+    const bool written =
+        compression == FileCompression::Gzip ? writeGzip(fd, data) : writePlain(fd, data);
+    std::error_code ec;
+    if (written) {
+        std::filesystem::rename(temp, path, ec);
+        if (!ec) {
+            return true;
+        }
+    }
+    std::filesystem::remove(temp, ec);
+    return false;
+}
+
+}  // namespace logic_model

@@ -1,0 +1,24 @@
+#pragma once
+// Whole-file reading and writing for the project and settings files.
+#include <filesystem>
+#include <string>
+
+namespace logic_model {
+
+// Reads the whole file through the gzip reader, so a compressed file comes back
+// uncompressed and a plain file as it is. Zero bytes are kept. False when the
+// file cannot be opened or a read fails part-way (a truncated gzip stream too).
+bool readGzipFile(const std::filesystem::path& path, std::string& text);
+
+// Reads the whole file as it is. False when it cannot be opened or read.
+bool readPlainFile(const std::filesystem::path& path, std::string& text);
+
+enum class FileCompression { None, Gzip };
+
+// Writes the data to a new file beside the target and renames it over the
+// target only when every byte reached the disk, so a failed write leaves the
+// previous file as it was. False on any failure; no temporary file is left.
+bool replaceFile(const std::filesystem::path& path, const std::string& data,
+                 FileCompression compression);
+
+}  // namespace logic_model

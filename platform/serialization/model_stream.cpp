@@ -1,0 +1,71 @@
+#include "platform/serialization/model_stream.h"
+
+#include "model/core/model_element.h"
+#include "platform/serialization/model_objects.h"
+
+#include <exception>
+#include <iostream>
+
+namespace {
+constexpr char kXmlSignature[] = "<?xml";
+}  // namespace
+
+ArchiveType::ArchiveTypeEnum archiveTypeOf(const std::string& text) {
+    return text.compare(0, sizeof(kXmlSignature) - 1, kXmlSignature) == 0 ? ArchiveType::Xml
+                                                                          : ArchiveType::Text;
+}
+
+bool readModel(std::stringstream& stream, ArchiveType::ArchiveTypeEnum archiveType,
+               ModelType::ModelTypeEnum modelType) {
+    archive_detail::linkExportedClasses();
+    bool ok = false;
+    try {
+        stream.clear();
+        stream.seekg(0);
+        if (archiveType == ArchiveType::Xml) {
+            archive_detail::loadXml(stream, modelType);
+        } else {
+            archive_detail::loadText(stream, modelType);
+        }
+        ok = true;
+    } catch (const std::exception& e) {
+        std::cerr << "Tarvel: reading an archive failed: " << e.what() << '\n';
+    } catch (...) {
+        std::cerr << "Tarvel: reading an archive failed\n";
+    }
+    if (!ok) {
+        // A read that broke off between the house's load hooks leaves the flag
+        // set, which would silence every later change report of the model.
+        logic_model::g_serializing = 0;
+    }
+    return ok;
+}
+
+bool writeModel(std::ostringstream& stream, ArchiveType::ArchiveTypeEnum archiveType,
+                ModelType::ModelTypeEnum modelType) {
+    archive_detail::linkExportedClasses();
+    try {
+        if (archiveType == ArchiveType::Xml) {
+            archive_detail::saveXml(stream, modelType);
+        } else {
+            archive_detail::saveText(stream, modelType);
+        }
+        return static_cast<bool>(stream);
+    } catch (const std::exception& e) {
+        std::cerr << "Tarvel: writing an archive failed: " << e.what() << '\n';
+    } catch (...) {
+        std::cerr << "Tarvel: writing an archive failed\n";
+    }
+    logic_model::g_serializing = 0;
+    return false;
+}
+
+bool LoadModelFromStream(std::stringstream& stream, ArchiveType::ArchiveTypeEnum archiveType,
+                         ModelType::ModelTypeEnum modelType) {
+    return !readModel(stream, archiveType, modelType);
+}
+
+void SaveModelToStream(std::ostringstream& stream, ArchiveType::ArchiveTypeEnum archiveType,
+                       ModelType::ModelTypeEnum modelType) {
+    writeModel(stream, archiveType, modelType);
+}

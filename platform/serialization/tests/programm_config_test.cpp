@@ -1,0 +1,91 @@
+#include "archive_test_support.h"
+
+#include "model/core/programm.h"
+#include "platform/folders.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using archive_test::writeBytes;
+using logic_model::Programm;
+using logic_model::ProgrammParams;
+using logic_model::ProgrammSingleton;
+
+// Points the data folder at a scratch folder for one test.
+class ProgrammConfig : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* old = std::getenv("XDG_DATA_HOME");
+        saved_ = old ? std::optional<std::string>(old) : std::nullopt;
+        setenv("XDG_DATA_HOME", folder_.path().c_str(), 1);
+        ProgrammSingleton::Instance().setDefaults();
+    }
+    void TearDown() override {
+        ProgrammSingleton::Instance().setDefaults();
+        if (saved_) {
+            setenv("XDG_DATA_HOME", saved_->c_str(), 1);
+        } else {
+            unsetenv("XDG_DATA_HOME");
+        }
+    }
+
+    static ProgrammParams changed() {
+        ProgrammParams params;
+        params.basic.autosavePeriod = 0;
+        params.basic.autosaveMode = 1;
+        params.textures.setPath(11, "/srv/земля.png");
+        return params;
+    }
+
+    // Settings that differ from the defaults, so a reset shows.
+    static Programm& changedSettings() {
+        Programm& programm = ProgrammSingleton::Instance();
+        programm.setParams(changed());
+        return programm;
+    }
+
+    archive_test::ScratchFolder folder_;
+
+private:
+    std::optional<std::string> saved_;
+};
+
+TEST_F(ProgrammConfig, FileLiesInTheDataFolder) {
+    EXPECT_EQ(Programm::configPath(), folder_.path() / "Tarvel" / "programm.cfg");
+}
+
+TEST_F(ProgrammConfig, MissingOrEmptyFileGivesTheDefaults) {
+    Programm& programm = changedSettings();
+    programm.loadConfig();
+    EXPECT_EQ(programm.getParams(), ProgrammParams());
+    EXPECT_EQ(programm.getParams().basic.autosavePeriod, 15);
+
+    writeBytes(Programm::configPath(), "");
+    changedSettings().loadConfig();
+    EXPECT_EQ(programm.getParams(), ProgrammParams());
+}
+
+TEST_F(ProgrammConfig, WrittenSettingsReadBackEqual) {
+    ASSERT_TRUE(changedSettings().saveConfig());
+    Programm& programm = ProgrammSingleton::Instance();
+    programm.setDefaults();
+    programm.loadConfig();
+    EXPECT_EQ(programm.getParams(), changed());
+}
+
+TEST_F(ProgrammConfig, DamagedFileLeavesTheDefaults) {
+    ASSERT_TRUE(changedSettings().saveConfig());
+    const std::string text = archive_test::readBytes(Programm::configPath());
+    for (const std::string& bytes : {text.substr(0, text.size() / 2), std::string("22 serialization::archive 17 x"),
+                                     std::string("<?xml garbage")}) {
+        writeBytes(Programm::configPath(), bytes);
+        Programm& programm = changedSettings();
+        programm.loadConfig();
+        EXPECT_EQ(programm.getParams(), ProgrammParams()) << bytes.substr(0, 40);
+    }
+}
+
+}  // namespace

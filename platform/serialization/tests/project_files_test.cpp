@@ -1,0 +1,234 @@
+#include "archive_test_support.h"
+
+#include "model/core/project_files.h"
+#include "platform/headless_ui.h"
+#include "platform/serialization/model_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+using archive_test::changedParams;
+using archive_test::projectIsNew;
+using archive_test::readBytes;
+using archive_test::ScratchFolder;
+using archive_test::writeBytes;
+using logic_model::ProjectSingleton;
+
+class ProjectFiles : public ::testing::Test {
+protected:
+    void TearDown() override { ProjectSingleton::Instance().newProject(); }
+
+    // The changed project as an archive of the given type.
+    static std::string archiveText(ArchiveType::ArchiveTypeEnum type) {
+        archive_test::projectWithChangedParams();
+        std::ostringstream out;
+        EXPECT_TRUE(writeModel(out, type, ModelType::Project));
+        ProjectSingleton::Instance().newProject();
+        return out.str();
+    }
+
+    static bool loads(const std::filesystem::path& path) {
+        return ProjectSingleton::Instance().load(path.string());
+    }
+
+    ScratchFolder folder;
+    platform::HeadlessUiScope ui;
+};
+
+TEST_F(ProjectFiles, CompressedAndPlainFilesLoadAlike) {
+    for (auto type : {ArchiveType::Xml, ArchiveType::Text}) {
+        const std::string text = archiveText(type);
+        writeBytes(folder / "plain.tvp", text);
+        writeBytes(folder / "packed.tvp", archive_test::gzipBytes(text));
+        for (const char* name : {"plain.tvp", "packed.tvp"}) {
+            ProjectSingleton::Instance().newProject();
+            ASSERT_TRUE(loads(folder / name)) << name << " type " << type;
+            EXPECT_EQ(ProjectSingleton::Instance().getParams(), changedParams()) << name;
+        }
+    }
+}
+
+TEST_F(ProjectFiles, SaveWritesACompressedXmlArchiveThatLoadsBack) {
+    logic_model::Project& project = archive_test::projectWithChangedParams();
+    math::geometry3D::Affine placement;
+    placement.m[3][0] = 1250.0;
+    project.getHouse()->setTransform(placement);
+    const auto path = folder / "house.tvp";
+    ASSERT_TRUE(project.save(path.string()));
+
+    const std::string bytes = readBytes(path);
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0x1f);  // gzip magic
+    EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0x8b);
+
+    project.newProject();
+    ASSERT_TRUE(loads(path));
+    EXPECT_EQ(project.getParams(), changedParams());
+    EXPECT_EQ(project.getHouse()->getTransform(), placement);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)
+        << "no temporary file is left";
+}
+
+TEST_F(ProjectFiles, SaveReplacesAnExistingFile) {
+    const auto path = folder / "house.tvp";
+    writeBytes(path, "old contents");
+    archive_test::projectWithChangedParams();
+    ASSERT_TRUE(ProjectSingleton::Instance().save(path.string()));
+    ProjectSingleton::Instance().newProject();
+    ASSERT_TRUE(loads(path));
+    EXPECT_EQ(ProjectSingleton::Instance().getParams(), changedParams());
+}
+
+TEST_F(ProjectFiles, FailedSaveIsReportedAndKeepsWhatWasThere) {
+    // A folder where the file should go: the rename over it fails.
+    const auto target = folder / "taken.tvp";
+    std::filesystem::create_directory(target);
+    writeBytes(target / "inside", "kept");
+    EXPECT_FALSE(ProjectSingleton::Instance().save(target.string()));
+    EXPECT_FALSE(ProjectSingleton::Instance().save((folder / "missing" / "x.tvp").string()));
+
+    EXPECT_FALSE(logic_model::saveProjectFile(target.string()));
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(ui->messages()[0].text, "Ошибка при сохранении файла");
+    EXPECT_EQ(readBytes(target / "inside"), "kept");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST_F(ProjectFiles, UnreadableFilesFailAndLeaveANewProject) {
+    const std::string xml = archiveText(ArchiveType::Xml);
+    const std::string packed = archive_test::gzipBytes(xml);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"blank then xml", " " + xml},
+        {"truncated gzip", packed.substr(0, packed.size() / 2)},
+        {"gzip without its trailer", packed.substr(0, packed.size() - 4)},
+        {"zero byte inside", xml.substr(0, 200) + std::string(1, '\0') + xml.substr(200)},
+        {"garbage", "\x01\x02garbage<?xml"},
+    };
+    for (const auto& c : cases) {
+        writeBytes(folder / "bad.tvp", c.bytes);
+        archive_test::projectWithChangedParams();
+        EXPECT_FALSE(loads(folder / "bad.tvp")) << c.name;
+        EXPECT_TRUE(projectIsNew()) << c.name;
+        EXPECT_EQ(logic_model::g_serializing, 0) << c.name;
+    }
+    archive_test::projectWithChangedParams();
+    EXPECT_FALSE(loads(folder / "no such file.tvp"));
+    EXPECT_TRUE(projectIsNew());
+}
+
+// Damaged archives of both kinds, made the same way on every run: none may end
+// the program, and each either loads or leaves a clean new project.
+TEST_F(ProjectFiles, MutatedArchivesNeverCrash) {
+    std::mt19937 random(20240611u);
+    const std::string sources[] = {archiveText(ArchiveType::Xml), archiveText(ArchiveType::Text)};
+    int failed = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes = sources[round % 2];
+        auto at = [&] { return std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(random); };
+        switch (round % 5) {
+            case 0:  // cut short
+                bytes.resize(at());
+                break;
+            case 1:  // a few bytes overwritten
+                for (int i = 0; i < 3; ++i) {
+                    bytes[at()] = static_cast<char>(random() & 0xff);
+                }
+                break;
+            case 2:  // a digit changed: counts, lengths and class ids shift
+                for (std::size_t i = at(); i < bytes.size(); ++i) {
+                    if (bytes[i] >= '0' && bytes[i] <= '9') {
+                        bytes[i] = static_cast<char>('0' + random() % 10);
+                        break;
+                    }
+                }
+                break;
+            case 3: {  // a stretch removed
+                const std::size_t from = at();
+                bytes.erase(from, std::min<std::size_t>(1 + random() % 40, bytes.size() - from));
+                break;
+            }
+            default:  // compressed, then cut
+                bytes = archive_test::gzipBytes(bytes);
+                bytes.resize(at());
+                break;
+        }
+        writeBytes(folder / "mutated.tvp", bytes);
+        archive_test::projectWithChangedParams();
+        if (!loads(folder / "mutated.tvp")) {
+            ++failed;
+            EXPECT_TRUE(projectIsNew()) << "round " << round;
+        }
+        EXPECT_EQ(logic_model::g_serializing, 0) << "round " << round;
+    }
+    EXPECT_GT(failed, 150);
+}
+
+TEST_F(ProjectFiles, OpenLoadsTheChosenFileAndRemembersIt) {
+    archive_test::RecordingShell shell;
+    const auto path = folder / "house.tvp";
+    writeBytes(path, archiveText(ArchiveType::Xml));
+    ui->answerFileDialog(path);
+    const auto before = std::filesystem::current_path();
+
+    EXPECT_TRUE(logic_model::openProjectFile());
+    EXPECT_EQ(ProjectSingleton::Instance().getParams(), changedParams());
+    EXPECT_EQ(shell.projectPath, path.string());
+    EXPECT_EQ(shell.title, path.string());
+    EXPECT_TRUE(ui->messages().empty());
+    ASSERT_EQ(ui->fileDialogs().size(), 1u);
+    EXPECT_EQ(ui->fileDialogs()[0].filter, "Tarvel Project|*.tvp||");
+    EXPECT_EQ(ui->fileDialogs()[0].mode, platform::FileDialogMode::Open);
+    EXPECT_EQ(ui->waitBegins(), ui->waitEnds());
+    EXPECT_EQ(std::filesystem::current_path(), before);
+}
+
+TEST_F(ProjectFiles, OpenOfABrokenFileReportsAndForgetsThePath) {
+    archive_test::RecordingShell shell;
+    const auto path = folder / "broken.tvp";
+    const std::string text = archiveText(ArchiveType::Xml);
+    writeBytes(path, text.substr(0, text.size() / 3));
+    ui->answerFileDialog(path);
+    archive_test::projectWithChangedParams();
+
+    EXPECT_TRUE(logic_model::openProjectFile());
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(ui->messages()[0].text, "Ошибка при загрузке файла");
+    EXPECT_EQ(ui->messages()[0].kind, MessageType::Ok);
+    EXPECT_TRUE(projectIsNew());
+    EXPECT_EQ(shell.projectPath, "");
+    EXPECT_EQ(shell.title, "Untitled.tvp");
+    EXPECT_FALSE(ui->waitShown()) << "the wait indicator is gone before the message";
+}
+
+TEST_F(ProjectFiles, CancelledOpenChangesNothing) {
+    archive_test::RecordingShell shell;
+    logic_model::Project& project = archive_test::projectWithChangedParams();
+    ui->cancelFileDialog();
+    const auto before = std::filesystem::current_path();
+
+    EXPECT_FALSE(logic_model::openProjectFile());
+    EXPECT_EQ(project.getParams(), changedParams());
+    EXPECT_EQ(shell.newProjects, 0);
+    EXPECT_EQ(shell.projectPath, "previous.tvp");
+    EXPECT_TRUE(ui->messages().empty());
+    EXPECT_EQ(std::filesystem::current_path(), before);
+}
+
+TEST(CurrentDirectoryKeeper, GoesBackToTheDirectoryItFound) {
+    ScratchFolder folder;
+    const auto before = std::filesystem::current_path();
+    const logic_model::CurrentDirectoryKeeper keeper;
+    EXPECT_EQ(keeper.directory(), before);
+    std::filesystem::current_path(folder.path());
+    EXPECT_TRUE(keeper.restore());
+    EXPECT_EQ(std::filesystem::current_path(), before);
+}
+
+}  // namespace
