@@ -1,0 +1,115 @@
+#pragma once
+// The root of the model and the one document of the program: the house, the
+// generated reports, the project settings and the two undo histories (the house
+// for the 2D model editors, the reports for the report and print editors).
+//
+// The house and the reports collection are single objects for the project's
+// lifetime: a new project, a loaded file, undo and redo replace their contents in
+// place, so House* and ReportsCollection* stay valid while pointers to their
+// elements and reports do not.
+#include <list>
+#include <memory>
+#include <string>
+
+#include "model/core/house.h"
+#include "model/core/model_element.h"
+#include "model/core/project_params.h"
+#include "model/core/reports_collection.h"
+#include "model/core/serialization_support.h"
+
+namespace logic_model {
+
+class Project : public ModelElement {
+public:
+    // Most undo steps a history keeps.
+    static constexpr std::size_t kMaxUndoSteps = 15;
+
+    // Which history the active editor uses.
+    enum HistoryKind { NoHistory = 0, HouseHistory = 1, ReportsHistory = 2 };
+
+    Project();
+    Project(const Project& other);
+    Project& operator=(const Project& other);
+    ~Project() override;
+
+    House* getHouse() { return house.get(); }
+    const House* getHouse() const { return house.get(); }
+    ReportsCollection* getReportsCollection() { return reports.get(); }
+    const ReportsCollection* getReportsCollection() const { return reports.get(); }
+    ProjectParams& getParams() { return params; }
+    const ProjectParams& getParams() const { return params; }
+    // Stores the settings with the placeholders of the mark template in lower case.
+    void setParams(const ProjectParams& p);
+
+    // Empties house and reports, clears the histories, resets the settings.
+    void newProject();
+
+    // Project files; defined with the file reading and writing.
+    bool load(std::string path);
+    bool save(std::string path);
+
+    // Undo and redo of the history the active editor uses.
+    HistoryKind historyKind() const;
+    void saveSnapshot();
+    void saveHouseSnapshot();
+    void saveReportsSnapshot();
+    void undo();
+    void redo();
+    bool canUndo() const;
+    bool canRedo() const;
+    bool canUndoHouse() const;
+    bool canUndoReports() const;
+    bool canRedoHouse() const;
+    bool canRedoReports() const;
+    void clearHistory();
+
+    // Outermost brackets open below the project; snapshots and undo wait for 0.
+    int getUndoSuspendCount() const { return undoSuspendCount; }
+
+    void onBeginUpdate() override;
+    void onEndUpdate() override;
+
+protected:
+    bool isProjectRoot() const override { return true; }
+
+private:
+    void undoHouse();
+    void redoHouse();
+    void undoReports();
+    void redoReports();
+
+    std::unique_ptr<House> house;
+    std::unique_ptr<ReportsCollection> reports;
+    std::list<House> houseUndo;
+    std::list<ReportsCollection> reportsUndo;
+    std::list<House> houseRedo;
+    std::list<ReportsCollection> reportsRedo;
+    int undoSuspendCount = 0;
+    ProjectParams params;
+
+    friend class boost::serialization::access;
+    // The house and the collection are read into the existing objects.
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int)
+    {
+        ar& boost::serialization::make_nvp("ModelElement", boost::serialization::base_object<ModelElement>(*this));
+        ar& boost::serialization::make_nvp("house", *house);
+        ar& boost::serialization::make_nvp("reports", *reports);
+        ar& boost::serialization::make_nvp("params", params);
+    }
+};
+
+// The one project of the run, created at start-up before the other singletons
+// and kept until the process ends.
+class ProjectSingleton {
+public:
+    // Creates the project when it does not exist yet.
+    static void create();
+    // The project; created on first use when start-up has not done it.
+    static Project& Instance();
+};
+
+// The settings of the project singleton.
+ProjectParams& getProjectParams();
+
+}  // namespace logic_model

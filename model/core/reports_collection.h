@@ -1,0 +1,63 @@
+#pragma once
+// The generated reports of the project, in the order added, and the current one.
+// Copies clone every report, so an undo snapshot is not touched by later edits.
+#include <list>
+
+#include <boost/shared_ptr.hpp>
+
+#include "model/core/report.h"
+#include "model/core/serialization_support.h"
+
+namespace logic_model {
+
+class ReportsCollection {
+public:
+    using ReportList = std::list<boost::shared_ptr<report::Report>>;
+
+    ReportsCollection() = default;
+    ReportsCollection(const ReportsCollection& other);
+    ReportsCollection& operator=(const ReportsCollection& other);
+    virtual ~ReportsCollection() = default;
+
+    ReportList* getReports() { return &reportList; }
+    const ReportList* getReports() const { return &reportList; }
+
+    // Takes ownership of r.
+    void addReport(report::Report* r);
+    // By address; a report that is not here changes nothing. The current report
+    // stays current when an earlier one goes; removing the current leaves none.
+    void removeReport(report::Report* r);
+    void clear();
+
+    // Stored as given; getActiveReport tells whether it names a report.
+    void setActiveReportIndex(int i) { activeIndex = i; }
+    int getActiveReportIndex() const { return activeIndex; }
+    // Null gives -1; a report not in the collection gives the number of reports.
+    void setActiveReport(report::Report* r);
+    // Null unless the index names a report.
+    report::Report* getActiveReport() const;
+
+private:
+    ReportList reportList;
+    int activeIndex = -1;
+
+    void onAfterLoad(unsigned) {}
+
+    friend class boost::serialization::access;
+    template <class Archive>
+    void save(Archive& ar, const unsigned int) const
+    {
+        ar& boost::serialization::make_nvp("reportList", reportList);
+        ar& boost::serialization::make_nvp("activeIndex", activeIndex);
+    }
+    template <class Archive>
+    void load(Archive& ar, const unsigned int version)
+    {
+        ar& boost::serialization::make_nvp("reportList", reportList);
+        ar& boost::serialization::make_nvp("activeIndex", activeIndex);
+        onAfterLoad(version);
+    }
+    BOOST_SERIALIZATION_SPLIT_MEMBER()
+};
+
+}  // namespace logic_model
