@@ -1,0 +1,382 @@
+// The event loop of the straight skeleton and the changes events make to the
+// wavefront ring; the candidate geometry is in straight_skeleton_events.cpp.
+
+#include "geometry/straight_skeleton.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/lines2d.h"
+#include "geometry/polygon2d.h"
+
+namespace math {
+namespace geometry2D {
+
+namespace {
+
+// How often a live vertex whose queued events all went stale gets a fresh
+// one; the limit keeps a vertex whose candidates keep failing from feeding
+// the queue for ever.
+constexpr int kMaxRequeues = 2;
+
+// Events popped per wavefront vertex before the run gives up. A run queues at
+// most thirteen per vertex (at most two events per vertex are applied, each
+// queues at most two, and every vertex made is requeued at most twice), so
+// this only stops a runaway.
+constexpr std::size_t kEventsPerVertex = 16;
+
+bool isFinite(const Point& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+}  // namespace
+
+void straightSkeleton(const std::vector<Point>& contour, std::vector<geometry3D::Point>& points,
+                      std::vector<logic_model::RoofEdge>& edges)
+{
+    points.clear();
+    edges.clear();
+    if (contour.size() < 3 || polygonOrientation(contour) == 0)
+        return;
+
+    StraightSkeleton skeleton(contour);
+    skeleton.run();
+    points.reserve(skeleton.getPoints().size());
+    for (const Point& p : skeleton.getPoints())
+        points.emplace_back(p.x, p.y, 0.0);
+    edges.reserve(skeleton.getArcs().size());
+    for (const std::pair<int, int>& arc : skeleton.getArcs())
+        edges.emplace_back(arc.first, arc.second);
+}
+
+StraightSkeleton::StraightSkeleton(const std::vector<Point>& c) : contour(c)
+{
+    if (polygonOrientation(contour) == kClockwise)
+        std::reverse(contour.begin(), contour.end());
+}
+
+void StraightSkeleton::run()
+{
+    initOutput();
+    // A contour without area has no inside for the wavefront to move into.
+    if (polygonOrientation(contour) == 0)
+        return;
+    initActiveVertices();
+
+    const std::size_t limit = kEventsPerVertex * activeVertices.size() + 64;
+    for (std::size_t step = 0; step < limit && !events.empty(); ++step) {
+        const Event event = events.begin()->second;
+        events.erase(events.begin());
+        --event.vertexA->pendingEvents;
+        if (event.vertexB != event.vertexA)
+            --event.vertexB->pendingEvents;
+        processEvent(event);
+    }
+}
+
+void StraightSkeleton::initOutput()
+{
+    points = contour;
+    arcs.clear();
+    const int n = static_cast<int>(contour.size());
+    if (n < 3)
+        return;
+    for (int i = 1; i < n; ++i)
+        arcs.emplace_back(i - 1, i);
+    arcs.emplace_back(n - 1, 0);
+}
+
+void StraightSkeleton::initActiveVertices()
+{
+    // A repeated point would make a side of zero length, which has no
+    // direction to move in: the wavefront skips it, the output keeps it.
+    for (const Point& p : contour) {
+        if (activeVertices.empty() || activeVertices.back().point != p)
+            newVertex(p);
+    }
+    while (activeVertices.size() > 1 && activeVertices.back().point == activeVertices.front().point)
+        activeVertices.pop_back();
+    const std::size_t n = activeVertices.size();
+    if (n < 3)
+        return;
+
+    edges.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        Vertex& v = activeVertices[i];
+        Vertex& next = activeVertices[(i + 1) % n];
+        v.next = &next;
+        next.prev = &v;
+        edges[i].from = &v;
+        edges[i].to = &next;
+        v.outEdge = &edges[i];
+        next.inEdge = &edges[i];
+    }
+    for (Vertex& v : activeVertices)
+        computeBisector(v);
+    for (Vertex& v : activeVertices)
+        queueNearestEvent(v);
+}
+
+void StraightSkeleton::processEvent(const Event& event)
+{
+    Vertex& a = *event.vertexA;
+    Vertex& b = *event.vertexB;
+    if (a.processed || b.processed) {
+        dropEvent(event);
+        return;
+    }
+
+    Vertex* earlier = nullptr;
+    if (event.isSplit || a.next == &b)
+        earlier = &a;
+    else if (b.next == &a)
+        earlier = &b;
+    if (earlier == nullptr) {
+        // A split has put a vertex between them since the event was queued.
+        dropEvent(event);
+        return;
+    }
+
+    Vertex* before = earlier->prev;
+    Vertex* after = earlier->next;
+    if (before->prev == after || before == after) {
+        // The last three vertices of this ring meet in one node. (Smaller
+        // rings are closed as they appear; should one remain, it ends here
+        // too rather than be relinked.)
+        addArc(a.point, event.point);
+        addArc(b.point, event.point);
+        addArc(before->point, event.point);
+        a.processed = true;
+        b.processed = true;
+        before->processed = true;
+        if (event.isSplit) {
+            // A split names one vertex only; the third of the ring ends here too.
+            addArc(after->point, event.point);
+            after->processed = true;
+        }
+        return;
+    }
+
+    if (event.isSplit)
+        processSplitEvent(event);
+    else
+        processEdgeEvent(event, *earlier);
+}
+
+void StraightSkeleton::processSplitEvent(const Event& event)
+{
+    Vertex& v = *event.vertexA;
+    Vertex* opposite = findOppositeVertices(event);
+    if (opposite == nullptr) {
+        v.splitFailed = true;
+        dropEvent(event);
+        return;
+    }
+
+    addArc(v.point, event.point);
+    v.processed = true;
+    const std::pair<Vertex*, Vertex*> made = applySplitEvent(event, *opposite);
+    settleNewVertex(*made.first, event);
+    settleNewVertex(*made.second, event);
+}
+
+void StraightSkeleton::processEdgeEvent(const Event& event, Vertex& earlier)
+{
+    Vertex& a = *event.vertexA;
+    Vertex& b = *event.vertexB;
+    addArc(a.point, event.point);
+    addArc(b.point, event.point);
+    a.processed = true;
+    b.processed = true;
+    settleNewVertex(applyEdgeEvent(event, earlier), event);
+}
+
+void StraightSkeleton::settleNewVertex(Vertex& made, const Event& event)
+{
+    if (made.processed)
+        return;
+    absorbArrivals(made, event);
+    if (made.next == &made) {
+        // Every vertex of this ring met in the event point.
+        made.processed = true;
+    } else if (made.next->next == &made) {
+        addArc(made.point, made.next->point);
+        made.processed = true;
+        made.next->processed = true;
+    } else {
+        computeBisector(made);
+        queueNearestEvent(made);
+    }
+}
+
+bool StraightSkeleton::arrivesWith(const Vertex& v, const Event& event) const
+{
+    if (v.processed || (event.point - v.point).dot(v.bisector) < 0.0)
+        return false;
+    double offset = 0.0;
+    projectPointOnLine(event.point, v.point, v.point + v.bisector, &offset, nullptr);
+    return offset < kPointTolerance && isEqual(wavefrontTime(event.point, v), event.distance, kPointTolerance);
+}
+
+void StraightSkeleton::absorbArrivals(Vertex& made, const Event& event)
+{
+    // Neighbours that reach the event point at the event's time end there as
+    // well (the corners of a square, the two inner corners of a T meeting
+    // where its stem closes). Taking them now keeps their sides' wavefronts
+    // joined at the right place; handled one by one, they would leave a
+    // vertex between two sides that no longer meet.
+    for (std::size_t guard = activeVertices.size(); guard > 0 && made.next != &made; --guard) {
+        if (arrivesWith(*made.next, event)) {
+            Vertex& gone = *made.next;
+            addArc(gone.point, event.point);
+            gone.processed = true;
+            made.outEdge = gone.outEdge;
+            made.next = gone.next;
+            made.next->prev = &made;
+        } else if (arrivesWith(*made.prev, event)) {
+            Vertex& gone = *made.prev;
+            addArc(gone.point, event.point);
+            gone.processed = true;
+            made.inEdge = gone.inEdge;
+            made.prev = gone.prev;
+            made.prev->next = &made;
+        } else {
+            break;
+        }
+    }
+}
+
+void StraightSkeleton::dropEvent(const Event& event)
+{
+    // A live vertex left with no queued event would never be reached again
+    // (its neighbours changed under it): give it one from its present ring.
+    Vertex* const named[] = {event.vertexA, event.vertexB == event.vertexA ? nullptr : event.vertexB};
+    for (Vertex* v : named) {
+        if (v != nullptr && !v->processed && v->pendingEvents == 0 && v->requeues < kMaxRequeues) {
+            ++v->requeues;
+            queueNearestEvent(*v);
+        }
+    }
+}
+
+void StraightSkeleton::queueNearestEvent(Vertex& v)
+{
+    const std::optional<Event> event = nearestEvent(v);
+    if (event)
+        queueEvent(*event);
+}
+
+void StraightSkeleton::queueEvent(const Event& event)
+{
+    if (!std::isfinite(event.distance) || !isFinite(event.point))
+        return;
+    // Inserted after every event of equal distance: the order a stable sort
+    // of the appended list would give, without sorting the whole list again.
+    events.emplace(event.distance, event);
+    ++event.vertexA->pendingEvents;
+    if (event.vertexB != event.vertexA)
+        ++event.vertexB->pendingEvents;
+}
+
+StraightSkeleton::Vertex& StraightSkeleton::newVertex(const Point& p)
+{
+    activeVertices.emplace_back();
+    Vertex& v = activeVertices.back();
+    v.point = p;
+    return v;
+}
+
+StraightSkeleton::Vertex& StraightSkeleton::applyEdgeEvent(const Event& event, Vertex& earlier)
+{
+    Vertex& later = *earlier.next;
+    Vertex& made = newVertex(event.point);
+    made.prev = earlier.prev;
+    made.next = later.next;
+    made.inEdge = earlier.inEdge;
+    made.outEdge = later.outEdge;
+    earlier.prev->next = &made;
+    later.next->prev = &made;
+    return made;
+}
+
+std::pair<StraightSkeleton::Vertex*, StraightSkeleton::Vertex*>
+StraightSkeleton::applySplitEvent(const Event& event, Vertex& opposite)
+{
+    Vertex& v = *event.vertexA;
+    Vertex& first = newVertex(event.point);
+    Vertex& second = newVertex(event.point);
+    first.prev = v.prev;
+    first.next = opposite.next;
+    first.inEdge = v.inEdge;
+    first.outEdge = event.oppositeEdge;
+    second.prev = &opposite;
+    second.next = v.next;
+    second.inEdge = event.oppositeEdge;
+    second.outEdge = v.outEdge;
+    first.prev->next = &first;
+    first.next->prev = &first;
+    second.prev->next = &second;
+    second.next->prev = &second;
+    return {&first, &second};
+}
+
+StraightSkeleton::Vertex* StraightSkeleton::findOppositeVertices(const Event& event) const
+{
+    const Vertex& v = *event.vertexA;
+    if (v.next->next == &v)
+        return nullptr;
+
+    const auto ringBisector = [this](const Vertex& q) {
+        Vector b = bisector(q.prev->point - q.point, q.next->point - q.point);
+        if (isReflex(q))
+            b.negate();
+        return b;
+    };
+    const Point& p = event.point;
+    // The pair that ends at v itself is not a candidate: splitting there would
+    // link a new vertex to v, which the split consumes.
+    std::size_t guard = activeVertices.size();
+    for (Vertex* q = v.next; q->next != &v && guard > 0; q = q->next, --guard) {
+        const Vertex& qn = *q->next;
+        if (crossProduct(q->point, qn.point, p) < 0.0 &&
+            crossProduct(q->point + ringBisector(*q), q->point, p) < 0.0 &&
+            crossProduct(qn.point, qn.point + ringBisector(qn), p) < 0.0)
+            return q;
+    }
+    return nullptr;
+}
+
+void StraightSkeleton::addArc(const Point& p, const Point& q)
+{
+    if ((p - q).length() <= kMinArcLength)
+        return;
+    const int i = findPoint(p);
+    const int j = findPoint(q);
+    // Both ends can merge into one node although they lie apart; such an arc
+    // would be a loop.
+    if (i == j)
+        return;
+    for (const std::pair<int, int>& arc : arcs) {
+        if ((arc.first == i && arc.second == j) || (arc.first == j && arc.second == i))
+            return;
+    }
+    arcs.emplace_back(i, j);
+}
+
+int StraightSkeleton::findPoint(const Point& p)
+{
+    // Points a whole millimetre beyond the radius in x or y are out whatever
+    // the rounding of the length; the test skips them without a root.
+    const double reach = kMergeRadius + 1.0;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        if (std::fabs(points[k].x - p.x) > reach || std::fabs(points[k].y - p.y) > reach)
+            continue;
+        if ((points[k] - p).length() < kMergeRadius) {
+            points[k] = midpoint(points[k], p);
+            return static_cast<int>(k);
+        }
+    }
+    points.push_back(p);
+    return static_cast<int>(points.size() - 1);
+}
+
+}  // namespace geometry2D
+}  // namespace math

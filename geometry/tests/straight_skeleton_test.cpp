@@ -1,0 +1,497 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <random>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "geometry/lines2d.h"
+#include "geometry/polygon2d.h"
+#include "geometry/straight_skeleton.h"
+
+namespace {
+
+using math::geometry2D::Point;
+using math::geometry2D::StraightSkeleton;
+using math::geometry2D::straightSkeleton;
+using Point3 = math::geometry3D::Point;
+using logic_model::RoofEdge;
+
+struct Skeleton {
+    std::vector<Point3> points;
+    std::vector<RoofEdge> edges;
+};
+
+Skeleton skeletonOf(const std::vector<Point>& contour)
+{
+    Skeleton s;
+    straightSkeleton(contour, s.points, s.edges);
+    return s;
+}
+
+std::vector<Point> makeRectangle(double width, double height)
+{
+    return {{0, 0}, {width, 0}, {width, height}, {0, height}};
+}
+
+// A wide wing along x and a narrower one along y, joined at the origin.
+std::vector<Point> makeLShapedOutline()
+{
+    return {{0, 0}, {12000, 0}, {12000, 5000}, {6000, 5000}, {6000, 9000}, {0, 9000}};
+}
+
+// A bar across the top and a stem off its middle, a little off centre.
+std::vector<Point> makeTShapedOutline()
+{
+    return {{4500, 0},     {7500, 0},     {7500, 6000}, {13000, 6000},
+            {13000, 10000}, {0, 10000}, {0, 6000},    {4500, 6000}};
+}
+
+std::vector<Point> makeRegularPolygon(int n, double radius)
+{
+    std::vector<Point> polygon;
+    for (int i = 0; i < n; ++i) {
+        const double a = 2.0 * math::pi * i / n;
+        polygon.emplace_back(radius * std::cos(a), radius * std::sin(a));
+    }
+    return polygon;
+}
+
+// Corners at equal angle steps with radii drawn between half and the whole
+// radius: always simple, about half of the corners reflex.
+std::vector<Point> makeRandomStar(int n, double radius, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> scale(0.5, 1.0);
+    std::vector<Point> polygon;
+    for (int i = 0; i < n; ++i) {
+        const double a = 2.0 * math::pi * i / n;
+        const double r = radius * scale(random);
+        polygon.emplace_back(r * std::cos(a), r * std::sin(a));
+    }
+    return polygon;
+}
+
+Point plan(const Point3& p) { return Point(p.x(), p.y()); }
+
+std::vector<std::pair<int, int>> pairsOf(const std::vector<RoofEdge>& edges)
+{
+    std::vector<std::pair<int, int>> pairs;
+    for (const RoofEdge& e : edges)
+        pairs.emplace_back(e.getFirstIndex(), e.getSecondIndex());
+    return pairs;
+}
+
+// The skeleton arcs: every edge after the contour's own sides.
+std::vector<RoofEdge> skeletonArcs(const Skeleton& s, std::size_t contourSize)
+{
+    return std::vector<RoofEdge>(s.edges.begin() + static_cast<long>(contourSize), s.edges.end());
+}
+
+// Indices in range, no loops, no edge twice in either direction.
+void expectWellFormed(const Skeleton& s)
+{
+    std::set<std::pair<int, int>> seen;
+    const int n = static_cast<int>(s.points.size());
+    for (const RoofEdge& e : s.edges) {
+        const int a = e.getFirstIndex();
+        const int b = e.getSecondIndex();
+        ASSERT_GE(a, 0);
+        ASSERT_LT(a, n);
+        ASSERT_GE(b, 0);
+        ASSERT_LT(b, n);
+        EXPECT_NE(a, b);
+        EXPECT_TRUE(seen.insert({std::min(a, b), std::max(a, b)}).second) << a << "-" << b;
+    }
+    for (const Point3& p : s.points) {
+        EXPECT_TRUE(std::isfinite(p.x()) && std::isfinite(p.y()));
+        EXPECT_EQ(p.z(), 0.0);
+    }
+}
+
+// The bounded faces of the plan graph, each as its cycle of point indices
+// (counter-clockwise, face on the left of every step).
+std::vector<std::vector<int>> boundedFaces(const Skeleton& s)
+{
+    const int n = static_cast<int>(s.points.size());
+    std::vector<std::vector<int>> around(n);
+    for (const RoofEdge& e : s.edges) {
+        around[e.getFirstIndex()].push_back(e.getSecondIndex());
+        around[e.getSecondIndex()].push_back(e.getFirstIndex());
+    }
+    const auto angleTo = [&](int from, int to) {
+        return std::atan2(s.points[to].y() - s.points[from].y(), s.points[to].x() - s.points[from].x());
+    };
+    for (int v = 0; v < n; ++v)
+        std::sort(around[v].begin(), around[v].end(),
+                  [&](int a, int b) { return angleTo(v, a) < angleTo(v, b); });
+
+    std::set<std::pair<int, int>> used;
+    std::vector<std::vector<int>> faces;
+    for (int start = 0; start < n; ++start) {
+        for (int first : around[start]) {
+            if (used.count({start, first}))
+                continue;
+            std::vector<int> face;
+            int u = start;
+            int v = first;
+            for (std::size_t guard = 0; guard <= 2 * s.edges.size() && !used.count({u, v}); ++guard) {
+                used.insert({u, v});
+                face.push_back(u);
+                // The next step turns as far right as possible: the neighbour
+                // just clockwise of u around v.
+                const std::vector<int>& ring = around[v];
+                const auto at = std::find(ring.begin(), ring.end(), u);
+                const std::size_t k = static_cast<std::size_t>(at - ring.begin());
+                const int w = ring[(k + ring.size() - 1) % ring.size()];
+                u = v;
+                v = w;
+            }
+            double area = 0.0;
+            for (std::size_t i = 0; i < face.size(); ++i) {
+                const Point3& a = s.points[face[i]];
+                const Point3& b = s.points[face[(i + 1) % face.size()]];
+                area += a.x() * b.y() - b.x() * a.y();
+            }
+            if (area > 0.0)
+                faces.push_back(face);
+        }
+    }
+    return faces;
+}
+
+// Every contour corner leaves by exactly one skeleton arc.
+void expectOneArcPerCorner(const Skeleton& s, std::size_t contourSize)
+{
+    const int n = static_cast<int>(contourSize);
+    std::vector<int> arcsAtCorner(contourSize, 0);
+    for (const RoofEdge& e : skeletonArcs(s, contourSize)) {
+        for (int end : {e.getFirstIndex(), e.getSecondIndex()}) {
+            if (end < n)
+                ++arcsAtCorner[end];
+        }
+    }
+    for (int i = 0; i < n; ++i)
+        EXPECT_EQ(arcsAtCorner[i], 1) << "corner " << i;
+}
+
+// What a roof needs of the skeleton: it lies inside the outline, leaves every
+// eave corner by one arc, and cuts the plan into one face per eave.
+void expectRoofPlanes(const std::vector<Point>& contour)
+{
+    const Skeleton s = skeletonOf(contour);
+    expectWellFormed(s);
+    const int n = static_cast<int>(contour.size());
+    ASSERT_GE(s.edges.size(), contour.size());
+
+    for (const RoofEdge& e : skeletonArcs(s, contour.size())) {
+        const Point a = plan(s.points[e.getFirstIndex()]);
+        const Point b = plan(s.points[e.getSecondIndex()]);
+        EXPECT_TRUE(math::geometry2D::isInsideOrOnPolygon(a, contour));
+        EXPECT_TRUE(math::geometry2D::isInsideOrOnPolygon(b, contour));
+        EXPECT_EQ(math::geometry2D::windingTest(math::geometry2D::midpoint(a, b), contour),
+                  math::geometry2D::kInside);
+    }
+
+    expectOneArcPerCorner(s, contour.size());
+
+    const auto isEave = [n](int a, int b) { return a < n && b < n && (b == (a + 1) % n || a == (b + 1) % n); };
+    const std::vector<std::vector<int>> faces = boundedFaces(s);
+    EXPECT_EQ(faces.size(), contour.size());
+    // With one slope on every side a node's height is its distance from the
+    // eave line of each face it belongs to: all of them must agree.
+    std::map<int, std::vector<double>> heights;
+    for (const std::vector<int>& face : faces) {
+        int eaves = 0;
+        int eave = -1;
+        for (std::size_t i = 0; i < face.size(); ++i) {
+            if (isEave(face[i], face[(i + 1) % face.size()])) {
+                ++eaves;
+                eave = static_cast<int>(i);
+            }
+        }
+        EXPECT_EQ(eaves, 1);
+        if (eaves != 1)
+            continue;
+        const Point a = plan(s.points[face[eave]]);
+        const Point b = plan(s.points[face[(eave + 1) % face.size()]]);
+        for (int v : face) {
+            if (v >= n)
+                heights[v].push_back(std::fabs(math::geometry2D::signedDistanceToLine(plan(s.points[v]), a, b)));
+        }
+    }
+    for (const auto& node : heights) {
+        for (double h : node.second)
+            EXPECT_NEAR(h, node.second.front(), StraightSkeleton::kMergeRadius) << "node " << node.first;
+    }
+}
+
+void expectPointAt(const Point3& p, double x, double y)
+{
+    EXPECT_NEAR(p.x(), x, 1e-6);
+    EXPECT_NEAR(p.y(), y, 1e-6);
+    EXPECT_EQ(p.z(), 0.0);
+}
+
+const std::vector<std::pair<int, int>> kRectangleGraph = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4},
+                                                           {3, 4}, {1, 5}, {2, 5}, {4, 5}};
+
+TEST(StraightSkeleton, RectangleGivesTwoRidgeEndsAndNineArcs)
+{
+    const Skeleton s = skeletonOf(makeRectangle(10000, 5000));
+    ASSERT_EQ(s.points.size(), 6u);
+    expectPointAt(s.points[0], 0, 0);
+    expectPointAt(s.points[1], 10000, 0);
+    expectPointAt(s.points[2], 10000, 5000);
+    expectPointAt(s.points[3], 0, 5000);
+    expectPointAt(s.points[4], 2500, 2500);
+    expectPointAt(s.points[5], 7500, 2500);
+    EXPECT_EQ(pairsOf(s.edges), kRectangleGraph);
+}
+
+TEST(StraightSkeleton, ClockwiseContourGivesTheSameGraph)
+{
+    std::vector<Point> clockwise = makeRectangle(10000, 5000);
+    std::reverse(clockwise.begin(), clockwise.end());
+    const Skeleton s = skeletonOf(clockwise);
+    ASSERT_EQ(s.points.size(), 6u);
+    // The contour comes back counter-clockwise.
+    expectPointAt(s.points[0], 0, 0);
+    expectPointAt(s.points[1], 10000, 0);
+    expectPointAt(s.points[2], 10000, 5000);
+    expectPointAt(s.points[3], 0, 5000);
+    expectPointAt(s.points[4], 2500, 2500);
+    expectPointAt(s.points[5], 7500, 2500);
+    EXPECT_EQ(pairsOf(s.edges), kRectangleGraph);
+}
+
+TEST(StraightSkeleton, NodesNearerThanMergeRadiusBecomeOnePoint)
+{
+    // The two ridge ends lie 5 apart: one node, and no ridge arc between them.
+    // The second end's first lookup merges it at the midpoint (5000, 4997.5);
+    // every later lookup moves the stored point halfway again, and its second
+    // one leaves it at x = 5001.25.
+    const Skeleton s = skeletonOf(makeRectangle(10000, 9995));
+    ASSERT_EQ(s.points.size(), 5u);
+    expectPointAt(s.points[4], 5001.25, 4997.5);
+    const std::vector<std::pair<int, int>> expected = {{0, 1}, {1, 2}, {2, 3}, {3, 0},
+                                                       {0, 4}, {3, 4}, {1, 4}, {2, 4}};
+    EXPECT_EQ(pairsOf(s.edges), expected);
+}
+
+TEST(StraightSkeleton, ArcOfMinimumLengthIsNotAdded)
+{
+    // Ridge ends exactly 10 apart: two points, no arc between them.
+    const Skeleton s = skeletonOf(makeRectangle(10000, 9990));
+    ASSERT_EQ(s.points.size(), 6u);
+    expectPointAt(s.points[4], 4995, 4995);
+    expectPointAt(s.points[5], 5005, 4995);
+    const std::vector<std::pair<int, int>> expected = {{0, 1}, {1, 2}, {2, 3}, {3, 0},
+                                                       {0, 4}, {3, 4}, {1, 5}, {2, 5}};
+    EXPECT_EQ(pairsOf(s.edges), expected);
+}
+
+TEST(StraightSkeleton, SquareMeetsInOneApex)
+{
+    const Skeleton s = skeletonOf(makeRectangle(8000, 8000));
+    ASSERT_EQ(s.points.size(), 5u);
+    expectPointAt(s.points[4], 4000, 4000);
+    EXPECT_EQ(s.edges.size(), 8u);
+    expectRoofPlanes(makeRectangle(8000, 8000));
+}
+
+TEST(StraightSkeleton, RegularPolygonSpokesMeetInTheCentre)
+{
+    const std::vector<Point> polygon = makeRegularPolygon(12, 6000);
+    const Skeleton s = skeletonOf(polygon);
+    ASSERT_EQ(s.points.size(), 13u);
+    EXPECT_NEAR(s.points[12].x(), 0.0, 10.0);
+    EXPECT_NEAR(s.points[12].y(), 0.0, 10.0);
+    EXPECT_EQ(s.edges.size(), 24u);
+    expectRoofPlanes(polygon);
+}
+
+TEST(StraightSkeleton, LShapedContourHasOneReflexEvent)
+{
+    expectRoofPlanes(makeLShapedOutline());
+    // The inner corner's bisector runs parallel to both neighbours'; the
+    // corner leaves by splitting the long wing at (3500, 2500).
+    const Skeleton s = skeletonOf(makeLShapedOutline());
+    const std::vector<RoofEdge> arcs = skeletonArcs(s, 6);
+    const auto fromCorner = std::find_if(arcs.begin(), arcs.end(), [](const RoofEdge& e) {
+        return e.getFirstIndex() == 3 || e.getSecondIndex() == 3;
+    });
+    ASSERT_NE(fromCorner, arcs.end());
+    const int node = fromCorner->getFirstIndex() == 3 ? fromCorner->getSecondIndex() : fromCorner->getFirstIndex();
+    expectPointAt(s.points[node], 3500, 2500);
+}
+
+TEST(StraightSkeleton, TShapedContourGivesOneFacePerEave) { expectRoofPlanes(makeTShapedOutline()); }
+
+struct OutlineCase {
+    const char* name;
+    std::vector<Point> contour;
+};
+
+TEST(StraightSkeleton, HouseOutlinesGiveOneRoofFacePerEave)
+{
+    // Rectangular outlines are full of simultaneous events: wings of equal
+    // width close where the inner corner's bisector arrives.
+    const std::vector<OutlineCase> cases = {
+        {"L with equal wings", {{0, 0}, {10000, 0}, {10000, 4000}, {4000, 4000}, {4000, 10000}, {0, 10000}}},
+        {"centred T", {{4000, 0}, {8000, 0}, {8000, 6000}, {12000, 6000}, {12000, 10000}, {0, 10000}, {0, 6000}, {4000, 6000}}},
+        {"U", {{0, 0}, {12000, 0}, {12000, 9000}, {8000, 9000}, {8000, 4000}, {4000, 4000}, {4000, 9000}, {0, 9000}}},
+        {"cross", {{4000, 0}, {8000, 0}, {8000, 4000}, {12000, 4000}, {12000, 8000}, {8000, 8000},
+                   {8000, 12000}, {4000, 12000}, {4000, 8000}, {0, 8000}, {0, 4000}, {4000, 4000}}},
+        {"rectangle with a bay", {{0, 0}, {4000, 0}, {4000, -1500}, {7000, -1500}, {7000, 0}, {11000, 0},
+                                  {11000, 7000}, {0, 7000}}},
+        {"hexagon", makeRegularPolygon(6, 5000)},
+        {"E", {{0, 0}, {10000, 0}, {10000, 3000}, {3000, 3000}, {3000, 5000}, {8000, 5000}, {8000, 8000},
+               {3000, 8000}, {3000, 10000}, {10000, 10000}, {10000, 13000}, {0, 13000}}},
+        {"steps", {{0, 0}, {9000, 0}, {9000, 3000}, {6000, 3000}, {6000, 6000}, {3000, 6000}, {3000, 9000}, {0, 9000}}},
+        {"cut corner", {{0, 0}, {10000, 0}, {10000, 4000}, {7000, 7000}, {0, 7000}}},
+        {"slanted L", {{0, 0}, {11000, 0}, {11000, 4500}, {5500, 5200}, {5000, 9500}, {0, 9000}}},
+        {"arrow", {{0, 0}, {6000, 2500}, {12000, 0}, {12000, 8000}, {6000, 10500}, {0, 8000}}},
+    };
+    for (const OutlineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectRoofPlanes(c.contour);
+    }
+}
+
+TEST(StraightSkeleton, ContourSidesComeFirstInContourOrder)
+{
+    const std::vector<Point> contour = makeTShapedOutline();
+    const Skeleton s = skeletonOf(contour);
+    ASSERT_GT(s.edges.size(), contour.size());
+    const int n = static_cast<int>(contour.size());
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(s.edges[i], RoofEdge(i == n - 1 ? n - 1 : i, i == n - 1 ? 0 : i + 1));
+        expectPointAt(s.points[i], contour[i].x, contour[i].y);
+    }
+}
+
+struct DegenerateCase {
+    const char* name;
+    std::vector<Point> contour;
+};
+
+TEST(StraightSkeleton, ContourWithoutAreaGivesEmptyOutputs)
+{
+    const std::vector<DegenerateCase> cases = {
+        {"no points", {}},
+        {"one point", {{5, 5}}},
+        {"two points", {{0, 0}, {1000, 0}}},
+        {"three collinear", {{0, 0}, {1000, 0}, {2000, 0}}},
+        {"collinear back and forth", {{0, 0}, {3000, 3000}, {1000, 1000}, {2000, 2000}}},
+        {"one point repeated", {{7, 7}, {7, 7}, {7, 7}}},
+        {"two points repeated", {{0, 0}, {0, 0}, {4000, 0}, {4000, 0}}},
+    };
+    for (const DegenerateCase& c : cases) {
+        // Outputs are cleared even when nothing is computed.
+        std::vector<Point3> points = {Point3(1, 2, 3)};
+        std::vector<RoofEdge> edges = {RoofEdge(0, 0)};
+        straightSkeleton(c.contour, points, edges);
+        EXPECT_TRUE(points.empty()) << c.name;
+        EXPECT_TRUE(edges.empty()) << c.name;
+    }
+}
+
+TEST(StraightSkeleton, RepeatedPointsKeepTheirPlaceInTheOutput)
+{
+    // A doubled corner and a closing point equal to the first: the sides of
+    // zero length stay in the output, the skeleton is the rectangle's.
+    const std::vector<Point> contour = {{0, 0}, {10000, 0}, {10000, 0}, {10000, 5000}, {0, 5000}, {0, 0}};
+    const Skeleton s = skeletonOf(contour);
+    expectWellFormed(s);
+    ASSERT_EQ(s.points.size(), 8u);
+    expectPointAt(s.points[6], 2500, 2500);
+    expectPointAt(s.points[7], 7500, 2500);
+    const std::vector<std::pair<int, int>> all = pairsOf(s.edges);
+    const std::vector<std::pair<int, int>> skeleton(all.begin() + 6, all.end());
+    const std::vector<std::pair<int, int>> expected = {{0, 6}, {4, 6}, {1, 7}, {3, 7}, {6, 7}};
+    EXPECT_EQ(skeleton, expected);
+}
+
+TEST(StraightSkeleton, StraightCornerOnASideStillGivesAGraph)
+{
+    // A point in the middle of the long side: a corner of 180 degrees.
+    const std::vector<Point> contour = {{0, 0}, {5000, 0}, {10000, 0}, {10000, 5000}, {0, 5000}};
+    const Skeleton s = skeletonOf(contour);
+    expectWellFormed(s);
+    EXPECT_GT(s.edges.size(), contour.size());
+}
+
+// No node is a dead end or a bend: a corner has its two sides and one arc,
+// an inner node at least three arcs.
+void expectThreeArcsAtEveryNode(const Skeleton& s)
+{
+    std::vector<int> degree(s.points.size(), 0);
+    for (const RoofEdge& e : s.edges) {
+        ++degree[e.getFirstIndex()];
+        ++degree[e.getSecondIndex()];
+    }
+    for (std::size_t i = 0; i < degree.size(); ++i)
+        EXPECT_GE(degree[i], 3) << "node " << i;
+}
+
+// The run reached every vertex: each corner leaves by one arc and no node
+// is left hanging.
+void expectClosedGraph(const std::vector<Point>& contour)
+{
+    const Skeleton s = skeletonOf(contour);
+    expectWellFormed(s);
+    expectOneArcPerCorner(s, contour.size());
+    expectThreeArcsAtEveryNode(s);
+}
+
+TEST(StraightSkeleton, EventOfVerticesNoLongerNeighboursIsDropped)
+{
+    // A split here puts a new vertex between two vertices whose edge event
+    // is still queued; that event is dropped and both get fresh ones.
+    const std::vector<Point> star = {{5458, 0},     {5540, 2295},   {2850, 2850},   {2015, 4864},
+                                     {0, 4053},     {-2874, 6937},  {-3217, 3217},  {-4208, 1743},
+                                     {-5584, 0},    {-5524, -2288}, {-3721, -3721}, {-2103, -5077},
+                                     {0, -6939},    {3012, -7272},  {4813, -4813},  {4196, -1738}};
+    expectClosedGraph(star);
+}
+
+TEST(StraightSkeleton, VertexWhoseEventsAllWentStaleGetsAFreshOne)
+{
+    // Both events naming one vertex are dropped (their partners ended
+    // elsewhere); without a new event the vertex would never be reached.
+    const std::vector<Point> star = {{7639, 0},      {4411, 2547},  {3173, 5496},   {0, 6258},
+                                     {-3247, 5625},  {-6682, 3858}, {-4197, 0},     {-5999, -3463},
+                                     {-2884, -4996}, {0, -5108},    {2401, -4159},  {5237, -3024}};
+    expectClosedGraph(star);
+}
+
+TEST(StraightSkeleton, SplitThatMeetsTheLastTriangleClosesAllThree)
+{
+    // A split event whose ring is down to three vertices: the vertex on the
+    // far side of the split vertex ends in the node as well.
+    const std::vector<Point> star = {{4283, 0},     {6800, 2816},   {3172, 3172},   {2402, 5799},
+                                     {0, 5748},     {-1559, 3765},  {-2943, 2943},  {-4612, 1910},
+                                     {-4374, 0},    {-6263, -2594}, {-3240, -3240}, {-2224, -5370},
+                                     {0, -4862},    {2072, -5003},  {4222, -4222},  {7071, -2929}};
+    expectClosedGraph(star);
+}
+
+TEST(StraightSkeleton, RandomStarOutlinesGiveWellFormedGraphs)
+{
+    // Many reflex corners: splits, stale events and parallel bisectors all
+    // occur; the run must end with a consistent graph every time.
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        for (int n : {5, 9, 16, 40}) {
+            const Skeleton s = skeletonOf(makeRandomStar(n, 8000, seed));
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << n << " corners");
+            expectWellFormed(s);
+            ASSERT_GE(s.edges.size(), static_cast<std::size_t>(n));
+        }
+    }
+}
+
+}  // namespace
