@@ -30,7 +30,7 @@ struct ProjectParamsBasic {
     int barNotchType = 0;             // 0 top and bottom, 1 bottom
     int markMode = 0;                 // 0 automatic, 1 manual
     int lengthMarkOrder = 0;          // 0 ascending, 1 descending
-    int markSpecColumns = 3;          // columns of the by-marks specification
+    int markSpecColumns = 3;          // columns of the by-marks parts table
 
     bool operator==(const ProjectParamsBasic& other) const;
     bool operator!=(const ProjectParamsBasic& other) const { return !(*this == other); }
