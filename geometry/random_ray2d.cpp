@@ -6,20 +6,13 @@
 #include <random>
 #include <vector>
 
+#include "geometry/detail/random_rays.h"
 #include "geometry/numeric.h"
 #include "geometry/tolerances.h"
 
 namespace math {
 namespace geometry2D {
 namespace {
-
-// A ray meets a vertex only on a set of directions of measure zero, so a few
-// draws nearly always suffice; the bound keeps a pathological polygon (or a
-// tolerance band wide enough to catch every draw) from looping.
-constexpr int kMaxRandomDirections = 16;
-
-// Fixed, so that a run is reproducible; the answer does not depend on it.
-constexpr std::mt19937::result_type kRaySeed = 0x7a4e1u;
 
 // The direction halfway across the widest angular gap between the vertices
 // as seen from p: as far from every vertex as a direction can be.
@@ -84,15 +77,16 @@ int isInsideByRandomRay(const Polygon& polygon, const Point& p)
 {
     if (polygon.empty())
         return kOutside;
-    std::mt19937 generator(kRaySeed);
     std::uniform_real_distribution<double> angle(0.0, 2.0 * pi);
-    for (int draw = 0; draw < kMaxRandomDirections; ++draw) {
+    const auto draw = [&angle](std::mt19937& generator) {
         const double theta = angle(generator);
-        const int result = classifyAlongRay(polygon, p, Vector(std::cos(theta), std::sin(theta)));
-        if (result != kRayMeetsVertex)
-            return result;
-    }
-    const int result = classifyAlongRay(polygon, p, clearDirection(polygon, p));
+        return Vector(std::cos(theta), std::sin(theta));
+    };
+    const auto cast = [&](const Vector& direction) { return classifyAlongRay(polygon, p, direction); };
+    int result = kOutside;
+    if (detail::castRandomRays(draw, cast, kRayMeetsVertex, &result))
+        return result;
+    result = classifyAlongRay(polygon, p, clearDirection(polygon, p));
     if (result != kRayMeetsVertex)
         return result;
     // Only a vertex within the parameter tolerance of every ray is left; the
