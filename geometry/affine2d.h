@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/detail/square_matrix.h"
 #include "geometry/numeric.h"
 
 namespace math {
@@ -19,12 +20,7 @@ public:
     Affine(const Affine&) = default;
     Affine& operator=(const Affine&) = default;
 
-    void setIdentity()
-    {
-        for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 3; ++c)
-                m[r][c] = r == c ? 1.0 : 0.0;
-    }
+    void setIdentity() { detail::setIdentityMatrix(m); }
     void setScale(const double& sx, const double& sy)
     {
         setIdentity();
@@ -135,32 +131,21 @@ public:
     Affine transposed() const
     {
         Affine t;
-        for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 3; ++c)
-                t.m[r][c] = m[c][r];
+        detail::transposeMatrix(m, t.m);
         return t;
     }
     // Rows 0 and 1 made unit length, row 2 kept as the origin.
     void normalizeAxes();
 
     // Every element within kVectorTolerance.
-    bool operator==(const Affine& o) const
-    {
-        for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 3; ++c)
-                if (!(std::fabs(m[r][c] - o.m[r][c]) < kVectorTolerance))
-                    return false;
-        return true;
-    }
+    bool operator==(const Affine& o) const { return detail::matricesWithin(m, o.m, kVectorTolerance); }
     bool operator!=(const Affine& o) const { return !(*this == o); }
 
     // The matrix product a.b (a applied first).
     static Affine product(const Affine& a, const Affine& b)
     {
         Affine r;
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j)
-                r.m[i][j] = a.m[i][0] * b.m[0][j] + a.m[i][1] * b.m[1][j] + a.m[i][2] * b.m[2][j];
+        detail::multiplyMatrices(a.m, b.m, r.m);
         return r;
     }
 };

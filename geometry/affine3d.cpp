@@ -105,15 +105,8 @@ double Affine::determinant() const
 
 Affine Affine::inverse() const
 {
-    double c[4][4];
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            c[i][j] = cofactor(i, j);
-    const double det = m[0][0] * c[0][0] + m[1][0] * c[1][0] + m[2][0] * c[2][0] + m[3][0] * c[3][0];
     Affine inv;
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            inv.m[i][j] = c[j][i] / det;
+    detail::invertByCofactors(m, [this](int row, int col) { return cofactor(row, col); }, inv.m);
     return inv;
 }
 

@@ -24,7 +24,8 @@ bool intersectArcWithHorizontalLine(Arc arc, Point start, Point end, double y, s
         if (arc.counterClockwise)
             std::swap(sigma, epsilon);
         const double half = std::sqrt(disc);
-        for (const Point& candidate : {Point(c.x - half, y), Point(c.x + half, y)}) {
+        const Point candidates[] = {Point(c.x - half, y), Point(c.x + half, y)};
+        for (const Point& candidate : candidates) {
             const double theta = (candidate - c).angle();
             const bool onArc = isEqual(theta, sigma, kPointTolerance) || isEqual(theta, epsilon, kPointTolerance) ||
                                (epsilon < sigma ? (epsilon < theta && theta < sigma)

@@ -1,29 +1,18 @@
 #include "geometry/delaunay.h"
+#include "geometry/tests/delaunay_points.h"
 
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <vector>
 
 namespace {
-
-std::vector<math::DelaunayVertex> randomPoints(int count)
-{
-    std::mt19937 generator(20240601u);
-    std::uniform_real_distribution<double> coordinate(0.0, 1000.0);
-    std::vector<math::DelaunayVertex> points;
-    for (int i = 0; i < count; ++i) {
-        const double x = coordinate(generator);
-        points.emplace_back(i, x, coordinate(generator));
-    }
-    return points;
-}
 
 // Each point's neighbour search sorts every point by distance, so the time
 // grows about as n^2 log n.
 void BM_DelaunayTriangulate(benchmark::State& state)
 {
-    const std::vector<math::DelaunayVertex> input = randomPoints(static_cast<int>(state.range(0)));
+    const std::vector<math::DelaunayVertex> input =
+        delaunay_test::randomPoints(static_cast<int>(state.range(0)), 20240601u);
     std::vector<math::delaunay::TriangleRecord> triangles;
     for (auto _ : state) {
         std::vector<math::DelaunayVertex> points = input;

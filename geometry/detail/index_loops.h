@@ -10,11 +10,11 @@
 #include "geometry/numeric.h"
 #include "geometry/tolerances.h"
 
-// The edge-set operations of the face builder, written once for points of
-// either dimension. A point type P needs tolerant ==, and P - P giving a
-// vector with dot() and getNormalized(); the straightness test of the path
-// simplification takes a cross(o, p, q) of the x-y components,
-// (q - o).x * (p - o).y - (q - o).y * (p - o).x.
+// The edge-set operations of the plane edge sets and of the face builder,
+// written once for points of either dimension. A point type P needs tolerant
+// ==, and P - P giving a vector with dot() and getNormalized(); the
+// straightness test of the path simplification takes a cross(o, p, q) of the
+// x-y components, (q - o).x * (p - o).y - (q - o).y * (p - o).x.
 namespace math {
 namespace detail {
 

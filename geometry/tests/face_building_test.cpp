@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "geometry/face_building.h"
+#include "geometry/tests/index_paths.h"
 
 namespace {
 
@@ -11,21 +12,8 @@ using math::geometry2D::IndexEdge;
 using math::geometry2D::IndexEdges;
 using math::geometry3D::Point;
 
-std::vector<int> firstNumbers(const IndexEdges& face)
-{
-    std::vector<int> numbers;
-    for (const IndexEdge& e : face)
-        numbers.push_back(e.first);
-    return numbers;
-}
-
-IndexEdges path(const std::vector<int>& firsts)
-{
-    IndexEdges face;
-    for (int i : firsts)
-        face.emplace_back(i, 0);
-    return face;
-}
+using index_edges_test::firstNumbers;
+using index_edges_test::path;
 
 // The 10 mm square in the x-y plane, counter-clockwise.
 const std::vector<Point> kSquareXY{Point(0, 0, 0), Point(10, 0, 0), Point(10, 10, 0), Point(0, 10, 0)};

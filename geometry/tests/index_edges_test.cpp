@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "geometry/index_edges.h"
+#include "geometry/tests/index_paths.h"
 
 namespace {
 
@@ -11,13 +12,7 @@ using math::geometry2D::IndexEdges;
 using math::geometry2D::Point;
 using math::geometry2D::Segment;
 
-std::vector<int> firstNumbers(const IndexEdges& loop)
-{
-    std::vector<int> numbers;
-    for (const IndexEdge& e : loop)
-        numbers.push_back(e.first);
-    return numbers;
-}
+using index_edges_test::firstNumbers;
 
 const std::vector<Point> kSquare{Point(0, 0), Point(10, 0), Point(10, 10), Point(0, 10)};
 
