@@ -17,13 +17,13 @@ namespace {
 // How often a live vertex whose queued events all went stale gets a fresh
 // one; the limit keeps a vertex whose candidates keep failing from feeding
 // the queue for ever.
-constexpr int kMaxRequeues = 2;
+constexpr int kMaxRequeues = 8;
 
-// Events popped per wavefront vertex before the run gives up. A run queues at
-// most thirteen per vertex (at most two events per vertex are applied, each
-// queues at most two, and every vertex made is requeued at most twice), so
-// this only stops a runaway.
-constexpr std::size_t kEventsPerVertex = 16;
+// Events the run may queue per contour vertex. A vertex made by an event
+// queues at most three of its own and a few requeues, and the splits offered
+// to reflex vertices when new sides appear are taken only when earlier than
+// what those vertices hold; the budget only stops a runaway.
+constexpr std::size_t kEventsPerVertex = 64;
 
 bool isFinite(const Point& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
@@ -59,15 +59,23 @@ void StraightSkeleton::run()
     // A contour without area has no inside for the wavefront to move into.
     if (polygonOrientation(contour) == 0)
         return;
+    for (const Point& p : contour)
+        size = std::max({size, std::fabs(p.x), std::fabs(p.y)});
+    queueLimit = kEventsPerVertex * contour.size() + 64;
     initActiveVertices();
 
-    const std::size_t limit = kEventsPerVertex * activeVertices.size() + 64;
-    for (std::size_t step = 0; step < limit && !events.empty(); ++step) {
+    // Every pop removes one queued event and the queue takes no more than
+    // queueLimit, so the loop ends.
+    while (!events.empty()) {
         const Event event = events.begin()->second;
         events.erase(events.begin());
         --event.vertexA->pendingEvents;
         if (event.vertexB != event.vertexA)
             --event.vertexB->pendingEvents;
+        // What the vertex still holds is unknown now; a later offer may
+        // give it an earlier event than those.
+        event.vertexA->queuedTime = kNoCandidate;
+        currentTime = std::max(currentTime, event.distance);
         processEvent(event);
     }
 }
@@ -166,7 +174,15 @@ void StraightSkeleton::processSplitEvent(const Event& event)
     Vertex& v = *event.vertexA;
     Vertex* opposite = findOppositeVertices(event);
     if (opposite == nullptr) {
-        v.splitFailed = true;
+        // The side has withdrawn from the point since the event was found
+        // (an end of its piece was replaced). Whatever else the vertex holds
+        // was chosen against the old ring too: it looks again now, in the
+        // ring as it stands.
+        if (v.requeues < kMaxRequeues) {
+            ++v.requeues;
+            v.queuedTime = kNoCandidate;
+            queueNearestEvent(v);
+        }
         dropEvent(event);
         return;
     }
@@ -174,8 +190,18 @@ void StraightSkeleton::processSplitEvent(const Event& event)
     addArc(v.point, event.point);
     v.processed = true;
     const std::pair<Vertex*, Vertex*> made = applySplitEvent(event, *opposite);
-    settleNewVertex(*made.first, event);
-    settleNewVertex(*made.second, event);
+    // Both are settled before either offers its sides: the offer reads the
+    // speed of the vertices at the ends of the new sides.
+    const bool firstLives = settleNewVertex(*made.first, event);
+    const bool secondLives = settleNewVertex(*made.second, event);
+    if (firstLives)
+        offerNewSides(*made.first);
+    if (secondLives)
+        offerNewSides(*made.second);
+    if (firstLives)
+        refreshNeighbours(*made.first);
+    if (secondLives)
+        refreshNeighbours(*made.second);
 }
 
 void StraightSkeleton::processEdgeEvent(const Event& event, Vertex& earlier)
@@ -186,24 +212,74 @@ void StraightSkeleton::processEdgeEvent(const Event& event, Vertex& earlier)
     addArc(b.point, event.point);
     a.processed = true;
     b.processed = true;
-    settleNewVertex(applyEdgeEvent(event, earlier), event);
+    Vertex& made = applyEdgeEvent(event, earlier);
+    if (settleNewVertex(made, event)) {
+        offerNewSides(made);
+        refreshNeighbours(made);
+    }
 }
 
-void StraightSkeleton::settleNewVertex(Vertex& made, const Event& event)
+void StraightSkeleton::refreshNeighbours(Vertex& made)
+{
+    // The neighbours have lost the vertex they were paired with: what they
+    // hold may now come too late (a split they passed over for an edge event
+    // that will not happen). Waiting until that stale event comes up would
+    // date their real event before it; they look again now.
+    for (Vertex* neighbour : {made.prev, made.next}) {
+        if (neighbour != &made && !neighbour->processed)
+            queueNearestEvent(*neighbour);
+    }
+}
+
+bool StraightSkeleton::settleNewVertex(Vertex& made, const Event& event)
 {
     if (made.processed)
-        return;
+        return false;
+    made.time = event.distance;
     absorbArrivals(made, event);
     if (made.next == &made) {
         // Every vertex of this ring met in the event point.
         made.processed = true;
-    } else if (made.next->next == &made) {
+        return false;
+    }
+    if (made.next->next == &made) {
         addArc(made.point, made.next->point);
         made.processed = true;
         made.next->processed = true;
-    } else {
-        computeBisector(made);
-        queueNearestEvent(made);
+        return false;
+    }
+    computeBisector(made);
+    const std::optional<Event> nearest = nearestEvent(made);
+    if (nearest)
+        queueEvent(*nearest);
+    // The sides from the new vertex to its neighbours are new: the time each
+    // of them shrinks to nothing must be queued even when the neighbour's
+    // own event comes first, or the vertex left behind would pass it.
+    for (Vertex* neighbour : {made.next, made.prev}) {
+        if (nearest && !nearest->isSplit && nearest->vertexB == neighbour)
+            continue;
+        const std::optional<Event> edge = edgeEventWith(made, *neighbour);
+        if (candidateDistance(edge, made) != kNoCandidate)
+            queueEvent(*edge);
+    }
+    return true;
+}
+
+void StraightSkeleton::offerNewSides(Vertex& made)
+{
+    // A reflex vertex may reach one of the new vertex's sides before
+    // anything it holds: an edge event can carry a side further along than
+    // the old end would have reached. Such a split is queued for it now.
+    std::size_t guard = activeVertices.size();
+    for (Vertex* r = made.next; r != &made && guard > 0; r = r->next, --guard) {
+        if (r->processed || !isReflex(*r))
+            continue;
+        for (const Vertex* q : {static_cast<const Vertex*>(made.prev), static_cast<const Vertex*>(&made)}) {
+            const std::optional<Event> split = splitEventWith(*r, *q);
+            if (split && split->distance < r->queuedTime - timeTolerance() &&
+                candidateDistance(split, *r) != kNoCandidate)
+                queueEvent(*split);
+        }
     }
 }
 
@@ -251,6 +327,7 @@ void StraightSkeleton::dropEvent(const Event& event)
     Vertex* const named[] = {event.vertexA, event.vertexB == event.vertexA ? nullptr : event.vertexB};
     for (Vertex* v : named) {
         if (v != nullptr && !v->processed && v->pendingEvents == 0 && v->requeues < kMaxRequeues) {
+            v->queuedTime = kNoCandidate;
             ++v->requeues;
             queueNearestEvent(*v);
         }
@@ -266,8 +343,10 @@ void StraightSkeleton::queueNearestEvent(Vertex& v)
 
 void StraightSkeleton::queueEvent(const Event& event)
 {
-    if (!std::isfinite(event.distance) || !isFinite(event.point))
+    if (!std::isfinite(event.distance) || !isFinite(event.point) || queued >= queueLimit)
         return;
+    ++queued;
+    event.vertexA->queuedTime = std::min(event.vertexA->queuedTime, event.distance);
     // Inserted after every event of equal distance: the order a stable sort
     // of the appended list would give, without sorting the whole list again.
     events.emplace(event.distance, event);
@@ -324,21 +403,16 @@ StraightSkeleton::Vertex* StraightSkeleton::findOppositeVertices(const Event& ev
     if (v.next->next == &v)
         return nullptr;
 
-    const auto ringBisector = [this](const Vertex& q) {
-        Vector b = bisector(q.prev->point - q.point, q.next->point - q.point);
-        if (isReflex(q))
-            b.negate();
-        return b;
-    };
-    const Point& p = event.point;
-    // The pair that ends at v itself is not a candidate: splitting there would
-    // link a new vertex to v, which the split consumes.
+    // The piece of the opposite side that holds the point now, at the
+    // event's time: earlier events may have cut the side, moved its ends or
+    // carried it into another ring. The pair that ends at v itself is not a
+    // candidate: splitting there would link a new vertex to v, which the
+    // split consumes. The tolerance covers the rounding between the time the
+    // event was found and now.
+    const double tolerance = 100.0 * timeTolerance();
     std::size_t guard = activeVertices.size();
     for (Vertex* q = v.next; q->next != &v && guard > 0; q = q->next, --guard) {
-        const Vertex& qn = *q->next;
-        if (crossProduct(q->point, qn.point, p) < 0.0 &&
-            crossProduct(q->point + ringBisector(*q), q->point, p) < 0.0 &&
-            crossProduct(qn.point, qn.point + ringBisector(qn), p) < 0.0)
+        if (q != &v && q->outEdge == event.oppositeEdge && isInEdgeRegion(event.point, event.distance, *q, tolerance))
             return q;
     }
     return nullptr;

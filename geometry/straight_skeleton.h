@@ -46,12 +46,18 @@ public:
         Vector bisector;
         bool processed = false;
 
+        // The wavefront time at which the vertex appeared and how fast it
+        // moves: one unit of time moves it velocity, which takes it one unit
+        // further from the lines of both its contour sides.
+        double time = 0.0;
+        Vector velocity;
+
         // Bookkeeping that keeps every live vertex with an event: the number
         // of queued events naming it, how often it was given a fresh one after
-        // all of them went stale, and whether its split could not be placed.
+        // all of them went stale, and the time of its earliest queued event.
         int pendingEvents = 0;
         int requeues = 0;
-        bool splitFailed = false;
+        double queuedTime = 1.7976931348623157e308;
     };
 
     struct Event {
@@ -86,7 +92,9 @@ private:
     void processEvent(const Event& event);
     void processSplitEvent(const Event& event);
     void processEdgeEvent(const Event& event, Vertex& earlier);
-    void settleNewVertex(Vertex& made, const Event& event);
+    bool settleNewVertex(Vertex& made, const Event& event);
+    void offerNewSides(Vertex& made);
+    void refreshNeighbours(Vertex& made);
     void absorbArrivals(Vertex& made, const Event& event);
     bool arrivesWith(const Vertex& v, const Event& event) const;
     void dropEvent(const Event& event);
@@ -98,10 +106,12 @@ private:
     std::optional<Event> nearestEvent(Vertex& v) const;
     std::optional<Event> edgeEventWith(Vertex& v, Vertex& neighbour) const;
     std::optional<Event> splitEvent(Vertex& v) const;
+    std::optional<Event> splitEventWith(Vertex& v, const Vertex& q) const;
     bool isBehind(const Vertex& v, const Edge& x) const;
-    bool isInEdgeRegion(const Point& p, const Edge& x) const;
+    bool isInEdgeRegion(const Point& p, double time, const Vertex& q, double tolerance) const;
     double candidateDistance(const std::optional<Event>& candidate, const Vertex& v) const;
     double wavefrontTime(const Point& p, const Vertex& v) const;
+    double timeTolerance() const;
 
     Vertex& applyEdgeEvent(const Event& event, Vertex& earlier);
     std::pair<Vertex*, Vertex*> applySplitEvent(const Event& event, Vertex& opposite);
@@ -120,6 +130,14 @@ private:
     // Ordered by distance; equal distances keep their insertion order, which
     // is the order a stable sort of an appended list gives.
     std::multimap<double, Event> events;
+    // The time of the event being applied; no event is dated before it.
+    double currentTime = 0.0;
+    // The largest coordinate of the contour, which scales the tolerances.
+    double size = 0.0;
+    // Events queued so far and the most the run may queue: a bound on the
+    // whole run whatever the geometry does.
+    std::size_t queued = 0;
+    std::size_t queueLimit = 0;
 };
 
 }  // namespace geometry2D
