@@ -1,5 +1,7 @@
 #include "model/core/house.h"
 
+#include <iterator>
+
 #include "model/core/model_offset.h"
 #include "model/core/project.h"
 #include "model/core/update_guard.h"
@@ -46,6 +48,8 @@ void House::relinkChildren()
 {
     // Walls, slabs, columns, column groups, sill beams, roofs, each in list order,
     // then the basement: re-parented here as their kinds join the house.
+    for (Column& column : impl->columns)
+        column.setParent(this);
 }
 
 math::geometry3D::Affine House::getTransform() const { return impl->houseTransform; }
@@ -96,12 +100,43 @@ House::Impl& House::Impl::operator=(const Impl& other)
         profileLibrary->assignFrom(*other.profileLibrary);
         profileLibrary->clearUsers();
     }
+    // Columns: the copies take the profiles at the same positions of this
+    // house's library.
+    if (&other != this) {
+        columns = other.columns;
+        if (profileLibrary && other.profileLibrary) {
+            for (Column& column : columns)
+                column.relinkProfile(*profileLibrary, *other.profileLibrary);
+        }
+    }
     return *this;
 }
 
 House::Impl::~Impl() = default;
 
 ProfileLibrary* House::getProfileLibrary() const { return impl->profileLibrary.get(); }
+
+std::list<Column>& House::getColumns() { return impl->columns; }
+
+int House::getColumnsCount() const { return static_cast<int>(impl->columns.size()); }
+
+Column* House::getColumn(int index) const
+{
+    if (index < 0 || index >= getColumnsCount())
+        return nullptr;
+    return &*std::next(impl->columns.begin(), index);
+}
+
+int House::getColumnIndex(const Column* column) const
+{
+    int index = 0;
+    for (const Column& c : impl->columns) {
+        if (&c == column)
+            return index;
+        ++index;
+    }
+    return -1;
+}
 
 int House::getColumnPartNumber(const CommonBeam* column) const
 {

@@ -3,6 +3,7 @@
 // House::Impl; undo, redo and loading replace them while the house object stays,
 // so a House* stays valid for the project's lifetime, pointers to its elements
 // only until the contents are replaced.
+#include <list>
 #include <memory>
 
 #include "geometry/affine3d.h"
@@ -11,6 +12,7 @@
 
 namespace logic_model {
 
+class Column;
 class CommonBeam;
 class ProfileLibrary;
 
@@ -36,6 +38,14 @@ public:
     void setTransform(const math::geometry3D::Affine& transform);
 
     ProfileLibrary* getProfileLibrary() const;
+
+    // Columns, in list order.
+    std::list<Column>& getColumns();
+    int getColumnsCount() const;
+    // 0-based; null for an index outside the list.
+    Column* getColumn(int index) const;
+    // 0-based position; -1 when the house does not hold the column.
+    int getColumnIndex(const Column* column) const;
     // Part numbers of a column and of a slab beam in the house's part tables:
     // 1-based, -1 when the member's profile and rounded length are not listed.
     int getColumnPartNumber(const CommonBeam* column) const;

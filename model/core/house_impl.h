@@ -11,6 +11,7 @@
 #include "model/core/house.h"
 #include "model/core/profile_library.h"
 #include "model/core/serialization_support.h"
+#include "model/walls/column.h"
 #include "model/walls/part_length_group.h"
 
 namespace logic_model {
@@ -26,14 +27,15 @@ public:
 
     // Element lists, in this order, as their kinds are added to the model:
     //   basement (by value, first member), slabs, roofs with the active roof,
-    //   stairs, walls, columns,
+    //   stairs, walls,
+    std::list<Column> columns;
     std::list<PartLengthGroup> columnLengths;
     //   axes,
     std::list<PartLengthGroup> slabBeamLengths;
     unsigned int dowelCount = 0;
     math::geometry3D::Affine houseTransform;
     //   substrateBeams,
-    // Null only inside a load, until the archive supplies the new library.
+    // Always present; a load replaces its profiles in place.
     std::unique_ptr<ProfileLibrary> profileLibrary;
     //   columnsGroups, the mark groups (roofBeam, valleyBeam, ridgeBeam, column,
     //   slabBeam) and the part marker.
@@ -44,8 +46,10 @@ public:
 private:
     friend class boost::serialization::access;
     template <class Archive>
-    void serialize(Archive& ar, const unsigned int)
+    void serialize(Archive& ar, const unsigned int version)
     {
+        if (version >= 4)
+            ar& boost::serialization::make_nvp("columns", columns);
         ar& boost::serialization::make_nvp("dowelCount", dowelCount);
         ar& boost::serialization::make_nvp("houseTransform", houseTransform);
         // By value: loading replaces the library's profiles in place.

@@ -1,0 +1,236 @@
+#include "model/core/profile.h"
+
+#include <algorithm>
+#include <string>
+
+#include "model/core/profile_library.h"
+#include "model/core/profile_users.h"
+
+namespace logic_model {
+
+namespace {
+
+const char* const kHalfSectionPrefix = "полубрус ";
+
+template <class T>
+void addToSet(std::vector<T*>& list, T* user)
+{
+    list.push_back(user);
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+}
+
+template <class T>
+void eraseFirst(std::vector<T*>& list, T* user)
+{
+    const auto it = std::find(list.begin(), list.end(), user);
+    if (it != list.end())
+        list.erase(it);
+}
+
+// The user normally takes itself off the list; when it does not, the entry is
+// dropped here so the loop always ends.
+template <class T>
+void detachAll(std::vector<T*>& list)
+{
+    while (!list.empty()) {
+        const std::size_t before = list.size();
+        takeProfile(list.front(), nullptr);
+        if (list.size() == before)
+            list.erase(list.begin());
+    }
+}
+
+// On a copy: taking the profile may re-register the user and reorder the list.
+template <class T>
+void relinkAll(const std::vector<T*>& list, Profile* profile)
+{
+    const std::vector<T*> users(list);
+    for (T* user : users)
+        takeProfile(user, profile);
+}
+
+template <class T>
+void refitAll(const std::vector<T*>& list, Profile* profile)
+{
+    const std::vector<T*> users(list);
+    for (T* user : users)
+        refitToProfile(user, profile);
+}
+
+BeamProfile halfSection(const BeamProfile& whole, std::vector<math::geometry2D::Point> outline, double height,
+                        int halfPart)
+{
+    BeamProfile half(std::move(outline), height, kHalfSectionPrefix + whole.name, whole.abbreviation);
+    half.round = whole.round;
+    half.halfPart = halfPart;
+    return half;
+}
+
+}  // namespace
+
+Profile::Profile() { setSection(BeamProfile::makeLogProfile()); }
+
+Profile::Profile(const Profile& other) : sections(other.sections), kind(other.kind), library(other.library) {}
+
+Profile::Profile(const Profile& other, ProfileLibrary* lib) : sections(other.sections), kind(other.kind), library(lib)
+{
+}
+
+Profile::~Profile() { clearUsers(); }
+
+void Profile::assign(const Profile& other)
+{
+    if (&other == this)
+        return;
+    sections = other.sections;
+    library = other.library;
+    kind = other.kind;
+}
+
+BeamProfile* Profile::getBeamProfile(int mode)
+{
+    return const_cast<BeamProfile*>(static_cast<const Profile*>(this)->getBeamProfile(mode));
+}
+
+const BeamProfile* Profile::getBeamProfile(int mode) const
+{
+    if (mode == kFullSection)
+        return &sections[0];
+    if (mode == kLowerHalfSection)
+        return &sections[2];
+    return &sections[1];
+}
+
+void Profile::setKind(int newKind)
+{
+    if (newKind >= 0 && newKind < kKindCount)
+        setSection(defaultSection(newKind));
+    kind = newKind;
+}
+
+void Profile::setSection(const BeamProfile& section)
+{
+    sections[0] = section;
+    sections[1] = upperHalfSection(section);
+    sections[2] = lowerHalfSection(section);
+}
+
+int Profile::getIndexInLibrary() const { return library ? library->indexOf(this) : -1; }
+
+void Profile::addWall(Wall* wall) { addToSet(walls, wall); }
+void Profile::addCoverBeam(CoverBeam* beam) { addToSet(coverBeams, beam); }
+void Profile::addTrussMember(Truss* truss) { addToSet(trussMembers, truss); }
+void Profile::addEndaBeam(EndaBeam* beam) { addToSet(endaBeams, beam); }
+void Profile::addRidgeBeam(RidgeBeam* beam) { addToSet(ridgeBeams, beam); }
+void Profile::addColumn(Column* column) { addToSet(columns, column); }
+void Profile::addDish(Dish* dish) { dishes.push_back(dish); }
+
+void Profile::removeWall(Wall* wall) { eraseFirst(walls, wall); }
+void Profile::removeCoverBeam(CoverBeam* beam) { eraseFirst(coverBeams, beam); }
+void Profile::removeTrussMember(Truss* truss) { eraseFirst(trussMembers, truss); }
+void Profile::removeEndaBeam(EndaBeam* beam) { eraseFirst(endaBeams, beam); }
+void Profile::removeRidgeBeam(RidgeBeam* beam) { eraseFirst(ridgeBeams, beam); }
+void Profile::removeColumn(Column* column) { eraseFirst(columns, column); }
+void Profile::removeDish(Dish* dish) { eraseFirst(dishes, dish); }
+
+bool Profile::hasNoUsers() const
+{
+    return walls.empty() && coverBeams.empty() && trussMembers.empty() && endaBeams.empty() && ridgeBeams.empty() &&
+           columns.empty();
+}
+
+void Profile::clearUsers()
+{
+    detachAll(walls);
+    detachAll(coverBeams);
+    detachAll(trussMembers);
+    detachAll(endaBeams);
+    detachAll(ridgeBeams);
+    detachAll(columns);
+    detachAll(dishes);
+}
+
+void Profile::relinkUsers()
+{
+    relinkAll(walls, this);
+    relinkAll(coverBeams, this);
+    relinkAll(trussMembers, this);
+    relinkAll(endaBeams, this);
+    relinkAll(ridgeBeams, this);
+    relinkAll(columns, this);
+    relinkAll(dishes, this);
+}
+
+void Profile::refreshUsers(int userKind)
+{
+    switch (userKind) {
+        case kWalls:
+            refitAll(walls, this);
+            break;
+        case kFloorBeams:
+            refitAll(coverBeams, this);
+            break;
+        case kColumns:
+            refitAll(columns, this);
+            break;
+        case kRafters:
+            refitAll(trussMembers, this);
+            break;
+        case kValleyBeams:
+            refitAll(endaBeams, this);
+            break;
+        case kRidgeBeams:
+            refitAll(ridgeBeams, this);
+            break;
+        default:
+            break;
+    }
+    // Notches keep their sizes until the joints are computed again; they are
+    // told all the same.
+    refitAll(dishes, this);
+}
+
+BeamProfile Profile::upperHalfSection(const BeamProfile& whole)
+{
+    const double h = whole.getFullHeight() / 2;
+    const double cut = whole.rowHeight - h;
+    std::vector<math::geometry2D::Point> outline{{0, 0}};
+    for (const math::geometry2D::Point& p : whole.outline) {
+        if (p.y >= cut)
+            outline.emplace_back(p.x, p.y - cut);
+    }
+    outline.emplace_back(whole.width, 0);
+    return halfSection(whole, std::move(outline), h, BeamProfile::kUpperHalf);
+}
+
+BeamProfile Profile::lowerHalfSection(const BeamProfile& whole)
+{
+    const double h = whole.getFullHeight() / 2;
+    std::vector<math::geometry2D::Point> outline(whole.outline);
+    for (math::geometry2D::Point& p : outline) {
+        if (p.y > h)
+            p.y = h;
+    }
+    return halfSection(whole, std::move(outline), h, BeamProfile::kLowerHalf);
+}
+
+BeamProfile Profile::defaultSection(int sectionKind)
+{
+    switch (sectionKind) {
+        case kFloorBeams:
+            return BeamProfile::makeFloorBeamProfile();
+        case kColumns:
+            return BeamProfile::makePostProfile();
+        case kRafters:
+            return BeamProfile::makeRafterProfile();
+        case kValleyBeams:
+            return BeamProfile::makeHipRafterProfile();
+        case kRidgeBeams:
+            return BeamProfile::makeRidgeProfile();
+        default:
+            return BeamProfile::makeLogProfile();
+    }
+}
+
+}  // namespace logic_model

@@ -1,0 +1,78 @@
+#include "model/walls/dish_params_object.h"
+
+#include <iostream>
+#include <sstream>
+#include <system_error>
+
+#include "geometry/numeric.h"
+#include "geometry/tolerances.h"
+#include "model/core/project_files_io.h"
+#include "platform/folders.h"
+#include "platform/serialization/model_stream.h"
+
+namespace logic_model {
+namespace ncm {
+
+bool NCM_DishParams::operator==(const NCM_DishParams& other) const
+{
+    return name == other.name && profileWidth == other.profileWidth && profileHeight == other.profileHeight &&
+           p1 == other.p1 && p2 == other.p2 && p3 == other.p3 && p4 == other.p4 && p5 == other.p5 &&
+           p6 == other.p6;
+}
+
+std::shared_ptr<DishParamsObject> DishParamsSingleton::instance_;
+
+void DishParamsSingleton::create() { instance_ = std::make_shared<DishParamsObject>(); }
+
+DishParamsObject& DishParamsSingleton::Instance()
+{
+    if (!instance_)
+        create();
+    return *instance_;
+}
+
+std::filesystem::path DishParamsObject::filePath()
+{
+    return platform::joinWindowsName(platform::applicationDataFolder(), "\\dish_params.cfg");
+}
+
+void DishParamsObject::load()
+{
+    DishParamsObject& target = DishParamsSingleton::Instance();
+    const std::filesystem::path path = filePath();
+    std::string text;
+    if (!readPlainFile(path, text) || text.empty()) {
+        target.params.clear();
+        return;
+    }
+    std::stringstream stream(text);
+    if (!readModel(stream, ArchiveType::Xml, ModelType::DishParams)) {
+        std::cerr << "Tarvel: the notch parameters in " << path.string() << " cannot be read; the table is empty\n";
+        target.params.clear();
+    }
+}
+
+bool DishParamsObject::save() const
+{
+    std::ostringstream stream;
+    if (!writeModel(stream, ArchiveType::Xml, ModelType::DishParams))
+        return false;
+    const std::filesystem::path path = filePath();
+    // The data folder may have gone since start-up: make it again (one level).
+    std::error_code ignored;
+    std::filesystem::create_directory(path.parent_path(), ignored);
+    return replaceFile(path, stream.str(), FileCompression::None);
+}
+
+std::shared_ptr<NCM_DishParams> DishParamsObject::find(double width, double height) const
+{
+    for (const std::shared_ptr<NCM_DishParams>& record : params) {
+        if (record && math::isEqual(record->profileWidth, width, math::kPointTolerance) &&
+            math::isEqual(record->profileHeight, height, math::kPointTolerance))
+            return record;
+    }
+    return nullptr;
+}
+
+}  // namespace ncm
+}  // namespace logic_model
