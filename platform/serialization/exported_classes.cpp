@@ -8,8 +8,41 @@
 
 #include "platform/serialization/model_objects.h"
 
+#include "model/walls/beam.h"
+#include "model/walls/beam_end_kinds.h"
+#include "model/walls/dish_dovetail.h"
+#include "model/walls/dish_slab.h"
+#include "model/walls/column.h"
+#include "model/walls/columns_group.h"
+#include "model/walls/cover_beam.h"
+#include "model/walls/embrasure.h"
+#include "model/walls/free_beam.h"
+#include "model/walls/substrate_beam.h"
+
 // One line per concrete class whose header declares BOOST_CLASS_EXPORT_KEY:
 // BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::report::ReportSnap)
+
+// Timber members: end treatments, notches and logs.
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::BeamEnd)
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::DefaultBeamEnd)
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::SlantBeamEnd)
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::StepBeamEnd)
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::ArcBeamEnd)
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::RectBeamEnd)
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::MartinTailBeamEnd)
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::Dish)
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::DishBeam)
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::DishDovetail)
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::DishSlab)
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::Beam)
+
+// Openings, columns and the cover, free and sill beams.
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::Embrasure)
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::Column)
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::ColumnsGroup)
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::CoverBeam)
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::FreeBeam)
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::SubstrateBeam)
 
 namespace archive_detail {
 

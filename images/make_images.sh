@@ -1,0 +1,84 @@
+#!/bin/sh
+# Draws the pictures of the opening contour shapes (embrasureForm0.png for the
+# free outline, embrasureForm1.png .. embrasureForm6.png for the parametric
+# shapes) with ImageMagick, each outline in elevation with the symbols of its
+# sizes. Run from anywhere: ./images/make_images.sh [output folder]
+set -eu
+
+out=${1:-$(dirname "$0")}
+font=DejaVu-Sans
+
+# Canvas and the schematic sizes of every shape, in pixels: the opening's
+# near bottom corner sits at (OX, OY); y grows upwards in the drawing.
+WIDTH=260 HEIGHT=240
+OX=70 OY=195
+W=140 H=150 H1=45 W1=38
+
+# Image point of the outline point at height y and distance z along the wall.
+pt() { echo "$((OX + $2)),$((OY - $1))"; }
+
+# Vertical size line at image x from height y0 to y1, its symbol beside it
+# (dx: text offset from the line).
+vdim() {
+    x=$1 y0=$((OY - $2)) y1=$((OY - $3)) label=$4 dx=$5
+    mid=$(((y0 + y1) / 2 + 6))
+    printf "line %d,%d %d,%d line %d,%d %d,%d line %d,%d %d,%d text %d,%d '%s' " \
+        "$x" "$y0" "$x" "$y1" $((x - 5)) "$y0" $((x + 5)) "$y0" $((x - 5)) "$y1" $((x + 5)) "$y1" \
+        $((x + dx)) "$mid" "$label"
+}
+
+# Horizontal size line at image y from distance z0 to z1, its symbol at
+# offset dy below (positive) or above (negative).
+hdim() {
+    y=$1 z0=$((OX + $2)) z1=$((OX + $3)) label=$4 dy=$5
+    mid=$(((z0 + z1) / 2 - 5))
+    printf "line %d,%d %d,%d line %d,%d %d,%d line %d,%d %d,%d text %d,%d '%s' " \
+        "$z0" "$y" "$z1" "$y" "$z0" $((y - 5)) "$z0" $((y + 5)) "$z1" $((y - 5)) "$z1" $((y + 5)) \
+        "$mid" $((y + dy)) "$label"
+}
+
+# draw <file> <outline points> <size lines>
+draw() {
+    convert -size "${WIDTH}x${HEIGHT}" xc:white \
+        -fill '#dce6f0' -stroke black -strokewidth 2 -draw "polygon $2" \
+        -fill black -stroke '#404040' -strokewidth 1 -font "$font" -pointsize 16 -draw "$3" \
+        -type TrueColor "PNG24:$out/$1"
+}
+
+TOP=$((H - H1))
+w_line=$(hdim $((OY + 18)) 0 $W w 20)
+h_left=$(vdim $((OX - 22)) 0 $H h -18)
+
+draw embrasureForm1.png \
+    "$(pt 0 0) $(pt $H 0) $(pt $H $W) $(pt 0 $W)" \
+    "$w_line $h_left"
+
+draw embrasureForm2.png \
+    "$(pt 0 0) $(pt $TOP 0) $(pt $H $((W / 2))) $(pt $TOP $W) $(pt 0 $W)" \
+    "$w_line $h_left $(vdim $((OX + W + 22)) $TOP $H h1 8)"
+
+draw embrasureForm3.png \
+    "$(pt 0 0) $(pt $TOP 0) $(pt $H $W1) $(pt $H $((W - W1))) $(pt $TOP $W) $(pt 0 $W)" \
+    "$w_line $h_left $(vdim $((OX + W + 22)) $TOP $H h1 8) $(hdim $((OY - H - 14)) 0 $W1 w1 -8)"
+
+draw embrasureForm4.png \
+    "$(pt $H1 0) $(pt $TOP 0) $(pt $H $W1) $(pt $H $((W - W1))) $(pt $TOP $W) $(pt $H1 $W) \
+     $(pt 0 $((W - W1))) $(pt 0 $W1)" \
+    "$w_line $h_left $(vdim $((OX + W + 22)) $TOP $H h1 8) $(hdim $((OY - H - 14)) 0 $W1 w1 -8)"
+
+draw embrasureForm5.png \
+    "$(pt 0 0) $(pt $TOP 0) $(pt $H $W) $(pt 0 $W)" \
+    "$w_line $(vdim $((OX - 22)) $TOP $H h1 -26) $(vdim $((OX + W + 22)) 0 $H h 8)"
+
+draw embrasureForm6.png \
+    "$(pt 0 0) $(pt $H 0) $(pt $TOP $W) $(pt 0 $W)" \
+    "$w_line $h_left $(vdim $((OX + W + 22)) $TOP $H h1 8)"
+
+# The free outline: any polygon the user draws, its corners marked.
+free="$(pt 0 10) $(pt 95 0) $(pt $H 60) $(pt 110 $W) $(pt 20 125)"
+marks=""
+for p in $free; do
+    x=${p%,*} y=${p#*,}
+    marks="$marks circle $x,$y $((x + 4)),$y"
+done
+draw embrasureForm0.png "$free" "$marks"
