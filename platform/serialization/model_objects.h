@@ -30,7 +30,7 @@ void loadModelObject(Archive& ar, ModelType::ModelTypeEnum modelType) {
             ar >> boost::serialization::make_nvp("dishParams", logic_model::ncm::DishParamsSingleton::Instance());
             return;
         default:
-            // The notch-parameter library comes with the walls.
+            // A model type this program does not know.
             throw UnsupportedModelType();
     }
 }

@@ -16,7 +16,7 @@ struct ModelType {
     enum ModelTypeEnum : int {
         Project = 0,      // logic_model::ProjectSingleton::Instance()
         Programm = 1,     // logic_model::ProgrammSingleton::Instance()
-        DishParams = 2,   // the notch-parameter library (not stored yet)
+        DishParams = 2,   // the notch-parameter library
     };
 };
 

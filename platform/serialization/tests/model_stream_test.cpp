@@ -1,6 +1,7 @@
 #include "archive_test_support.h"
 
 #include "model/core/programm.h"
+#include "model/walls/dish_params_object.h"
 #include "platform/serialization/model_stream.h"
 
 #include <gtest/gtest.h>
@@ -76,11 +77,28 @@ TEST_P(ProjectArchive, ProgramSettingsRoundTrip) {
     programm.setDefaults();
 }
 
-TEST_P(ProjectArchive, NotchLibraryIsNotSupportedYet) {
+TEST_P(ProjectArchive, NotchLibraryRoundTrips) {
+    auto& library = logic_model::ncm::DishParamsSingleton::Instance();
+    auto record = std::make_shared<logic_model::ncm::NCM_DishParams>();
+    record->name = "Чаша 220";
+    record->profileWidth = 220.0;
+    record->profileHeight = 170.0;
+    record->p3 = 12.5;
+    library.setParams({record});
+    const std::string text = saved(GetParam(), ModelType::DishParams);
+    library.setParams({});
+    std::stringstream in(text);
+    ASSERT_TRUE(readModel(in, GetParam(), ModelType::DishParams));
+    ASSERT_EQ(library.getParams().size(), 1u);
+    EXPECT_EQ(*library.getParams().front(), *record);
+    library.setParams({});
+}
+
+TEST_P(ProjectArchive, UnknownModelTypeFails) {
     std::ostringstream out;
-    EXPECT_FALSE(writeModel(out, GetParam(), ModelType::DishParams));
+    EXPECT_FALSE(writeModel(out, GetParam(), static_cast<ModelType::ModelTypeEnum>(7)));
     std::stringstream in(saved(GetParam(), ModelType::Programm));
-    EXPECT_FALSE(readModel(in, GetParam(), ModelType::DishParams));
+    EXPECT_FALSE(readModel(in, GetParam(), static_cast<ModelType::ModelTypeEnum>(7)));
 }
 
 TEST_P(ProjectArchive, ArchiveCutShortFails) {
