@@ -39,8 +39,15 @@ void Programm::loadConfig() {
     Programm& target = ProgrammSingleton::Instance();
     const std::filesystem::path path = configPath();
     std::string text;
-    if (!readPlainFile(path, text) || text.empty()) {
-        // No settings stored yet (or an unreadable folder): the defaults apply.
+    std::error_code missing;
+    if (std::filesystem::file_size(path, missing) == 0 || missing) {
+        // No settings stored yet: the defaults apply.
+        target.setDefaults();
+        return;
+    }
+    if (!readArchiveFile(path, text)) {
+        std::cerr << "Tarvel: the program settings in " << path.string()
+                  << " are damaged; the defaults apply\n";
         target.setDefaults();
         return;
     }
@@ -57,7 +64,7 @@ bool Programm::saveConfig() const {
     if (!writeModel(stream, ArchiveType::Xml, ModelType::Programm)) {
         return false;
     }
-    return replaceFile(configPath(), stream.str(), FileCompression::None);
+    return writeArchiveFile(configPath(), stream.str(), FileCompression::None);
 }
 
 }  // namespace logic_model

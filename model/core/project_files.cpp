@@ -48,7 +48,7 @@ void rememberProjectFile(const std::string& path) {
 bool Project::load(std::string path) {
     Project& project = ProjectSingleton::Instance();
     std::string text;
-    bool ok = readGzipFile(path, text);
+    bool ok = readArchiveFile(path, text);
     if (ok) {
         std::stringstream stream(text);
         ok = readModel(stream, archiveTypeOf(text), ModelType::Project);
@@ -63,7 +63,7 @@ bool Project::load(std::string path) {
 bool Project::save(std::string path) {
     std::ostringstream stream;
     return writeModel(stream, ArchiveType::Xml, ModelType::Project) &&
-           replaceFile(path, stream.str(), FileCompression::Gzip);
+           writeArchiveFile(path, stream.str(), FileCompression::Gzip);
 }
 
 CurrentDirectoryKeeper::CurrentDirectoryKeeper() {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <climits>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,24 @@ namespace logic_model {
 namespace {
 
 constexpr std::size_t kChunk = 64 * 1024;
+
+// "\n<!-- tarvel-crc32 0123abcd -->\n": an XML comment, so a sealed XML archive
+// is still well-formed XML for any other reader.
+constexpr char kSealPrefix[] = "\n<!-- tarvel-crc32 ";
+constexpr char kSealSuffix[] = " -->\n";
+constexpr std::size_t kSealDigits = 8;
+constexpr std::size_t kSealSize = sizeof(kSealPrefix) - 1 + kSealDigits + sizeof(kSealSuffix) - 1;
+
+unsigned long crcOf(const char* data, std::size_t size) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    while (size > 0) {
+        const auto len = static_cast<uInt>(std::min<std::size_t>(size, UINT_MAX));
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(data), len);
+        data += len;
+        size -= len;
+    }
+    return crc;
+}
 
 // Writes everything to fd, retrying short writes.
 bool writeAll(int fd, const char* data, std::size_t size) {
@@ -128,6 +147,51 @@ bool replaceFile(const std::filesystem::path& path, const std::string& data,
     }
     std::filesystem::remove(temp, ec);
     return false;
+}
+
+std::string sealArchive(const std::string& archive) {
+    char digits[kSealDigits + 1];
+    std::snprintf(digits, sizeof digits, "%08lx", crcOf(archive.data(), archive.size()) & 0xffffffffUL);
+    return archive + kSealPrefix + digits + kSealSuffix;
+}
+
+bool unsealArchive(std::string& text) {
+    if (text.size() < kSealSize) {
+        return true;
+    }
+    const std::size_t at = text.size() - kSealSize;
+    const std::size_t digitsAt = at + sizeof(kSealPrefix) - 1;
+    if (text.compare(at, sizeof(kSealPrefix) - 1, kSealPrefix) != 0 ||
+        text.compare(digitsAt + kSealDigits, std::string::npos, kSealSuffix) != 0) {
+        return true;  // no seal: an archive from another writer
+    }
+    unsigned long stored = 0;
+    for (std::size_t i = 0; i < kSealDigits; ++i) {
+        const char c = text[digitsAt + i];
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        if (digit < 0) {
+            return false;
+        }
+        stored = stored * 16 + static_cast<unsigned long>(digit);
+    }
+    if (stored != (crcOf(text.data(), at) & 0xffffffffUL)) {
+        return false;
+    }
+    text.resize(at);
+    return true;
+}
+
+bool readArchiveFile(const std::filesystem::path& path, std::string& archive) {
+    if (!readGzipFile(path, archive) || !unsealArchive(archive)) {
+        archive.clear();
+        return false;
+    }
+    return true;
+}
+
+bool writeArchiveFile(const std::filesystem::path& path, const std::string& archive,
+                      FileCompression compression) {
+    return replaceFile(path, sealArchive(archive), compression);
 }
 
 }  // namespace logic_model

@@ -21,4 +21,22 @@ enum class FileCompression { None, Gzip };
 bool replaceFile(const std::filesystem::path& path, const std::string& data,
                  FileCompression compression);
 
+// Archive files (projects, program settings, notch parameters) end with a seal: a
+// closing comment line that carries the CRC-32 of the archive text before it. The
+// archive reader trusts the class ids and counts it finds, so a file damaged on
+// disk or in transfer could send it astray; the seal turns such a file into a
+// plain read failure first. Archives without a seal (written elsewhere) are read
+// as they are.
+std::string sealArchive(const std::string& archive);
+
+// Checks and removes the seal. False when a seal is there and does not match.
+bool unsealArchive(std::string& text);
+
+// Reads an archive file (compressed or not) and checks its seal.
+bool readArchiveFile(const std::filesystem::path& path, std::string& archive);
+
+// Seals the archive and writes it with replaceFile.
+bool writeArchiveFile(const std::filesystem::path& path, const std::string& archive,
+                      FileCompression compression);
+
 }  // namespace logic_model

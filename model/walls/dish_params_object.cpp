@@ -41,7 +41,13 @@ void DishParamsObject::load()
     DishParamsObject& target = DishParamsSingleton::Instance();
     const std::filesystem::path path = filePath();
     std::string text;
-    if (!readPlainFile(path, text) || text.empty()) {
+    std::error_code missing;
+    if (std::filesystem::file_size(path, missing) == 0 || missing) {
+        target.params.clear();
+        return;
+    }
+    if (!readArchiveFile(path, text)) {
+        std::cerr << "Tarvel: the notch parameters in " << path.string() << " are damaged; the table is empty\n";
         target.params.clear();
         return;
     }
@@ -61,7 +67,7 @@ bool DishParamsObject::save() const
     // The data folder may have gone since start-up: make it again (one level).
     std::error_code ignored;
     std::filesystem::create_directory(path.parent_path(), ignored);
-    return replaceFile(path, stream.str(), FileCompression::None);
+    return writeArchiveFile(path, stream.str(), FileCompression::None);
 }
 
 std::shared_ptr<NCM_DishParams> DishParamsObject::find(double width, double height) const
