@@ -20,3 +20,20 @@
 #include <boost/serialization/string.hpp>
 #include <boost/serialization/vector.hpp>
 #include <boost/serialization/version.hpp>
+
+// The usual shape of a stored class with only an after-load hook: one member template
+// `fields(ar)` lists the fields for both directions, and reading ends with
+// onAfterLoad(version). Place inside the class, after `fields`.
+#define TARVEL_SERIALIZE_FIELDS_THEN_AFTER_LOAD(Type)                \
+    template <class Archive>                                         \
+    void save(Archive& ar, const unsigned int) const                 \
+    {                                                                \
+        const_cast<Type*>(this)->fields(ar);                         \
+    }                                                                \
+    template <class Archive>                                         \
+    void load(Archive& ar, const unsigned int version)               \
+    {                                                                \
+        fields(ar);                                                  \
+        onAfterLoad(version);                                        \
+    }                                                                \
+    BOOST_SERIALIZATION_SPLIT_MEMBER()

@@ -99,18 +99,7 @@ private:
         ar& boost::serialization::make_nvp("flatCuts", flatCuts);
         ar& boost::serialization::make_nvp("dishes", dishes);
     }
-    template <class Archive>
-    void save(Archive& ar, const unsigned int) const
-    {
-        const_cast<Beam*>(this)->fields(ar);
-    }
-    template <class Archive>
-    void load(Archive& ar, const unsigned int version)
-    {
-        fields(ar);
-        onAfterLoad(version);
-    }
-    BOOST_SERIALIZATION_SPLIT_MEMBER()
+    TARVEL_SERIALIZE_FIELDS_THEN_AFTER_LOAD(Beam)
 };
 
 }  // namespace logic_model

@@ -112,18 +112,7 @@ private:
         ar& boost::serialization::make_nvp("rowHeight", rowHeight);
         ar& boost::serialization::make_nvp("legacyOutline", legacyOutline);
     }
-    template <class Archive>
-    void save(Archive& ar, const unsigned int) const
-    {
-        const_cast<BeamProfile*>(this)->fields(ar);
-    }
-    template <class Archive>
-    void load(Archive& ar, const unsigned int version)
-    {
-        fields(ar);
-        onAfterLoad(version);
-    }
-    BOOST_SERIALIZATION_SPLIT_MEMBER()
+    TARVEL_SERIALIZE_FIELDS_THEN_AFTER_LOAD(BeamProfile)
 };
 
 }  // namespace logic_model

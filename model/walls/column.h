@@ -97,18 +97,7 @@ private:
         ar& boost::serialization::make_nvp("section", section);
         ar& boost::serialization::make_nvp("profile", profile);
     }
-    template <class Archive>
-    void save(Archive& ar, const unsigned int) const
-    {
-        const_cast<Column*>(this)->fields(ar);
-    }
-    template <class Archive>
-    void load(Archive& ar, const unsigned int version)
-    {
-        fields(ar);
-        onAfterLoad(version);
-    }
-    BOOST_SERIALIZATION_SPLIT_MEMBER()
+    TARVEL_SERIALIZE_FIELDS_THEN_AFTER_LOAD(Column)
 };
 
 }  // namespace logic_model

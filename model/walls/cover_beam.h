@@ -79,18 +79,7 @@ private:
         ar& boost::serialization::make_nvp("section", section);
         ar& boost::serialization::make_nvp("profile", profile);
     }
-    template <class Archive>
-    void save(Archive& ar, const unsigned int) const
-    {
-        const_cast<CoverBeam*>(this)->fields(ar);
-    }
-    template <class Archive>
-    void load(Archive& ar, const unsigned int version)
-    {
-        fields(ar);
-        onAfterLoad(version);
-    }
-    BOOST_SERIALIZATION_SPLIT_MEMBER()
+    TARVEL_SERIALIZE_FIELDS_THEN_AFTER_LOAD(CoverBeam)
 };
 
 }  // namespace logic_model
