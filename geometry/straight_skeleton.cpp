@@ -224,10 +224,16 @@ void StraightSkeleton::refreshNeighbours(Vertex& made)
     // The neighbours have lost the vertex they were paired with: what they
     // hold may now come too late (a split they passed over for an edge event
     // that will not happen). Waiting until that stale event comes up would
-    // date their real event before it; they look again now.
+    // date their real event before it; they look again now. The look covers
+    // every candidate of the ring as it stands, so it replaces what they
+    // held: an event with the lost vertex would otherwise keep their earliest
+    // time too early, and offerNewSides would turn away a split on a side
+    // that a later event lengthens, though it comes before all they hold.
     for (Vertex* neighbour : {made.prev, made.next}) {
-        if (neighbour != &made && !neighbour->processed)
+        if (neighbour != &made && !neighbour->processed) {
+            neighbour->queuedTime = kNoCandidate;
             queueNearestEvent(*neighbour);
+        }
     }
 }
 

@@ -495,9 +495,11 @@ TEST(StraightSkeleton, RandomStarOutlinesGiveOneRoofFacePerEave)
     // Many reflex corners: splits of sides already cut, vertices made inside
     // that are reflex or convex, stale events and near-parallel bisectors all
     // occur. The skeleton must still be the roof's: inside the outline, one
-    // face per eave, every node as high over each of its eaves.
-    for (unsigned seed = 1; seed <= 40; ++seed) {
-        for (int n : {5, 9, 16, 24, 40}) {
+    // face per eave, every node as high over each of its eaves. Seed 42 with
+    // 24 corners has a reflex vertex whose split on a side lengthened by a
+    // later edge event comes after an event it held with a vertex since gone.
+    for (unsigned seed = 1; seed <= 50; ++seed) {
+        for (int n : {5, 9, 16, 24, 40, 60}) {
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << n << " corners");
             expectRoofPlanes(makeRandomStar(n, 8000, seed));
         }
