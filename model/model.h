@@ -29,6 +29,7 @@
 #include "model/walls/common_beam.h"
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
+#include "model/core/profile_registration.h"
 #include "model/core/part_marker.h"
 #include "model/walls/part_length_group.h"
 #include "model/walls/dish_params.h"

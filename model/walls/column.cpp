@@ -1,5 +1,7 @@
 #include "model/walls/column.h"
 
+#include "model/core/profile_registration.h"
+
 #include "geometry/numeric.h"
 #include "geometry/tolerances.h"
 #include "model/core/profile_library.h"
@@ -118,19 +120,9 @@ void Column::onAfterLoad(unsigned)
 
 void Column::linkProfile(Profile* p)
 {
-    if (!p) {
-        if (profile)
-            profile->removeColumn(this);
-        profile = nullptr;
-        return;
-    }
-    if (p != profile) {
-        if (profile)
-            profile->removeColumn(this);
-        p->addColumn(this);
-        profile = p;
-    }
-    section = *p->getBeamProfile(Profile::kFullSection);
+    moveProfileRegistration(this, profile, p, &Profile::addColumn, &Profile::removeColumn);
+    if (p)
+        section = *p->getBeamProfile(Profile::kFullSection);
 }
 
 void Column::setProfile(Profile* p)

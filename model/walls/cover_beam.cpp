@@ -1,5 +1,7 @@
 #include "model/walls/cover_beam.h"
 
+#include "model/core/profile_registration.h"
+
 #include <cmath>
 
 #include "geometry/numeric.h"
@@ -101,19 +103,9 @@ void CoverBeam::onAfterLoad(unsigned)
 
 void CoverBeam::linkProfile(Profile* p)
 {
-    if (!p) {
-        if (profile)
-            profile->removeCoverBeam(this);
-        profile = nullptr;
-        return;
-    }
-    if (p != profile) {
-        if (profile)
-            profile->removeCoverBeam(this);
-        p->addCoverBeam(this);
-        profile = p;
-    }
-    section = *p->getBeamProfile(Profile::kFullSection);
+    moveProfileRegistration(this, profile, p, &Profile::addCoverBeam, &Profile::removeCoverBeam);
+    if (p)
+        section = *p->getBeamProfile(Profile::kFullSection);
 }
 
 void CoverBeam::setProfile(Profile* p)

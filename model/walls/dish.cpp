@@ -1,5 +1,7 @@
 #include "model/walls/dish.h"
 
+#include "model/core/profile_registration.h"
+
 #include "geometry/numeric.h"
 #include "geometry/tolerances.h"
 
@@ -58,13 +60,7 @@ void Dish::assign(const Dish& other)
 
 void Dish::setProfile(Profile* newProfile)
 {
-    if (newProfile == profile)
-        return;
-    if (profile)
-        profile->removeDish(this);
-    profile = newProfile;
-    if (profile)
-        profile->addDish(this);
+    moveProfileRegistration(this, profile, newProfile, &Profile::addDish, &Profile::removeDish);
 }
 
 void Dish::setAngle(double degrees)
