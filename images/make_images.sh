@@ -82,3 +82,33 @@ for p in $free; do
     marks="$marks circle $x,$y $((x + 4)),$y"
 done
 draw embrasureForm0.png "$free" "$marks"
+
+# Roof shapes, in cross-section or end view: rs5 single pitch, rs1 gable,
+# rs4 hip (slope a1), rs3 the broken section of the half-hip and mansard
+# (a1, a2, w1, w2), rs0 the hip ends seen from the side (alpha, beta).
+OX=40
+RW=180 RH=110
+# angle <image x> <image y> <start deg> <end deg> <label> <label x> <label y>
+angle() {
+    printf "fill none arc %d,%d %d,%d %d,%d fill black text %d,%d '%s' " \
+        $(($1 - 26)) $(($2 - 26)) $(($1 + 26)) $(($2 + 26)) "$3" "$4" "$6" "$7" "$5"
+}
+B0=$(pt 0 0) B1=$(pt 0 $RW)
+
+draw rs5.png "$B0 $(pt $RH 0) $B1" \
+    "$(angle $((OX + RW)) $OY 180 209 a $((OX + RW - 52)) $((OY - 6)))"
+
+draw rs1.png "$B0 $(pt $RH 70) $B1" \
+    "$(angle $OX $OY 302 360 a $((OX + 30)) $((OY - 6))) $(hdim $((OY + 18)) 0 70 w 20)"
+
+draw rs4.png "$B0 $(pt 80 $((RW / 2))) $B1" \
+    "$(angle $OX $OY 322 360 a1 $((OX + 30)) $((OY - 6)))"
+
+draw rs3.png "$B0 $(pt 70 40) $(pt 110 90) $(pt 70 140) $B1" \
+    "$(angle $OX $OY 300 360 a1 $((OX + 28)) $((OY - 4))) \
+     $(angle $((OX + 40)) $((OY - 70)) 309 360 a2 $((OX + 66)) $((OY - 74))) \
+     $(hdim $((OY + 18)) 0 40 w1 20) $(hdim $((OY + 18)) 40 90 w2 20)"
+
+draw rs0.png "$B0 $(pt 80 60) $(pt 80 $((RW - 60))) $B1" \
+    "$(angle $OX $OY 307 360 alpha $((OX + 30)) $((OY - 6))) \
+     $(angle $((OX + RW)) $OY 180 233 beta $((OX + RW - 74)) $((OY - 6)))"
