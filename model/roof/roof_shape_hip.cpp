@@ -10,9 +10,10 @@ using math::geometry3D::Point;
 
 RoofShapeHip::RoofShapeHip() : RoofShape("Вальмовая")
 {
+    const std::string ends = picturePath("rs0.png");
     getParameters().add("ANGLE1", RoofShapeParam("Угол1 (a1)", 30, picturePath("rs4.png")));
-    getParameters().add("ANGLE2", RoofShapeParam("Угол2 (alpha)", 30, picturePath("rs0.png")));
-    getParameters().add("ANGLE3", RoofShapeParam("Угол3 (beta)", 30, picturePath("rs0.png")));
+    getParameters().add("ANGLE2", RoofShapeParam("Угол2 (alpha)", 30, ends));
+    getParameters().add("ANGLE3", RoofShapeParam("Угол3 (beta)", 30, ends));
 }
 
 bool RoofShapeHip::generate(bool alongLongestEdge)
