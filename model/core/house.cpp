@@ -1,12 +1,27 @@
 #include "model/core/house.h"
 
+#include <algorithm>
 #include <iterator>
 
+#include "geometry/numeric.h"
 #include "model/core/model_offset.h"
 #include "model/core/project.h"
 #include "model/core/update_guard.h"
+#include "model/walls/beams_row.h"
 
 namespace logic_model {
+
+namespace {
+
+template <class T>
+T* elementAt(const std::list<T>& list, int index)
+{
+    if (index < 0 || index >= static_cast<int>(list.size()))
+        return nullptr;
+    return const_cast<T*>(&*std::next(list.begin(), index));
+}
+
+}  // namespace
 
 House::House() : ModelElement(nullptr), impl(std::make_unique<Impl>())
 {
@@ -38,94 +53,51 @@ void House::copyFrom(const House& other)
     auto contents = std::make_unique<Impl>();
     *contents = *other.impl;
     impl = std::move(contents);
-    // Active roof: placed at the index the other house has, once roofs exist.
+    setActiveRoofIndex(other.getActiveRoofIndex());
     ModelElement::operator=(other);
+    relinkChildren();
     resetUpdateState();
     clearChangePending();
 }
 
 void House::relinkChildren()
 {
-    // Walls, slabs, columns, column groups, sill beams, roofs, each in list order,
-    // then the basement: re-parented here as their kinds join the house.
+    for (Wall& wall : impl->walls)
+        wall.setParent(this);
+    for (Slab& slab : impl->slabs)
+        slab.setParent(this);
     for (Column& column : impl->columns)
         column.setParent(this);
+    for (ColumnsGroup& group : impl->columnsGroups)
+        group.setParent(this);
+    for (SubstrateBeam& beam : impl->substrateBeams)
+        beam.setParent(this);
+    for (Roof& roof : impl->roofs)
+        roof.setParent(this);
+    impl->basement.setParent(this);
 }
 
-math::geometry3D::Affine House::getTransform() const { return impl->houseTransform; }
+int House::getWallsCount() const { return static_cast<int>(impl->walls.size()); }
+int House::getSlabsCount() const { return static_cast<int>(impl->slabs.size()); }
+int House::getRoofsCount() const { return static_cast<int>(impl->roofs.size()); }
+int House::getColumnsCount() const { return static_cast<int>(impl->columns.size()); }
+int House::getColumnsGroupsCount() const { return static_cast<int>(impl->columnsGroups.size()); }
+Wall* House::getWall(int index) const { return elementAt(impl->walls, index); }
+Slab* House::getSlab(int index) const { return elementAt(impl->slabs, index); }
+Roof* House::getRoof(int index) const { return elementAt(impl->roofs, index); }
+Column* House::getColumn(int index) const { return elementAt(impl->columns, index); }
+ColumnsGroup* House::getColumnsGroup(int index) const { return elementAt(impl->columnsGroups, index); }
 
-void House::setTransform(const math::geometry3D::Affine& transform)
+std::vector<Wall*> House::getWalls() const
 {
-    if (transform == impl->houseTransform)
-        return;
-    UpdateGuard guard(this);
-    impl->houseTransform = transform;
+    std::vector<Wall*> walls;
+    walls.reserve(impl->walls.size());
+    for (Wall& wall : impl->walls)
+        walls.push_back(&wall);
+    return walls;
 }
-
-void House::onBeforeLoad(unsigned) { g_serializing = 1; }
-
-void House::onAfterLoad(unsigned)
-{
-    // The after-load repair (empty walls, axes, active roof, house transform, part
-    // tables, stairs, trusses, column marks, elevations) runs here before the flag
-    // is cleared, as the element kinds it touches join the house.
-    g_serializing = 0;
-}
-
-void House::onBeforeSave(unsigned) const { g_serializing = 1; }
-
-void House::onAfterSave(unsigned) const { g_serializing = 0; }
-
-House::Impl::Impl() : houseTransform(modelOffsetTransform()), profileLibrary(std::make_unique<ProfileLibrary>()) {}
-
-House::Impl::Impl(const Impl& other) : Impl() { *this = other; }
-
-House::Impl& House::Impl::operator=(const Impl& other)
-{
-    // Order of the full assignment: basement, roofs (with the active roof's index),
-    // walls, slabs, columns, column groups, then the values below, sill beams, the
-    // axis names, stairs, the axes rebuilt from the walls, and last the profile
-    // library with its users re-linked.
-    houseTransform = other.houseTransform;
-    dowelCount = other.dowelCount;
-    axisNames2 = other.axisNames2;
-    axisNames0 = other.axisNames0;
-    axisNames1 = other.axisNames1;
-    // The profile library takes copies of the other's profiles; the elements
-    // re-register with them as their kinds join the house. The part tables
-    // stay as they were: they are rebuilt on demand.
-    if (&other != this && other.profileLibrary) {
-        if (!profileLibrary)
-            profileLibrary = std::make_unique<ProfileLibrary>();
-        profileLibrary->assignFrom(*other.profileLibrary);
-        profileLibrary->clearUsers();
-    }
-    // Columns: the copies take the profiles at the same positions of this
-    // house's library.
-    if (&other != this) {
-        columns = other.columns;
-        if (profileLibrary && other.profileLibrary) {
-            for (Column& column : columns)
-                column.relinkProfile(*profileLibrary, *other.profileLibrary);
-        }
-    }
-    return *this;
-}
-
-House::Impl::~Impl() = default;
-
-ProfileLibrary* House::getProfileLibrary() const { return impl->profileLibrary.get(); }
 
 std::list<Column>& House::getColumns() { return impl->columns; }
-
-int House::getColumnsCount() const { return static_cast<int>(impl->columns.size()); }
-
-Column* House::getColumn(int index) const
-{
-    if (index < 0 || index >= getColumnsCount())
-        return nullptr;
-    return &*std::next(impl->columns.begin(), index);
-}
 
 int House::getColumnIndex(const Column* column) const
 {
@@ -138,14 +110,193 @@ int House::getColumnIndex(const Column* column) const
     return -1;
 }
 
-int House::getColumnPartNumber(const CommonBeam* column) const
+Basement& House::getBasement() { return impl->basement; }
+const Basement& House::getBasement() const { return impl->basement; }
+std::list<HouseAxis>& House::getAxes() { return impl->axes; }
+const std::list<HouseAxis>& House::getAxes() const { return impl->axes; }
+std::list<Stairs>& House::getStairsList() { return impl->stairs; }
+std::list<SubstrateBeam>& House::getSubstrateBeams() { return impl->substrateBeams; }
+std::list<Slab>& House::getSlabs() { return impl->slabs; }
+std::list<Roof>& House::getRoofs() { return impl->roofs; }
+ProfileLibrary* House::getProfileLibrary() const { return impl->profileLibrary.get(); }
+math::geometry3D::Affine House::getTransform() const { return impl->houseTransform; }
+
+void House::setTransform(const math::geometry3D::Affine& transform)
 {
-    return getPartLengthNumber(column, impl->columnLengths);
+    if (transform == impl->houseTransform)
+        return;
+    UpdateGuard guard(this);
+    impl->houseTransform = transform;
 }
 
-int House::getSlabBeamPartNumber(const CommonBeam* beam) const
+namespace {
+
+double rowsLength(const std::list<Wall>& walls, const Profile* profile, bool half)
 {
-    return getPartLengthNumber(beam, impl->slabBeamLengths);
+    double sum = 0.0;
+    if (!profile)
+        return sum;
+    for (const Wall& wall : walls) {
+        if (wall.getLinkedProfile() == profile)
+            sum += half ? wall.getHalfLogLength() : wall.getFullLogLength();
+    }
+    return sum;
+}
+
+}  // namespace
+
+double House::getWholeRowsLength(int profileIndex) const
+{
+    return rowsLength(impl->walls, impl->profileLibrary->getProfile(profileIndex), false);
+}
+
+double House::getHalfRowsLength(int profileIndex) const
+{
+    return rowsLength(impl->walls, impl->profileLibrary->getProfile(profileIndex), true);
+}
+
+bool House::isSegmentFreeOfBands(const math::geometry3D::Point& a, const math::geometry3D::Point& b) const
+{
+    constexpr double eps = 0.00001;
+    const Basement& basement = impl->basement;
+    for (unsigned i = 0; i < basement.getBandsCount(); ++i) {
+        const BasementBand* band = basement.getBand(i);
+        const math::geometry3D::Point s = band->getStartPoint();
+        const math::geometry3D::Point e = band->getEndPoint();
+        bool onLine = false;
+        double segLo = 0.0, segHi = 0.0, bandLo = 0.0, bandHi = 0.0;
+        if (math::isEqual(a.x(), b.x(), eps)) {
+            onLine = math::isEqual(s.x(), e.x(), eps) && math::isEqual(s.x(), a.x(), eps);
+            segLo = std::min(a.z(), b.z()), segHi = std::max(a.z(), b.z());
+            bandLo = std::min(s.z(), e.z()), bandHi = std::max(s.z(), e.z());
+        } else {
+            if (math::isEqual(s.x(), e.x(), eps))
+                continue;
+            const double k = (b.z() - a.z()) / (b.x() - a.x());
+            const double kb = (e.z() - s.z()) / (e.x() - s.x());
+            onLine = math::isEqual(k, kb, eps) && math::isEqual(a.z() - k * a.x(), s.z() - kb * s.x(), eps);
+            segLo = std::min(a.x(), b.x()), segHi = std::max(a.x(), b.x());
+            bandLo = std::min(s.x(), e.x()), bandHi = std::max(s.x(), e.x());
+        }
+        if (onLine && segLo < bandHi - eps && bandLo < segHi - eps)
+            return false;
+    }
+    return true;
+}
+
+Roof* House::getActiveRoof() const { return hasNoActiveRoof() ? nullptr : getRoof(impl->activeRoof); }
+
+void House::setActiveRoofIndex(int index)
+{
+    impl->activeRoof = (index >= 0 && index < getRoofsCount()) ? index : -1;
+}
+
+int House::getActiveRoofIndex() const { return hasNoActiveRoof() ? getRoofsCount() : impl->activeRoof; }
+
+void House::resetActiveRoof() { impl->activeRoof = impl->roofs.empty() ? -1 : 0; }
+
+bool House::hasNoActiveRoof() const { return impl->activeRoof < 0 || impl->activeRoof >= getRoofsCount(); }
+
+void House::nextActiveRoof()
+{
+    if (hasNoActiveRoof())
+        return;
+    setActiveRoofIndex(impl->activeRoof + 1);
+}
+
+void House::previousActiveRoof()
+{
+    if (impl->roofs.empty())
+        return;
+    const int current = hasNoActiveRoof() ? getRoofsCount() : impl->activeRoof;
+    if (current > 0)
+        impl->activeRoof = current - 1;
+}
+
+void House::onBeforeLoad(unsigned) { g_serializing = 1; }
+
+void House::onBeforeSave(unsigned) const { g_serializing = 1; }
+
+void House::onAfterSave(unsigned) const { g_serializing = 0; }
+
+House::Impl::Impl() : houseTransform(modelOffsetTransform()), profileLibrary(std::make_unique<ProfileLibrary>()) {}
+
+House::Impl::Impl(const Impl& other) : Impl() { *this = other; }
+
+House::Impl& House::Impl::operator=(const Impl& other)
+{
+    basement = other.basement;
+    if (&other == this)
+        return *this;
+    roofs = other.roofs;
+    activeRoof = (other.activeRoof >= 0 && other.activeRoof < static_cast<int>(roofs.size())) ? other.activeRoof
+                 : roofs.empty() ? -1 : 0;
+    walls = other.walls;
+    slabs = other.slabs;
+    columns = other.columns;
+    columnsGroups = other.columnsGroups;
+    houseTransform = other.houseTransform;
+    dowelCount = other.dowelCount;
+    substrateBeams = other.substrateBeams;
+    axisNames2 = other.axisNames2;
+    axisNames0 = other.axisNames0;
+    axisNames1 = other.axisNames1;
+    stairs = other.stairs;
+    rebuildAxes();
+    // The library takes copies of the other's profiles; every element then
+    // moves to the copy at the place its profile has in the other library.
+    if (!profileLibrary)
+        profileLibrary = std::make_unique<ProfileLibrary>();
+    if (other.profileLibrary) {
+        profileLibrary->assignFrom(*other.profileLibrary);
+        profileLibrary->clearUsers();
+        relinkProfiles(profileLibrary.get(), other.profileLibrary.get());
+    }
+    return *this;
+}
+
+House::Impl::~Impl() = default;
+
+void House::Impl::relinkProfiles(ProfileLibrary* newLibrary, const ProfileLibrary* oldLibrary)
+{
+    for (Wall& wall : walls)
+        wall.relinkProfiles(newLibrary, oldLibrary);
+    for (Slab& slab : slabs)
+        slab.relinkProfiles(newLibrary, oldLibrary);
+    for (Column& column : columns)
+        column.relinkProfile(*newLibrary, *oldLibrary);
+    for (Roof& roof : roofs)
+        roof.relinkProfiles(newLibrary, oldLibrary);
+}
+
+void House::Impl::onAfterLoad(unsigned version)
+{
+    if (version <= 2) {
+        columns.clear();
+        substrateBeams.clear();
+        columnsGroups.clear();
+    } else if (version == 3) {
+        columnsGroups.clear();
+    }
+}
+
+std::vector<std::string>* House::Impl::axisNamesOf(int kind)
+{
+    switch (kind) {
+    case 0:
+        return &axisNames0;
+    case 1:
+        return &axisNames1;
+    case 2:
+        return &axisNames2;
+    default:
+        return nullptr;
+    }
+}
+
+const std::vector<std::string>* House::Impl::axisNamesOf(int kind) const
+{
+    return const_cast<Impl*>(this)->axisNamesOf(kind);
 }
 
 House* currentHouse() { return ProjectSingleton::Instance().getHouse(); }

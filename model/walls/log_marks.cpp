@@ -1,0 +1,163 @@
+#include "model/walls/log_marks.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "geometry/numeric.h"
+#include "model/core/house.h"
+#include "model/core/project.h"
+#include "model/core/project_params.h"
+#include "model/walls/beam.h"
+#include "model/walls/beams_row.h"
+#include "model/walls/house_axis.h"
+#include "model/walls/wall.h"
+
+namespace logic_model {
+
+namespace {
+
+constexpr double kSameLength = 0.00001;
+
+double roundedLength(const Beam* log) { return math::round(log->getLength(), 0); }
+
+std::string wholeNumber(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f", value);
+    return text;
+}
+
+// Group numbers: 1, 2, ... in list order, or reversed.
+void numberGroups(std::list<LogGroup>& groups, bool descending, const std::string& code)
+{
+    int n = descending ? static_cast<int>(groups.size()) : 1;
+    for (LogGroup& group : groups) {
+        for (Beam* log : group)
+            log->setLabel(replaceAll(log->getLabel(), code, std::to_string(n)));
+        n += descending ? -1 : 1;
+    }
+}
+
+// Counters of the logs of each course index along one axis; one per course of
+// the tallest wall, so no wall is too tall for the table.
+class CourseCounters {
+public:
+    int next(std::size_t course)
+    {
+        if (course >= counters.size())
+            counters.resize(course + 1, 1);
+        return counters[course]++;
+    }
+
+private:
+    std::vector<int> counters;
+};
+
+}  // namespace
+
+std::string replaceAll(std::string text, const std::string& code, const std::string& value)
+{
+    if (code.empty())
+        return text;
+    std::size_t at = 0;
+    while ((at = text.find(code, at)) != std::string::npos) {
+        text.replace(at, code.size(), value);
+        at += value.size();
+    }
+    return text;
+}
+
+void expandMarkTemplate(const std::string& markTemplate)
+{
+    House* house = currentHouse();
+    if (!house)
+        return;
+    expandAxisMarks(markTemplate, house->getAxes(), getProjectParams().basic.lengthMarkOrder != 0);
+}
+
+void expandAxisMarks(const std::string& markTemplate, std::list<HouseAxis>& axes, bool descending)
+{
+    std::list<Beam*> houseLogs;
+    for (HouseAxis& axis : axes) {
+        const std::string t = replaceAll(markTemplate, "%a", axis.getName());
+        CourseCounters counters;
+        std::list<Beam*> axisLogs;
+        int w = 1;
+        for (Wall* wall : axis.getWalls()) {
+            const std::string tw = replaceAll(t, "%w", std::to_string(w++));
+            std::size_t c = 0;
+            for (BeamsRow& course : wall->getRows()) {
+                const std::string tr = replaceAll(tw, "%r", std::to_string(course.getIndexInWall() + 1));
+                int n = 1;
+                for (Beam& log : course.getBeams()) {
+                    std::string label = replaceAll(tr, "%l", wholeNumber(log.getLength()));
+                    label = replaceAll(label, "%n", std::to_string(n++));
+                    label = replaceAll(label, "%k", std::to_string(counters.next(c)));
+                    log.setLabel(label);
+                    axisLogs.push_back(&log);
+                }
+                ++c;
+            }
+        }
+        axisLogs.sort(isShorterRounded);
+        std::list<LogGroup> groups;
+        groupIdenticalLogs(axisLogs, groups);
+        numberGroups(groups, descending, "%i");
+        houseLogs.merge(axisLogs, isShorterRounded);
+    }
+    std::list<LogGroup> groups;
+    groupIdenticalLogs(houseLogs, groups);
+    numberGroups(groups, descending, "%p");
+}
+
+bool isShorterRounded(const Beam* a, const Beam* b) { return roundedLength(a) < roundedLength(b); }
+
+void groupIdenticalLogs(const std::list<Beam*>& logs, std::list<LogGroup>& groups)
+{
+    for (Beam* log : logs) {
+        const double length = roundedLength(log);
+        auto it = std::find_if(groups.begin(), groups.end(), [&](const LogGroup& g) {
+            return g.empty() || roundedLength(g.front()) > length || math::isEqual(roundedLength(g.front()), length, kSameLength);
+        });
+        bool placed = false;
+        for (; it != groups.end() && !it->empty() && math::isEqual(roundedLength(it->front()), length, kSameLength); ++it) {
+            if (it->front()->isSameShape(*log)) {
+                it->push_back(log);
+                placed = true;
+                break;
+            }
+        }
+        if (!placed)
+            groups.insert(it, LogGroup{log});
+    }
+}
+
+void clearLogMarks(const std::vector<Wall*>& walls)
+{
+    for (Wall* wall : walls) {
+        for (BeamsRow& course : wall->getRows()) {
+            for (Beam& log : course.getBeams())
+                log.setLabel(std::string());
+        }
+    }
+}
+
+void clearLogMarks()
+{
+    if (House* house = currentHouse())
+        clearLogMarks(house->getWalls());
+}
+
+void collectRowBeams(const std::list<Wall*>& walls, std::list<Beam*>& logs, int first, int last)
+{
+    for (Wall* wall : walls) {
+        const int count = wall->getRowCount();
+        const int end = last <= 0 ? count : std::min(last, count);
+        for (int i = std::max(first, 0); i < end; ++i) {
+            for (Beam& log : wall->getRow(i)->getBeams())
+                logs.push_back(&log);
+        }
+    }
+}
+
+}  // namespace logic_model
