@@ -4,8 +4,10 @@
 // Boost finds in its own namespace. Weights are not stored: a point's is 1 and a
 // vector's 0 after every construction, so they come back by themselves.
 #include "geometry/affine2d.h"
+#include "geometry/extent.h"
 #include "geometry/point2d.h"
 #include "geometry/point3d.h"
+#include "geometry/roof_edge.h"
 #include "geometry/vector2d.h"
 #include "geometry/vector3d.h"
 
@@ -74,6 +76,41 @@ void serialize(Archive& ar, math::geometry3D::Affine& a, const unsigned int /*ve
     ar& make_nvp("m", a.m);
 }
 
+// An edge of the roof graph: its two point indices, first then second.
+template <class Archive>
+void save(Archive& ar, const logic_model::RoofEdge& e, const unsigned int /*version*/) {
+    int first = e.getFirstIndex();
+    int second = e.getSecondIndex();
+    ar& make_nvp("first", first);
+    ar& make_nvp("second", second);
+}
+
+template <class Archive>
+void load(Archive& ar, logic_model::RoofEdge& e, const unsigned int /*version*/) {
+    int first = -1;
+    int second = -1;
+    ar& make_nvp("first", first);
+    ar& make_nvp("second", second);
+    e.setFirstIndex(first);
+    e.setSecondIndex(second);
+}
+
+template <class Archive>
+void serialize(Archive& ar, logic_model::RoofEdge& e, const unsigned int version) {
+    split_free(ar, e, version);
+}
+
+// The rectangle's four sides, then the z range.
+template <class Archive>
+void serialize(Archive& ar, math::Extent& e, const unsigned int /*version*/) {
+    ar& make_nvp("left", e.left);
+    ar& make_nvp("right", e.right);
+    ar& make_nvp("top", e.top);
+    ar& make_nvp("bottom", e.bottom);
+    ar& make_nvp("zmin", e.zmin);
+    ar& make_nvp("zmax", e.zmax);
+}
+
 }  // namespace serialization
 }  // namespace boost
 
@@ -89,5 +126,7 @@ TARVEL_GEOMETRY_VALUE_TYPE(math::geometry2D::Affine)
 TARVEL_GEOMETRY_VALUE_TYPE(math::geometry3D::Point)
 TARVEL_GEOMETRY_VALUE_TYPE(math::geometry3D::Vector)
 TARVEL_GEOMETRY_VALUE_TYPE(math::geometry3D::Affine)
+TARVEL_GEOMETRY_VALUE_TYPE(logic_model::RoofEdge)
+TARVEL_GEOMETRY_VALUE_TYPE(math::Extent)
 
 #undef TARVEL_GEOMETRY_VALUE_TYPE

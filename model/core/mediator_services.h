@@ -3,8 +3,14 @@
 // The program installs its mediator at start-up; tests install fakes. The model
 // never owns the installed object.
 #include <string>
+#include <vector>
+
+#include "geometry/point3d.h"
+#include "geometry/vector2d.h"
 
 namespace logic_model {
+
+class Truss;
 
 class MediatorServices {
 public:
@@ -21,6 +27,25 @@ public:
     virtual void setProjectPath(const std::string& path) = 0;
     // Recomputes the roofs of the current house and numbers their trusses.
     virtual void numberTrusses() = 0;
+    // Distances from start along the plan segment start-end to its crossings
+    // with the house axes, increasing, with one reference per crossing. Not
+    // every mediator draws trusses: by default there are none.
+    virtual void findAxisCrossings(const math::geometry3D::Point& start, const math::geometry3D::Point& end,
+                                   std::vector<double>& crossings, std::vector<int>& refs) const
+    {
+        (void)start;
+        (void)end;
+        crossings.clear();
+        refs.clear();
+    }
+    // The crossings of the truss with the ridge beams of its roof; none by default.
+    virtual void findRidgeCrossings(const Truss& truss, std::vector<math::geometry2D::Vector>& crossings,
+                                    std::vector<int>& list) const
+    {
+        (void)truss;
+        crossings.clear();
+        list.clear();
+    }
 };
 
 // Null uninstalls. The caller keeps the object alive while it is installed.

@@ -1,5 +1,8 @@
 #include "model/core/profile_users.h"
 
+#include "model/roof/enda_beam.h"
+#include "model/roof/ridge_beam.h"
+#include "model/roof/truss.h"
 #include "model/walls/column.h"
 #include "model/walls/cover_beam.h"
 #include "model/walls/dish.h"
@@ -12,17 +15,17 @@ namespace logic_model {
 
 void takeProfile(Wall*, Profile*) {}
 void takeProfile(CoverBeam* user, Profile* profile) { user->linkProfile(profile); }
-void takeProfile(Truss*, Profile*) {}
-void takeProfile(EndaBeam*, Profile*) {}
-void takeProfile(RidgeBeam*, Profile*) {}
+void takeProfile(Truss* user, Profile* profile) { user->setProfile(profile); }
+void takeProfile(EndaBeam* user, Profile* profile) { user->setProfile(profile); }
+void takeProfile(RidgeBeam* user, Profile* profile) { user->setProfile(profile); }
 void takeProfile(Column* user, Profile* profile) { user->linkProfile(profile); }
 void takeProfile(Dish* user, Profile* profile) { user->setProfile(profile); }
 
 void refitToProfile(Wall*, Profile*) {}
 void refitToProfile(CoverBeam* user, Profile* profile) { user->setProfile(profile); }
-void refitToProfile(Truss*, Profile*) {}
-void refitToProfile(EndaBeam*, Profile*) {}
-void refitToProfile(RidgeBeam*, Profile*) {}
+void refitToProfile(Truss* user, Profile* profile) { user->relinkProfile(profile); }
+void refitToProfile(EndaBeam* user, Profile* profile) { user->relinkProfile(profile); }
+void refitToProfile(RidgeBeam* user, Profile* profile) { user->relinkProfile(profile); }
 void refitToProfile(Column* user, Profile* profile) { user->setProfile(profile); }
 void refitToProfile(Dish* user, Profile* profile) { user->updateFromProfile(profile); }
 

@@ -8,6 +8,11 @@
 
 #include "platform/serialization/model_objects.h"
 
+#include "model/roof/enda_beam.h"
+#include "model/roof/ridge_beam.h"
+#include "model/roof/roof.h"
+#include "model/roof/roof_beam.h"
+#include "model/roof/truss.h"
 #include "model/walls/beam.h"
 #include "model/walls/beam_end_kinds.h"
 #include "model/walls/dish_dovetail.h"
@@ -43,6 +48,13 @@ BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::ColumnsGroup)
 BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::CoverBeam)
 BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::FreeBeam)
 BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::SubstrateBeam)
+
+// The roof with its trusses, rafters, valley and ridge beams.
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::Roof)
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::Truss)
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::RoofBeam)
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::EndaBeam)
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::RidgeBeam)
 
 namespace archive_detail {
 
