@@ -6,6 +6,7 @@
 #include "model/walls/column.h"
 #include "model/walls/cover_beam.h"
 #include "model/walls/dish.h"
+#include "model/walls/wall.h"
 
 // The element classes join the model one kind at a time; until a kind is there
 // no element of it can register, so its operations have nothing to do. A
@@ -13,7 +14,14 @@
 
 namespace logic_model {
 
-void takeProfile(Wall*, Profile*) {}
+// A wall holding courses keeps its own section copy when its profile goes.
+void takeProfile(Wall* user, Profile* profile)
+{
+    if (profile)
+        user->linkProfile(profile);
+    else
+        user->detachProfile();
+}
 void takeProfile(CoverBeam* user, Profile* profile) { user->linkProfile(profile); }
 void takeProfile(Truss* user, Profile* profile) { user->setProfile(profile); }
 void takeProfile(EndaBeam* user, Profile* profile) { user->setProfile(profile); }
@@ -21,7 +29,7 @@ void takeProfile(RidgeBeam* user, Profile* profile) { user->setProfile(profile);
 void takeProfile(Column* user, Profile* profile) { user->linkProfile(profile); }
 void takeProfile(Dish* user, Profile* profile) { user->setProfile(profile); }
 
-void refitToProfile(Wall*, Profile*) {}
+void refitToProfile(Wall* user, Profile* profile) { user->setProfile(profile); }
 void refitToProfile(CoverBeam* user, Profile* profile) { user->setProfile(profile); }
 void refitToProfile(Truss* user, Profile* profile) { user->relinkProfile(profile); }
 void refitToProfile(EndaBeam* user, Profile* profile) { user->relinkProfile(profile); }

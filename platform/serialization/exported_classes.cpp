@@ -23,6 +23,7 @@
 #include "model/walls/embrasure.h"
 #include "model/walls/free_beam.h"
 #include "model/walls/substrate_beam.h"
+#include "model/walls/wall.h"
 
 // One line per concrete class whose header declares BOOST_CLASS_EXPORT_KEY:
 // BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::report::ReportSnap)
@@ -48,6 +49,9 @@ BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::ColumnsGroup)
 BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::CoverBeam)
 BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::FreeBeam)
 BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::SubstrateBeam)
+
+// Log walls.
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::Wall)
 
 // The roof with its trusses, rafters, valley and ridge beams.
 BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::Roof)
