@@ -61,5 +61,13 @@ void sortAlongArc(std::vector<Point>& points, Arc arc, Point start)
     }
 }
 
+void sortPointsAlongArc(std::vector<Point>& points, const Point& centre, const Point& start, bool counterClockwise)
+{
+    Arc arc;
+    arc.center = centre;
+    arc.counterClockwise = counterClockwise;
+    sortAlongArc(points, arc, start);
+}
+
 }  // namespace geometry2D
 }  // namespace math

@@ -24,5 +24,10 @@ bool intersectArcWithHorizontalLine(Arc arc, Point start, Point end, double y, s
 // point in the start direction comes first.
 void sortAlongArc(std::vector<Point>& points, Arc arc, Point start);
 
+// The same for an arc given by its centre and sense of travel: the points by
+// their angle about the centre, measured from the start point in that sense
+// (angles in [0, 360), a difference within 0.00001 counting as 0).
+void sortPointsAlongArc(std::vector<Point>& points, const Point& centre, const Point& start, bool counterClockwise);
+
 }  // namespace geometry2D
 }  // namespace math

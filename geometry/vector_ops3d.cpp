@@ -16,6 +16,16 @@ double projectionTimesCosine(Vector p, Vector q)
     return projectOnDirection(p, q).length() * p.getNormalized().dot(q.getNormalized());
 }
 
+double projectLength(const Vector& a, const Vector& b)
+{
+    const double la = a.length();
+    const double lb = b.length();
+    if (la == 0.0 || lb == 0.0)
+        return 0.0;
+    const double c = a.dot(b) / (la * lb);
+    return la * c * std::fabs(c);
+}
+
 Vector scaleToProjection(Vector p, Vector q)
 {
     const Vector uq = q.getNormalized();

@@ -13,6 +13,10 @@ Vector projectOnDirection(Vector p, Vector q);
 // opposite directions.
 double projectionTimesCosine(Vector p, Vector q);
 
+// |a| * c * |c| with c the cosine of the angle between a and b: for a parallel
+// to b the signed length of a along b. 0 when either vector is zero.
+double projectLength(const Vector& a, const Vector& b);
+
 // The vector along q whose projection onto p is p (q must not be perpendicular
 // to p).
 Vector scaleToProjection(Vector p, Vector q);

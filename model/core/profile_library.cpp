@@ -44,6 +44,9 @@ int holderIndex(const std::list<Profile*>& profiles, const T* user, ListOf list)
 
 ProfileLibrary::ProfileLibrary()
 {
+    // The built-ins know their library, so an element can name one by its kind.
+    for (Profile& builtIn : defaultProfiles)
+        builtIn.library = this;
     // Only the log profile has real half sections; the other built-ins use their
     // whole section for every mode and keep kind 0.
     for (int kind = Profile::kFloorBeams; kind < Profile::kKindCount; ++kind) {

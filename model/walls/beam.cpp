@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "geometry/number_text.h"
 #include "geometry/numeric.h"
 #include "geometry/tolerances.h"
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
+#include "model/core/profile_position.h"
 #include "model/walls/beam_profile.h"
 #include "model/walls/log_course.h"
 
@@ -78,15 +79,15 @@ std::string Beam::getLabel() const
 {
     if (!storedLabel().empty())
         return storedLabel();
-    char text[32];
-    std::snprintf(text, sizeof text, "%.0f", math::round(getLength(), 0));
-    return text;
+    return View2D::Service::numberToString(getLength(), 0);
 }
 
 int Beam::getKind() const { return kLogKind; }
 
 void Beam::addDowel(double position, int kind)
 {
+    if (position < 0.0)
+        return;
     auto found = std::find_if(dowels.begin(), dowels.end(), [position](const DowelHole& d) {
         return math::isEqual(d.position, position, math::kPointTolerance);
     });
@@ -163,11 +164,14 @@ bool Beam::addDish(const NotchRequest& request)
 
 void Beam::relinkDishProfiles(ProfileLibrary* newLibrary, const ProfileLibrary* oldLibrary)
 {
-    for (const std::unique_ptr<Dish>& dish : dishes) {
-        const int index = oldLibrary ? oldLibrary->findDishProfileIndex(dish.get()) : -1;
-        const bool valid = newLibrary && index >= 0 && index < newLibrary->getProfilesCount();
-        dish->setProfile(valid ? newLibrary->getProfile(index) : nullptr);
-    }
+    for (const std::unique_ptr<Dish>& dish : dishes)
+        dish->setProfile(relinkedProfile(dish->getProfile(), oldLibrary, newLibrary));
+}
+
+void Beam::resolveDishProfiles(const ProfileLibrary& library)
+{
+    for (const std::unique_ptr<Dish>& dish : dishes)
+        dish->resolveProfileLink(library);
 }
 
 bool Beam::sameDirectly(const Beam& other) const

@@ -47,7 +47,8 @@ public:
     // Dowels, kept sorted by position.
     const std::vector<DowelHole>& getDowels() const { return dowels; }
     // A dowel already within 0.00001 of position is replaced (different kinds
-    // merge into kind 2); nothing is added at or beyond the log's length.
+    // merge into kind 2); nothing is added at or beyond the log's length. A
+    // position below 0 lies before the log: refused, nothing changes.
     void addDowel(double position, int kind);
     void removeDowelAt(double position);
     void clearDowels() { dowels.clear(); }
@@ -69,9 +70,11 @@ public:
     Dish* getDish(std::size_t index) const;
     void clearDishes() { dishes.clear(); }
     // After the house was copied with its library: each notch takes the profile
-    // of newLibrary at the index its profile has in oldLibrary (none when
-    // oldLibrary holds no profile listing it).
+    // of newLibrary at the place its profile has in oldLibrary (none when
+    // oldLibrary does not hold it).
     void relinkDishProfiles(ProfileLibrary* newLibrary, const ProfileLibrary* oldLibrary);
+    // After a load: each notch links to the profile its archive named.
+    void resolveDishProfiles(const ProfileLibrary& library);
 
     // Whether other is the same part: the same length in whole millimetres,
     // equal sections, and equal ends, notches, dowels and flat cuts, directly

@@ -2,9 +2,12 @@
 
 #include "model/core/profile_registration.h"
 
+#include <stdexcept>
+
 #include "geometry/numeric.h"
 #include "geometry/tolerances.h"
 #include "model/core/profile_library.h"
+#include "model/core/profile_position.h"
 #include "model/core/update_guard.h"
 
 namespace logic_model {
@@ -29,7 +32,8 @@ Column::Column(const Column& other)
       markDirection(other.markDirection),
       markPlaced(other.markPlaced),
       rotation(other.rotation),
-      section(other.section)
+      section(other.section),
+      storedProfile(other.storedProfile)
 {
     // The section comes from the library profile when there is one; a column
     // without a profile keeps the source's.
@@ -46,6 +50,7 @@ Column& Column::operator=(const Column& other)
     markPlaced = other.markPlaced;
     rotation = other.rotation;
     section = other.section;
+    storedProfile = other.storedProfile;
     linkProfile(other.profile);
     return *this;
 }
@@ -114,8 +119,20 @@ bool Column::isEquivalentTo(const CommonBeam* other) const
 
 void Column::onAfterLoad(unsigned)
 {
-    if (profile)
-        profile->addColumn(this);
+    moveProfileRegistration(this, profile, nullptr, &Profile::addColumn, &Profile::removeColumn);
+}
+
+void Column::resolveProfileLink(const ProfileLibrary& library)
+{
+    if (storedProfile.isNone())
+        return;
+    linkProfile(storedProfile.resolve(library));
+    storedProfile = ProfilePosition();
+}
+
+void Column::throwUnsupportedVersion()
+{
+    throw std::runtime_error("column archived with a profile pointer: format no longer read");
 }
 
 void Column::linkProfile(Profile* p)
@@ -140,7 +157,7 @@ void Column::setProfile(Profile* p)
 
 void Column::relinkProfile(const ProfileLibrary& newLibrary, const ProfileLibrary& oldLibrary)
 {
-    linkProfile(newLibrary.getProfile(oldLibrary.indexOf(profile)));
+    linkProfile(relinkedProfile(profile, &oldLibrary, &newLibrary));
 }
 
 void Column::setMarkPlacement(const math::geometry2D::Point& point, const math::geometry2D::Vector& direction)

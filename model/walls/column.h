@@ -11,6 +11,7 @@
 #include "geometry/vector2d.h"
 #include "model/core/geometry_serialization.h"
 #include "model/core/profile.h"
+#include "model/core/profile_position.h"
 #include "model/core/serialization_support.h"
 #include "model/walls/beam_profile.h"
 #include "model/walls/common_beam.h"
@@ -43,7 +44,8 @@ public:
     Profile* getLibraryProfile() const override { return profile; }
     int getKind() const override { return kColumnKind; }
 
-    // Registers with the linked profile after a load.
+    // A read column leaves any profile it had: the link comes back through
+    // resolveProfileLink.
     void onAfterLoad(unsigned version);
 
     // Moves the registration to p and copies its whole section; null leaves
@@ -56,6 +58,9 @@ public:
     // the current one; a profile oldLibrary does not hold leaves the column
     // without one.
     void relinkProfile(const ProfileLibrary& newLibrary, const ProfileLibrary& oldLibrary);
+    // After a load: links to the profile of library at the place the archive
+    // named (none when the library lacks it). Nothing for a column not read.
+    void resolveProfileLink(const ProfileLibrary& library);
 
     // Turns the column about its vertical axis by whole degrees (nothing for
     // 0 or less), keeping the rotation within 0..359.
@@ -84,6 +89,8 @@ private:
     int rotation = 0;
     BeamProfile section;
     Profile* profile = nullptr;  // not owned
+    // The place of the profile an archive named, until the house resolves it.
+    ProfilePosition storedProfile;
 
     friend class boost::serialization::access;
     template <class Archive>
@@ -95,12 +102,32 @@ private:
         ar& boost::serialization::make_nvp("markPlaced", markPlaced);
         ar& boost::serialization::make_nvp("rotation", rotation);
         ar& boost::serialization::make_nvp("section", section);
-        ar& boost::serialization::make_nvp("profile", profile);
     }
-    TARVEL_SERIALIZE_FIELDS_THEN_AFTER_LOAD(Column)
+    // The profile is stored by its place in the library, never by pointer; a
+    // read column is unlinked until resolveProfileLink.
+    template <class Archive>
+    void save(Archive& ar, const unsigned int) const
+    {
+        const_cast<Column*>(this)->fields(ar);
+        ProfilePosition place = profile ? ProfilePosition::of(profile) : storedProfile;
+        ar& boost::serialization::make_nvp("profile", place);
+    }
+    template <class Archive>
+    void load(Archive& ar, const unsigned int version)
+    {
+        if (version < 1)
+            throwUnsupportedVersion();
+        fields(ar);
+        ar& boost::serialization::make_nvp("profile", storedProfile);
+        onAfterLoad(version);
+    }
+    // Version 0 stored the profile as a pointer, which this reader does not take.
+    [[noreturn]] static void throwUnsupportedVersion();
+    BOOST_SERIALIZATION_SPLIT_MEMBER()
 };
 
 }  // namespace logic_model
 
-BOOST_CLASS_VERSION(logic_model::Column, 0)
+// Version 1: the profile is stored as its place in the library.
+BOOST_CLASS_VERSION(logic_model::Column, 1)
 BOOST_CLASS_EXPORT_KEY(logic_model::Column)

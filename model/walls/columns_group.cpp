@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "geometry/number_text.h"
 #include "model/core/house.h"
 #include "model/walls/column.h"
 
@@ -63,7 +64,7 @@ void ColumnsGroup::setNumber(int n)
     const Column* first = house ? house->getColumn(members.front()) : nullptr;
     if (const Profile* profile = first ? first->getLibraryProfile() : nullptr)
         prefix = profile->getBeamProfile(Profile::kFullSection)->abbreviation;
-    name = prefix + std::to_string(n);
+    name = prefix + View2D::Service::numberToString(n, 0);
 }
 
 void ColumnsGroup::setExtent(double x1, double y1, double x2, double y2, double z1, double z2)

@@ -3,31 +3,17 @@
 #include "model/core/profile_registration.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "geometry/numeric.h"
 #include "geometry/vector3d.h"
-#include "model/core/house.h"
 #include "model/core/profile_library.h"
+#include "model/core/profile_position.h"
 #include "model/core/update_guard.h"
 
 namespace logic_model {
 
-namespace {
-
-// The built-in floor-beam profile of the current house's library.
-Profile* builtInFloorBeamProfile()
-{
-    House* house = currentHouse();
-    ProfileLibrary* library = house ? house->getProfileLibrary() : nullptr;
-    return library ? library->getDefaultProfile(Profile::kFloorBeams) : nullptr;
-}
-
-}  // namespace
-
-CoverBeam::CoverBeam() : CommonBeam(nullptr), profile(builtInFloorBeamProfile())
-{
-    section = profile ? *profile->getBeamProfile(Profile::kFullSection) : Profile::defaultSection(Profile::kFloorBeams);
-}
+CoverBeam::CoverBeam() : CommonBeam(nullptr), section(Profile::defaultSection(Profile::kFloorBeams)) {}
 
 CoverBeam::CoverBeam(ModelElement* parent, Profile* p, const math::geometry3D::Point& p1,
                      const math::geometry3D::Point& p2)
@@ -42,7 +28,8 @@ CoverBeam::CoverBeam(ModelElement* parent, Profile* p, const math::geometry3D::P
     setLocalTransform(levelFrame(q1, q2, section.getWidth(), section.getRowHeight()));
 }
 
-CoverBeam::CoverBeam(const CoverBeam& other) : CommonBeam(other), section(other.section)
+CoverBeam::CoverBeam(const CoverBeam& other)
+    : CommonBeam(other), section(other.section), storedProfile(other.storedProfile)
 {
     // The section comes from the library profile when there is one; a beam
     // without a profile keeps the source's.
@@ -55,6 +42,7 @@ CoverBeam& CoverBeam::operator=(const CoverBeam& other)
         return *this;
     CommonBeam::operator=(other);
     section = other.section;
+    storedProfile = other.storedProfile;
     linkProfile(other.profile);
     return *this;
 }
@@ -97,8 +85,20 @@ void CoverBeam::setGuidePoints(const math::geometry3D::Point& start, const math:
 
 void CoverBeam::onAfterLoad(unsigned)
 {
-    if (profile)
-        profile->addCoverBeam(this);
+    moveProfileRegistration(this, profile, nullptr, &Profile::addCoverBeam, &Profile::removeCoverBeam);
+}
+
+void CoverBeam::resolveProfileLink(const ProfileLibrary& library)
+{
+    if (storedProfile.isNone())
+        return;
+    linkProfile(storedProfile.resolve(library));
+    storedProfile = ProfilePosition();
+}
+
+void CoverBeam::throwUnsupportedVersion()
+{
+    throw std::runtime_error("cover beam archived with a profile pointer: format no longer read");
 }
 
 void CoverBeam::linkProfile(Profile* p)
@@ -124,7 +124,7 @@ void CoverBeam::setProfile(Profile* p)
 
 void CoverBeam::relinkProfile(const ProfileLibrary& newLibrary, const ProfileLibrary& oldLibrary)
 {
-    linkProfile(newLibrary.getProfile(oldLibrary.indexOf(profile)));
+    linkProfile(relinkedProfile(profile, &oldLibrary, &newLibrary));
 }
 
 double CoverBeam::getTopLevel() const { return section.getRowHeight() + localTransform().m[3][1]; }

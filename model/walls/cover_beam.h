@@ -7,6 +7,7 @@
 #include "geometry/affine3d.h"
 #include "geometry/point3d.h"
 #include "model/core/profile.h"
+#include "model/core/profile_position.h"
 #include "model/core/serialization_support.h"
 #include "model/walls/beam_profile.h"
 #include "model/walls/common_beam.h"
@@ -17,9 +18,7 @@ class ProfileLibrary;
 
 class CoverBeam : public CommonBeam {
 public:
-    // No parent, no length; the section of the current house's built-in floor
-    // beam profile, which it points to without registering (the archive
-    // supplies the real link).
+    // No parent, no length, no profile; the built-in floor-beam section.
     CoverBeam();
     // Linked to profile and laid level from p1 to p2, the middle of its bottom
     // face on the points; turned in plan towards p2, as long as the points are
@@ -40,7 +39,8 @@ public:
     Profile* getLibraryProfile() const override { return profile; }
     int getKind() const override { return kCoverBeamKind; }
 
-    // Registers with the linked profile after a load.
+    // A read beam leaves any profile it had: the link comes back through
+    // resolveProfileLink.
     void onAfterLoad(unsigned version);
 
     // Moves the registration to p and copies its whole section; null leaves
@@ -53,6 +53,9 @@ public:
     // the current one; a profile oldLibrary does not hold leaves the beam
     // without one.
     void relinkProfile(const ProfileLibrary& newLibrary, const ProfileLibrary& oldLibrary);
+    // After a load: links to the profile of library at the place the archive
+    // named (none when the library lacks it). Nothing for a beam not read.
+    void resolveProfileLink(const ProfileLibrary& library);
 
     // Level of the beam's top in the parent's frame.
     double getTopLevel() const;
@@ -70,6 +73,8 @@ private:
 
     BeamProfile section;
     Profile* profile = nullptr;  // not owned
+    // The place of the profile an archive named, until the house resolves it.
+    ProfilePosition storedProfile;
 
     friend class boost::serialization::access;
     template <class Archive>
@@ -77,12 +82,32 @@ private:
     {
         ar& boost::serialization::make_nvp("CommonBeam", boost::serialization::base_object<CommonBeam>(*this));
         ar& boost::serialization::make_nvp("section", section);
-        ar& boost::serialization::make_nvp("profile", profile);
     }
-    TARVEL_SERIALIZE_FIELDS_THEN_AFTER_LOAD(CoverBeam)
+    // The profile is stored by its place in the library, never by pointer; a
+    // read beam is unlinked until resolveProfileLink.
+    template <class Archive>
+    void save(Archive& ar, const unsigned int) const
+    {
+        const_cast<CoverBeam*>(this)->fields(ar);
+        ProfilePosition place = profile ? ProfilePosition::of(profile) : storedProfile;
+        ar& boost::serialization::make_nvp("profile", place);
+    }
+    template <class Archive>
+    void load(Archive& ar, const unsigned int version)
+    {
+        if (version < 1)
+            throwUnsupportedVersion();
+        fields(ar);
+        ar& boost::serialization::make_nvp("profile", storedProfile);
+        onAfterLoad(version);
+    }
+    BOOST_SERIALIZATION_SPLIT_MEMBER()
+    // Version 0 stored the profile as a pointer, which this reader does not take.
+    [[noreturn]] static void throwUnsupportedVersion();
 };
 
 }  // namespace logic_model
 
-BOOST_CLASS_VERSION(logic_model::CoverBeam, 0)
+// Version 1: the profile is stored as its place in the library.
+BOOST_CLASS_VERSION(logic_model::CoverBeam, 1)
 BOOST_CLASS_EXPORT_KEY(logic_model::CoverBeam)

@@ -2,6 +2,8 @@
 
 #include "model/core/profile_registration.h"
 
+#include <stdexcept>
+
 #include "geometry/numeric.h"
 #include "geometry/tolerances.h"
 
@@ -26,7 +28,8 @@ Dish::Dish(const Dish& other)
       depth(other.depth),
       kind(other.kind),
       angle(other.angle),
-      mark(other.mark)
+      mark(other.mark),
+      storedProfile(other.storedProfile)
 {
     setProfile(other.profile);
 }
@@ -55,12 +58,26 @@ void Dish::assign(const Dish& other)
     kind = other.kind;
     angle = other.angle;
     mark = other.mark;
+    storedProfile = other.storedProfile;
     setProfile(other.profile);
 }
 
 void Dish::setProfile(Profile* newProfile)
 {
     moveProfileRegistration(this, profile, newProfile, &Profile::addDish, &Profile::removeDish);
+}
+
+void Dish::resolveProfileLink(const ProfileLibrary& library)
+{
+    if (storedProfile.isNone())
+        return;
+    setProfile(storedProfile.resolve(library));
+    storedProfile = ProfilePosition();
+}
+
+void Dish::throwUnsupportedVersion()
+{
+    throw std::runtime_error("notch archived with a profile pointer: format no longer read");
 }
 
 void Dish::setAngle(double degrees)

@@ -9,6 +9,7 @@
 #include <boost/serialization/export.hpp>
 
 #include "model/core/profile.h"
+#include "model/core/profile_position.h"
 #include "model/core/serialization_support.h"
 
 namespace logic_model {
@@ -63,6 +64,11 @@ public:
     void setProfile(Profile* newProfile);
     // -90 becomes 90; the angle is kept in whole degrees.
     void setAngle(double degrees);
+    // After a load: links to the profile of library at the place the archive
+    // named (none when the library lacks it). Nothing for a notch not read.
+    void resolveProfileLink(const ProfileLibrary& library);
+    const ProfilePosition& getStoredProfilePosition() const { return storedProfile; }
+
     // The profile's sections were edited: a notch keeps its sizes until the
     // joints are computed again.
     void updateFromProfile(Profile* edited);
@@ -72,6 +78,8 @@ public:
     bool equals(const Dish& other) const;
 
 private:
+    [[noreturn]] static void throwUnsupportedVersion();
+
     double position = 0.0;
     double width = 0.0;
     double depth = 0.0;
@@ -80,32 +88,39 @@ private:
     double angle = kDefaultAngle;
     std::string mark;
 
+    // The place of the profile an archive named, until the house resolves it.
+    ProfilePosition storedProfile;
+
     friend class boost::serialization::access;
     template <class Archive>
-    void fields(Archive& ar, Profile*& storedProfile)
+    void fields(Archive& ar, ProfilePosition& profilePosition)
     {
         ar& boost::serialization::make_nvp("position", position);
         ar& boost::serialization::make_nvp("width", width);
         ar& boost::serialization::make_nvp("depth", depth);
-        ar& boost::serialization::make_nvp("profile", storedProfile);
+        ar& boost::serialization::make_nvp("profile", profilePosition);
         ar& boost::serialization::make_nvp("kind", kind);
         ar& boost::serialization::make_nvp("angle", angle);
         ar& boost::serialization::make_nvp("mark", mark);
     }
+    // The profile is stored by its place in the library, never by pointer.
     template <class Archive>
     void save(Archive& ar, const unsigned int) const
     {
-        Profile* stored = profile;
-        const_cast<Dish*>(this)->fields(ar, stored);
+        ProfilePosition place = profile ? ProfilePosition::of(profile) : storedProfile;
+        const_cast<Dish*>(this)->fields(ar, place);
     }
-    // Profiles keep no list of their notches in an archive: a read notch
-    // registers with its profile again.
+    // A read notch is unlinked until resolveProfileLink. Version 0 stored the
+    // profile as a pointer, which this reader does not take.
     template <class Archive>
-    void load(Archive& ar, const unsigned int)
+    void load(Archive& ar, const unsigned int version)
     {
-        Profile* stored = nullptr;
-        fields(ar, stored);
-        setProfile(stored);
+        if (version < 1)
+            throwUnsupportedVersion();
+        ProfilePosition place;
+        fields(ar, place);
+        setProfile(nullptr);
+        storedProfile = place;
     }
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 };
@@ -134,5 +149,7 @@ private:
 
 }  // namespace logic_model
 
+// Version 1: the profile is stored as its place in the library.
+BOOST_CLASS_VERSION(logic_model::Dish, 1)
 BOOST_CLASS_EXPORT_KEY(logic_model::Dish)
 BOOST_CLASS_EXPORT_KEY(logic_model::DishBeam)

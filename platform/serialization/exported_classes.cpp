@@ -8,6 +8,13 @@
 
 #include "platform/serialization/model_objects.h"
 
+#include "model/core/basement.h"
+#include "model/core/basement_band.h"
+#include "model/core/basement_plate.h"
+#include "model/core/floor.h"
+#include "model/core/slab.h"
+#include "model/core/slab_beams_group.h"
+#include "model/core/stairs.h"
 #include "model/roof/enda_beam.h"
 #include "model/roof/ridge_beam.h"
 #include "model/roof/roof.h"
@@ -15,6 +22,7 @@
 #include "model/roof/truss.h"
 #include "model/walls/beam.h"
 #include "model/walls/beam_end_kinds.h"
+#include "model/walls/beams_row.h"
 #include "model/walls/dish_dovetail.h"
 #include "model/walls/dish_slab.h"
 #include "model/walls/column.h"
@@ -41,6 +49,7 @@ BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::DishBeam)
 BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::DishDovetail)
 BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::DishSlab)
 BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::Beam)
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::BeamsRow)
 
 // Openings, columns and the cover, free and sill beams.
 BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::Embrasure)
@@ -52,6 +61,15 @@ BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::SubstrateBeam)
 
 // Log walls.
 BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::Wall)
+
+// The foundation, slabs with their floors and joist groups, staircases.
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::Basement)
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::BasementBand)
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::BasementPlate)
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::Slab)
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::Floor)
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::SlabBeamsGroup)
+BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::Stairs)
 
 // The roof with its trusses, rafters, valley and ridge beams.
 BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::Roof)

@@ -9,13 +9,14 @@
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
 #include "model/walls/beam_end_kinds.h"
-#include "model/walls/tests/timber_test_support.h"
+#include "model/walls/beams_row.h"
+#include "model/walls/wall.h"
 
 namespace {
 
 using namespace logic_model;
 using math::geometry3D::Point;
-using timber_test::FakeCourse;
+using math::geometry3D::Affine;
 
 NotchRequest bowlAt(double position, Profile* crossing, int kind = Dish::kLowerHalfBowl)
 {
@@ -36,13 +37,15 @@ std::vector<double> dishPositions(const Beam& log)
     return positions;
 }
 
-// A course of round logs 220/170; the crossing wall has the same profile.
-// The profiles are declared first so that they outlive every notch.
+// Logs of a course of a wall of round logs 220/170; the crossing wall has the
+// same profile. The profiles are declared first so that they outlive every
+// notch and the wall.
 class LogTest : public ::testing::Test {
 protected:
     Profile wallProfile;
     Profile crossing;
-    FakeCourse course{&wallProfile};
+    Wall wall{nullptr, Affine(), 6000, &wallProfile, Wall::kAllFull, 0, 0};
+    BeamsRow& course = wall.getRows().front();
 
     Beam makeLog(double length) { return Beam(&course, length, Point(0, 0, 0)); }
 };
@@ -58,8 +61,9 @@ TEST_F(LogTest, SectionAndLibraryProfileComeFromTheCourse)
     EXPECT_EQ(log.getKind(), CommonBeam::kLogKind);
     EXPECT_TRUE(log.isEquivalentTo(nullptr));
 
-    FakeCourse halfCourse(&wallProfile, Profile::kUpperHalfSection);
-    const Beam half(&halfCourse, 3000, Point(0, 0, 0));
+    // The bottom course of a wall whose first course is a half course.
+    Wall halfStart(nullptr, Affine(), 3000, &wallProfile, Wall::kBottomHalf, 0, 1);
+    const Beam half(&halfStart.getRows().front(), 3000, Point(0, 0, 0));
     EXPECT_EQ(half.getBeamProfile(), wallProfile.getBeamProfile(Profile::kUpperHalfSection));
 }
 
@@ -311,7 +315,8 @@ TEST_F(LogTest, AsymmetricLogIsComparedOnlyDirectly)
     section.symmetric = false;
     Profile asymmetric;
     asymmetric.setSection(section);
-    FakeCourse asymmetricCourse(&asymmetric);
+    Wall asymmetricWall(nullptr, Affine(), 3000, &asymmetric, Wall::kAllFull, 0, 0);
+    BeamsRow& asymmetricCourse = asymmetricWall.getRows().front();
     Beam a(&asymmetricCourse, 3000, Point(0, 0, 0));
     Beam b(&asymmetricCourse, 3000, Point(0, 0, 0));
     a.addDowel(1000, 2);

@@ -230,12 +230,31 @@ TEST_F(ColumnTest, MarkPlacementIsStoredAndReset)
     EXPECT_FALSE(c.getMarkDirection() != math::geometry2D::Vector(0, 0));
 }
 
-TEST_F(ColumnTest, LoadHookRegistersWithTheLinkedProfile)
+TEST_F(ColumnTest, LoadedColumnWaitsForItsPlaceToBeResolved)
 {
+    // A read column names its profile by place; the house links it after the
+    // load (see the archive tests). The load hook itself links nothing.
     Column c = placed(Point(0, 0, 0), Point(0, 2000, 0));
-    post.removeColumn(&c);
-    c.onAfterLoad(0);
-    EXPECT_TRUE(lists(post, c));
+    ASSERT_TRUE(lists(post, c));
+    c.onAfterLoad(1);
+    EXPECT_FALSE(lists(post, c));
+    EXPECT_EQ(c.getLibraryProfile(), nullptr);
+    EXPECT_EQ(c.getWidth(), post.getWidth());  // the section stays
+    logic_model::ProfileLibrary library;
+    c.resolveProfileLink(library);  // nothing was read: nothing to resolve
+    EXPECT_EQ(c.getLibraryProfile(), nullptr);
+}
+
+TEST_F(ColumnTest, RelinkMapsABuiltInProfileToTheNewLibrarysBuiltIn)
+{
+    logic_model::ProfileLibrary oldLibrary;
+    logic_model::ProfileLibrary newLibrary;
+    Column c;
+    c.linkProfile(oldLibrary.getDefaultProfile(Profile::kColumns));
+    c.relinkProfile(newLibrary, oldLibrary);
+    EXPECT_EQ(c.getLibraryProfile(), newLibrary.getDefaultProfile(Profile::kColumns));
+    EXPECT_TRUE(oldLibrary.getDefaultProfile(Profile::kColumns)->getColumns().empty());
+    c.linkProfile(nullptr);
 }
 
 }  // namespace

@@ -148,14 +148,37 @@ TEST_F(CoverBeamTest, RelinkTakesTheProfileAtTheSamePositionOfTheNewLibrary)
     b.linkProfile(nullptr);
 }
 
-TEST_F(CoverBeamTest, DefaultBeamPointsAtTheHousesBuiltInFloorProfileUnregistered)
+TEST_F(CoverBeamTest, DefaultBeamHasTheBuiltInFloorSectionAndNoLink)
 {
-    Profile* builtIn = logic_model::currentHouse()->getProfileLibrary()->getDefaultProfile(Profile::kFloorBeams);
     const CoverBeam b;
-    EXPECT_EQ(b.getLibraryProfile(), builtIn);
-    EXPECT_FALSE(lists(*builtIn, b));
+    EXPECT_EQ(b.getLibraryProfile(), nullptr);
     EXPECT_EQ(b.getWidth(), 50.0);
     EXPECT_EQ(b.getHeight(), 150.0);
+    Profile* builtIn = logic_model::currentHouse()->getProfileLibrary()->getDefaultProfile(Profile::kFloorBeams);
+    EXPECT_FALSE(lists(*builtIn, b));
+}
+
+TEST_F(CoverBeamTest, RelinkMapsABuiltInProfileToTheNewLibrarysBuiltIn)
+{
+    logic_model::ProfileLibrary oldLibrary;
+    logic_model::ProfileLibrary newLibrary;
+    Profile* oldBuiltIn = oldLibrary.getDefaultProfile(Profile::kFloorBeams);
+    CoverBeam b(nullptr, oldBuiltIn, Point(0, 3000, 0), Point(4000, 3000, 0));
+    b.relinkProfile(newLibrary, oldLibrary);
+    EXPECT_EQ(b.getLibraryProfile(), newLibrary.getDefaultProfile(Profile::kFloorBeams));
+    EXPECT_TRUE(lists(*newLibrary.getDefaultProfile(Profile::kFloorBeams), b));
+    EXPECT_FALSE(lists(*oldBuiltIn, b));
+    b.linkProfile(nullptr);
+}
+
+TEST_F(CoverBeamTest, LoadedPlaceLinksOnlyWhenResolved)
+{
+    logic_model::ProfileLibrary library;
+    Profile* inLibrary = library.addProfile(deepJoist);
+    CoverBeam b;
+    b.resolveProfileLink(library);  // nothing was read: stays unlinked
+    EXPECT_EQ(b.getLibraryProfile(), nullptr);
+    EXPECT_EQ(inLibrary->getCoverBeams().size(), 0u);
 }
 
 }  // namespace

@@ -31,10 +31,10 @@ using namespace logic_model;
 using boost::serialization::make_nvp;
 using math::geometry3D::Point;
 
-// A library profile (owned elsewhere in a house, stored first) and one object
-// of each kind.
+// A profile library (stored first, as a house stores it) and one object of
+// each kind; the members name their library profile by place.
 struct Stored {
-    std::unique_ptr<Profile> profile;
+    std::unique_ptr<ProfileLibrary> library;
     EmbrasureContour contour;
     Embrasure opening;
     Column column;
@@ -47,7 +47,7 @@ struct Stored {
 template <class Archive>
 void transfer(Archive& ar, Stored& s)
 {
-    ar& make_nvp("profile", s.profile);
+    ar& make_nvp("library", s.library);
     ar& make_nvp("contour", s.contour);
     ar& make_nvp("opening", s.opening);
     ar& make_nvp("column", s.column);
@@ -75,6 +75,9 @@ void copyThrough(ArchiveType::ArchiveTypeEnum type, Stored& source, Stored& targ
         boost::archive::text_iarchive in(stream);
         transfer(in, target);
     }
+    // What the house does after a load.
+    target.column.resolveProfileLink(*target.library);
+    target.cover.resolveProfileLink(*target.library);
 }
 
 EmbrasureContour gableContour()
@@ -93,20 +96,22 @@ EmbrasureContour gableContour()
 
 void filled(Stored& s)
 {
-    s.profile = std::make_unique<Profile>();
-    s.profile->setKind(Profile::kColumns);
-    s.profile->getBeamProfile(Profile::kFullSection)->abbreviation = "Ст";
+    s.library = std::make_unique<ProfileLibrary>();
+    Profile columns;
+    columns.setKind(Profile::kColumns);
+    columns.getBeamProfile(Profile::kFullSection)->abbreviation = "Ст";
+    Profile* profile = s.library->addProfile(columns);
     s.contour = gableContour();
     s.opening.setContour(s.contour, true);
     s.opening.setPlacement(EmbrasurePlacement{1200, 3, true});
     s.opening.setKind(Embrasure::kDoor);
     s.opening.setOrientation(2);
-    s.column.linkProfile(s.profile.get());
+    s.column.linkProfile(profile);
     s.column.setGuidePoints(Point(1000, 0, 2000), Point(1000, 2600, 2000));
     s.column.rotate(30);
     s.column.setMarkPlacement({5, 6}, {0, 1});
     s.cover = CoverBeam(nullptr, nullptr, Point(0, 3000, 0), Point(4000, 3000, 0));
-    s.cover.linkProfile(s.profile.get());
+    s.cover.linkProfile(profile);
     s.stair.setSection(BeamProfile(40, 250, 250, 0, "Тетива", "Т"));
     s.stair.setGuidePoints(Point(0, 0, 0), Point(0, 1500, 2000));
     s.sill.setSection(BeamProfile(150, 100, 100, 0, "Лежень", "Л"));
@@ -139,7 +144,7 @@ TEST_P(OpeningAndMemberArchive, EveryFieldComesBack)
     EXPECT_EQ(loaded.opening.getOrientation(), 2);
     EXPECT_EQ(loaded.opening.getContourPoints(), source.opening.getContourPoints());
 
-    Profile* profile = loaded.profile.get();
+    Profile* profile = loaded.library->getProfile(0);
     ASSERT_NE(profile, nullptr);
     EXPECT_EQ(loaded.column.getLibraryProfile(), profile);
     EXPECT_EQ(profile->getColumns(), std::vector<Column*>{&loaded.column});

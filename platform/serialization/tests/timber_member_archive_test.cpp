@@ -12,6 +12,7 @@
 #include <string>
 
 #include "model/core/profile.h"
+#include "model/core/profile_library.h"
 #include "model/walls/beam.h"
 #include "model/walls/beam_end_kinds.h"
 #include "model/walls/dish_dovetail.h"
@@ -23,10 +24,11 @@ namespace {
 using namespace logic_model;
 using boost::serialization::make_nvp;
 
-// What an archive of a house holds around a log: the crossing profile (owned
-// elsewhere, stored first) and the log itself.
+// What an archive of a house holds around a log: the profile library with the
+// crossing profile (stored first) and the log itself, whose notches name their
+// profiles by place and link once resolved against the library.
 struct Stored {
-    std::unique_ptr<Profile> profile;
+    std::unique_ptr<ProfileLibrary> library;
     Beam log;
 };
 
@@ -35,7 +37,7 @@ std::string writeXml(Stored& s)
     std::ostringstream out;
     {
         boost::archive::xml_oarchive ar(out);
-        ar << make_nvp("profile", s.profile);
+        ar << make_nvp("library", s.library);
         ar << make_nvp("log", s.log);
     }
     return out.str();
@@ -45,8 +47,9 @@ void readXml(const std::string& text, Stored& s)
 {
     std::istringstream in(text);
     boost::archive::xml_iarchive ar(in);
-    ar >> make_nvp("profile", s.profile);
+    ar >> make_nvp("library", s.library);
     ar >> make_nvp("log", s.log);
+    s.log.resolveDishProfiles(*s.library);
 }
 
 std::string writeText(Stored& s)
@@ -54,7 +57,7 @@ std::string writeText(Stored& s)
     std::ostringstream out;
     {
         boost::archive::text_oarchive ar(out);
-        ar << s.profile << s.log;
+        ar << s.library << s.log;
     }
     return out.str();
 }
@@ -63,7 +66,8 @@ void readText(const std::string& text, Stored& s)
 {
     std::istringstream in(text);
     boost::archive::text_iarchive ar(in);
-    ar >> s.profile >> s.log;
+    ar >> s.library >> s.log;
+    s.log.resolveDishProfiles(*s.library);
 }
 
 class TimberArchive : public ::testing::Test {
@@ -71,7 +75,8 @@ protected:
     void SetUp() override
     {
         archive_detail::linkExportedClasses();
-        source.profile = std::make_unique<Profile>();
+        source.library = std::make_unique<ProfileLibrary>();
+        source.library->addProfile(Profile());
         Beam& log = source.log;
         log.setLength(4200);
         log.setLocalTransform(math::geometry3D::translation(0, 170, 350));
@@ -90,7 +95,7 @@ protected:
         log.addFlatCut(inner);
 
         NotchRequest r;
-        r.profile = source.profile.get();
+        r.profile = source.library->getProfile(0);
         r.width = 220;
         r.depth = 85;
         r.angle = 60;
@@ -107,6 +112,7 @@ protected:
         log.addDish(r);
         r.position = 3800;
         r.kind = Dish::kSlabSeat;
+        r.profile = source.library->getDefaultProfile(Profile::kFloorBeams);
         log.addDish(r);
         log.getDish(0)->setMark("Ч1");
     }
@@ -150,10 +156,15 @@ protected:
         EXPECT_EQ(seat->getSize1(), 12);
         EXPECT_EQ(seat->getSize2(), 60);
 
-        // The notches point at the profile read with them and are listed there.
-        for (std::size_t i = 0; i < 3; ++i)
-            EXPECT_EQ(b.getDish(i)->getProfile(), back.profile.get());
-        EXPECT_EQ(back.profile->getDishes().size(), 3u);
+        // The notches take the profiles at their places in the library read
+        // with them (a user profile, a built-in) and are listed there.
+        Profile* crossing = back.library->getProfile(0);
+        Profile* builtIn = back.library->getDefaultProfile(Profile::kFloorBeams);
+        EXPECT_EQ(b.getDish(0)->getProfile(), crossing);
+        EXPECT_EQ(b.getDish(1)->getProfile(), crossing);
+        EXPECT_EQ(b.getDish(2)->getProfile(), builtIn);
+        EXPECT_EQ(crossing->getDishes().size(), 2u);
+        EXPECT_EQ(builtIn->getDishes().size(), 1u);
         EXPECT_EQ(b.getLabel(), "4200");  // labels are made afresh after a load
     }
 
