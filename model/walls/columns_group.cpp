@@ -60,7 +60,7 @@ void ColumnsGroup::setNumber(int n)
 {
     number = n;
     std::string prefix;
-    const House* house = members.empty() ? nullptr : currentHouse();
+    const House* house = members.empty() ? nullptr : dynamic_cast<const House*>(getParent());
     const Column* first = house ? house->getColumn(members.front()) : nullptr;
     if (const Profile* profile = first ? first->getLibraryProfile() : nullptr)
         prefix = profile->getBeamProfile(Profile::kFullSection)->abbreviation;
@@ -82,7 +82,7 @@ bool ColumnsGroup::addColumn(int index)
 
 bool ColumnsGroup::addColumn(const Column* column)
 {
-    const House* house = currentHouse();
+    const House* house = dynamic_cast<const House*>(getParent());
     return house && addColumn(house->getColumnIndex(column));
 }
 

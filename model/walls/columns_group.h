@@ -37,8 +37,8 @@ public:
     math::Extent getExtent() const { return extent; }
 
     // Numbers the group: the name becomes the abbreviation of the first
-    // member's library profile (in the current house) followed by n; the
-    // number alone when there is no such profile.
+    // member's library profile (in the group's own house) followed by n; the
+    // number alone outside a house or when there is no such profile.
     void setNumber(int n);
 
     void setLabelPoint(const math::geometry3D::Point& p) { labelPoint = p; }
@@ -48,8 +48,8 @@ public:
     // Adds a member by its index in the house's column list; a negative index
     // is refused.
     bool addColumn(int index);
-    // Adds the column by its index in the current house; false when the house
-    // does not hold it.
+    // Adds the column by its index in the group's own house; false outside a
+    // house or when the house does not hold it.
     bool addColumn(const Column* column);
     // Drops every entry of the index.
     void removeColumn(int index);

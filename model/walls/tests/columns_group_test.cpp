@@ -63,7 +63,7 @@ TEST_F(ColumnsGroupTest, GroupWithoutAProfileOrMemberIsNamedByItsNumber)
     EXPECT_EQ(empty.getName(), "7");
 
     Column& unlinked = house().getColumns().emplace_back();
-    ColumnsGroup g;
+    ColumnsGroup g(&house(), {}, math::Extent(), true, "", Point(0, 0, 0));
     ASSERT_TRUE(g.addColumn(&unlinked));
     g.setNumber(2);
     EXPECT_EQ(g.getName(), "2");
@@ -78,7 +78,7 @@ TEST_F(ColumnsGroupTest, MembersAreIndicesIntoTheHousesColumns)
 {
     addColumn("С");
     Column& second = addColumn("С");
-    ColumnsGroup g;
+    ColumnsGroup g(&house(), {}, math::Extent(), true, "", Point(0, 0, 0));
     EXPECT_FALSE(g.addColumn(-1));
     EXPECT_TRUE(g.addColumn(&second));
     EXPECT_TRUE(g.addColumn(0));
@@ -93,6 +93,18 @@ TEST_F(ColumnsGroupTest, MembersAreIndicesIntoTheHousesColumns)
     g.addColumn(3);
     g.clearColumns();
     EXPECT_TRUE(g.getColumns().empty());
+}
+
+TEST_F(ColumnsGroupTest, GroupOutsideAHouseFindsNoColumnsOfTheCurrentOne)
+{
+    // The group answers from its own house, never from whichever house is
+    // current.
+    Column& column = addColumn("СК");
+    ColumnsGroup loose;
+    EXPECT_FALSE(loose.addColumn(&column));
+    ASSERT_TRUE(loose.addColumn(0));
+    loose.setNumber(5);
+    EXPECT_EQ(loose.getName(), "5");
 }
 
 TEST_F(ColumnsGroupTest, CopyTakesEveryField)
