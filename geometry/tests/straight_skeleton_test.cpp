@@ -384,6 +384,90 @@ TEST(StraightSkeleton, ContourSidesComeFirstInContourOrder)
     }
 }
 
+// The exact skeleton of an outline: its nodes and its arcs as point pairs,
+// each contour corner's arc included.
+struct ExactSkeleton {
+    const char* name;
+    std::vector<Point> contour;
+    std::vector<Point> nodes;
+    std::vector<std::pair<Point, Point>> arcs;
+};
+
+bool samePlace(const Point& a, const Point& b) { return std::hypot(a.x - b.x, a.y - b.y) < 1e-3; }
+
+void expectExactly(const ExactSkeleton& expected, const std::vector<Point>& contour)
+{
+    const Skeleton s = skeletonOf(contour);
+    expectWellFormed(s);
+    const std::size_t n = contour.size();
+    ASSERT_EQ(s.points.size(), n + expected.nodes.size());
+    for (const Point& node : expected.nodes) {
+        const auto found = std::find_if(s.points.begin() + static_cast<long>(n), s.points.end(),
+                                        [&](const Point3& p) { return samePlace(plan(p), node); });
+        EXPECT_NE(found, s.points.end()) << "node " << node.x << " " << node.y;
+    }
+    const std::vector<RoofEdge> arcs = skeletonArcs(s, n);
+    ASSERT_EQ(arcs.size(), expected.arcs.size());
+    for (const std::pair<Point, Point>& arc : expected.arcs) {
+        const auto found = std::find_if(arcs.begin(), arcs.end(), [&](const RoofEdge& e) {
+            const Point a = plan(s.points[e.getFirstIndex()]);
+            const Point b = plan(s.points[e.getSecondIndex()]);
+            return (samePlace(a, arc.first) && samePlace(b, arc.second)) ||
+                   (samePlace(a, arc.second) && samePlace(b, arc.first));
+        });
+        EXPECT_NE(found, arcs.end()) << "arc " << arc.first.x << " " << arc.first.y << " - " << arc.second.x << " "
+                                     << arc.second.y;
+    }
+}
+
+TEST(StraightSkeleton, EventsAtOneTimeInDifferentPlacesAreEachTaken)
+{
+    // Outlines on a grid: a porch closes while its reflex corners reach the
+    // hall's ridge line, the top bar of a T closes while the stem's inner
+    // corners reach its far side. Either way round the contour.
+    const std::vector<ExactSkeleton> cases = {
+        {"rectangle with a porch",
+         {{3900, 0}, {3900, -1200}, {5700, -1200}, {5700, 0}, {13500, 0}, {13500, 7800}, {0, 7800}, {0, 0}},
+         {{3900, 3900}, {4800, -300}, {4800, 900}, {4800, 3900}, {9600, 3900}},
+         {{{3900, 0}, {4800, 900}},
+          {{3900, -1200}, {4800, -300}},
+          {{5700, -1200}, {4800, -300}},
+          {{5700, 0}, {4800, 900}},
+          {{13500, 0}, {9600, 3900}},
+          {{13500, 7800}, {9600, 3900}},
+          {{0, 7800}, {3900, 3900}},
+          {{0, 0}, {3900, 3900}},
+          {{4800, -300}, {4800, 900}},
+          {{4800, 900}, {4800, 3900}},
+          {{3900, 3900}, {4800, 3900}},
+          {{4800, 3900}, {9600, 3900}}}},
+        {"T",
+         {{12300, 12000}, {0, 12000}, {0, 10200}, {4800, 10200}, {4800, 0}, {7500, 0}, {7500, 10200}, {12300, 10200}},
+         {{900, 11100}, {5700, 11100}, {6150, 1350}, {6150, 10650}, {6600, 11100}, {11400, 11100}},
+         {{{12300, 12000}, {11400, 11100}},
+          {{0, 12000}, {900, 11100}},
+          {{0, 10200}, {900, 11100}},
+          {{4800, 10200}, {5700, 11100}},
+          {{4800, 0}, {6150, 1350}},
+          {{7500, 0}, {6150, 1350}},
+          {{7500, 10200}, {6600, 11100}},
+          {{12300, 10200}, {11400, 11100}},
+          {{900, 11100}, {5700, 11100}},
+          {{5700, 11100}, {6150, 10650}},
+          {{6150, 10650}, {6600, 11100}},
+          {{6600, 11100}, {11400, 11100}},
+          {{6150, 1350}, {6150, 10650}}}},
+    };
+    for (const ExactSkeleton& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectExactly(c, c.contour);
+        std::vector<Point> clockwise = c.contour;
+        std::reverse(clockwise.begin(), clockwise.end());
+        SCOPED_TRACE("clockwise");
+        expectExactly(c, clockwise);
+    }
+}
+
 struct DegenerateCase {
     const char* name;
     std::vector<Point> contour;
