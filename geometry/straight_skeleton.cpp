@@ -231,6 +231,8 @@ std::vector<int> StraightSkeleton::ringOf(int head) const
 
 void StraightSkeleton::addArc(const Point& p, const Point& q)
 {
+    if (p != q)
+        computedArcs.emplace_back(p, q);
     if ((p - q).length() <= kMinArcLength)
         return;
     const int i = findPoint(p);

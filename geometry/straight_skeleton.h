@@ -86,6 +86,9 @@ public:
 
     const std::vector<Point>& getPoints() const { return points; }
     const std::vector<std::pair<int, int>>& getArcs() const { return arcs; }
+    // Every arc as the run computed it, before nodes merge and short arcs are
+    // dropped: what another implementation's skeleton is checked against.
+    const std::vector<std::pair<Point, Point>>& getComputedArcs() const { return computedArcs; }
 
 private:
     // One way the ring runs through a point where it touches itself: a vertex
@@ -137,6 +140,7 @@ private:
 
     std::vector<Point> points;
     std::vector<std::pair<int, int>> arcs;
+    std::vector<std::pair<Point, Point>> computedArcs;
     std::vector<Point> contour;
     // Every vertex ever made, live or processed; rings link them by index.
     std::vector<Vertex> activeVertices;
