@@ -61,9 +61,10 @@ void StraightSkeleton::settleRing(int start, std::vector<int>& settled)
 
 bool StraightSkeleton::closeUp(const std::vector<int>& ring, std::vector<int>& pending)
 {
-    // Neighbours in one place, or whose piece between them the event
-    // computation found shrinking to nothing now (rounding may leave them a
-    // hair apart), become one vertex.
+    // Neighbours in one place become one vertex, and so do those whose piece
+    // between them is the event that set this time (rounding may leave them
+    // a hair apart). A piece due only a tolerance later is left for its own
+    // time: a fast vertex covers real distance in it.
     const std::size_t n = ring.size();
     std::vector<Point> at(n);
     for (std::size_t i = 0; i < n; ++i)
@@ -72,7 +73,7 @@ bool StraightSkeleton::closeUp(const std::vector<int>& ring, std::vector<int>& p
     std::size_t count = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const Vertex& v = activeVertices[ring[i]];
-        const bool shrunk = !isMadeNow(ring[i]) && v.linkedIn != round && v.collapseTime <= currentTime + eps;
+        const bool shrunk = !isMadeNow(ring[i]) && v.linkedIn != round && v.collapseTime <= currentTime;
         together[i] = shrunk || distance(at[i], at[(i + 1) % n]) < eps;
         count += together[i];
     }
@@ -231,11 +232,12 @@ std::vector<StraightSkeleton::Pass> StraightSkeleton::passesAt(int r, const std:
         if ((at - from).dot(along) > eps && (to - at).dot(along) > eps && std::fabs(cross(along, at - from)) < eps)
             passes.push_back(piecePass(q));
     }
-    if (passes.size() > 1 || isMadeNow(r) || v.splitTime > currentTime + eps || !splitPieceHolds(v))
+    if (passes.size() > 1 || isMadeNow(r) || v.splitTime > currentTime || !splitPieceHolds(v))
         return passes;
 
-    // The split found for now, a hair away from its piece after rounding:
-    // it happens where it was found, at an end of the piece when it is there.
+    // The split that set this time, a hair away from its piece after
+    // rounding: it happens where it was found, at an end of the piece when it
+    // is there.
     const int q = v.splitPiece;
     const int w = activeVertices[q].next;
     const double reach = 100.0 * eps;
