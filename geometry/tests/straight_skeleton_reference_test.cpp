@@ -17,6 +17,7 @@
 
 #include "geometry/straight_skeleton.h"
 #include "geometry/tests/reference_skeleton.h"
+#include "geometry/tests/skeleton_checks.h"
 #include "geometry/tests/skeleton_outlines.h"
 
 namespace {
@@ -168,6 +169,20 @@ std::vector<std::pair<Point, Point>> ourComputedArcs(const std::vector<Point>& c
     return skeleton.getComputedArcs();
 }
 
+// A merged graph in the program's output form: the contour's n corners and
+// sides first.
+skeleton_checks::Skeleton asSkeleton(const Graph& g, std::size_t n)
+{
+    skeleton_checks::Skeleton s;
+    for (const Point& p : g.points)
+        s.points.emplace_back(p.x, p.y, 0.0);
+    for (std::size_t i = 0; i < n; ++i)
+        s.edges.emplace_back(static_cast<int>(i), static_cast<int>((i + 1) % n));
+    for (const std::pair<int, int>& arc : g.arcs)
+        s.edges.emplace_back(arc.first, arc.second);
+    return s;
+}
+
 std::vector<std::pair<Point, Point>> cgalArcs(const std::vector<Point>& contour)
 {
     return reference_skeleton::cgalSkeleton(counterClockwise(contour)).arcs;
@@ -293,7 +308,12 @@ struct Tally {
         if (diff.empty()) {
             ++mergeOrderOnly;
         } else if (hasFaceWithoutArea(reference)) {
+            // No reference to go by: ours must still make a roof (its nodes
+            // merged in any order, so that the merge rule does not decide).
             ++referenceWithEmptyFace;
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ": " << describe(contour));
+            skeleton_checks::expectRoofPlanesOf(counterClockwise(contour),
+                                                asSkeleton(mergeNodes(contour, ourComputedArcs(contour)), contour.size()));
         } else if (++differ <= 10) {
             ADD_FAILURE() << "seed " << seed << ": " << describe(contour) << "\n" << diff;
         }
