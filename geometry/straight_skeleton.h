@@ -133,7 +133,6 @@ private:
     void findSplit(int r);
     void offerPiece(int r, int q);
     bool splitPieceHolds(const Vertex& r) const;
-    double tolerance() const { return eps; }
 
     void addArc(const Point& p, const Point& q);
     int findPoint(const Point& p);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <random>
 #include <set>
@@ -325,6 +326,30 @@ TEST(StraightSkeleton, ContourWithoutAreaGivesEmptyOutputs)
         straightSkeleton(c.contour, points, edges);
         EXPECT_TRUE(points.empty()) << c.name;
         EXPECT_TRUE(edges.empty()) << c.name;
+    }
+}
+
+TEST(StraightSkeleton, BadContoursEndWithIndicesInRange)
+{
+    // No simple outline to work on: the run still ends, and whatever it
+    // gives is a graph the caller can read.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<DegenerateCase> cases = {
+        {"bow tie", {{0, 0}, {6000, 4000}, {6000, 0}, {0, 4000}}},
+        {"sides crossing twice", {{0, 0}, {9000, 0}, {9000, 6000}, {3000, -2000}, {1000, 7000}}},
+        {"touching itself", {{0, 0}, {6000, 0}, {6000, 6000}, {3000, 0}, {0, 6000}}},
+        {"not a number", {{0, 0}, {nan, 0}, {5000, 5000}, {0, 5000}}},
+        {"endless", {{0, 0}, {5000, 0}, {5000, inf}, {0, 5000}}},
+    };
+    for (const DegenerateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Skeleton s;
+        straightSkeleton(c.contour, s.points, s.edges);
+        for (const RoofEdge& e : s.edges) {
+            EXPECT_LT(static_cast<std::size_t>(e.getFirstIndex()), s.points.size());
+            EXPECT_LT(static_cast<std::size_t>(e.getSecondIndex()), s.points.size());
+        }
     }
 }
 
