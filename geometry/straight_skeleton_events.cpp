@@ -6,6 +6,7 @@
 // moving lines of its two sides, while the segment to a neighbour made at
 // another time runs in no meaningful direction.
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/straight_skeleton.h"
