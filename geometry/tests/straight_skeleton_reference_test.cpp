@@ -300,11 +300,18 @@ struct Tally {
 
     void check(int seed, const std::vector<Point>& contour, const std::vector<std::pair<Point, Point>>& reference)
     {
+        check(seed, contour, reference, ourSkeleton(contour), ourComputedArcs(contour));
+    }
+
+    // Ours given as its output and as computed, before the merge rule.
+    void check(int seed, const std::vector<Point>& contour, const std::vector<std::pair<Point, Point>>& reference,
+               const Graph& ours, const std::vector<std::pair<Point, Point>>& computed)
+    {
         ++outlines;
         corners += static_cast<int>(contour.size());
-        if (difference(ourSkeleton(contour), mergeInOrder(contour, reference)).empty())
+        if (difference(ours, mergeInOrder(contour, reference)).empty())
             return;
-        const std::string diff = difference(mergeNodes(contour, ourComputedArcs(contour)), mergeNodes(contour, reference));
+        const std::string diff = difference(mergeNodes(contour, computed), mergeNodes(contour, reference));
         if (diff.empty()) {
             ++mergeOrderOnly;
         } else if (hasFaceWithoutArea(reference)) {
@@ -313,7 +320,7 @@ struct Tally {
             ++referenceWithEmptyFace;
             SCOPED_TRACE(testing::Message() << "seed " << seed << ": " << describe(contour));
             skeleton_checks::expectRoofPlanesOf(counterClockwise(contour),
-                                                asSkeleton(mergeNodes(contour, ourComputedArcs(contour)), contour.size()));
+                                                asSkeleton(mergeNodes(contour, computed), contour.size()));
         } else if (++differ <= 10) {
             ADD_FAILURE() << "seed " << seed << ": " << describe(contour) << "\n" << diff;
         }
@@ -343,6 +350,41 @@ TEST(StraightSkeletonReference, HouseOutlinesMatchCgalEitherWayRound)
     tally.report("house outlines, both ways round");
     EXPECT_EQ(tally.differ, 0);
     // Distinct nodes closer than the merge radius come with chamfers only.
+    EXPECT_LE(tally.mergeOrderOnly * 50, tally.outlines);
+}
+
+TEST(StraightSkeletonReference, HouseOutlinesTurnedAndMovedMatchCgalOnTheGrid)
+{
+    // A plan drawn at an angle, far from the origin: no coordinate is round
+    // any more, yet events still fall together. Ours, turned back, must match
+    // CGAL's on the outline as drawn on the grid.
+    Tally tally;
+    const int count = sweepSize(500);
+    for (int seed = 1; seed <= count; ++seed) {
+        std::mt19937 random(static_cast<unsigned>(seed));
+        const std::vector<Point> outline = skeleton_outlines::houseOutline(random, seed % 2 == 0);
+        const double angle = 0.3 * (seed % 7) + 0.01;
+        const Point shift(123456.7, -98765.4);
+        const auto turnBack = [&](const Point& p) {
+            const double x = p.x - shift.x;
+            const double y = p.y - shift.y;
+            return Point(std::cos(angle) * x + std::sin(angle) * y, -std::sin(angle) * x + std::cos(angle) * y);
+        };
+        std::vector<Point> moved;
+        for (const Point& p : outline)
+            moved.emplace_back(std::cos(angle) * p.x - std::sin(angle) * p.y + shift.x,
+                               std::sin(angle) * p.x + std::cos(angle) * p.y + shift.y);
+
+        Graph ours = ourSkeleton(moved);
+        for (Point& p : ours.points)
+            p = turnBack(p);
+        std::vector<std::pair<Point, Point>> computed = ourComputedArcs(moved);
+        for (std::pair<Point, Point>& arc : computed)
+            arc = {turnBack(arc.first), turnBack(arc.second)};
+        tally.check(seed, outline, cgalArcs(outline), ours, computed);
+    }
+    tally.report("house outlines turned and moved");
+    EXPECT_EQ(tally.differ, 0);
     EXPECT_LE(tally.mergeOrderOnly * 50, tally.outlines);
 }
 
