@@ -46,12 +46,12 @@ void StraightSkeleton::settleRing(int start, std::vector<int>& settled)
         pending.pop_back();
         if (activeVertices[head].processed)
             continue;
-        const std::vector<int> ring = ringOf(head);
         if (guard == 0) {
             settled.push_back(head);
             continue;
         }
         --guard;
+        const std::vector<int> ring = ringOf(head);
         if (ring.size() <= 2)
             finishRing(ring);
         else if (!closeUp(ring, pending) && !cutSpike(ring, pending) && !splitAtTouch(ring, pending))
