@@ -1,5 +1,7 @@
-// The event loop of the straight skeleton and the changes events make to the
-// wavefront ring; the candidate geometry is in straight_skeleton_events.cpp.
+// The event loop of the straight skeleton, its vertex records and its output
+// graph; how a ring settles at an event time is in
+// straight_skeleton_settle.cpp, the vertices' motion and coming events in
+// straight_skeleton_events.cpp.
 
 #include "geometry/straight_skeleton.h"
 
@@ -14,18 +16,9 @@ namespace geometry2D {
 
 namespace {
 
-// How often a live vertex whose queued events all went stale gets a fresh
-// one; the limit keeps a vertex whose candidates keep failing from feeding
-// the queue for ever.
-constexpr int kMaxRequeues = 8;
-
-// Events the run may queue per contour vertex. A vertex made by an event
-// queues at most three of its own and a few requeues, and the splits offered
-// to reflex vertices when new sides appear are taken only when earlier than
-// what those vertices hold; the budget only stops a runaway.
-constexpr std::size_t kEventsPerVertex = 64;
-
-bool isFinite(const Point& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+// Settling rounds the run may take per contour vertex. Each round ends at
+// least one vertex for good; the bound only stops a runaway.
+constexpr std::size_t kRoundsPerVertex = 16;
 
 }  // namespace
 
@@ -59,24 +52,18 @@ void StraightSkeleton::run()
     // A contour without area has no inside for the wavefront to move into.
     if (polygonOrientation(contour) == 0)
         return;
+    double size = 0.0;
     for (const Point& p : contour)
         size = std::max({size, std::fabs(p.x), std::fabs(p.y)});
-    queueLimit = kEventsPerVertex * contour.size() + 64;
-    initActiveVertices();
+    eps = std::max(1e-6, size * 1e-8);
+    initWavefront();
 
-    // Every pop removes one queued event and the queue takes no more than
-    // queueLimit, so the loop ends.
-    while (!events.empty()) {
-        const Event event = events.begin()->second;
-        events.erase(events.begin());
-        --event.vertexA->pendingEvents;
-        if (event.vertexB != event.vertexA)
-            --event.vertexB->pendingEvents;
-        // What the vertex still holds is unknown now; a later offer may
-        // give it an earlier event than those.
-        event.vertexA->queuedTime = kNoCandidate;
-        currentTime = std::max(currentTime, event.distance);
-        processEvent(event);
+    const std::size_t limit = kRoundsPerVertex * contour.size() + 64;
+    for (std::size_t rounds = 0; rounds < limit; ++rounds) {
+        const double time = nextEventTime();
+        if (time == kNoCandidate)
+            break;
+        settleAt(time);
     }
 }
 
@@ -92,340 +79,160 @@ void StraightSkeleton::initOutput()
     arcs.emplace_back(n - 1, 0);
 }
 
-void StraightSkeleton::initActiveVertices()
+void StraightSkeleton::initWavefront()
 {
     // A repeated point would make a side of zero length, which has no
     // direction to move in: the wavefront skips it, the output keeps it.
+    std::vector<Point> corners;
     for (const Point& p : contour) {
-        if (activeVertices.empty() || activeVertices.back().point != p)
-            newVertex(p);
+        if (corners.empty() || corners.back() != p)
+            corners.push_back(p);
     }
-    while (activeVertices.size() > 1 && activeVertices.back().point == activeVertices.front().point)
-        activeVertices.pop_back();
-    const std::size_t n = activeVertices.size();
+    while (corners.size() > 1 && corners.back() == corners.front())
+        corners.pop_back();
+    const std::size_t n = corners.size();
     if (n < 3)
         return;
 
-    edges.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
-        Vertex& v = activeVertices[i];
-        Vertex& next = activeVertices[(i + 1) % n];
-        v.next = &next;
-        next.prev = &v;
-        edges[i].from = &v;
-        edges[i].to = &next;
-        v.outEdge = &edges[i];
-        next.inEdge = &edges[i];
+        Edge side;
+        side.from = corners[i];
+        side.to = corners[(i + 1) % n];
+        const Vector d = side.to - side.from;
+        const double length = std::hypot(d.x, d.y);
+        side.direction = Vector(d.x / length, d.y / length);
+        side.normal = side.direction.perpendicular();
+        edges.push_back(side);
     }
-    for (Vertex& v : activeVertices)
-        computeBisector(v);
-    for (Vertex& v : activeVertices)
-        queueNearestEvent(v);
+    // The contour itself is the first round: a corner that is a spike, or a
+    // contour that touches itself, settles like any wavefront would.
+    round = 1;
+    for (std::size_t i = 0; i < n; ++i)
+        newVertex(corners[i], static_cast<int>((i + n - 1) % n), static_cast<int>(i));
+    for (std::size_t i = 0; i < n; ++i)
+        link(static_cast<int>(i), static_cast<int>((i + 1) % n));
+    std::vector<int> settled;
+    settleRing(0, settled);
+    firstNewRing = ringCount;
+    for (int head : settled)
+        refreshRing(head);
 }
 
-void StraightSkeleton::processEvent(const Event& event)
+double StraightSkeleton::nextEventTime() const
 {
-    Vertex& a = *event.vertexA;
-    Vertex& b = *event.vertexB;
-    if (a.processed || b.processed) {
-        dropEvent(event);
-        return;
+    double earliest = kNoCandidate;
+    for (const Vertex& v : activeVertices) {
+        if (!v.processed)
+            earliest = std::min({earliest, v.collapseTime, v.splitTime});
     }
-
-    Vertex* earlier = nullptr;
-    if (event.isSplit || a.next == &b)
-        earlier = &a;
-    else if (b.next == &a)
-        earlier = &b;
-    if (earlier == nullptr) {
-        // A split has put a vertex between them since the event was queued.
-        dropEvent(event);
-        return;
-    }
-
-    Vertex* before = earlier->prev;
-    Vertex* after = earlier->next;
-    if (before->prev == after || before == after) {
-        // The last three vertices of this ring meet in one node. (Smaller
-        // rings are closed as they appear; should one remain, it ends here
-        // too rather than be relinked.)
-        addArc(a.point, event.point);
-        addArc(b.point, event.point);
-        addArc(before->point, event.point);
-        a.processed = true;
-        b.processed = true;
-        before->processed = true;
-        if (event.isSplit) {
-            // A split names one vertex only; the third of the ring ends here too.
-            addArc(after->point, event.point);
-            after->processed = true;
-        }
-        return;
-    }
-
-    if (event.isSplit)
-        processSplitEvent(event);
-    else
-        processEdgeEvent(event, *earlier);
+    return earliest;
 }
 
-void StraightSkeleton::processSplitEvent(const Event& event)
+void StraightSkeleton::settleAt(double time)
 {
-    Vertex& v = *event.vertexA;
-    Vertex* opposite = findOppositeVertices(event);
-    if (opposite == nullptr) {
-        // The side has withdrawn from the point since the event was found
-        // (an end of its piece was replaced). Whatever else the vertex holds
-        // was chosen against the old ring too: it looks again now, in the
-        // ring as it stands.
-        if (v.requeues < kMaxRequeues) {
-            ++v.requeues;
-            v.queuedTime = kNoCandidate;
-            queueNearestEvent(v);
-        }
-        dropEvent(event);
-        return;
-    }
-
-    addArc(v.point, event.point);
-    v.processed = true;
-    const std::pair<Vertex*, Vertex*> made = applySplitEvent(event, *opposite);
-    // Both are settled before either offers its sides: the offer reads the
-    // speed of the vertices at the ends of the new sides.
-    const bool firstLives = settleNewVertex(*made.first, event);
-    const bool secondLives = settleNewVertex(*made.second, event);
-    if (firstLives)
-        offerNewSides(*made.first);
-    if (secondLives)
-        offerNewSides(*made.second);
-    if (firstLives)
-        refreshNeighbours(*made.first);
-    if (secondLives)
-        refreshNeighbours(*made.second);
-}
-
-void StraightSkeleton::processEdgeEvent(const Event& event, Vertex& earlier)
-{
-    Vertex& a = *event.vertexA;
-    Vertex& b = *event.vertexB;
-    addArc(a.point, event.point);
-    addArc(b.point, event.point);
-    a.processed = true;
-    b.processed = true;
-    Vertex& made = applyEdgeEvent(event, earlier);
-    if (settleNewVertex(made, event)) {
-        offerNewSides(made);
-        refreshNeighbours(made);
-    }
-}
-
-void StraightSkeleton::refreshNeighbours(Vertex& made)
-{
-    // The neighbours have lost the vertex they were paired with: what they
-    // hold may now come too late (a split they passed over for an edge event
-    // that will not happen). Waiting until that stale event comes up would
-    // date their real event before it; they look again now. The look covers
-    // every candidate of the ring as it stands, so it replaces what they
-    // held: an event with the lost vertex would otherwise keep their earliest
-    // time too early, and offerNewSides would turn away a split on a side
-    // that a later event lengthens, though it comes before all they hold.
-    for (Vertex* neighbour : {made.prev, made.next}) {
-        if (neighbour != &made && !neighbour->processed) {
-            neighbour->queuedTime = kNoCandidate;
-            queueNearestEvent(*neighbour);
-        }
-    }
-}
-
-bool StraightSkeleton::settleNewVertex(Vertex& made, const Event& event)
-{
-    if (made.processed)
-        return false;
-    made.time = event.distance;
-    absorbArrivals(made, event);
-    if (made.next == &made) {
-        // Every vertex of this ring met in the event point.
-        made.processed = true;
-        return false;
-    }
-    if (made.next->next == &made) {
-        addArc(made.point, made.next->point);
-        made.processed = true;
-        made.next->processed = true;
-        return false;
-    }
-    computeBisector(made);
-    const std::optional<Event> nearest = nearestEvent(made);
-    if (nearest)
-        queueEvent(*nearest);
-    // The sides from the new vertex to its neighbours are new: the time each
-    // of them shrinks to nothing must be queued even when the neighbour's
-    // own event comes first, or the vertex left behind would pass it.
-    for (Vertex* neighbour : {made.next, made.prev}) {
-        if (nearest && !nearest->isSplit && nearest->vertexB == neighbour)
+    currentTime = time;
+    ++round;
+    // Every ring with an event now settles whole; the others move on as
+    // they are. A ring is named by its first vertex with an event.
+    std::vector<int> starts;
+    std::vector<char> seen(static_cast<std::size_t>(ringCount), 0);
+    for (std::size_t i = 0; i < activeVertices.size(); ++i) {
+        const Vertex& v = activeVertices[i];
+        if (v.processed || v.ring < 0 || std::min(v.collapseTime, v.splitTime) > time + eps || seen[v.ring])
             continue;
-        const std::optional<Event> edge = edgeEventWith(made, *neighbour);
-        if (candidateDistance(edge, made) != kNoCandidate)
-            queueEvent(*edge);
+        seen[v.ring] = 1;
+        starts.push_back(static_cast<int>(i));
     }
-    return true;
+    std::vector<int> settled;
+    for (int start : starts)
+        settleRing(start, settled);
+    firstNewRing = ringCount;
+    for (int head : settled)
+        refreshRing(head);
 }
 
-void StraightSkeleton::offerNewSides(Vertex& made)
+void StraightSkeleton::refreshRing(int head)
 {
-    // A reflex vertex may reach one of the new vertex's sides before
-    // anything it holds: an edge event can carry a side further along than
-    // the old end would have reached. Such a split is queued for it now.
-    std::size_t guard = activeVertices.size();
-    for (Vertex* r = made.next; r != &made && guard > 0; r = r->next, --guard) {
-        if (r->processed || !isReflex(*r))
-            continue;
-        for (const Vertex* q : {static_cast<const Vertex*>(made.prev), static_cast<const Vertex*>(&made)}) {
-            const std::optional<Event> split = splitEventWith(*r, *q);
-            if (split && split->distance < r->queuedTime - timeTolerance() &&
-                candidateDistance(split, *r) != kNoCandidate)
-                queueEvent(*split);
-        }
+    // A ring can be reached from several of its vertices; it is refreshed
+    // once, when it gets its new name.
+    if (activeVertices[head].processed || activeVertices[head].ring >= firstNewRing)
+        return;
+    const std::vector<int> ring = ringOf(head);
+    const int id = ringCount++;
+    for (int v : ring)
+        activeVertices[v].ring = id;
+    for (int v : ring) {
+        if (isMadeNow(v))
+            computeBisector(activeVertices[v]);
     }
-}
 
-bool StraightSkeleton::arrivesWith(const Vertex& v, const Event& event) const
-{
-    if (v.processed || (event.point - v.point).dot(v.bisector) < 0.0)
-        return false;
-    double offset = 0.0;
-    projectPointOnLine(event.point, v.point, v.point + v.bisector, &offset, nullptr);
-    return offset < kPointTolerance && isEqual(wavefrontTime(event.point, v), event.distance, kPointTolerance);
-}
-
-void StraightSkeleton::absorbArrivals(Vertex& made, const Event& event)
-{
-    // Neighbours that reach the event point at the event's time end there as
-    // well (the corners of a square, the two inner corners of a T meeting
-    // where its stem closes). Taking them now keeps their sides' wavefronts
-    // joined at the right place; handled one by one, they would leave a
-    // vertex between two sides that no longer meet.
-    for (std::size_t guard = activeVertices.size(); guard > 0 && made.next != &made; --guard) {
-        if (arrivesWith(*made.next, event)) {
-            Vertex& gone = *made.next;
-            addArc(gone.point, event.point);
-            gone.processed = true;
-            made.outEdge = gone.outEdge;
-            made.next = gone.next;
-            made.next->prev = &made;
-        } else if (arrivesWith(*made.prev, event)) {
-            Vertex& gone = *made.prev;
-            addArc(gone.point, event.point);
-            gone.processed = true;
-            made.inEdge = gone.inEdge;
-            made.prev = gone.prev;
-            made.prev->next = &made;
+    // Pieces that are new or whose end moved differently from now on: every
+    // vertex that keeps its coming split is offered these.
+    std::vector<int> newPieces;
+    for (int v : ring) {
+        if (isMadeNow(v) || activeVertices[v].linkedIn == round)
+            newPieces.push_back(v);
+    }
+    for (int v : ring) {
+        Vertex& vertex = activeVertices[v];
+        if (isMadeNow(v) || vertex.linkedIn == round)
+            vertex.collapseTime = collapseTime(v);
+        if (!mayReachSides(vertex)) {
+            vertex.splitTime = kNoCandidate;
+            vertex.splitPiece = -1;
+        } else if (isMadeNow(v) || vertex.splitTime <= currentTime + eps || !splitPieceHolds(vertex)) {
+            findSplit(v);
         } else {
-            break;
+            for (int q : newPieces)
+                offerPiece(v, q);
         }
     }
 }
 
-void StraightSkeleton::dropEvent(const Event& event)
-{
-    // A live vertex left with no queued event would never be reached again
-    // (its neighbours changed under it): give it one from its present ring.
-    Vertex* const named[] = {event.vertexA, event.vertexB == event.vertexA ? nullptr : event.vertexB};
-    for (Vertex* v : named) {
-        if (v != nullptr && !v->processed && v->pendingEvents == 0 && v->requeues < kMaxRequeues) {
-            v->queuedTime = kNoCandidate;
-            ++v->requeues;
-            queueNearestEvent(*v);
-        }
-    }
-}
-
-void StraightSkeleton::queueNearestEvent(Vertex& v)
-{
-    const std::optional<Event> event = nearestEvent(v);
-    if (event)
-        queueEvent(*event);
-}
-
-void StraightSkeleton::queueEvent(const Event& event)
-{
-    if (!std::isfinite(event.distance) || !isFinite(event.point) || queued >= queueLimit)
-        return;
-    ++queued;
-    event.vertexA->queuedTime = std::min(event.vertexA->queuedTime, event.distance);
-    // Inserted after every event of equal distance: the order a stable sort
-    // of the appended list would give, without sorting the whole list again.
-    events.emplace(event.distance, event);
-    ++event.vertexA->pendingEvents;
-    if (event.vertexB != event.vertexA)
-        ++event.vertexB->pendingEvents;
-}
-
-StraightSkeleton::Vertex& StraightSkeleton::newVertex(const Point& p)
+int StraightSkeleton::newVertex(const Point& p, int inEdge, int outEdge)
 {
     activeVertices.emplace_back();
     Vertex& v = activeVertices.back();
     v.point = p;
-    return v;
+    v.time = currentTime;
+    v.inEdge = inEdge;
+    v.outEdge = outEdge;
+    v.madeIn = round;
+    return static_cast<int>(activeVertices.size() - 1);
 }
 
-StraightSkeleton::Vertex& StraightSkeleton::applyEdgeEvent(const Event& event, Vertex& earlier)
+void StraightSkeleton::link(int from, int to)
 {
-    Vertex& later = *earlier.next;
-    Vertex& made = newVertex(event.point);
-    made.prev = earlier.prev;
-    made.next = later.next;
-    made.inEdge = earlier.inEdge;
-    made.outEdge = later.outEdge;
-    earlier.prev->next = &made;
-    later.next->prev = &made;
-    return made;
+    Vertex& a = activeVertices[from];
+    a.next = to;
+    a.linkedIn = round;
+    ++a.linkCount;
+    activeVertices[to].prev = from;
 }
 
-std::pair<StraightSkeleton::Vertex*, StraightSkeleton::Vertex*>
-StraightSkeleton::applySplitEvent(const Event& event, Vertex& opposite)
+void StraightSkeleton::endVertex(int v, const Point& at)
 {
-    Vertex& v = *event.vertexA;
-    Vertex& first = newVertex(event.point);
-    Vertex& second = newVertex(event.point);
-    first.prev = v.prev;
-    first.next = opposite.next;
-    first.inEdge = v.inEdge;
-    first.outEdge = event.oppositeEdge;
-    second.prev = &opposite;
-    second.next = v.next;
-    second.inEdge = event.oppositeEdge;
-    second.outEdge = v.outEdge;
-    first.prev->next = &first;
-    first.next->prev = &first;
-    second.prev->next = &second;
-    second.next->prev = &second;
-    return {&first, &second};
+    Vertex& vertex = activeVertices[v];
+    vertex.processed = true;
+    addArc(vertex.point, at);
 }
 
-StraightSkeleton::Vertex* StraightSkeleton::findOppositeVertices(const Event& event) const
+std::vector<int> StraightSkeleton::ringOf(int head) const
 {
-    const Vertex& v = *event.vertexA;
-    if (v.next->next == &v)
-        return nullptr;
-
-    // The piece of the opposite side that holds the point now, at the
-    // event's time: earlier events may have cut the side, moved its ends or
-    // carried it into another ring. The pair that ends at v itself is not a
-    // candidate: splitting there would link a new vertex to v, which the
-    // split consumes. The tolerance covers the rounding between the time the
-    // event was found and now.
-    const double tolerance = 100.0 * timeTolerance();
+    std::vector<int> ring;
     std::size_t guard = activeVertices.size();
-    for (Vertex* q = v.next; q->next != &v && guard > 0; q = q->next, --guard) {
-        if (q != &v && q->outEdge == event.oppositeEdge && isInEdgeRegion(event.point, event.distance, *q, tolerance))
-            return q;
-    }
-    return nullptr;
+    int v = head;
+    do {
+        ring.push_back(v);
+        v = activeVertices[v].next;
+    } while (v != head && --guard > 0);
+    return ring;
 }
 
 void StraightSkeleton::addArc(const Point& p, const Point& q)
 {
+    if (p != q)
+        computedArcs.emplace_back(p, q);
     if ((p - q).length() <= kMinArcLength)
         return;
     const int i = findPoint(p);

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <deque>
-#include <map>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,58 +21,62 @@ namespace geometry2D {
 void straightSkeleton(const std::vector<Point>& contour, std::vector<geometry3D::Point>& points,
                       std::vector<logic_model::RoofEdge>& edges);
 
-// The wavefront run behind straightSkeleton: every vertex moves inward along
-// its bisector; an edge event joins two neighbouring vertices, a split event
-// cuts the wavefront where a reflex vertex reaches an opposite edge.
+// The wavefront run behind straightSkeleton. Every side moves inward at unit
+// speed; the wavefront is a set of rings of vertices, each vertex the meeting
+// point of two sides' moving lines. The run jumps from one event time to the
+// next and at each settles every ring that changes then as a whole: pieces
+// that shrank to nothing close up, and a ring that touches itself (a reflex
+// vertex on a side or on another vertex, however many at one point) falls
+// apart into the rings on either side. Settling the whole picture at one time
+// rather than one event after another is what keeps outlines drawn on a grid,
+// where many events fall together, exact.
 class StraightSkeleton {
 public:
-    struct Vertex;
-
-    // One side of the contour; made once at the start and never changed.
+    // One side of the contour; its wavefront at time t is its line moved t
+    // inward. Made once at the start and never changed.
     struct Edge {
-        Vertex* from = nullptr;
-        Vertex* to = nullptr;
+        Point from;
+        Point to;
+        Vector direction;  // unit, from -> to
+        Vector normal;     // unit, into the counter-clockwise contour
     };
 
     struct Vertex {
+        // Where the vertex appeared: a contour corner or a skeleton node.
         Point point;
-        Vertex* next = nullptr;
-        Vertex* prev = nullptr;
-        const Edge* inEdge = nullptr;
-        const Edge* outEdge = nullptr;
-        Vector bisector;
-        bool processed = false;
-
-        // The wavefront time at which the vertex appeared and how fast it
-        // moves: one unit of time moves it velocity, which takes it one unit
-        // further from the lines of both its contour sides.
         double time = 0.0;
-        Vector velocity;
+        // Moving by bisector for one unit of time takes the vertex one unit
+        // further from the lines of both its sides.
+        Vector bisector;
+        int inEdge = -1;
+        int outEdge = -1;
+        int prev = -1;
+        int next = -1;
+        int ring = -1;
+        bool processed = false;
+        // The settling round that made the vertex, and the last that changed
+        // its next neighbour (linkCount counts those changes).
+        int madeIn = 0;
+        int linkedIn = 0;
+        int linkCount = 0;
+        // Its coming events, kept until the ring changes under them: when the
+        // piece to next shrinks to nothing, and when the vertex (not convex)
+        // reaches the piece that starts at splitPiece.
+        double collapseTime = kNoCandidate;
+        double splitTime = kNoCandidate;
+        int splitPiece = -1;
+        int splitPieceLinks = 0;
 
-        // Bookkeeping that keeps every live vertex with an event: the number
-        // of queued events naming it, how often it was given a fresh one after
-        // all of them went stale, and the time of its earliest queued event.
-        int pendingEvents = 0;
-        int requeues = 0;
-        double queuedTime = 1.7976931348623157e308;
-    };
-
-    struct Event {
-        Point point;
-        Vertex* vertexA = nullptr;
-        Vertex* vertexB = nullptr;
-        double distance = 0.0;  // wavefront time: from point to the line of vertexA's outEdge
-        int isSplit = 0;
-        const Edge* oppositeEdge = nullptr;
+        static constexpr double kNoCandidate = 1.7976931348623157e308;
     };
 
     // Nodes nearer than this merge into one point.
     static constexpr double kMergeRadius = 10.0;
     // Arcs this long or shorter are not added.
     static constexpr double kMinArcLength = 10.0;
-    // Degrees; decides a straight angle and whether a crossing lies ahead.
+    // Degrees; sides nearer to parallel than this count as parallel.
     static constexpr double kAngleTolerance = 0.00001;
-    static constexpr double kNoCandidate = 1.7976931348623157e308;
+    static constexpr double kNoCandidate = Vertex::kNoCandidate;
 
     // Copies the contour, reversed when it runs clockwise.
     explicit StraightSkeleton(const std::vector<Point>& contour);
@@ -85,59 +86,74 @@ public:
 
     const std::vector<Point>& getPoints() const { return points; }
     const std::vector<std::pair<int, int>>& getArcs() const { return arcs; }
+    // Every arc as the run computed it, before nodes merge and short arcs are
+    // dropped: what another implementation's skeleton is checked against.
+    const std::vector<std::pair<Point, Point>>& getComputedArcs() const { return computedArcs; }
 
 private:
+    // One way the ring runs through a point where it touches itself: a vertex
+    // there, or a side piece passing through it (vertex -1, inEdge = outEdge).
+    struct Pass {
+        int vertex = -1;
+        int inEdge = -1;
+        int outEdge = -1;
+        int before = -1;
+        int after = -1;
+    };
+
     void initOutput();
-    void initActiveVertices();
-    void processEvent(const Event& event);
-    void processSplitEvent(const Event& event);
-    void processEdgeEvent(const Event& event, Vertex& earlier);
-    bool settleNewVertex(Vertex& made, const Event& event);
-    void offerNewSides(Vertex& made);
-    void refreshNeighbours(Vertex& made);
-    void absorbArrivals(Vertex& made, const Event& event);
-    bool arrivesWith(const Vertex& v, const Event& event) const;
-    void dropEvent(const Event& event);
-    void queueNearestEvent(Vertex& v);
-    void queueEvent(const Event& event);
+    void initWavefront();
+    double nextEventTime() const;
+    void settleAt(double time);
+    void settleRing(int start, std::vector<int>& settled);
+    bool closeUp(const std::vector<int>& ring, std::vector<int>& pending);
+    bool cutSpike(const std::vector<int>& ring, std::vector<int>& pending);
+    bool splitAtTouch(const std::vector<int>& ring, std::vector<int>& pending);
+    std::vector<Pass> passesAt(int r, const std::vector<int>& ring) const;
+    void splitAt(std::vector<Pass> passes, const Point& at, std::vector<int>& pending);
+    void finishRing(const std::vector<int>& ring);
+    void refreshRing(int head);
 
+    // Vertex records and the ring links.
+    int newVertex(const Point& p, int inEdge, int outEdge);
+    void link(int from, int to);
+    void endVertex(int v, const Point& at);
+    std::vector<int> ringOf(int head) const;
+    Point positionAt(const Vertex& v, double time) const;
+    Point position(int v) const { return positionAt(activeVertices[v], currentTime); }
+    bool isMadeNow(int v) const { return activeVertices[v].madeIn == round; }
+
+    // Sides and events (straight_skeleton_events.cpp).
     void computeBisector(Vertex& v) const;
-    bool isReflex(const Vertex& v) const;
-    std::optional<Event> nearestEvent(Vertex& v) const;
-    std::optional<Event> edgeEventWith(Vertex& v, Vertex& neighbour) const;
-    std::optional<Event> splitEvent(Vertex& v) const;
-    std::optional<Event> splitEventWith(Vertex& v, const Vertex& q) const;
-    bool isBehind(const Vertex& v, const Edge& x) const;
-    bool isInEdgeRegion(const Point& p, double time, const Vertex& q, double tolerance) const;
-    double candidateDistance(const std::optional<Event>& candidate, const Vertex& v) const;
-    double wavefrontTime(const Point& p, const Vertex& v) const;
-    double timeTolerance() const;
-
-    Vertex& applyEdgeEvent(const Event& event, Vertex& earlier);
-    std::pair<Vertex*, Vertex*> applySplitEvent(const Event& event, Vertex& opposite);
-    Vertex* findOppositeVertices(const Event& event) const;
-    Vertex& newVertex(const Point& p);
+    bool isConvex(const Vertex& v) const;
+    bool isSpike(const Vertex& v) const;
+    bool mayReachSides(const Vertex& v) const { return !isConvex(v) && !isSpike(v); }
+    double collapseTime(int v) const;
+    double splitTimeOn(int r, int q) const;
+    void findSplit(int r);
+    void offerPiece(int r, int q);
+    bool splitPieceHolds(const Vertex& r) const;
 
     void addArc(const Point& p, const Point& q);
     int findPoint(const Point& p);
 
     std::vector<Point> points;
     std::vector<std::pair<int, int>> arcs;
+    std::vector<std::pair<Point, Point>> computedArcs;
     std::vector<Point> contour;
-    // Every vertex ever made; a deque keeps the ring's pointers valid.
-    std::deque<Vertex> activeVertices;
+    // Every vertex ever made, live or processed; rings link them by index.
+    std::vector<Vertex> activeVertices;
     std::vector<Edge> edges;
-    // Ordered by distance; equal distances keep their insertion order, which
-    // is the order a stable sort of an appended list gives.
-    std::multimap<double, Event> events;
-    // The time of the event being applied; no event is dated before it.
+    // The event time being settled and the settling round.
     double currentTime = 0.0;
-    // The largest coordinate of the contour, which scales the tolerances.
-    double size = 0.0;
-    // Events queued so far and the most the run may queue: a bound on the
-    // whole run whatever the geometry does.
-    std::size_t queued = 0;
-    std::size_t queueLimit = 0;
+    int round = 0;
+    int ringCount = 0;
+    // Rings named from this number on were named in the present round.
+    int firstNewRing = 0;
+    // Distances (and times, which are distances) closer than this are equal.
+    // It scales with the outline's coordinates, whose last bits the rounding
+    // of every event computation touches.
+    double eps = 1e-6;
 };
 
 }  // namespace geometry2D

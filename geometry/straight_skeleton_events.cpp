@@ -1,16 +1,14 @@
-// Candidate events of the straight skeleton: where a vertex's bisector meets a
-// neighbour's (edge event) or the moving piece of an opposite contour side
-// (split event). Every test works from the contour sides a vertex joins, never
-// from its present ring neighbours: a vertex made inside the outline lies on
-// the offset lines of its two sides, while the segment to a neighbour made at
+// Motion and coming events of the straight skeleton's wavefront vertices: how
+// fast a vertex moves, when the piece of side after it shrinks to nothing, and
+// when a vertex that is not convex reaches a piece of another side of its
+// ring. Everything works from the contour sides a vertex joins, never from the
+// segment to a ring neighbour: a vertex made inside the outline lies on the
+// moving lines of its two sides, while the segment to a neighbour made at
 // another time runs in no meaningful direction.
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
-#include "geometry/lines2d.h"
-#include "geometry/numeric.h"
-#include "geometry/polygon2d.h"
 #include "geometry/straight_skeleton.h"
 
 namespace math {
@@ -18,219 +16,108 @@ namespace geometry2D {
 
 namespace {
 
-// Crossing of the infinite lines a0a1 and b0b1. False when they are parallel
-// or one of them has no direction: the solver then leaves its outputs alone,
-// which the untouched parameter shows.
-bool crossLines(const Point& a0, const Point& a1, const Point& b0, const Point& b1, Point* at)
-{
-    double ta = std::numeric_limits<double>::quiet_NaN();
-    const int result = intersectSegments(a0, a1, b0, b1, &ta, nullptr, at);
-    return result != -1 && !std::isnan(ta);
-}
+double cross(const Vector& a, const Vector& b) { return a.x * b.y - a.y * b.x; }
 
-Vector sideDirection(const StraightSkeleton::Edge& e) { return e.to->point - e.from->point; }
-
-// Unit normal pointing into the counter-clockwise contour, left of the side.
-Vector inwardNormal(const StraightSkeleton::Edge& e)
-{
-    Vector n = sideDirection(e).perpendicular();
-    n.normalize();
-    return n;
-}
-
-// Counter-clockwise turn in degrees, 0 to 360, from the incoming side's
-// direction to the outgoing side's.
-double turnAngle(const StraightSkeleton::Vertex& v)
-{
-    double c = sideDirection(*v.outEdge).angle() - sideDirection(*v.inEdge).angle();
-    if (c < 0.0)
-        c += 360.0;
-    return c;
-}
-
-bool isStraight(double turn)
-{
-    return isEqual(turn, 0.0, StraightSkeleton::kAngleTolerance) ||
-           isEqual(turn, 360.0, StraightSkeleton::kAngleTolerance);
-}
-
-bool isUTurn(double turn) { return isEqual(turn, 180.0, StraightSkeleton::kAngleTolerance); }
-
-Point positionAt(const StraightSkeleton::Vertex& v, double time) { return v.point + v.velocity * (time - v.time); }
+// Sides nearer to parallel than the angle tolerance.
+double parallelSine() { return std::sin(StraightSkeleton::kAngleTolerance * pi / 180.0); }
 
 }  // namespace
 
 void StraightSkeleton::computeBisector(Vertex& v) const
 {
-    const Vector out = sideDirection(*v.outEdge);
-    const Vector in = v.inEdge->from->point - v.inEdge->to->point;
-    const Vector outNormal = inwardNormal(*v.outEdge);
-    const double turn = turnAngle(v);
-    if (isStraight(turn)) {
-        // Both sides on one line: the vertex moves square to it, inwards.
-        v.bisector = outNormal + inwardNormal(*v.inEdge);
-    } else if (isUTurn(turn)) {
-        // Sides that run back along each other meet only where their offset
-        // lines coincide; the vertex then runs along them, into the outline.
-        v.bisector = out;
-    } else {
-        v.bisector = bisector(in, out);
-        if (isReflex(v))
-            v.bisector.negate();
-    }
-
-    Vector unit = v.bisector;
-    unit.normalize();
-    // Moving by velocity takes the vertex one unit further from both side
-    // lines. A U-turn vertex would need an endless speed; it lives for no time
-    // (its events fall at the moment it is made), so a unit speed serves.
-    const double rate = unit.dot(outNormal);
-    v.velocity = rate > 1e-9 ? unit / rate : unit;
+    // The speed that keeps the vertex on both moving lines: v . n = 1 for both
+    // inward normals. Between sides running back along each other no speed
+    // does; such a vertex (a spike) is cut away the moment it appears.
+    const Vector& a = edges[v.inEdge].normal;
+    const Vector& b = edges[v.outEdge].normal;
+    const double d = 1.0 + a.dot(b);
+    v.bisector = isSpike(v) || d <= 0.0 ? Vector(0.0, 0.0) : (a + b) / d;
 }
 
-bool StraightSkeleton::isReflex(const Vertex& v) const
+bool StraightSkeleton::isConvex(const Vertex& v) const
 {
-    // The sides' own directions decide: for a contour vertex they are the
-    // segments to its neighbours; for a vertex made inside they still say on
-    // which side the wavefront lies. A straight corner counts as reflex, so
-    // that it looks for the sides ahead of it; a U-turn is not.
-    const double turn = turnAngle(v);
-    if (isStraight(turn))
-        return true;
-    return turn > 180.0 && !isUTurn(turn);
+    return cross(edges[v.inEdge].direction, edges[v.outEdge].direction) > parallelSine();
 }
 
-double StraightSkeleton::wavefrontTime(const Point& p, const Vertex& v) const
+bool StraightSkeleton::isSpike(const Vertex& v) const
 {
-    return signedDistanceToLine(p, v.outEdge->from->point, v.outEdge->to->point);
+    const Vector& a = edges[v.inEdge].direction;
+    const Vector& b = edges[v.outEdge].direction;
+    return std::fabs(cross(a, b)) <= parallelSine() && a.dot(b) < 0.0;
 }
 
-double StraightSkeleton::timeTolerance() const { return std::max(kPointTolerance, size * 1e-9); }
-
-std::optional<StraightSkeleton::Event> StraightSkeleton::edgeEventWith(Vertex& v, Vertex& neighbour) const
+Point StraightSkeleton::positionAt(const Vertex& v, double time) const
 {
-    Event event;
-    if (!crossLines(v.point, v.point + v.bisector, neighbour.point, neighbour.point + neighbour.bisector,
-                    &event.point))
-        return std::nullopt;
-    // The two share a side, so the crossing lies on both offset lines at one
-    // time; before either vertex appeared, or before now, it is no event but
-    // the side growing.
-    const double time = wavefrontTime(event.point, v);
-    const double tolerance = timeTolerance();
-    if (time < v.time - tolerance || time < neighbour.time - tolerance || time < currentTime - tolerance)
-        return std::nullopt;
-    event.vertexA = &v;
-    event.vertexB = &neighbour;
-    event.distance = std::max(time, currentTime);
-    return event;
+    return v.point + v.bisector * (time - v.time);
 }
 
-double StraightSkeleton::candidateDistance(const std::optional<Event>& candidate, const Vertex& v) const
+double StraightSkeleton::collapseTime(int v) const
 {
-    if (!candidate || !isInsideOrOnPolygon(candidate->point, contour))
+    const Vertex& a = activeVertices[v];
+    const Vertex& b = activeVertices[a.next];
+    const Vector& along = edges[a.outEdge].direction;
+    const double length = (position(a.next) - position(v)).dot(along);
+    const double rate = (b.bisector - a.bisector).dot(along);
+    if (rate >= -1e-12)
         return kNoCandidate;
-    return (candidate->point - v.point).length();
+    return currentTime + std::max(length, 0.0) / -rate;
 }
 
-std::optional<StraightSkeleton::Event> StraightSkeleton::nearestEvent(Vertex& v) const
+double StraightSkeleton::splitTimeOn(int r, int q) const
 {
-    const std::optional<Event> a = edgeEventWith(v, *v.next);
-    const std::optional<Event> b = edgeEventWith(v, *v.prev);
-    const double dA = candidateDistance(a, v);
-    const double dB = candidateDistance(b, v);
+    // The piece from q to q.next of side X; r gains on X's moving line by
+    // 1 - bisector . normal per unit of time.
+    const Vertex& v = activeVertices[r];
+    const Vertex& from = activeVertices[q];
+    const Vertex& to = activeVertices[from.next];
+    const Edge& x = edges[from.outEdge];
+    if (from.outEdge == v.inEdge || from.outEdge == v.outEdge)
+        return kNoCandidate;
+    const double gap = (position(r) - x.from).dot(x.normal) - currentTime;
+    const double closing = 1.0 - v.bisector.dot(x.normal);
+    if (gap < -eps || closing <= 1e-12)
+        return kNoCandidate;
+    const double time = currentTime + std::max(gap, 0.0) / closing;
+    // It must land on the piece as the piece stands then, ends included (a
+    // vertex arriving at a vertex).
+    const Point at = positionAt(v, time);
+    if ((at - positionAt(from, time)).dot(x.direction) < -eps || (positionAt(to, time) - at).dot(x.direction) < -eps)
+        return kNoCandidate;
+    return time;
+}
 
-    std::optional<Event> s;
-    double dS = kNoCandidate;
-    if (isReflex(v)) {
-        s = splitEvent(v);
-        dS = candidateDistance(s, v);
+void StraightSkeleton::offerPiece(int r, int q)
+{
+    if (q == r || activeVertices[q].next == r)
+        return;
+    const double time = splitTimeOn(r, q);
+    Vertex& v = activeVertices[r];
+    if (time < v.splitTime) {
+        v.splitTime = time;
+        v.splitPiece = q;
+        v.splitPieceLinks = activeVertices[q].linkCount;
     }
-
-    // A crossing outside the contour is no event: taking it would lay arcs
-    // outside the outline. The vertex then ends in a neighbour's event.
-    if (dA == kNoCandidate && dB == kNoCandidate && dS == kNoCandidate)
-        return std::nullopt;
-    if (dA <= dB && dA <= dS)
-        return a;
-    if (dB <= dA && dB <= dS)
-        return b;
-    if (std::fabs(dS - dB) < kPointTolerance)
-        return b;
-    if (std::fabs(dS - dA) < kPointTolerance)
-        return a;
-    return s;
 }
 
-std::optional<StraightSkeleton::Event> StraightSkeleton::splitEvent(Vertex& v) const
+void StraightSkeleton::findSplit(int r)
 {
-    // Every piece of the present ring that v can reach, not the whole contour
-    // side: a side cut by earlier splits lives on in several rings, and only
-    // the piece in v's ring bounds its wavefront.
-    std::optional<Event> nearest;
-    double nearestDistance = kNoCandidate;
-    std::ptrdiff_t nearestEdge = 0;
+    Vertex& v = activeVertices[r];
+    v.splitTime = kNoCandidate;
+    v.splitPiece = -1;
+    if (!mayReachSides(v))
+        return;
+    // Every piece of the ring but the two at r.
     std::size_t guard = activeVertices.size();
-    for (const Vertex* q = v.next; q->next != &v && guard > 0; q = q->next, --guard) {
-        const std::optional<Event> candidate = splitEventWith(v, *q);
-        if (!candidate)
-            continue;
-        // Equal distances go to the side that comes first in the contour.
-        const double d = (candidate->point - v.point).length();
-        const std::ptrdiff_t edge = candidate->oppositeEdge - edges.data();
-        if (d < nearestDistance || (d == nearestDistance && edge < nearestEdge)) {
-            nearestDistance = d;
-            nearestEdge = edge;
-            nearest = candidate;
-        }
-    }
-    return nearest;
+    for (int q = v.next; activeVertices[q].next != r && guard > 0; q = activeVertices[q].next, --guard)
+        offerPiece(r, q);
 }
 
-std::optional<StraightSkeleton::Event> StraightSkeleton::splitEventWith(Vertex& v, const Vertex& q) const
+bool StraightSkeleton::splitPieceHolds(const Vertex& r) const
 {
-    const Edge& x = *q.outEdge;
-    if (&q == &v || q.next == &v || &x == v.inEdge || &x == v.outEdge || isBehind(v, x))
-        return std::nullopt;
-
-    // The offset line of x at time t lies t from the side's line; v gains on
-    // it by (1 - velocity . normal) per unit of time.
-    const Vector normal = inwardNormal(x);
-    const double gap = signedDistanceToLine(v.point, x.from->point, x.to->point) - v.time;
-    const double step = gap / (1.0 - v.velocity.dot(normal));
-    const double time = v.time + step;
-    if (time < currentTime - timeTolerance())
-        return std::nullopt;
-    Event event;
-    event.point = v.point + v.velocity * step;
-    if (!isInEdgeRegion(event.point, time, q, timeTolerance()))
-        return std::nullopt;
-    event.vertexA = &v;
-    event.vertexB = &v;
-    event.distance = std::max(time, currentTime);
-    event.isSplit = 1;
-    event.oppositeEdge = &x;
-    return event;
-}
-
-bool StraightSkeleton::isBehind(const Vertex& v, const Edge& x) const
-{
-    // Ahead means v has not yet passed x's offset line and closes on it.
-    const double gap = signedDistanceToLine(v.point, x.from->point, x.to->point) - v.time;
-    const double closing = 1.0 - v.velocity.dot(inwardNormal(x));
-    return gap <= timeTolerance() || closing <= 1e-9;
-}
-
-bool StraightSkeleton::isInEdgeRegion(const Point& p, double time, const Vertex& q, double tolerance) const
-{
-    // Whether p lies on the piece of q's outgoing side between q and q.next
-    // as both stand at that time. A piece that has shrunk to nothing by then
-    // holds no point.
-    Vector along = sideDirection(*q.outEdge);
-    along.normalize();
-    const Point from = positionAt(q, time);
-    const Point to = positionAt(*q.next, time);
-    return (p - from).dot(along) >= -tolerance && (to - p).dot(along) >= -tolerance;
+    if (r.splitPiece < 0)
+        return true;
+    const Vertex& q = activeVertices[r.splitPiece];
+    return !q.processed && q.ring == r.ring && q.linkCount == r.splitPieceLinks;
 }
 
 }  // namespace geometry2D

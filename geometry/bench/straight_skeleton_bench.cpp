@@ -6,6 +6,8 @@
 
 #include "geometry/numeric.h"
 #include "geometry/straight_skeleton.h"
+#include "geometry/tests/reference_skeleton.h"
+#include "geometry/tests/skeleton_outlines.h"
 
 namespace {
 
@@ -60,6 +62,47 @@ void BM_StraightSkeletonRandomStar(benchmark::State& state)
     runSkeleton(state, randomStarOutline(static_cast<int>(state.range(0))));
 }
 
+// The same seeded house outlines (half of them chamfered, 4 to 40 corners)
+// for our skeleton and CGAL's: the pair gives the ratio of the two.
+const std::vector<std::vector<Point>>& houseOutlines()
+{
+    static const std::vector<std::vector<Point>> outlines = [] {
+        std::vector<std::vector<Point>> made;
+        for (unsigned seed = 1; seed <= 200; ++seed) {
+            std::mt19937 random(seed);
+            made.push_back(skeleton_outlines::houseOutline(random, seed % 2 == 0));
+        }
+        return made;
+    }();
+    return outlines;
+}
+
+void BM_StraightSkeletonHouses(benchmark::State& state)
+{
+    std::vector<math::geometry3D::Point> points;
+    std::vector<logic_model::RoofEdge> edges;
+    for (auto _ : state) {
+        for (const std::vector<Point>& outline : houseOutlines()) {
+            math::geometry2D::straightSkeleton(outline, points, edges);
+            benchmark::DoNotOptimize(edges.data());
+        }
+    }
+    state.counters["outlines"] = static_cast<double>(houseOutlines().size());
+}
+
+void BM_CgalSkeletonHouses(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (const std::vector<Point>& outline : houseOutlines()) {
+            const reference_skeleton::Skeleton skeleton = reference_skeleton::cgalSkeleton(outline);
+            benchmark::DoNotOptimize(skeleton.arcs.data());
+        }
+    }
+    state.counters["outlines"] = static_cast<double>(houseOutlines().size());
+}
+
+BENCHMARK(BM_StraightSkeletonHouses)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CgalSkeletonHouses)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StraightSkeletonRegular)->RangeMultiplier(4)->Range(16, 1024)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StraightSkeletonRandomStar)->RangeMultiplier(4)->Range(16, 1024)->Unit(benchmark::kMillisecond);
 

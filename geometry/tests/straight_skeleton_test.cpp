@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <random>
 #include <set>
@@ -11,6 +12,7 @@
 #include "geometry/lines2d.h"
 #include "geometry/polygon2d.h"
 #include "geometry/straight_skeleton.h"
+#include "geometry/tests/skeleton_checks.h"
 
 namespace {
 
@@ -19,18 +21,14 @@ using math::geometry2D::StraightSkeleton;
 using math::geometry2D::straightSkeleton;
 using Point3 = math::geometry3D::Point;
 using logic_model::RoofEdge;
-
-struct Skeleton {
-    std::vector<Point3> points;
-    std::vector<RoofEdge> edges;
-};
-
-Skeleton skeletonOf(const std::vector<Point>& contour)
-{
-    Skeleton s;
-    straightSkeleton(contour, s.points, s.edges);
-    return s;
-}
+using skeleton_checks::expectOneArcPerCorner;
+using skeleton_checks::expectRoofPlanes;
+using skeleton_checks::expectWellFormed;
+using skeleton_checks::pairsOf;
+using skeleton_checks::plan;
+using skeleton_checks::Skeleton;
+using skeleton_checks::skeletonArcs;
+using skeleton_checks::skeletonOf;
 
 std::vector<Point> makeRectangle(double width, double height)
 {
@@ -75,169 +73,6 @@ std::vector<Point> makeRandomStar(int n, double radius, unsigned seed)
     return polygon;
 }
 
-Point plan(const Point3& p) { return Point(p.x(), p.y()); }
-
-std::vector<std::pair<int, int>> pairsOf(const std::vector<RoofEdge>& edges)
-{
-    std::vector<std::pair<int, int>> pairs;
-    for (const RoofEdge& e : edges)
-        pairs.emplace_back(e.getFirstIndex(), e.getSecondIndex());
-    return pairs;
-}
-
-// The skeleton arcs: every edge after the contour's own sides.
-std::vector<RoofEdge> skeletonArcs(const Skeleton& s, std::size_t contourSize)
-{
-    return std::vector<RoofEdge>(s.edges.begin() + static_cast<long>(contourSize), s.edges.end());
-}
-
-// Indices in range, no loops, no edge twice in either direction.
-void expectWellFormed(const Skeleton& s)
-{
-    std::set<std::pair<int, int>> seen;
-    const int n = static_cast<int>(s.points.size());
-    for (const RoofEdge& e : s.edges) {
-        const int a = e.getFirstIndex();
-        const int b = e.getSecondIndex();
-        ASSERT_GE(a, 0);
-        ASSERT_LT(a, n);
-        ASSERT_GE(b, 0);
-        ASSERT_LT(b, n);
-        EXPECT_NE(a, b);
-        EXPECT_TRUE(seen.insert({std::min(a, b), std::max(a, b)}).second) << a << "-" << b;
-    }
-    for (const Point3& p : s.points) {
-        EXPECT_TRUE(std::isfinite(p.x()) && std::isfinite(p.y()));
-        EXPECT_EQ(p.z(), 0.0);
-    }
-}
-
-// The bounded faces of the plan graph, each as its cycle of point indices
-// (counter-clockwise, face on the left of every step).
-std::vector<std::vector<int>> boundedFaces(const Skeleton& s)
-{
-    const int n = static_cast<int>(s.points.size());
-    std::vector<std::vector<int>> around(n);
-    for (const RoofEdge& e : s.edges) {
-        around[e.getFirstIndex()].push_back(e.getSecondIndex());
-        around[e.getSecondIndex()].push_back(e.getFirstIndex());
-    }
-    const auto angleTo = [&](int from, int to) {
-        return std::atan2(s.points[to].y() - s.points[from].y(), s.points[to].x() - s.points[from].x());
-    };
-    for (int v = 0; v < n; ++v)
-        std::sort(around[v].begin(), around[v].end(),
-                  [&](int a, int b) { return angleTo(v, a) < angleTo(v, b); });
-
-    std::set<std::pair<int, int>> used;
-    std::vector<std::vector<int>> faces;
-    for (int start = 0; start < n; ++start) {
-        for (int first : around[start]) {
-            if (used.count({start, first}))
-                continue;
-            std::vector<int> face;
-            int u = start;
-            int v = first;
-            for (std::size_t guard = 0; guard <= 2 * s.edges.size() && !used.count({u, v}); ++guard) {
-                used.insert({u, v});
-                face.push_back(u);
-                // The next step turns as far right as possible: the neighbour
-                // just clockwise of u around v.
-                const std::vector<int>& ring = around[v];
-                const auto at = std::find(ring.begin(), ring.end(), u);
-                const std::size_t k = static_cast<std::size_t>(at - ring.begin());
-                const int w = ring[(k + ring.size() - 1) % ring.size()];
-                u = v;
-                v = w;
-            }
-            double area = 0.0;
-            for (std::size_t i = 0; i < face.size(); ++i) {
-                const Point3& a = s.points[face[i]];
-                const Point3& b = s.points[face[(i + 1) % face.size()]];
-                area += a.x() * b.y() - b.x() * a.y();
-            }
-            if (area > 0.0)
-                faces.push_back(face);
-        }
-    }
-    return faces;
-}
-
-// Every contour corner leaves by exactly one skeleton arc.
-void expectOneArcPerCorner(const Skeleton& s, std::size_t contourSize)
-{
-    const int n = static_cast<int>(contourSize);
-    std::vector<int> arcsAtCorner(contourSize, 0);
-    for (const RoofEdge& e : skeletonArcs(s, contourSize)) {
-        for (int end : {e.getFirstIndex(), e.getSecondIndex()}) {
-            if (end < n)
-                ++arcsAtCorner[end];
-        }
-    }
-    for (int i = 0; i < n; ++i)
-        EXPECT_EQ(arcsAtCorner[i], 1) << "corner " << i;
-}
-
-// What a roof needs of the skeleton: it lies inside the outline, leaves every
-// eave corner by one arc, and cuts the plan into one face per eave.
-void expectRoofPlanes(const std::vector<Point>& contour)
-{
-    const Skeleton s = skeletonOf(contour);
-    expectWellFormed(s);
-    const int n = static_cast<int>(contour.size());
-    ASSERT_GE(s.edges.size(), contour.size());
-
-    for (const RoofEdge& e : skeletonArcs(s, contour.size())) {
-        const Point a = plan(s.points[e.getFirstIndex()]);
-        const Point b = plan(s.points[e.getSecondIndex()]);
-        EXPECT_TRUE(math::geometry2D::isInsideOrOnPolygon(a, contour));
-        EXPECT_TRUE(math::geometry2D::isInsideOrOnPolygon(b, contour));
-        EXPECT_EQ(math::geometry2D::windingTest(math::geometry2D::midpoint(a, b), contour),
-                  math::geometry2D::kInside);
-    }
-
-    expectOneArcPerCorner(s, contour.size());
-
-    const auto isEave = [n](int a, int b) { return a < n && b < n && (b == (a + 1) % n || a == (b + 1) % n); };
-    const std::vector<std::vector<int>> faces = boundedFaces(s);
-    EXPECT_EQ(faces.size(), contour.size());
-    // With one slope on every side a node's height is its distance from the
-    // eave line of each face it belongs to: all of them must agree.
-    std::map<int, std::vector<double>> heights;
-    for (const std::vector<int>& face : faces) {
-        int eaves = 0;
-        int eave = -1;
-        for (std::size_t i = 0; i < face.size(); ++i) {
-            if (isEave(face[i], face[(i + 1) % face.size()])) {
-                ++eaves;
-                eave = static_cast<int>(i);
-            }
-        }
-        EXPECT_EQ(eaves, 1);
-        if (eaves != 1)
-            continue;
-        const Point a = plan(s.points[face[eave]]);
-        const Point b = plan(s.points[face[(eave + 1) % face.size()]]);
-        for (int v : face) {
-            if (v >= n)
-                heights[v].push_back(std::fabs(math::geometry2D::signedDistanceToLine(plan(s.points[v]), a, b)));
-        }
-    }
-    // Merging nearby nodes moves them by up to half the merge radius, more
-    // when one node takes several in turn; the rest is rounding, which grows
-    // with the outline.
-    double low = contour.front().x;
-    double high = low;
-    for (const Point& p : contour) {
-        low = std::min({low, p.x, p.y});
-        high = std::max({high, p.x, p.y});
-    }
-    const double tolerance = std::max(StraightSkeleton::kMergeRadius, 1e-3 * (high - low));
-    for (const auto& node : heights) {
-        for (double h : node.second)
-            EXPECT_NEAR(h, node.second.front(), tolerance) << "node " << node.first;
-    }
-}
 
 void expectPointAt(const Point3& p, double x, double y)
 {
@@ -384,6 +219,90 @@ TEST(StraightSkeleton, ContourSidesComeFirstInContourOrder)
     }
 }
 
+// The exact skeleton of an outline: its nodes and its arcs as point pairs,
+// each contour corner's arc included.
+struct ExactSkeleton {
+    const char* name;
+    std::vector<Point> contour;
+    std::vector<Point> nodes;
+    std::vector<std::pair<Point, Point>> arcs;
+};
+
+bool samePlace(const Point& a, const Point& b) { return std::hypot(a.x - b.x, a.y - b.y) < 1e-3; }
+
+void expectExactly(const ExactSkeleton& expected, const std::vector<Point>& contour)
+{
+    const Skeleton s = skeletonOf(contour);
+    expectWellFormed(s);
+    const std::size_t n = contour.size();
+    ASSERT_EQ(s.points.size(), n + expected.nodes.size());
+    for (const Point& node : expected.nodes) {
+        const auto found = std::find_if(s.points.begin() + static_cast<long>(n), s.points.end(),
+                                        [&](const Point3& p) { return samePlace(plan(p), node); });
+        EXPECT_NE(found, s.points.end()) << "node " << node.x << " " << node.y;
+    }
+    const std::vector<RoofEdge> arcs = skeletonArcs(s, n);
+    ASSERT_EQ(arcs.size(), expected.arcs.size());
+    for (const std::pair<Point, Point>& arc : expected.arcs) {
+        const auto found = std::find_if(arcs.begin(), arcs.end(), [&](const RoofEdge& e) {
+            const Point a = plan(s.points[e.getFirstIndex()]);
+            const Point b = plan(s.points[e.getSecondIndex()]);
+            return (samePlace(a, arc.first) && samePlace(b, arc.second)) ||
+                   (samePlace(a, arc.second) && samePlace(b, arc.first));
+        });
+        EXPECT_NE(found, arcs.end()) << "arc " << arc.first.x << " " << arc.first.y << " - " << arc.second.x << " "
+                                     << arc.second.y;
+    }
+}
+
+TEST(StraightSkeleton, EventsAtOneTimeInDifferentPlacesAreEachTaken)
+{
+    // Outlines on a grid: a porch closes while its reflex corners reach the
+    // hall's ridge line, the top bar of a T closes while the stem's inner
+    // corners reach its far side. Either way round the contour.
+    const std::vector<ExactSkeleton> cases = {
+        {"rectangle with a porch",
+         {{3900, 0}, {3900, -1200}, {5700, -1200}, {5700, 0}, {13500, 0}, {13500, 7800}, {0, 7800}, {0, 0}},
+         {{3900, 3900}, {4800, -300}, {4800, 900}, {4800, 3900}, {9600, 3900}},
+         {{{3900, 0}, {4800, 900}},
+          {{3900, -1200}, {4800, -300}},
+          {{5700, -1200}, {4800, -300}},
+          {{5700, 0}, {4800, 900}},
+          {{13500, 0}, {9600, 3900}},
+          {{13500, 7800}, {9600, 3900}},
+          {{0, 7800}, {3900, 3900}},
+          {{0, 0}, {3900, 3900}},
+          {{4800, -300}, {4800, 900}},
+          {{4800, 900}, {4800, 3900}},
+          {{3900, 3900}, {4800, 3900}},
+          {{4800, 3900}, {9600, 3900}}}},
+        {"T",
+         {{12300, 12000}, {0, 12000}, {0, 10200}, {4800, 10200}, {4800, 0}, {7500, 0}, {7500, 10200}, {12300, 10200}},
+         {{900, 11100}, {5700, 11100}, {6150, 1350}, {6150, 10650}, {6600, 11100}, {11400, 11100}},
+         {{{12300, 12000}, {11400, 11100}},
+          {{0, 12000}, {900, 11100}},
+          {{0, 10200}, {900, 11100}},
+          {{4800, 10200}, {5700, 11100}},
+          {{4800, 0}, {6150, 1350}},
+          {{7500, 0}, {6150, 1350}},
+          {{7500, 10200}, {6600, 11100}},
+          {{12300, 10200}, {11400, 11100}},
+          {{900, 11100}, {5700, 11100}},
+          {{5700, 11100}, {6150, 10650}},
+          {{6150, 10650}, {6600, 11100}},
+          {{6600, 11100}, {11400, 11100}},
+          {{6150, 1350}, {6150, 10650}}}},
+    };
+    for (const ExactSkeleton& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectExactly(c, c.contour);
+        std::vector<Point> clockwise = c.contour;
+        std::reverse(clockwise.begin(), clockwise.end());
+        SCOPED_TRACE("clockwise");
+        expectExactly(c, clockwise);
+    }
+}
+
 struct DegenerateCase {
     const char* name;
     std::vector<Point> contour;
@@ -407,6 +326,30 @@ TEST(StraightSkeleton, ContourWithoutAreaGivesEmptyOutputs)
         straightSkeleton(c.contour, points, edges);
         EXPECT_TRUE(points.empty()) << c.name;
         EXPECT_TRUE(edges.empty()) << c.name;
+    }
+}
+
+TEST(StraightSkeleton, BadContoursEndWithIndicesInRange)
+{
+    // No simple outline to work on: the run still ends, and whatever it
+    // gives is a graph the caller can read.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<DegenerateCase> cases = {
+        {"bow tie", {{0, 0}, {6000, 4000}, {6000, 0}, {0, 4000}}},
+        {"sides crossing twice", {{0, 0}, {9000, 0}, {9000, 6000}, {3000, -2000}, {1000, 7000}}},
+        {"touching itself", {{0, 0}, {6000, 0}, {6000, 6000}, {3000, 0}, {0, 6000}}},
+        {"not a number", {{0, 0}, {nan, 0}, {5000, 5000}, {0, 5000}}},
+        {"endless", {{0, 0}, {5000, 0}, {5000, inf}, {0, 5000}}},
+    };
+    for (const DegenerateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Skeleton s;
+        straightSkeleton(c.contour, s.points, s.edges);
+        for (const RoofEdge& e : s.edges) {
+            EXPECT_LT(static_cast<std::size_t>(e.getFirstIndex()), s.points.size());
+            EXPECT_LT(static_cast<std::size_t>(e.getSecondIndex()), s.points.size());
+        }
     }
 }
 
