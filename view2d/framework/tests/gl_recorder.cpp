@@ -1,12 +1,14 @@
 #include "view2d/framework/tests/gl_recorder.h"
 
+#include <iomanip>
+
 namespace view2d_test {
 
 void PrintTo(const GlCall& call, std::ostream* out)
 {
     *out << call.name << "(";
     for (std::size_t i = 0; i < call.args.size(); ++i)
-        *out << (i ? ", " : "") << call.args[i];
+        *out << (i ? ", " : "") << std::setprecision(9) << call.args[i];
     *out << ")";
 }
 

@@ -28,7 +28,9 @@ protected:
     // As the renderer passes it: single precision.
     static GlCall vertex(double x, double y)
     {
-        return GlCall{"glVertex3f", {static_cast<float>(x), static_cast<float>(y), 0.0}};
+        const float fx = static_cast<float>(x);
+        const float fy = static_cast<float>(y);
+        return GlCall{"glVertex3f", {fx, fy, 0.0}};
     }
 };
 
