@@ -3,6 +3,10 @@
 
 #include <boost/make_shared.hpp>
 
+#include <filesystem>
+
+#include "platform/offscreen_gl/png_file.h"
+#include "view2d/framework/gl_font_manager.h"
 #include "view2d/framework/primitive_renderer.h"
 #include "view2d/framework/primitives.h"
 #include "view2d/framework/tests/offscreen_canvas.h"
@@ -91,6 +95,85 @@ TEST_F(RendererPixels, ImageFirstRowLandsAtTheBottom)
     EXPECT_TRUE(isRed(canvas.pixel(60, 25)));
     EXPECT_TRUE(isBlue(canvas.pixel(60, 55)));
     EXPECT_TRUE(isWhite(canvas.pixel(60, 65)));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace View2D;
+using math::geometry2D::Point;
+
+// Every kind at once, written out for a person to look at.
+TEST(RendererPicture, EveryKindDrawnAndWrittenAsPng)
+{
+    view2d_test::OffscreenCanvas canvas(400, 300);
+    ASSERT_TRUE(canvas.isReady());
+    canvas.clear(Color(1, 1, 1, 1));
+    Text::GLFontManager::Instance().setWorldMode();
+    PrimitiveList list;
+
+    auto grid = boost::make_shared<Grid2D>();
+    grid->setColor(Color(0.85, 0.85, 0.85, 1));
+    grid->setMajorColor(Color(0.6, 0.6, 0.9, 1));
+    grid->setSteps(10, 10);
+    grid->setMajorPeriod(5);
+    grid->setRect(math::AlignRect(0, 0, 400, 300));
+    list.push_back(grid);
+
+    auto polygon = boost::make_shared<Polygon2D>(Color(0, 0, 0, 1), true, 2.0, kSolidStipple);
+    for (const Point& p : {Point(20, 20), Point(20, 120), Point(80, 120), Point(80, 60), Point(160, 60), Point(160, 20)})
+        polygon->addPoint(p);
+    polygon->setFillColor(Color(0.76, 0.62, 0.27, 0.3));
+    polygon->triangulate(true);
+    list.push_back(polygon);
+
+    auto arc = boost::make_shared<Arc2D>(Point(), 40, 0, 270, 5);
+    arc->setSector(true);
+    arc->setFilled(true);
+    arc->setFillColor(Color(0, 0.5, 0, 0.4));
+    arc->setCenter(Point(260, 80));
+    list.push_back(arc);
+
+    auto dashed = boost::make_shared<Line2D>(Color(1, 0, 0, 1), 1.0, 0xFF00);
+    dashed->setPoints(Point(20, 150), Point(380, 150));
+    list.push_back(dashed);
+
+    auto label = boost::make_shared<Label2D>();
+    label->setPosition(Point(20, 200));
+    label->setText("Стена 1, ось А\r\nLog 6000");
+    TextStyle style;
+    style.height = 3;  // 21 model units (pixels here) per em
+    label->setTextStyle(style);
+    label->setVerticalAlignment(3);
+    list.push_back(label);
+
+    PixelBuffer pixels;
+    pixels.resize(8, 8, 4);
+    for (int i = 0; i < 64; ++i) {
+        unsigned char* p = pixels.getData() + i * 4;
+        const bool dark = ((i / 8) + (i % 8)) % 2 == 0;
+        p[0] = dark ? 40 : 230, p[1] = dark ? 40 : 230, p[2] = dark ? 160 : 230, p[3] = 255;
+    }
+    auto image = boost::make_shared<Image2D>(Point(320, 200), pixels);
+    image->setSize(64, 64);
+    list.push_back(image);
+
+    renderPrimitives(list);
+
+    // The label's ink lies inside its measured box.
+    const math::Extent box = label->getExtent();
+    int ink = 0;
+    for (int y = static_cast<int>(box.bottom); y < static_cast<int>(box.top); ++y)
+        for (int x = static_cast<int>(box.left); x < static_cast<int>(box.right); ++x)
+            if (canvas.pixel(x, y).r < 100)
+                ++ink;
+    EXPECT_GT(ink, 100);
+    EXPECT_GT(box.width(), 100.0);
+
+    const std::filesystem::path file = std::filesystem::path(TARVEL_TEST_ARTIFACTS_DIR) / "framework_primitives.png";
+    EXPECT_TRUE(platform::writeRgbaPng(file, 400, 300, canvas.context().readRgba()));
+    EXPECT_TRUE(std::filesystem::exists(file));
 }
 
 }  // namespace
