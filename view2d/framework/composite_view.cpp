@@ -9,6 +9,38 @@ const CompositeView* asComposite(const View& v)
     return v.isComposite() ? dynamic_cast<const CompositeView*>(&v) : nullptr;
 }
 
+template <class Action>
+void forEachChild(const ViewList& children, Action action)
+{
+    for (const auto& child : children)
+        action(*child);
+}
+
+// Whether a composite child's subtree test or a child's own test holds for
+// some child, in order.
+template <class SubtreeTest, class OwnTest>
+bool anyChildHit(const ViewList& children, SubtreeTest subtree, OwnTest own)
+{
+    for (const auto& child : children) {
+        const CompositeView* composite = asComposite(*child);
+        if ((composite && subtree(*composite)) || own(*child))
+            return true;
+    }
+    return false;
+}
+
+// A composite child's caught descendants, then the child when it is caught itself.
+template <class SubtreeCollect, class OwnTest>
+void collectHits(const ViewList& children, ViewList& out, SubtreeCollect subtree, OwnTest own)
+{
+    for (const auto& child : children) {
+        if (const CompositeView* composite = asComposite(*child))
+            subtree(*composite, out);
+        if (own(*child))
+            out.push_back(child);
+    }
+}
+
 }  // namespace
 
 void CompositeView::render()
@@ -39,36 +71,31 @@ void CompositeView::updateGeometry()
 void CompositeView::enable()
 {
     View::enable();
-    for (const auto& child : children_)
-        child->enable();
+    forEachChild(children_, [](View& c) { c.enable(); });
 }
 
 void CompositeView::disable()
 {
     View::disable();
-    for (const auto& child : children_)
-        child->disable();
+    forEachChild(children_, [](View& c) { c.disable(); });
 }
 
 void CompositeView::hide()
 {
     View::hide();
-    for (const auto& child : children_)
-        child->hide();
+    forEachChild(children_, [](View& c) { c.hide(); });
 }
 
 void CompositeView::show()
 {
     View::show();
-    for (const auto& child : children_)
-        child->show();
+    forEachChild(children_, [](View& c) { c.show(); });
 }
 
 void CompositeView::notifyEditor()
 {
     View::notifyEditor();
-    for (const auto& child : children_)
-        child->notifyEditor();
+    forEachChild(children_, [](View& c) { c.notifyEditor(); });
 }
 
 bool CompositeView::containsView(const View* v) const
@@ -101,46 +128,30 @@ void CompositeView::getSegments(std::vector<Segment>& out) const
 
 bool CompositeView::hitTestChildren(const math::geometry2D::Point& p) const
 {
-    for (const auto& child : children_) {
-        const CompositeView* composite = asComposite(*child);
-        if (composite && composite->hitTestChildren(p))
-            return true;
-        if (child->hitTest(p))
-            return true;
-    }
-    return false;
+    return anyChildHit(
+        children_, [&p](const CompositeView& c) { return c.hitTestChildren(p); },
+        [&p](const View& v) { return v.hitTest(p); });
 }
 
 bool CompositeView::hitTestChildrenRect(const math::Extent& e) const
 {
-    for (const auto& child : children_) {
-        const CompositeView* composite = asComposite(*child);
-        if (composite && composite->hitTestChildrenRect(e))
-            return true;
-        if (child->hitTestRect(e))
-            return true;
-    }
-    return false;
+    return anyChildHit(
+        children_, [&e](const CompositeView& c) { return c.hitTestChildrenRect(e); },
+        [&e](const View& v) { return v.hitTestRect(e); });
 }
 
 void CompositeView::collectViewsInRect(const math::Extent& e, ViewList& out) const
 {
-    for (const auto& child : children_) {
-        if (const CompositeView* composite = asComposite(*child))
-            composite->collectViewsInRect(e, out);
-        if (child->hitTestRect(e))
-            out.push_back(child);
-    }
+    collectHits(
+        children_, out, [&e](const CompositeView& c, ViewList& list) { c.collectViewsInRect(e, list); },
+        [&e](const View& v) { return v.hitTestRect(e); });
 }
 
 void CompositeView::collectHitViews(const math::geometry2D::Point& p, ViewList& out) const
 {
-    for (const auto& child : children_) {
-        if (const CompositeView* composite = asComposite(*child))
-            composite->collectHitViews(p, out);
-        if (child->hitTest(p))
-            out.push_back(child);
-    }
+    collectHits(
+        children_, out, [&p](const CompositeView& c, ViewList& list) { c.collectHitViews(p, list); },
+        [&p](const View& v) { return v.hitTest(p); });
 }
 
 void CompositeView::addChild(boost::shared_ptr<View> child)
