@@ -26,6 +26,11 @@ OffscreenGlContext::~OffscreenGlContext()
 
 bool OffscreenGlContext::isValid() const { return impl_->context != nullptr; }
 
+bool OffscreenGlContext::isCurrent() const
+{
+    return impl_->context && OSMesaGetCurrentContext() == impl_->context;
+}
+
 bool OffscreenGlContext::makeCurrent()
 {
     if (!impl_->context)
@@ -41,7 +46,7 @@ bool OffscreenGlContext::makeCurrent()
 std::vector<std::uint8_t> OffscreenGlContext::readRgba()
 {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4u, 0);
-    if (!impl_->context)
+    if (!isCurrent())
         return pixels;
     glFinish();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -52,7 +57,7 @@ std::vector<std::uint8_t> OffscreenGlContext::readRgba()
 OffscreenGlContext::Rgba OffscreenGlContext::pixel(int x, int y)
 {
     Rgba result{0, 0, 0, 0};
-    if (!impl_->context || x < 0 || y < 0 || x >= width_ || y >= height_)
+    if (!isCurrent() || x < 0 || y < 0 || x >= width_ || y >= height_)
         return result;
     glFinish();
     GLubyte bytes[4] = {0, 0, 0, 0};

@@ -22,6 +22,8 @@ public:
     // viewport to the whole buffer. False when that failed.
     bool makeCurrent();
 
+    bool isCurrent() const;
+
     int width() const { return width_; }
     int height() const { return height_; }
 
@@ -29,7 +31,8 @@ public:
     const void* token() const { return this; }
 
     // The colour buffer after glFinish: 4 bytes per pixel in red, green, blue,
-    // alpha order, bottom row first (the GL convention).
+    // alpha order, bottom row first (the GL convention). Zeros while another
+    // context is current.
     std::vector<std::uint8_t> readRgba();
     // One pixel of readRgba's buffer; x to the right, y upwards from the bottom row.
     struct Rgba {

@@ -71,3 +71,21 @@ TEST(PngFile, WritesAPngAndRefusesABufferOfTheWrongSize)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OffscreenGlContext, ReadsOnlyWhileItIsCurrent)
+{
+    platform::OffscreenGlContext first(4, 4);
+    platform::OffscreenGlContext second(4, 4);
+    ASSERT_TRUE(first.makeCurrent());
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ASSERT_TRUE(second.makeCurrent());
+    EXPECT_FALSE(first.isCurrent());
+    EXPECT_EQ(first.pixel(0, 0).r, 0);
+    ASSERT_TRUE(first.makeCurrent());
+    EXPECT_EQ(first.pixel(0, 0).r, 255);
+}
+
+}  // namespace
