@@ -24,4 +24,7 @@ struct Color {
     static Color black() { return Color(0.0, 0.0, 0.0, 1.0); }
 };
 
+// data() hands the four fields to GL as one array.
+static_assert(sizeof(Color) == 4 * sizeof(double), "Color must be four packed doubles");
+
 }  // namespace View2D
