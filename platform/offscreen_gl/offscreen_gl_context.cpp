@@ -20,8 +20,11 @@ OffscreenGlContext::OffscreenGlContext(int width, int height)
 
 OffscreenGlContext::~OffscreenGlContext()
 {
-    if (impl_->context)
-        OSMesaDestroyContext(impl_->context);
+    if (!impl_->context)
+        return;
+    if (isCurrent())
+        OSMesaMakeCurrent(nullptr, nullptr, 0, 0, 0);
+    OSMesaDestroyContext(impl_->context);
 }
 
 bool OffscreenGlContext::isValid() const { return impl_->context != nullptr; }
