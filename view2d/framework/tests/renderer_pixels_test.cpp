@@ -1,6 +1,8 @@
 // Primitives drawn into an OSMesa buffer land where they were drawn.
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+
 #include <boost/make_shared.hpp>
 
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include "platform/offscreen_gl/png_file.h"
 #include "view2d/framework/gl_font_manager.h"
 #include "view2d/framework/primitive_renderer.h"
+#include "view2d/framework/screen_world.h"
 #include "view2d/framework/primitives.h"
 #include "view2d/framework/tests/offscreen_canvas.h"
 
@@ -160,6 +163,21 @@ TEST(RendererPicture, EveryKindDrawnAndWrittenAsPng)
     list.push_back(image);
 
     renderPrimitives(list);
+
+    // An overlay text in window pixels, centred on its point.
+    Text::GLFontManager& fonts = Text::GLFontManager::Instance();
+    fonts.setScreenMode();
+    fonts.setAngle(0);
+    fonts.setAlignment(Text::AlignCenter, Text::AlignMiddle);
+    fonts.selectFont(TextStyle());
+    glColor4d(0, 0, 0.6, 1);
+    View2D::drawScreenText("Окно 1200 x 1400", math::geometry3D::Point(260, 270, 0));
+    int overlayInk = 0;
+    for (int y = 262; y < 278; ++y)
+        for (int x = 200; x < 320; ++x)
+            if (canvas.pixel(x, y).r < 100)
+                ++overlayInk;
+    EXPECT_GT(overlayInk, 50);
 
     // The label's ink lies inside its measured box.
     const math::Extent box = label->getExtent();
