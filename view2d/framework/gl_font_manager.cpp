@@ -81,12 +81,7 @@ void GLFontManager::setDeviceContext(const void* context)
 void GLFontManager::dropFonts()
 {
     current_ = nullptr;
-    // Clones refer to their bases: they go first.
-    polygonFonts_.erase(std::remove_if(polygonFonts_.begin(), polygonFonts_.end(),
-                                       [](const std::unique_ptr<GLFont>& f) {
-                                           return f->getFontKind() == PolygonFontClone;
-                                       }),
-                        polygonFonts_.end());
+    // A clone's destructor leaves its base alone, so the order does not matter.
     polygonFonts_.clear();
     textureFonts_.clear();
 }
