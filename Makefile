@@ -10,7 +10,7 @@ CMAKE_ARGS = -DTARVEL_SANITIZE=$(if $(filter 1,$(SAN)),ON,OFF)
 DEB_PACKAGES = g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   libboost-dev libboost-serialization-dev zlib1g-dev libtinyxml-dev libcgal-dev \
   libhpdf-dev libirrlicht-dev libgl1-mesa-dev libglu1-mesa-dev \
-  libosmesa6-dev libfreetype-dev libfontconfig-dev fonts-liberation \
+  libosmesa6-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-liberation \
   fonts-dejavu-core libwxgtk3.2-dev libwxgtk-gl3.2-1 libgtk-3-dev \
   xvfb xauth x11-apps x11-utils imagemagick poppler-utils
 

@@ -1,0 +1,211 @@
+#include "view2d/framework/gl_font_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "view2d/framework/gl_api.h"
+#include "view2d/framework/gl_map_font.h"
+#include "view2d/framework/gl_poly_font.h"
+#include "view2d/framework/gl_poly_font_clon.h"
+#include "view2d/framework/utf8.h"
+
+namespace Text {
+
+namespace {
+
+constexpr char32_t kCarriageReturn = U'\r';
+constexpr char32_t kLineFeed = U'\n';
+
+bool isLineBreak(const std::vector<char32_t>& codes, std::size_t i)
+{
+    return codes[i] == kCarriageReturn && i + 1 < codes.size() && codes[i + 1] == kLineFeed;
+}
+
+}  // namespace
+
+double horizontalAlignmentShift(int alignment, double w, bool screenMode)
+{
+    double shift = 0.0;
+    if (alignment == AlignEnd)
+        shift = -w;
+    else if (alignment == AlignCenter)
+        shift = -w / 2.0;
+    return screenMode ? std::floor(shift) : shift;
+}
+
+double verticalAlignmentShift(int alignment, double h, double L, bool screenMode)
+{
+    double shift = 0.0;
+    if (alignment == AlignTop)
+        shift = -L;
+    else if (alignment == AlignMiddle)
+        shift = h / 2.0 - L;
+    else if (alignment == AlignLastBaseline)
+        shift = h - L;
+    return screenMode ? std::floor(shift) : shift;
+}
+
+GLFontManager& GLFontManager::Instance()
+{
+    static GLFontManager manager;
+    return manager;
+}
+
+GLFontManager::~GLFontManager()
+{
+    // At process exit the GL context is gone: the GL objects go with it.
+    for (auto& font : polygonFonts_)
+        font->forgetGlObjects();
+    for (auto& font : textureFonts_)
+        font->forgetGlObjects();
+}
+
+void GLFontManager::setScreenMode()
+{
+    screenMode_ = true;
+    textScale_ = 1.0;
+}
+
+void GLFontManager::setWorldMode()
+{
+    screenMode_ = false;
+    textScale_ = kWorldTextScale;
+}
+
+void GLFontManager::setDeviceContext(const void* context)
+{
+    dropFonts();
+    deviceContext_ = context;
+}
+
+void GLFontManager::dropFonts()
+{
+    current_ = nullptr;
+    // A clone's destructor leaves its base alone, so the order does not matter.
+    polygonFonts_.clear();
+    textureFonts_.clear();
+}
+
+bool GLFontManager::currentFits(const TextStyle& style) const
+{
+    if (!current_ || current_->getStyle() != style)
+        return false;
+    return screenMode_ ? current_->getFontKind() == TextureFont : current_->getFontKind() == PolygonFont;
+}
+
+GLFont* GLFontManager::findFont(const std::vector<std::unique_ptr<GLFont>>& fonts, const TextStyle& style) const
+{
+    for (const auto& font : fonts)
+        if (font->getStyle() == style)
+            return font.get();
+    return nullptr;
+}
+
+GLFont* GLFontManager::makeClone(const TextStyle& style)
+{
+    GLFont* base = nullptr;
+    if (current_ && current_->getFontKind() == PolygonFont && current_->getStyle().equalsIgnoringHeight(style))
+        base = current_;
+    for (std::size_t i = 0; !base && i < polygonFonts_.size(); ++i)
+        if (polygonFonts_[i]->getFontKind() == PolygonFont && polygonFonts_[i]->getStyle().equalsIgnoringHeight(style))
+            base = polygonFonts_[i].get();
+    if (!base)
+        return nullptr;
+    polygonFonts_.push_back(std::make_unique<GLPolyFontClon>(*base, style.height));
+    return polygonFonts_.back().get();
+}
+
+void GLFontManager::selectFont(const TextStyle& style)
+{
+    if (currentFits(style))
+        return;
+    std::vector<std::unique_ptr<GLFont>>& fonts = screenMode_ ? textureFonts_ : polygonFonts_;
+    if (GLFont* found = findFont(fonts, style)) {
+        current_ = found;
+        return;
+    }
+    if (!screenMode_) {
+        if (GLFont* clone = makeClone(style)) {
+            current_ = clone;
+            return;
+        }
+    }
+    if (screenMode_)
+        fonts.push_back(std::make_unique<GLMapFont>(deviceContext_, style));
+    else
+        fonts.push_back(std::make_unique<GLPolyFont>(deviceContext_, style));
+    current_ = fonts.back().get();
+}
+
+math::Extent GLFontManager::measureWith(GLFont& font, const std::vector<char32_t>& codes) const
+{
+    if (codes.empty())
+        return math::Extent(0.0, 0.0, 0.0, 1.0, 0.0, 0.0);
+    double x = 0.0;
+    double widest = 0.0;
+    int lines = 1;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (isLineBreak(codes, i)) {
+            ++lines;
+            x = 0.0;
+            ++i;
+            continue;
+        }
+        x += font.glyphExtent(codes[i]).right;
+        widest = std::max(widest, x);
+    }
+    const double height = widest == 0.0 ? lines : font.lineHeight() * lines;
+    return math::Extent(0.0, 0.0, widest, height, 0.0, 0.0);
+}
+
+math::Extent GLFontManager::measureText(const std::string& text, const TextStyle& style, int mode)
+{
+    // The whole mode, scale included: a draw after a measure must not mix
+    // world fonts with the screen scale.
+    if (mode == 0)
+        setWorldMode();
+    else
+        setScreenMode();
+    GLFont* previous = current_;
+    selectFont(style);
+    const math::Extent box = measureWith(*current_, decodeUtf8(text));
+    current_ = previous;
+    return box;
+}
+
+void GLFontManager::drawText(const std::string& text)
+{
+    if (!current_)
+        return;
+    GLFont& font = *current_;
+    double s = textScale_;
+    if (!screenMode_)
+        s *= font.getStyle().height;
+    if (s == 0.0 || !std::isfinite(s))
+        return;  // nothing of the text would be seen
+    const std::vector<char32_t> codes = decodeUtf8(text);
+    View2D::GlApi& gl = View2D::glApi();
+    gl.pushMatrix();
+    gl.scalef(static_cast<float>(s), static_cast<float>(s), static_cast<float>(s));
+    if (angle_ != 0.0)
+        gl.rotatef(static_cast<float>(angle_), 0.0f, 0.0f, 1.0f);
+    const math::Extent box = measureWith(font, codes);
+    const double w = box.width() / s;
+    const double h = box.height() / s;
+    const double L = font.lineHeight() / s;
+    gl.translatef(static_cast<float>(horizontalAlignmentShift(horizontalAlignment_, w, screenMode_)),
+                  static_cast<float>(verticalAlignmentShift(verticalAlignment_, h, L, screenMode_)), 0.0f);
+    double x = 0.0;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (isLineBreak(codes, i)) {
+            gl.translatef(static_cast<float>(-x), static_cast<float>(-L), 0.0f);
+            x = 0.0;
+            ++i;
+            continue;
+        }
+        x += font.drawGlyph(codes[i]);
+    }
+    gl.popMatrix();
+}
+
+}  // namespace Text

@@ -1,0 +1,101 @@
+#pragma once
+// The one font manager through which the program draws and measures GL text.
+// World mode: model units, polygon fonts, texts zoom with the drawing.
+// Screen mode: window pixels, texture fonts, texts keep their size.
+// Texts are UTF-8; lines are separated by CR LF.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "geometry/extent.h"
+#include "view2d/framework/gl_font.h"
+#include "view2d/framework/text_style.h"
+
+namespace Text {
+
+// Alignment codes of setAlignment. Horizontal: 0 the text ends at the anchor,
+// 1 centred on it, anything else starts at it. Vertical: 0 the top of the
+// first line at the anchor, 1 the block centred, 2 the baseline of the last
+// line on it, anything else the baseline of the first line on it.
+enum TextAlignment : int {
+    AlignEnd = 0,
+    AlignCenter = 1,
+    AlignStart = 2,
+    AlignTop = 0,
+    AlignMiddle = 1,
+    AlignLastBaseline = 2,
+};
+
+// The shift that alignment gives a text block of width w and height h whose
+// lines are L apart, in the units of the draw; in screen mode rounded down to
+// whole pixels.
+double horizontalAlignmentShift(int alignment, double w, bool screenMode);
+double verticalAlignmentShift(int alignment, double h, double L, bool screenMode);
+
+class GLFontManager {
+public:
+    static GLFontManager& Instance();
+
+    GLFontManager(const GLFontManager&) = delete;
+    GLFontManager& operator=(const GLFontManager&) = delete;
+
+    // Screen mode with text scale 1; world mode with text scale 7.
+    void setScreenMode();
+    void setWorldMode();
+    bool isScreenMode() const { return screenMode_; }
+    void setTextScale(double scale) { textScale_ = scale; }
+
+    // Takes the opaque token of the GL context that is now current and drops
+    // every font with its GL objects; fonts come back on demand in the new
+    // context. Call it with the old context still current (null: none).
+    void setDeviceContext(const void* context);
+    const void* deviceContext() const { return deviceContext_; }
+
+    void setAngle(double degrees) { angle_ = degrees; }
+    void setAlignment(int horizontal, int vertical)
+    {
+        horizontalAlignment_ = horizontal;
+        verticalAlignment_ = vertical;
+    }
+
+    // Makes the font for the style current in the present mode: the same
+    // style, else (world mode) a height clone of a polygon font of the same
+    // face, else a new font.
+    void selectFont(const TextStyle& style);
+
+    // Switches to the mode (0 world, 1 screen), measures the text with the
+    // style's font and makes the font current before the call current again.
+    // The box from (0, 0) to (width, height): an empty text is 0 wide and 1 high.
+    math::Extent measureText(const std::string& text, const TextStyle& style, int mode);
+
+    // Draws the text with the current font at the model-view origin, with
+    // the current angle and alignment. Without a current font nothing is drawn.
+    void drawText(const std::string& text);
+
+    // What tests look at.
+    const GLFont* currentFont() const { return current_; }
+    const std::vector<std::unique_ptr<GLFont>>& polygonFonts() const { return polygonFonts_; }
+    const std::vector<std::unique_ptr<GLFont>>& textureFonts() const { return textureFonts_; }
+
+private:
+    GLFontManager() = default;
+    ~GLFontManager();
+
+    void dropFonts();
+    bool currentFits(const TextStyle& style) const;
+    GLFont* findFont(const std::vector<std::unique_ptr<GLFont>>& fonts, const TextStyle& style) const;
+    GLFont* makeClone(const TextStyle& style);
+    math::Extent measureWith(GLFont& font, const std::vector<char32_t>& codes) const;
+
+    bool screenMode_ = true;
+    const void* deviceContext_ = nullptr;
+    double angle_ = 0.0;
+    int horizontalAlignment_ = AlignStart;
+    int verticalAlignment_ = AlignLastBaseline;
+    double textScale_ = 1.0;
+    std::vector<std::unique_ptr<GLFont>> polygonFonts_;
+    std::vector<std::unique_ptr<GLFont>> textureFonts_;
+    GLFont* current_ = nullptr;
+};
+
+}  // namespace Text

@@ -1,0 +1,66 @@
+#pragma once
+#include <boost/serialization/export.hpp>
+
+#include "view2d/framework/point_2d.h"
+
+namespace View2D {
+
+// Grid lines filling a rectangle, placed from the anchor (the grid's origin)
+// at whole steps; every line whose index is a multiple of the major period
+// is drawn in the major colour.
+class Grid2D : public Point2D {
+public:
+    Grid2D() = default;
+    Grid2D(const Grid2D&) = default;
+    Grid2D& operator=(const Grid2D&) = default;
+
+    int getTypeId() const override { return kGrid2D; }
+    // Its rectangle.
+    math::Extent getExtent() const override;
+    std::unique_ptr<BaseObject2D> clone() const override { return std::make_unique<Grid2D>(*this); }
+    // Compares the rectangle's sides with the extent's: inside when all four
+    // lie strictly within, partly when some do.
+    int testExtent(const math::Extent& e) const override;
+
+    void setSteps(double x, double y)
+    {
+        stepX_ = x;
+        stepY_ = y;
+    }
+    double getStepX() const { return stepX_; }
+    double getStepY() const { return stepY_; }
+    // 0 means no major lines.
+    void setMajorPeriod(unsigned short period) { majorPeriod_ = period; }
+    unsigned short getMajorPeriod() const { return majorPeriod_; }
+    void setMajorColor(const Color& color) { majorColor_ = color; }
+    const Color& getMajorColor() const { return majorColor_; }
+    void setRect(const math::AlignRect& rect) { rect_ = rect; }
+    const math::AlignRect& getRect() const { return rect_; }
+
+    // Whether line index i (negative on the anchor's other side) is major.
+    bool isMajorLine(long long i) const { return majorPeriod_ != 0 && i % majorPeriod_ == 0; }
+
+private:
+    double stepX_ = 10.0;
+    double stepY_ = 10.0;
+    unsigned short majorPeriod_ = 10;
+    Color majorColor_;
+    math::AlignRect rect_;
+
+    friend class boost::serialization::access;
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int)
+    {
+        ar& boost::serialization::make_nvp("Point2D", boost::serialization::base_object<Point2D>(*this));
+        ar& boost::serialization::make_nvp("stepX", stepX_);
+        ar& boost::serialization::make_nvp("stepY", stepY_);
+        ar& boost::serialization::make_nvp("majorPeriod", majorPeriod_);
+        ar& boost::serialization::make_nvp("majorColor", majorColor_);
+        ar& boost::serialization::make_nvp("rect", rect_);
+    }
+};
+
+}  // namespace View2D
+
+BOOST_CLASS_VERSION(View2D::Grid2D, 0)
+BOOST_CLASS_EXPORT_KEY(View2D::Grid2D)

@@ -1,0 +1,290 @@
+// The font manager and its glyph fonts: measuring, layout of the draw,
+// font reuse, and texts from files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "view2d/framework/font_file.h"
+#include "view2d/framework/gl_font_manager.h"
+#include "view2d/framework/gl_poly_font_clon.h"
+#include "view2d/framework/tests/gl_recorder.h"
+#include "view2d/framework/utf8.h"
+
+namespace {
+
+using namespace Text;
+using view2d_test::GlCall;
+using view2d_test::GlRecorder;
+
+TextStyle arial(int height)
+{
+    TextStyle style;
+    style.height = height;
+    return style;
+}
+
+// Every test starts with no fonts and the manager's defaults.
+class FontManagerTest : public ::testing::Test {
+protected:
+    GlRecorder gl;
+    View2D::ScopedGlApi scoped{gl};
+    GLFontManager& fonts = GLFontManager::Instance();
+
+    void SetUp() override { reset(); }
+    GLFont& current() { return const_cast<GLFont&>(*fonts.currentFont()); }
+    void TearDown() override { reset(); }
+    void reset()
+    {
+        fonts.setDeviceContext(nullptr);
+        fonts.setScreenMode();
+        fonts.setAngle(0);
+        fonts.setAlignment(AlignStart, AlignLastBaseline);
+    }
+};
+
+TEST(FontFile, ArialIsServedByLiberationSansAndUnknownFamiliesStillFindAFont)
+{
+    const FontFile arialFile = findFontFile("Arial", false, false);
+    EXPECT_NE(arialFile.path.find("LiberationSans"), std::string::npos) << arialFile.path;
+    EXPECT_FALSE(findFontFile("No Such Family 12345", false, false).path.empty());
+    // A name with pattern syntax stays one family name.
+    const FontFile odd = findFontFile("Arial:weight=200:file=/etc/passwd", false, false);
+    EXPECT_EQ(odd.path.find("passwd"), std::string::npos);
+}
+
+TEST(Utf8, MalformedBytesBecomeQuestionMarksWithoutReadingPastTheEnd)
+{
+    struct Case {
+        std::string text;
+        std::u32string codes;
+    };
+    const Case cases[] = {
+        {"AБ", U"AБ"},
+        {"\xD0", U"?"},                    // cut short at the end
+        {"\x80Z", U"?Z"},                  // stray continuation byte
+        {"\xC0\xAF", U"??"},               // overlong
+        {"\xED\xA0\x80", U"???"},          // surrogate
+        {"\xF4\x90\x80\x80", U"????"},     // above U+10FFFF
+        {"\xE2\x82", U"??"},               // three-byte form cut short
+        {"\xF0\x9F\x98\x80!", U"\U0001F600!"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<char32_t> codes = decodeUtf8(c.text);
+        EXPECT_EQ(std::u32string(codes.begin(), codes.end()), c.codes);
+    }
+}
+
+TEST_F(FontManagerTest, EmptyTextMeasuresWidthZeroHeightOne)
+{
+    for (int mode : {0, 1}) {
+        const math::Extent box = fonts.measureText("", arial(16), mode);
+        EXPECT_EQ(box.width(), 0.0);
+        EXPECT_EQ(box.height(), 1.0);
+    }
+}
+
+TEST_F(FontManagerTest, MeasuringNeedsNoGlAndLinesStackByTheLineHeight)
+{
+    // The line height is the tallest glyph built so far: "C" first.
+    const math::Extent two = fonts.measureText("AB\r\nC", arial(16), 0);
+    const math::Extent one = fonts.measureText("AB", arial(16), 0);
+    EXPECT_GT(one.width(), 0.0);
+    EXPECT_EQ(two.width(), one.width());
+    EXPECT_NEAR(two.height(), 2 * one.height(), 1e-9);
+    EXPECT_EQ(gl.calls.size(), 0u);
+    // World sizes are 7 model units per em and unit of height.
+    const math::Extent doubled = fonts.measureText("AB", arial(32), 0);
+    EXPECT_NEAR(doubled.width(), 2 * one.width(), 1e-9);
+}
+
+TEST_F(FontManagerTest, MeasureLeavesTheModeItWasGivenAndThePreviousFontCurrent)
+{
+    fonts.setScreenMode();
+    fonts.selectFont(arial(16));
+    const GLFont* before = fonts.currentFont();
+    fonts.measureText("x", arial(12), 0);
+    EXPECT_FALSE(fonts.isScreenMode());
+    EXPECT_EQ(fonts.currentFont(), before);
+}
+
+TEST_F(FontManagerTest, SecondLineStartsOneLineHeightBelowTheFirst)
+{
+    for (bool screen : {true, false}) {
+        for (int alignment : {0, 1, 2, 3}) {
+            gl.clear();
+            if (screen)
+                fonts.setScreenMode();
+            else
+                fonts.setWorldMode();
+            fonts.setAlignment(alignment, alignment);
+            fonts.selectFont(arial(16));
+            fonts.drawText("AB\r\nC");
+            GLFont& font = current();
+            const double s = screen ? 1.0 : kWorldTextScale * 16;
+            const double ab = (font.glyphExtent(U'A').right + font.glyphExtent(U'B').right) / s;
+            const double L = font.lineHeight() / s;
+            const std::vector<GlCall> moves = gl.named("glTranslatef");
+            // Alignment shift, then the line break.
+            bool found = false;
+            for (const GlCall& m : moves)
+                found = found || (std::fabs(m.args[0] + ab) < 1e-5 && std::fabs(m.args[1] + L) < 1e-5);
+            EXPECT_TRUE(found) << (screen ? "screen " : "world ") << alignment;
+        }
+    }
+}
+
+TEST_F(FontManagerTest, ScreenShiftsAreFlooredToWholePixels)
+{
+    EXPECT_EQ(horizontalAlignmentShift(AlignCenter, 21.0, true), -11.0);
+    EXPECT_EQ(horizontalAlignmentShift(AlignCenter, 21.0, false), -10.5);
+    EXPECT_EQ(horizontalAlignmentShift(AlignEnd, 21.0, true), -21.0);
+    EXPECT_EQ(horizontalAlignmentShift(AlignStart, 21.0, true), 0.0);
+    EXPECT_EQ(verticalAlignmentShift(AlignTop, 30.0, 15.0, false), -15.0);
+    EXPECT_EQ(verticalAlignmentShift(AlignMiddle, 30.0, 15.0, false), 0.0);
+    EXPECT_EQ(verticalAlignmentShift(AlignLastBaseline, 30.0, 15.0, false), 15.0);
+    EXPECT_EQ(verticalAlignmentShift(3, 30.0, 15.0, false), 0.0);
+    EXPECT_EQ(verticalAlignmentShift(AlignMiddle, 15.0, 11.0, true), -4.0);  // -3.5 down
+
+    // Drawn: a centred text of odd pixel width moves by the floored half.
+    fonts.setScreenMode();
+    fonts.setAlignment(AlignCenter, 3);
+    fonts.selectFont(arial(16));
+    std::string text;
+    double width = 0.0;
+    for (const char* candidate : {"i", "l", "r", "A", "ii", "W", "Wi", "rr", "m", "im"}) {
+        width = fonts.measureText(candidate, arial(16), 1).width();
+        if (static_cast<int>(width) % 2 == 1) {
+            text = candidate;
+            break;
+        }
+    }
+    ASSERT_FALSE(text.empty()) << "no text of odd width";
+    fonts.selectFont(arial(16));
+    gl.clear();
+    fonts.drawText(text);
+    const std::vector<GlCall> moves = gl.named("glTranslatef");
+    ASSERT_FALSE(moves.empty());
+    EXPECT_EQ(moves.front().args[0], std::floor(-width / 2));
+}
+
+TEST_F(FontManagerTest, WorldHeightsOfOneFaceShareOneFontThroughClones)
+{
+    fonts.setWorldMode();
+    fonts.selectFont(arial(16));
+    const GLFont* base = fonts.currentFont();
+    fonts.selectFont(arial(20));
+    const GLFont* clone = fonts.currentFont();
+    ASSERT_EQ(fonts.polygonFonts().size(), 2u);
+    EXPECT_EQ(base->getFontKind(), PolygonFont);
+    EXPECT_EQ(clone->getFontKind(), PolygonFontClone);
+    fonts.selectFont(arial(20));
+    EXPECT_EQ(fonts.currentFont(), clone);
+    EXPECT_EQ(fonts.polygonFonts().size(), 2u);
+
+    GLFont& mutableClone = const_cast<GLFont&>(*clone);
+    GLFont& mutableBase = const_cast<GLFont&>(*base);
+    mutableClone.glyphExtent(U'W');
+    EXPECT_NEAR(mutableClone.lineHeight(), mutableBase.lineHeight() * 20.0 / 16.0, 1e-12);
+    EXPECT_GT(mutableBase.lineHeight(), 0.0);
+    EXPECT_EQ(base->getStyle().height, 16);
+    EXPECT_NEAR(mutableClone.glyphExtent(U'W').right, mutableBase.glyphExtent(U'W').right * 20.0 / 16.0, 1e-9);
+    EXPECT_EQ(base->getStyle().height, 16);
+
+    // Another face is a font of its own.
+    TextStyle other = arial(20);
+    other.face = "DejaVu Sans";
+    fonts.selectFont(other);
+    EXPECT_EQ(fonts.currentFont()->getFontKind(), PolygonFont);
+    EXPECT_EQ(fonts.polygonFonts().size(), 3u);
+}
+
+TEST_F(FontManagerTest, AGlyphDrawnTwiceIsBuiltOnce)
+{
+    for (bool screen : {true, false}) {
+        gl.clear();
+        if (screen)
+            fonts.setScreenMode();
+        else
+            fonts.setWorldMode();
+        fonts.selectFont(arial(16));
+        fonts.drawText("A");
+        fonts.drawText("A");
+        EXPECT_EQ(gl.count("glGenLists"), 1u);
+        EXPECT_EQ(gl.count("glNewList"), 1u);
+        EXPECT_EQ(gl.count("glCallList"), 2u);
+        EXPECT_EQ(gl.count("glGenTextures"), screen ? 1u : 0u);
+    }
+}
+
+TEST_F(FontManagerTest, TextureGlyphMovesByTheAdvanceItReports)
+{
+    fonts.setScreenMode();
+    fonts.selectFont(arial(16));
+    GLFont& font = current();
+    EXPECT_EQ(font.lineHeight(), 0.0);  // before any glyph
+    const double advance = font.drawGlyph(U'H');
+    EXPECT_GT(advance, 0.0);
+    EXPECT_EQ(advance, font.glyphExtent(U'H').right);
+    EXPECT_EQ(gl.named("glTranslatef").back(), (GlCall{"glTranslatef", {advance, 0, 0}}));
+    EXPECT_GT(font.lineHeight(), 0.0);
+}
+
+TEST_F(FontManagerTest, DeviceContextDropsEveryFontWithItsGlObjects)
+{
+    fonts.setWorldMode();
+    fonts.selectFont(arial(16));
+    fonts.selectFont(arial(20));
+    fonts.drawText("A");
+    fonts.setScreenMode();
+    fonts.selectFont(arial(16));
+    fonts.drawText("A");
+    gl.clear();
+    int token = 0;
+    fonts.setDeviceContext(&token);
+    EXPECT_TRUE(fonts.polygonFonts().empty());
+    EXPECT_TRUE(fonts.textureFonts().empty());
+    EXPECT_EQ(fonts.currentFont(), nullptr);
+    EXPECT_EQ(gl.count("glDeleteLists"), 2u);
+    EXPECT_EQ(gl.count("glDeleteTextures"), 1u);
+    EXPECT_EQ(fonts.deviceContext(), &token);
+}
+
+TEST_F(FontManagerTest, DrawTextWithoutAFontDrawsNothing)
+{
+    fonts.drawText("ABC");
+    EXPECT_TRUE(gl.calls.empty());
+}
+
+TEST_F(FontManagerTest, MalformedTextDrawsQuestionMarks)
+{
+    fonts.setWorldMode();
+    fonts.selectFont(arial(16));
+    const double question = fonts.measureText("?", arial(16), 0).width();
+    EXPECT_EQ(fonts.measureText("\xD0", arial(16), 0).width(), question);
+    EXPECT_EQ(fonts.measureText("\xFF\xFE", arial(16), 0).width(), 2 * question);
+    fonts.drawText("\xE2\x82");
+    EXPECT_EQ(gl.count("glCallList"), 2u);
+}
+
+TEST_F(FontManagerTest, CyrillicTextHasGlyphs)
+{
+    const double width = fonts.measureText("Стена", arial(16), 0).width();
+    EXPECT_GT(width, fonts.measureText("С", arial(16), 0).width());
+}
+
+TEST_F(FontManagerTest, RotatedTextTurnsAboutTheAnchor)
+{
+    fonts.setWorldMode();
+    fonts.setAngle(90);
+    fonts.selectFont(arial(10));
+    fonts.drawText("A");
+    const std::vector<std::string> names = gl.names();
+    ASSERT_GE(names.size(), 3u);
+    EXPECT_EQ(gl.calls[0].name, "glPushMatrix");
+    EXPECT_EQ(gl.calls[1], (GlCall{"glScalef", {70, 70, 70}}));
+    EXPECT_EQ(gl.calls[2], (GlCall{"glRotatef", {90, 0, 0, 1}}));
+    EXPECT_EQ(gl.calls.back().name, "glPopMatrix");
+}
+
+}  // namespace

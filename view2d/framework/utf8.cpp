@@ -1,0 +1,72 @@
+#include "view2d/framework/utf8.h"
+
+namespace Text {
+
+namespace {
+
+constexpr char32_t kReplacement = U'?';
+
+bool isContinuation(unsigned char byte) { return (byte & 0xC0u) == 0x80u; }
+
+// The length of the sequence that starts with the byte and the bits it carries,
+// or 0 for a byte that starts none.
+int sequenceLength(unsigned char lead, char32_t* bits)
+{
+    if (lead < 0x80u) {
+        *bits = lead;
+        return 1;
+    }
+    if ((lead & 0xE0u) == 0xC0u) {
+        *bits = lead & 0x1Fu;
+        return 2;
+    }
+    if ((lead & 0xF0u) == 0xE0u) {
+        *bits = lead & 0x0Fu;
+        return 3;
+    }
+    if ((lead & 0xF8u) == 0xF0u) {
+        *bits = lead & 0x07u;
+        return 4;
+    }
+    return 0;
+}
+
+bool isWellFormed(char32_t code, int length)
+{
+    static const char32_t kSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kSmallest[length])
+        return false;  // overlong
+    if (code >= 0xD800 && code <= 0xDFFF)
+        return false;  // surrogate
+    return code <= 0x10FFFF;
+}
+
+}  // namespace
+
+std::vector<char32_t> decodeUtf8(const std::string& text)
+{
+    std::vector<char32_t> codes;
+    codes.reserve(text.size());
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    while (i < size) {
+        char32_t code = 0;
+        const int length = sequenceLength(static_cast<unsigned char>(text[i]), &code);
+        bool good = length > 0 && i + static_cast<std::size_t>(length) <= size;
+        for (int k = 1; good && k < length; ++k) {
+            const unsigned char byte = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            good = isContinuation(byte);
+            code = (code << 6) | (byte & 0x3Fu);
+        }
+        if (good && isWellFormed(code, length)) {
+            codes.push_back(code);
+            i += static_cast<std::size_t>(length);
+        } else {
+            codes.push_back(kReplacement);
+            ++i;
+        }
+    }
+    return codes;
+}
+
+}  // namespace Text

@@ -1,0 +1,15 @@
+#pragma once
+// Texts are UTF-8 inside the program, and some come from project files: the
+// decoder must survive any byte sequence.
+#include <string>
+#include <vector>
+
+namespace Text {
+
+// The code points of the text. A byte that does not start a well-formed
+// sequence (stray continuation bytes, overlong forms, surrogates, values above
+// U+10FFFF, a sequence cut short by the end) becomes one '?' and decoding
+// goes on with the next byte; nothing past the end is ever read.
+std::vector<char32_t> decodeUtf8(const std::string& text);
+
+}  // namespace Text
