@@ -1,5 +1,6 @@
 // How the house reacts to changes of its elements, and the repair after a load.
 #include "model/core/house.h"
+#include "model/core/mediator_services.h"
 #include "model/core/model_offset.h"
 #include "model/core/project.h"
 #include "model/walls/beams_row.h"
@@ -68,6 +69,9 @@ void House::onAfterLoad(unsigned)
     groupSlabBeams();
     for (Stairs& stairs : impl->stairs)
         stairs.updateDerivedParams();
+    // Truss numbering belongs to the roof part of the mediator.
+    if (MediatorServices* mediator = mediatorServices(); mediator && !impl->roofs.empty())
+        mediator->numberTrusses();
     markColumns();
     updateElevations();
     g_serializing = 0;
