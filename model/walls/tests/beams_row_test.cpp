@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/core/profile.h"
+#include "model/core/profile_library.h"
 #include "model/walls/beam_end_kinds.h"
 #include "model/walls/wall.h"
 
@@ -400,6 +401,64 @@ TEST_F(CourseTest, DowelBeforeTheLogStartIsRefused)
     EXPECT_EQ(log(0).getDowels()[0].position, 100);
     log(0).addDowel(0, 2);
     EXPECT_EQ(log(0).getDowels().size(), 2u);
+}
+
+TEST_F(CourseTest, WallEndMovedInwardDropsTheLogsBeyondIt)
+{
+    course().cutGap(&log(0), 5500, 0);  // logs 0..5500 and 5500..6000
+    log(0).addDowel(1000, 2);
+    log(0).addDowel(5400, 2);
+    wall->getRows().front().getBeam(0)->addDowel(5800, 2);
+    const math::geometry3D::Point start = wall->getStartPoint();
+    wall->setGuidePoints(start, start + math::geometry3D::Vector(0, 0, 5500));
+    EXPECT_NEAR(wall->getLength(), 5500, 1e-6);
+    expectSpans(course(), {{0, 5500}});
+    EXPECT_EQ(log(0).getDowels().size(), 2u);
+    expectSpans(wall->getRows().front(), {{0, 5500}});
+    EXPECT_TRUE(wall->getRows().front().getBeam(0)->getDowels().empty());
+}
+
+TEST_F(CourseTest, AppendedCopyJoinsThisCourseInOrder)
+{
+    course().clear();
+    course().addBeam(3000, 1000);
+    Beam other = wall->getRows().front().getBeamsConst().front();
+    other.setLength(2000);
+    other.setLocalTransform(math::geometry3D::translation(0, 0, 500));
+    other.addDowel(100, 2);
+    Beam& copy = course().appendBeam(other);
+    EXPECT_EQ(copy.getParent(), &course());
+    expectSpans(course(), {{500, 2500}, {3000, 4000}});
+    EXPECT_EQ(log(0).getDowels().size(), 1u);
+
+    course().removeBeam(&other);  // not in this course: nothing
+    EXPECT_EQ(course().getBeamCount(), 2u);
+    course().removeBeam(&copy);
+    expectSpans(course(), {{3000, 4000}});
+}
+
+TEST_F(CourseTest, RelinkTakesTheSamePlacesOfTheNewLibrary)
+{
+    ProfileLibrary oldLibrary;
+    ProfileLibrary newLibrary;
+    Profile* crossing = oldLibrary.addProfile(Profile());
+    Profile* crossingCopy = newLibrary.addProfile(Profile());
+    NotchRequest r;
+    r.position = 3000;
+    r.width = 220;
+    r.depth = 85;
+    r.profile = crossing;
+    course().addNotch(r);
+    r.position = 1000;
+    r.profile = oldLibrary.getDefaultProfile(Profile::kWalls);
+    course().addNotch(r);
+    course().relinkProfiles(&newLibrary, &oldLibrary);
+    EXPECT_EQ(course().getDishes()[0]->getProfile(), newLibrary.getDefaultProfile(Profile::kWalls));
+    EXPECT_EQ(course().getDishes()[1]->getProfile(), crossingCopy);
+    EXPECT_EQ(log(0).getDish(1)->getProfile(), crossingCopy);
+    EXPECT_TRUE(crossing->getDishes().empty());
+    course().clearDishes();
+    EXPECT_TRUE(crossingCopy->getDishes().empty());
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "model/core/house.h"
 #include "model/core/profile.h"
+#include "model/core/tests/model_test_support.h"
 #include "model/walls/beams_row.h"
 #include "model/walls/wall.h"
 
@@ -146,6 +148,22 @@ TEST_F(DowelLayoutTest, ClearDropsEveryDowel)
     wall->clearDowels();
     for (int course = 0; course < 3; ++course)
         EXPECT_TRUE(logOf(course).getDowels().empty());
+}
+
+class DowelCountTest : public model_test::ProjectFixture {};
+
+TEST_F(DowelCountTest, PlacementsAreCountedIntoTheWallsOwnHouse)
+{
+    Profile profile;
+    Wall wall(&house(), Affine(), 6000, &profile, Wall::kAllFull, 0, 2);
+    house().setDowelCount(7);
+    wall.placeDowels(1500, 250, 1000, 750, 50, 30);
+    // Two windows of two logs, five dowels on each log of each window.
+    EXPECT_EQ(house().getDowelCount(), 7u + 2 * 2 * 5);
+
+    Wall loose(nullptr, Affine(), 6000, &profile, Wall::kAllFull, 0, 2);
+    loose.placeDowels(1500, 250, 1000, 750, 50, 30);
+    EXPECT_EQ(house().getDowelCount(), 7u + 20);
 }
 
 }  // namespace
