@@ -194,6 +194,45 @@ public:
     void createAutoRoof(const std::vector<math::geometry3D::Point>& contour, double angle);
     void buildFromContour(const std::vector<math::geometry2D::Point>& contour, double angle);
 
+    // ===== Truss fills, overhangs and covering outlines (begin) =====
+    // The message shown when an overhang would leave a surface out of plane.
+    static const char* const kNoOverhangMessage;
+
+    // One truss per run of points of each cut section of sections (roof
+    // coordinates): points several surfaces share become joints, a gap ends a
+    // run. The trusses link the rafter profile of the owning house. others
+    // (the same cuts over further surfaces) does not change the result.
+    void createTrusses(std::vector<std::vector<math::geometry3D::Point>> sections,
+                       std::vector<std::vector<math::geometry3D::Point>> others);
+    // Rows of trusses over the chosen surfaces between the plan points: cuts
+    // perpendicular to the edge's line, cuts along the edge's line aimed at the
+    // pivot, and half-lines around the pivot (step and offsets in degrees).
+    // No chosen surface places nothing; one given point places one truss.
+    void fillTrussesPerpendicular(int edge, std::vector<int> surfaces, double step, double offsetFromStart,
+                                  double offsetFromEnd, std::vector<math::geometry2D::Point> points);
+    void fillTrussesAlong(int edge, math::geometry2D::Point pivot, std::vector<int> surfaces, double step,
+                          double offsetFromStart, double offsetFromEnd, std::vector<math::geometry2D::Point> points);
+    void fillTrussesRadial(math::geometry2D::Point pivot, std::vector<int> surfaces, double step,
+                           double offsetFromStart, double offsetFromEnd, std::vector<math::geometry2D::Point> points);
+    // Whether the surface's line of steepest slope lies in the vertical plane
+    // along d (the position does not matter).
+    bool isSurfaceAcrossCut(int s, const math::geometry3D::Vector& d, const math::geometry3D::Point& position) const;
+
+    // Pushes an edge of the outer boundary outward in the plan by length; the
+    // surfaces grow down to it. A result out of plane is undone with a message.
+    void addOverhang(int edge, double length);
+    // Moves point (an end of edge) so that the edge moves out by shift, and
+    // goes on along the boundary; true when the walk came back to stop.
+    bool extendOverhangFromPoint(int edge, int point, math::geometry2D::Point reference, double shift, int stop);
+
+    // World polygons of the covering: every surface lifted by thickness at
+    // right angles to it, neighbours trimmed to the lines where they meet.
+    void getRaisedSurfaceOutlines(double thickness, std::vector<std::vector<math::geometry3D::Point>>& outlines) const;
+    // One world polygon per surface, counter-clockwise seen from above, on top
+    // of the rafters when the roof has trusses.
+    void getSurfacePolygonsForReport(std::vector<std::vector<math::geometry3D::Point>>& polygons) const;
+    // ===== Truss fills, overhangs and covering outlines (end) =====
+
 private:
     // Splits edge index e at p (a new point at the base height), keeping the
     // edges' directions.

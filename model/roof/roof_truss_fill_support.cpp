@@ -1,0 +1,56 @@
+#include "model/roof/roof_truss_fill_support.h"
+
+#include "geometry/lines3d.h"
+#include "geometry/numeric.h"
+
+namespace logic_model {
+namespace truss_fill {
+
+namespace {
+constexpr double kTolerance = 0.00001;
+}
+
+Section outlineCrossings(const std::vector<Point3>& outline, const PlanCrossing& crossingOf)
+{
+    Section out;
+    if (outline.empty())
+        return out;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Point3& q = outline[i];
+        const Point3& Q = outline[i == 0 ? outline.size() - 1 : i - 1];
+        const Point3 flatQ(q.x(), q.y(), 0.0);
+        const Point3 flatPrev(Q.x(), Q.y(), 0.0);
+        Point3 x;
+        if (!crossingOf(flatQ, flatPrev, x) || !math::geometry3D::projectsOntoSegment(x, flatQ, flatPrev))
+            continue;
+        double t = 0.0;
+        if (!math::isZero(q.x() - Q.x(), kTolerance))
+            t = (x.x() - Q.x()) / (q.x() - Q.x());
+        else if (!math::isZero(q.y() - Q.y(), kTolerance))
+            t = (x.y() - Q.y()) / (q.y() - Q.y());
+        out.emplace_back(x.x(), x.y(), Q.z() + (q.z() - Q.z()) * t);
+    }
+    return out;
+}
+
+void removeRepeatedPoints(Section& points)
+{
+    for (std::size_t i = 0; i + 1 < points.size();) {
+        if (points[i] == points[i + 1]) {
+            points.erase(points.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    if (!points.empty() && points.back() == points.front())
+        points.pop_back();
+}
+
+bool liesOnSegment(const Point3& p, const Point3& a, const Point3& b)
+{
+    return a != b && math::geometry3D::projectsOntoSegment(p, a, b);
+}
+
+}  // namespace truss_fill
+}  // namespace logic_model
