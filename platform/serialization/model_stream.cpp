@@ -22,10 +22,11 @@ bool readModel(std::stringstream& stream, ArchiveType::ArchiveTypeEnum archiveTy
     try {
         stream.clear();
         stream.seekg(0);
+        const std::string text = stream.str();
         if (archiveType == ArchiveType::Xml) {
-            archive_detail::loadXml(stream, modelType);
+            archive_detail::loadXml(stream, text, modelType);
         } else {
-            archive_detail::loadText(stream, modelType);
+            archive_detail::loadText(stream, text, modelType);
         }
         ok = true;
     } catch (const std::exception& e) {
