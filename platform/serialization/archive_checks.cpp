@@ -44,6 +44,8 @@ ArchiveChecks::PointerScope::PointerScope(ArchiveChecks& checks, const PointerSe
     frame.pointer = true;
     frame.expected = expected;
     frame.finder = finder;
+    frame.owner = checks.nextOwner_;
+    checks.nextOwner_ = Owner::Plain;
     checks.frames_.push_back(frame);
 }
 
@@ -161,18 +163,26 @@ void ArchiveChecks::checkObjectId(unsigned objectId) {
     }
     const Frame& frame = frames_.back();
     const int classId = frame.pointer ? frame.classId : classIds_.at(frame.object);
-    if (objectId < objectClasses_.size()) {
+    if (objectId < objects_.size()) {
+        if (!frame.pointer) {
+            return;  // an object stored twice by value: the reader skips it
+        }
         // A pointer read back as a reference gets that object's address as its
         // own class: the object must be of that class.
-        if (frame.pointer && objectClasses_[objectId] != classId) {
+        const KnownObject& known = objects_[objectId];
+        if (known.classId != classId) {
             refuse("object id " + std::to_string(objectId) + " refers to an object of another class");
+        }
+        if (frame.owner == Owner::Unique ||
+            (frame.owner == Owner::Shared && (known.byValue || known.owner != Owner::Shared))) {
+            refuse("object id " + std::to_string(objectId) + " gives an owned object a second owner");
         }
         return;
     }
-    if (objectId != objectClasses_.size()) {
+    if (objectId != objects_.size()) {
         refuse("object id " + std::to_string(objectId) + " out of sequence");
     }
-    objectClasses_.push_back(classId);
+    objects_.push_back({classId, !frame.pointer, frame.owner});
 }
 
 void ArchiveChecks::checkCount(std::size_t count, std::size_t present) {

@@ -64,6 +64,12 @@ public:
         ArchiveChecks& checks_;
     };
 
+    // Who takes the object the next pointer read hands out. An owner of its own
+    // (unique_ptr) must get a new object; shared owners may only share objects
+    // that shared owners hold; plain pointers may refer to anything.
+    enum class Owner { Plain, Unique, Shared };
+    void expectOwner(Owner owner) { nextOwner_ = owner; }
+
     // The reader enters every class it reads by value, or declares as a pointer's
     // class, in its class table in the order it first meets them; the ids in the
     // file refer to that order.
@@ -90,6 +96,12 @@ private:
         Finder finder = nullptr;
         int classId = -2;                        // a pointer frame's class once read
         bool nameDue = false;                    // a new polymorphic class names itself next
+        Owner owner = Owner::Plain;              // who takes a pointer frame's object
+    };
+    struct KnownObject {
+        int classId;
+        bool byValue;
+        Owner owner;  // of an object read through a pointer
     };
 
     Frame& pointerFrame(const char* what);
@@ -101,7 +113,8 @@ private:
     int objectNesting_ = 0;
     std::vector<const Serializer*> classes_;
     std::unordered_map<const Serializer*, int> classIds_;
-    std::vector<int> objectClasses_;
+    std::vector<KnownObject> objects_;
+    Owner nextOwner_ = Owner::Plain;
     std::size_t itemBudget_;
 };
 

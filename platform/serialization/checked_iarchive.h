@@ -11,8 +11,11 @@
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/xml_iarchive.hpp>
 #include <boost/serialization/collection_size_type.hpp>
+#include <boost/serialization/shared_ptr.hpp>
+#include <boost/serialization/unique_ptr.hpp>
 
 #include <istream>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -51,6 +54,8 @@ public:
     // Only ever reached by stored C strings, whose room the file cannot tell.
     void load(char*) { throw ArchiveRefused("a C string"); }
     void load(wchar_t*) { throw ArchiveRefused("a C string"); }
+
+    ArchiveChecks& checks() { return checks_; }
 
 protected:
     CheckedReading(std::istream& in, std::string_view text, unsigned flags)
@@ -144,6 +149,36 @@ public:
     // Items are written one after another, each at least one character and a blank.
     std::size_t itemsPresent(std::size_t) { return charactersLeft() / 2 + 1; }
 };
+
+// Smart pointers tell the checks who takes the object they read; Boost reads
+// them as usual. Found through the archive's namespace and preferred to Boost's
+// own overloads as the more specialised.
+template <class Archive, class T>
+void loadOwned(Archive& ar, std::unique_ptr<T>& t, const unsigned int version) {
+    ar.checks().expectOwner(ArchiveChecks::Owner::Unique);
+    boost::serialization::load(ar, t, version);
+}
+template <class Archive, class T>
+void loadOwned(Archive& ar, std::shared_ptr<T>& t, const unsigned int version) {
+    ar.checks().expectOwner(ArchiveChecks::Owner::Shared);
+    boost::serialization::load(ar, t, version);
+}
+template <class T>
+void load(CheckedXmlArchive& ar, std::unique_ptr<T>& t, const unsigned int version) {
+    loadOwned(ar, t, version);
+}
+template <class T>
+void load(CheckedTextArchive& ar, std::unique_ptr<T>& t, const unsigned int version) {
+    loadOwned(ar, t, version);
+}
+template <class T>
+void load(CheckedXmlArchive& ar, std::shared_ptr<T>& t, const unsigned int version) {
+    loadOwned(ar, t, version);
+}
+template <class T>
+void load(CheckedTextArchive& ar, std::shared_ptr<T>& t, const unsigned int version) {
+    loadOwned(ar, t, version);
+}
 
 }  // namespace archive_detail
 
