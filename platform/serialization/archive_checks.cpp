@@ -25,10 +25,10 @@ ArchiveChecks::ObjectScope::ObjectScope(ArchiveChecks& checks, const Serializer&
     if (checks.objectNesting_ >= kMaxNesting) {
         refuse("objects nested too deeply");
     }
-    checks.registerClass(serializer);
     ++checks.objectNesting_;
     Frame frame;
     frame.object = &serializer;
+    frame.classId = checks.registerClass(serializer);
     checks.frames_.push_back(frame);
 }
 
@@ -52,11 +52,14 @@ ArchiveChecks::PointerScope::PointerScope(ArchiveChecks& checks, const PointerSe
 ArchiveChecks::PointerScope::~PointerScope() { checks_.frames_.pop_back(); }
 
 int ArchiveChecks::registerClass(const Serializer& serializer) {
-    const auto [at, added] = classIds_.emplace(&serializer, static_cast<int>(classes_.size()));
-    if (added) {
-        classes_.push_back(&serializer);
+    const auto known = classIds_.find(&serializer);
+    if (known != classIds_.end()) {
+        return known->second;
     }
-    return at->second;
+    const int id = static_cast<int>(classes_.size());
+    classIds_.emplace(&serializer, id);
+    classes_.push_back(&serializer);
+    return id;
 }
 
 ArchiveChecks::Frame& ArchiveChecks::pointerFrame(const char* what) {
@@ -162,7 +165,7 @@ void ArchiveChecks::checkObjectId(unsigned objectId) {
         refuse("object id outside an object");
     }
     const Frame& frame = frames_.back();
-    const int classId = frame.pointer ? frame.classId : classIds_.at(frame.object);
+    const int classId = frame.classId;
     if (objectId < objects_.size()) {
         if (!frame.pointer) {
             return;  // an object stored twice by value: the reader skips it

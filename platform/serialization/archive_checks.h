@@ -94,7 +94,7 @@ private:
         bool pointer = false;
         const PointerSerializer* expected = nullptr;
         Finder finder = nullptr;
-        int classId = -2;                        // a pointer frame's class once read
+        int classId = -2;                        // the class's id (a pointer frame's once read)
         bool nameDue = false;                    // a new polymorphic class names itself next
         Owner owner = Owner::Plain;              // who takes a pointer frame's object
     };
