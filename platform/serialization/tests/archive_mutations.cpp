@@ -1,6 +1,8 @@
 #include "archive_mutations.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +25,12 @@ const T& anyOf(const std::vector<T>& items, std::mt19937& random) {
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The number at a position, kept well inside the range its neighbours are computed in.
+long long numberAt(const std::string& text, std::size_t at) {
+    constexpr long long kLimit = 1000000000000000LL;
+    return std::max(-kLimit, std::min(kLimit, std::strtoll(text.c_str() + at, nullptr, 10)));
+}
 
 std::vector<Span> digitRuns(const std::string& text) {
     std::vector<Span> runs;
@@ -126,7 +134,7 @@ XmlLayout xmlLayout(const std::string& text) {
 std::vector<long long> valuesIn(const std::string& text, const std::vector<Span>& spans) {
     std::vector<long long> values;
     for (const Span& s : spans) {
-        values.push_back(std::strtoll(text.c_str() + s.begin, nullptr, 10));
+        values.push_back(numberAt(text, s.begin));
     }
     return values;
 }
@@ -179,7 +187,7 @@ void mutateXmlOnce(std::string& text, std::mt19937& random) {
         case 3:
             if (!layout.idValues.empty()) {
                 const Span& id = anyOf(layout.idValues, random);
-                const long long value = std::strtoll(text.c_str() + id.begin, nullptr, 10);
+                const long long value = numberAt(text, id.begin);
                 replaceSpan(text, id, numberNear(value, valuesIn(text, layout.idValues), random));
             }
             return;
@@ -211,7 +219,7 @@ void mutateXmlOnce(std::string& text, std::mt19937& random) {
         case 7:
             if (!layout.counts.empty()) {
                 const Span& c = anyOf(layout.counts, random);
-                const long long value = std::strtoll(text.c_str() + c.begin, nullptr, 10);
+                const long long value = numberAt(text, c.begin);
                 replaceSpan(text, c, numberNear(value, {}, random));
             }
             return;
@@ -287,8 +295,8 @@ void mutateTextOnce(std::string& text, std::mt19937& random) {
         case 3:  // an id or a small number turned into a neighbour or another one of the file
             if (!integers.empty()) {
                 const Span& t = anyOf(integers, random);
-                const long long value = std::strtoll(text.c_str() + t.begin, nullptr, 10);
-                const long long other = std::strtoll(text.c_str() + anyOf(integers, random).begin, nullptr, 10);
+                const long long value = numberAt(text, t.begin);
+                const long long other = numberAt(text, anyOf(integers, random).begin);
                 const long long choices[] = {value + 1, value - 1, other, -1};
                 replaceSpan(text, t, std::to_string(choices[below(random, 4)]));
             }
@@ -307,7 +315,7 @@ void mutateTextOnce(std::string& text, std::mt19937& random) {
         case 5:
             if (!integers.empty()) {
                 const Span& t = anyOf(integers, random);
-                const long long value = std::strtoll(text.c_str() + t.begin, nullptr, 10);
+                const long long value = numberAt(text, t.begin);
                 replaceSpan(text, t, numberNear(value, {}, random));
             }
             return;
