@@ -1,5 +1,9 @@
 #include "platform/serialization/archive_checks.h"
 
+#include <boost/archive/detail/archive_serializer_map.hpp>
+#include <boost/archive/text_oarchive.hpp>
+#include <boost/archive/xml_oarchive.hpp>
+
 namespace archive_detail {
 
 namespace {
@@ -14,6 +18,12 @@ std::string nameOf(const ArchiveChecks::Serializer& serializer) {
     const auto& type = serializer.get_eti();
     const char* name = type.get_key() != nullptr ? type.get_key() : type.get_debug_info();
     return name != nullptr ? name : "?";
+}
+
+bool writtenThroughPointers(const boost::serialization::extended_type_info& type) {
+    using boost::archive::detail::archive_serializer_map;
+    return archive_serializer_map<boost::archive::xml_oarchive>::find(type) != nullptr ||
+           archive_serializer_map<boost::archive::text_oarchive>::find(type) != nullptr;
 }
 
 }  // namespace
@@ -141,12 +151,13 @@ void ArchiveChecks::checkTracking(bool tracked) {
     if (serializer == nullptr) {
         refuse("tracking level without a class");
     }
-    // Pointers may refer back to tracked objects. Objects of a class the program
-    // never tracks may be temporaries, so a pointer must not get their address.
-    // (A file may well track a class that no pointer of this program reads: its
-    // writer stored such pointers; nothing can refer to those objects here.)
-    if (tracked && !serializer->tracking(flags_) && serializer->get_bpis_ptr() != nullptr) {
-        refuse("tracking of " + nameOf(*serializer) + ", which this program never tracks");
+    // The reader keeps the address of every tracked object, to hand it to
+    // pointers and to follow it when a collection moves the object. Objects of a
+    // class the program does not track may be read into temporaries, whose stale
+    // addresses would then be taken for others'. Only the program's own writers,
+    // which track a class they store through a pointer anywhere, may track more.
+    if (tracked && !serializer->tracking(flags_) && !writtenThroughPointers(serializer->get_eti())) {
+        refuse("tracking of " + nameOf(*serializer) + ", which this program does not track");
     }
 }
 

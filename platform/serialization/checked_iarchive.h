@@ -7,17 +7,23 @@
 // the virtual loads of the archive base.
 #include "platform/serialization/archive_checks.h"
 
+#include <boost/archive/detail/archive_serializer_map.hpp>
+#include <boost/archive/detail/iserializer.hpp>
 #include <boost/archive/detail/register_archive.hpp>
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/xml_iarchive.hpp>
 #include <boost/serialization/collection_size_type.hpp>
 #include <boost/serialization/shared_ptr.hpp>
+#include <boost/serialization/singleton.hpp>
+#include <boost/serialization/type_info_implementation.hpp>
 #include <boost/serialization/unique_ptr.hpp>
+#include <boost/serialization/void_cast.hpp>
 
 #include <istream>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace archive_detail {
 
@@ -180,7 +186,61 @@ void load(CheckedTextArchive& ar, std::shared_ptr<T>& t, const unsigned int vers
     loadOwned(ar, t, version);
 }
 
+// Boost's pointer read writes the object's address into the caller's pointer
+// before it knows the object fits the pointer's type, and leaves it there when
+// that check throws: a member pointer would then hold an object of another
+// class. The checked archives read into a local and assign only what fits.
+template <class Archive>
+struct CheckedPointerRead {
+    static const boost::archive::detail::basic_pointer_iserializer* find(
+        const boost::serialization::extended_type_info& type) {
+        return static_cast<const boost::archive::detail::basic_pointer_iserializer*>(
+            boost::archive::detail::archive_serializer_map<Archive>::find(type));
+    }
+
+    template <class T>
+    static const boost::archive::detail::basic_pointer_iserializer* declaredSerializer(Archive& ar) {
+        if constexpr (boost::serialization::is_abstract<const T>::value) {
+            return nullptr;  // an abstract class is only ever read as one of its exported kinds
+        } else {
+            return ar.register_type(static_cast<T*>(nullptr));
+        }
+    }
+
+    template <class Pointer>
+    static void invoke(Archive& ar, Pointer& t) {
+        using T = std::remove_cv_t<std::remove_pointer_t<Pointer>>;
+        const auto* declared = declaredSerializer<T>(ar);
+        void* read = nullptr;
+        const auto* actual = ar.load_pointer(read, declared, find);
+        if (read != nullptr && actual != declared) {
+            const auto& type = boost::serialization::singleton<
+                typename boost::serialization::type_info_implementation<T>::type>::get_const_instance();
+            read = const_cast<void*>(boost::serialization::void_upcast(actual->get_eti(), type, read));
+            if (read == nullptr) {
+                throw ArchiveRefused("a pointer to an object of another class");
+            }
+        }
+        t = static_cast<Pointer>(read);
+    }
+};
+
 }  // namespace archive_detail
+
+namespace boost {
+namespace archive {
+namespace detail {
+
+template <>
+struct load_pointer_type<archive_detail::CheckedXmlArchive>
+    : archive_detail::CheckedPointerRead<archive_detail::CheckedXmlArchive> {};
+template <>
+struct load_pointer_type<archive_detail::CheckedTextArchive>
+    : archive_detail::CheckedPointerRead<archive_detail::CheckedTextArchive> {};
+
+}  // namespace detail
+}  // namespace archive
+}  // namespace boost
 
 BOOST_SERIALIZATION_REGISTER_ARCHIVE(archive_detail::CheckedXmlArchive)
 BOOST_SERIALIZATION_REGISTER_ARCHIVE(archive_detail::CheckedTextArchive)
