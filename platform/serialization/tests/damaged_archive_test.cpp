@@ -6,10 +6,8 @@
 #include "archive_mutations.h"
 #include "archive_test_support.h"
 
-#include "model/core/profile_library.h"
 #include "model/core/programm.h"
 #include "model/core/project_files.h"
-#include "model/walls/column.h"
 #include "model/walls/dish_params_object.h"
 #include "platform/headless_ui.h"
 #include "platform/serialization/model_stream.h"
@@ -26,25 +24,6 @@ using logic_model::ProjectSingleton;
 int rounds(int inTheSuite) {
     const char* set = std::getenv("TARVEL_ARCHIVE_FUZZ_ROUNDS");
     return set != nullptr && std::atoi(set) > 0 ? std::atoi(set) : inTheSuite;
-}
-
-// Settings changed in every group, user profiles of three kinds and columns on
-// them: a shared profile, a column per profile, a turned and a moved column.
-void fillProject() {
-    archive_test::projectWithChangedParams();
-    logic_model::House& house = *ProjectSingleton::Instance().getHouse();
-    std::vector<logic_model::Profile*> profiles;
-    for (int kind : {logic_model::Profile::kColumns, logic_model::Profile::kWalls, logic_model::Profile::kColumns}) {
-        logic_model::Profile source;
-        source.setKind(kind);
-        profiles.push_back(house.getProfileLibrary()->addProfile(source));
-    }
-    for (int i = 0; i < 4; ++i) {
-        logic_model::Column& column = house.getColumns().emplace_back();
-        column.linkProfile(profiles[static_cast<std::size_t>(i) % profiles.size()]);
-        column.setGuidePoints(math::geometry3D::Point(1000.0 * i, 0, 0), math::geometry3D::Point(1000.0 * i, 2700, 0));
-        column.rotate(90 * i);
-    }
 }
 
 std::string written(ArchiveType::ArchiveTypeEnum type, ModelType::ModelTypeEnum model) {
@@ -66,7 +45,7 @@ protected:
 };
 
 TEST_F(DamagedArchives, ProjectLoadsOrIsRefusedWithTheMessageAndANewProject) {
-    fillProject();
+    archive_test::projectWithColumns();
     const std::string sources[] = {written(ArchiveType::Xml, ModelType::Project),
                                    written(ArchiveType::Text, ModelType::Project)};
     archive_test::RecordingShell shell;
