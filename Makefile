@@ -14,12 +14,18 @@ DEB_PACKAGES = g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   fonts-dejavu-core libwxgtk3.2-dev libwxgtk-gl3.2-1 libgtk-3-dev \
   xvfb xauth x11-apps x11-utils imagemagick poppler-utils
 
-.PHONY: all deps configure build test run bench clean
+# Only `make fuzz` needs these: clang and its libFuzzer runtime.
+FUZZ_PACKAGES = clang libclang-rt-14-dev
+FUZZ_DIR     ?= build-fuzz
+FUZZ_SECONDS ?= 600
+
+.PHONY: all deps fuzz-deps configure build test run bench fuzz clean
 
 all: build
 
-deps:
-	@missing=$$(for p in $(DEB_PACKAGES); do \
+# $(call install_missing,<packages>): apt-get installs those not installed yet.
+define install_missing
+	@missing=$$(for p in $(1); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed$$' || echo $$p; \
 	  done); \
 	if [ -n "$$missing" ]; then \
@@ -28,6 +34,13 @@ deps:
 	  $$SUDO apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing >/dev/null; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(DEB_PACKAGES))
+
+fuzz-deps:
+	$(call install_missing,$(FUZZ_PACKAGES))
 
 configure: deps
 	@cmake -S . -B $(BUILD_DIR) $(CMAKE_ARGS) >/dev/null
@@ -45,5 +58,14 @@ run: build
 bench: build
 	@for b in $(BUILD_DIR)/bin/tarvel_*_bench; do [ -x "$$b" ] && "$$b"; done; true
 
+# Fuzzes the project loader for FUZZ_SECONDS, starting from saved projects;
+# findings land in $(FUZZ_DIR) as crash-* files.
+fuzz: deps fuzz-deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DTARVEL_FUZZ=ON -DTARVEL_WITH_GUI=OFF >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target tarvel_archive_fuzz tarvel_archive_fuzz_seeds
+	@$(FUZZ_DIR)/bin/tarvel_archive_fuzz_seeds $(FUZZ_DIR)/corpus
+	cd $(FUZZ_DIR) && bin/tarvel_archive_fuzz corpus -dict=$(CURDIR)/platform/serialization/fuzz/archive.dict \
+	  -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=4096 -timeout=30
+
 clean:
-	rm -rf build build-san
+	rm -rf build build-san build-fuzz

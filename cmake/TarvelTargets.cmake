@@ -1,5 +1,6 @@
 # Each layer is one static library built from every source under its folders;
-# its tests and benchmarks sit beside the code in tests/ and bench/ folders.
+# its tests, benchmarks and fuzz targets sit beside the code in tests/, bench/
+# and fuzz/ folders.
 # Globbing keeps adding a file to a layer a one-step change.
 
 function(_tarvel_collect out)
@@ -8,7 +9,7 @@ function(_tarvel_collect out)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
          ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
     foreach(f IN LISTS found)
-      if(NOT f MATCHES "/(tests|bench)/")
+      if(NOT f MATCHES "/(tests|bench|fuzz)/")
         list(APPEND files ${f})
       endif()
     endforeach()

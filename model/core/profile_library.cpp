@@ -1,6 +1,7 @@
 #include "model/core/profile_library.h"
 
 #include <iterator>
+#include <unordered_set>
 
 #include "model/core/update_guard.h"
 
@@ -65,6 +66,14 @@ void ProfileLibrary::deleteProfiles()
         delete profile;
     profiles.clear();
     activeProfiles.fill(nullptr);
+}
+
+bool ProfileLibrary::keepEachProfileOnce()
+{
+    const std::size_t before = profiles.size();
+    std::unordered_set<const Profile*> seen;
+    profiles.remove_if([&seen](const Profile* profile) { return profile == nullptr || !seen.insert(profile).second; });
+    return profiles.size() == before;
 }
 
 void ProfileLibrary::assignFrom(const ProfileLibrary& other)

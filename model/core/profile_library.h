@@ -4,6 +4,7 @@
 // profile, and the active profile of each kind, which new elements take.
 #include <array>
 #include <list>
+#include <stdexcept>
 
 #include "model/core/profile.h"
 #include "model/core/serialization_support.h"
@@ -85,6 +86,9 @@ private:
     std::array<Profile*, Profile::kKindCount> activeProfiles{};
 
     void deleteProfiles();
+    // Drops empty places and repeated entries from the list, which owns each
+    // profile once; false when there were any.
+    bool keepEachProfileOnce();
 
     friend class boost::serialization::access;
     // Only the user's profiles are stored: the built-ins are rebuilt and the
@@ -98,7 +102,16 @@ private:
     void load(Archive& ar, const unsigned int version)
     {
         deleteProfiles();
-        ar& boost::serialization::make_nvp("profiles", profiles);
+        // A damaged archive may name one profile twice or none at a place; the
+        // list must own each profile once before anything deletes them.
+        try {
+            ar& boost::serialization::make_nvp("profiles", profiles);
+        } catch (...) {
+            keepEachProfileOnce();
+            throw;
+        }
+        if (!keepEachProfileOnce())
+            throw std::runtime_error("profile library lists a profile twice or an empty place");
         onAfterLoad(version);
     }
     BOOST_SERIALIZATION_SPLIT_MEMBER()

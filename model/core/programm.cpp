@@ -51,8 +51,7 @@ void Programm::loadConfig() {
         target.setDefaults();
         return;
     }
-    std::stringstream stream(text);
-    if (!readModel(stream, archiveTypeOf(text), ModelType::Programm)) {
+    if (!readModelText(text, archiveTypeOf(text), ModelType::Programm)) {
         std::cerr << "Tarvel: the program settings in " << path.string()
                   << " cannot be read; the defaults apply\n";
         target.setDefaults();

@@ -50,8 +50,7 @@ bool Project::load(std::string path) {
     std::string text;
     bool ok = readArchiveFile(path, text);
     if (ok) {
-        std::stringstream stream(text);
-        ok = readModel(stream, archiveTypeOf(text), ModelType::Project);
+        ok = readModelText(text, archiveTypeOf(text), ModelType::Project);
     }
     if (!ok) {
         // Whatever the archive built before it broke off is no project.

@@ -22,11 +22,10 @@ bool replaceFile(const std::filesystem::path& path, const std::string& data,
                  FileCompression compression);
 
 // Archive files (projects, program settings, notch parameters) end with a seal: a
-// closing comment line that carries the CRC-32 of the archive text before it. The
-// archive reader trusts the class ids and counts it finds, so a file damaged on
-// disk or in transfer could send it astray; the seal turns such a file into a
-// plain read failure first. Archives without a seal (written elsewhere) are read
-// as they are.
+// closing comment line that carries the CRC-32 of the archive text before it. A
+// file damaged on disk or in transfer fails on its seal at once, before any
+// reading. Archives without a seal (written elsewhere) are read as they are; the
+// checked archive readers refuse whatever in them the reader cannot trust.
 std::string sealArchive(const std::string& archive);
 
 // Checks and removes the seal. False when a seal is there and does not match.

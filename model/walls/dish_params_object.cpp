@@ -51,8 +51,7 @@ void DishParamsObject::load()
         target.params.clear();
         return;
     }
-    std::stringstream stream(text);
-    if (!readModel(stream, ArchiveType::Xml, ModelType::DishParams)) {
+    if (!readModelText(text, ArchiveType::Xml, ModelType::DishParams)) {
         std::cerr << "Tarvel: the notch parameters in " << path.string() << " cannot be read; the table is empty\n";
         target.params.clear();
     }

@@ -1,5 +1,8 @@
 // Classes stored through a pointer to their base need their export registered
-// for every archive class, so the archive headers come first.
+// for every archive class, so the archive headers come first: Boost's own
+// (which the tests write and read with) and the program's checked readers.
+#include "platform/serialization/checked_iarchive.h"
+
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
 #include <boost/archive/xml_iarchive.hpp>

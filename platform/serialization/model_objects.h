@@ -9,6 +9,7 @@
 #include <boost/serialization/nvp.hpp>
 
 #include <stdexcept>
+#include <string_view>
 
 namespace archive_detail {
 
@@ -59,10 +60,11 @@ void saveModelObject(Archive& ar, ModelType::ModelTypeEnum modelType) {
 }
 
 // One pair per archive format, each in its own source file so they compile apart.
-// Both throw on failure.
-void loadXml(std::istream& in, ModelType::ModelTypeEnum modelType);
+// Both throw on failure. The readers check the archive as they go; text is the
+// whole archive the stream reads.
+void loadXml(std::istream& in, std::string_view text, ModelType::ModelTypeEnum modelType);
 void saveXml(std::ostream& out, ModelType::ModelTypeEnum modelType);
-void loadText(std::istream& in, ModelType::ModelTypeEnum modelType);
+void loadText(std::istream& in, std::string_view text, ModelType::ModelTypeEnum modelType);
 void saveText(std::ostream& out, ModelType::ModelTypeEnum modelType);
 
 // Defined beside the export registrations; calling it keeps them linked in.

@@ -2,6 +2,7 @@
 
 #include "model/core/model_element.h"
 #include "platform/serialization/model_objects.h"
+#include "platform/serialization/text_view_stream.h"
 
 #include <exception>
 #include <iostream>
@@ -17,15 +18,20 @@ ArchiveType::ArchiveTypeEnum archiveTypeOf(const std::string& text) {
 
 bool readModel(std::stringstream& stream, ArchiveType::ArchiveTypeEnum archiveType,
                ModelType::ModelTypeEnum modelType) {
+    return readModelText(stream.str(), archiveType, modelType);
+}
+
+bool readModelText(const std::string& text, ArchiveType::ArchiveTypeEnum archiveType,
+                   ModelType::ModelTypeEnum modelType) {
     archive_detail::linkExportedClasses();
     bool ok = false;
     try {
-        stream.clear();
-        stream.seekg(0);
+        // The checks look ahead in the text while the reader reads it.
+        archive_detail::TextViewStream in(text);
         if (archiveType == ArchiveType::Xml) {
-            archive_detail::loadXml(stream, modelType);
+            archive_detail::loadXml(in, text, modelType);
         } else {
-            archive_detail::loadText(stream, modelType);
+            archive_detail::loadText(in, text, modelType);
         }
         ok = true;
     } catch (const std::exception& e) {

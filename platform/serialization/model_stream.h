@@ -37,6 +37,10 @@ void SaveModelToStream(std::ostringstream& stream, ArchiveType::ArchiveTypeEnum 
 bool readModel(std::stringstream& stream, ArchiveType::ArchiveTypeEnum archiveType,
                ModelType::ModelTypeEnum modelType);
 
+// readModel for an archive the caller holds as text, read in place.
+bool readModelText(const std::string& text, ArchiveType::ArchiveTypeEnum archiveType,
+                   ModelType::ModelTypeEnum modelType);
+
 // True when the whole archive was written to the stream.
 bool writeModel(std::ostringstream& stream, ArchiveType::ArchiveTypeEnum archiveType,
                 ModelType::ModelTypeEnum modelType);

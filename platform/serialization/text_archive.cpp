@@ -1,12 +1,12 @@
+#include "platform/serialization/checked_iarchive.h"
 #include "platform/serialization/model_objects.h"
 
-#include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
 
 namespace archive_detail {
 
-void loadText(std::istream& in, ModelType::ModelTypeEnum modelType) {
-    boost::archive::text_iarchive ar(in);
+void loadText(std::istream& in, std::string_view text, ModelType::ModelTypeEnum modelType) {
+    CheckedTextArchive ar(in, text);
     loadModelObject(ar, modelType);
 }
 

@@ -1,7 +1,7 @@
+#include "platform/serialization/checked_iarchive.h"
 #include "platform/serialization/model_objects.h"
 
 #include <boost/archive/archive_exception.hpp>
-#include <boost/archive/xml_iarchive.hpp>
 #include <boost/archive/xml_oarchive.hpp>
 
 #include <iterator>
@@ -19,11 +19,11 @@ bool closingTagFollows(std::istream& in) {
 }
 }  // namespace
 
-void loadXml(std::istream& in, ModelType::ModelTypeEnum modelType) {
+void loadXml(std::istream& in, std::string_view text, ModelType::ModelTypeEnum modelType) {
     // Boost 1.74 compares a closing tag by reading the expected name as far as
     // the tag found in the text reaches, past its end when that tag is longer, so
     // the comparison is left out. The values themselves are still checked.
-    boost::archive::xml_iarchive ar(in, boost::archive::no_xml_tag_checking);
+    CheckedXmlArchive ar(in, text, boost::archive::no_xml_tag_checking);
     loadModelObject(ar, modelType);
     const std::streampos pos = in.tellg();
     if (pos < 0 || !closingTagFollows(in)) {

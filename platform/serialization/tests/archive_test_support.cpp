@@ -1,5 +1,8 @@
 #include "archive_test_support.h"
 
+#include "model/core/profile_library.h"
+#include "model/walls/column.h"
+
 #include <zlib.h>
 
 #include <fstream>
@@ -87,6 +90,24 @@ logic_model::Project& projectWithChangedParams() {
     logic_model::Project& project = logic_model::ProjectSingleton::Instance();
     project.newProject();
     project.getParams() = changedParams();
+    return project;
+}
+
+logic_model::Project& projectWithColumns() {
+    logic_model::Project& project = projectWithChangedParams();
+    logic_model::House& house = *project.getHouse();
+    std::vector<logic_model::Profile*> profiles;
+    for (int kind : {logic_model::Profile::kColumns, logic_model::Profile::kWalls, logic_model::Profile::kColumns}) {
+        logic_model::Profile source;
+        source.setKind(kind);
+        profiles.push_back(house.getProfileLibrary()->addProfile(source));
+    }
+    for (int i = 0; i < 4; ++i) {
+        logic_model::Column& column = house.getColumns().emplace_back();
+        column.linkProfile(profiles[static_cast<std::size_t>(i) % profiles.size()]);
+        column.setGuidePoints(math::geometry3D::Point(1000.0 * i, 0, 0), math::geometry3D::Point(1000.0 * i, 2700, 0));
+        column.rotate(90 * i);
+    }
     return project;
 }
 

@@ -37,6 +37,9 @@ std::string gzipBytes(const std::string& bytes);
 
 // The project singleton as a new project with changedParams.
 logic_model::Project& projectWithChangedParams();
+// As projectWithChangedParams, with three user profiles and four columns on
+// them (the first profile carries two).
+logic_model::Project& projectWithColumns();
 // Whether the project singleton is a clean new project.
 bool projectIsNew();
 

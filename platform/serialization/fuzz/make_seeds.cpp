@@ -1,0 +1,55 @@
+// Writes the fuzzer's first inputs: saved projects with settings, user
+// profiles and columns, in both archive formats, compressed and plain, sealed
+// and not.
+#include "model/core/profile_library.h"
+#include "model/core/project.h"
+#include "model/core/project_files_io.h"
+#include "model/walls/column.h"
+#include "platform/serialization/model_stream.h"
+
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: " << argv[0] << " <corpus folder>\n";
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+
+    logic_model::Project& project = logic_model::ProjectSingleton::Instance();
+    project.newProject();
+    project.getParams().reports.projectName = "Баня 6x4";
+    project.getParams().reports.floorPlans = {{0, 7}, {8, 15}};
+    logic_model::House& house = *project.getHouse();
+    logic_model::Profile* profiles[2];
+    for (int i = 0; i < 2; ++i) {
+        logic_model::Profile source;
+        source.setKind(i == 0 ? logic_model::Profile::kColumns : logic_model::Profile::kWalls);
+        profiles[i] = house.getProfileLibrary()->addProfile(source);
+    }
+    for (int i = 0; i < 3; ++i) {
+        logic_model::Column& column = house.getColumns().emplace_back();
+        column.linkProfile(profiles[i % 2]);
+        column.setGuidePoints(math::geometry3D::Point(1500.0 * i, 0, 0), math::geometry3D::Point(1500.0 * i, 2400, 0));
+        column.rotate(90 * i);
+    }
+
+    int written = 0;
+    for (const auto type : {ArchiveType::Xml, ArchiveType::Text}) {
+        std::ostringstream out;
+        if (!writeModel(out, type, ModelType::Project)) {
+            return 1;
+        }
+        const std::string name = type == ArchiveType::Xml ? "xml" : "text";
+        const std::string sealed = logic_model::sealArchive(out.str());
+        written += logic_model::replaceFile(folder / (name + "-plain.tvp"), out.str(), logic_model::FileCompression::None);
+        written += logic_model::replaceFile(folder / (name + "-packed.tvp"), out.str(), logic_model::FileCompression::Gzip);
+        written += logic_model::replaceFile(folder / (name + "-sealed.tvp"), sealed, logic_model::FileCompression::Gzip);
+    }
+    project.newProject();
+    std::cout << written << " seed projects in " << folder << '\n';
+    return written == 6 ? 0 : 1;
+}
