@@ -74,10 +74,11 @@ public:
     std::vector<std::string> axisNames0;
     std::vector<std::string> axisNames2;
 
-private:
     // Archives older than version 4 lack the column groups, older than 3 also
-    // the columns and sill beams.
+    // the columns and sill beams: those lists start empty.
     void onAfterLoad(unsigned version);
+
+private:
 
     friend class boost::serialization::access;
     template <class Archive>

@@ -138,3 +138,22 @@ TEST_F(HouseContainers, IndexAccessorsGiveNullOutsideTheLists)
     house().removeColumnAt(0);
     EXPECT_EQ(house().getWallsCount(), 0);
 }
+
+TEST_F(HouseContainers, OlderArchivesLoadWithoutTheListsTheyLack)
+{
+    struct Case {
+        unsigned version;
+        bool columns;
+        bool groups;
+    };
+    for (const Case c : {Case{0, false, false}, Case{2, false, false}, Case{3, true, false}, Case{4, true, true}}) {
+        House::Impl impl;
+        impl.columns.emplace_back();
+        impl.substrateBeams.emplace_back();
+        impl.columnsGroups.emplace_back();
+        impl.onAfterLoad(c.version);
+        EXPECT_EQ(!impl.columns.empty(), c.columns) << c.version;
+        EXPECT_EQ(!impl.substrateBeams.empty(), c.columns) << c.version;
+        EXPECT_EQ(!impl.columnsGroups.empty(), c.groups) << c.version;
+    }
+}
