@@ -263,7 +263,11 @@ const Embrasure* Wall::getEmbrasure(int index) const { return elementAt(openings
 
 // --- Other queries
 
-double Wall::getAxisOffset() const { return -1.0; }
+double Wall::getAxisOffset() const
+{
+    const House* house = getHouse();
+    return house ? house->distanceToWallNode(this) : -1.0;
+}
 
 House* Wall::getHouse() const { return dynamic_cast<House*>(getParent()); }
 
