@@ -106,7 +106,21 @@ void Roof::relinkChildren()
         beam->setParent(this);
 }
 
-void Roof::onAfterLoad(unsigned) { relinkChildren(); }
+void Roof::onAfterLoad(unsigned)
+{
+    relinkChildren();
+    // A damaged file may name points that are not there: such edges are
+    // dropped and the surfaces derived from what remains.
+    const int count = getPointCount();
+    const auto invalid = [count](const RoofEdge& e) {
+        return e.getFirstIndex() < 0 || e.getSecondIndex() < 0 || e.getFirstIndex() >= count ||
+               e.getSecondIndex() >= count;
+    };
+    if (std::any_of(edges_.begin(), edges_.end(), invalid)) {
+        edges_.erase(std::remove_if(edges_.begin(), edges_.end(), invalid), edges_.end());
+        rebuildSurfaces();
+    }
+}
 
 void Roof::setBaseLevel(double h) { baseHeight_ = worldToRoof(math::geometry3D::Point(0.0, h, 0.0)).z(); }
 

@@ -271,6 +271,9 @@ private:
     TARVEL_SERIALIZE_FIELDS_THEN_AFTER_LOAD(Roof)
 };
 
+// An angle folded into 0..90: above 180 it becomes 360 minus it, then above 90
+// 180 minus that.
+double foldAngle(double angle);
 // Whether some entry equals the value.
 bool containsIndex(std::vector<int> values, int value);
 // A run a-b of collinear points and a new piece c-d: a-b becomes the farthest

@@ -15,6 +15,15 @@ namespace {
 constexpr double kPlanarTolerance = 1.0;
 }
 
+double foldAngle(double angle)
+{
+    if (angle > 180.0)
+        angle = 360.0 - angle;
+    if (angle > 90.0)
+        angle = 180.0 - angle;
+    return angle;
+}
+
 bool Roof::deriveSurfaces(const std::vector<RoofEdge>& edges, std::vector<RoofSurface>& out) const
 {
     if (edges.empty())
@@ -143,7 +152,8 @@ void Roof::setSurfaceSlope(const math::geometry3D::Point& eavePoint, const math:
         RoofPoint& p = points_[index];
         p.setZ(p0.z() - (n.x * (p.x() - p0.x()) + n.y * (p.y() - p0.y())) / n.z);
     }
-    rebuildSurfaces();
+    // The surfaces are the faces of the plan drawing: heights do not change
+    // them, so the current ones stay valid without a new derivation.
 }
 
 void Roof::setSurfaceSlopeAtEdge(const math::geometry3D::Point& p, const math::geometry3D::Point& q, double angle,

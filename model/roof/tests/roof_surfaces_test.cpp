@@ -123,3 +123,15 @@ TEST(RoofSurfaces, SlopeFromAnEaveAlongX)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RoofSurfaces, FoldAngleKeepsAnglesWithinAQuarterTurn)
+{
+    EXPECT_DOUBLE_EQ(logic_model::foldAngle(30), 30);
+    EXPECT_DOUBLE_EQ(logic_model::foldAngle(120), 60);
+    EXPECT_DOUBLE_EQ(logic_model::foldAngle(200), 20);
+    EXPECT_DOUBLE_EQ(logic_model::foldAngle(300), 60);
+}
+
+}  // namespace
