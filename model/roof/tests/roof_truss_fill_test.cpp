@@ -114,6 +114,36 @@ TEST_F(PerpendicularFillTest, OnlyTheChosenSurfacesMakeTheTrusses)
         EXPECT_EQ(trussPoints(*truss).size(), 2u);  // eave to ridge on one side
 }
 
+TEST(HipFillTest, EveryCutGivesOneTrussThroughItsJoints)
+{
+    Roof roof;
+    roof.buildFromContour({Point2(0, 0), Point2(10000, 0), Point2(10000, 6000), Point2(0, 6000)}, 30);
+    ASSERT_EQ(roof.getSurfaceCount(), 4u);
+    int eave = -1;
+    for (int e = 0; e < roof.getEdgeCount(); ++e)
+        if (roof.getPoint(roof.getEdge(e).getFirstIndex()).y() == 0 &&
+            roof.getPoint(roof.getEdge(e).getSecondIndex()).y() == 0)
+            eave = e;
+    ASSERT_GE(eave, 0);
+    roof.fillTrussesPerpendicular(eave, {0, 1, 2, 3}, 600, 0, 0, {Point2(600, 0), Point2(5400, 0)});
+    const auto trusses = roof.getTrusses();
+    ASSERT_EQ(trusses.size(), 9u);  // 600 .. 5400 every 600
+    const double top = 3000 * std::tan(math::degToRad(30));
+    for (const logic_model::Truss* truss : trusses) {
+        const std::vector<P3> points = trussPoints(*truss);
+        const double x = points.front().x();
+        // Over an end triangle the cut meets both hips, elsewhere the ridge.
+        ASSERT_EQ(points.size(), x < 3000 - 1e-6 ? 4u : 3u) << x;
+        EXPECT_NEAR(points.front().z(), 0, 1e-6);
+        EXPECT_NEAR(points.back().z(), 0, 1e-6);
+        for (const P3& p : points)
+            EXPECT_NEAR(p.x(), x, 1e-6);
+        if (points.size() == 3) {
+            EXPECT_NEAR(points[1].z(), top, 0.5);
+        }
+    }
+}
+
 TEST(SurfaceAcrossCutTest, TheSteepestLineMustLieInTheCut)
 {
     Roof roof;
