@@ -36,6 +36,19 @@ std::string firstValue(const std::string& text, const std::string& name) {
     return at == std::string::npos ? std::string() : text.substr(from, text.find('"', from) - from);
 }
 
+// Appends to the profile library one more entry that refers back to the
+// object of the given id ("_5"), and counts it.
+void addProfileReference(std::string& text, const std::string& objectId) {
+    const std::size_t library = text.find("<profiles");
+    ASSERT_NE(library, std::string::npos);
+    const std::string classOfItems = firstValue(text.substr(text.find("<item ", library)), "class_id");
+    replaceFirst(text, "<count>3</count>", "<count>4</count>", library);
+    const std::size_t close = text.find("</profiles>", library);
+    const std::size_t lineStart = text.rfind('\n', close) + 1;
+    text.insert(lineStart, "<item class_id_reference=\"" + classOfItems + "\" object_id_reference=\"" + objectId +
+                               "\"></item>\n");
+}
+
 struct Crafted {
     const char* name;
     ArchiveType::ArchiveTypeEnum type;
@@ -50,12 +63,8 @@ TEST(CheckedReaders, CraftedArchivesAreRefusedForWhatTheyFake) {
              replaceFirst(t, "class_id_reference=\"" + firstValue(t, "class_id_reference"), "class_id_reference=\"99");
          },
          "class id 99 out of range"},
-        {"a profile link naming the column object", ArchiveType::Xml,
-         [](std::string& t) {
-             replaceFirst(t, "object_id_reference=\"" + firstValue(t, "object_id_reference"),
-                          "object_id_reference=\"_0");
-         },
-         "refers to an object of another class"},
+        {"a library profile naming the first column object", ArchiveType::Xml,
+         [](std::string& t) { addProfileReference(t, "_1"); }, "refers to an object of another class"},
         {"an object id ahead of the objects read", ArchiveType::Xml,
          [](std::string& t) { replaceFirst(t, "object_id=\"_1\"", "object_id=\"_7\""); }, "out of sequence"},
         {"a count of four thousand million columns", ArchiveType::Xml,
@@ -69,13 +78,7 @@ TEST(CheckedReaders, CraftedArchivesAreRefusedForWhatTheyFake) {
          [](std::string& t) { replaceFirst(t, "tracking_level=\"0\"", "tracking_level=\"1\""); },
          "which this program does not track"},
         {"a library listing a profile twice", ArchiveType::Xml,
-         [](std::string& t) {
-             const std::size_t library = t.find("<profiles");
-             replaceFirst(t, "<count>3</count>", "<count>4</count>", library);
-             const std::size_t item = t.find("<item ", library);
-             const std::size_t end = t.find("</item>", item) + 7;
-             t.insert(end, t.substr(item, end - item));
-         },
+         [](std::string& t) { addProfileReference(t, firstValue(t.substr(t.find("<profiles")), "object_id")); },
          "lists a profile twice"},
         {"a text longer than the file", ArchiveType::Text,
          [](std::string& t) {
@@ -85,8 +88,8 @@ TEST(CheckedReaders, CraftedArchivesAreRefusedForWhatTheyFake) {
          "runs past the end of the file"},
         {"a text archive's count of four thousand million", ArchiveType::Text,
          [](std::string& t) {
-             // The columns follow the house's two class headers: "... 4 0 0 4 0 ...".
-             replaceFirst(t, " 4 0 0 4 0 ", " 4 0 0 4294967295 0 ");
+             // The four columns follow the house's empty lists: "... 0 0 4 1 1 1".
+             replaceFirst(t, " 0 0 4 1 1 1\n", " 0 0 4294967295 1 1 1\n");
          },
          "exceeds the items present"},
     };

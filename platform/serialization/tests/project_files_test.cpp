@@ -78,7 +78,11 @@ TEST_F(ProjectFiles, SaveWritesACompressedXmlArchiveThatLoadsBack) {
     project.newProject();
     ASSERT_TRUE(loads(path));
     EXPECT_EQ(project.getParams(), changedParams());
-    EXPECT_EQ(project.getHouse()->getTransform(), placement);
+    // The house is placed anew at the 3D views' model offset after every load.
+    math::geometry3D::Affine modelOffset;
+    modelOffset.m[3][0] = 100000.0;
+    modelOffset.m[3][2] = 100000.0;
+    EXPECT_EQ(project.getHouse()->getTransform(), modelOffset);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)
         << "no temporary file is left";
 }
