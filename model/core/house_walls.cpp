@@ -188,17 +188,20 @@ void House::removeWall(Wall* wall)
     impl->nameAxes();
 }
 
+// Both go through removeWall: the axes hold pointers to their walls and the
+// profiles list their users, so a wall erased past them would leave both
+// pointing at freed memory.
 void House::eraseWallAt(int index)
 {
     if (index >= 0 && index < getWallsCount())
-        impl->walls.erase(std::next(impl->walls.begin(), index));
+        removeWall(&*std::next(impl->walls.begin(), index));
 }
 
 void House::removeAllWalls()
 {
     UpdateGuard guard(this);
     while (!impl->walls.empty())
-        impl->walls.erase(impl->walls.begin());
+        removeWall(&impl->walls.front());
 }
 
 void House::removeEmptyWalls()
