@@ -1,0 +1,15 @@
+#pragma once
+
+// Every public header of the model-to-2D mediator.
+
+#include "mediator2d/editor_manager_services.h"
+#include "mediator2d/editor_view_set.h"
+#include "mediator2d/mediator_dialogs.h"
+#include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/walls_mediator.h"
+#include "mediator2d/roof_mediator.h"
+#include "mediator2d/report_mediator.h"
+#include "mediator2d/basement_mediator.h"
+#include "mediator2d/annotations_mediator.h"
+#include "mediator2d/plan_mediator.h"
+#include "mediator2d/slab_mediator.h"

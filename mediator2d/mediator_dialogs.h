@@ -1,0 +1,50 @@
+#pragma once
+// The dialogs the mediator opens, which live in a higher layer. The program
+// installs them; tests install scripted fakes. While none is installed every
+// dialog answers Cancel.
+#include <list>
+#include <string>
+#include <vector>
+
+#include "model/walls/embrasure_contour.h"
+#include "model/walls/embrasure_placement.h"
+
+namespace logic_model {
+class Beam;
+}
+
+namespace View2D {
+
+// What the opening dialog edits in place, and what it is told about the wall.
+struct EmbrasureDialogRequest {
+    logic_model::EmbrasurePlacement placement;
+    logic_model::EmbrasureContour contour;
+    int kind = 0;
+    // Row height of the wall's courses.
+    double courseHeight = 0.0;
+    // The axes crossing the wall: positions along it from its start, ascending,
+    // and their names.
+    std::vector<double> axisPositions;
+    std::vector<std::string> axisNames;
+};
+
+class MediatorDialogs {
+public:
+    virtual ~MediatorDialogs() = default;
+
+    // The profile library on the house's profiles of that kind (0 walls).
+    virtual void showProfileLibrary(int kind) = 0;
+    // The beam-end dialog on logs whose ends are equal; it changes their ends itself.
+    virtual void editBeamEnds(const std::list<logic_model::Beam*>& logs) = 0;
+    // The opening dialog; true when the user confirmed the edited request.
+    virtual bool editEmbrasure(EmbrasureDialogRequest& request) = 0;
+};
+
+// Null uninstalls. The caller keeps the object alive while it is installed.
+void installMediatorDialogs(MediatorDialogs* dialogs);
+// Null while none is installed.
+MediatorDialogs* mediatorDialogsInstalled();
+// The installed dialogs, or ones that answer Cancel at once.
+MediatorDialogs& mediatorDialogs();
+
+}  // namespace View2D
