@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ui/main_frame_ids.h"
+#include "ui/main_frame_state.h"
+#include "ui/main_frame_toolbars.h"
+#include "ui/menu_tables.h"
+
+namespace {
+
+using namespace gui;
+
+std::vector<std::string> activeEntryTexts(int menuId)
+{
+    std::vector<std::string> texts;
+    for (const MenuEntry& e : menuBar(menuId))
+        if (e.active)
+            texts.push_back(e.text);
+    return texts;
+}
+
+TEST(MenuBars, EveryBarCarriesTheSameTwelveEntries)
+{
+    const std::vector<std::string> expected{"&Файл",  "&Вид",     "&Правка", "Проект",  "Фундамент", "План этажа",
+                                            "Порядовка стены", "Перекрытие", "Крыша", "3D модель", "Отчет", "Справка"};
+    for (int id : menuBarIds()) {
+        std::vector<std::string> texts;
+        for (const MenuEntry& e : menuBar(id))
+            texts.push_back(e.text);
+        EXPECT_EQ(texts, expected) << id;
+    }
+    EXPECT_TRUE(menuBar(999).empty());
+}
+
+TEST(MenuBars, ActiveEntriesFollowTheEditor)
+{
+    struct Case {
+        int menu;
+        std::vector<std::string> active;
+    };
+    const Case cases[] = {
+        {128, {"&Файл", "&Вид", "&Правка", "Проект", "План этажа", "Справка"}},
+        {232, {"&Файл", "&Вид", "&Правка", "Проект", "Порядовка стены", "Справка"}},
+        {233, {"&Файл", "&Вид", "&Правка", "Проект", "Фундамент", "Справка"}},
+        {234, {"&Файл", "&Вид", "&Правка", "Проект", "Перекрытие", "Справка"}},
+        {235, {"&Файл", "&Вид", "Проект", "3D модель", "Справка"}},
+        {236, {"&Файл", "&Вид", "&Правка", "Проект", "Отчет", "Справка"}},
+        {237, {"&Файл", "&Вид", "&Правка", "Проект", "Крыша", "Справка"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(activeEntryTexts(c.menu), c.active) << c.menu;
+}
+
+TEST(MenuBars, PlanEntryStartsWithTheWallToolsAndHoldsItsTwoSubmenusAtSevenAndEight)
+{
+    const std::vector<MenuEntry> planBar = menuBar(kMenuPlan);
+    const std::vector<MenuItem>& plan = planBar[kPlanEntry].items;
+    ASSERT_GT(plan.size(), 8u);
+    EXPECT_EQ(plan[0].text, "Добавить стену\tCtrl+L");
+    EXPECT_EQ(plan[0].command, 2907);
+    EXPECT_EQ(plan[1].text, "Добавить коробку стен\tCtrl+R");
+    EXPECT_EQ(plan[2].text, "Добавить последовательность стен\tCtrl+B");
+    EXPECT_EQ(plan[kPlanOpeningItem].text, "Проём");
+    EXPECT_TRUE(plan[kPlanOpeningItem].isSubmenu());
+    EXPECT_EQ(plan[kPlanHalfLogItem].text, "Полубревно");
+    EXPECT_TRUE(plan[kPlanHalfLogItem].isSubmenu());
+
+    const std::vector<MenuEntry> wallBar = menuBar(kMenuWall);
+    const std::vector<MenuItem>& wall = wallBar[kWallEntry].items;
+    EXPECT_EQ(wall[kWallOpeningItem].text, "Добавить проем");
+    EXPECT_EQ(wall[kWallTrimItem].text, "Подрезка");
+    EXPECT_EQ(wall[kWallRowItem].text, "Ряд стены");
+}
+
+TEST(MenuBars, MaterialNormsAreExportedFromThePlanMenuOnly)
+{
+    auto hasNorms = [](int menu) {
+        const std::vector<int> commands = menuCommands(menu);
+        return std::find(commands.begin(), commands.end(), 2860) != commands.end();
+    };
+    EXPECT_TRUE(hasNorms(kMenuPlan));
+    EXPECT_FALSE(hasNorms(kMenuWall));
+}
+
+TEST(Toolbars, TenInCreationOrderWithTheirPictures)
+{
+    std::vector<int> ids, pictures;
+    for (const ToolbarSpec& t : toolbarSpecs()) {
+        ids.push_back(t.id);
+        pictures.push_back(t.picture);
+    }
+    EXPECT_EQ(ids, (std::vector<int>{253, 162, 173, 163, 179, 166, 245, 354, 243, 378}));
+    EXPECT_EQ(pictures, (std::vector<int>{408, 410, 406, 407, 409, 405, 411, 413, 412, 414}));
+    EXPECT_EQ(findToolbar(166)->buttons, (std::vector<int>{2901, 2902, 2903, 0, 2739, 2904, 2996, 0, 2906}));
+    EXPECT_TRUE(findToolbar(162)->vertical);
+    EXPECT_EQ(findToolbar(1), nullptr);
+}
+
+const std::vector<int> kAllToolbars{253, 162, 173, 166, 163, 179, 245, 354, 243, 378};
+
+std::vector<int> shownToolbars(const MainFrameState& frame)
+{
+    std::vector<int> shown;
+    for (int id : kAllToolbars)
+        if (frame.isShown(id))
+            shown.push_back(id);
+    return shown;
+}
+
+TEST(MainFrameState, PlainStartShowsThePlanSet)
+{
+    MainFrameState frame;
+    frame.createToolbars();
+    frame.setTitle("Untitled.tvp");
+    EXPECT_EQ(frame.caption(), "Tarvel - Untitled.tvp");
+    EXPECT_EQ(frame.menu(), 128);
+    EXPECT_EQ(shownToolbars(frame), (std::vector<int>{253, 162, 173, 166}));
+    EXPECT_TRUE(frame.isPressed(162, 2039));
+    EXPECT_TRUE(frame.isPressed(173, 2912));
+    EXPECT_EQ(frame.topRow(), (std::vector<int>{253, 173, 166}));
+}
+
+TEST(MainFrameState, EditorToolbarSetsByKind)
+{
+    struct Case {
+        int kind;
+        int toolbar;
+        int selectorButton;
+        bool mainShown;
+    };
+    const Case cases[] = {
+        {0, 166, 2039, true}, {1, 245, 2367, true}, {2, 354, 2670, true}, {3, 378, 4097, false},
+        {4, 179, 2238, true}, {5, 163, 2002, true}, {6, 243, 2422, true}, {7, 243, 2422, true},
+    };
+    for (const Case& c : cases) {
+        MainFrameState frame;
+        frame.createToolbars();
+        frame.setEditorToolBar(c.kind);
+        EXPECT_EQ(frame.editorToolbar(), c.toolbar) << c.kind;
+        EXPECT_TRUE(frame.isShown(c.toolbar)) << c.kind;
+        EXPECT_EQ(frame.isShown(173), c.mainShown) << c.kind;
+        EXPECT_TRUE(frame.isPressed(162, c.selectorButton)) << c.kind;
+        EXPECT_EQ(shownToolbars(frame).size(), c.mainShown ? 4u : 3u) << c.kind;
+        EXPECT_TRUE(frame.isPressed(173, 2912)) << c.kind;
+    }
+}
+
+TEST(MainFrameState, ThreeDViewSitsNextToTheFileToolbarAndBackAgain)
+{
+    MainFrameState frame;
+    frame.createToolbars();
+    frame.setEditorToolBar(3);
+    EXPECT_FALSE(frame.isShown(173));
+    EXPECT_EQ(frame.topRow(), (std::vector<int>{253, 378}));
+    EXPECT_FALSE(frame.isPressed(162, 2039));
+    frame.setEditorToolBar(1);
+    EXPECT_EQ(frame.topRow(), (std::vector<int>{253, 173, 245}));
+    EXPECT_FALSE(frame.isShown(378));
+}
+
+TEST(MainFrameState, UnknownKindKeepsTheEditorToolbarAndPressesNoSelectorButton)
+{
+    MainFrameState frame;
+    frame.createToolbars();
+    frame.setEditorToolBar(8);
+    EXPECT_EQ(frame.editorToolbar(), 166);
+    EXPECT_TRUE(frame.isShown(166));
+    EXPECT_FALSE(frame.isPressed(162, 2039));
+}
+
+TEST(MainFrameState, NothingChangesBeforeTheToolbarsExist)
+{
+    MainFrameState frame;
+    int changes = 0;
+    frame.onChanged = [&] { ++changes; };
+    frame.setEditorToolBar(1);
+    frame.uncheckMainToolBar();
+    frame.uncheckEditorSelectorToolBar();
+    frame.checkMainToolBarButton(2246);
+    EXPECT_EQ(frame.uncheckEditorToolBarCount(), 0);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(frame.editorToolbar(), 166);
+    EXPECT_TRUE(shownToolbars(frame).empty());
+}
+
+TEST(MainFrameState, EditorsCheckButtonsByTheirMenuCommands)
+{
+    MainFrameState frame;
+    frame.createToolbars();
+    frame.uncheckMainToolBar();
+    EXPECT_FALSE(frame.isPressed(173, 2912));
+    frame.checkMainToolBarButton(2246);
+    EXPECT_TRUE(frame.isPressed(173, 2912));
+    frame.checkMainToolBarButton(2472);
+    EXPECT_TRUE(frame.isPressed(173, 2917));
+    frame.checkEditorToolBarButton(2907);
+    EXPECT_TRUE(frame.isPressed(166, 2901));
+    EXPECT_EQ(frame.uncheckEditorToolBarCount(), 9);
+    EXPECT_FALSE(frame.isPressed(166, 2901));
+}
+
+}  // namespace
