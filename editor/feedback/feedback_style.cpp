@@ -1,0 +1,34 @@
+#include "editor/feedback/feedback_style.h"
+
+#include <boost/make_shared.hpp>
+
+#include "view2d/framework/view.h"
+
+namespace View2D {
+
+math::geometry2D::Point toWindow(const model_editor::View& view, const math::geometry2D::Point& p)
+{
+    return view.getEditor()->worldToScreen(p);
+}
+
+math::geometry2D::Affine windowMapping(const model_editor::View& view)
+{
+    using math::geometry2D::Point;
+    const Point origin = toWindow(view, Point(0.0, 0.0));
+    math::geometry2D::Affine w;
+    w.m[0][0] = toWindow(view, Point(1.0, 0.0)).x - origin.x;
+    w.m[1][1] = toWindow(view, Point(0.0, 1.0)).y - origin.y;
+    w.m[2][0] = origin.x;
+    w.m[2][1] = origin.y;
+    return w;
+}
+
+boost::shared_ptr<Line2D> makeLine(const math::geometry2D::Point& a, const math::geometry2D::Point& b,
+                                   const Color& color, int stipple)
+{
+    auto line = boost::make_shared<Line2D>(color, 1.0, stipple);
+    line->setPoints(a, b);
+    return line;
+}
+
+}  // namespace View2D

@@ -1,0 +1,36 @@
+#pragma once
+// What every tool feedback view shares: the colours of the gesture pictures
+// and the conversion of model points to the window pixels they draw in.
+#include <boost/shared_ptr.hpp>
+
+#include "geometry/affine2d.h"
+#include "geometry/point2d.h"
+#include "view2d/framework/color.h"
+#include "view2d/framework/line_2d.h"
+
+namespace model_editor {
+class View;
+}
+
+namespace View2D {
+
+// Rubber bands and selection windows.
+inline Color rubberBandColor() { return Color(0.0, 0.3, 1.0, 1.0); }
+// Ghosts of a moved or rotated selection.
+inline Color ghostColor() { return Color(0.5, 0.5, 0.5, 0.5); }
+// The displacement line and the displaced box.
+inline Color displacementColor() { return Color(0.5, 0.0, 0.0, 1.0); }
+inline constexpr int kDashedStipple = 0xFF00;
+
+// The model point in the window pixels (GL, y up) of the editor the view is
+// attached to. Only called while attached.
+math::geometry2D::Point toWindow(const model_editor::View& view, const math::geometry2D::Point& p);
+
+// The model-to-window mapping of the attached editor as one transform, to
+// carry whole primitives (ghosts) into window pixels.
+math::geometry2D::Affine windowMapping(const model_editor::View& view);
+
+boost::shared_ptr<Line2D> makeLine(const math::geometry2D::Point& a, const math::geometry2D::Point& b,
+                                   const Color& color, int stipple = kSolidStipple);
+
+}  // namespace View2D

@@ -1,0 +1,6 @@
+// Read by LeakSanitizer in the sanitizer build; unused otherwise. The editor
+// tests draw off screen: the graphics libraries' own leaks are not ours.
+#include "platform/offscreen_gl/library_leaks.h"
+
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() { return TARVEL_GRAPHICS_LIBRARY_LEAKS; }
