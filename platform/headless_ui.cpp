@@ -48,6 +48,13 @@ std::optional<MessageResult::MessageResultsEnum> HeadlessUi::showMessage(
                      std::optional<MessageResult::MessageResultsEnum>(firstButtonAnswer(kind)));
 }
 
+std::optional<MessageResult::MessageResultsEnum> HeadlessUi::showTitledMessage(
+    const std::string& text, const std::string& title, MessageType::MessageTypesEnum kind) {
+    messages_.push_back({text, kind, title});
+    return takeFront(messageScript_,
+                     std::optional<MessageResult::MessageResultsEnum>(firstButtonAnswer(kind)));
+}
+
 std::optional<std::string> HeadlessUi::askText(const std::string& caption,
                                                const std::string& value) {
     inputs_.push_back({caption, value});

@@ -2,6 +2,7 @@
 
 #include "platform/user_interface.h"
 
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -63,15 +64,31 @@ MessageResult::MessageResultsEnum unshownBoxAnswer(MessageType::MessageTypesEnum
 
 }  // namespace platform
 
-MessageResult::MessageResultsEnum NotifyUser::Message(std::string text,
-                                                      MessageType::MessageTypesEnum kind) {
+namespace {
+
+MessageResult::MessageResultsEnum showBox(const std::string& text, const std::string* title,
+                                          MessageType::MessageTypesEnum kind) {
     if (!platform::isKnownKind(kind))
         kind = MessageType::Ok;
+    const std::shared_ptr<platform::UserInterface> ui = platform::userInterface();
     const std::optional<MessageResult::MessageResultsEnum> answer =
-        platform::userInterface()->showMessage(text, kind);
+        title ? ui->showTitledMessage(text, *title, kind) : ui->showMessage(text, kind);
     // An answer the box does not offer means the toolkit failed somewhere;
     // treat it like a box that never appeared.
     if (!answer || !platform::offersAnswer(kind, *answer))
         return platform::unshownBoxAnswer(kind);
     return *answer;
+}
+
+}  // namespace
+
+MessageResult::MessageResultsEnum NotifyUser::Message(std::string text,
+                                                      MessageType::MessageTypesEnum kind) {
+    return showBox(text, nullptr, kind);
+}
+
+MessageResult::MessageResultsEnum NotifyUser::Message(std::string text,
+                                                      MessageType::MessageTypesEnum kind,
+                                                      std::string title) {
+    return showBox(text, &title, kind);
 }

@@ -36,6 +36,11 @@ public:
     // else Abort, else OK), so a failed question never reads as consent.
     static MessageResult::MessageResultsEnum Message(std::string text,
                                                      MessageType::MessageTypesEnum kind);
+    // The same under a title of its own ("Внимание" for the questions that
+    // destroy data).
+    static MessageResult::MessageResultsEnum Message(std::string text,
+                                                     MessageType::MessageTypesEnum kind,
+                                                     std::string title);
 };
 
 namespace platform {

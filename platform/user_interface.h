@@ -29,6 +29,12 @@ public:
     // Nothing when the box could not be shown.
     virtual std::optional<MessageResult::MessageResultsEnum> showMessage(
         const std::string& text, MessageType::MessageTypesEnum kind) = 0;
+    // The same box under a title of its own instead of "Tarvel".
+    virtual std::optional<MessageResult::MessageResultsEnum> showTitledMessage(
+        const std::string& text, const std::string& title, MessageType::MessageTypesEnum kind) {
+        (void)title;
+        return showMessage(text, kind);
+    }
 
     // The confirmed text, or nothing when the user cancelled or no box appeared.
     virtual std::optional<std::string> askText(const std::string& caption,

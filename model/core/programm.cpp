@@ -2,9 +2,10 @@
 
 #include "model/core/project_files_io.h"
 #include "platform/folders.h"
+#include "platform/log_line.h"
 #include "platform/serialization/model_stream.h"
 
-#include <iostream>
+#include <string>
 #include <sstream>
 
 namespace logic_model {
@@ -46,14 +47,12 @@ void Programm::loadConfig() {
         return;
     }
     if (!readArchiveFile(path, text)) {
-        std::cerr << "Tarvel: the program settings in " << path.string()
-                  << " are damaged; the defaults apply\n";
+        platform::logLine("the program settings in " + path.string() + " are damaged; the defaults apply");
         target.setDefaults();
         return;
     }
     if (!readModelText(text, archiveTypeOf(text), ModelType::Programm)) {
-        std::cerr << "Tarvel: the program settings in " << path.string()
-                  << " cannot be read; the defaults apply\n";
+        platform::logLine("the program settings in " + path.string() + " cannot be read; the defaults apply");
         target.setDefaults();
     }
 }

@@ -1,6 +1,6 @@
 #include "model/walls/dish_params_object.h"
 
-#include <iostream>
+#include <string>
 #include <sstream>
 #include <system_error>
 
@@ -8,6 +8,7 @@
 #include "geometry/tolerances.h"
 #include "model/core/project_files_io.h"
 #include "platform/folders.h"
+#include "platform/log_line.h"
 #include "platform/serialization/model_stream.h"
 
 namespace logic_model {
@@ -47,12 +48,12 @@ void DishParamsObject::load()
         return;
     }
     if (!readArchiveFile(path, text)) {
-        std::cerr << "Tarvel: the notch parameters in " << path.string() << " are damaged; the table is empty\n";
+        platform::logLine("the notch parameters in " + path.string() + " are damaged; the table is empty");
         target.params.clear();
         return;
     }
     if (!readModelText(text, ArchiveType::Xml, ModelType::DishParams)) {
-        std::cerr << "Tarvel: the notch parameters in " << path.string() << " cannot be read; the table is empty\n";
+        platform::logLine("the notch parameters in " + path.string() + " cannot be read; the table is empty");
         target.params.clear();
     }
 }

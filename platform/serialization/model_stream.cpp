@@ -1,11 +1,12 @@
 #include "platform/serialization/model_stream.h"
 
 #include "model/core/model_element.h"
+#include "platform/log_line.h"
 #include "platform/serialization/model_objects.h"
 #include "platform/serialization/text_view_stream.h"
 
 #include <exception>
-#include <iostream>
+#include <string>
 
 namespace {
 constexpr char kXmlSignature[] = "<?xml";
@@ -35,9 +36,9 @@ bool readModelText(const std::string& text, ArchiveType::ArchiveTypeEnum archive
         }
         ok = true;
     } catch (const std::exception& e) {
-        std::cerr << "Tarvel: reading an archive failed: " << e.what() << '\n';
+        platform::logLine(std::string("reading an archive failed: ") + e.what());
     } catch (...) {
-        std::cerr << "Tarvel: reading an archive failed\n";
+        platform::logLine("reading an archive failed");
     }
     if (!ok) {
         // A read that broke off between the house's load hooks leaves the flag
@@ -58,9 +59,9 @@ bool writeModel(std::ostringstream& stream, ArchiveType::ArchiveTypeEnum archive
         }
         return static_cast<bool>(stream);
     } catch (const std::exception& e) {
-        std::cerr << "Tarvel: writing an archive failed: " << e.what() << '\n';
+        platform::logLine(std::string("writing an archive failed: ") + e.what());
     } catch (...) {
-        std::cerr << "Tarvel: writing an archive failed\n";
+        platform::logLine("writing an archive failed");
     }
     logic_model::g_serializing = 0;
     return false;

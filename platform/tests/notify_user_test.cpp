@@ -112,3 +112,21 @@ TEST(NotifyUser, ScopeRestoresThePreviousBackend) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NotifyUser, TitledBoxCarriesItsTitleAndTheSameAnswerRules) {
+    platform::HeadlessUiScope ui;
+    ui->answerMessage(MessageResult::No);
+    ui->answerMessage(MessageResult::Ok);  // not a button of a Yes/No box
+    EXPECT_EQ(MessageResult::No, NotifyUser::Message("Продолжить?", MessageType::YesNo, "Внимание"));
+    EXPECT_EQ(MessageResult::No, NotifyUser::Message("Продолжить?", MessageType::YesNo, "Внимание"));
+    NotifyUser::Message("plain", MessageType::Ok);
+
+    ASSERT_EQ(3u, ui->messages().size());
+    EXPECT_EQ("Внимание", ui->messages()[0].title);
+    EXPECT_EQ(MessageType::YesNo, ui->messages()[0].kind);
+    EXPECT_EQ("Tarvel", ui->messages()[2].title);
+}
+
+}  // namespace

@@ -81,9 +81,15 @@ WxUi::~WxUi() {
 
 std::optional<MessageResult::MessageResultsEnum> WxUi::showMessage(
     const std::string& text, MessageType::MessageTypesEnum kind) {
+    return showTitledMessage(text, "Tarvel", kind);
+}
+
+std::optional<MessageResult::MessageResultsEnum> WxUi::showTitledMessage(
+    const std::string& text, const std::string& title, MessageType::MessageTypesEnum kind) {
     if (!guiAvailable())
         return std::nullopt;
-    wxMessageDialog box(dialogOwner(), fromUtf8(text), "Tarvel", buttonsOf(kind) | wxICON_WARNING);
+    wxMessageDialog box(dialogOwner(), fromUtf8(text), fromUtf8(title),
+                        buttonsOf(kind) | wxICON_WARNING);
     if (kind == MessageType::AbortRetryIgnore &&
         !box.SetYesNoCancelLabels(wxString::FromUTF8("Прервать"), wxString::FromUTF8("Повторить"),
                                   wxString::FromUTF8("Пропустить")))

@@ -22,6 +22,9 @@ public:
 
     std::optional<MessageResult::MessageResultsEnum> showMessage(
         const std::string& text, MessageType::MessageTypesEnum kind) override;
+    std::optional<MessageResult::MessageResultsEnum> showTitledMessage(
+        const std::string& text, const std::string& title,
+        MessageType::MessageTypesEnum kind) override;
     std::optional<std::string> askText(const std::string& caption,
                                        const std::string& value) override;
     std::optional<std::filesystem::path> chooseFile(const FileDialogRequest& request) override;
