@@ -6,11 +6,6 @@
 
 namespace View2D {
 
-math::geometry2D::Point toWindow(const model_editor::View& view, const math::geometry2D::Point& p)
-{
-    return view.getEditor()->worldToScreen(p);
-}
-
 math::geometry2D::Affine windowMapping(const model_editor::View& view)
 {
     using math::geometry2D::Point;

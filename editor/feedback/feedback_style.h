@@ -5,6 +5,7 @@
 
 #include "geometry/affine2d.h"
 #include "geometry/point2d.h"
+#include "view2d/annotations/window_mapping.h"
 #include "view2d/framework/color.h"
 #include "view2d/framework/line_2d.h"
 
@@ -21,10 +22,6 @@ inline Color ghostColor() { return Color(0.5, 0.5, 0.5, 0.5); }
 // The displacement line and the displaced box.
 inline Color displacementColor() { return Color(0.5, 0.0, 0.0, 1.0); }
 inline constexpr int kDashedStipple = 0xFF00;
-
-// The model point in the window pixels (GL, y up) of the editor the view is
-// attached to. Only called while attached.
-math::geometry2D::Point toWindow(const model_editor::View& view, const math::geometry2D::Point& p);
 
 // The model-to-window mapping of the attached editor as one transform, to
 // carry whole primitives (ghosts) into window pixels.

@@ -11,10 +11,17 @@
 #include <set>
 
 #include "editor/grid_params.h"
+#include "editor/overlays/cursor_view.h"
 #include "editor/overlays/grid_view.h"
+#include "editor/overlays/label_editor_view.h"
+#include "editor/tests/editor_test_support.h"
+#include "editor/tests/offscreen_surface.h"
 #include "editor/tests/window_host_fake.h"
 #include "platform/offscreen_gl/offscreen_gl_context.h"
+#include "view2d/framework/gl_font_manager.h"
 #include "view2d/framework/grid_2d.h"
+#include "view2d/framework/label_2d.h"
+#include "view2d/framework/polygon_2d.h"
 
 namespace {
 
@@ -131,6 +138,107 @@ TEST(GridView, DrawnLinesAre10PixelsApartEveryFifthDarker)
     for (int x : darker)
         EXPECT_EQ((x - *lines.begin()) % 50, 0) << x;
     EXPECT_EQ(darker.size(), 3u);  // through 5, 55 and 105
+}
+
+// An editor at a tenth of a pixel per model unit in a 400 x 300 window.
+class EditorOverlays : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.getCanvas()->setWindowSize(400, 300);
+        editor.getCanvas()->setWorldRectXYWH(0, 0, 4000, 3000);
+    }
+    View2D::PrimitiveList cursorPrimitives()
+    {
+        return editor_test::primitivesOn(*editor.getCanvas()->cursorView, editor);
+    }
+    static std::vector<Point> pointsOf(const View2D::BaseObject2D& p)
+    {
+        return static_cast<const View2D::Polygon2D&>(p).getPoints();
+    }
+
+    model_editor::test::TestEditor editor;
+};
+
+TEST_F(EditorOverlays, WithTheWindowSelectionToolTheCursorIsAYellowArrow)
+{
+    editor.getCanvas()->cursorPoint() = Point(1000, 2000);
+    editor.useRecordingTool(model_editor::kSelectRectToolId);
+    const View2D::PrimitiveList list = cursorPrimitives();
+    ASSERT_EQ(list.size(), 1u);
+    const auto& arrow = static_cast<const View2D::Polygon2D&>(*list.front());
+    EXPECT_EQ(arrow.getTypeId(), View2D::kPolygon2D);
+    EXPECT_EQ(pointsOf(arrow), (std::vector<Point>{{100, 200}, {107, 186}, {114, 193}}));
+    EXPECT_TRUE(arrow.isFilled());
+    EXPECT_EQ(arrow.getColor(), View2D::Color(0, 0, 0, 1));
+    EXPECT_EQ(arrow.getFillColor(), View2D::Color(1, 1, 0, 1));
+    EXPECT_EQ(editor.getCanvas()->cursorView->getExtent(), math::Extent(1000, 2000, 1000, 2000, 0, 0));
+}
+
+TEST_F(EditorOverlays, WithAnyOtherToolTheCursorIsATwentyPixelYellowCross)
+{
+    editor.getCanvas()->cursorPoint() = Point(1000, 2000);
+    for (int id : {model_editor::kOtherToolId, model_editor::kSelectToolId, model_editor::kMoveCanvasToolId}) {
+        editor.useRecordingTool(id);
+        const View2D::PrimitiveList list = cursorPrimitives();
+        ASSERT_EQ(list.size(), 3u) << id;
+        auto it = list.begin();
+        const auto& bar = static_cast<const View2D::Polygon2D&>(**it++);
+        const auto& post = static_cast<const View2D::Polygon2D&>(**it++);
+        const auto& outline = static_cast<const View2D::Polygon2D&>(**it);
+        EXPECT_EQ(pointsOf(bar), (std::vector<Point>{{90, 201}, {110, 201}, {110, 199}, {90, 199}}));
+        EXPECT_EQ(pointsOf(post), (std::vector<Point>{{99, 210}, {101, 210}, {101, 190}, {99, 190}}));
+        for (const View2D::Polygon2D* filled : {&bar, &post}) {
+            EXPECT_TRUE(filled->isFilled());
+            EXPECT_EQ(filled->getColor(), View2D::Color(1, 1, 0, 1));
+            EXPECT_EQ(filled->getFillColor(), View2D::Color(1, 1, 0, 1));
+        }
+        EXPECT_FALSE(outline.isFilled());
+        EXPECT_EQ(outline.getColor(), View2D::Color(0, 0, 0, 1));
+        EXPECT_EQ(pointsOf(outline).size(), 12u);
+        const math::Extent box = outline.getExtent();
+        EXPECT_EQ(box, math::Extent(90, 190, 110, 210, 0, 0));  // 20 pixels wide and high
+    }
+}
+
+TEST_F(EditorOverlays, CaptionBoxSitsTopLeftAroundTheEditorsName)
+{
+    editor_test::OffscreenSurface surface(400, 300);
+    ASSERT_TRUE(surface.isReady());
+    for (const std::string name : {"План дома c 1 по 15 ряд", ""}) {
+        editor.setName(name);
+        model_editor::View& caption = *editor.getCanvas()->captionView;
+        caption.attachEditor(&editor);
+        caption.updateGeometry();
+        const math::Extent text = Text::GLFontManager::Instance().measureText(name, TextStyle(), 1);
+        const double tw = text.width(), th = text.height();
+        const View2D::PrimitiveList list = editor_test::primitivesOn(caption, editor);
+        ASSERT_EQ(list.size(), 2u);
+        const auto& box = static_cast<const View2D::Polygon2D&>(*list.front());
+        const auto& label = static_cast<const View2D::Label2D&>(*list.back());
+        EXPECT_EQ(pointsOf(box),
+                  (std::vector<Point>{{35, 265 + th}, {tw + 45, 265 + th}, {tw + 45, 255}, {35, 255}}))
+            << name;
+        EXPECT_TRUE(box.isFilled());
+        EXPECT_EQ(box.getFillColor(), View2D::Color(1, 1, 1, 1));
+        EXPECT_EQ(box.getColor(), View2D::Color(0, 0, 0, 1));
+        EXPECT_EQ(label.getText(), name);
+        EXPECT_EQ(label.getPosition(), Point(40, 260));
+        EXPECT_EQ(label.getColor(), View2D::Color(0, 0, 0, 1));
+    }
+}
+
+TEST_F(EditorOverlays, CaptionBoxFollowsTheTopEdgeAtTheNextRebuild)
+{
+    editor.setName("x");
+    editor.update();
+    auto& caption = static_cast<View2D::LabelEditorView&>(*editor.getCanvas()->captionView);
+    EXPECT_EQ(caption.getTextPosition(), Point(40, 260));
+    editor.resize(400, 500);
+    EXPECT_EQ(caption.getTextPosition(), Point(40, 260));
+    editor.rebuildViews();
+    EXPECT_EQ(caption.getTextPosition(), Point(40, 460));
+    EXPECT_EQ(caption.getText(), "x");
 }
 
 }  // namespace

@@ -1,0 +1,214 @@
+#include "editor/editors/plan_editor.h"
+
+#include <boost/make_shared.hpp>
+
+#include "editor/editor_frame.h"
+#include "editor/side_panel.h"
+#include "editor/tools/plan_add_wall_broken_line_tool.h"
+#include "editor/tools/plan_add_wall_line_tool.h"
+#include "mediator2d/annotations_mediator.h"
+#include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/mediator_dialogs.h"
+#include "mediator2d/walls_mediator.h"
+#include "model/core/house.h"
+#include "model/core/profile_library.h"
+#include "view2d/elements/child_embrasure_view.h"
+#include "view2d/elements/wall_view.h"
+
+namespace model_editor {
+
+namespace {
+
+constexpr int kWallProfileKind = 0;
+
+View2D::Logic2DMediatorImpl* mediator() { return View2D::Logic2DMediatorImpl::Instance(); }
+
+// The model elements of the plan views an operation acts on, by family.
+struct PlanSelection {
+    View2D::WallsMediator::WallList walls;
+    View2D::WallsMediator::EmbrasureList openings;
+
+    explicit PlanSelection(const ViewPointerList& views)
+    {
+        for (View* view : views) {
+            if (auto* opening = dynamic_cast<View2D::ChildEmbrasureView*>(view))
+                openings.push_back(opening->getEmbrasure());
+            else if (auto* wall = dynamic_cast<View2D::WallView*>(view))
+                walls.push_back(wall->getWall());
+        }
+    }
+};
+
+// The walls of the selected wall views (kind 0), in selection order.
+std::list<logic_model::Wall*> selectedWalls(const ModelEditor& editor)
+{
+    ViewList views;
+    editor.getSelectedViews(kWallKind, views);
+    std::list<logic_model::Wall*> walls;
+    for (const auto& view : views)
+        if (auto* wall = dynamic_cast<View2D::WallView*>(view.get()))
+            walls.push_back(wall->getWall());
+    return walls;
+}
+
+bool hasActiveWallProfile()
+{
+    logic_model::House* house = logic_model::currentHouse();
+    return house && house->getProfileLibrary()->getActiveProfile(kWallProfileKind) != nullptr;
+}
+
+}  // namespace
+
+FloorEditor::FloorEditor() { makeCaption(); }
+
+FloorEditor::~FloorEditor() = default;
+
+std::string FloorEditor::captionOf(int firstRow, int lastRow)
+{
+    return "План дома c " + std::to_string(firstRow + 1) + " по " + std::to_string(lastRow + 1) + " ряд";
+}
+
+void FloorEditor::makeCaption() { setName(captionOf(firstRow_, lastRow_)); }
+
+void FloorEditor::resize(int width, int height)
+{
+    ModelEditor::resize(width, height);
+    sidePanel(getKind()).updatePosition();
+}
+
+void FloorEditor::onWindowPosChanged() { sidePanel(getKind()).updatePosition(); }
+
+void FloorEditor::activate()
+{
+    editorFrame().setMenu(kPlanMenu);
+    editorFrame().setEditorToolBar(getKind());
+    sidePanel(getKind()).showPanel();
+    if (logic_model::House* house = logic_model::currentHouse())
+        house->groupColumns();
+    ModelEditor::activate();
+}
+
+void FloorEditor::deactivate() { sidePanel(getKind()).hidePanel(); }
+
+void FloorEditor::refreshPanel() { sidePanel(getKind()).refresh(); }
+
+int FloorEditor::setRowRange(int first, int last)
+{
+    firstRow_ = first - 1;
+    lastRow_ = last - 1;
+    return firstRow_;
+}
+
+void FloorEditor::setTool(unsigned id)
+{
+    uncheckToolBars();
+    boost::shared_ptr<Tool> tool;
+    int button = 0;
+    const bool wallTool =
+        id == kAddWallLineToolCode || id == kAddWallRectToolCode || id == kAddWallBrokenLineToolCode;
+    if (wallTool && !hasActiveWallProfile()) {
+        // The user picks a wall profile first; the tool in hand stays.
+        View2D::mediatorDialogs().showProfileLibrary(kWallProfileKind);
+        replaceTool(nullptr);
+        return;
+    }
+    switch (id) {
+        case kAddWallLineToolCode:
+            tool = boost::make_shared<AddWallLineTool>(*this);
+            button = kButtonAddWall;
+            break;
+        case kAddWallBrokenLineToolCode:
+            tool = boost::make_shared<AddWallBrLineTool>(*this);
+            button = kButtonAddWallSequence;
+            break;
+        default:
+            ModelEditor::setTool(id);
+            return;
+    }
+    if (button != 0)
+        editorFrame().checkEditorToolBarButton(button);
+    replaceTool(tool);
+}
+
+void FloorEditor::update()
+{
+    resetViews();
+    viewSet_.clear();
+    if (View2D::Logic2DMediatorImpl* m = mediator()) {
+        m->annotations->reset();
+        // The axis annotations and the annotation views join here once the
+        // annotation builders exist; the guide segments come with the base update.
+        m->walls->makeFloorViews(firstRow_, lastRow_, getViews());
+    }
+    makeCaption();
+    ModelEditor::update();
+    render();
+}
+
+void FloorEditor::deleteSelection(ViewPointerList views)
+{
+    const PlanSelection selection(views);
+    if (View2D::Logic2DMediatorImpl* m = mediator()) {
+        if (!selection.openings.empty())
+            m->walls->deleteEmbrasures(selection.openings);
+        if (!selection.walls.empty())
+            m->walls->deleteWalls(selection.walls);
+    }
+    update();
+}
+
+void FloorEditor::moveSelection(ViewPointerList views, const math::geometry2D::Vector& offset)
+{
+    const PlanSelection selection(views);
+    if (mediator() && !selection.walls.empty())
+        mediator()->walls->moveWalls(selection.walls, offset);
+}
+
+void FloorEditor::copySelection(ViewPointerList views, const math::geometry2D::Vector& offset)
+{
+    const PlanSelection selection(views);
+    if (mediator() && !selection.walls.empty())
+        mediator()->walls->copyWalls(selection.walls, offset);
+}
+
+void FloorEditor::rotateSelection(ViewPointerList views, const math::geometry2D::Point& centre, double angle)
+{
+    const PlanSelection selection(views);
+    if (mediator() && !selection.walls.empty())
+        mediator()->walls->rotateWalls(selection.walls, centre, angle);
+}
+
+void FloorEditor::invertHalfLog()
+{
+    if (mediator())
+        for (logic_model::Wall* wall : selectedWalls(*this))
+            mediator()->walls->invertLowerHalfLog(wall);
+    update();
+}
+
+void FloorEditor::invertUpperHalfLog()
+{
+    if (mediator())
+        for (logic_model::Wall* wall : selectedWalls(*this))
+            mediator()->walls->invertUpperHalfLog(wall);
+    update();
+}
+
+void FloorEditor::rotateDoors()
+{
+    ViewList doors;
+    getSelectedViews(kEmbrasureKind, doors);
+    if (mediator() && !doors.empty())
+        mediator()->walls->turnDoors(doors);
+    update();
+}
+
+void FloorEditor::copyWallsAndColumns(const math::geometry3D::Vector& offset)
+{
+    const std::list<logic_model::Wall*> walls = selectedWalls(*this);
+    if (mediator() && !walls.empty())
+        mediator()->walls->copyWalls(walls, math::geometry2D::Vector(offset.x, offset.y));
+    update();
+}
+
+}  // namespace model_editor

@@ -1,0 +1,18 @@
+#include "editor/tools/plan_add_wall_line_tool.h"
+
+#include "editor/editors/plan_editor.h"
+#include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/walls_mediator.h"
+
+namespace model_editor {
+
+AddWallLineTool::AddWallLineTool(FloorEditor& editor) : LineTool(editor), plan_(editor) {}
+
+void AddWallLineTool::apply()
+{
+    if (View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance())
+        mediator->walls->addWallLine(getStart(), getEnd(), plan_.getFirstRow(), plan_.getLastRow());
+    plan_.update();
+}
+
+}  // namespace model_editor
