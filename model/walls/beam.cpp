@@ -121,6 +121,18 @@ void Beam::removeFlatCut(std::size_t index)
 
 Dish* Beam::getDish(std::size_t index) const { return index < dishes.size() ? dishes[index].get() : nullptr; }
 
+std::unique_ptr<Dish> Beam::takeDishAt(double position)
+{
+    for (auto it = dishes.begin(); it != dishes.end(); ++it) {
+        if (math::isEqual((*it)->getPosition(), position, math::kPointTolerance)) {
+            std::unique_ptr<Dish> taken = std::move(*it);
+            dishes.erase(it);
+            return taken;
+        }
+    }
+    return nullptr;
+}
+
 bool Beam::addDish(const NotchRequest& request)
 {
     constexpr double eps = math::kPointTolerance;

@@ -69,6 +69,9 @@ public:
     // Null outside the list.
     Dish* getDish(std::size_t index) const;
     void clearDishes() { dishes.clear(); }
+    // Removes the first notch at the position along the log (within the point
+    // tolerance) and hands it over; null when none lies there.
+    std::unique_ptr<Dish> takeDishAt(double position);
     // After the house was copied with its library: each notch takes the profile
     // of newLibrary at the place its profile has in oldLibrary (none when
     // oldLibrary does not hold it).

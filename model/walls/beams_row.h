@@ -118,6 +118,9 @@ public:
     const std::vector<std::unique_ptr<Dish>>& getDishes() const { return notches; }
     // Every log's notches and every course notch are deleted.
     void clearDishes();
+    // Removes the first course notch at the position (within the point
+    // tolerance) and hands it over; the logs' notches stay.
+    std::unique_ptr<Dish> takeNotchAt(double position);
     // After the house was copied with its library: each notch takes the profile
     // at the same index of newLibrary.
     void relinkProfiles(ProfileLibrary* newLibrary, const ProfileLibrary* oldLibrary);

@@ -115,6 +115,18 @@ void BeamsRow::addNotch(const NotchRequest& request)
         return x->getPosition() < y->getPosition();
     });
 }
+std::unique_ptr<Dish> BeamsRow::takeNotchAt(double position)
+{
+    for (auto it = notches.begin(); it != notches.end(); ++it) {
+        if (near((*it)->getPosition(), position)) {
+            std::unique_ptr<Dish> taken = std::move(*it);
+            notches.erase(it);
+            return taken;
+        }
+    }
+    return nullptr;
+}
+
 void BeamsRow::fitNotches(Beam& log)
 {
     const double s = startOf(log);

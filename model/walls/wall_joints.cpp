@@ -14,6 +14,8 @@
 #include "model/walls/beam.h"
 #include "model/walls/beam_end.h"
 #include "model/walls/beams_row.h"
+#include "model/walls/course_span.h"
+#include "model/walls/dish.h"
 #include "model/walls/notch_request.h"
 #include "model/walls/wall.h"
 
@@ -133,10 +135,20 @@ void cutDovetailSockets(Wall& o, const Wall& w, double bottom, double top, doubl
     const auto param = [&](std::size_t k) { return k < params.size() ? params[k].value : 0.0; };
     for (int i = std::max(from, 0); i < until; ++i) {
         double low = std::max(bottom - i * to.rowHeight, 0.0);
-        const double high = std::min(top - i * to.rowHeight, to.rowHeight);
+        double high = std::min(top - i * to.rowHeight, to.rowHeight);
+        BeamsRow* row = o.getRow(i);
+        // A second tenon at the same spot (the upper half of a log split by a
+        // course line) widens the socket already cut instead of cutting over it.
+        for (Beam& log : row->getBeams()) {
+            const std::unique_ptr<Dish> earlier = log.takeDishAt(pos - course_span::startOf(log));
+            if (earlier && earlier->getKind() == Dish::kDovetail) {
+                low = earlier->getSize1();
+                high += earlier->getDepth();
+            }
+        }
+        row->takeNotchAt(pos);
         if (to.type != Wall::kAllFull && i == 0 && !math::isZero(low, kEps))
             low = halfCourseShift(o, to.rowHeight) + low;
-        BeamsRow* row = o.getRow(i);
         NotchRequest request;
         request.position = pos;
         request.depth = high;

@@ -178,6 +178,48 @@ TEST_F(WallJoints, TenonsGetSocketsOnlyAtRightAnglesWithinTolerance)
     }
 }
 
+TEST_F(WallJoints, SecondTenonAtOneSpotWidensTheSocket)
+{
+    // o runs along x at z = 6000; w comes up to its near face and ends in tenons.
+    Wall* o = wall(round, Point(3000, 0, 6000), Point(-3000, 0, 6000), Wall::kAllFull);
+    Wall probe(nullptr, Wall::wallFrame(Point(0, 0, 0), Point(0, 0, 1000), 220), 1000, &round, Wall::kAllFull, 0, 0);
+    probe.getRow(0)->getBeam(0)->setFinishEndKind(7);
+    const double depth = probe.getRow(0)->getBeam(0)->getFinishEnd()->getParams().at(0).value;
+    Wall* w = wall(round, Point(0, 0, 0), Point(0, 0, 5890.0 + depth), Wall::kAllFull);
+    for (auto& course : w->getRows())
+        course.getBeam(0)->setFinishEndKind(7);
+
+    logic_model::fitPerpendicularWalls(*w, *o);
+    struct Socket {
+        double low;
+        double depth;
+    };
+    std::vector<Socket> first;
+    for (const auto& course : o->getRows())
+        for (const auto& log : course.getBeamsConst())
+            for (const auto& n : log.getDishes())
+                if (n->getKind() == Dish::kDovetail)
+                    first.push_back({n->getSize1(), n->getDepth()});
+    ASSERT_EQ(first.size(), static_cast<std::size_t>(o->getRowCount()));
+
+    logic_model::fitPerpendicularWalls(*w, *o);
+    std::size_t i = 0;
+    for (const auto& course : o->getRows()) {
+        int courseSockets = 0;
+        for (const auto& n : course.getDishes())
+            courseSockets += n->getKind() == Dish::kDovetail;
+        EXPECT_EQ(courseSockets, 1);
+        for (const auto& log : course.getBeamsConst()) {
+            ASSERT_EQ(log.getDishCount(), 1u);
+            const Dish& socket = *log.getDish(0);
+            ASSERT_LT(i, first.size());
+            EXPECT_DOUBLE_EQ(socket.getSize1(), first[i].low);
+            EXPECT_DOUBLE_EQ(socket.getDepth(), 2.0 * first[i].depth);
+            ++i;
+        }
+    }
+}
+
 namespace {
 
 class CoverBeamSeats : public WallJoints {
