@@ -8,7 +8,7 @@
 #include <sstream>
 #include <utility>
 
-namespace tarvel_ui {
+namespace gui {
 
 namespace {
 
@@ -147,4 +147,4 @@ bool showLogicAssertion(const char* expression, const char* sourceFile, unsigned
     }
 }
 
-}  // namespace tarvel_ui
+}  // namespace gui

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-namespace tarvel_ui {
+namespace gui {
 
 // The build stamp of the banners: "Apr 20 2016" and "14:03:50".
 struct BuildStamp {
@@ -84,4 +84,4 @@ private:
 // quiet for the rest of the run.
 bool showLogicAssertion(const char* expression, const char* sourceFile, unsigned sourceLine);
 
-}  // namespace tarvel_ui
+}  // namespace gui

@@ -12,9 +12,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using tarvel_ui::AppLog;
-using tarvel_ui::BuildStamp;
-using tarvel_ui::CallTrace;
+using gui::AppLog;
+using gui::BuildStamp;
+using gui::CallTrace;
 
 const BuildStamp stamp{"Apr 20 2016", "14:03:50"};
 const std::string beginBanner =
@@ -120,9 +120,9 @@ TEST(LogicAssertion, IgnoreSilencesThatReportOnlyAndRetryAnswersTrue) {
     platform::HeadlessUiScope ui;
     ui->answerMessage(MessageResult::Ignore);
     ui->answerMessage(MessageResult::Retry);
-    EXPECT_FALSE(tarvel_ui::showLogicAssertion("x > 0", "a.cpp", 10));
-    EXPECT_FALSE(tarvel_ui::showLogicAssertion("x > 0", "a.cpp", 10));  // not shown again
-    EXPECT_TRUE(tarvel_ui::showLogicAssertion("x > 0", "a.cpp", 11));
+    EXPECT_FALSE(gui::showLogicAssertion("x > 0", "a.cpp", 10));
+    EXPECT_FALSE(gui::showLogicAssertion("x > 0", "a.cpp", 10));  // not shown again
+    EXPECT_TRUE(gui::showLogicAssertion("x > 0", "a.cpp", 11));
     ASSERT_EQ(2u, ui->messages().size());
     EXPECT_EQ("Нарушение утверждения о логике программы\nВыражение: x > 0\nФайл : a.cpp\nСтрока : 10",
               ui->messages()[0].text);
@@ -135,7 +135,7 @@ TEST(LogicAssertionDeathTest, AbortEndsTheProcessWithCodeOne) {
         {
             platform::HeadlessUiScope ui;
             ui->answerMessage(MessageResult::Abort);
-            tarvel_ui::showLogicAssertion("y", "b.cpp", 2);
+            gui::showLogicAssertion("y", "b.cpp", 2);
         },
         testing::ExitedWithCode(1), "");
 }

@@ -1,0 +1,77 @@
+#pragma once
+// The program's status bar service: panes addressed by name over the main
+// frame's status bar. "main" (number 0) stretches over the free width and
+// shows the cursor position, "delta" (1) the running measures of a gesture;
+// the frame adds "этаж" (2). A pane's number is also its position.
+#include "editor/status_bar.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace gui_impl {
+
+// How one pane is laid out: its number, whether it takes the free width,
+// its width in pixels otherwise.
+struct StatusPane {
+    int number = 0;
+    bool stretched = false;
+    int width = 0;
+};
+
+inline bool operator==(const StatusPane& a, const StatusPane& b) {
+    return a.number == b.number && a.stretched == b.stretched && a.width == b.width;
+}
+
+// The toolkit's status bar as the service drives it.
+class StatusBarControl {
+public:
+    virtual ~StatusBarControl() = default;
+    // Replaces every pane; the panes start without text.
+    virtual void setPanes(const std::vector<StatusPane>& panes) = 0;
+    // Shows the text in the pane at that position at once.
+    virtual void setPaneText(int position, const std::string& text) = 0;
+};
+
+// The pane table and the attached control.
+class StatusBarPanes {
+public:
+    StatusBarPanes();
+
+    void setStatusBar(StatusBarControl* control) { control_ = control; }
+    StatusBarControl* statusBar() const { return control_; }
+
+    // -1 for a name not in the table.
+    int numberOf(const std::string& name) const;
+    // False when the name is there already.
+    bool add(const std::string& name);
+    // The panes in order of number, as the control is laid out.
+    std::vector<StatusPane> layout() const;
+    // Lays the attached control out again.
+    void applyLayout() const;
+
+private:
+    StatusBarControl* control_ = nullptr;
+    std::map<std::string, int> numbers_;
+};
+
+class StatusBarImpl : public gui::IStatusBar {
+public:
+    void setPaneText(const std::string& text, const std::string& pane) override;
+    void setText(const std::string& text) override;
+    void addPane(const std::string& name) override;
+
+    // Null detaches (the frame does so before its window goes away).
+    void attach(StatusBarControl* control);
+    const StatusBarPanes& panes() const { return panes_; }
+
+    // The program's one service: created on the first call, installed as
+    // gui::IStatusBar, attached to the frame's control.
+    static void attachStatusBar(StatusBarControl* control);
+    static StatusBarImpl& programInstance();
+
+private:
+    StatusBarPanes panes_;
+};
+
+}  // namespace gui_impl
