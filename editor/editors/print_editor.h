@@ -8,6 +8,7 @@ namespace model_editor {
 class PrintEditor : public StandInEditor {
 public:
     PrintEditor();
+    void update() override;
 };
 
 }  // namespace model_editor

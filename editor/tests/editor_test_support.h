@@ -4,6 +4,7 @@
 // scripted answers, a recording tool, plain and composite views with set
 // boxes, and an editor that records the operations handed to it.
 #include <deque>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -263,8 +264,9 @@ inline math::Extent box(double x1, double y1, double x2, double y2)
     return math::Extent(x1, y1, x2, y2, 0.0, 0.0);
 }
 
-// An editor of kind 0 whose update keeps the views put into `shown` (so
-// they are rebuilt as the same objects) and that records what its
+// An editor of kind 0 whose update shows the views put into `shown` (the
+// same objects each time) or, when `builder` is set, the views it makes
+// anew (as a real editor rebuilds them), and that records what its
 // operations receive.
 class TestEditor : public ModelEditor {
 public:
@@ -272,8 +274,11 @@ public:
     void update() override
     {
         resetViews();
-        for (const auto& v : shown)
-            getViews().push_back(v);
+        if (builder)
+            builder(getViews());
+        else
+            for (const auto& v : shown)
+                getViews().push_back(v);
         ModelEditor::update();
         ++updates;
     }
@@ -305,6 +310,7 @@ public:
 
     int kind = 0;
     ViewList shown;
+    std::function<void(ViewList&)> builder;
     int updates = 0;
     std::vector<View*> deleted;
     std::vector<View*> moved;
