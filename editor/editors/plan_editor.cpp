@@ -6,6 +6,9 @@
 #include "editor/side_panel.h"
 #include "editor/tools/plan_add_wall_broken_line_tool.h"
 #include "editor/tools/plan_add_wall_line_tool.h"
+#include "editor/tools/plan_add_wall_rect_tool.h"
+#include "editor/tools/plan_copy_wall_tool.h"
+#include "editor/tools/rotate_tool.h"
 #include "mediator2d/annotations_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/mediator_dialogs.h"
@@ -113,13 +116,23 @@ void FloorEditor::setTool(unsigned id)
         return;
     }
     switch (id) {
+        case kRotateToolCode:
+            tool = boost::make_shared<RotateTool>(*this);
+            break;
         case kAddWallLineToolCode:
             tool = boost::make_shared<AddWallLineTool>(*this);
             button = kButtonAddWall;
             break;
+        case kAddWallRectToolCode:
+            tool = boost::make_shared<AddWallRectTool>(*this);
+            button = kButtonAddWallRect;
+            break;
         case kAddWallBrokenLineToolCode:
             tool = boost::make_shared<AddWallBrLineTool>(*this);
             button = kButtonAddWallSequence;
+            break;
+        case kCopyWallToolCode:
+            tool = boost::make_shared<CopyWallTool>(*this);
             break;
         default:
             ModelEditor::setTool(id);

@@ -1,0 +1,132 @@
+// The plan editor on a large house, off screen on the software renderer: a
+// whole redraw (target: 60 frames per second or more), one snap of the
+// cursor per mouse move, and the rebuild of the snap candidates after an
+// update.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "editor/editors/plan_editor.h"
+#include "editor/editors_manager.h"
+#include "editor/tests/offscreen_surface.h"
+#include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/mediator_dialogs.h"
+#include "model/core/house.h"
+#include "model/core/profile.h"
+#include "model/core/profile_library.h"
+#include "model/core/project.h"
+#include "model/core/update_guard.h"
+#include "model/walls/beams_row.h"
+#include "model/walls/wall.h"
+
+namespace {
+
+using math::geometry2D::Point;
+
+constexpr int kWidth = 1200;
+constexpr int kHeight = 900;
+// Blocks of 6 x 6 m four-wall boxes, 15 courses each: 84 boxes make about
+// 5,000 logs.
+constexpr int kBoxesAcross = 12;
+constexpr int kBoxesDown = 7;
+constexpr double kBox = 6000.0;
+constexpr double kGap = 2000.0;
+
+// The project, mediator and editor manager of the program, with the plan
+// editor current on a house of many boxes.
+class LargePlan {
+public:
+    LargePlan()
+    {
+        View2D::Logic2DMediatorImpl::createInstance();
+        project().newProject();
+        logic_model::House& house = *project().getHouse();
+        house.getProfileLibrary()->addProfile(logic_model::Profile());
+        {
+            logic_model::HouseUpdateGuard guard;
+            for (int i = 0; i < kBoxesAcross; ++i)
+                for (int j = 0; j < kBoxesDown; ++j)
+                    addBox(house, i * (kBox + kGap), j * (kBox + kGap));
+        }
+        model_editor::EditorsManagerImpl::create();
+        manager().currentEditor()->resize(kWidth, kHeight);
+        manager().switchEditor(0u);
+    }
+    ~LargePlan()
+    {
+        model_editor::EditorsManagerImpl::destroy();
+        project().newProject();
+    }
+
+    static model_editor::EditorsManagerImpl& manager() { return *model_editor::EditorsManagerImpl::Instance(); }
+    static model_editor::FloorEditor& plan()
+    {
+        return static_cast<model_editor::FloorEditor&>(*manager().editorByIndex(0));
+    }
+    static logic_model::Project& project() { return logic_model::ProjectSingleton::Instance(); }
+
+    static long long logCount()
+    {
+        long long logs = 0;
+        for (const logic_model::Wall* wall : project().getHouse()->getWalls())
+            for (int i = 0; i < wall->getRowCount(); ++i)
+                logs += static_cast<long long>(wall->getRow(i)->getBeamsConst().size());
+        return logs;
+    }
+
+private:
+    // A box in model coordinates (plan x is model z, plan y model x).
+    static void addBox(logic_model::House& house, double x, double z)
+    {
+        using P = math::geometry3D::Point;
+        const P a(x, 0, z), b(x, 0, z + kBox), c(x + kBox, 0, z + kBox), d(x + kBox, 0, z);
+        house.createWall(a, b, 0, 14);
+        house.createWall(b, c, 0, 14);
+        house.createWall(c, d, 0, 14);
+        house.createWall(d, a, 0, 14);
+    }
+};
+
+void BM_PlanEditorRedraw(benchmark::State& state)
+{
+    editor_test::OffscreenSurface surface(kWidth, kHeight);
+    if (!surface.isReady()) {
+        state.SkipWithError("no off-screen GL context");
+        return;
+    }
+    LargePlan plan;
+    for (auto _ : state)
+        LargePlan::plan().render();
+    state.counters["logs"] = static_cast<double>(LargePlan::logCount());
+    state.counters["views"] = static_cast<double>(LargePlan::plan().getViews().size());
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PlanEditorRedraw)->Unit(benchmark::kMillisecond);
+
+void BM_SnapPointPerMouseMove(benchmark::State& state)
+{
+    LargePlan plan;
+    model_editor::EditorCanvas& canvas = *LargePlan::plan().getCanvas();
+    int step = 0;
+    for (auto _ : state) {
+        // Wander over the house, near and far from the wall faces.
+        const double x = (step % 997) * 97.0;
+        const double y = (step % 613) * 89.0;
+        ++step;
+        const Point p(x, y);
+        benchmark::DoNotOptimize(canvas.snapPoint(canvas.worldToScreen(p), p));
+    }
+    state.counters["candidates"] = static_cast<double>(canvas.snapData().candidates().size());
+}
+BENCHMARK(BM_SnapPointPerMouseMove);
+
+void BM_RebuildSnapCandidates(benchmark::State& state)
+{
+    LargePlan plan;
+    for (auto _ : state)
+        LargePlan::plan().rebuildSnapCandidates();
+    state.counters["candidates"] = static_cast<double>(LargePlan::plan().getCanvas()->snapData().candidates().size());
+}
+BENCHMARK(BM_RebuildSnapCandidates)->Unit(benchmark::kMillisecond);
+
+}  // namespace

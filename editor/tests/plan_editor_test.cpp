@@ -1,0 +1,150 @@
+// The plan editor: its caption and course range, the wall tools it makes and
+// what they build, and the selection operations it hands to the mediator.
+#include <gtest/gtest.h>
+
+#include "editor/tests/plan_editor_fixture.h"
+#include "editor/tools/tool.h"
+#include "model/walls/embrasure.h"
+#include "model/walls/wall.h"
+#include "view2d/elements/child_embrasure_view.h"
+#include "view2d/elements/wall_view.h"
+#include "view2d/elements/tests/element_test_support.h"
+
+namespace {
+
+using editor_test::PlanEditorFixture;
+using math::geometry3D::Point;
+
+class PlanEditor : public PlanEditorFixture {
+protected:
+    static model_editor::Tool& tool() { return *plan().getTool(); }
+    // The current tool's clicks at model points, unsnapped.
+    static void toolClicks(std::initializer_list<math::geometry2D::Point> points)
+    {
+        for (const auto& p : points) {
+            tool().onMouseMove(p.x, p.y, 0);
+            tool().onLButtonDown(p.x, p.y, 0);
+        }
+    }
+};
+
+TEST_F(PlanEditor, FreshCaptionNamesCourses1To15WithALatinC)
+{
+    EXPECT_EQ(plan().getName(), "План дома c 1 по 15 ряд");
+    const std::string name = plan().getName();
+    const std::size_t c = name.find(" c ");
+    ASSERT_NE(c, std::string::npos);
+    EXPECT_EQ(name[c + 1], 'c');  // one byte: not the Cyrillic letter
+    EXPECT_EQ(plan().getFirstRow(), 0);
+    EXPECT_EQ(plan().getLastRow(), 14);
+    EXPECT_EQ(plan().getKind(), 0);
+    EXPECT_EQ(manager().currentEditor(), &plan());
+}
+
+TEST_F(PlanEditor, RowRangeIsGivenFrom1AndKeptFrom0)
+{
+    EXPECT_EQ(plan().setRowRange(3, 7), 2);
+    plan().update();
+    EXPECT_EQ(plan().getName(), "План дома c 3 по 7 ряд");
+    EXPECT_EQ(plan().getFirstRow(), 2);
+    EXPECT_EQ(plan().getLastRow(), 6);
+    EXPECT_EQ(plan().getFirstRowNumber(), 3);
+    EXPECT_EQ(plan().getLastRowNumber(), 7);
+
+    // The wall tools build over that range.
+    addWallProfile();
+    plan().setTool(model_editor::kAddWallLineToolCode);
+    toolClicks({{0, 0}, {5000, 0}});
+    ASSERT_EQ(house().getWallsCount(), 1);
+    const logic_model::Wall& wall = *house().getWall(0);
+    EXPECT_EQ(wall.getFirstFilledRow(), 2);
+    EXPECT_EQ(wall.getLastFilledRow(), 6);
+}
+
+TEST_F(PlanEditor, WallToolsWithoutAWallProfileOpenTheLibraryAndKeepTheSelection)
+{
+    for (unsigned id : {model_editor::kAddWallLineToolCode, model_editor::kAddWallRectToolCode,
+                        model_editor::kAddWallBrokenLineToolCode}) {
+        dialogs.profileLibraryKinds.clear();
+        const auto before = plan().getTool();
+        plan().setTool(id);
+        EXPECT_EQ(dialogs.profileLibraryKinds, std::vector<int>{0}) << id;
+        EXPECT_EQ(plan().getTool(), before) << id;
+        EXPECT_EQ(plan().getTool()->getId(), model_editor::kSelectRectToolId) << id;
+        EXPECT_TRUE(plan().getToolView()) << id;
+    }
+}
+
+TEST_F(PlanEditor, WallToolsCheckTheirButtons)
+{
+    addWallProfile();
+    struct Case {
+        unsigned id;
+        int button;
+    };
+    for (const Case& c : {Case{model_editor::kAddWallLineToolCode, 2548}, Case{model_editor::kAddWallRectToolCode, 2031},
+                          Case{model_editor::kAddWallBrokenLineToolCode, 2317}}) {
+        plan().setTool(c.id);
+        EXPECT_EQ(frame.editorChecked, std::vector<int>{c.button}) << c.id;
+        EXPECT_TRUE(frame.mainChecked.empty()) << c.id;
+        EXPECT_EQ(plan().getTool()->getId(), model_editor::kOtherToolId);
+        EXPECT_TRUE(dialogs.profileLibraryKinds.empty());
+    }
+}
+
+TEST_F(PlanEditor, RectangleOf101AddsFourWallsInOneUndoStepAndOf100None)
+{
+    addWallProfile();
+    plan().setTool(model_editor::kAddWallRectToolCode);
+    toolClicks({{0, 0}, {100, 500}});
+    EXPECT_EQ(house().getWallsCount(), 0);
+    toolClicks({{101, 101}, {0, 0}});
+    EXPECT_EQ(house().getWallsCount(), 4);
+    model_editor::ViewList wallViews;
+    plan().getViewsOfKind(model_editor::kWallKind, wallViews);
+    EXPECT_EQ(wallViews.size(), 4u);
+    mediator().undo();
+    EXPECT_EQ(house().getWallsCount(), 0);
+    EXPECT_EQ(plan().getTool()->getId(), model_editor::kOtherToolId);  // the tool stays for the next one
+}
+
+TEST_F(PlanEditor, BrokenLineAddsAWallPerSegment)
+{
+    addWallProfile();
+    plan().setTool(model_editor::kAddWallBrokenLineToolCode);
+    // Two points, then a click on the last one ends the line.
+    toolClicks({{0, 0}, {4000, 0}, {4000, 0}});
+    EXPECT_EQ(house().getWallsCount(), 1);
+    // Four points, closed by a click on the first.
+    toolClicks({{0, 2000}, {6000, 2000}, {6000, 8000}, {0, 8000}, {0, 2000}});
+    EXPECT_EQ(house().getWallsCount(), 5);
+}
+
+TEST_F(PlanEditor, MovingOnlyOpeningsChangesNothing)
+{
+    addWallProfile();
+    plan().setTool(model_editor::kAddWallLineToolCode);
+    toolClicks({{0, 0}, {6000, 0}});
+    ASSERT_EQ(house().getWallsCount(), 1);
+    logic_model::Wall& wall = *house().getWall(0);
+    ASSERT_TRUE(wall.addEmbrasure(logic_model::EmbrasurePlacement{2000, 500, false}, element_test::rectangle(900, 1200),
+                                  logic_model::Embrasure::kWindow));
+    plan().update();
+    model_editor::ViewList openings;
+    plan().getViewsOfKind(model_editor::kEmbrasureKind, openings);
+    ASSERT_EQ(openings.size(), 1u);
+    const Point start = wall.getStartPoint(), end = wall.getEndPoint();
+    const auto placement = wall.getEmbrasures().front().getPlacement();
+
+    plan().moveSelection({openings.front().get()}, math::geometry2D::Vector(500, 700));
+    plan().copySelection({openings.front().get()}, math::geometry2D::Vector(500, 700));
+    plan().rotateSelection({openings.front().get()}, math::geometry2D::Point(0, 0), 90);
+
+    ASSERT_EQ(house().getWallsCount(), 1);
+    EXPECT_EQ(house().getWall(0)->getStartPoint(), start);
+    EXPECT_EQ(house().getWall(0)->getEndPoint(), end);
+    ASSERT_EQ(house().getWall(0)->getEmbrasures().size(), 1u);
+    EXPECT_EQ(house().getWall(0)->getEmbrasures().front().getPlacement().offset, placement.offset);
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// The feedback views of the gestures, drawn in window pixels at a tenth of a
+// pixel per model unit: they show what the tool holds now and hide when it
+// rests.
+#include <gtest/gtest.h>
+
+#include <boost/pointer_cast.hpp>
+
+#include "editor/feedback/broken_line_arch_tool_view.h"
+#include "editor/feedback/broken_line_tool_view.h"
+#include "editor/feedback/line_tool_view.h"
+#include "editor/key_codes.h"
+#include "editor/tests/editor_test_support.h"
+#include "editor/tests/window_host_fake.h"
+#include "editor/tools/broken_line_arch_tool.h"
+#include "editor/tools/broken_line_tool.h"
+#include "editor/tools/line_tool.h"
+#include "view2d/framework/primitives.h"
+
+namespace {
+
+using math::geometry2D::Point;
+
+class ToolFeedback : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.getCanvas()->setWindowSize(400, 300);
+        editor.getCanvas()->setWorldRectXYWH(0, 0, 4000, 3000);
+    }
+    View2D::PrimitiveList drawn(model_editor::View& view) { return editor_test::primitivesOn(view, editor); }
+    static void clicks(model_editor::Tool& tool, std::initializer_list<Point> points)
+    {
+        for (const Point& p : points) {
+            tool.onMouseMove(p.x, p.y, 0);
+            tool.onLButtonDown(p.x, p.y, 0);
+        }
+    }
+    static const View2D::Polyline2D& polyline(const boost::shared_ptr<View2D::BaseObject2D>& p)
+    {
+        EXPECT_EQ(p->getTypeId(), View2D::kPolyline2D);
+        return static_cast<const View2D::Polyline2D&>(*p);
+    }
+
+    model_editor::test::TestEditor editor;
+};
+
+const View2D::Color kBlue(0, 0.3, 1, 1);
+
+TEST_F(ToolFeedback, LineShowsFromTheFirstClickToTheSecond)
+{
+    model_editor::LineTool tool(editor);
+    const auto view = boost::dynamic_pointer_cast<View2D::LineToolView>(tool.createView());
+    ASSERT_TRUE(view);
+    view->updateGeometry();
+    EXPECT_TRUE(view->isHidden());
+
+    clicks(tool, {{0, 0}});
+    tool.onMouseMove(1000, 50, 0);  // made horizontal
+    view->updateGeometry();
+    EXPECT_FALSE(view->isHidden());
+    const View2D::PrimitiveList list = drawn(*view);
+    ASSERT_EQ(list.size(), 1u);
+    ASSERT_EQ(list.front()->getTypeId(), View2D::kLine2D);
+    const auto& line = static_cast<const View2D::Line2D&>(*list.front());
+    EXPECT_EQ(line.getStart(), Point(0, 0));
+    EXPECT_EQ(line.getEnd(), Point(100, 0));
+    EXPECT_EQ(line.getColor(), kBlue);
+    EXPECT_EQ(view->getDimension().getText(), "1000");
+    EXPECT_EQ(view->getChildren().size(), 1u);
+    EXPECT_FALSE(view->hitTest(Point(50, 0)));
+
+    clicks(tool, {{1000, 0}});
+    view->updateGeometry();
+    EXPECT_TRUE(view->isHidden());
+}
+
+TEST_F(ToolFeedback, BrokenLineOfThreePointsDrawsFourVerticesToTheCursor)
+{
+    model_editor::BrokenLineTool tool(editor);
+    const auto view = boost::dynamic_pointer_cast<View2D::BrokenLineToolView>(tool.createView());
+    ASSERT_TRUE(view);
+    clicks(tool, {{0, 0}, {1000, 0}, {1000, 1000}});
+    tool.onMouseMove(0, 2000, 0);
+    view->updateGeometry();
+    EXPECT_FALSE(view->isHidden());
+    const View2D::PrimitiveList list = drawn(*view);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(polyline(list.front()).getPoints(), (std::vector<Point>{{0, 0}, {100, 0}, {100, 100}, {0, 200}}));
+    EXPECT_EQ(polyline(list.front()).getColor(), kBlue);
+    // The live length is the last segment's, from the last point to the cursor.
+    EXPECT_EQ(view->getDimension().getFirstPoint(), Point(1000, 1000));
+    EXPECT_EQ(view->getDimension().getSecondPoint(), Point(0, 2000));
+
+    tool.cancel();
+    view->updateGeometry();
+    EXPECT_TRUE(view->isHidden());
+}
+
+TEST_F(ToolFeedback, BrokenLineWithAnArcDrawsRunArcRun)
+{
+    model_editor::BrokenLineArchTool tool(editor);
+    const auto view = boost::dynamic_pointer_cast<View2D::BrokenLineArchToolView>(tool.createView());
+    ASSERT_TRUE(view);
+    clicks(tool, {{0, 0}, {1000, 0}, {2000, 0}});
+    tool.onKeyDown(model_editor::kKeyTab, 1, 0);
+    view->updateGeometry();
+    EXPECT_FALSE(view->isHidden());  // arc mode shows too
+    clicks(tool, {{1500, 500}});     // the arc through the last two points and this one
+    tool.onMouseMove(2000, 1500, 0);
+    view->updateGeometry();
+
+    const View2D::PrimitiveList list = drawn(*view);
+    ASSERT_EQ(list.size(), 3u);
+    auto it = list.begin();
+    EXPECT_EQ(polyline(*it++).getPoints(), (std::vector<Point>{{0, 0}, {100, 0}}));
+    ASSERT_EQ((*it)->getTypeId(), View2D::kArc2D);
+    const auto& arc = static_cast<const View2D::Arc2D&>(**it++);
+    EXPECT_EQ(arc.getCenter(), Point(150, 0));
+    EXPECT_EQ(arc.getRadius(), 50);
+    EXPECT_EQ(arc.getColor(), kBlue);
+    const std::vector<Point>& ends = arc.getPoints();
+    ASSERT_GE(ends.size(), 2u);
+    // Counter-clockwise between the two window points, over the top.
+    EXPECT_EQ(ends.front(), Point(200, 0));
+    EXPECT_EQ(ends.back(), Point(100, 0));
+    EXPECT_EQ(polyline(*it).getPoints(), (std::vector<Point>{{200, 0}, {200, 150}}));
+}
+
+}  // namespace
