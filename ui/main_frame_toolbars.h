@@ -28,6 +28,9 @@ const ToolbarSpec* findToolbar(int id);
 // Relative path of a toolbar's picture strip inside the program folder.
 std::string toolbarPicturePath(const ToolbarSpec& toolbar);
 
+// The tooltip of a button; empty where the button has none.
+std::string buttonTooltip(int command);
+
 // Buttons that drop a submenu down instead of running a command.
 bool isDropDownButton(int command);
 

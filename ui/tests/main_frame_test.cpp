@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/main_frame_ids.h"
@@ -200,6 +202,34 @@ TEST(MainFrameState, EditorsCheckButtonsByTheirMenuCommands)
     EXPECT_TRUE(frame.isPressed(166, 2901));
     EXPECT_EQ(frame.uncheckEditorToolBarCount(), 9);
     EXPECT_FALSE(frame.isPressed(166, 2901));
+}
+
+}  // namespace
+
+namespace {
+
+// Width and height from a PNG file's header; (0, 0) when it is not there.
+std::pair<int, int> pngSize(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return {0, 0};
+    unsigned char header[24] = {};
+    const size_t read = std::fread(header, 1, sizeof header, file);
+    std::fclose(file);
+    if (read != sizeof header)
+        return {0, 0};
+    auto be32 = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+    return {be32(16), be32(20)};
+}
+
+TEST(Toolbars, EveryStripHasOnePicturePerButton)
+{
+    for (const gui::ToolbarSpec& t : gui::toolbarSpecs()) {
+        const int buttons = static_cast<int>(std::count_if(t.buttons.begin(), t.buttons.end(), [](int b) { return b != 0; }));
+        const auto size = pngSize(std::string(TARVEL_TEST_DATA_DIR) + "/../" + gui::toolbarPicturePath(t));
+        EXPECT_EQ(size, std::make_pair(buttons * gui::kToolbarPictureSize, gui::kToolbarPictureSize)) << t.id;
+    }
 }
 
 }  // namespace

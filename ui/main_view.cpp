@@ -1,0 +1,219 @@
+#include "ui/main_view.h"
+
+#include "editor/editors/stand_in_editor.h"
+#include "editor/editors_manager.h"
+#include "editor/model_editor.h"
+#include "editor/tools/tool.h"
+#include "ui/key_commands.h"
+#include "ui/main_frame_ids.h"
+#include "ui/main_frame_state.h"
+#include "view2d/framework/view_kind.h"
+
+namespace gui {
+
+MainView::MainView(MainFrameState& frame, CommandTable& commands) : frame_(frame), commands_(commands) {}
+
+model_editor::EditorsManagerImpl* MainView::manager() const { return model_editor::EditorsManagerImpl::Instance(); }
+
+model_editor::ModelEditor* MainView::editor() const
+{
+    auto* m = manager();
+    return m ? m->currentEditor() : nullptr;
+}
+
+int MainView::editorKind() const
+{
+    auto* e = editor();
+    return e ? e->getKind() : -1;
+}
+
+bool MainView::editorAvailable(int editorKind) const
+{
+    auto* m = manager();
+    if (!m || editorKind < 0)
+        return false;
+    auto* e = m->editorByIndex(static_cast<unsigned>(editorKind));
+    return e && !dynamic_cast<model_editor::StandInEditor*>(e);
+}
+
+void MainView::setViewMode(int mode)
+{
+    if (mode != kViewMode2D)
+        return;
+    viewMode_ = mode;
+    render();
+}
+
+void MainView::start()
+{
+    if (auto* m = manager())
+        m->switchEditor(static_cast<unsigned>(kPlanEditor));
+}
+
+void MainView::render()
+{
+    if (auto* e = editor(); e && viewMode_ == kViewMode2D)
+        e->render();
+}
+
+void MainView::onPaint() { render(); }
+
+bool MainView::onSize(int cx, int cy)
+{
+    if (cx <= 0 || cy <= 0)
+        return false;
+    if (auto* e = editor())
+        e->resize(cx, cy);
+    if (viewMode_ != kViewMode2D)
+        return true;
+    viewport_ = letterboxViewport(cx, cy, mapping_.worldWidth(), mapping_.worldHeight(), margin_);
+    mapping_.setScreenRect(ViewportMapping::Point(viewport_.x, viewport_.y),
+                           ViewportMapping::Point(viewport_.x + viewport_.width, viewport_.y + viewport_.height));
+    mapping_.setWindowWidth(cx);
+    mapping_.setWindowHeight(cy);
+    return true;
+}
+
+void MainView::onLButtonDown(int x, int y, unsigned flags)
+{
+    if (auto* e = editor()) {
+        e->onLButtonDown(x, y, flags);
+        render();
+    }
+}
+
+void MainView::onLButtonUp(int x, int y, unsigned flags)
+{
+    if (auto* e = editor()) {
+        e->onLButtonUp(x, y, flags);
+        render();
+    }
+}
+
+void MainView::onRButtonDown(int x, int y, unsigned flags)
+{
+    if (auto* e = editor()) {
+        e->onRButtonDown(x, y, flags);
+        render();
+    }
+}
+
+void MainView::onMButtonDown(int x, int y, unsigned flags)
+{
+    if (auto* e = editor())
+        e->onMButtonDown(x, y, flags);
+}
+
+void MainView::onMButtonUp(int x, int y, unsigned flags)
+{
+    if (auto* e = editor())
+        e->onMButtonUp(x, y, flags);
+}
+
+void MainView::onMouseMove(int x, int y, unsigned flags)
+{
+    if (auto* e = editor()) {
+        e->onMouseMove(x, y, flags);
+        render();
+    }
+}
+
+void MainView::onMouseWheel(int x, int y, int rotation, int delta, unsigned flags)
+{
+    if (delta <= 0)
+        return;
+    // Fine-grained wheels and touchpads report parts of a notch: only whole
+    // notches zoom, the rest waits for the next turn in the same direction.
+    if ((wheelRemainder_ > 0 && rotation < 0) || (wheelRemainder_ < 0 && rotation > 0))
+        wheelRemainder_ = 0;
+    wheelRemainder_ += rotation;
+    const int notches = wheelRemainder_ / delta;
+    wheelRemainder_ -= notches * delta;
+    if (notches == 0)
+        return;
+    if (auto* e = editor())
+        e->onMouseWheel(x, y, notches, flags);
+}
+
+void MainView::onKeyDown(unsigned key, unsigned repeat, unsigned flags, bool ctrl)
+{
+    if (viewMode_ != kViewMode2D || !editor())
+        return;
+    runKeyAction(key, ctrl);
+    // The editor that is current after the shortcut gets the key too: it
+    // handles Escape, Space, the arrows, Delete and the keypad itself.
+    if (auto* e = editor()) {
+        e->onKeyDown(key, repeat, flags);
+        render();
+    }
+}
+
+void MainView::runKeyAction(unsigned key, bool ctrl)
+{
+    const int kind = editorKind();
+    const KeyAction action = keyAction(static_cast<int>(key), ctrl, kind,
+                                       KeySelection{selectedCount(model_editor::kWallKind)});
+    switch (action.kind) {
+    case KeyAction::Kind::Command:
+        commands_.run(action.id);
+        break;
+    case KeyAction::Kind::Tool:
+        // Tools that have not come yet do nothing: the editor keeps its tool.
+        if (toolAvailable(kind, action.id))
+            editor()->setTool(static_cast<unsigned>(action.id));
+        break;
+    case KeyAction::Kind::Operation:
+    case KeyAction::Kind::None:
+        break;
+    }
+}
+
+void MainView::onKeyUp(unsigned key, unsigned repeat, unsigned flags)
+{
+    if (viewMode_ != kViewMode2D)
+        return;
+    if (auto* e = editor())
+        e->onKeyUp(key, repeat, flags);
+}
+
+void MainView::onLButtonDblClk(int x, int y, unsigned flags)
+{
+    auto* e = editor();
+    if (!e || viewMode_ != kViewMode2D)
+        return;
+    e->onLButtonDblClk(x, y, flags);
+    auto tool = e->getTool();
+    const bool selecting = tool && tool->getId() == model_editor::kSelectRectToolId;
+    if (e->getKind() == kPlanEditor && selecting &&
+        (selectedCount(model_editor::kWallKind) > 0 || selectedCount(model_editor::kEmbrasureKind) > 0))
+        commands_.run(kCmdWallEditor);
+    render();
+}
+
+void MainView::onCursorEnter()
+{
+    if (auto* e = editor(); e && viewMode_ == kViewMode2D)
+        e->showCursor(true);
+}
+
+void MainView::onCursorLeave()
+{
+    auto* e = editor();
+    if (!e || viewMode_ != kViewMode2D)
+        return;
+    e->showCursor(false);
+    e->stopPanning();
+    render();
+}
+
+int MainView::selectedCount(int viewKind) const
+{
+    auto* e = editor();
+    if (!e)
+        return 0;
+    model_editor::ViewList views;
+    e->getSelectedViews(viewKind, views);
+    return static_cast<int>(views.size());
+}
+
+}  // namespace gui

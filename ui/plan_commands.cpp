@@ -1,0 +1,69 @@
+#include "ui/plan_commands.h"
+
+#include "editor/editors/plan_editor.h"
+#include "editor/model_editor.h"
+#include "ui/main_frame_ids.h"
+#include "ui/main_frame_state.h"
+#include "ui/main_view.h"
+#include "view2d/framework/view_kind.h"
+
+namespace gui {
+
+namespace {
+
+model_editor::FloorEditor* planEditor(MainView& view)
+{
+    return dynamic_cast<model_editor::FloorEditor*>(view.editor());
+}
+
+}  // namespace
+
+void registerPlanCommands(MainView& view)
+{
+    CommandTable& table = view.commands();
+    auto inPlanEditor = [&view] { return view.editorKind() == kPlanEditor && planEditor(view) != nullptr; };
+    auto singleWallPicked = [&view, inPlanEditor] {
+        return inPlanEditor() && view.editor()->selectedViewKind() == model_editor::kWallKind;
+    };
+
+    struct WallTool {
+        int menuCommand, button, other;
+        unsigned tool;
+    };
+    const WallTool wallTools[] = {
+        {kCmdAddWall, 2901, 2020, model_editor::kAddWallLineToolCode},
+        {kCmdAddWallBox, 2902, 2031, model_editor::kAddWallRectToolCode},
+        {kCmdAddWallSequence, 2903, 2317, model_editor::kAddWallBrokenLineToolCode},
+    };
+    for (const WallTool& w : wallTools) {
+        const unsigned tool = w.tool;
+        auto choose = [&view, tool] {
+            view.editor()->setTool(tool);
+            view.frame().uncheckMainToolBar();
+        };
+        // The menu item and the toolbar button work wherever the plan editor
+        // can take the tool; the third number is the one greyed outside it.
+        table.add({w.menuCommand, w.button}, choose, enabledWhen(inPlanEditor));
+        table.add({w.other}, choose, enabledWhen(inPlanEditor));
+        view.addTool(kPlanEditor, static_cast<int>(tool));
+    }
+
+    table.add({kCmdTurnDoor}, [&view] {
+        if (auto* plan = planEditor(view)) {
+            plan->rotateDoors();
+            view.frame().uncheckEditorToolBar();
+        }
+    }, enabledWhen([&view] {
+        return view.selectedCount(model_editor::kEmbrasureKind) > 0 ||
+               view.selectedCount(model_editor::kStairsPlanKind) > 0;
+    }));
+    table.add({2398}, [&view] { planEditor(view)->invertHalfLog(); }, enabledWhen(singleWallPicked));
+    table.add({2669}, [&view] { planEditor(view)->invertUpperHalfLog(); }, enabledWhen(singleWallPicked));
+    table.add({2369}, [&view] { view.editor()->deleteSelected(); }, enabledWhen([&view] {
+                  return view.editor() && view.editor()->selectedViewKind() == model_editor::kWallKind;
+              }));
+    // Kept in the menu for the workshop's habit; they do nothing.
+    table.add({2237, 2333}, [] {}, enabledWhen(inPlanEditor));
+}
+
+}  // namespace gui

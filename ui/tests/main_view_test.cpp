@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+
+#include "editor/editors/plan_editor.h"
+#include "editor/editors_manager.h"
+#include "editor/tools/tool.h"
+#include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/tests/mediator_test_support.h"
+#include "model/core/project.h"
+#include "ui/edit_commands.h"
+#include "ui/key_commands.h"
+#include "ui/main_frame_ids.h"
+#include "ui/main_frame_state.h"
+#include "ui/main_view.h"
+#include "ui/plan_commands.h"
+#include "view2d/framework/view_kind.h"
+
+namespace {
+
+using namespace gui;
+
+// The main view as the program has it, without a window: the frame state
+// installed as the editors' frame, the editors made, the plan editor current
+// in a 1000 x 700 window, the edit and plan commands registered.
+class MainViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        View2D::Logic2DMediatorImpl::createInstance();
+        View2D::installMediatorDialogs(&dialogs);
+        project().newProject();
+        frame.createToolbars();
+        model_editor::installEditorFrame(&frame);
+        model_editor::EditorsManagerImpl::create();
+        registerEditCommands(view);
+        registerPlanCommands(view);
+        view.start();
+        view.onSize(1000, 700);
+    }
+    void TearDown() override
+    {
+        model_editor::EditorsManagerImpl::destroy();
+        model_editor::installEditorFrame(nullptr);
+        project().newProject();
+        View2D::installMediatorDialogs(nullptr);
+    }
+
+    static logic_model::Project& project() { return logic_model::ProjectSingleton::Instance(); }
+    model_editor::ModelEditor& editor() { return *view.editor(); }
+    model_editor::FloorEditor& plan() { return dynamic_cast<model_editor::FloorEditor&>(editor()); }
+    void addWallProfile() { project().getHouse()->getProfileLibrary()->addProfile(logic_model::Profile()); }
+
+    void press(unsigned key, bool ctrl = false) { view.onKeyDown(key, 1, 0, ctrl); }
+    // The tool's type, as its class tells it apart.
+    const std::type_info& toolType() { return typeid(*editor().getTool()); }
+
+    MainFrameState frame;
+    CommandTable commands;
+    MainView view{frame, commands};
+    mediator_test::FakeDialogs dialogs;
+};
+
+TEST_F(MainViewTest, StartsInThePlanEditorWithItsToolbarSet)
+{
+    EXPECT_EQ(view.editorKind(), kPlanEditor);
+    EXPECT_EQ(frame.menu(), kMenuPlan);
+    EXPECT_TRUE(frame.isShown(kToolbarPlan));
+    EXPECT_TRUE(frame.isPressed(kToolbarSelector, kCmdPlanEditor));
+    EXPECT_TRUE(frame.isPressed(kToolbarMain, kCmdSelectButton));
+}
+
+TEST_F(MainViewTest, WallToolKeysArmTheirToolsOnce)
+{
+    addWallProfile();
+    struct Case {
+        unsigned key;
+        int button;
+    };
+    // Each wall tool presses its plan toolbar button and nothing else.
+    for (const Case& c : {Case{'L', 2901}, Case{'R', 2902}, Case{'B', 2903}}) {
+        press(c.key, true);
+        EXPECT_NE(editor().getTool()->getId(), model_editor::kSelectRectToolId) << c.key;
+        EXPECT_FALSE(frame.isPressed(kToolbarMain, kCmdSelectButton)) << c.key;
+        EXPECT_TRUE(frame.isPressed(kToolbarPlan, c.button)) << c.key;
+        press('S');
+        EXPECT_EQ(editor().getTool()->getId(), model_editor::kSelectRectToolId) << typeid(*editor().getTool()).name();
+    }
+}
+
+TEST_F(MainViewTest, LetterKeysChooseTheCommonTools)
+{
+    press('L');
+    EXPECT_TRUE(frame.isPressed(kToolbarMain, 2917));
+    press('S');
+    EXPECT_EQ(editor().getTool()->getId(), model_editor::kSelectRectToolId);
+    EXPECT_TRUE(frame.isPressed(kToolbarMain, kCmdSelectButton));
+    // Nothing selected: move and copy keep the select tool.
+    press('M');
+    EXPECT_EQ(editor().getTool()->getId(), model_editor::kSelectRectToolId);
+    press('C');
+    EXPECT_EQ(editor().getTool()->getId(), model_editor::kSelectRectToolId);
+}
+
+TEST_F(MainViewTest, UndoWithNothingToUndoIsGreyedAndTheKeyDoesNothing)
+{
+    EXPECT_FALSE(commands.state(kCmdUndo).enabled);
+    EXPECT_FALSE(commands.state(kCmdUndoButton).enabled);
+    press('Z', true);
+    EXPECT_FALSE(commands.state(kCmdUndo).enabled);
+}
+
+TEST_F(MainViewTest, HomeResetsTheReferencePoint)
+{
+    editor().setReferencePoint(math::geometry2D::Point(1234, 567));
+    press(kKeyHome);
+    EXPECT_DOUBLE_EQ(editor().getReferencePoint().x, 0.0);
+    EXPECT_DOUBLE_EQ(editor().getReferencePoint().y, 0.0);
+}
+
+TEST_F(MainViewTest, CommandsOfMissingPartsAreGreyed)
+{
+    for (int id : std::initializer_list<int>{kCmdView3D, kCmdReportsPanel, kCmdCreateReports, kCmdAddOpening, 2671, 2125, kCmdEdit,
+                   kCmdMark, kCmdMirror, kCmdGridStep, kCmdBasementEditor, kCmdSlabEditor, kCmdRoofEditor})
+        EXPECT_FALSE(commands.state(id).enabled) << id;
+    for (int id : std::initializer_list<int>{kCmdAddWall, kCmdAddWallBox, kCmdAddWallSequence, kCmdSelect, kCmdRuler, kCmdPlanEditor,
+                   kCmdResetAnchor, kCmdShowGrid})
+        EXPECT_TRUE(commands.state(id).enabled) << id;
+    // F2 asks for the basement editor, which is not there yet.
+    press(kKeyF2);
+    EXPECT_EQ(view.editorKind(), kPlanEditor);
+}
+
+TEST_F(MainViewTest, SnappingAndGridSwitchesShowTheirState)
+{
+    const bool snap = editor().isGridSnapOn();
+    EXPECT_EQ(commands.state(kCmdGridSnap).checked, snap);
+    commands.run(kCmdGridSnap);
+    EXPECT_EQ(editor().isGridSnapOn(), !snap);
+    EXPECT_EQ(commands.state(kCmdGridSnap).checked, !snap);
+    const bool grid = editor().isGridShown();
+    commands.run(kCmdShowGrid);
+    EXPECT_EQ(commands.state(kCmdShowGrid).checked, !grid);
+}
+
+TEST_F(MainViewTest, AZeroSideSizeKeepsTheViewport)
+{
+    const Viewport before = view.viewport();
+    EXPECT_FALSE(view.onSize(0, 500));
+    EXPECT_FALSE(view.onSize(800, 0));
+    EXPECT_EQ(view.viewport(), before);
+    EXPECT_TRUE(view.onSize(1000, 500));
+    EXPECT_EQ(view.viewport(), (Viewport{233, 0, 532, 500}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainViewTest, WheelTurnsAddUpToWholeNotches)
+{
+    auto visibleHeight = [&] { return editor().getVisibleRect().height(); };
+    const double before = visibleHeight();
+    view.onMouseWheel(500, 350, 60, 120, 0);
+    EXPECT_DOUBLE_EQ(visibleHeight(), before);
+    view.onMouseWheel(500, 350, 60, 120, 0);
+    EXPECT_NEAR(visibleHeight(), before * 0.8, 1e-6 * before);
+    // A turn back drops what was left of the forward one.
+    view.onMouseWheel(500, 350, 60, 120, 0);
+    view.onMouseWheel(500, 350, -60, 120, 0);
+    EXPECT_NEAR(visibleHeight(), before * 0.8, 1e-6 * before);
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+#include "ui/wx/gl_canvas.h"
+
+#include <GL/gl.h>
+
+#include <wx/dcclient.h>
+
+#include "editor/key_codes.h"
+#include "ui/main_view.h"
+#include "view2d/framework/gl_font_manager.h"
+
+namespace gui {
+
+namespace {
+
+const int kGlAttributes[] = {WX_GL_RGBA, WX_GL_DOUBLEBUFFER, WX_GL_DEPTH_SIZE, 24, 0};
+
+unsigned mouseFlags(const wxMouseEvent& event)
+{
+    unsigned flags = 0;
+    if (event.LeftIsDown())
+        flags |= 0x0001;
+    if (event.RightIsDown())
+        flags |= 0x0002;
+    if (event.ShiftDown())
+        flags |= model_editor::kMouseShift;
+    if (event.ControlDown())
+        flags |= model_editor::kMouseControl;
+    if (event.MiddleIsDown())
+        flags |= 0x0010;
+    return flags;
+}
+
+}  // namespace
+
+GlCanvas::GlCanvas(wxWindow* parent, MainView& view)
+    : wxGLCanvas(parent, wxID_ANY, kGlAttributes, wxDefaultPosition, wxDefaultSize,
+                 wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS),
+      view_(view)
+{
+    // The editors draw every pixel; erasing first would only flicker.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &GlCanvas::onPaint, this);
+    Bind(wxEVT_SIZE, &GlCanvas::onSize, this);
+    for (auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_MIDDLE_DOWN,
+                      wxEVT_MIDDLE_UP, wxEVT_MOTION, wxEVT_MOUSEWHEEL, wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW})
+        Bind(type, &GlCanvas::onMouse, this);
+    Bind(wxEVT_KEY_DOWN, &GlCanvas::onKeyDown, this);
+    Bind(wxEVT_KEY_UP, &GlCanvas::onKeyUp, this);
+}
+
+GlCanvas::~GlCanvas()
+{
+    if (model_editor::GlSurface* self = this; &model_editor::glSurface() == self)
+        model_editor::installGlSurface(nullptr);
+}
+
+bool GlCanvas::makeCurrent()
+{
+    if (!IsShownOnScreen())
+        return false;
+    if (!context_) {
+        context_ = std::make_unique<wxGLContext>(this);
+        if (!context_->IsOK()) {
+            context_.reset();
+            return false;
+        }
+    }
+    if (!SetCurrent(*context_))
+        return false;
+    if (!glStateSet_) {
+        glClearColor(0.2f, 0.3f, 0.6f, 1.0f);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        // The fonts' GL objects belong to a context: rebuild them for this one.
+        Text::GLFontManager::Instance().setDeviceContext(context_.get());
+        glStateSet_ = true;
+    }
+    return true;
+}
+
+void GlCanvas::swapBuffers() { SwapBuffers(); }
+
+void GlCanvas::onPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    if (makeCurrent())
+        view_.onPaint();
+}
+
+void GlCanvas::onSize(wxSizeEvent& event)
+{
+    applySize();
+    event.Skip();
+}
+
+void GlCanvas::applySize()
+{
+    const wxSize size = GetClientSize();
+    if (!makeCurrent()) {
+        // No context yet: the editors still learn the size.
+        view_.onSize(size.x, size.y);
+        return;
+    }
+    if (!view_.onSize(size.x, size.y))
+        return;
+    const Viewport& v = view_.viewport();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, view_.mapping().worldWidth(), 0.0, view_.mapping().worldHeight(), -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glViewport(v.x, v.y, v.width, v.height);
+    Refresh(false);
+}
+
+void GlCanvas::onMouse(wxMouseEvent& event)
+{
+    const int x = event.GetX();
+    const int y = event.GetY();
+    const unsigned flags = mouseFlags(event);
+    if (!makeCurrent()) {
+        event.Skip();
+        return;
+    }
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_LEFT_DOWN) {
+        SetFocus();
+        view_.onLButtonDown(x, y, flags);
+    } else if (type == wxEVT_LEFT_UP) {
+        view_.onLButtonUp(x, y, flags);
+    } else if (type == wxEVT_LEFT_DCLICK) {
+        view_.onLButtonDblClk(x, y, flags);
+    } else if (type == wxEVT_RIGHT_DOWN) {
+        SetFocus();
+        view_.onRButtonDown(x, y, flags);
+    } else if (type == wxEVT_MIDDLE_DOWN) {
+        view_.onMButtonDown(x, y, flags);
+    } else if (type == wxEVT_MIDDLE_UP) {
+        view_.onMButtonUp(x, y, flags);
+    } else if (type == wxEVT_MOTION) {
+        view_.onMouseMove(x, y, flags);
+    } else if (type == wxEVT_MOUSEWHEEL) {
+        if (event.GetWheelAxis() == wxMOUSE_WHEEL_VERTICAL)
+            view_.onMouseWheel(x, y, event.GetWheelRotation(), event.GetWheelDelta(), flags);
+    } else if (type == wxEVT_ENTER_WINDOW) {
+        view_.onCursorEnter();
+    } else if (type == wxEVT_LEAVE_WINDOW) {
+        view_.onCursorLeave();
+    }
+    event.Skip();
+}
+
+unsigned GlCanvas::virtualKey(int code)
+{
+    if (code >= 'a' && code <= 'z')
+        return static_cast<unsigned>(code - 'a' + 'A');
+    if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9'))
+        return static_cast<unsigned>(code);
+    if (code >= WXK_F1 && code <= WXK_F12)
+        return static_cast<unsigned>(0x70 + (code - WXK_F1));
+    switch (code) {
+    case WXK_TAB: return model_editor::kKeyTab;
+    case WXK_ESCAPE: return model_editor::kKeyEscape;
+    case WXK_SPACE: return model_editor::kKeySpace;
+    case WXK_LEFT: case WXK_NUMPAD_LEFT: return model_editor::kKeyLeft;
+    case WXK_UP: case WXK_NUMPAD_UP: return model_editor::kKeyUp;
+    case WXK_RIGHT: case WXK_NUMPAD_RIGHT: return model_editor::kKeyRight;
+    case WXK_DOWN: case WXK_NUMPAD_DOWN: return model_editor::kKeyDown;
+    case WXK_DELETE: case WXK_NUMPAD_DELETE: return model_editor::kKeyDelete;
+    case WXK_HOME: case WXK_NUMPAD_HOME: return 0x24;
+    case WXK_RETURN: case WXK_NUMPAD_ENTER: return 0x0D;
+    case WXK_NUMPAD_MULTIPLY: case '*': return model_editor::kKeyMultiply;
+    case WXK_NUMPAD_ADD: case '+': case '=': return model_editor::kKeyAdd;
+    case WXK_NUMPAD_SUBTRACT: case '-': return model_editor::kKeySubtract;
+    default: return 0;
+    }
+}
+
+void GlCanvas::onKeyDown(wxKeyEvent& event)
+{
+    // Menu navigation keeps Alt; everything else is the view's, so that a
+    // key never runs a command twice (the menus only show the keys).
+    if (event.AltDown()) {
+        event.Skip();
+        return;
+    }
+    const unsigned key = virtualKey(event.GetKeyCode());
+    if (key == 0)
+        return;
+    makeCurrent();
+    view_.onKeyDown(key, 1, 0, event.ControlDown());
+}
+
+void GlCanvas::onKeyUp(wxKeyEvent& event)
+{
+    const unsigned key = virtualKey(event.GetKeyCode());
+    if (key != 0 && makeCurrent())
+        view_.onKeyUp(key, 1, 0);
+}
+
+}  // namespace gui

@@ -1,0 +1,43 @@
+#pragma once
+// The GL window of the main view: it owns the OpenGL context the 2D editors
+// draw into, translates wx mouse, wheel and key events into the editors'
+// codes and hands them to the toolkit-free main view.
+#include <memory>
+
+#include <wx/glcanvas.h>
+
+#include "editor/gl_surface.h"
+
+namespace gui {
+
+class MainView;
+
+class GlCanvas : public wxGLCanvas, public model_editor::GlSurface {
+public:
+    GlCanvas(wxWindow* parent, MainView& view);
+    ~GlCanvas() override;
+
+    // Makes the context current, creating it on first use; false when the
+    // window cannot show GL yet.
+    bool makeCurrent();
+
+    // model_editor::GlSurface
+    void swapBuffers() override;
+
+    // The virtual key code of a wx key code; 0 for keys the program ignores.
+    static unsigned virtualKey(int wxKeyCode);
+
+private:
+    void onPaint(wxPaintEvent& event);
+    void onSize(wxSizeEvent& event);
+    void onMouse(wxMouseEvent& event);
+    void onKeyDown(wxKeyEvent& event);
+    void onKeyUp(wxKeyEvent& event);
+    void applySize();
+
+    MainView& view_;
+    std::unique_ptr<wxGLContext> context_;
+    bool glStateSet_ = false;
+};
+
+}  // namespace gui

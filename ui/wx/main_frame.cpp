@@ -1,0 +1,308 @@
+#include "ui/wx/main_frame.h"
+
+#include <wx/bitmap.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/statusbr.h>
+#include <wx/stdpaths.h>
+#include <wx/toolbar.h>
+#include <wx/utils.h>
+
+#include "editor/editor_frame.h"
+#include "editor/model_editor.h"
+#include "editor/gl_surface.h"
+#include "model/core/main_window_services.h"
+#include "ui/edit_commands.h"
+#include "ui/main_frame_ids.h"
+#include "ui/main_frame_toolbars.h"
+#include "ui/menu_tables.h"
+#include "ui/plan_commands.h"
+#include "ui/wx/gl_canvas.h"
+
+namespace gui {
+
+namespace {
+
+constexpr int kStatusBarCommand = 59393;
+
+// Menu items that carry a check mark.
+bool isCheckItem(int command)
+{
+    return command == kCmdGridSnap || command == kCmdGeometrySnap || command == kCmdShowGrid ||
+           command == kStatusBarCommand;
+}
+
+void appendItems(wxMenu* menu, const std::vector<MenuItem>& items)
+{
+    for (const MenuItem& item : items) {
+        if (item.isSeparator()) {
+            menu->AppendSeparator();
+        } else if (item.isSubmenu()) {
+            auto* sub = new wxMenu;
+            appendItems(sub, item.items);
+            menu->AppendSubMenu(sub, wxString::FromUTF8(item.text));
+        } else {
+            menu->Append(item.command, wxString::FromUTF8(item.text), wxString(),
+                         isCheckItem(item.command) ? wxITEM_CHECK : wxITEM_NORMAL);
+        }
+    }
+}
+
+wxString programFolder()
+{
+    return wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+}
+
+// The drop-down buttons open a submenu of the current menu bar: entry and
+// item positions of the plan and wall entries.
+bool dropDownPosition(int button, int& entry, int& item)
+{
+    switch (button) {
+    case 2996: entry = kPlanEntry; item = kPlanOpeningItem; return true;
+    case 2906: entry = kPlanEntry; item = kPlanHalfLogItem; return true;
+    case 2928: entry = kWallEntry; item = kWallOpeningItem; return true;
+    case 2929: entry = kWallEntry; item = kWallTrimItem; return true;
+    case 2927: entry = kWallEntry; item = kWallRowItem; return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+WxMainFrame::WxMainFrame()
+    : wxFrame(nullptr, wxID_ANY, "Tarvel", wxDefaultPosition, wxSize(1024, 768)), view_(state_, commands_)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+
+    auto* outer = new wxBoxSizer(wxVERTICAL);
+    topRow_ = new wxBoxSizer(wxHORIZONTAL);
+    outer->Add(topRow_, 0, wxEXPAND);
+    auto* body = new wxBoxSizer(wxHORIZONTAL);
+    outer->Add(body, 1, wxEXPAND);
+
+    buildToolbars();
+    body->Add(toolbars_.at(kToolbarSelector), 0, wxEXPAND);
+    canvas_ = new GlCanvas(this, view_);
+    body->Add(canvas_, 1, wxEXPAND);
+    SetSizer(outer);
+
+    CreateStatusBar();
+
+    state_.onChanged = [this] { syncSoon(); };
+    state_.createToolbars();
+    model_editor::installEditorFrame(&state_);
+    logic_model::installMainWindowServices(&state_);
+    model_editor::installGlSurface(canvas_);
+
+    registerEditCommands(view_);
+    registerPlanCommands(view_);
+    commands_.add({kStatusBarCommand}, [this] {
+        GetStatusBar()->Show(!GetStatusBar()->IsShown());
+        Layout();
+    }, [this] { return CommandState{true, GetStatusBar()->IsShown()}; });
+    commands_.add({kCmdFullScreen}, [this] {
+        state_.toggleFullScreen();
+        ShowFullScreen(state_.fullScreen(), wxFULLSCREEN_NOBORDER | wxFULLSCREEN_NOCAPTION);
+    }, [this] { return CommandState{true, state_.fullScreen()}; });
+
+    Bind(wxEVT_MENU, &WxMainFrame::onCommand, this);
+    Bind(wxEVT_UPDATE_UI, &WxMainFrame::onUpdateUI, this);
+    Bind(wxEVT_CLOSE_WINDOW, &WxMainFrame::onClose, this);
+    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent&) { canvas_->SetFocus(); });
+
+    sync();
+}
+
+WxMainFrame::~WxMainFrame()
+{
+    state_.onChanged = nullptr;
+    model_editor::installEditorFrame(nullptr);
+    logic_model::installMainWindowServices(nullptr);
+    model_editor::installGlSurface(nullptr);
+}
+
+void WxMainFrame::start()
+{
+    Layout();
+    const wxSize size = canvas_->GetClientSize();
+    if (auto* e = view_.editor())
+        e->resize(size.x, size.y);
+    view_.start();
+    view_.onSize(size.x, size.y);
+    canvas_->SetFocus();
+    canvas_->Refresh(false);
+}
+
+void WxMainFrame::buildToolbars()
+{
+    for (const ToolbarSpec& spec : toolbarSpecs()) {
+        const long style = wxTB_FLAT | wxTB_NODIVIDER | (spec.vertical ? wxTB_VERTICAL : wxTB_HORIZONTAL);
+        auto* bar = new wxToolBar(this, spec.id, wxDefaultPosition, wxDefaultSize, style);
+        bar->SetToolBitmapSize(wxSize(kToolbarPictureSize, kToolbarPictureSize));
+        // A missing strip leaves the buttons without pictures; start-up goes on.
+        wxBitmap strip;
+        const wxString path = programFolder() + "/" + wxString::FromUTF8(toolbarPicturePath(spec));
+        if (wxFileName::FileExists(path))
+            strip.LoadFile(path, wxBITMAP_TYPE_PNG);
+        int picture = 0;
+        for (int command : spec.buttons) {
+            if (command == 0) {
+                bar->AddSeparator();
+                continue;
+            }
+            wxBitmap bitmap(kToolbarPictureSize, kToolbarPictureSize);
+            const int left = picture * kToolbarPictureSize;
+            if (strip.IsOk() && left + kToolbarPictureSize <= strip.GetWidth())
+                bitmap = strip.GetSubBitmap(wxRect(left, 0, kToolbarPictureSize, kToolbarPictureSize));
+            ++picture;
+            const wxString tip = wxString::FromUTF8(buttonTooltip(command));
+            bar->AddTool(command, tip, bitmap, tip, isDropDownButton(command) ? wxITEM_NORMAL : wxITEM_CHECK);
+        }
+        bar->Realize();
+        toolbars_[spec.id] = bar;
+    }
+}
+
+void WxMainFrame::syncSoon()
+{
+    // The state changes inside menu and toolbar handlers; rebuilding the
+    // menu bar there would pull the menu from under its own event.
+    if (syncPending_)
+        return;
+    syncPending_ = true;
+    CallAfter([this] {
+        syncPending_ = false;
+        sync();
+    });
+}
+
+void WxMainFrame::sync()
+{
+    syncMenuBar();
+    syncToolbars();
+    const wxString caption = wxString::FromUTF8(state_.caption());
+    if (!caption.empty() && GetTitle() != caption)
+        SetTitle(caption);
+}
+
+wxMenuBar* WxMainFrame::makeMenuBar(int menuId) const
+{
+    auto* bar = new wxMenuBar;
+    for (const MenuEntry& entry : menuBar(menuId)) {
+        auto* menu = new wxMenu;
+        appendItems(menu, entry.items);
+        bar->Append(menu, wxString::FromUTF8(entry.text));
+    }
+    return bar;
+}
+
+void WxMainFrame::syncMenuBar()
+{
+    if (shownMenu_ == state_.menu())
+        return;
+    const std::vector<MenuEntry> entries = menuBar(state_.menu());
+    if (entries.empty())
+        return;
+    wxMenuBar* old = GetMenuBar();
+    SetMenuBar(makeMenuBar(state_.menu()));
+    delete old;
+    for (size_t i = 0; i < entries.size(); ++i)
+        GetMenuBar()->EnableTop(i, entries[i].active);
+    shownMenu_ = state_.menu();
+}
+
+void WxMainFrame::syncToolbars()
+{
+    const std::vector<int> row = state_.topRow();
+    topRow_->Clear(false);
+    for (auto& [id, bar] : toolbars_) {
+        if (id == kToolbarSelector)
+            continue;
+        const bool shown = std::find(row.begin(), row.end(), id) != row.end();
+        bar->Show(shown);
+    }
+    for (int id : row)
+        topRow_->Add(toolbars_.at(id), 0, wxALIGN_CENTER_VERTICAL);
+    toolbars_.at(kToolbarSelector)->Show(state_.isShown(kToolbarSelector));
+
+    for (const ToolbarSpec& spec : toolbarSpecs()) {
+        wxToolBar* bar = toolbars_.at(spec.id);
+        for (int command : spec.buttons) {
+            if (command == 0 || isDropDownButton(command))
+                continue;
+            const bool pressed = state_.isPressed(spec.id, command);
+            if (bar->GetToolState(command) != pressed)
+                bar->ToggleTool(command, pressed);
+        }
+    }
+    Layout();
+}
+
+void WxMainFrame::onCommand(wxCommandEvent& event)
+{
+    const int id = event.GetId();
+    if (isDropDownButton(id)) {
+        dropDown(id);
+        return;
+    }
+    if (commands_.handles(id)) {
+        commands_.run(id);
+        // A check button pressed by the user keeps the state the command left.
+        syncSoon();
+        return;
+    }
+    event.Skip();
+}
+
+void WxMainFrame::dropDown(int button)
+{
+    int entry = 0, item = 0;
+    wxMenuBar* bar = GetMenuBar();
+    if (!bar || !dropDownPosition(button, entry, item) || entry >= static_cast<int>(bar->GetMenuCount()))
+        return;
+    wxMenu* menu = bar->GetMenu(entry);
+    if (item >= static_cast<int>(menu->GetMenuItemCount()))
+        return;
+    wxMenuItem* sub = menu->FindItemByPosition(item);
+    if (!sub || !sub->IsSubMenu())
+        return;
+    // Popped up as a copy: a menu of the bar cannot be shown twice.
+    wxMenu popup;
+    const std::vector<MenuEntry> entries = menuBar(state_.menu());
+    appendItems(&popup, entries[entry].items[item].items);
+    // Under the pointer, which is on the pressed button.
+    PopupMenu(&popup, ScreenToClient(wxGetMousePosition()));
+}
+
+void WxMainFrame::onUpdateUI(wxUpdateUIEvent& event)
+{
+    const int id = event.GetId();
+    if (isDropDownButton(id)) {
+        event.Enable(true);
+        return;
+    }
+    const CommandState st = commands_.state(id);
+    event.Enable(st.enabled);
+    if (isCheckItem(id))
+        event.Check(st.checked);
+}
+
+void WxMainFrame::onClose(wxCloseEvent& event)
+{
+    if (!event.CanVeto()) {
+        if (onForcedClose)
+            onForcedClose();
+        Destroy();
+        return;
+    }
+    if (onCloseQuery && !onCloseQuery()) {
+        event.Veto();
+        return;
+    }
+    Destroy();
+}
+
+}  // namespace gui

@@ -1,0 +1,68 @@
+#pragma once
+// The program's main window: the menu bar, the ten toolbars, the status bar
+// and the GL canvas of the main view. It builds them from the toolkit-free
+// tables and mirrors the frame state; every menu item, toolbar button and key
+// goes through the main view's command map.
+#include <functional>
+#include <map>
+
+#include <wx/frame.h>
+
+#include "ui/main_frame_state.h"
+#include "ui/main_view.h"
+#include "ui/main_view_commands.h"
+
+class wxBoxSizer;
+class wxMenuBar;
+class wxToolBar;
+
+namespace gui {
+
+class GlCanvas;
+
+class WxMainFrame : public wxFrame {
+public:
+    // Installs itself as the editors' frame, the model's main window and the
+    // editors' GL surface; the singletons (project, mediator, editors) must
+    // exist by the time start() runs.
+    WxMainFrame();
+    ~WxMainFrame() override;
+
+    MainFrameState& state() { return state_; }
+    CommandTable& commands() { return commands_; }
+    MainView& view() { return view_; }
+    GlCanvas* canvas() { return canvas_; }
+
+    // Makes the plan editor current against the canvas's real size.
+    void start();
+
+    // Asked before an ordinary close; false keeps the program running. Unset:
+    // the window closes.
+    std::function<bool()> onCloseQuery;
+    // A close that cannot be refused (the session ends, SIGTERM): nothing
+    // may be asked.
+    std::function<void()> onForcedClose;
+
+private:
+    void buildToolbars();
+    void syncSoon();
+    void sync();
+    void syncMenuBar();
+    void syncToolbars();
+    wxMenuBar* makeMenuBar(int menuId) const;
+    void onCommand(wxCommandEvent& event);
+    void onUpdateUI(wxUpdateUIEvent& event);
+    void onClose(wxCloseEvent& event);
+    void dropDown(int button);
+
+    MainFrameState state_;
+    CommandTable commands_;
+    MainView view_;
+    std::map<int, wxToolBar*> toolbars_;
+    wxBoxSizer* topRow_ = nullptr;
+    GlCanvas* canvas_ = nullptr;
+    int shownMenu_ = 0;
+    bool syncPending_ = false;
+};
+
+}  // namespace gui
