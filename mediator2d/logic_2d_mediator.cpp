@@ -57,7 +57,9 @@ Logic2DMediatorImpl* Logic2DMediatorImpl::createInstance()
 {
     if (g_instance)
         return g_instance;
-    // A mediator that failed half-way was released by its members' owners.
+    // The constructor is private, so the owner is made from the new object; a
+    // constructor that throws half-way leaves nothing behind (the parts made
+    // so far are owned members, the memory goes with the failed new).
     owner().reset(new Logic2DMediatorImpl());
     g_instance = owner().get();
     logic_model::installMediatorServices(g_instance);

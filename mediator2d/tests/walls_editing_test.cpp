@@ -8,6 +8,10 @@
 #include "model/walls/embrasure.h"
 #include "model/walls/embrasure_contour.h"
 #include "model/walls/house_axis.h"
+#include "view2d/elements/child_embrasure_front_view.h"
+#include "view2d/elements/wall_view.h"
+
+#include <boost/make_shared.hpp>
 
 namespace mediator_test {
 namespace {
@@ -273,6 +277,54 @@ TEST_F(WallsEditing, MovingCopyingTurningAndDeletingWalls)
     walls().deleteWalls({});
     mediator().undo();
     EXPECT_EQ(house().getWallsCount(), 2);
+}
+
+TEST_F(WallsEditing, TurningDoorsTurnsTheOpeningsOfTheOpeningViewsOnly)
+{
+    addWallProfile();
+    logic_model::Wall* wall = drawWall(Point(0, 0, 0), Point(0, 0, 6000), 9);
+    logic_model::EmbrasureContour contour;
+    contour.setPoints({Point(0, 0, 0), Point(0, 500, 0), Point(0, 500, 800), Point(0, 0, 800)});
+    logic_model::EmbrasurePlacement placement;
+    placement.offset = 500.0;
+    ASSERT_TRUE(wall->addEmbrasure(placement, contour, logic_model::Embrasure::kDoor));
+    placement.offset = 3000.0;
+    ASSERT_TRUE(wall->addEmbrasure(placement, contour, logic_model::Embrasure::kWindow));
+    logic_model::Embrasure* door = wall->getEmbrasure(0);
+    logic_model::Embrasure* window = wall->getEmbrasure(1);
+    mediator().clearHistory();
+
+    model_editor::ViewList views{boost::make_shared<View2D::ChildEmbrasureFrontView>(door, wall),
+                                 boost::make_shared<View2D::WallView>(wall, 0, 9),
+                                 boost::make_shared<View2D::ChildEmbrasureFrontView>(window, wall)};
+    walls().turnDoors(views);
+    EXPECT_EQ(door->getOrientation(), 2);
+    EXPECT_EQ(window->getOrientation(), 1);
+    EXPECT_TRUE(mediator().canUndo());
+
+    mediator().clearHistory();
+    walls().turnDoors({boost::make_shared<View2D::WallView>(wall, 0, 9)});
+    EXPECT_FALSE(mediator().canUndo());
+}
+
+TEST_F(WallsEditing, TheSelectedWallsTakeTheActiveWallProfile)
+{
+    addWallProfile();
+    logic_model::Wall* wall = drawWall(Point(0, 0, 0), Point(0, 0, 6000), 4);
+    logic_model::Profile squared;
+    squared.setSection(logic_model::BeamProfile(200, 200, 200, 0.0, "bar", "Б"));
+    house().getProfileLibrary()->addProfile(squared);
+    house().getProfileLibrary()->setActiveProfile(1, logic_model::Profile::kWalls);
+    mediator().clearHistory();
+
+    walls().applyActiveWallProfile();
+    EXPECT_FALSE(mediator().canUndo());
+
+    editors.selected[model_editor::kWallKind] = {boost::make_shared<View2D::WallView>(wall, 0, 4)};
+    walls().applyActiveWallProfile();
+    EXPECT_EQ(wall->getLinkedProfile(), house().getProfileLibrary()->getProfile(1));
+    EXPECT_NEAR(wall->getSection().getWidth(), 200.0, 1e-9);
+    EXPECT_TRUE(mediator().canUndo());
 }
 
 }  // namespace
