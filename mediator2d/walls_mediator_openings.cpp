@@ -166,6 +166,17 @@ bool confirmOpening(const WallsMediator& walls, const logic_model::Wall& wall,
     return true;
 }
 
+// The first wall of the house, in the house's order, whose footprint holds the
+// plan point; null when none does.
+logic_model::Wall* wallUnderPlanPoint(const WallsMediator& walls, const math::geometry2D::Point& point)
+{
+    for (logic_model::Wall* wall : logic_model::currentHouse()->getWalls()) {
+        if (walls.wallContainsPlanPoint(wall, point))
+            return wall;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void WallsMediator::addEmbrasureAtPoint(Point3 axisStart, Point3 axisEnd, const Point3& point)
@@ -198,13 +209,7 @@ void WallsMediator::addEmbrasureRect(Point3 axisStart, Point3 axisEnd, const Poi
 
 bool WallsMediator::addEmbrasureInPlan(const Point2& point)
 {
-    logic_model::Wall* wall = nullptr;
-    for (logic_model::Wall* candidate : logic_model::currentHouse()->getWalls()) {
-        if (wallContainsPlanPoint(candidate, point)) {
-            wall = candidate;
-            break;
-        }
-    }
+    logic_model::Wall* wall = wallUnderPlanPoint(*this, point);
     if (!wall)
         return false;
     logic_model::EmbrasurePlacement placement;
@@ -243,13 +248,7 @@ void WallsMediator::copyEmbrasure(const Point3& target, logic_model::Embrasure* 
     double height = target.y();
     if (inPlan) {
         const Point2 planTarget(target.x(), target.y());
-        logic_model::Wall* targetWall = nullptr;
-        for (logic_model::Wall* candidate : logic_model::currentHouse()->getWalls()) {
-            if (wallContainsPlanPoint(candidate, planTarget)) {
-                targetWall = candidate;
-                break;
-            }
-        }
+        logic_model::Wall* targetWall = wallUnderPlanPoint(*this, planTarget);
         if (!targetWall)
             return;
         distance = targetWall->getAxisOffset() + toWallFrame(*targetWall, planTarget).z();

@@ -55,6 +55,24 @@ void rejoinOrSplit(WallsMediator& walls, const WallsMediator::LogList& logs)
     wall_edits::splitWallEditorWalls(walls);
 }
 
+// Moves the start (atStart) or the finish of every log by the signed
+// distance, keeping the dowels on the material, then rejoins or splits.
+void moveLogEnds(WallsMediator& walls, const WallsMediator::LogList& logs, double distance, bool atStart)
+{
+    if (logs.empty())
+        return;
+    logic_model::HouseUpdateGuard guard;
+    for (logic_model::Beam* log : mediator_support::distinct(logs)) {
+        const std::vector<logic_model::DowelHole> dowels = log->getDowels();
+        if (atStart)
+            log->shiftStart(distance);
+        else
+            log->shiftFinish(distance);
+        restoreDowels(*log, dowels, atStart ? distance : 0.0);
+    }
+    rejoinOrSplit(walls, logs);
+}
+
 }  // namespace
 
 void WallsMediator::collectSelectedRows(RowList& rows)
@@ -120,28 +138,12 @@ void WallsMediator::deleteRows(const RowList& rows)
 
 void WallsMediator::changeBeamLengthAtStart(const LogList& logs, double distance)
 {
-    if (logs.empty())
-        return;
-    logic_model::HouseUpdateGuard guard;
-    for (logic_model::Beam* log : mediator_support::distinct(logs)) {
-        const std::vector<logic_model::DowelHole> dowels = log->getDowels();
-        log->shiftStart(distance);
-        restoreDowels(*log, dowels, distance);
-    }
-    rejoinOrSplit(*this, logs);
+    moveLogEnds(*this, logs, distance, true);
 }
 
 void WallsMediator::changeBeamLengthAtEnd(const LogList& logs, double distance)
 {
-    if (logs.empty())
-        return;
-    logic_model::HouseUpdateGuard guard;
-    for (logic_model::Beam* log : mediator_support::distinct(logs)) {
-        const std::vector<logic_model::DowelHole> dowels = log->getDowels();
-        log->shiftFinish(distance);
-        restoreDowels(*log, dowels, 0.0);
-    }
-    rejoinOrSplit(*this, logs);
+    moveLogEnds(*this, logs, distance, false);
 }
 
 }  // namespace View2D
