@@ -6,17 +6,11 @@
 #include "editor/tools/tool.h"
 #include "geometry/numeric.h"
 
-#if __has_include("editor/overlays/cursor_view.h")
 #include "editor/overlays/cursor_view.h"
 #include "editor/overlays/grid_view.h"
 #include "editor/overlays/label_editor_view.h"
-#define TARVEL_EDITOR_HAS_OVERLAYS 1
-#endif
-#if __has_include("view2d/annotations/anchor_view.h")
 #include "view2d/annotations/anchor_view.h"
 #include "view2d/annotations/snap_line.h"
-#define TARVEL_EDITOR_HAS_ANCHOR 1
-#endif
 
 namespace model_editor {
 
@@ -31,17 +25,11 @@ ModelEditor::ModelEditor() : canvas_(new EditorCanvas(this))
     canvas_->gridParams().setStep(100.0);
     canvas_->panning = false;
     setBackgroundColor(1.0, 1.0, 1.0, 1.0);
-#ifdef TARVEL_EDITOR_HAS_OVERLAYS
     canvas_->gridView = boost::make_shared<View2D::GridView>(&canvas_->gridParams());
-#endif
-#ifdef TARVEL_EDITOR_HAS_ANCHOR
     canvas_->anchorView = boost::make_shared<View2D::AnchorView>(&canvas_->referencePoint());
     canvas_->snapLineView = boost::make_shared<View2D::SnapLine>(&canvas_->activeGuidePoints());
-#endif
-#ifdef TARVEL_EDITOR_HAS_OVERLAYS
     canvas_->captionView = boost::make_shared<View2D::LabelEditorView>(&canvas_->captionKey());
     canvas_->cursorView = boost::make_shared<View2D::CursorView>(&canvas_->cursorPoint());
-#endif
     for (View* overlay : {canvas_->gridView.get(), canvas_->anchorView.get(), canvas_->snapLineView.get(),
                           canvas_->captionView.get(), canvas_->cursorView.get()})
         if (overlay)

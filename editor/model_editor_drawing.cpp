@@ -4,12 +4,9 @@
 
 #include "editor/gl_surface.h"
 #include "editor/model_editor.h"
+#include "mediator2d/annotations_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "view2d/framework/gl_api.h"
-
-#if __has_include("mediator2d/annotations_mediator.h")
-#include "mediator2d/annotations_mediator.h"
-#endif
 
 namespace model_editor {
 
@@ -149,6 +146,12 @@ void ModelEditor::addSegmentViews()
     View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance();
     if (!mediator || !mediator->annotations)
         return;
+    for (const auto& view : mediator->annotations->makeSegmentViews()) {
+        segmentViews_.push_back(view);
+        view->attachEditor(this);
+        // Whether a segment shows (and snaps) depends on the editor it is in.
+        view->updateGeometry();
+    }
 }
 
 void ModelEditor::update()

@@ -4,6 +4,7 @@
 // Every call into the tool goes through a local copy of its shared pointer:
 // move, copy and rotate end themselves with setTool from inside their own
 // handler, and must outlive that handler.
+#include <locale>
 #include <sstream>
 
 #include "editor/editor_dialogs.h"
@@ -47,6 +48,8 @@ void ModelEditor::onMouseMove(int x, int y, unsigned /*flags*/)
     canvas_->cursorPoint() = q;
 
     std::ostringstream text;
+    // The program's locale must not turn the numbers into "1 230,5".
+    text.imbue(std::locale::classic());
     text << "координаты курсора: x=" << q.x << " y=" << q.y;
     gui::IStatusBar::Instance().setText(text.str());
 

@@ -1,12 +1,8 @@
 // The common tools of every editor.
 #include "editor/editor_frame.h"
 #include "editor/model_editor.h"
-#include "editor/tools/tool.h"
-
-#if __has_include("editor/tools/common_tools.h")
 #include "editor/tools/common_tools.h"
-#define TARVEL_EDITOR_HAS_COMMON_TOOLS 1
-#endif
+#include "editor/tools/tool.h"
 
 namespace model_editor {
 
@@ -38,10 +34,8 @@ void ModelEditor::setTool(unsigned id)
         break;
     }
     boost::shared_ptr<Tool> tool;
-#ifdef TARVEL_EDITOR_HAS_COMMON_TOOLS
     if (id >= 1 && id <= 9)
         tool = makeCommonTool(id, *this);
-#endif
     // An id without a tool keeps the current one, with a fresh view.
     replaceTool(tool);
 }

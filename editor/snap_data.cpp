@@ -99,6 +99,10 @@ void SnapData::clearGeometry()
 
 double SnapData::roundToStep(double u, double step)
 {
+    // A grid without a usable step leaves the point as it is rather than
+    // handing the tools NaN coordinates.
+    if (!(step > 0.0) || !std::isfinite(step))
+        return u;
     const double truncated = u - std::fmod(u, step);
     const double next = truncated + step * (u >= 0.0 ? 1.0 : -1.0);
     return std::fabs(next - u) < std::fabs(u - truncated) ? next : truncated;

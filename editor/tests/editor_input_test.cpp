@@ -1,5 +1,7 @@
 // Window events of the editor base: what the tool receives, the reference
 // point, typed points, the status text, tool replacement.
+#include <locale>
+
 #include <boost/weak_ptr.hpp>
 #include <gtest/gtest.h>
 
@@ -42,6 +44,21 @@ TEST_F(EditorInput, MouseMoveShowsTheSnappedCursorAndPassesItWithoutFlags)
     EXPECT_EQ(statusBar_.pane("main"), "координаты курсора: x=1230 y=-20");
     EXPECT_EQ(tool_->last(), "move 1230 -20 0");
     EXPECT_EQ(canvas().cursorPoint(), Point(1230, -20));
+}
+
+// Digits grouped by three with a space and a comma for the point.
+struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return ' '; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST_F(EditorInput, CursorTextIgnoresACommaDecimalGlobalLocale)
+{
+    const std::locale saved = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    moveTo(1234, -21);
+    std::locale::global(saved);
+    EXPECT_EQ(statusBar_.pane("main"), "координаты курсора: x=1230 y=-20");
 }
 
 TEST_F(EditorInput, ClickWithoutMoveUsesTheLastSnappedCursor)

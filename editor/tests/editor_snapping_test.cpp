@@ -19,7 +19,7 @@ TEST(GridRounding, RoundsToTheNearerStepKeepingTiesTruncated)
     };
     for (const Case c : {Case{149, 100, 100}, Case{151, 100, 200}, Case{150, 100, 100}, Case{-151, 100, -200},
                          Case{-149, 100, -100}, Case{-150, 100, -100}, Case{14, 10, 10}, Case{16, 10, 20},
-                         Case{0, 10, 0}})
+                         Case{0, 10, 0}, Case{37, 0, 37}, Case{-37, -5, -37}})
         EXPECT_EQ(SnapData::roundToStep(c.u, c.step), c.expected) << c.u << " step " << c.step;
 }
 
