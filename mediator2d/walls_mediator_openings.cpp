@@ -4,7 +4,6 @@
 // everything before the model changes, so each confirmed dialog is one undo
 // step and a cancelled one leaves none.
 #include <algorithm>
-#include <iterator>
 #include <utility>
 #include <vector>
 

@@ -13,7 +13,6 @@
 #include "model/core/update_guard.h"
 #include "model/walls/beam.h"
 #include "model/walls/beams_row.h"
-#include "model/walls/house_axis.h"
 #include "model/walls/wall.h"
 #include "view2d/elements/beam_row_view.h"
 
