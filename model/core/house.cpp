@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_map>
 
 #include "geometry/numeric.h"
 #include "model/core/model_offset.h"
@@ -242,7 +243,7 @@ House::Impl& House::Impl::operator=(const Impl& other)
     axisNames0 = other.axisNames0;
     axisNames1 = other.axisNames1;
     stairs = other.stairs;
-    rebuildAxes();
+    copyAxesOf(other);
     // The library takes copies of the other's profiles; every element then
     // moves to the copy at the place its profile has in the other library.
     if (!profileLibrary)
@@ -256,6 +257,29 @@ House::Impl& House::Impl::operator=(const Impl& other)
 }
 
 House::Impl::~Impl() = default;
+
+// The other's axes are current, so the copy takes them over wall for wall
+// instead of finding every axis again: an undo snapshot of a large house
+// would otherwise spend most of its time on plan geometry.
+void House::Impl::copyAxesOf(const Impl& other)
+{
+    std::unordered_map<const Wall*, Wall*> counterpart;
+    counterpart.reserve(walls.size());
+    auto mine = walls.begin();
+    for (const Wall& theirs : other.walls)
+        counterpart.emplace(&theirs, &*mine++);
+    axes = other.axes;
+    for (HouseAxis& axis : axes) {
+        for (Wall*& wall : axis.getWalls()) {
+            const auto found = counterpart.find(wall);
+            if (found == counterpart.end()) {
+                rebuildAxes();
+                return;
+            }
+            wall = found->second;
+        }
+    }
+}
 
 void House::Impl::relinkProfiles(ProfileLibrary* newLibrary, const ProfileLibrary* oldLibrary)
 {

@@ -29,12 +29,13 @@ class House::Impl {
 public:
     Impl();
     Impl(const Impl& other);
-    // Takes the other's elements as copies; derived tables (axes, part groups,
-    // marks) are rebuilt, not copied.
+    // Takes the other's elements as copies; the axes are taken over onto the
+    // copied walls, other derived tables (part groups, marks) are rebuilt.
     Impl& operator=(const Impl& other);
     ~Impl();
 
     void rebuildAxes();
+    void copyAxesOf(const Impl& other);
     // Sorts the axes and names them and their walls, automatically or from
     // the stored names.
     void nameAxes();

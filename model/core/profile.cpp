@@ -15,9 +15,10 @@ const char* const kHalfSectionPrefix = "полубрус ";
 template <class T>
 void addToSet(std::vector<T*>& list, T* user)
 {
-    list.push_back(user);
-    std::sort(list.begin(), list.end());
-    list.erase(std::unique(list.begin(), list.end()), list.end());
+    // The list is kept sorted, so one insertion keeps it a set.
+    const auto at = std::lower_bound(list.begin(), list.end(), user);
+    if (at == list.end() || *at != user)
+        list.insert(at, user);
 }
 
 template <class T>

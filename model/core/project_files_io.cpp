@@ -86,12 +86,32 @@ mode_t targetMode(const std::filesystem::path& path) {
 
 }  // namespace
 
+// The uncompressed size a gzip file states in its last four bytes (modulo
+// 4 GiB), as room to make before reading; 0 when it cannot be trusted. It is
+// only a hint: a wrong value costs reallocations, never a wrong read.
+std::size_t gzipSizeHint(const std::filesystem::path& path) {
+    constexpr std::size_t kMostReserved = std::size_t{1} << 30;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size < 18) {  // header and trailer of an empty member
+        return 0;
+    }
+    unsigned char tail[4] = {};
+    in.seekg(size - 4);
+    if (!in.read(reinterpret_cast<char*>(tail), 4)) {
+        return 0;
+    }
+    const std::size_t stated = tail[0] | (tail[1] << 8) | (std::size_t{tail[2]} << 16) | (std::size_t{tail[3]} << 24);
+    return stated <= kMostReserved ? stated : 0;
+}
+
 bool readGzipFile(const std::filesystem::path& path, std::string& text) {
     text.clear();
     gzFile gz = gzopen(path.c_str(), "rb");
     if (gz == nullptr) {
         return false;
     }
+    text.reserve(gzipSizeHint(path));
     std::string buffer(kChunk, '\0');
     bool ok = true;
     for (;;) {
@@ -149,10 +169,17 @@ bool replaceFile(const std::filesystem::path& path, const std::string& data,
     return false;
 }
 
-std::string sealArchive(const std::string& archive) {
+void appendSeal(std::string& archive) {
     char digits[kSealDigits + 1];
     std::snprintf(digits, sizeof digits, "%08lx", crcOf(archive.data(), archive.size()) & 0xffffffffUL);
-    return archive + kSealPrefix + digits + kSealSuffix;
+    archive.reserve(archive.size() + kSealSize);
+    archive.append(kSealPrefix).append(digits).append(kSealSuffix);
+}
+
+std::string sealArchive(const std::string& archive) {
+    std::string sealed = archive;
+    appendSeal(sealed);
+    return sealed;
 }
 
 bool unsealArchive(std::string& text) {
@@ -189,9 +216,10 @@ bool readArchiveFile(const std::filesystem::path& path, std::string& archive) {
     return true;
 }
 
-bool writeArchiveFile(const std::filesystem::path& path, const std::string& archive,
+bool writeArchiveFile(const std::filesystem::path& path, std::string archive,
                       FileCompression compression) {
-    return replaceFile(path, sealArchive(archive), compression);
+    appendSeal(archive);
+    return replaceFile(path, archive, compression);
 }
 
 }  // namespace logic_model

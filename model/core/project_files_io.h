@@ -27,6 +27,9 @@ bool replaceFile(const std::filesystem::path& path, const std::string& data,
 // reading. Archives without a seal (written elsewhere) are read as they are; the
 // checked archive readers refuse whatever in them the reader cannot trust.
 std::string sealArchive(const std::string& archive);
+// The same seal appended in place: a project archive runs to tens of
+// megabytes, and every copy of it costs as much as the compression.
+void appendSeal(std::string& archive);
 
 // Checks and removes the seal. False when a seal is there and does not match.
 bool unsealArchive(std::string& text);
@@ -35,7 +38,7 @@ bool unsealArchive(std::string& text);
 bool readArchiveFile(const std::filesystem::path& path, std::string& archive);
 
 // Seals the archive and writes it with replaceFile.
-bool writeArchiveFile(const std::filesystem::path& path, const std::string& archive,
+bool writeArchiveFile(const std::filesystem::path& path, std::string archive,
                       FileCompression compression);
 
 }  // namespace logic_model
