@@ -1,73 +1,47 @@
-// The program: installs the wx backend and opens the main window. The
-// application shell grows here; keep this file to start-up and shut-down.
+// The program's entry: the crash reporter and the application log are in
+// place before the toolkit starts and stay until it has ended, so both
+// banners of the log and any crash report cover the whole run.
+#include "app/tarvel_app.h"
+#include "platform/folders.h"
+#include "platform/log_line.h"
+#include "ui/crash_report.h"
+#include "ui/log.h"
 
-#include "platform/user_interface.h"
-#include "platform/wx/wx_ui.h"
+#include <wx/init.h>
 
-#include <wx/app.h>
-#include <wx/frame.h>
-#include <wx/timer.h>
-
-#include <csignal>
-#include <memory>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
 namespace {
 
-volatile std::sig_atomic_t terminationRequested = 0;
-
-extern "C" void requestTermination(int) {
-    terminationRequested = 1;
+// The first plain argument: the project to open.
+std::string projectFileArgument(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] != '-')
+            return argv[i];
+    }
+    return {};
 }
-
-// How often the main loop looks whether SIGTERM or SIGINT arrived.
-constexpr int terminationPollMilliseconds = 200;
-
-class TarvelApp : public wxApp {
-public:
-    bool OnInit() override {
-        if (!wxApp::OnInit())
-            return false;
-        platform::installUserInterface(std::make_shared<platform::WxUi>());
-        watchForTermination();
-
-        auto* frame = new wxFrame(nullptr, wxID_ANY, "Tarvel - Untitled.tvp", wxDefaultPosition,
-                                  wxSize(1024, 768));
-        SetTopWindow(frame);
-        frame->Show();
-        return true;
-    }
-
-    int OnExit() override {
-        terminationPoll_.reset();
-        // wx is going away: nothing may reach its dialogs any more.
-        platform::installUserInterface(nullptr);
-        return wxApp::OnExit();
-    }
-
-private:
-    // A session manager or a test ends the program with SIGTERM. The signal
-    // handler only sets a flag; the main loop then closes the window the
-    // ordinary way so everything is torn down in order. (wx's own signal
-    // hook is not woken by the GTK main loop.)
-    void watchForTermination() {
-        std::signal(SIGTERM, requestTermination);
-        std::signal(SIGINT, requestTermination);
-        terminationPoll_ = std::make_unique<wxTimer>(this);
-        Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-            if (!terminationRequested)
-                return;
-            terminationPoll_->Stop();
-            if (wxWindow* top = GetTopWindow())
-                top->Close(true);
-            else
-                ExitMainLoop();
-        });
-        terminationPoll_->Start(terminationPollMilliseconds);
-    }
-
-    std::unique_ptr<wxTimer> terminationPoll_;
-};
 
 }  // namespace
 
-wxIMPLEMENT_APP(TarvelApp);
+int main(int argc, char** argv) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path dataFolder = platform::applicationDataFolder();
+    const fs::path startFolder = fs::current_path(error);
+
+    gui::installCrashReporter(dataFolder);
+    std::optional<gui::AppLog> log;
+    log.emplace(dataFolder.empty() ? fs::path() : dataFolder / "app_log.txt");
+    platform::installLogSink([&log](const std::string& line) { log->writeLine(line); });
+
+    TarvelApp::setStartParameters({projectFileArgument(argc, argv), startFolder, dataFolder});
+    const int exitCode = wxEntry(argc, argv);
+
+    platform::installLogSink({});
+    log.reset();
+    gui::uninstallCrashReporter();
+    return exitCode;
+}

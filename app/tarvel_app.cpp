@@ -1,0 +1,183 @@
+#include "app/tarvel_app.h"
+
+#include "editor/editors_manager.h"
+#include "mediator2d/logic_2d_mediator.h"
+#include "model/core/programm.h"
+#include "model/core/project.h"
+#include "model/walls/dish_params_object.h"
+#include "platform/user_interface.h"
+#include "platform/wx/wx_ui.h"
+#include "ui/app_session.h"
+#include "ui/main_frame_ids.h"
+#include "ui/main_view.h"
+#include "ui/main_view_commands.h"
+#include "ui/static_tables.h"
+#include "ui/status_bar.h"
+#include "ui/wx/app_modal_hook.h"
+#include "ui/wx/main_frame.h"
+#include "ui/wx/status_bar_control.h"
+
+#include <wx/msgdlg.h>
+
+#include <csignal>
+#include <utility>
+
+wxIMPLEMENT_APP_NO_MAIN(TarvelApp);
+
+namespace {
+
+TarvelApp::StartParameters& startParameters() {
+    static TarvelApp::StartParameters parameters;
+    return parameters;
+}
+
+volatile std::sig_atomic_t terminationRequested = 0;
+
+extern "C" void requestTermination(int) {
+    terminationRequested = 1;
+}
+
+// How often the main loop looks whether SIGTERM or SIGINT arrived.
+constexpr int kTerminationPollMilliseconds = 200;
+// How often the autosave timer looks at the clock.
+constexpr int kAutosavePollMilliseconds = 1000;
+
+}  // namespace
+
+// What the session asks of the main window.
+class TarvelApp::Host : public gui::ShellHost {
+public:
+    explicit Host(TarvelApp& app) : app_(app) {}
+    void showIn2D() override {
+        if (app_.frame_ && app_.frame_->view().viewMode() != gui::kViewMode2D)
+            app_.frame_->view().setViewMode(gui::kViewMode2D);
+    }
+
+private:
+    TarvelApp& app_;
+};
+
+void TarvelApp::setStartParameters(StartParameters parameters) {
+    startParameters() = std::move(parameters);
+}
+
+TarvelApp::TarvelApp() = default;
+
+TarvelApp::~TarvelApp() = default;
+
+bool TarvelApp::OnInit() {
+    // wxApp::OnInit is not called: its command-line parser would refuse the
+    // project file; main() has read the arguments.
+    platform::installUserInterface(std::make_shared<platform::WxUi>());
+    modalCounter_ = std::make_unique<gui::ModalDialogCounter>();
+    modalCounter_->Register();
+
+    createSingletons();
+    createMainWindow();
+    registerShellCommands();
+    watchForTermination();
+
+    frame_->start();
+    const StartParameters& start = startParameters();
+    session_->startUp(start.projectFile, start.startFolder);
+
+    autosavePoll_.SetOwner(this);
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+        if (session_)
+            session_->autosave().poll();
+    }, autosavePoll_.GetId());
+    autosavePoll_.Start(kAutosavePollMilliseconds);
+    return true;
+}
+
+void TarvelApp::createSingletons() {
+    logic_model::ProjectSingleton::create();
+    View2D::Logic2DMediatorImpl::createInstance();
+    model_editor::EditorsManagerImpl::create();
+    logic_model::ProgrammSingleton::create();
+    logic_model::ProgrammSingleton::Instance().loadConfig();
+    logic_model::ncm::DishParamsSingleton::create();
+    logic_model::ncm::DishParamsSingleton::Instance().load();
+}
+
+void TarvelApp::createMainWindow() {
+    frame_ = new gui::WxMainFrame();
+    SetTopWindow(frame_);
+    frame_->SetSize(0, 0, 1024, 768);
+
+    statusBar_ = std::make_unique<gui::WxStatusBarControl>(frame_->GetStatusBar());
+    gui_impl::StatusBarImpl::attachStatusBar(statusBar_.get());
+    gui::IStatusBar::Instance().addPane("этаж");
+
+    host_ = std::make_unique<Host>(*this);
+    session_ = std::make_unique<gui::AppSession>(startParameters().dataFolder, host_.get());
+
+    frame_->onCloseQuery = [this] {
+        if (!session_->confirmClose())
+            return false;
+        leaveMainWindow();
+        return true;
+    };
+    frame_->onForcedClose = [this] {
+        session_->closeWithoutQuestions();
+        leaveMainWindow();
+    };
+    frame_->Show();
+    frame_->Maximize();
+}
+
+void TarvelApp::registerShellCommands() {
+    gui::CommandTable& commands = frame_->commands();
+    session_->registerCommands(commands);
+    commands.add({gui::kCmdExit}, [this] {
+        if (frame_)
+            frame_->Close();
+    });
+    commands.add({gui::kCmdAbout}, [this] { showAbout(); });
+}
+
+void TarvelApp::showAbout() {
+    wxMessageDialog about(frame_, wxString::FromUTF8(std::string(gui::kProgramName) + " " + gui::kProgramVersion),
+                          wxString::FromUTF8("О программе"), wxOK | wxICON_INFORMATION);
+    about.ShowModal();
+}
+
+void TarvelApp::leaveMainWindow() {
+    autosavePoll_.Stop();
+    gui_impl::StatusBarImpl::attachStatusBar(nullptr);
+    frame_ = nullptr;
+}
+
+// A session manager or a test ends the program with SIGTERM. The signal
+// handler only sets a flag; the main loop then closes the window the
+// ordinary way, as a close that cannot be refused, so nothing is asked and
+// everything is torn down in order. (wx's own signal hook is not woken by
+// the GTK main loop.)
+void TarvelApp::watchForTermination() {
+    std::signal(SIGTERM, requestTermination);
+    std::signal(SIGINT, requestTermination);
+    terminationPoll_.SetOwner(this);
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+        if (!terminationRequested)
+            return;
+        terminationPoll_.Stop();
+        if (wxWindow* top = GetTopWindow())
+            top->Close(true);
+        else
+            ExitMainLoop();
+    }, terminationPoll_.GetId());
+    terminationPoll_.Start(kTerminationPollMilliseconds);
+}
+
+int TarvelApp::OnExit() {
+    terminationPoll_.Stop();
+    autosavePoll_.Stop();
+    gui_impl::StatusBarImpl::attachStatusBar(nullptr);
+    session_.reset();
+    model_editor::EditorsManagerImpl::destroy();
+    if (modalCounter_)
+        modalCounter_->Unregister();
+    // wx is going away: nothing may reach its dialogs any more.
+    platform::installUserInterface(nullptr);
+    return wxApp::OnExit();
+}

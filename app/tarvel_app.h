@@ -1,0 +1,56 @@
+#pragma once
+// The application object: makes the program's singletons, the main window
+// and the document session, and ends them in order. The log and the crash
+// reporter live around it (main.cpp).
+#include <wx/app.h>
+#include <wx/timer.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace gui {
+class AppSession;
+class ModalDialogCounter;
+class WxMainFrame;
+class WxStatusBarControl;
+}  // namespace gui
+
+class TarvelApp : public wxApp {
+public:
+    // What main() found before the toolkit started: the first plain argument,
+    // the working directory and the data folder.
+    struct StartParameters {
+        std::string projectFile;
+        std::filesystem::path startFolder;
+        std::filesystem::path dataFolder;
+    };
+    static void setStartParameters(StartParameters parameters);
+
+    TarvelApp();
+    ~TarvelApp() override;
+
+    bool OnInit() override;
+    int OnExit() override;
+
+private:
+    class Host;
+
+    void createSingletons();
+    void createMainWindow();
+    void registerShellCommands();
+    // The frame is about to go: nothing may reach its status bar any more.
+    void leaveMainWindow();
+    void watchForTermination();
+    void showAbout();
+
+    gui::WxMainFrame* frame_ = nullptr;
+    std::unique_ptr<Host> host_;
+    std::unique_ptr<gui::AppSession> session_;
+    std::unique_ptr<gui::WxStatusBarControl> statusBar_;
+    std::unique_ptr<gui::ModalDialogCounter> modalCounter_;
+    wxTimer autosavePoll_;
+    wxTimer terminationPoll_;
+};
+
+wxDECLARE_APP(TarvelApp);
