@@ -27,6 +27,21 @@ namespace {
 
 constexpr int kStatusBarCommand = 59393;
 
+// wx menu ids stop below 0x7fff; the framework's own commands (exit
+// 57665, about 57664, the toolbar and status-bar switches 59392, 59393)
+// are numbered above it and shift down into 27000-29999, which no other
+// command uses.
+constexpr int kHighCommandShift = 30000;
+constexpr int kShiftedFirst = 27000;
+constexpr int kShiftedEnd = 30000;
+
+int toWxId(int command) { return command >= 0x7fff ? command - kHighCommandShift : command; }
+
+int toCommand(int wxId)
+{
+    return wxId >= kShiftedFirst && wxId < kShiftedEnd ? wxId + kHighCommandShift : wxId;
+}
+
 // Menu items that carry a check mark.
 bool isCheckItem(int command)
 {
@@ -44,7 +59,7 @@ void appendItems(wxMenu* menu, const std::vector<MenuItem>& items)
             appendItems(sub, item.items);
             menu->AppendSubMenu(sub, wxString::FromUTF8(item.text));
         } else {
-            menu->Append(item.command, wxString::FromUTF8(item.text), wxString(),
+            menu->Append(toWxId(item.command), wxString::FromUTF8(item.text), wxString(),
                          isCheckItem(item.command) ? wxITEM_CHECK : wxITEM_NORMAL);
         }
     }
@@ -243,7 +258,7 @@ void WxMainFrame::syncToolbars()
 
 void WxMainFrame::onCommand(wxCommandEvent& event)
 {
-    const int id = event.GetId();
+    const int id = toCommand(event.GetId());
     if (isDropDownButton(id)) {
         dropDown(id);
         return;
@@ -279,7 +294,7 @@ void WxMainFrame::dropDown(int button)
 
 void WxMainFrame::onUpdateUI(wxUpdateUIEvent& event)
 {
-    const int id = event.GetId();
+    const int id = toCommand(event.GetId());
     if (isDropDownButton(id)) {
         event.Enable(true);
         return;

@@ -1,0 +1,128 @@
+// The wx frame on a real display (the test display under `make test`);
+// skipped without one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/menu.h>
+#include <wx/toolbar.h>
+
+#include "editor/editors_manager.h"
+#include "mediator2d/logic_2d_mediator.h"
+#include "model/core/project.h"
+#include "ui/main_frame_ids.h"
+#include "ui/wx/main_frame.h"
+
+namespace {
+
+using namespace gui;
+
+bool haveDisplay()
+{
+    const char* display = std::getenv("DISPLAY");
+    return display && *display;
+}
+
+// wx is started once for the whole test program.
+bool startWx()
+{
+    static bool started = false;
+    static bool tried = false;
+    if (!tried && haveDisplay()) {
+        tried = true;
+        static int argc = 1;
+        static char name[] = "tarvel_ui_wx_tests";
+        static char* argv[] = {name, nullptr};
+        // A GUI application object, so that GTK opens the display.
+        wxApp::SetInstance(new wxApp);
+        started = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
+    }
+    return started;
+}
+
+class WxMainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!startWx())
+            GTEST_SKIP() << "no display";
+        View2D::Logic2DMediatorImpl::createInstance();
+        logic_model::ProjectSingleton::Instance().newProject();
+        model_editor::EditorsManagerImpl::create();
+        frame = new WxMainFrame;
+        frame->Show();
+        frame->start();
+        frame->state().setTitle("Untitled.tvp");
+        pump();
+    }
+    void TearDown() override
+    {
+        if (!frame)
+            return;
+        frame->Destroy();
+        pump();
+        model_editor::EditorsManagerImpl::destroy();
+    }
+
+    static void pump()
+    {
+        for (int i = 0; i < 5; ++i) {
+            wxTheApp->ProcessPendingEvents();
+            wxYield();
+        }
+    }
+
+    wxToolBar* toolbar(int id) { return dynamic_cast<wxToolBar*>(frame->FindWindow(id)); }
+
+    WxMainFrame* frame = nullptr;
+};
+
+TEST_F(WxMainFrameTest, PlainStartBuildsThePlanMenuAndToolbars)
+{
+    EXPECT_EQ(frame->GetTitle().utf8_string(), "Tarvel - Untitled.tvp");
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->GetMenuCount(), 12u);
+    const std::vector<std::string> active{"&Файл", "&Вид", "&Правка", "Проект", "План этажа", "Справка"};
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
+        const std::string label = bar->GetMenuLabel(i).utf8_string();
+        const bool shouldBeActive = std::find(active.begin(), active.end(), label) != active.end();
+        EXPECT_EQ(bar->IsEnabledTop(i), shouldBeActive) << label;
+    }
+    wxMenu* plan = bar->GetMenu(5);
+    EXPECT_EQ(plan->FindItemByPosition(0)->GetItemLabel(), wxString::FromUTF8("Добавить стену\tCtrl+L"));
+    EXPECT_EQ(plan->FindItemByPosition(1)->GetItemLabel(), wxString::FromUTF8("Добавить коробку стен\tCtrl+R"));
+    EXPECT_EQ(plan->FindItemByPosition(2)->GetItemLabel(),
+              wxString::FromUTF8("Добавить последовательность стен\tCtrl+B"));
+    EXPECT_TRUE(plan->FindItemByPosition(7)->IsSubMenu());
+
+    for (int id : {253, 162, 173, 166})
+        EXPECT_TRUE(toolbar(id)->IsShown()) << id;
+    for (int id : {163, 179, 245, 354, 243, 378})
+        EXPECT_FALSE(toolbar(id)->IsShown()) << id;
+    EXPECT_TRUE(toolbar(162)->GetToolState(2039));
+    EXPECT_TRUE(toolbar(173)->GetToolState(2912));
+}
+
+TEST_F(WxMainFrameTest, TheReportSetAndThe3DSetFollowTheState)
+{
+    frame->state().setEditorToolBar(6);
+    pump();
+    EXPECT_TRUE(toolbar(243)->IsShown());
+    EXPECT_TRUE(toolbar(162)->GetToolState(2422));
+    frame->state().setEditorToolBar(3);
+    pump();
+    EXPECT_TRUE(toolbar(378)->IsShown());
+    EXPECT_FALSE(toolbar(173)->IsShown());
+    frame->state().setEditorToolBar(0);
+    frame->state().setMenu(kMenuPlan);
+    pump();
+    EXPECT_TRUE(toolbar(166)->IsShown());
+}
+
+}  // namespace
