@@ -4,6 +4,8 @@
 // update.
 #include <benchmark/benchmark.h>
 
+#include <GL/gl.h>
+
 #include <memory>
 
 #include "editor/editors/plan_editor.h"
@@ -95,13 +97,22 @@ void BM_PlanEditorRedraw(benchmark::State& state)
         return;
     }
     LargePlan plan;
-    for (auto _ : state)
-        LargePlan::plan().render();
+    model_editor::FloorEditor& editor = LargePlan::plan();
+    if (state.range(0) == 0)
+        editor.hideGrid();
+    // The first frame makes the fonts and compiles the renderer's shaders.
+    editor.render();
+    glFinish();
+    for (auto _ : state) {
+        editor.render();
+        glFinish();
+    }
     state.counters["logs"] = static_cast<double>(LargePlan::logCount());
     state.counters["views"] = static_cast<double>(LargePlan::plan().getViews().size());
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_PlanEditorRedraw)->Unit(benchmark::kMillisecond);
+// Argument 1: with the grid, as the editor starts; 0: without it.
+BENCHMARK(BM_PlanEditorRedraw)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_SnapPointPerMouseMove(benchmark::State& state)
 {
