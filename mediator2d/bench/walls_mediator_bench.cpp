@@ -1,0 +1,186 @@
+// The walls part on a large house: rebuilding every view an editor shows
+// after a change (the floor plan of all courses and the elevation of every
+// axis), a course fill with the undo snapshot the project takes for it, and
+// the division of the long logs of one axis.
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+
+#include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/walls_mediator.h"
+#include "model/core/editor_services.h"
+#include "model/core/house.h"
+#include "model/core/profile.h"
+#include "model/core/profile_library.h"
+#include "model/core/project.h"
+#include "model/core/update_guard.h"
+#include "model/walls/beam.h"
+#include "model/walls/beams_row.h"
+#include "model/walls/house_axis.h"
+#include "model/walls/wall.h"
+
+namespace {
+
+using Point3 = math::geometry3D::Point;
+
+constexpr int kLastCourse = 24;
+constexpr double kGrid = 4000.0;
+constexpr int kLinesAlongZ = 6;  // walls at x = 0, 4000, ... running along z
+constexpr int kLinesAlongX = 7;  // walls at z = 0, 4000, ... running along x
+constexpr double kPieceLength = 1500.0;
+// Crossed in the middle of the walls along z, not at their ends.
+constexpr int kMiddleWallAlongX = kLinesAlongZ + kLinesAlongX / 2;
+
+// The plan editor is active, so every edit leaves an undo snapshot.
+class PlanEditorActive : public logic_model::EditorServices {
+public:
+    int currentEditorKind() const override { return logic_model::PlanEditor; }
+};
+
+logic_model::Project& project() { return logic_model::ProjectSingleton::Instance(); }
+logic_model::House& house() { return *project().getHouse(); }
+View2D::WallsMediator& walls() { return *View2D::Logic2DMediatorImpl::Instance()->walls; }
+
+// A grid of crossing walls of 25 courses, their joints fitted, their logs cut
+// into 1.5 m pieces: about 5,000 logs. Built once, before any timing.
+void prepareHouse()
+{
+    static const bool prepared = [] {
+        static PlanEditorActive editors;
+        View2D::Logic2DMediatorImpl::createInstance();
+        logic_model::installEditorServices(&editors);
+        project().newProject();
+        logic_model::House& h = house();
+        h.getProfileLibrary()->addProfile(logic_model::Profile());
+        logic_model::HouseUpdateGuard guard;
+        const double spanX = kGrid * (kLinesAlongZ - 1);
+        const double spanZ = kGrid * (kLinesAlongX - 1);
+        for (int i = 0; i < kLinesAlongZ; ++i)
+            h.createWall(Point3(i * kGrid, 0, 0), Point3(i * kGrid, 0, spanZ), 0, kLastCourse);
+        for (int j = 0; j < kLinesAlongX; ++j)
+            h.createWall(Point3(0, 0, j * kGrid), Point3(spanX, 0, j * kGrid), 0, kLastCourse);
+        h.refitAllWalls();
+        for (logic_model::Wall* wall : h.getWalls())
+            for (logic_model::BeamsRow& course : wall->getRows())
+                for (bool cut = true; cut;) {
+                    cut = false;
+                    for (logic_model::Beam& log : course.getBeams())
+                        if (log.getLength() > kPieceLength + 1.0) {
+                            log.split(kPieceLength);
+                            cut = true;
+                            break;
+                        }
+                }
+        return true;
+    }();
+    (void)prepared;
+    project().clearHistory();
+}
+
+int logCount()
+{
+    int count = 0;
+    for (logic_model::Wall* wall : house().getWalls())
+        for (const logic_model::BeamsRow& course : wall->getRows())
+            count += static_cast<int>(course.getBeamCount());
+    return count;
+}
+
+void BM_RebuildFloorAndElevationViews(benchmark::State& state)
+{
+    prepareHouse();
+    std::size_t views = 0;
+    for (auto _ : state) {
+        model_editor::ViewList plan;
+        walls().makeFloorViews(0, kLastCourse, plan);
+        views = plan.size();
+        for (const logic_model::HouseAxis& axis : house().getAxes()) {
+            model_editor::ViewList elevation;
+            walls().makeWallElevationViews(axis, elevation);
+            views += elevation.size();
+        }
+        benchmark::DoNotOptimize(views);
+    }
+    state.counters["logs"] = logCount();
+    state.counters["top views"] = static_cast<double>(views);
+}
+BENCHMARK(BM_RebuildFloorAndElevationViews)->Unit(benchmark::kMillisecond);
+
+// The two halves of the rebuild apart: the plan's wall views, and the
+// elevations, whose log views make most of the work.
+void BM_FloorViewsOfAllCourses(benchmark::State& state)
+{
+    prepareHouse();
+    for (auto _ : state) {
+        model_editor::ViewList plan;
+        walls().makeFloorViews(0, kLastCourse, plan);
+        benchmark::DoNotOptimize(plan.size());
+    }
+}
+BENCHMARK(BM_FloorViewsOfAllCourses)->Unit(benchmark::kMillisecond);
+
+void BM_ElevationViewsOfEveryAxis(benchmark::State& state)
+{
+    prepareHouse();
+    for (auto _ : state) {
+        for (const logic_model::HouseAxis& axis : house().getAxes()) {
+            model_editor::ViewList elevation;
+            walls().makeWallElevationViews(axis, elevation);
+            benchmark::DoNotOptimize(elevation.size());
+        }
+    }
+}
+BENCHMARK(BM_ElevationViewsOfEveryAxis)->Unit(benchmark::kMillisecond);
+
+// One course of the first wall filled with one log; the project copies the
+// house for its undo history as the edit begins.
+void BM_FillCourseWithUndoSnapshot(benchmark::State& state)
+{
+    prepareHouse();
+    for (auto _ : state) {
+        walls().fillRows({house().getWall(0)->getRow(kLastCourse / 2)});
+        state.PauseTiming();
+        project().clearHistory();
+        state.ResumeTiming();
+    }
+    state.counters["logs"] = logCount();
+}
+BENCHMARK(BM_FillCourseWithUndoSnapshot)->Unit(benchmark::kMillisecond);
+
+// Every course of a middle wall along x holds one 20 m log crossed by a wall
+// every 4 m; the division cuts them within the 6 m maximum. Each run is
+// undone untimed, and so is the fill that prepares it.
+void BM_DivideLongBeamsOverAxis(benchmark::State& state)
+{
+    prepareHouse();
+    int cut = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        logic_model::Wall* wall = house().getWall(kMiddleWallAlongX);
+        View2D::WallsMediator::RowList rows;
+        for (logic_model::BeamsRow& row : wall->getRows())
+            rows.push_back(&row);
+        walls().fillRows(rows);
+        const std::size_t before = wall->getRow(1)->getBeamCount();
+        const Point3 start = wall->getStartPoint();
+        const Point3 end = wall->getEndPoint();
+        state.ResumeTiming();
+
+        walls().divideLongBeams(start, end);
+
+        state.PauseTiming();
+        cut = static_cast<int>(house().getWall(kMiddleWallAlongX)->getRow(1)->getBeamCount() - before);
+        project().undo();
+        project().undo();
+        // The restored courses have lost their own notch records (copies of a
+        // house do not keep them), so the next fill would give notchless logs:
+        // the joints of the axis are fitted again.
+        walls().updateAxisWalls(start, end);
+        project().clearHistory();
+        state.ResumeTiming();
+    }
+    state.counters["pieces added per course"] = cut;
+}
+BENCHMARK(BM_DivideLongBeamsOverAxis)->Unit(benchmark::kMillisecond);
+
+}  // namespace
