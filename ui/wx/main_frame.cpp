@@ -168,7 +168,10 @@ void WxMainFrame::buildToolbars()
                 bar->AddSeparator();
                 continue;
             }
-            wxBitmap bitmap(kToolbarPictureSize, kToolbarPictureSize);
+            // Without its picture a button is a plain light tile.
+            wxImage blank(kToolbarPictureSize, kToolbarPictureSize);
+            blank.SetRGB(wxRect(0, 0, kToolbarPictureSize, kToolbarPictureSize), 0xd8, 0xd8, 0xd8);
+            wxBitmap bitmap(blank);
             const int left = picture * kToolbarPictureSize;
             if (strip.IsOk() && left + kToolbarPictureSize <= strip.GetWidth())
                 bitmap = strip.GetSubBitmap(wxRect(left, 0, kToolbarPictureSize, kToolbarPictureSize));
