@@ -35,6 +35,7 @@ ModelEditor::ModelEditor() : canvas_(new EditorCanvas(this))
         if (overlay)
             overlay->attachEditor(this);
     ModelEditor::update();
+    constructed_ = true;
 }
 
 ModelEditor::~ModelEditor()

@@ -190,6 +190,9 @@ private:
     boost::shared_ptr<Tool> tool_;
     boost::shared_ptr<View> toolView_;
     std::unique_ptr<EditorCanvas> canvas_;
+    // Guide-segment views ask the editor's kind, which only a constructed
+    // editor can tell: the first update after construction adds them.
+    bool constructed_ = false;
 };
 
 }  // namespace model_editor

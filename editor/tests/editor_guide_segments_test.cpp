@@ -46,6 +46,14 @@ TEST_F(EditorGuideSegments, EveryUpdateShowsOneViewPerSegment)
     EXPECT_EQ(editor_.getSegmentViews().size(), 1u);
 }
 
+TEST_F(EditorGuideSegments, EditorsMadeWhileSegmentsExistShowThemFromTheirFirstUpdate)
+{
+    test::TestEditor later;
+    EXPECT_TRUE(later.getSegmentViews().empty());
+    later.update();
+    EXPECT_EQ(later.getSegmentViews().size(), 1u);
+}
+
 TEST_F(EditorGuideSegments, TheCursorSnapsToASegment)
 {
     EditorCanvas& canvas = *editor_.getCanvas();
