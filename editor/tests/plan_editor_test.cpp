@@ -2,7 +2,10 @@
 // what they build, and the selection operations it hands to the mediator.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "editor/tests/plan_editor_fixture.h"
+#include "editor/tools/move_tool.h"
 #include "editor/tools/tool.h"
 #include "model/walls/embrasure.h"
 #include "model/walls/wall.h"
@@ -145,6 +148,32 @@ TEST_F(PlanEditor, MovingOnlyOpeningsChangesNothing)
     EXPECT_EQ(house().getWall(0)->getEndPoint(), end);
     ASSERT_EQ(house().getWall(0)->getEmbrasures().size(), 1u);
     EXPECT_EQ(house().getWall(0)->getEmbrasures().front().getPlacement().offset, placement.offset);
+}
+
+TEST_F(PlanEditor, CopyWallToolCopiesTheSelectedWallsByItsClickThenEnds)
+{
+    addWallProfile();
+    plan().setTool(model_editor::kAddWallLineToolCode);
+    toolClicks({{0, 0}, {5000, 0}});
+    ASSERT_EQ(house().getWallsCount(), 1);
+    model_editor::ViewList walls;
+    plan().getViewsOfKind(model_editor::kWallKind, walls);
+    ASSERT_EQ(walls.size(), 1u);
+    walls.front()->select();
+
+    plan().setTool(model_editor::kCopyWallToolCode);
+    EXPECT_TRUE(frame.editorChecked.empty());
+    const auto* copy = dynamic_cast<model_editor::MoveTool*>(plan().getTool().get());
+    ASSERT_TRUE(copy);
+    const math::geometry2D::Point base = copy->getBase();
+    toolClicks({{base.x, base.y + 3000}});
+
+    ASSERT_EQ(house().getWallsCount(), 2);
+    const Point a = house().getWall(0)->getStartPoint(), b = house().getWall(1)->getStartPoint();
+    // Plan y is model x.
+    EXPECT_NEAR(std::fabs(b.x() - a.x()), 3000, 1e-6);
+    EXPECT_NEAR(b.z(), a.z(), 1e-6);
+    EXPECT_EQ(plan().getTool()->getId(), model_editor::kSelectRectToolId);
 }
 
 }  // namespace

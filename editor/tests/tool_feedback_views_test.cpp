@@ -8,12 +8,18 @@
 #include "editor/feedback/broken_line_arch_tool_view.h"
 #include "editor/feedback/broken_line_tool_view.h"
 #include "editor/feedback/line_tool_view.h"
+#include "editor/feedback/move_tool_view.h"
+#include "editor/feedback/rect_tool_view.h"
+#include "editor/feedback/rotate_tool_view.h"
 #include "editor/key_codes.h"
 #include "editor/tests/editor_test_support.h"
 #include "editor/tests/window_host_fake.h"
 #include "editor/tools/broken_line_arch_tool.h"
 #include "editor/tools/broken_line_tool.h"
 #include "editor/tools/line_tool.h"
+#include "editor/tools/move_tool.h"
+#include "editor/tools/rotate_tool.h"
+#include "editor/tools/select_tools.h"
 #include "view2d/framework/primitives.h"
 
 namespace {
@@ -124,6 +130,111 @@ TEST_F(ToolFeedback, BrokenLineWithAnArcDrawsRunArcRun)
     EXPECT_EQ(ends.front(), Point(200, 0));
     EXPECT_EQ(ends.back(), Point(100, 0));
     EXPECT_EQ(polyline(*it).getPoints(), (std::vector<Point>{{200, 0}, {200, 150}}));
+}
+
+TEST_F(ToolFeedback, SelectionWindowIsABlueOutlineWhileTheButtonIsDown)
+{
+    model_editor::SelectRectTool tool(editor);
+    const auto view = boost::dynamic_pointer_cast<View2D::RectToolView>(tool.createView());
+    ASSERT_TRUE(view);
+    view->updateGeometry();
+    EXPECT_TRUE(view->isHidden());
+    tool.onLButtonDown(1000, 2000, 0);
+    tool.onMouseMove(3000, 500, 0);
+    view->updateGeometry();
+    EXPECT_FALSE(view->isHidden());
+    const View2D::PrimitiveList list = drawn(*view);
+    ASSERT_EQ(list.size(), 1u);
+    ASSERT_EQ(list.front()->getTypeId(), View2D::kPolygon2D);
+    const auto& outline = static_cast<const View2D::Polygon2D&>(*list.front());
+    EXPECT_FALSE(outline.isFilled());
+    EXPECT_EQ(outline.getColor(), kBlue);
+    EXPECT_EQ(outline.getPoints(), (std::vector<Point>{{100, 200}, {300, 200}, {300, 50}, {100, 50}}));
+    tool.onLButtonUp(3000, 500, 0);
+    view->updateGeometry();
+    EXPECT_TRUE(view->isHidden());
+}
+
+// A selected view whose picture is one line across its box.
+class LineView : public model_editor::test::FakeView {
+public:
+    explicit LineView(const math::Extent& box) : FakeView(box) {}
+    void getPrimitives(View2D::PrimitiveList& out) const override
+    {
+        const math::Extent e = getExtent();
+        auto line = boost::make_shared<View2D::Line2D>(View2D::Color::black(), 1.0, View2D::kSolidStipple);
+        line->setPoints(Point(e.left, e.bottom), Point(e.right, e.top));
+        out.push_back(line);
+    }
+};
+
+class GhostFeedback : public ToolFeedback {
+protected:
+    void SetUp() override
+    {
+        ToolFeedback::SetUp();
+        auto view = boost::make_shared<LineView>(model_editor::test::box(1000, 1000, 2000, 1400));
+        editor.shown.push_back(view);
+        editor.update();
+        view->select();
+    }
+    static const View2D::Line2D& line(const boost::shared_ptr<View2D::BaseObject2D>& p)
+    {
+        EXPECT_EQ(p->getTypeId(), View2D::kLine2D);
+        return static_cast<const View2D::Line2D&>(*p);
+    }
+};
+
+TEST_F(GhostFeedback, MoveShowsTheGhostAtTheCursorInWindowPixels)
+{
+    model_editor::MoveTool tool(editor);
+    const auto view = boost::dynamic_pointer_cast<View2D::MoveToolView>(tool.createView());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->getExtent(), model_editor::test::box(1000, 1000, 2000, 1400));
+    tool.onMouseMove(2500, 1200, 0);  // 1000 right of the centre (1500, 1200)
+    view->updateGeometry();
+
+    const View2D::PrimitiveList list = drawn(*view);
+    ASSERT_EQ(list.size(), 3u);
+    auto it = list.begin();
+    const View2D::Line2D& ghost = line(*it++);
+    EXPECT_EQ(ghost.getStart(), Point(200, 100));
+    EXPECT_EQ(ghost.getEnd(), Point(300, 140));
+    EXPECT_EQ(ghost.getColor(), View2D::Color(0.5, 0.5, 0.5, 0.5));
+    const View2D::Line2D& displacement = line(*it++);
+    EXPECT_EQ(displacement.getStart(), Point(150, 120));
+    EXPECT_EQ(displacement.getEnd(), Point(250, 120));
+    EXPECT_EQ(displacement.getStipple(), 0xFF00);
+    EXPECT_EQ(displacement.getColor(), View2D::Color(0.5, 0, 0, 1));
+    EXPECT_EQ(polyline(*it).getPoints(), (std::vector<Point>{{200, 100}, {200, 140}, {300, 140}, {300, 100}, {200, 100}}));
+    EXPECT_EQ(polyline(*it).getStipple(), 0xFF00);
+
+    // The ghost keeps its pixel size right at another zoom.
+    editor.getCanvas()->setWorldRectXYWH(0, 0, 2000, 1500);
+    EXPECT_EQ(line(drawn(*view).front()).getEnd(), Point(600, 280));
+}
+
+TEST_F(GhostFeedback, RotateShowsNothingBeforeTheCentreThenTheTurnedGhost)
+{
+    model_editor::RotateTool tool(editor);
+    const auto view = boost::dynamic_pointer_cast<View2D::RotateToolView>(tool.createView());
+    ASSERT_TRUE(view);
+    view->updateGeometry();
+    EXPECT_TRUE(drawn(*view).empty());
+
+    tool.onLButtonDown(1000, 1000, 0);
+    tool.onMouseMove(1000, 3000, 0);  // straight up: 90 degrees
+    view->updateGeometry();
+    const View2D::PrimitiveList list = drawn(*view);
+    ASSERT_EQ(list.size(), 2u);
+    const View2D::Line2D& ghost = line(list.front());
+    EXPECT_EQ(ghost.getStart(), Point(100, 100));
+    EXPECT_EQ(ghost.getEnd(), Point(60, 200));
+    EXPECT_EQ(ghost.getColor(), View2D::Color(0.5, 0.5, 0.5, 0.5));
+    const View2D::Line2D& arm = line(list.back());
+    EXPECT_EQ(arm.getStart(), Point(100, 100));
+    EXPECT_EQ(arm.getEnd(), Point(100, 300));
+    EXPECT_EQ(arm.getStipple(), 0xFF00);
 }
 
 }  // namespace

@@ -6,12 +6,9 @@ namespace model_editor {
 
 CopyWallTool::CopyWallTool(FloorEditor& editor) : MoveTool(editor), plan_(editor) {}
 
-void CopyWallTool::finish()
+void CopyWallTool::place(const math::geometry2D::Vector& offset)
 {
-    const math::geometry2D::Vector offset = getCurrent() - getBase();
     plan_.copyWallsAndColumns(math::geometry3D::Vector(offset.x, offset.y, 0.0));
-    // cancel replaces this tool; nothing of it is touched afterwards.
-    cancel();
 }
 
 }  // namespace model_editor

@@ -10,7 +10,9 @@ class FloorEditor;
 class CopyWallTool : public MoveTool {
 public:
     explicit CopyWallTool(FloorEditor& editor);
-    void finish() override;
+
+protected:
+    void place(const math::geometry2D::Vector& offset) override;
 
 private:
     FloorEditor& plan_;
