@@ -7,6 +7,7 @@
 
 #include "editor/feedback/broken_line_arch_tool_view.h"
 #include "editor/feedback/broken_line_tool_view.h"
+#include "editor/feedback/line_tool_angle_direct_view.h"
 #include "editor/feedback/line_tool_view.h"
 #include "editor/feedback/move_tool_view.h"
 #include "editor/feedback/rect_tool_view.h"
@@ -78,6 +79,32 @@ TEST_F(ToolFeedback, LineShowsFromTheFirstClickToTheSecond)
     clicks(tool, {{1000, 0}});
     view->updateGeometry();
     EXPECT_TRUE(view->isHidden());
+}
+
+TEST_F(ToolFeedback, SlopeArrowStands30PixelsRightOfTheLinesMiddle)
+{
+    model_editor::LineTool tool(editor);
+    View2D::LineToolAngleDirectView view(&tool);
+    EXPECT_TRUE(view.isHidden());
+    clicks(tool, {{0, 0}});
+    tool.onMouseMove(2000, 0, 0);
+    view.updateGeometry();
+    EXPECT_FALSE(view.isHidden());
+    const View2D::PrimitiveList list = drawn(view);
+    ASSERT_EQ(list.size(), 4u);
+    std::vector<std::pair<Point, Point>> lines;
+    for (const auto& p : list) {
+        ASSERT_EQ(p->getTypeId(), View2D::kLine2D);
+        const auto& line = static_cast<const View2D::Line2D&>(*p);
+        EXPECT_EQ(line.getColor(), kBlue);
+        lines.emplace_back(line.getStart(), line.getEnd());
+    }
+    // Window y grows upwards: the right-hand side of a line running to +x is below it.
+    const std::vector<std::pair<Point, Point>> expected{{{100, 0}, {100, -30}},
+                                                        {{100, -30}, {115, -15}},
+                                                        {{100, -30}, {85, -15}},
+                                                        {{0, 0}, {200, 0}}};
+    EXPECT_EQ(lines, expected);
 }
 
 TEST_F(ToolFeedback, BrokenLineOfThreePointsDrawsFourVerticesToTheCursor)
