@@ -102,6 +102,13 @@ void SegmentView::updateGeometry()
         addSegment(getAxisSegment());
 }
 
+void SegmentView::attachEditor(model_editor::ViewHost* editor)
+{
+    View::attachEditor(editor);
+    if (editor)
+        updateGeometry();
+}
+
 void SegmentView::getPrimitives(PrimitiveList& out) const
 {
     if (!isShownHere())

@@ -20,6 +20,8 @@ public:
     math::Extent getExtent() const override { return math::Extent(); }
     // Offers the line as a snap segment while the segment is shown here.
     void updateGeometry() override;
+    // Whether the segment shows depends on the editor: its snap segment follows.
+    void attachEditor(model_editor::ViewHost* editor) override;
     bool hasAxisSegment() const override { return true; }
     model_editor::Segment getAxisSegment() const override;
     int getKind() const override { return model_editor::kSegmentKind; }
