@@ -18,6 +18,16 @@ math::geometry2D::Affine windowMapping(const model_editor::View& view)
     return w;
 }
 
+void appendGhosts(const PrimitiveList& ghosts, const math::geometry2D::Affine& placed, PrimitiveList& out)
+{
+    for (const auto& ghost : ghosts) {
+        boost::shared_ptr<BaseObject2D> copy(ghost->clone());
+        copy->transform(placed);
+        copy->setColor(ghostColor());
+        out.push_back(copy);
+    }
+}
+
 boost::shared_ptr<Line2D> makeLine(const math::geometry2D::Point& a, const math::geometry2D::Point& b,
                                    const Color& color, int stipple)
 {

@@ -6,6 +6,7 @@
 #include "geometry/affine2d.h"
 #include "geometry/point2d.h"
 #include "view2d/annotations/window_mapping.h"
+#include "view2d/framework/base_object_2d.h"
 #include "view2d/framework/color.h"
 #include "view2d/framework/line_2d.h"
 
@@ -26,6 +27,9 @@ inline constexpr int kDashedStipple = 0xFF00;
 // The model-to-window mapping of the attached editor as one transform, to
 // carry whole primitives (ghosts) into window pixels.
 math::geometry2D::Affine windowMapping(const model_editor::View& view);
+
+// Grey copies of the ghost primitives, each carried by the transform.
+void appendGhosts(const PrimitiveList& ghosts, const math::geometry2D::Affine& placed, PrimitiveList& out);
 
 boost::shared_ptr<Line2D> makeLine(const math::geometry2D::Point& a, const math::geometry2D::Point& b,
                                    const Color& color, int stipple = kSolidStipple);

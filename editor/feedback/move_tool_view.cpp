@@ -33,12 +33,7 @@ void MoveToolView::getPrimitives(PrimitiveList& out) const
     const math::geometry2D::Affine w = windowMapping(*this);
     const math::geometry2D::Vector shift = current_ - base_;
     const math::geometry2D::Affine placed = w * math::geometry2D::translation(shift.x, shift.y);
-    for (const auto& ghost : ghosts_) {
-        boost::shared_ptr<BaseObject2D> copy(ghost->clone());
-        copy->transform(placed);
-        copy->setColor(ghostColor());
-        out.push_back(copy);
-    }
+    appendGhosts(ghosts_, placed, out);
     out.push_back(makeLine(w.apply(base_), w.apply(current_), displacementColor(), kDashedStipple));
     const double hw = extent_.width() / 2, hh = extent_.height() / 2;
     auto box = boost::make_shared<Polyline2D>(displacementColor(), 1.0, kDashedStipple);

@@ -38,12 +38,7 @@ void RotateToolView::getPrimitives(PrimitiveList& out) const
     const Affine turn = math::geometry2D::translation(centre_.x, centre_.y) * Affine::rotation(tool_->getAngle()) *
                         math::geometry2D::translation(-centre_.x, -centre_.y);
     const Affine placed = windowMapping(*this) * turn;
-    for (const auto& ghost : ghosts_) {
-        boost::shared_ptr<BaseObject2D> copy(ghost->clone());
-        copy->transform(placed);
-        copy->setColor(ghostColor());
-        out.push_back(copy);
-    }
+    appendGhosts(ghosts_, placed, out);
     out.push_back(makeLine(toWindow(*this, centre_), toWindow(*this, second_), displacementColor(), kDashedStipple));
 }
 
