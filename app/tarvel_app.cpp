@@ -1,5 +1,6 @@
 #include "app/tarvel_app.h"
 
+#include "editor/editor_dialogs.h"
 #include "editor/editors_manager.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "model/core/programm.h"
@@ -15,6 +16,7 @@
 #include "ui/status_bar.h"
 #include "ui/wx/app_modal_hook.h"
 #include "ui/wx/main_frame.h"
+#include "ui/wx/position_dialogs_view.h"
 #include "ui/wx/status_bar_control.h"
 
 #include <wx/msgdlg.h>
@@ -108,6 +110,8 @@ void TarvelApp::createMainWindow() {
     statusBar_ = std::make_unique<gui::WxStatusBarControl>(frame_->GetStatusBar());
     gui_impl::StatusBarImpl::attachStatusBar(statusBar_.get());
     gui::IStatusBar::Instance().addPane("этаж");
+    editorDialogs_ = std::make_unique<gui::WxEditorDialogs>(frame_);
+    model_editor::installEditorDialogs(editorDialogs_.get());
 
     host_ = std::make_unique<Host>(*this);
     session_ = std::make_unique<gui::AppSession>(startParameters().dataFolder, host_.get());
@@ -145,6 +149,7 @@ void TarvelApp::showAbout() {
 void TarvelApp::leaveMainWindow() {
     autosavePoll_.Stop();
     gui_impl::StatusBarImpl::attachStatusBar(nullptr);
+    model_editor::installEditorDialogs(nullptr);
     frame_ = nullptr;
 }
 
@@ -173,6 +178,7 @@ int TarvelApp::OnExit() {
     terminationPoll_.Stop();
     autosavePoll_.Stop();
     gui_impl::StatusBarImpl::attachStatusBar(nullptr);
+    model_editor::installEditorDialogs(nullptr);
     session_.reset();
     model_editor::EditorsManagerImpl::destroy();
     if (modalCounter_)

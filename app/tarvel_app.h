@@ -13,6 +13,7 @@ namespace gui {
 class AppSession;
 class ModalDialogCounter;
 class WxMainFrame;
+class WxEditorDialogs;
 class WxStatusBarControl;
 }  // namespace gui
 
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<Host> host_;
     std::unique_ptr<gui::AppSession> session_;
     std::unique_ptr<gui::WxStatusBarControl> statusBar_;
+    std::unique_ptr<gui::WxEditorDialogs> editorDialogs_;
     std::unique_ptr<gui::ModalDialogCounter> modalCounter_;
     wxTimer autosavePoll_;
     wxTimer terminationPoll_;

@@ -1,0 +1,63 @@
+#pragma once
+// The models of two small dialogs of the 2D editors: "Введите точные
+// значения" (a point or an offset typed exactly, as dX, dY or as angle a and
+// radius R) and "Шаг сетки" (the grid step). The wx views only move texts
+// between their edits and these.
+#include <array>
+#include <string>
+
+namespace gui {
+
+class GetPositionDlg {
+public:
+    enum Field { FieldDX = 0, FieldDY = 1, FieldA = 2, FieldR = 3 };
+
+    // In and out: the opener presets them and reads them after OK.
+    double dX = 0.0;
+    double dY = 0.0;
+
+    // The texts the dialog opens with: dX and dY whole, a and R "0".
+    void initDialog();
+    const std::string& text(Field field) const { return texts_[field]; }
+
+    // The user changed the text of a field: it becomes the field changed
+    // last, and the two fields changed last give the other two. A value
+    // that has no answer (R below |dX| or |dY|, dX with a at 90 or 270, dY
+    // with a at 0 or 180) leaves the other fields as they were.
+    void onTextChanged(Field field, const std::string& text);
+
+    // OK: dX and dY as their texts read now.
+    void confirm();
+
+    int lastChanged() const { return last_; }
+    int changedBefore() const { return beforeLast_; }
+
+private:
+    void recompute();
+    void setComputed(Field field, double value);
+
+    std::array<std::string, 4> texts_{"0", "0", "0", "0"};
+    int last_ = FieldDY;
+    int beforeLast_ = FieldDX;
+};
+
+class GridDlg {
+public:
+    // In and out: the editor's grid step.
+    double step = 0.0;
+
+    // The text the edit opens with: the step rounded to whole millimetres.
+    std::string stepText() const;
+    // OK with the edit's text: a number from 1 to 1000000 is taken as typed
+    // and true returned; anything else is refused with a message and the
+    // dialog stays open (false, the step unchanged).
+    bool confirm(const std::string& text);
+};
+
+// The number a dialog field holds: "." and "," both separate the decimals;
+// text that is no number reads as 0, as the C library's conversion gives.
+double fieldNumber(const std::string& text);
+// Whether the text is a number at all.
+bool isFieldNumber(const std::string& text);
+
+}  // namespace gui

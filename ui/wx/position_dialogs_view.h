@@ -1,0 +1,31 @@
+#pragma once
+// The wx views of "Введите точные значения" and "Шаг сетки", and the
+// editors' dialog service the program installs.
+#include "editor/editor_dialogs.h"
+
+#include <functional>
+
+class wxWindow;
+
+namespace gui {
+
+// Each runs its dialog modally; true on OK with the new values.
+bool runGetPositionDialog(wxWindow* parent, double& dx, double& dy);
+bool runGridDialog(wxWindow* parent, double& step);
+
+// The editors' small dialogs over the wx views.
+class WxEditorDialogs : public model_editor::EditorDialogs {
+public:
+    explicit WxEditorDialogs(wxWindow* parent) : parent_(parent) {}
+
+    bool askPosition(double& dx, double& dy) override;
+    // Cancelled until a guide-segment dialog is set here.
+    bool askSegmentKind(int& kind) override;
+
+    std::function<bool(int&)> segmentKindDialog;
+
+private:
+    wxWindow* parent_;
+};
+
+}  // namespace gui
