@@ -12,10 +12,12 @@
 #include "ui/main_frame_ids.h"
 #include "ui/main_view.h"
 #include "ui/main_view_commands.h"
+#include "ui/menu_paths.h"
 #include "ui/static_tables.h"
 #include "ui/status_bar.h"
 #include "ui/wx/app_modal_hook.h"
 #include "ui/wx/main_frame.h"
+#include "ui/wx/menu_paths_window.h"
 #include "ui/wx/position_dialogs_view.h"
 #include "ui/wx/status_bar_control.h"
 
@@ -113,6 +115,16 @@ void TarvelApp::createMainWindow() {
     editorDialogs_ = std::make_unique<gui::WxEditorDialogs>(frame_);
     model_editor::installEditorDialogs(editorDialogs_.get());
 
+    // Run-time menu items see every command first; the frame's own handling
+    // follows in any case (bound later, so called earlier).
+    menuWindow_ = std::make_unique<gui::WxMenuWindow>(frame_);
+    menuPaths_ = std::make_unique<gui::MenuPathManager>();
+    menuPaths_->attach(menuWindow_.get());
+    frame_->Bind(wxEVT_MENU, [](wxCommandEvent& event) {
+        gui::MenuPathManager::dispatchCommand(event.GetId());
+        event.Skip();
+    });
+
     host_ = std::make_unique<Host>(*this);
     session_ = std::make_unique<gui::AppSession>(startParameters().dataFolder, host_.get());
 
@@ -150,6 +162,8 @@ void TarvelApp::leaveMainWindow() {
     autosavePoll_.Stop();
     gui_impl::StatusBarImpl::attachStatusBar(nullptr);
     model_editor::installEditorDialogs(nullptr);
+    if (menuPaths_)
+        menuPaths_->attach(nullptr);
     frame_ = nullptr;
 }
 
@@ -180,6 +194,10 @@ int TarvelApp::OnExit() {
     gui_impl::StatusBarImpl::attachStatusBar(nullptr);
     model_editor::installEditorDialogs(nullptr);
     session_.reset();
+    if (menuPaths_)
+        menuPaths_->detach();  // the frame may be gone already
+    menuPaths_.reset();
+    menuWindow_.reset();
     model_editor::EditorsManagerImpl::destroy();
     if (modalCounter_)
         modalCounter_->Unregister();

@@ -11,6 +11,8 @@
 
 namespace gui {
 class AppSession;
+class MenuPathManager;
+class WxMenuWindow;
 class ModalDialogCounter;
 class WxMainFrame;
 class WxEditorDialogs;
@@ -50,6 +52,8 @@ private:
     std::unique_ptr<gui::AppSession> session_;
     std::unique_ptr<gui::WxStatusBarControl> statusBar_;
     std::unique_ptr<gui::WxEditorDialogs> editorDialogs_;
+    std::unique_ptr<gui::WxMenuWindow> menuWindow_;
+    std::unique_ptr<gui::MenuPathManager> menuPaths_;
     std::unique_ptr<gui::ModalDialogCounter> modalCounter_;
     wxTimer autosavePoll_;
     wxTimer terminationPoll_;

@@ -56,6 +56,11 @@ void MenuPathManager::attach(MenuWindow* window) {
     window_ = window;
 }
 
+void MenuPathManager::detach() {
+    window_ = nullptr;
+    records_.clear();
+}
+
 int MenuPathManager::findItem(MenuLevel& menu, const std::string& text) {
     for (int position = 0; position < menu.count(); ++position) {
         if (withoutMarks(menu.text(position)) == text)

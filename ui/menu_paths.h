@@ -60,6 +60,8 @@ public:
     // A different window: the items leave the old one first.
     void attach(MenuWindow* window);
     MenuWindow* window() const { return window_; }
+    // The window is gone: forgets it and the items without touching a menu.
+    void detach();
 
     // The new command id; 0 when the path is empty or a level is missing.
     int addFirst(const std::string& path, Action action = {});

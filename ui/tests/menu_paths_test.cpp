@@ -148,3 +148,23 @@ TEST_F(MenuPathsTest, AttachingElsewhereTakesTheItemsOffTheOldWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MenuPathsDetach, ForgetsAGoneWindowWithoutTouchingIt) {
+    int actionRuns = 0;
+    int id = 0;
+    {
+        auto window = std::make_unique<MemoryWindow>();
+        window->bar->sub("Файл");
+        MenuPathManager manager(window.get());
+        id = manager.addLast("Файл\\A", [&] { ++actionRuns; });
+        window.reset();
+        manager.detach();
+        EXPECT_EQ(nullptr, manager.window());
+        EXPECT_FALSE(MenuPathManager::dispatchCommand(id));
+    }
+    EXPECT_EQ(0, actionRuns);
+}
+
+}  // namespace
