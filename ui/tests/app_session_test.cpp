@@ -9,6 +9,7 @@
 #include "model/core/profile_library.h"
 #include "model/core/programm.h"
 #include "model/core/project.h"
+#include "model/core/project_files_io.h"
 #include "model/core/update_guard.h"
 #include "platform/headless_ui.h"
 #include "platform/wait.h"
@@ -290,6 +291,13 @@ TEST_F(AutosaveTest, ExpiryWritesACopyThatLoadsBackAsTheSameHouse) {
     project().newProject();
     ASSERT_TRUE(project().load(copy().string()));
     EXPECT_EQ(3, house().getWallsCount());
+    // Stored again, the loaded house reads exactly as the copy.
+    const fs::path again = dataFolder / "again.tvp";
+    ASSERT_TRUE(project().save(again.string()));
+    std::string copyText, againText;
+    ASSERT_TRUE(logic_model::readArchiveFile(copy(), copyText));
+    ASSERT_TRUE(logic_model::readArchiveFile(again, againText));
+    EXPECT_EQ(copyText, againText);
 }
 
 TEST_F(AutosaveTest, BusyExpiryWaitsUntilEverythingIsClosedThenCountsAnew) {
