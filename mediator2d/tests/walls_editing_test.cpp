@@ -219,6 +219,21 @@ TEST_F(WallsJoining, BothWallsListedDoNotBreakTheJoin)
     EXPECT_EQ(house().getWallsCount(), 1);
 }
 
+TEST_F(WallsJoining, InTheWallEditorAJoinRefitsRedrawsAndUpdatesIt)
+{
+    drawPair(true);
+    editorKind.kind = logic_model::WallEditor;
+    editors.calls.clear();
+    EXPECT_FALSE(walls().joinAxisNeighbours(a));
+    EXPECT_EQ(editors.calls, (std::vector<std::string>{"refresh", "render", "update"}));
+
+    editorKind.kind = logic_model::PlanEditor;
+    editors.calls.clear();
+    walls().changeWallLengthAtEnd({a}, 700.0);
+    EXPECT_EQ(house().getWallsCount(), 1);
+    EXPECT_EQ(editors.calls, std::vector<std::string>{"update"});
+}
+
 TEST_F(WallsEditing, InvertingHalfCoursesTogglesTheWallTypeAtOneEnd)
 {
     addWallProfile();
