@@ -115,6 +115,28 @@ TEST_F(WallsMediatorGapSplit, CommonFreeStretchMakesANewWallFromTheSecondRun)
     EXPECT_EQ(house().getWall(0)->getEmbrasureCount(), 2);
 }
 
+TEST_F(WallsMediatorGapSplit, NewWallRunsTheOldWallsWayOnAnyLine)
+{
+    for (const auto& ends : {std::make_pair(Point(6000, 0, 0), Point(0, 0, 0)),
+                             std::make_pair(Point(1000, 0, 1000), Point(5000, 0, 4000))}) {
+        project().newProject();
+        addWallProfile();
+        wall = drawWall(ends.first, ends.second, kLastCourse);
+        const Point a = wall->getStartPoint();
+        const Point b = wall->getEndPoint();
+        const double length = wall->getLength();
+        layLogs({{0, 1000}, {1400, length}});
+        ASSERT_TRUE(walls().splitWallAtGap(wall));
+        ASSERT_EQ(house().getWallsCount(), 2);
+        Wall* second = house().getWall(1);
+        expectPointNear(second->getStartPoint(), a + (b - a).getNormalized() * 1400.0);
+        expectPointNear(second->getEndPoint(), b);
+        EXPECT_EQ(runsOf(*second->getRow(kLastCourse)), (Runs{{0, std::round((length - 1400) * 1000) / 1000}}));
+        expectPointNear(house().getWall(0)->getStartPoint(), a);
+        EXPECT_NEAR(house().getWall(0)->getLength(), 1000.0, 1e-6);
+    }
+}
+
 TEST_F(WallsMediatorGapSplit, EveryCommonGapGivesAnotherWall)
 {
     layLogs({{0, 1500}, {1800, 4000}, {4200, 6000}});
