@@ -115,6 +115,16 @@ void BeamsRow::addNotch(const NotchRequest& request)
         return x->getPosition() < y->getPosition();
     });
 }
+void BeamsRow::copyNotchesOf(const BeamsRow& other)
+{
+    if (&other == this)
+        return;
+    notches.clear();
+    notches.reserve(other.notches.size());
+    for (const std::unique_ptr<Dish>& notch : other.notches)
+        notches.push_back(notch->clone());
+}
+
 std::unique_ptr<Dish> BeamsRow::takeNotchAt(double position)
 {
     for (auto it = notches.begin(); it != notches.end(); ++it) {

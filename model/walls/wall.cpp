@@ -93,6 +93,12 @@ void Wall::assign(const Wall& source)
     storedHeight = source.getHeight();
     length = source.getLength();
     courses = source.courses;
+    // A course copy leaves out its own notch list; a wall copy (an undo
+    // snapshot among others) must keep it, or the next re-fit of a log or
+    // the division of long logs no longer sees the joints.
+    auto from = source.courses.begin();
+    for (BeamsRow& course : courses)
+        course.copyNotchesOf(*from++);
     openings = source.openings;
     frame = source.localTransform();
     name = source.name;

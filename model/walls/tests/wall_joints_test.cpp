@@ -99,6 +99,28 @@ TEST_F(WallJoints, RoundLogsInterlockWithHalfBowls)
     EXPECT_FALSE(notchesOf(*f).empty());
 }
 
+TEST_F(WallJoints, CopiedWallKeepsItsCourseNotches)
+{
+    // An undo snapshot copies the walls; the courses' own notch lists are what
+    // later re-fits and the division of long logs read.
+    auto [s, f] = crossing(round, Wall::kBottomHalf);
+    logic_model::fitCrossingWalls(*s, *f);
+    const Wall copy(*s);
+    ASSERT_EQ(copy.getRowCount(), s->getRowCount());
+    std::size_t seen = 0;
+    for (int i = 0; i < s->getRowCount(); ++i) {
+        const auto& theirs = s->getRow(i)->getDishes();
+        const auto& mine = copy.getRow(i)->getDishes();
+        ASSERT_EQ(mine.size(), theirs.size()) << "course " << i;
+        for (std::size_t k = 0; k < mine.size(); ++k) {
+            EXPECT_DOUBLE_EQ(mine[k]->getPosition(), theirs[k]->getPosition());
+            EXPECT_EQ(mine[k]->getKind(), theirs[k]->getKind());
+        }
+        seen += mine.size();
+    }
+    EXPECT_GT(seen, 0u);
+}
+
 TEST_F(WallJoints, BarNotchTypeChoosesTheBowlKinds)
 {
     {
