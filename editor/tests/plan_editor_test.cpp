@@ -150,6 +150,30 @@ TEST_F(PlanEditor, MovingOnlyOpeningsChangesNothing)
     EXPECT_EQ(house().getWall(0)->getEmbrasures().front().getPlacement().offset, placement.offset);
 }
 
+TEST_F(PlanEditor, DeletingAWallWithItsOpeningSelectedRemovesBoth)
+{
+    addWallProfile();
+    plan().setTool(model_editor::kAddWallLineToolCode);
+    toolClicks({{0, 0}, {6000, 0}, {0, 3000}, {6000, 3000}});
+    ASSERT_EQ(house().getWallsCount(), 2);
+    logic_model::Wall& wall = *house().getWall(0);
+    ASSERT_TRUE(wall.addEmbrasure(logic_model::EmbrasurePlacement{2000, 500, false}, element_test::rectangle(900, 1200),
+                                  logic_model::Embrasure::kWindow));
+    plan().update();
+    model_editor::ViewList openings;
+    plan().getViewsOfKind(model_editor::kEmbrasureKind, openings);
+    ASSERT_EQ(openings.size(), 1u);
+    openings.front()->select();
+    openings.front()->getParent()->select();
+
+    plan().deleteSelected();
+    ASSERT_EQ(house().getWallsCount(), 1);
+    EXPECT_NE(house().getWall(0), &wall);
+    model_editor::ViewList walls;
+    plan().getViewsOfKind(model_editor::kWallKind, walls);
+    EXPECT_EQ(walls.size(), 1u);
+}
+
 TEST_F(PlanEditor, CopyWallToolCopiesTheSelectedWallsByItsClickThenEnds)
 {
     addWallProfile();
