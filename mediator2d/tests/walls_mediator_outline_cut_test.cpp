@@ -89,6 +89,37 @@ TEST_F(OutlineCuts, AnOutlineCutsEveryWallItReachesEachInItsOwnFrame)
     EXPECT_NEAR(second->getAxisOffset() + bottom.getBeam(0)->getOrigin().z(), 7000.0, 1e-6);
 }
 
+TEST_F(OutlineCuts, AnOutlineOverThreeWallsCutsEachInItsOwnFrameFromBelowTheirBottom)
+{
+    Wall* first = drawWall(Point(0, 0, 0), Point(0, 0, 4000), 4);
+    ASSERT_EQ(first->getWallType(), Wall::kAllFull);
+    {
+        logic_model::HouseUpdateGuard guard;
+        for (double start : {4000.0, 8000.0}) {
+            Wall copy(*house().getWall(0));
+            copy.setGuidePoints(Point(0, 0, start), Point(0, 0, start + 4000.0));
+            house().addWallCopy(copy);
+        }
+    }
+    ASSERT_EQ(house().getWallsCount(), 3);
+    // 9000 long from 1500 along the axis; from 100 below the walls' bottom up
+    // to the top of their bottom course (170 high).
+    walls().cutBeamsByPolyline(Point(0, 0, 0), Point(0, 0, 12000), {}, box(9000.0, 270.0), Point(0, -100.0, 1500.0),
+                               false);
+    using Spans = std::vector<std::pair<double, double>>;
+    auto bottomSpans = [](const Wall& wall) {
+        Spans out;
+        for (const logic_model::Beam& log : wall.getRow(0)->getBeamsConst())
+            out.emplace_back(log.getOrigin().z(), log.getOrigin().z() + log.getLength());
+        return out;
+    };
+    EXPECT_EQ(bottomSpans(*house().getWall(0)), (Spans{{0.0, 1500.0}}));
+    EXPECT_EQ(bottomSpans(*house().getWall(1)), Spans{});
+    EXPECT_EQ(bottomSpans(*house().getWall(2)), (Spans{{2500.0, 4000.0}}));
+    for (const Wall* wall : house().getWalls())
+        EXPECT_EQ(wall->getRow(1)->getBeamCount(), 1u);
+}
+
 TEST_F(OutlineCuts, AnOutlineBesideEveryWallCutsNothing)
 {
     Wall* wall = drawWall(Point(0, 0, 0), Point(0, 0, 6000), 4);
