@@ -40,7 +40,12 @@ ModelEditor::ModelEditor() : canvas_(new EditorCanvas(this))
 
 ModelEditor::~ModelEditor()
 {
-    resetViews();
+    constructed_ = false;
+    // No states are worth recording any more: the views just let go.
+    canvas_->pickList().clear();
+    canvas_->clearViewStates();
+    views_.clear();
+    segmentViews_.clear();
     canvas_.reset();
     toolView_.reset();
     tool_.reset();

@@ -83,7 +83,9 @@ public:
     math::geometry2D::Point worldToScreen(const math::geometry2D::Point& p) const override;
     math::AlignRect getVisibleRect() const override;
     math::AlignRect getClientRect() const override;
-    int getEditorKind() const override { return getKind(); }
+    // -1 while the editor is being built or destroyed (its kind is not known
+    // to the base then).
+    int getEditorKind() const override { return constructed_ ? getKind() : -1; }
 
     // ---- data
     const std::string& getName() const { return name_; }
@@ -190,8 +192,8 @@ private:
     boost::shared_ptr<Tool> tool_;
     boost::shared_ptr<View> toolView_;
     std::unique_ptr<EditorCanvas> canvas_;
-    // Guide-segment views ask the editor's kind, which only a constructed
-    // editor can tell: the first update after construction adds them.
+    // Views ask the editor's kind (getEditorKind), which the base cannot
+    // tell while the concrete editor is being built or destroyed.
     bool constructed_ = false;
 };
 

@@ -144,7 +144,7 @@ void ModelEditor::render()
 void ModelEditor::addSegmentViews()
 {
     View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance();
-    if (!constructed_ || !mediator || !mediator->annotations)
+    if (!mediator || !mediator->annotations)
         return;
     for (const auto& view : mediator->annotations->makeSegmentViews()) {
         segmentViews_.push_back(view);

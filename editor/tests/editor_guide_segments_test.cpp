@@ -46,12 +46,16 @@ TEST_F(EditorGuideSegments, EveryUpdateShowsOneViewPerSegment)
     EXPECT_EQ(editor_.getSegmentViews().size(), 1u);
 }
 
-TEST_F(EditorGuideSegments, EditorsMadeWhileSegmentsExistShowThemFromTheirFirstUpdate)
+TEST_F(EditorGuideSegments, EditorsMadeOrDestroyedWhileSegmentsExistShowThemSafely)
 {
-    test::TestEditor later;
-    EXPECT_TRUE(later.getSegmentViews().empty());
-    later.update();
-    EXPECT_EQ(later.getSegmentViews().size(), 1u);
+    {
+        test::TestEditor later;
+        EXPECT_EQ(later.getSegmentViews().size(), 1u);
+        EXPECT_EQ(later.getEditorKind(), 0);
+        later.update();
+        EXPECT_EQ(later.getSegmentViews().size(), 1u);
+    }
+    SUCCEED();
 }
 
 TEST_F(EditorGuideSegments, TheCursorSnapsToASegment)
