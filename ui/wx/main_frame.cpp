@@ -123,6 +123,14 @@ WxMainFrame::WxMainFrame()
         ShowFullScreen(state_.fullScreen(), wxFULLSCREEN_NOBORDER | wxFULLSCREEN_NOCAPTION);
     }, [this] { return CommandState{true, state_.fullScreen()}; });
 
+    for (int menuId : menuBarIds())
+        for (int command : menuCommands(menuId))
+            knownCommands_.insert(toWxId(command));
+    for (const ToolbarSpec& spec : toolbarSpecs())
+        for (int command : spec.buttons)
+            if (command != 0)
+                knownCommands_.insert(command);
+
     Bind(wxEVT_MENU, &WxMainFrame::onCommand, this);
     Bind(wxEVT_UPDATE_UI, &WxMainFrame::onUpdateUI, this);
     Bind(wxEVT_CLOSE_WINDOW, &WxMainFrame::onClose, this);
@@ -297,6 +305,12 @@ void WxMainFrame::dropDown(int button)
 
 void WxMainFrame::onUpdateUI(wxUpdateUIEvent& event)
 {
+    // Windows ask for updates under their own ids too: only menu items and
+    // toolbar buttons follow the command map, or the canvas would be disabled.
+    if (!knownCommands_.count(event.GetId())) {
+        event.Skip();
+        return;
+    }
     const int id = toCommand(event.GetId());
     if (isDropDownButton(id)) {
         event.Enable(true);

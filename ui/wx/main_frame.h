@@ -5,6 +5,7 @@
 // goes through the main view's command map.
 #include <functional>
 #include <map>
+#include <set>
 
 #include <wx/frame.h>
 
@@ -59,6 +60,8 @@ private:
     CommandTable commands_;
     MainView view_;
     std::map<int, wxToolBar*> toolbars_;
+    // The wx ids of every menu item and toolbar button.
+    std::set<int> knownCommands_;
     wxBoxSizer* topRow_ = nullptr;
     GlCanvas* canvas_ = nullptr;
     int shownMenu_ = 0;

@@ -11,11 +11,13 @@
 #include <wx/init.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
+#include <wx/utils.h>
 
 #include "editor/editors_manager.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "model/core/project.h"
 #include "ui/main_frame_ids.h"
+#include "ui/wx/gl_canvas.h"
 #include "ui/wx/main_frame.h"
 
 namespace {
@@ -123,6 +125,33 @@ TEST_F(WxMainFrameTest, TheReportSetAndThe3DSetFollowTheState)
     frame->state().setMenu(kMenuPlan);
     pump();
     EXPECT_TRUE(toolbar(166)->IsShown());
+}
+
+}  // namespace
+
+namespace {
+
+// A shortcut typed on the canvas runs its command once, although the menu
+// item shows the same key.
+TEST_F(WxMainFrameTest, AKeyRunsItsCommandOnce)
+{
+    if (std::system("command -v xdotool >/dev/null") != 0)
+        GTEST_SKIP() << "no xdotool";
+    int runs = 0;
+    frame->commands().add({kCmdNew}, [&runs] { ++runs; });
+    // Real input as a user types it; without a window manager the frame is
+    // handed the keyboard first.
+    ASSERT_EQ(std::system("xdotool search --onlyvisible --name '^Tarvel - Untitled.tvp$' windowfocus --sync"), 0);
+    pump();
+    frame->canvas()->SetFocus();
+    pump();
+    ASSERT_EQ(std::system("xdotool key ctrl+n"), 0);
+    for (int i = 0; i < 50 && runs == 0; ++i) {
+        pump();
+        wxMilliSleep(20);
+    }
+    pump();
+    EXPECT_EQ(runs, 1);
 }
 
 }  // namespace
