@@ -34,7 +34,7 @@ model_editor::ViewList AnnotationsMediator::makeSegmentViews() const
 {
     model_editor::ViewList views;
     for (const auto& segment : segments_)
-        views.push_back(boost::make_shared<SegmentView>(segment.get(), 1));
+        views.push_back(boost::make_shared<SegmentView>(boost::shared_ptr<const Service::Segment>(segment), 1));
     return views;
 }
 

@@ -76,6 +76,18 @@ TEST_F(AnnotationSegments, DeleteErasesTheFirstEqualAndUpdatesTheEditor)
     EXPECT_EQ(couldUndo, mediator().canUndo());
 }
 
+TEST_F(AnnotationSegments, ViewsKeepTheirSegmentAfterItIsDeleted)
+{
+    annotations().addSegment(record(Point(100, 0), Point(300, 500), 1));
+    const model_editor::ViewList views = annotations().makeSegmentViews();
+    annotations().deleteSegment(*annotations().getSegments().front());
+    EXPECT_TRUE(annotations().getSegments().empty());
+    ASSERT_EQ(1u, views.size());
+    const model_editor::Segment guide = views.front()->getAxisSegment();
+    EXPECT_EQ(Point(200, 0), guide.start);
+    EXPECT_EQ(Point(200, 1), guide.end);
+}
+
 TEST_F(AnnotationSegments, SurviveANewProjectAndAReset)
 {
     annotations().addSegment(record(Point(100, 0), Point(300, 500), 1));

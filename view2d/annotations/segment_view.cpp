@@ -32,6 +32,13 @@ SegmentView::SegmentView(const Service::Segment* segment, int mode) : View(nullp
     updateGeometry();
 }
 
+SegmentView::SegmentView(const boost::shared_ptr<const Service::Segment>& segment, int mode)
+    : View(nullptr), shared_(segment), segment_(segment.get()), mode_(mode)
+{
+    setKey(segment_);
+    updateGeometry();
+}
+
 bool SegmentView::isShownHere() const
 {
     if (!segment_)
@@ -100,13 +107,6 @@ void SegmentView::updateGeometry()
     clearSegments();
     if (isShownHere())
         addSegment(getAxisSegment());
-}
-
-void SegmentView::attachEditor(model_editor::ViewHost* editor)
-{
-    View::attachEditor(editor);
-    if (editor)
-        updateGeometry();
 }
 
 void SegmentView::getPrimitives(PrimitiveList& out) const

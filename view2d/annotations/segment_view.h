@@ -3,6 +3,8 @@
 // across the window that the cursor snaps to. Segments made on a building axis
 // show only in that axis's wall elevation; the others in every other editor.
 // Drawn and picked in window pixels.
+#include <boost/shared_ptr.hpp>
+
 #include "geometry/point2d.h"
 #include "view2d/annotations/guide_segment.h"
 #include "view2d/framework/view.h"
@@ -13,6 +15,9 @@ class SegmentView : public model_editor::View {
 public:
     // The segment outlives the view.
     SegmentView(const Service::Segment* segment, int mode);
+    // Shares the segment: an editor may still hold the view for a moment
+    // after the segment is deleted.
+    SegmentView(const boost::shared_ptr<const Service::Segment>& segment, int mode);
 
     void getPrimitives(PrimitiveList& out) const override;
     // p in window pixels: on the drawn line within a few pixels.
@@ -20,8 +25,6 @@ public:
     math::Extent getExtent() const override { return math::Extent(); }
     // Offers the line as a snap segment while the segment is shown here.
     void updateGeometry() override;
-    // Whether the segment shows depends on the editor: its snap segment follows.
-    void attachEditor(model_editor::ViewHost* editor) override;
     bool hasAxisSegment() const override { return true; }
     model_editor::Segment getAxisSegment() const override;
     int getKind() const override { return model_editor::kSegmentKind; }
@@ -38,6 +41,7 @@ private:
     // The segment's ends as drawn in the attached editor.
     void placedEnds(math::geometry2D::Point& s1, math::geometry2D::Point& s2) const;
 
+    boost::shared_ptr<const Service::Segment> shared_;
     const Service::Segment* segment_;
     int mode_;
 };

@@ -93,6 +93,7 @@ TEST(SegmentView, ShownByEditorKindAndAxis)
     for (const Case& c : cases) {
         View2D::SegmentView view(c.s, 1);
         view.attachEditor(c.host);
+        view.updateGeometry();
         View2D::PrimitiveList out;
         view.getPrimitives(out);
         EXPECT_EQ(c.shown, !out.empty());
