@@ -1,0 +1,30 @@
+#pragma once
+// The wx view of "Библиотека профилей", and the mediator's dialogs the program
+// installs (the profile library; the dialogs not built yet answer Cancel).
+#include "mediator2d/mediator_dialogs.h"
+
+class wxWindow;
+
+namespace gui {
+
+class ProfileLibraryDlg;
+
+// Runs the dialog modally on the model (library, kind and lock set).
+void runProfileLibraryDialog(wxWindow* parent, ProfileLibraryDlg& model);
+// The current house's library on kind; the kind list disabled when locked.
+void showProfileLibraryDialog(wxWindow* parent, int kind, bool locked);
+
+class WxMediatorDialogs : public View2D::MediatorDialogs {
+public:
+    explicit WxMediatorDialogs(wxWindow* parent) : parent_(parent) {}
+
+    // The current house's library on that kind; the user may switch kinds.
+    void showProfileLibrary(int kind) override;
+    void editBeamEnds(const std::list<logic_model::Beam*>& logs) override;
+    bool editEmbrasure(View2D::EmbrasureDialogRequest& request) override;
+
+private:
+    wxWindow* parent_;
+};
+
+}  // namespace gui
