@@ -177,13 +177,18 @@ unsigned GlCanvas::virtualKey(int code)
 
 void GlCanvas::onKeyDown(wxKeyEvent& event)
 {
-    // Menu navigation keeps Alt; everything else is the view's, so that a
+    // Menu navigation keeps Alt and F10; everything else is the view's, so that a
     // key never runs a command twice (the menus only show the keys).
     if (event.AltDown()) {
         event.Skip();
         return;
     }
     const unsigned key = virtualKey(event.GetKeyCode());
+    // F10 opens the menu bar, as in every GTK program.
+    if (event.GetKeyCode() == WXK_F10) {
+        event.Skip();
+        return;
+    }
     if (key == 0)
         return;
     makeCurrent();

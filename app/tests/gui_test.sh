@@ -1,0 +1,202 @@
+#!/bin/bash
+# Drives the program on the test display with real input (xdotool) from a
+# fresh data folder: draws a box of walls by typed coordinates, saves the
+# project, exits, starts again with the saved file, compares the pictures,
+# reads the log and crashes the program on purpose.
+# Usage: gui_test.sh <tarvel executable> <output folder>
+# Exit 77 (skipped) without a display or xdotool.
+set -u
+
+program=$(readlink -f "$1")
+out=$2
+
+if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
+    echo "no DISPLAY, xdotool or ImageMagick: skipped"
+    exit 77
+fi
+
+rm -rf "$out"
+mkdir -p "$out"
+out=$(readlink -f "$out")
+export XDG_DATA_HOME="$out/data"
+data="$XDG_DATA_HOME/Tarvel"
+project="$out/house.tvp"
+pid=
+
+fail() {
+    echo "FAIL: $*"
+    echo "windows:"
+    xwininfo -root -tree | grep '"' | grep -v '(has no name)'
+    [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
+    for log in "$out"/run*.log; do
+        [ -f "$log" ] && { echo "--- $log ---"; tail -n 40 "$log"; }
+    done
+    exit 1
+}
+
+# The id (decimal) of a viewable window whose name is exactly the text;
+# empty if none. xwininfo reads the UTF-8 names the dialogs have.
+find_window() {
+    local id
+    for id in $(xwininfo -root -tree | grep -F "\"$1\": " | awk '{print $1}'); do
+        if xwininfo -id "$id" | grep -q "Map State: IsViewable"; then
+            printf '%d\n' "$id"
+            return
+        fi
+    done
+}
+
+# Waits up to $2 seconds (default 20) for the window named $1; prints its id.
+wait_window() {
+    local name=$1 limit=${2:-20} id i
+    for i in $(seq 1 $((limit * 5))); do
+        [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null && return 1
+        id=$(find_window "$name")
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.2
+    done
+    return 1
+}
+
+wait_gone() {
+    local i
+    for i in $(seq 1 50); do
+        [ -z "$(find_window "$1")" ] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# Keys to the window that has the focus (real XTEST input, as a user types).
+keys() {
+    xdotool windowfocus --sync "$1" 2>/dev/null
+    shift
+    xdotool key --delay 60 "$@"
+    sleep 0.4
+}
+
+type_text() {
+    xdotool type --delay 40 "$1"
+}
+
+# A click at a point of the window, with the modifiers held.
+click_at() {
+    local window=$1 x=$2 y=$3 modifier=${4:-}
+    xdotool mousemove --window "$window" "$x" "$y"
+    sleep 0.2
+    if [ -n "$modifier" ]; then
+        xdotool keydown "$modifier" click 1 keyup "$modifier"
+    else
+        xdotool click 1
+    fi
+    sleep 0.4
+}
+
+shot() {
+    sleep 1
+    import -window "$1" "$2" || fail "no screenshot $2"
+}
+
+# Mean absolute difference of two pictures, 0 (same) to 1.
+picture_difference() {
+    compare -metric MAE "$1" "$2" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p'
+}
+
+# The exit question answered Yes by its default button, through the file menu.
+exit_program() {
+    local window=$1
+    # F10 opens "&Файл"; its last item is "В&ыход".
+    keys "$window" F10
+    keys "$window" Up Return
+    local box
+    box=$(wait_window Tarvel 10) || fail "no exit question"
+    keys "$box" Return
+    for _ in $(seq 1 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.2
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the program did not end after the exit question"
+    wait "$pid"
+    pid=
+}
+
+# --- first run: draw, save, exit
+"$program" >"$out/run1.log" 2>&1 &
+pid=$!
+main=$(wait_window "Tarvel - Untitled.tvp") || fail "no main window \"Tarvel - Untitled.tvp\""
+sleep 1
+shot "$main" "$out/empty.png"
+
+walls_drawn=no
+keys "$main" ctrl+r
+if library=$(wait_window "Библиотека профилей" 5); then
+    # A new wall profile with the dialog's defaults becomes the active one.
+    keys "$library" alt+d
+    parameters=$(wait_window "Параметры профиля" 5) || fail "\"Добавить\" opened no \"Параметры профиля\""
+    keys "$parameters" Return
+    wait_gone "Параметры профиля" || fail "\"Параметры профиля\" stayed open"
+    keys "$library" Escape
+    wait_gone "Библиотека профилей" || fail "\"Библиотека профилей\" stayed open"
+
+    # A box of walls: its first corner by Shift+click, the second typed.
+    keys "$main" ctrl+r
+    click_at "$main" 300 500 shift
+    click_at "$main" 400 400 ctrl
+    position=$(wait_window "Введите точные значения" 5) || fail "Ctrl+click asked no position"
+    keys "$position" ctrl+a
+    type_text 9000
+    keys "$position" Tab ctrl+a
+    type_text 6000
+    keys "$position" Return
+    wait_gone "Введите точные значения" || fail "the position dialog stayed open"
+    walls_drawn=yes
+else
+    echo "NOTE: no profile library yet: no walls drawn, the pictures are of the empty plan"
+fi
+
+keys "$main" Home F3
+shot "$main" "$out/a.png"
+if [ "$walls_drawn" = yes ]; then
+    diff=$(picture_difference "$out/empty.png" "$out/a.png")
+    awk -v d="$diff" 'BEGIN { exit !(d > 0.001) }' || fail "the plan with walls looks like the empty plan ($diff)"
+fi
+
+keys "$main" ctrl+s
+dialog=$(wait_window "Сохранить как" 10) || fail "Ctrl+S on a new project asked no file name"
+keys "$dialog" ctrl+a
+type_text "$project"
+keys "$dialog" Return
+wait_gone "Сохранить как" || fail "the save dialog stayed open"
+main=$(wait_window "Tarvel - $project" 10) || fail "after saving the caption is not \"Tarvel - $project\""
+[ -s "$project" ] || fail "nothing saved in $project"
+exit_program "$main"
+[ -e "$data/autosave.tvp" ] && fail "the confirmed exit left autosave.tvp"
+
+# --- second run: the saved file comes back as it was drawn
+"$program" "$project" >"$out/run2.log" 2>&1 &
+pid=$!
+main=$(wait_window "Tarvel - $project") || fail "started with the file, no window \"Tarvel - $project\""
+keys "$main" Home F3
+shot "$main" "$out/b.png"
+diff=$(picture_difference "$out/a.png" "$out/b.png")
+awk -v d="$diff" 'BEGIN { exit !(d < 0.01) }' || fail "the reopened plan differs from the saved one ($diff)"
+exit_program "$main"
+
+log="$data/app_log.txt"
+grep -q -- "-----------------\[Begin logfile of Tarvel " "$log" || fail "no Begin banner in $log"
+grep -q -- "-----------------\[End logfile of Tarvel " "$log" || fail "no End banner in $log"
+
+# --- third run: a crash leaves its report
+"$program" >"$out/run3.log" 2>&1 &
+pid=$!
+wait_window "Tarvel - Untitled.tvp" >/dev/null || fail "no main window on the third start"
+kill -SEGV "$pid"
+wait "$pid" 2>/dev/null
+pid=
+[ -s "$data/crash_report.txt" ] || fail "SIGSEGV left no crash_report.txt in $data"
+
+echo "OK: walls drawn: $walls_drawn; pictures and log in $out"
+exit 0
