@@ -79,7 +79,7 @@ private:
     template <class Action>
     void addButton(wxSizer* buttons, int id, const char* label, Action action)
     {
-        buttons->Add(new wxButton(this, id, text(label), wxDefaultPosition, wxSize(160, -1)), 0,
+        buttons->Add(new wxButton(this, id, text(label)), 0,
                      wxEXPAND | wxBOTTOM, 6);
         Bind(wxEVT_BUTTON, [this, action](wxCommandEvent&) {
             action();
