@@ -155,7 +155,9 @@ private:
     inline VertexChain& vert(int i);
 
     std::uint32_t seed;
-    std::mt19937 generator;
+    // A one-word generator: a Mersenne twister costs more to seed than a log
+    // outline of twenty points costs to triangulate.
+    std::minstd_rand generator;
 
     std::vector<Segment> segments;
     // Deques: a reference to an entry stays valid while the table grows.
