@@ -50,7 +50,8 @@ public:
 
         auto* buttons = new wxBoxSizer(wxHORIZONTAL);
         buttons->AddStretchSpacer();
-        buttons->Add(new wxButton(this, kApplyId, text("Применить")), 0, wxRIGHT, 6);
+        auto* applyButton = new wxButton(this, kApplyId, text("Применить"));
+        buttons->Add(applyButton, 0, wxRIGHT, 6);
         buttons->Add(new wxButton(this, wxID_CANCEL, text("Отмена")));
         column->Add(buttons, 0, wxEXPAND | wxALL, 8);
         SetSizer(column);
@@ -65,6 +66,8 @@ public:
             buildRows();
         });
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { apply(); }, kApplyId);
+        // Return presses the focused button; typed into an edit it does nothing.
+        applyButton->SetFocus();
     }
 
 private:

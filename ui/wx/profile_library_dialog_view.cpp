@@ -71,6 +71,16 @@ public:
             showLines();
         });
         list_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { model_.select(list_->GetSelection()); });
+        // Esc closes even though no button is Cancel; Enter presses the button
+        // with the focus, first "Добавить".
+        Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+            if (event.GetKeyCode() == WXK_ESCAPE)
+                EndModal(wxID_CANCEL);
+            else
+                event.Skip();
+        });
+        if (wxWindow* add = FindWindow(kAddId))
+            add->SetFocus();
         model_.initDialog();
         showLines();
     }
