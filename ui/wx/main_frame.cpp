@@ -286,18 +286,14 @@ void WxMainFrame::onCommand(wxCommandEvent& event)
 void WxMainFrame::dropDown(int button)
 {
     int entry = 0, item = 0;
-    wxMenuBar* bar = GetMenuBar();
-    if (!bar || !dropDownPosition(button, entry, item) || entry >= static_cast<int>(bar->GetMenuCount()))
+    if (!dropDownPosition(button, entry, item))
         return;
-    wxMenu* menu = bar->GetMenu(entry);
-    if (item >= static_cast<int>(menu->GetMenuItemCount()))
-        return;
-    wxMenuItem* sub = menu->FindItemByPosition(item);
-    if (!sub || !sub->IsSubMenu())
-        return;
-    // Popped up as a copy: a menu of the bar cannot be shown twice.
-    wxMenu popup;
     const std::vector<MenuEntry> entries = menuBar(state_.menu());
+    if (entry >= static_cast<int>(entries.size()) || item >= static_cast<int>(entries[entry].items.size()) ||
+        !entries[entry].items[item].isSubmenu())
+        return;
+    // A copy of the bar's submenu: a menu of the bar cannot be shown twice.
+    wxMenu popup;
     appendItems(&popup, entries[entry].items[item].items);
     // Under the pointer, which is on the pressed button.
     PopupMenu(&popup, ScreenToClient(wxGetMousePosition()));
