@@ -164,6 +164,45 @@ TEST_F(ProfileLibraryTest, YesGivesEveryWallProfileTheHeightAndItsWallsInOneUndo
         EXPECT_DOUBLE_EQ(course.getHeight(), 170.0);
 }
 
+TEST_F(ProfileLibraryTest, YesKeepsABarsWidthAndChamferAndAChosenHalfHeightThatFits)
+{
+    dialog.add(pressApply);  // the active log, counted height 170
+    Profile bar;
+    bar.setSection(BeamProfile(150, 200, 170, 10, "Брус", "Бр"));
+    bar.getBeamProfile(Profile::kUpperHalfSection)->rowHeight = 60;  // a half height the user chose
+    library()->addProfile(bar);
+
+    dialog.rewriteWallCountedHeights(190);
+    const Profile& changed = *library()->getProfile(1);
+    EXPECT_DOUBLE_EQ(changed.getBeamProfile(0)->getWidth(), 150.0);
+    EXPECT_DOUBLE_EQ(changed.getBeamProfile(0)->chamfer, 10.0);
+    EXPECT_DOUBLE_EQ(changed.getBeamProfile(0)->getRowHeight(), 190.0);
+    EXPECT_DOUBLE_EQ(changed.getBeamProfile(0)->getFullHeight(), 200.0);
+    EXPECT_EQ(changed.getBeamProfile(0)->abbreviation, "Бр");
+    EXPECT_DOUBLE_EQ(changed.getBeamProfile(Profile::kUpperHalfSection)->getRowHeight(), 60.0);
+    EXPECT_DOUBLE_EQ(changed.getBeamProfile(Profile::kLowerHalfSection)->getRowHeight(), 60.0);
+    // The log is wider than 190: it keeps its diameter.
+    EXPECT_DOUBLE_EQ(library()->getProfile(0)->getBeamProfile(0)->getWidth(), 220.0);
+    EXPECT_DOUBLE_EQ(library()->getProfile(0)->getBeamProfile(0)->getRowHeight(), 190.0);
+}
+
+TEST_F(ProfileLibraryTest, AnEditedProfileReachesItsWalls)
+{
+    dialog.add(pressApply);
+    logic_model::Wall* wall = wallOf(library()->getProfile(0));
+    project().clearHistory();
+    dialog.select(0);
+    ui->answerMessage(MessageResult::Yes);
+    dialog.edit(typing({{BeamProfileParamsDlg::FieldWidth, 240}, {BeamProfileParamsDlg::FieldRowHeight, 200}}));
+    EXPECT_EQ(ui->messages().size(), 1u);
+    EXPECT_DOUBLE_EQ(wall->getWidth(), 240.0);
+    for (const logic_model::BeamsRow& course : wall->getRows())
+        EXPECT_DOUBLE_EQ(course.getHeight(), 200.0);
+    EXPECT_EQ(dialog.selection(), 0);
+    project().undo();
+    EXPECT_FALSE(project().canUndo());
+}
+
 TEST_F(ProfileLibraryTest, AUsedProfileIsKeptAnUnusedOneGoesAfterYes)
 {
     dialog.add(pressApply);
