@@ -144,12 +144,13 @@ void House::removeStairsAt(unsigned index)
 
 void House::addColumn(const math::geometry3D::Point& base, double height)
 {
-    UpdateGuard guard(this);
+    // Refused before the bracket opens, so a refusal leaves no undo step.
     Profile* profile = impl->profileLibrary->getActiveProfile(Profile::kColumns);
     if (!profile) {
         NotifyUser::Message("Выберете активный профиль столба", MessageType::Ok);
         return;
     }
+    UpdateGuard guard(this);
     impl->columns.emplace_back(this, profile, height, base);
     markColumns();
 }

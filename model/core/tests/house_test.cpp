@@ -114,6 +114,7 @@ TEST_F(HouseContainers, ColumnNeedsAnActiveColumnProfile)
     platform::HeadlessUiScope ui;
     house().addColumn(Point(0, 0, 0), 2500);
     EXPECT_EQ(house().getColumnsCount(), 0);
+    EXPECT_FALSE(project().canUndo());
     ASSERT_EQ(ui->messages().size(), 1u);
     EXPECT_EQ(ui->messages()[0].text, "Выберете активный профиль столба");
 
