@@ -3,6 +3,7 @@
 #include "editor/editor_dialogs.h"
 #include "editor/editors_manager.h"
 #include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/mediator_dialogs.h"
 #include "model/core/programm.h"
 #include "model/core/project.h"
 #include "model/walls/dish_params_object.h"
@@ -19,6 +20,8 @@
 #include "ui/wx/main_frame.h"
 #include "ui/wx/menu_paths_window.h"
 #include "ui/wx/position_dialogs_view.h"
+#include "ui/wx/profile_library_dialog_view.h"
+#include "ui/wx/segment_dialog_view.h"
 #include "ui/wx/status_bar_control.h"
 
 #include <wx/msgdlg.h>
@@ -113,7 +116,12 @@ void TarvelApp::createMainWindow() {
     gui_impl::StatusBarImpl::attachStatusBar(statusBar_.get());
     gui::IStatusBar::Instance().addPane("этаж");
     editorDialogs_ = std::make_unique<gui::WxEditorDialogs>(frame_);
+    editorDialogs_->segmentKindDialog = [frame = frame_](int& kind) {
+        return gui::runSegmentKindDialog(frame, kind);
+    };
     model_editor::installEditorDialogs(editorDialogs_.get());
+    mediatorDialogs_ = std::make_unique<gui::WxMediatorDialogs>(frame_);
+    View2D::installMediatorDialogs(mediatorDialogs_.get());
 
     // Run-time menu items see every command first; the frame's own handling
     // follows in any case (bound later, so called earlier).
@@ -162,6 +170,7 @@ void TarvelApp::leaveMainWindow() {
     autosavePoll_.Stop();
     gui_impl::StatusBarImpl::attachStatusBar(nullptr);
     model_editor::installEditorDialogs(nullptr);
+    View2D::installMediatorDialogs(nullptr);
     if (menuPaths_)
         menuPaths_->attach(nullptr);
     frame_ = nullptr;
@@ -193,6 +202,7 @@ int TarvelApp::OnExit() {
     autosavePoll_.Stop();
     gui_impl::StatusBarImpl::attachStatusBar(nullptr);
     model_editor::installEditorDialogs(nullptr);
+    View2D::installMediatorDialogs(nullptr);
     session_.reset();
     if (menuPaths_)
         menuPaths_->detach();  // the frame may be gone already

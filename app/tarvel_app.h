@@ -16,6 +16,7 @@ class WxMenuWindow;
 class ModalDialogCounter;
 class WxMainFrame;
 class WxEditorDialogs;
+class WxMediatorDialogs;
 class WxStatusBarControl;
 }  // namespace gui
 
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<gui::AppSession> session_;
     std::unique_ptr<gui::WxStatusBarControl> statusBar_;
     std::unique_ptr<gui::WxEditorDialogs> editorDialogs_;
+    std::unique_ptr<gui::WxMediatorDialogs> mediatorDialogs_;
     std::unique_ptr<gui::WxMenuWindow> menuWindow_;
     std::unique_ptr<gui::MenuPathManager> menuPaths_;
     std::unique_ptr<gui::ModalDialogCounter> modalCounter_;

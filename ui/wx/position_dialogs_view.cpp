@@ -61,6 +61,9 @@ public:
 
         model_.initDialog();
         showTexts();
+        // Typing starts in dX with its text selected.
+        edits_[GetPositionDlg::FieldDX]->SetFocus();
+        edits_[GetPositionDlg::FieldDX]->SelectAll();
         for (int field = 0; field < 4; ++field) {
             // ChangeValue sends no event, so only the user's typing counts.
             edits_[field]->Bind(wxEVT_TEXT, [this, field](wxCommandEvent&) {
