@@ -134,7 +134,7 @@ walls_drawn=no
 keys "$main" ctrl+r
 if library=$(wait_window "Библиотека профилей" 5); then
     # A new wall profile with the dialog's defaults becomes the active one.
-    keys "$library" alt+d
+    keys "$library" Return
     parameters=$(wait_window "Параметры профиля" 5) || fail "\"Добавить\" opened no \"Параметры профиля\""
     keys "$parameters" Return
     wait_gone "Параметры профиля" || fail "\"Параметры профиля\" stayed open"
@@ -154,7 +154,7 @@ if library=$(wait_window "Библиотека профилей" 5); then
     wait_gone "Введите точные значения" || fail "the position dialog stayed open"
     walls_drawn=yes
 else
-    echo "NOTE: no profile library yet: no walls drawn, the pictures are of the empty plan"
+    fail "Ctrl+R opened no \"Библиотека профилей\""
 fi
 
 keys "$main" Home F3
