@@ -1,0 +1,26 @@
+#pragma once
+
+// Every public header of the toolkit-free application shell.
+
+#include "ui/app_session.h"
+#include "ui/app_spawn.h"
+#include "ui/autosave.h"
+#include "ui/beam_profile_dialog.h"
+#include "ui/crash_report.h"
+#include "ui/edit_commands.h"
+#include "ui/key_commands.h"
+#include "ui/log.h"
+#include "ui/main_frame_ids.h"
+#include "ui/main_frame_state.h"
+#include "ui/main_frame_toolbars.h"
+#include "ui/main_view.h"
+#include "ui/main_view_commands.h"
+#include "ui/main_view_viewport.h"
+#include "ui/menu_paths.h"
+#include "ui/menu_tables.h"
+#include "ui/plan_commands.h"
+#include "ui/position_dialogs.h"
+#include "ui/profile_library_dialog.h"
+#include "ui/segment_dialog.h"
+#include "ui/static_tables.h"
+#include "ui/status_bar.h"
