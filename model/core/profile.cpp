@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "model/core/half_sections.h"
 #include "model/core/profile_library.h"
 #include "model/core/profile_users.h"
 
 namespace logic_model {
 
 namespace {
-
-const char* const kHalfSectionPrefix = "полубрус ";
 
 template <class T>
 void addToSet(std::vector<T*>& list, T* user)
@@ -57,15 +56,6 @@ void refitAll(const std::vector<T*>& list, Profile* profile)
     const std::vector<T*> users(list);
     for (T* user : users)
         refitToProfile(user, profile);
-}
-
-BeamProfile halfSection(const BeamProfile& whole, std::vector<math::geometry2D::Point> outline, double height,
-                        int halfPart)
-{
-    BeamProfile half(std::move(outline), height, kHalfSectionPrefix + whole.name, whole.abbreviation);
-    half.round = whole.round;
-    half.halfPart = halfPart;
-    return half;
 }
 
 }  // namespace
@@ -194,26 +184,12 @@ void Profile::refreshUsers(int userKind)
 
 BeamProfile Profile::upperHalfSection(const BeamProfile& whole)
 {
-    const double h = whole.getFullHeight() / 2;
-    const double cut = whole.rowHeight - h;
-    std::vector<math::geometry2D::Point> outline{{0, 0}};
-    for (const math::geometry2D::Point& p : whole.outline) {
-        if (p.y >= cut)
-            outline.emplace_back(p.x, p.y - cut);
-    }
-    outline.emplace_back(whole.width, 0);
-    return halfSection(whole, std::move(outline), h, BeamProfile::kUpperHalf);
+    return makeUpperHalfBeamProfile(whole, whole.getFullHeight() / 2);
 }
 
 BeamProfile Profile::lowerHalfSection(const BeamProfile& whole)
 {
-    const double h = whole.getFullHeight() / 2;
-    std::vector<math::geometry2D::Point> outline(whole.outline);
-    for (math::geometry2D::Point& p : outline) {
-        if (p.y > h)
-            p.y = h;
-    }
-    return halfSection(whole, std::move(outline), h, BeamProfile::kLowerHalf);
+    return makeLowerHalfBeamProfile(whole, whole.getFullHeight() / 2);
 }
 
 BeamProfile Profile::defaultSection(int sectionKind)
