@@ -1,6 +1,7 @@
 #include "view2d/framework/polygon_2d.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "geometry/polygon2d.h"
 #include "geometry/seidel_triangulator.h"
@@ -20,6 +21,37 @@ void dropRepeatedPoints(std::vector<Point>& points)
         points.pop_back();
 }
 
+// Every turn the same way and once round in all: convex and simple. Straight
+// runs are allowed, a turn back on the same line is not.
+bool isConvexOutline(const std::vector<Point>& points)
+{
+    const std::size_t n = points.size();
+    if (n < 3)
+        return false;
+    int side = 0;
+    double turning = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point& a = points[i];
+        const Point& b = points[(i + 1) % n];
+        const Point& c = points[(i + 2) % n];
+        const double e1x = b.x - a.x, e1y = b.y - a.y;
+        const double e2x = c.x - b.x, e2y = c.y - b.y;
+        const double cross = e1x * e2y - e1y * e2x;
+        const double dot = e1x * e2x + e1y * e2y;
+        if (std::fabs(cross) <= 1e-12 * std::hypot(e1x, e1y) * std::hypot(e2x, e2y)) {
+            if (dot < 0.0)
+                return false;
+            continue;
+        }
+        const int turn = cross > 0.0 ? 1 : -1;
+        if (side != 0 && turn != side)
+            return false;
+        side = turn;
+        turning += std::atan2(cross, dot);
+    }
+    return side != 0 && std::fabs(std::fabs(turning) - 2.0 * M_PI) < 1e-6;
+}
+
 }  // namespace
 
 void Polygon2D::triangulate(bool on)
@@ -29,6 +61,24 @@ void Polygon2D::triangulate(bool on)
     if (!on)
         return;
     dropRepeatedPoints(points_);
+    // Most outlines drawn (log sides, openings, plates) are convex: a fan from
+    // the first point covers them, which is many times cheaper than the
+    // general triangulation a plan or an elevation would otherwise run for
+    // every log.
+    if (isConvexOutline(points_)) {
+        if (math::geometry2D::polygonOrientation(points_) == math::geometry2D::kClockwise)
+            std::reverse(points_.begin(), points_.end());
+        const int count = static_cast<int>(points_.size());
+        triangles_.reserve(3 * static_cast<std::size_t>(count - 2));
+        // Clockwise, as the general triangulation hands them to the renderer.
+        for (int i = 1; i + 1 < count; ++i) {
+            triangles_.push_back(i + 1);
+            triangles_.push_back(i);
+            triangles_.push_back(0);
+        }
+        triangulated_ = true;
+        return;
+    }
     if (math::geometry2D::isSelfIntersecting(points_))
         return;
     if (math::geometry2D::polygonOrientation(points_) == math::geometry2D::kClockwise)

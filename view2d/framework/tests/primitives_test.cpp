@@ -155,6 +155,54 @@ TEST(Polygon2D, BowTieStaysUntriangulatedWithItsPoints)
     EXPECT_EQ(polygon.getPoints(), bowTie);
 }
 
+TEST(Polygon2D, TrianglesCoverConvexAndConcaveOutlinesExactly)
+{
+    struct Case {
+        const char* name;
+        std::vector<Point> points;
+    };
+    const double r = 100.0;
+    std::vector<Point> hexagon;
+    for (int k = 0; k < 6; ++k)
+        hexagon.emplace_back(r * std::cos(k * M_PI / 3), r * std::sin(k * M_PI / 3));
+    const Case cases[] = {
+        {"convex hexagon", hexagon},
+        {"clockwise rectangle with a straight run", {Point(0, 0), Point(0, 50), Point(100, 50), Point(100, 0), Point(50, 0)}},
+        {"L shape", {Point(0, 0), Point(100, 0), Point(100, 20), Point(20, 20), Point(20, 100), Point(0, 100)}},
+        {"notched log side", {Point(0, 0), Point(40, 0), Point(40, 10), Point(60, 10), Point(60, 0), Point(300, 0),
+                              Point(300, 30), Point(0, 30)}},
+    };
+    for (const Case& c : cases) {
+        Polygon2D polygon = polygonOf(c.points);
+        polygon.triangulate(true);
+        ASSERT_TRUE(polygon.isTriangulated()) << c.name;
+        const std::vector<Point>& p = polygon.getPoints();
+        const std::vector<int>& t = polygon.getTriangles();
+        ASSERT_EQ(t.size() % 3, 0u) << c.name;
+        double covered = 0.0;
+        for (std::size_t k = 0; k < t.size(); k += 3) {
+            const Point& a = p[static_cast<std::size_t>(t[k])];
+            const Point& b = p[static_cast<std::size_t>(t[k + 1])];
+            const Point& d = p[static_cast<std::size_t>(t[k + 2])];
+            const double twice = (b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x);
+            EXPECT_LE(twice, 1e-9) << c.name << ": triangles are handed over clockwise";
+            covered += std::fabs(twice) / 2.0;
+        }
+        EXPECT_NEAR(covered, std::fabs(math::geometry2D::polygonArea(c.points)), 1e-6) << c.name;
+    }
+}
+
+TEST(Polygon2D, OutlineWindingTwiceStaysUntriangulated)
+{
+    // Every turn goes the same way, but the star goes round twice: not simple.
+    std::vector<Point> star;
+    for (int k = 0; k < 5; ++k)
+        star.emplace_back(100 * std::cos(k * 4 * M_PI / 5), 100 * std::sin(k * 4 * M_PI / 5));
+    Polygon2D polygon = polygonOf(star);
+    polygon.triangulate(true);
+    EXPECT_FALSE(polygon.isTriangulated());
+}
+
 TEST(Polygon2D, TriangulateOffForgetsTheTriangles)
 {
     Polygon2D polygon = polygonOf(squarePoints(false, false));
