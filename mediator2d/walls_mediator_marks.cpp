@@ -1,7 +1,7 @@
 // The marking passes run before reports, the cutting optimisation and the
 // machine export: equal notches share a mark "Ч" and a number, equal log ends
 // a mark "T" and a number, numbered without gaps from 1. The groups are kept
-// for the specification builders that read them right after the pass.
+// for the report part tables that read them right after the pass.
 #include <algorithm>
 #include <string>
 

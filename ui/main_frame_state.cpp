@@ -106,8 +106,8 @@ int MainFrameState::uncheckEditorToolBarCount()
         return 0;
     releaseAll(editorToolbar_);
     changed();
-    const ToolbarSpec* spec = findToolbar(editorToolbar_);
-    return spec ? static_cast<int>(spec->buttons.size()) : 0;
+    const ToolbarLayout* toolbar = findToolbar(editorToolbar_);
+    return toolbar ? static_cast<int>(toolbar->buttons.size()) : 0;
 }
 
 void MainFrameState::uncheckEditorSelectorToolBar()
@@ -122,8 +122,8 @@ void MainFrameState::checkEditorToolBarButton(int commandId)
 {
     if (!toolbarsReady_)
         return;
-    if (const ToolbarSpec* spec = findToolbar(editorToolbar_))
-        for (int button : spec->buttons)
+    if (const ToolbarLayout* toolbar = findToolbar(editorToolbar_))
+        for (int button : toolbar->buttons)
             if (button != 0 && sameAction(button, commandId))
                 pressed_[editorToolbar_].insert(button);
     changed();

@@ -7,9 +7,9 @@
 
 namespace gui {
 
-const std::vector<ToolbarSpec>& toolbarSpecs()
+const std::vector<ToolbarLayout>& toolbarLayouts()
 {
-    static const std::vector<ToolbarSpec> specs{
+    static const std::vector<ToolbarLayout> layouts{
         {kToolbarFile, {2468, 2469, 2471, 0, 2896, 2897, 2963}, 408, false},
         {kToolbarSelector, {2002, 2039, 2367, 2238, 2670, 4097, 2422}, 410, true},
         {kToolbarMain, {2912, 0, 2899, 2900, 2913, 2911, 2914, 2915, 0, 2916, 0, 2917, 0, 2918, 2919}, 406, false},
@@ -21,17 +21,17 @@ const std::vector<ToolbarSpec>& toolbarSpecs()
         {kToolbarReport, {2953, 2964, 2957, 2958, 2959, 0, 2965, 2960, 2961, 0, 2966, 2484}, 412, false},
         {kToolbar3D, {2879, 0, 2894, 2880, 2895, 2881, 2882, 2893, 2977, 0, 2987, 0, 2962, 2986, 2997}, 414, false},
     };
-    return specs;
+    return layouts;
 }
 
-const ToolbarSpec* findToolbar(int id)
+const ToolbarLayout* findToolbar(int id)
 {
-    const auto& specs = toolbarSpecs();
-    auto it = std::find_if(specs.begin(), specs.end(), [id](const ToolbarSpec& t) { return t.id == id; });
-    return it == specs.end() ? nullptr : &*it;
+    const auto& layouts = toolbarLayouts();
+    auto it = std::find_if(layouts.begin(), layouts.end(), [id](const ToolbarLayout& t) { return t.id == id; });
+    return it == layouts.end() ? nullptr : &*it;
 }
 
-std::string toolbarPicturePath(const ToolbarSpec& toolbar)
+std::string toolbarPicturePath(const ToolbarLayout& toolbar)
 {
     return "images/toolbar/toolbar" + std::to_string(toolbar.picture) + ".png";
 }

@@ -6,7 +6,7 @@
 
 namespace gui {
 
-struct ToolbarSpec {
+struct ToolbarLayout {
     int id = 0;
     // Command of each button in order; 0 stands for a separator.
     std::vector<int> buttons;
@@ -20,13 +20,13 @@ struct ToolbarSpec {
 constexpr int kToolbarPictureSize = 24;
 
 // In the order the frame creates them.
-const std::vector<ToolbarSpec>& toolbarSpecs();
+const std::vector<ToolbarLayout>& toolbarLayouts();
 
 // Null for a number that names no toolbar.
-const ToolbarSpec* findToolbar(int id);
+const ToolbarLayout* findToolbar(int id);
 
 // Relative path of a toolbar's picture strip inside the program folder.
-std::string toolbarPicturePath(const ToolbarSpec& toolbar);
+std::string toolbarPicturePath(const ToolbarLayout& toolbar);
 
 // The tooltip of a button; empty where the button has none.
 std::string buttonTooltip(int command);

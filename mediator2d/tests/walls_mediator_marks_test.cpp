@@ -1,6 +1,6 @@
 // The marking passes: equal notches share "Ч" and a number, equal log ends
 // "T" and a number, the numbers running from 1 without gaps; the groups are
-// kept for the specification builders.
+// kept for the part tables of the reports.
 #include <map>
 #include <set>
 

@@ -90,7 +90,7 @@ TEST(MenuBars, MaterialNormsAreExportedFromThePlanMenuOnly)
 TEST(Toolbars, TenInCreationOrderWithTheirPictures)
 {
     std::vector<int> ids, pictures;
-    for (const ToolbarSpec& t : toolbarSpecs()) {
+    for (const ToolbarLayout& t : toolbarLayouts()) {
         ids.push_back(t.id);
         pictures.push_back(t.picture);
     }
@@ -225,7 +225,7 @@ std::pair<int, int> pngSize(const std::string& path)
 
 TEST(Toolbars, EveryStripHasOnePicturePerButton)
 {
-    for (const gui::ToolbarSpec& t : gui::toolbarSpecs()) {
+    for (const gui::ToolbarLayout& t : gui::toolbarLayouts()) {
         const int buttons = static_cast<int>(std::count_if(t.buttons.begin(), t.buttons.end(), [](int b) { return b != 0; }));
         const auto size = pngSize(std::string(TARVEL_TEST_DATA_DIR) + "/../" + gui::toolbarPicturePath(t));
         EXPECT_EQ(size, std::make_pair(buttons * gui::kToolbarPictureSize, gui::kToolbarPictureSize)) << t.id;

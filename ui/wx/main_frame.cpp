@@ -126,8 +126,8 @@ WxMainFrame::WxMainFrame()
     for (int menuId : menuBarIds())
         for (int command : menuCommands(menuId))
             knownCommands_.insert(toWxId(command));
-    for (const ToolbarSpec& spec : toolbarSpecs())
-        for (int command : spec.buttons)
+    for (const ToolbarLayout& toolbar : toolbarLayouts())
+        for (int command : toolbar.buttons)
             if (command != 0)
                 knownCommands_.insert(command);
 
@@ -161,17 +161,17 @@ void WxMainFrame::start()
 
 void WxMainFrame::buildToolbars()
 {
-    for (const ToolbarSpec& spec : toolbarSpecs()) {
-        const long style = wxTB_FLAT | wxTB_NODIVIDER | (spec.vertical ? wxTB_VERTICAL : wxTB_HORIZONTAL);
-        auto* bar = new wxToolBar(this, spec.id, wxDefaultPosition, wxDefaultSize, style);
+    for (const ToolbarLayout& toolbar : toolbarLayouts()) {
+        const long style = wxTB_FLAT | wxTB_NODIVIDER | (toolbar.vertical ? wxTB_VERTICAL : wxTB_HORIZONTAL);
+        auto* bar = new wxToolBar(this, toolbar.id, wxDefaultPosition, wxDefaultSize, style);
         bar->SetToolBitmapSize(wxSize(kToolbarPictureSize, kToolbarPictureSize));
         // A missing strip leaves the buttons without pictures; start-up goes on.
         wxBitmap strip;
-        const wxString path = programFolder() + "/" + wxString::FromUTF8(toolbarPicturePath(spec));
+        const wxString path = programFolder() + "/" + wxString::FromUTF8(toolbarPicturePath(toolbar));
         if (wxFileName::FileExists(path))
             strip.LoadFile(path, wxBITMAP_TYPE_PNG);
         int picture = 0;
-        for (int command : spec.buttons) {
+        for (int command : toolbar.buttons) {
             if (command == 0) {
                 bar->AddSeparator();
                 continue;
@@ -188,7 +188,7 @@ void WxMainFrame::buildToolbars()
             bar->AddTool(command, tip, bitmap, tip, isDropDownButton(command) ? wxITEM_NORMAL : wxITEM_CHECK);
         }
         bar->Realize();
-        toolbars_[spec.id] = bar;
+        toolbars_[toolbar.id] = bar;
     }
 }
 
@@ -254,12 +254,12 @@ void WxMainFrame::syncToolbars()
         topRow_->Add(toolbars_.at(id), 0, wxALIGN_CENTER_VERTICAL);
     toolbars_.at(kToolbarSelector)->Show(state_.isShown(kToolbarSelector));
 
-    for (const ToolbarSpec& spec : toolbarSpecs()) {
-        wxToolBar* bar = toolbars_.at(spec.id);
-        for (int command : spec.buttons) {
+    for (const ToolbarLayout& toolbar : toolbarLayouts()) {
+        wxToolBar* bar = toolbars_.at(toolbar.id);
+        for (int command : toolbar.buttons) {
             if (command == 0 || isDropDownButton(command))
                 continue;
-            const bool pressed = state_.isPressed(spec.id, command);
+            const bool pressed = state_.isPressed(toolbar.id, command);
             if (bar->GetToolState(command) != pressed)
                 bar->ToggleTool(command, pressed);
         }
