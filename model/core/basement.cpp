@@ -1,43 +1,11 @@
 #include "model/core/basement.h"
 
-#include <iterator>
-
+#include "model/core/list_positions.h"
 #include "model/core/update_guard.h"
 
 namespace logic_model {
 
 using math::geometry3D::Point;
-
-namespace {
-
-template <class T>
-T* elementAt(std::list<T>& list, unsigned index)
-{
-    if (index >= list.size())
-        return nullptr;
-    return &*std::next(list.begin(), index);
-}
-
-template <class T>
-const T* elementAt(const std::list<T>& list, unsigned index)
-{
-    if (index >= list.size())
-        return nullptr;
-    return &*std::next(list.begin(), index);
-}
-
-template <class T>
-void eraseByAddress(std::list<T>& list, const T* element)
-{
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (&*it == element) {
-            list.erase(it);
-            return;
-        }
-    }
-}
-
-}  // namespace
 
 Basement::Basement(ModelElement* parent) : ModelElement(parent)
 {

@@ -5,24 +5,13 @@
 #include <unordered_map>
 
 #include "geometry/numeric.h"
+#include "model/core/list_positions.h"
 #include "model/core/model_offset.h"
 #include "model/core/project.h"
 #include "model/core/update_guard.h"
 #include "model/walls/beams_row.h"
 
 namespace logic_model {
-
-namespace {
-
-template <class T>
-T* elementAt(const std::list<T>& list, int index)
-{
-    if (index < 0 || index >= static_cast<int>(list.size()))
-        return nullptr;
-    return const_cast<T*>(&*std::next(list.begin(), index));
-}
-
-}  // namespace
 
 House::House() : ModelElement(nullptr), impl(std::make_unique<Impl>())
 {

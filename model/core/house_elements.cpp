@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "model/core/house.h"
+#include "model/core/list_positions.h"
 #include "model/core/update_guard.h"
 #include "platform/notify_user.h"
 
@@ -16,25 +17,6 @@ math::geometry3D::Point onGround(math::geometry3D::Point p)
 {
     p.setY(0.0);
     return p;
-}
-
-template <class T>
-bool eraseAt(std::list<T>& list, int index)
-{
-    if (index < 0 || index >= static_cast<int>(list.size()))
-        return false;
-    list.erase(std::next(list.begin(), index));
-    return true;
-}
-
-template <class T>
-bool eraseByAddress(std::list<T>& list, const T* element)
-{
-    const auto it = std::find_if(list.begin(), list.end(), [element](const T& e) { return &e == element; });
-    if (it == list.end())
-        return false;
-    list.erase(it);
-    return true;
 }
 
 }  // namespace

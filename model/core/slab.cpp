@@ -7,6 +7,7 @@
 #include "geometry/numeric.h"
 #include "geometry/polygon_crossings3d.h"
 #include "model/core/house.h"
+#include "model/core/list_positions.h"
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
 #include "model/core/update_guard.h"
@@ -19,33 +20,6 @@ using math::geometry3D::Point;
 namespace {
 
 const char* const kLoadNamePrefix = "Перекрытие №";
-
-template <class T>
-T* elementAt(std::list<T>& list, int index)
-{
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size())
-        return nullptr;
-    return &*std::next(list.begin(), index);
-}
-
-template <class T>
-const T* elementAt(const std::list<T>& list, int index)
-{
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size())
-        return nullptr;
-    return &*std::next(list.begin(), index);
-}
-
-template <class T>
-void eraseByAddress(std::list<T>& list, const T* element)
-{
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (&*it == element) {
-            list.erase(it);
-            return;
-        }
-    }
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/core/profile.h"
+#include "model/core/list_positions.h"
 #include "model/core/profile_position.h"
 #include "model/core/update_guard.h"
 #include "model/walls/beam_profile.h"
@@ -93,18 +94,8 @@ double BeamsRow::getWidth() const
     const BeamProfile* section = getLogSection();
     return section ? section->getWidth() : 0.0;
 }
-Beam* BeamsRow::getBeam(std::size_t index)
-{
-    if (index >= logs.size())
-        return nullptr;
-    return &*std::next(logs.begin(), static_cast<std::ptrdiff_t>(index));
-}
-const Beam* BeamsRow::getBeam(std::size_t index) const
-{
-    if (index >= logs.size())
-        return nullptr;
-    return &*std::next(logs.begin(), static_cast<std::ptrdiff_t>(index));
-}
+Beam* BeamsRow::getBeam(std::size_t index) { return elementAt(logs, index); }
+const Beam* BeamsRow::getBeam(std::size_t index) const { return elementAt(logs, index); }
 std::size_t BeamsRow::indexOf(const CommonBeam* log) const
 {
     std::size_t index = 0;

@@ -7,6 +7,7 @@
 #include "geometry/numeric.h"
 #include "geometry/vector3d.h"
 #include "model/core/house.h"
+#include "model/core/list_positions.h"
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
 #include "model/core/profile_registration.h"
@@ -20,14 +21,6 @@ constexpr double kEps = 0.00001;
 
 bool hasBottomHalf(int type) { return type == Wall::kBottomHalf || type == Wall::kBothHalves; }
 bool hasTopHalf(int type) { return type == Wall::kTopHalf || type == Wall::kBothHalves; }
-
-template <class List>
-auto elementAt(List& list, int index) -> decltype(&*list.begin())
-{
-    if (index < 0 || index >= static_cast<int>(list.size()))
-        return nullptr;
-    return &*std::next(list.begin(), index);
-}
 
 }  // namespace
 
