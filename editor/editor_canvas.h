@@ -17,11 +17,11 @@
 #include "editor/grid_params.h"
 #include "editor/snap_data.h"
 #include "editor/viewport_mapping.h"
-#include "geometry/align_rect.h"
-#include "geometry/point2d.h"
-#include "geometry/point3d.h"
-#include "geometry/vector2d.h"
-#include "geometry/vector3d.h"
+#include "geometry/values/align_rect.h"
+#include "geometry/values/point2d.h"
+#include "geometry/values/point3d.h"
+#include "geometry/values/vector2d.h"
+#include "geometry/values/vector3d.h"
 #include "view2d/framework/view.h"
 
 namespace model_editor {

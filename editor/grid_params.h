@@ -3,7 +3,7 @@
 // rounding step of grid snap, every major-interval-th line is drawn darker.
 #include <cstdint>
 
-#include "geometry/point3d.h"
+#include "geometry/values/point3d.h"
 
 namespace model_editor {
 

@@ -4,7 +4,7 @@
 #include <boost/make_shared.hpp>
 
 #include "editor/tools/tool.h"
-#include "geometry/numeric.h"
+#include "geometry/values/numeric.h"
 
 #include "editor/overlays/cursor_view.h"
 #include "editor/overlays/grid_view.h"

@@ -13,9 +13,9 @@
 #include <boost/shared_ptr.hpp>
 
 #include "editor/editor_canvas.h"
-#include "geometry/extent.h"
-#include "geometry/point2d.h"
-#include "geometry/vector2d.h"
+#include "geometry/values/extent.h"
+#include "geometry/values/point2d.h"
+#include "geometry/values/vector2d.h"
 #include "view2d/framework/view.h"
 #include "view2d/framework/view_host.h"
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "geometry/lines2d.h"
-#include "geometry/numeric.h"
-#include "geometry/vector2d.h"
+#include "geometry/lines/lines2d.h"
+#include "geometry/values/numeric.h"
+#include "geometry/values/vector2d.h"
 
 namespace model_editor {
 

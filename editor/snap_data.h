@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "editor/viewport_mapping.h"
-#include "geometry/point2d.h"
+#include "geometry/values/point2d.h"
 #include "view2d/framework/segments_representation.h"
 
 namespace model_editor {

@@ -2,8 +2,8 @@
 // The linear map from a model rectangle (the world rectangle) onto a window
 // rectangle in GL window pixels (y up): per axis, pixel = model * scale +
 // offset. Every setter recomputes the scales and offsets.
-#include "geometry/align_rect.h"
-#include "geometry/point2d.h"
+#include "geometry/values/align_rect.h"
+#include "geometry/values/point2d.h"
 
 namespace model_editor {
 

@@ -7,8 +7,8 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "geometry/point2d.h"
-#include "geometry/point3d.h"
+#include "geometry/values/point2d.h"
+#include "geometry/values/point3d.h"
 #include "view2d/annotations/guide_segment.h"
 #include "view2d/framework/view.h"
 

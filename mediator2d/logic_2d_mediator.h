@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "geometry/point2d.h"
-#include "geometry/point3d.h"
-#include "geometry/vector2d.h"
-#include "geometry/vector3d.h"
+#include "geometry/values/point2d.h"
+#include "geometry/values/point3d.h"
+#include "geometry/values/vector2d.h"
+#include "geometry/values/vector3d.h"
 #include "model/core/mediator_services.h"
 #include "view2d/framework/plan_mapping.h"
 

@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/arcs2d.h"
-#include "geometry/extent.h"
-#include "geometry/point2d.h"
-#include "geometry/point3d.h"
-#include "geometry/vector2d.h"
+#include "geometry/lines/arcs2d.h"
+#include "geometry/values/extent.h"
+#include "geometry/values/point2d.h"
+#include "geometry/values/point3d.h"
+#include "geometry/values/vector2d.h"
 #include "model/walls/beam_end_marks.h"
 #include "model/walls/log_marks.h"
 #include "model/walls/opening_cut_params.h"

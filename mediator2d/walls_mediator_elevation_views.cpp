@@ -3,7 +3,7 @@
 // openings, its courses and their logs.
 #include <boost/make_shared.hpp>
 
-#include "geometry/lines2d.h"
+#include "geometry/lines/lines2d.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/walls_mediator.h"
 #include "model/core/house.h"

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-#include "geometry/numeric.h"
+#include "geometry/values/numeric.h"
 #include "mediator2d/editor_manager_services.h"
 #include "mediator2d/walls_mediator.h"
 #include "model/core/house.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "geometry/numeric.h"
+#include "geometry/values/numeric.h"
 #include "mediator2d/walls_mediator.h"
 #include "mediator2d/walls_mediator_support.h"
 #include "model/core/project.h"

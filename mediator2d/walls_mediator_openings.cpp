@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/affine3d.h"
-#include "geometry/lines3d.h"
-#include "geometry/numeric.h"
-#include "geometry/rect.h"
+#include "geometry/values/affine3d.h"
+#include "geometry/lines/lines3d.h"
+#include "geometry/values/numeric.h"
+#include "geometry/values/rect.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/mediator_dialogs.h"
 #include "mediator2d/walls_mediator.h"

@@ -1,7 +1,7 @@
 // Openings copied along the wall editor's axis by a displacement drawn in the
 // elevation, and openings whose outline the user drew as a broken line. The
 // place on the axis picks the wall; the wall checks that the opening fits.
-#include "geometry/numeric.h"
+#include "geometry/values/numeric.h"
 #include "mediator2d/walls_mediator.h"
 #include "mediator2d/walls_mediator_support.h"
 #include "model/core/update_guard.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "geometry/numeric.h"
+#include "geometry/values/numeric.h"
 #include "mediator2d/walls_mediator.h"
 #include "mediator2d/walls_mediator_row_edits_support.h"
 #include "mediator2d/walls_mediator_support.h"

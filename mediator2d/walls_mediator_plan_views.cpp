@@ -3,9 +3,9 @@
 // elements (a band of model heights, optionally clipped to a plan rectangle).
 #include <boost/make_shared.hpp>
 
-#include "geometry/lines2d.h"
-#include "geometry/lines3d.h"
-#include "geometry/numeric.h"
+#include "geometry/lines/lines2d.h"
+#include "geometry/lines/lines3d.h"
+#include "geometry/values/numeric.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/walls_mediator.h"
 #include "model/core/house.h"

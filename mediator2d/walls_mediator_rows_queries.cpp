@@ -1,7 +1,7 @@
 // Questions about the courses and logs of an axis or a wall.
 #include "mediator2d/walls_mediator.h"
 
-#include "geometry/numeric.h"
+#include "geometry/values/numeric.h"
 #include "mediator2d/walls_mediator_support.h"
 #include "model/core/house.h"
 #include "model/walls/beam.h"

@@ -7,7 +7,7 @@
 #include <list>
 #include <vector>
 
-#include "geometry/point3d.h"
+#include "geometry/values/point3d.h"
 #include "model/core/editor_services.h"
 #include "view2d/framework/view.h"
 

@@ -5,7 +5,7 @@
 #include "mediator2d/editor_manager_services.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/walls_mediator_support.h"
-#include "geometry/affine3d.h"
+#include "geometry/values/affine3d.h"
 #include "model/core/house.h"
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "geometry/lines3d.h"
-#include "geometry/numeric.h"
+#include "geometry/lines/lines3d.h"
+#include "geometry/values/numeric.h"
 #include "mediator2d/editor_manager_services.h"
 #include "mediator2d/walls_mediator_support.h"
 #include "model/core/house.h"

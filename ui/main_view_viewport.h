@@ -3,7 +3,7 @@
 // large as the window allows without stretching, with empty bands on the two
 // sides the world does not fill, and the linear map between world and window
 // that goes with it.
-#include "geometry/point2d.h"
+#include "geometry/values/point2d.h"
 
 namespace gui {
 

@@ -1,7 +1,7 @@
 #include "ui/position_dialogs.h"
 
-#include "geometry/number_text.h"
-#include "geometry/numeric.h"
+#include "geometry/values/number_text.h"
+#include "geometry/values/numeric.h"
 #include "platform/notify_user.h"
 
 #include <algorithm>

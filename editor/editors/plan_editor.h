@@ -5,8 +5,8 @@
 // course range is the one the wall tools build with. Editor kind 0, the
 // editor that is current after start-up and after a new project.
 #include "editor/model_editor.h"
-#include "geometry/point3d.h"
-#include "geometry/vector3d.h"
+#include "geometry/values/point3d.h"
+#include "geometry/values/vector3d.h"
 #include "mediator2d/editor_view_set.h"
 
 namespace model_editor {

@@ -2,7 +2,7 @@
 // The frame of the line gestures' feedback: a live dimension (not placed by
 // the user) measuring the segment being drawn, drawn by its own child view,
 // under the gesture's blue rubber band.
-#include "geometry/point2d.h"
+#include "geometry/values/point2d.h"
 #include "view2d/annotations/line_dimension.h"
 #include "view2d/framework/composite_view.h"
 

@@ -3,8 +3,8 @@
 // and the conversion of model points to the window pixels they draw in.
 #include <boost/shared_ptr.hpp>
 
-#include "geometry/affine2d.h"
-#include "geometry/point2d.h"
+#include "geometry/values/affine2d.h"
+#include "geometry/values/point2d.h"
 #include "view2d/annotations/window_mapping.h"
 #include "view2d/framework/base_object_2d.h"
 #include "view2d/framework/color.h"

@@ -2,7 +2,7 @@
 // The feedback of the move and copy tools: the ghost of the selection at the
 // cursor, the dashed displacement from the base point and the dashed box of
 // the selection around the cursor.
-#include "geometry/point2d.h"
+#include "geometry/values/point2d.h"
 #include "view2d/framework/view.h"
 
 namespace model_editor {

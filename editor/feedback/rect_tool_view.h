@@ -3,7 +3,7 @@
 // pixels, shown only while the gesture runs (the selection window while the
 // button is down). Views of other rectangle tools derive from it and read
 // their tool's corners.
-#include "geometry/point2d.h"
+#include "geometry/values/point2d.h"
 #include "view2d/framework/composite_view.h"
 
 namespace model_editor {

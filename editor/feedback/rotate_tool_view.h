@@ -2,7 +2,7 @@
 // The feedback of the rotate tool once its centre is placed: the ghost of
 // the selection turned by the current angle about the centre, and the dashed
 // line from the centre to the cursor.
-#include "geometry/point2d.h"
+#include "geometry/values/point2d.h"
 #include "view2d/framework/view.h"
 
 namespace model_editor {

@@ -1,7 +1,7 @@
 #pragma once
 // The drawn mouse cursor at the editor's snapped cursor point: an arrow head
 // while the window-selection tool is current, a yellow cross otherwise.
-#include "geometry/point2d.h"
+#include "geometry/values/point2d.h"
 #include "view2d/framework/view.h"
 
 namespace View2D {

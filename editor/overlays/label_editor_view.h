@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "geometry/point2d.h"
-#include "geometry/vector3d.h"
+#include "geometry/values/point2d.h"
+#include "geometry/values/vector3d.h"
 #include "view2d/framework/view.h"
 
 namespace View2D {

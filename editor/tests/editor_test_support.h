@@ -21,7 +21,7 @@
 #include "editor/side_panel.h"
 #include "editor/status_bar.h"
 #include "editor/tools/tool.h"
-#include "geometry/extent.h"
+#include "geometry/values/extent.h"
 #include "view2d/framework/composite_view.h"
 
 namespace model_editor {

@@ -8,7 +8,7 @@
 #include "editor/feedback/broken_line_arch_tool_view.h"
 #include "editor/key_codes.h"
 #include "editor/tools/gesture_text.h"
-#include "geometry/lines2d.h"
+#include "geometry/lines/lines2d.h"
 
 namespace model_editor {
 

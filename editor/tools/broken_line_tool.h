@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "editor/tools/editor_tool.h"
-#include "geometry/point2d.h"
+#include "geometry/values/point2d.h"
 
 namespace model_editor {
 

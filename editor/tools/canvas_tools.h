@@ -2,7 +2,7 @@
 // Moving the canvas with the mouse: panning by dragging (code 3) and zooming
 // by dragging up (in) or down (out) (code 4).
 #include "editor/tools/editor_tool.h"
-#include "geometry/point2d.h"
+#include "geometry/values/point2d.h"
 
 namespace model_editor {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The one-click gesture: the click is applied at once.
 #include "editor/tools/editor_tool.h"
-#include "geometry/point2d.h"
+#include "geometry/values/point2d.h"
 
 namespace model_editor {
 

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "editor/status_bar.h"
-#include "geometry/numeric.h"
-#include "geometry/vector2d.h"
+#include "geometry/values/numeric.h"
+#include "geometry/values/vector2d.h"
 
 namespace model_editor {
 

@@ -3,7 +3,7 @@
 // and the snapping of a point to the horizontal or vertical through another.
 #include <string>
 
-#include "geometry/point2d.h"
+#include "geometry/values/point2d.h"
 
 namespace model_editor {
 

@@ -3,7 +3,7 @@
 // when close to it, a second click applies. Also the ruler (code 5), whose
 // apply does nothing: it only measures.
 #include "editor/tools/editor_tool.h"
-#include "geometry/point2d.h"
+#include "geometry/values/point2d.h"
 
 namespace model_editor {
 

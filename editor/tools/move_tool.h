@@ -4,8 +4,8 @@
 // cursor from the selection's centre, and the click places it. The tool then
 // gives way to window selection, also when cancelled.
 #include "editor/tools/editor_tool.h"
-#include "geometry/extent.h"
-#include "geometry/point2d.h"
+#include "geometry/values/extent.h"
+#include "geometry/values/point2d.h"
 #include "view2d/framework/base_object_2d.h"
 
 namespace model_editor {

@@ -2,7 +2,7 @@
 // The rectangle gestures: press, drag and release (RectOneClickTool), or two
 // clicks at opposite corners (RectTwoClickTool).
 #include "editor/tools/editor_tool.h"
-#include "geometry/point2d.h"
+#include "geometry/values/point2d.h"
 
 namespace model_editor {
 

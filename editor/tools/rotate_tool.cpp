@@ -6,7 +6,7 @@
 #include "editor/model_editor.h"
 #include "editor/tools/gesture_text.h"
 #include "editor/tools/move_tool.h"
-#include "geometry/numeric.h"
+#include "geometry/values/numeric.h"
 
 namespace model_editor {
 

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/index_edges.h"
-#include "geometry/numeric.h"
-#include "geometry/tolerances.h"
+#include "geometry/polygons/index_edges.h"
+#include "geometry/values/numeric.h"
+#include "geometry/values/tolerances.h"
 
 // The edge-set operations of the plane edge sets and of the face builder,
 // written once for points of either dimension. A point type P needs tolerant

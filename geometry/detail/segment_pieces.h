@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "geometry/lines3d.h"
-#include "geometry/point3d.h"
+#include "geometry/lines/lines3d.h"
+#include "geometry/values/point3d.h"
 
 namespace math {
 namespace detail {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "geometry/seidel_triangulator.h"
-#include "geometry/tolerances.h"
+#include "geometry/triangulation/seidel_triangulator.h"
+#include "geometry/values/tolerances.h"
 
 namespace math {
 namespace seidel {

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "geometry/point3d.h"
+#include "geometry/values/point3d.h"
 #include "mediator2d/editor_manager_services.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/mediator_dialogs.h"

@@ -8,9 +8,9 @@
 
 #include <boost/serialization/export.hpp>
 
-#include "geometry/affine3d.h"
-#include "geometry/point3d.h"
-#include "geometry/polyhedron.h"
+#include "geometry/values/affine3d.h"
+#include "geometry/values/point3d.h"
+#include "geometry/polyhedra/polyhedron.h"
 #include "model/core/basement_band.h"
 #include "model/core/basement_plate.h"
 #include "model/core/geometry_serialization.h"

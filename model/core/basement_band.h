@@ -8,9 +8,9 @@
 // frame in its parent's (the basement's) coordinates, like walls and beams.
 #include <boost/serialization/export.hpp>
 
-#include "geometry/affine3d.h"
-#include "geometry/point3d.h"
-#include "geometry/vector3d.h"
+#include "geometry/values/affine3d.h"
+#include "geometry/values/point3d.h"
+#include "geometry/values/vector3d.h"
 #include "model/core/geometry_serialization.h"
 #include "model/core/object_guided_by_2_points.h"
 #include "model/core/serialization_support.h"

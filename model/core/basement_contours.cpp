@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <list>
 
-#include "geometry/polygon3d.h"
-#include "geometry/polygon_crossings3d.h"
+#include "geometry/polygons/polygon3d.h"
+#include "geometry/polygons/polygon_crossings3d.h"
 #include "model/core/basement.h"
 #include "model/core/plan_point.h"
 #include "model/walls/element_chains.h"

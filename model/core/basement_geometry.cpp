@@ -1,7 +1,7 @@
 // The foundation as solids: each outline with the outlines inside it joined
 // to it, extruded from the foundation's bottom to its top.
-#include "geometry/contour_nesting.h"
-#include "geometry/point_lists.h"
+#include "geometry/polygons/contour_nesting.h"
+#include "geometry/values/point_lists.h"
 #include "model/core/basement.h"
 #include "model/core/project_params.h"
 

@@ -5,7 +5,7 @@
 
 #include <boost/serialization/export.hpp>
 
-#include "geometry/point3d.h"
+#include "geometry/values/point3d.h"
 #include "model/core/object_guided_by_n_points.h"
 #include "model/core/serialization_support.h"
 

@@ -6,8 +6,8 @@
 
 #include <boost/serialization/export.hpp>
 
-#include "geometry/affine3d.h"
-#include "geometry/point3d.h"
+#include "geometry/values/affine3d.h"
+#include "geometry/values/point3d.h"
 #include "model/core/geometry_serialization.h"
 #include "model/core/serialization_support.h"
 

@@ -3,13 +3,13 @@
 // knows nothing of storage, so these are non-intrusive: free functions that
 // Boost finds in its own namespace. Weights are not stored: a point's is 1 and a
 // vector's 0 after every construction, so they come back by themselves.
-#include "geometry/affine2d.h"
-#include "geometry/extent.h"
-#include "geometry/point2d.h"
-#include "geometry/point3d.h"
-#include "geometry/roof_edge.h"
-#include "geometry/vector2d.h"
-#include "geometry/vector3d.h"
+#include "geometry/values/affine2d.h"
+#include "geometry/values/extent.h"
+#include "geometry/values/point2d.h"
+#include "geometry/values/point3d.h"
+#include "geometry/skeleton/roof_edge.h"
+#include "geometry/values/vector2d.h"
+#include "geometry/values/vector3d.h"
 
 #include <boost/serialization/nvp.hpp>
 #include <boost/serialization/split_free.hpp>

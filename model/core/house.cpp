@@ -4,7 +4,7 @@
 #include <iterator>
 #include <unordered_map>
 
-#include "geometry/numeric.h"
+#include "geometry/values/numeric.h"
 #include "model/core/list_positions.h"
 #include "model/core/model_offset.h"
 #include "model/core/project.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "geometry/affine3d.h"
-#include "geometry/extent.h"
-#include "geometry/point3d.h"
+#include "geometry/values/affine3d.h"
+#include "geometry/values/extent.h"
+#include "geometry/values/point3d.h"
 #include "model/core/model_element.h"
 #include "model/core/part_marker.h"
 #include "model/core/serialization_support.h"

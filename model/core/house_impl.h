@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/affine3d.h"
+#include "geometry/values/affine3d.h"
 #include "model/core/basement.h"
 #include "model/core/geometry_serialization.h"
 #include "model/core/house.h"

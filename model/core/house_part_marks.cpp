@@ -1,6 +1,6 @@
 // The house's tables of identical parts and the marks of columns, slab beams
 // and roof members.
-#include "geometry/number_text.h"
+#include "geometry/values/number_text.h"
 #include "model/core/house.h"
 #include "model/roof/enda_beam.h"
 #include "model/roof/ridge_beam.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry/point3d.h"
-#include "geometry/vector2d.h"
+#include "geometry/values/point3d.h"
+#include "geometry/values/vector2d.h"
 
 namespace logic_model {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/affine3d.h"
+#include "geometry/values/affine3d.h"
 #include "model/core/serialization_support.h"
 
 namespace logic_model {

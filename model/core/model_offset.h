@@ -1,8 +1,8 @@
 #pragma once
 // Where the house stands in the 3D scene. The 3D views place their scene at the
 // same point, far from the origin, so the house transform is this translation.
-#include "geometry/affine3d.h"
-#include "geometry/point3d.h"
+#include "geometry/values/affine3d.h"
+#include "geometry/values/point3d.h"
 
 namespace logic_model {
 

@@ -8,7 +8,7 @@
 // The guide points are the images, under globalTransform, of (width / 2, h, 0) and
 // (width / 2, h, length), where h depends on the kind (0 for walls, the section's
 // centre for beams, its top for sill beams).
-#include "geometry/point3d.h"
+#include "geometry/values/point3d.h"
 #include "model/core/model_element.h"
 
 namespace logic_model {

@@ -3,8 +3,8 @@
 // basement plates). The first point added becomes the origin of the frame.
 #include <vector>
 
-#include "geometry/affine3d.h"
-#include "geometry/point3d.h"
+#include "geometry/values/affine3d.h"
+#include "geometry/values/point3d.h"
 #include "model/core/geometry_serialization.h"
 #include "model/core/model_element.h"
 

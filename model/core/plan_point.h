@@ -3,8 +3,8 @@
 // upwards: a model point (x, y, z) is the plan point (z, x), and a plan point
 // (u, v) is the model point (v, 0, u). Orientation tests on plan points
 // (counter-clockwise, clockwise) refer to this plane.
-#include "geometry/point2d.h"
-#include "geometry/point3d.h"
+#include "geometry/values/point2d.h"
+#include "geometry/values/point3d.h"
 
 namespace logic_model {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "geometry/number_text.h"
-#include "geometry/numeric.h"
-#include "geometry/polygon_crossings3d.h"
+#include "geometry/values/number_text.h"
+#include "geometry/values/numeric.h"
+#include "geometry/polygons/polygon_crossings3d.h"
 #include "model/core/house.h"
 #include "model/core/list_positions.h"
 #include "model/core/profile.h"

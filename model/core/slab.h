@@ -7,9 +7,9 @@
 
 #include <boost/serialization/export.hpp>
 
-#include "geometry/affine3d.h"
-#include "geometry/extent.h"
-#include "geometry/point3d.h"
+#include "geometry/values/affine3d.h"
+#include "geometry/values/extent.h"
+#include "geometry/values/point3d.h"
 #include "model/core/floor.h"
 #include "model/core/geometry_serialization.h"
 #include "model/core/model_element.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "geometry/lines3d.h"
-#include "geometry/numeric.h"
+#include "geometry/lines/lines3d.h"
+#include "geometry/values/numeric.h"
 #include "model/core/house.h"
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"

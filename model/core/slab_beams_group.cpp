@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "geometry/number_text.h"
+#include "geometry/values/number_text.h"
 #include "model/core/profile.h"
 #include "model/core/slab.h"
 

@@ -8,8 +8,8 @@
 
 #include <boost/serialization/export.hpp>
 
-#include "geometry/extent.h"
-#include "geometry/point3d.h"
+#include "geometry/values/extent.h"
+#include "geometry/values/point3d.h"
 #include "model/core/geometry_serialization.h"
 #include "model/core/model_element.h"
 #include "model/core/serialization_support.h"

@@ -1,7 +1,7 @@
 #include "model/core/snap3d_params.h"
 
-#include "geometry/numeric.h"
-#include "geometry/tolerances.h"
+#include "geometry/values/numeric.h"
+#include "geometry/values/tolerances.h"
 
 namespace View3D {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/point3d.h"
+#include "geometry/values/point3d.h"
 #include "model/core/geometry_serialization.h"
 #include "model/core/kind_visibility.h"
 #include "model/core/serialization_support.h"

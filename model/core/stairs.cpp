@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "geometry/numeric.h"
+#include "geometry/values/numeric.h"
 #include "model/walls/free_beam.h"
 
 namespace logic_model {

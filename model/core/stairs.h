@@ -14,11 +14,11 @@
 
 #include <boost/serialization/export.hpp>
 
-#include "geometry/affine2d.h"
-#include "geometry/affine3d.h"
-#include "geometry/point2d.h"
-#include "geometry/point3d.h"
-#include "geometry/vector3d.h"
+#include "geometry/values/affine2d.h"
+#include "geometry/values/affine3d.h"
+#include "geometry/values/point2d.h"
+#include "geometry/values/point3d.h"
+#include "geometry/values/vector3d.h"
 #include "model/core/geometry_serialization.h"
 #include "model/core/model_element.h"
 #include "model/core/serialization_support.h"

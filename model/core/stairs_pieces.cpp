@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "geometry/fast_sqrt.h"
+#include "geometry/values/fast_sqrt.h"
 #include "model/core/stairs.h"
 #include "model/walls/beam_end_kinds.h"
 #include "model/walls/beam_profile.h"

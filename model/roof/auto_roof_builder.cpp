@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "geometry/polygon2d.h"
-#include "geometry/straight_skeleton.h"
+#include "geometry/polygons/polygon2d.h"
+#include "geometry/skeleton/straight_skeleton.h"
 #include "model/roof/roof.h"
 #include "platform/notify_user.h"
 

@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
-#include "geometry/point2d.h"
-#include "geometry/point3d.h"
-#include "geometry/roof_edge.h"
+#include "geometry/values/point2d.h"
+#include "geometry/values/point3d.h"
+#include "geometry/skeleton/roof_edge.h"
 
 namespace logic_model {
 

@@ -4,7 +4,7 @@
 // face comes back as the indices of the edges round it.
 #include <vector>
 
-#include "geometry/roof_edge.h"
+#include "geometry/skeleton/roof_edge.h"
 #include "model/roof/roof_point.h"
 
 namespace logic_model {

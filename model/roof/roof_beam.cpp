@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/numeric.h"
-#include "geometry/vector3d.h"
+#include "geometry/values/numeric.h"
+#include "geometry/values/vector3d.h"
 #include "model/core/update_guard.h"
 #include "model/roof/slant_end_shear.h"
 #include "model/roof/truss.h"

@@ -6,8 +6,8 @@
 
 #include <boost/serialization/export.hpp>
 
-#include "geometry/extent.h"
-#include "geometry/point2d.h"
+#include "geometry/values/extent.h"
+#include "geometry/values/point2d.h"
 #include "model/walls/common_beam.h"
 
 namespace logic_model {

@@ -2,8 +2,8 @@
 // valley edges, with the active profiles of the house that owns the roof.
 #include <cmath>
 
-#include "geometry/lines3d.h"
-#include "geometry/numeric.h"
+#include "geometry/lines/lines3d.h"
+#include "geometry/values/numeric.h"
 #include "model/core/profile.h"
 #include "model/roof/roof.h"
 

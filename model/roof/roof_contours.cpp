@@ -2,9 +2,9 @@
 // their edges, points moved after a validity check.
 #include <cmath>
 
-#include "geometry/lines2d.h"
-#include "geometry/numeric.h"
-#include "geometry/planes3d.h"
+#include "geometry/lines/lines2d.h"
+#include "geometry/values/numeric.h"
+#include "geometry/lines/planes3d.h"
 #include "model/core/update_guard.h"
 #include "model/roof/roof.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "geometry/numeric.h"
+#include "geometry/values/numeric.h"
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
 #include "model/core/update_guard.h"

@@ -3,8 +3,8 @@
 // copy of the section, and the link to the library profile it comes from.
 #include <boost/serialization/export.hpp>
 
-#include "geometry/point2d.h"
-#include "geometry/vector2d.h"
+#include "geometry/values/point2d.h"
+#include "geometry/values/vector2d.h"
 #include "model/core/geometry_serialization.h"
 #include "model/core/profile_position.h"
 #include "model/walls/beam_profile.h"

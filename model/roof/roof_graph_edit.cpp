@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/lines2d.h"
-#include "geometry/lines3d.h"
-#include "geometry/numeric.h"
+#include "geometry/lines/lines2d.h"
+#include "geometry/lines/lines3d.h"
+#include "geometry/values/numeric.h"
 #include "model/core/update_guard.h"
 #include "model/roof/roof.h"
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "geometry/inner_point3d.h"
-#include "geometry/lines3d.h"
-#include "geometry/numeric.h"
-#include "geometry/planes3d.h"
-#include "geometry/polygon3d.h"
+#include "geometry/polygons/inner_point3d.h"
+#include "geometry/lines/lines3d.h"
+#include "geometry/values/numeric.h"
+#include "geometry/lines/planes3d.h"
+#include "geometry/polygons/polygon3d.h"
 #include "model/roof/roof.h"
 
 namespace logic_model {

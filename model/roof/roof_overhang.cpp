@@ -4,9 +4,9 @@
 #include <cmath>
 #include <exception>
 
-#include "geometry/numeric.h"
-#include "geometry/polygon2d.h"
-#include "geometry/random_ray2d.h"
+#include "geometry/values/numeric.h"
+#include "geometry/polygons/polygon2d.h"
+#include "geometry/polygons/random_ray2d.h"
 #include "model/core/update_guard.h"
 #include "model/roof/roof.h"
 #include "model/walls/element_chains.h"

@@ -4,7 +4,7 @@
 #include <boost/serialization/level.hpp>
 #include <boost/serialization/tracking.hpp>
 
-#include "geometry/point3d.h"
+#include "geometry/values/point3d.h"
 #include "model/core/serialization_support.h"
 
 namespace logic_model {

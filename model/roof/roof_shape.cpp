@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/polygon2d.h"
-#include "geometry/vector3d.h"
+#include "geometry/polygons/polygon2d.h"
+#include "geometry/values/vector3d.h"
 #include "model/core/plan_point.h"
 #include "model/roof/roof_shapes.h"
 #include "platform/folders.h"

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/point3d.h"
-#include "geometry/roof_edge.h"
+#include "geometry/values/point3d.h"
+#include "geometry/skeleton/roof_edge.h"
 #include "model/roof/roof_shape_param.h"
 
 namespace logic_model {

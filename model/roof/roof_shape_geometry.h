@@ -1,7 +1,7 @@
 #pragma once
 // Small point constructions the parametric shapes share.
-#include "geometry/point3d.h"
-#include "geometry/vector3d.h"
+#include "geometry/values/point3d.h"
+#include "geometry/values/vector3d.h"
 
 namespace logic_model {
 namespace roof_shape_geometry {

@@ -1,6 +1,6 @@
 #include "model/roof/roof_shape_param.h"
 
-#include "geometry/numeric.h"
+#include "geometry/values/numeric.h"
 
 namespace logic_model {
 

@@ -7,7 +7,7 @@
 #include <boost/serialization/level.hpp>
 #include <boost/serialization/tracking.hpp>
 
-#include "geometry/roof_edge.h"
+#include "geometry/skeleton/roof_edge.h"
 #include "model/core/serialization_support.h"
 
 namespace logic_model {

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/numeric.h"
-#include "geometry/polygon2d.h"
-#include "geometry/polygon3d.h"
+#include "geometry/values/numeric.h"
+#include "geometry/polygons/polygon2d.h"
+#include "geometry/polygons/polygon3d.h"
 #include "model/core/update_guard.h"
 #include "model/roof/plan_faces.h"
 #include "model/roof/roof.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <functional>
 
-#include "geometry/lines2d.h"
-#include "geometry/numeric.h"
-#include "geometry/planes3d.h"
-#include "geometry/point_order3d.h"
-#include "geometry/polygon3d.h"
+#include "geometry/lines/lines2d.h"
+#include "geometry/values/numeric.h"
+#include "geometry/lines/planes3d.h"
+#include "geometry/values/point_order3d.h"
+#include "geometry/polygons/polygon3d.h"
 #include "model/roof/roof.h"
 #include "model/roof/roof_truss_fill_support.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "geometry/lines2d.h"
-#include "geometry/numeric.h"
+#include "geometry/lines/lines2d.h"
+#include "geometry/values/numeric.h"
 #include "model/roof/roof.h"
 #include "model/roof/roof_truss_fill_support.h"
 

@@ -1,7 +1,7 @@
 #include "model/roof/roof_truss_fill_support.h"
 
-#include "geometry/lines3d.h"
-#include "geometry/numeric.h"
+#include "geometry/lines/lines3d.h"
+#include "geometry/values/numeric.h"
 
 namespace logic_model {
 namespace truss_fill {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "geometry/point3d.h"
+#include "geometry/values/point3d.h"
 
 namespace logic_model {
 namespace truss_fill {

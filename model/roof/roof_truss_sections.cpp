@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "geometry/numeric.h"
-#include "geometry/point_order3d.h"
+#include "geometry/values/numeric.h"
+#include "geometry/values/point_order3d.h"
 #include "model/core/profile.h"
 #include "model/roof/roof.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Rafters and valley beams take their slant ends into the body by shearing
 // the end faces of the plain extrusion over the full section height.
-#include "geometry/polyhedron.h"
+#include "geometry/polyhedra/polyhedron.h"
 
 namespace logic_model {
 

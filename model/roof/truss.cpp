@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/numeric.h"
-#include "geometry/point_lists.h"
-#include "geometry/polygon3d.h"
+#include "geometry/values/numeric.h"
+#include "geometry/values/point_lists.h"
+#include "geometry/polygons/polygon3d.h"
 #include "model/core/mediator_services.h"
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"

@@ -10,12 +10,12 @@
 #include <boost/serialization/export.hpp>
 #include <boost/serialization/unique_ptr.hpp>
 
-#include "geometry/affine3d.h"
-#include "geometry/extent.h"
-#include "geometry/point2d.h"
-#include "geometry/point3d.h"
-#include "geometry/vector2d.h"
-#include "geometry/vector3d.h"
+#include "geometry/values/affine3d.h"
+#include "geometry/values/extent.h"
+#include "geometry/values/point2d.h"
+#include "geometry/values/point3d.h"
+#include "geometry/values/vector2d.h"
+#include "geometry/values/vector3d.h"
 #include "model/core/geometry_serialization.h"
 #include "model/core/model_element.h"
 #include "model/core/profile_position.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/number_text.h"
-#include "geometry/numeric.h"
-#include "geometry/tolerances.h"
+#include "geometry/values/number_text.h"
+#include "geometry/values/numeric.h"
+#include "geometry/values/tolerances.h"
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
 #include "model/core/profile_position.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "geometry/point3d.h"
+#include "geometry/values/point3d.h"
 #include "model/core/serialization_support.h"
 #include "model/walls/common_beam.h"
 #include "model/walls/dish.h"

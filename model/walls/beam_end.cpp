@@ -1,6 +1,6 @@
 #include "model/walls/beam_end.h"
 
-#include "geometry/numeric.h"
+#include "geometry/values/numeric.h"
 
 namespace logic_model {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "geometry/numeric.h"
-#include "geometry/vector3d.h"
+#include "geometry/values/numeric.h"
+#include "geometry/values/vector3d.h"
 #include "model/walls/common_beam.h"
 
 namespace logic_model {

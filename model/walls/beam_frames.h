@@ -4,8 +4,8 @@
 // sill beams (guide line along the top face), and the direction angles of a
 // guide line. A frame maps the member's local coordinates (section in x-y,
 // length along +z) into its parent's.
-#include "geometry/affine3d.h"
-#include "geometry/point3d.h"
+#include "geometry/values/affine3d.h"
+#include "geometry/values/point3d.h"
 
 namespace logic_model {
 

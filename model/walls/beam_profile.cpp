@@ -7,9 +7,9 @@
 #include <iterator>
 #include <utility>
 
-#include "geometry/numeric.h"
-#include "geometry/tolerances.h"
-#include "geometry/vector3d.h"
+#include "geometry/values/numeric.h"
+#include "geometry/values/tolerances.h"
+#include "geometry/values/vector3d.h"
 
 namespace logic_model {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "geometry/point2d.h"
-#include "geometry/point3d.h"
-#include "geometry/polyhedron.h"
+#include "geometry/values/point2d.h"
+#include "geometry/values/point3d.h"
+#include "geometry/polyhedra/polyhedron.h"
 #include "model/core/geometry_serialization.h"
 #include "model/core/serialization_support.h"
 

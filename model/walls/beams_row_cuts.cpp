@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "geometry/vector3d.h"
+#include "geometry/values/vector3d.h"
 #include "model/core/update_guard.h"
 #include "model/walls/beam_end_kinds.h"
 #include "model/walls/beam_profile.h"

@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "geometry/numeric.h"
-#include "geometry/tolerances.h"
+#include "geometry/values/numeric.h"
+#include "geometry/values/tolerances.h"
 #include "model/core/profile_library.h"
 #include "model/core/profile_position.h"
 #include "model/core/update_guard.h"

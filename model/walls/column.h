@@ -5,10 +5,10 @@
 // placement the column keeps.
 #include <boost/serialization/export.hpp>
 
-#include "geometry/affine3d.h"
-#include "geometry/point2d.h"
-#include "geometry/point3d.h"
-#include "geometry/vector2d.h"
+#include "geometry/values/affine3d.h"
+#include "geometry/values/point2d.h"
+#include "geometry/values/point3d.h"
+#include "geometry/values/vector2d.h"
 #include "model/core/geometry_serialization.h"
 #include "model/core/profile.h"
 #include "model/core/profile_position.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "geometry/number_text.h"
+#include "geometry/values/number_text.h"
 #include "model/core/house.h"
 #include "model/walls/column.h"
 

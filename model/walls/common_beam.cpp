@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "geometry/numeric.h"
-#include "geometry/tolerances.h"
-#include "geometry/vector3d.h"
+#include "geometry/values/numeric.h"
+#include "geometry/values/tolerances.h"
+#include "geometry/values/vector3d.h"
 #include "model/core/update_guard.h"
 #include "model/walls/beam_end_kinds.h"
 #include "model/walls/beam_profile.h"

@@ -11,9 +11,9 @@
 
 #include <boost/serialization/unique_ptr.hpp>
 
-#include "geometry/affine3d.h"
-#include "geometry/point3d.h"
-#include "geometry/polyhedron.h"
+#include "geometry/values/affine3d.h"
+#include "geometry/values/point3d.h"
+#include "geometry/polyhedra/polyhedron.h"
 #include "model/core/geometry_serialization.h"
 #include "model/core/object_guided_by_2_points.h"
 #include "model/core/serialization_support.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Where a log lies along its course, and the tolerance of the course's
 // comparisons: |a - b| < 0.00001 counts as equal.
-#include "geometry/numeric.h"
-#include "geometry/tolerances.h"
+#include "geometry/values/numeric.h"
+#include "geometry/values/tolerances.h"
 #include "model/walls/common_beam.h"
 
 namespace logic_model {

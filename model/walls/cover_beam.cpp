@@ -5,8 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "geometry/numeric.h"
-#include "geometry/vector3d.h"
+#include "geometry/values/numeric.h"
+#include "geometry/values/vector3d.h"
 #include "model/core/profile_library.h"
 #include "model/core/profile_position.h"
 #include "model/core/update_guard.h"

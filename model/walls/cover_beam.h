@@ -4,8 +4,8 @@
 // the middle of its bottom face; its guide line is the section's centre.
 #include <boost/serialization/export.hpp>
 
-#include "geometry/affine3d.h"
-#include "geometry/point3d.h"
+#include "geometry/values/affine3d.h"
+#include "geometry/values/point3d.h"
 #include "model/core/profile.h"
 #include "model/core/profile_position.h"
 #include "model/core/serialization_support.h"

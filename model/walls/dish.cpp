@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "geometry/numeric.h"
-#include "geometry/tolerances.h"
+#include "geometry/values/numeric.h"
+#include "geometry/values/tolerances.h"
 
 namespace logic_model {
 

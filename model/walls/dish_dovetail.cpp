@@ -1,7 +1,7 @@
 #include "model/walls/dish_dovetail.h"
 
-#include "geometry/numeric.h"
-#include "geometry/tolerances.h"
+#include "geometry/values/numeric.h"
+#include "geometry/values/tolerances.h"
 
 namespace logic_model {
 

@@ -4,8 +4,8 @@
 #include <sstream>
 #include <system_error>
 
-#include "geometry/numeric.h"
-#include "geometry/tolerances.h"
+#include "geometry/values/numeric.h"
+#include "geometry/values/tolerances.h"
 #include "model/core/project_files_io.h"
 #include "platform/folders.h"
 #include "platform/log_line.h"

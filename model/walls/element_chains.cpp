@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/numeric.h"
-#include "geometry/offset_polyline3d.h"
-#include "geometry/polygon3d.h"
+#include "geometry/values/numeric.h"
+#include "geometry/polygons/offset_polyline3d.h"
+#include "geometry/polygons/polygon3d.h"
 #include "model/core/plan_point.h"
 
 namespace logic_model {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "geometry/point3d.h"
-#include "geometry/vector3d.h"
+#include "geometry/values/point3d.h"
+#include "geometry/values/vector3d.h"
 #include "model/walls/element_graph.h"
 
 namespace logic_model {

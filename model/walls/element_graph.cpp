@@ -4,8 +4,8 @@
 #include <cmath>
 #include <iterator>
 
-#include "geometry/lines2d.h"
-#include "geometry/lines3d.h"
+#include "geometry/lines/lines2d.h"
+#include "geometry/lines/lines3d.h"
 #include "model/core/plan_point.h"
 
 namespace logic_model {

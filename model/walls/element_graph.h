@@ -7,9 +7,9 @@
 #include <list>
 #include <vector>
 
-#include "geometry/affine3d.h"
-#include "geometry/point3d.h"
-#include "geometry/roof_edge.h"
+#include "geometry/values/affine3d.h"
+#include "geometry/values/point3d.h"
+#include "geometry/skeleton/roof_edge.h"
 
 namespace logic_model {
 

@@ -5,8 +5,8 @@
 // (0, level, offset) in the wall frame, in which its contour's points are given.
 #include <boost/serialization/export.hpp>
 
-#include "geometry/affine3d.h"
-#include "geometry/point3d.h"
+#include "geometry/values/affine3d.h"
+#include "geometry/values/point3d.h"
 #include "model/core/model_element.h"
 #include "model/core/serialization_support.h"
 #include "model/walls/embrasure_contour.h"

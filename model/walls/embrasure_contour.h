@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "geometry/point3d.h"
+#include "geometry/values/point3d.h"
 #include "model/core/geometry_serialization.h"
 #include "model/core/serialization_support.h"
 #include "model/walls/contour_param.h"

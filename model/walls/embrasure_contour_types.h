@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/point3d.h"
+#include "geometry/values/point3d.h"
 #include "model/walls/contour_param.h"
 
 namespace logic_model {

@@ -1,7 +1,7 @@
 #include "model/walls/flat_cut.h"
 
-#include "geometry/numeric.h"
-#include "geometry/tolerances.h"
+#include "geometry/values/numeric.h"
+#include "geometry/values/tolerances.h"
 #include "model/core/project.h"
 
 namespace logic_model {

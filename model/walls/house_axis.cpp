@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/lines3d.h"
-#include "geometry/numeric.h"
-#include "geometry/vector3d.h"
+#include "geometry/lines/lines3d.h"
+#include "geometry/values/numeric.h"
+#include "geometry/values/vector3d.h"
 #include "model/core/object_guided_by_2_points.h"
 #include "model/walls/wall.h"
 

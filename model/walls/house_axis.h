@@ -6,7 +6,7 @@
 #include <list>
 #include <string>
 
-#include "geometry/point3d.h"
+#include "geometry/values/point3d.h"
 
 namespace logic_model {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "geometry/numeric.h"
+#include "geometry/values/numeric.h"
 #include "model/core/house.h"
 #include "model/core/project.h"
 #include "model/core/project_params.h"

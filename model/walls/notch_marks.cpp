@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "geometry/numeric.h"
+#include "geometry/values/numeric.h"
 #include "model/walls/beam.h"
 #include "model/walls/beams_row.h"
 #include "model/walls/dish.h"

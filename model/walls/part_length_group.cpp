@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "geometry/numeric.h"
-#include "geometry/tolerances.h"
+#include "geometry/values/numeric.h"
+#include "geometry/values/tolerances.h"
 #include "model/walls/common_beam.h"
 
 namespace logic_model {

@@ -1,6 +1,6 @@
 #include "model/walls/substrate_beam.h"
 
-#include "geometry/vector3d.h"
+#include "geometry/values/vector3d.h"
 #include "model/walls/beam_frames.h"
 
 namespace logic_model {

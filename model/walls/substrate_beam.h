@@ -6,7 +6,7 @@
 
 #include <boost/serialization/export.hpp>
 
-#include "geometry/point3d.h"
+#include "geometry/values/point3d.h"
 #include "model/core/serialization_support.h"
 #include "model/walls/beam_profile.h"
 #include "model/walls/common_beam.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <iterator>
 
-#include "geometry/numeric.h"
-#include "geometry/vector3d.h"
+#include "geometry/values/numeric.h"
+#include "geometry/values/vector3d.h"
 #include "model/core/house.h"
 #include "model/core/list_positions.h"
 #include "model/core/profile.h"

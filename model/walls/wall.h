@@ -18,9 +18,9 @@
 
 #include <boost/serialization/export.hpp>
 
-#include "geometry/affine3d.h"
-#include "geometry/arcs2d.h"
-#include "geometry/point3d.h"
+#include "geometry/values/affine3d.h"
+#include "geometry/lines/arcs2d.h"
+#include "geometry/values/point3d.h"
 #include "model/core/geometry_serialization.h"
 #include "model/core/object_guided_by_2_points.h"
 #include "model/core/profile_position.h"

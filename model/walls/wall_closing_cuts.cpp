@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "geometry/numeric.h"
+#include "geometry/values/numeric.h"
 #include "model/core/update_guard.h"
 #include "model/walls/beam.h"
 #include "model/walls/wall.h"

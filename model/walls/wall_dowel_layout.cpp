@@ -6,7 +6,7 @@
 #include <list>
 #include <vector>
 
-#include "geometry/numeric.h"
+#include "geometry/values/numeric.h"
 #include "model/core/house.h"
 #include "model/core/update_guard.h"
 #include "model/walls/beam.h"

@@ -2,8 +2,8 @@
 // removing them.
 #include <iterator>
 
-#include "geometry/lines3d.h"
-#include "geometry/numeric.h"
+#include "geometry/lines/lines3d.h"
+#include "geometry/values/numeric.h"
 #include "model/core/update_guard.h"
 #include "model/walls/wall.h"
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "geometry/lines2d.h"
-#include "geometry/lines3d.h"
-#include "geometry/numeric.h"
+#include "geometry/lines/lines2d.h"
+#include "geometry/lines/lines3d.h"
+#include "geometry/values/numeric.h"
 #include "model/core/object_guided_by_2_points.h"
 #include "model/core/plan_point.h"
 #include "model/core/project.h"

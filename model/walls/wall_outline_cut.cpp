@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "geometry/arcs2d.h"
-#include "geometry/lines3d.h"
-#include "geometry/numeric.h"
+#include "geometry/lines/arcs2d.h"
+#include "geometry/lines/lines3d.h"
+#include "geometry/values/numeric.h"
 #include "model/core/update_guard.h"
 #include "model/walls/beam_end_kinds.h"
 #include "model/walls/wall.h"

@@ -6,8 +6,8 @@
 #include <iterator>
 #include <utility>
 
-#include "geometry/numeric.h"
-#include "geometry/vector3d.h"
+#include "geometry/values/numeric.h"
+#include "geometry/values/vector3d.h"
 #include "model/core/update_guard.h"
 #include "model/walls/wall.h"
 

@@ -1,7 +1,7 @@
 #include "model/walls/wall_set_utils.h"
 
-#include "geometry/lines3d.h"
-#include "geometry/polygon2d.h"
+#include "geometry/lines/lines3d.h"
+#include "geometry/polygons/polygon2d.h"
 #include "model/core/house.h"
 #include "model/core/project.h"
 #include "model/core/project_params.h"

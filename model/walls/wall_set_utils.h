@@ -3,7 +3,7 @@
 // every log of the house can be cut from stock of the maximum log length.
 #include <vector>
 
-#include "geometry/point3d.h"
+#include "geometry/values/point3d.h"
 
 namespace logic_model {
 

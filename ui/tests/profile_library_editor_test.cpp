@@ -4,7 +4,7 @@
 
 #include "editor/editors_manager.h"
 #include "editor/model_editor.h"
-#include "geometry/extent.h"
+#include "geometry/values/extent.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/walls_mediator_support.h"
 #include "model/core/house.h"

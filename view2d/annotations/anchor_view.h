@@ -2,7 +2,7 @@
 // The marker of an editor's reference point: a small octagon with a cross,
 // drawn in window pixels. It offers the horizontal and the vertical line
 // through the point as snap segments.
-#include "geometry/vector2d.h"
+#include "geometry/values/vector2d.h"
 #include "view2d/framework/view.h"
 
 namespace View2D {

@@ -3,8 +3,8 @@
 // only while the program runs. In the wall elevation of a building axis only
 // the segments made on that axis are shown; in every other editor only those
 // made outside the wall editor.
-#include "geometry/point2d.h"
-#include "geometry/point3d.h"
+#include "geometry/values/point2d.h"
+#include "geometry/values/point3d.h"
 #include "view2d/annotations/service_object.h"
 
 namespace View2D {

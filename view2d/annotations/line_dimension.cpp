@@ -1,7 +1,7 @@
 #include "view2d/annotations/line_dimension.h"
 
-#include "geometry/number_text.h"
-#include "geometry/vector2d.h"
+#include "geometry/values/number_text.h"
+#include "geometry/values/vector2d.h"
 
 namespace View2D {
 namespace Service {

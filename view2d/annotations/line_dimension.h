@@ -3,8 +3,8 @@
 // millimetres; the setters that move a point bring it up to date.
 #include <string>
 
-#include "geometry/point2d.h"
-#include "geometry/point3d.h"
+#include "geometry/values/point2d.h"
+#include "geometry/values/point3d.h"
 #include "view2d/annotations/dimension.h"
 
 namespace View2D {

@@ -5,7 +5,7 @@
 
 #include <boost/make_shared.hpp>
 
-#include "geometry/lines2d.h"
+#include "geometry/lines/lines2d.h"
 #include "view2d/annotations/window_mapping.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/line_2d.h"

@@ -3,7 +3,7 @@
 // a 45-degree tick at each end and the text centred on the outer side of the
 // line. It works in window pixels, so its offsets and text distance keep their
 // size at every zoom. A dimension of zero length draws nothing.
-#include "geometry/point2d.h"
+#include "geometry/values/point2d.h"
 #include "view2d/annotations/line_dimension.h"
 #include "view2d/framework/view.h"
 

@@ -5,7 +5,7 @@
 // Drawn and picked in window pixels.
 #include <boost/shared_ptr.hpp>
 
-#include "geometry/point2d.h"
+#include "geometry/values/point2d.h"
 #include "view2d/annotations/guide_segment.h"
 #include "view2d/framework/view.h"
 

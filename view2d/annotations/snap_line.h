@@ -4,7 +4,7 @@
 // dotted, translucent blue line.
 #include <vector>
 
-#include "geometry/point2d.h"
+#include "geometry/values/point2d.h"
 #include "view2d/framework/view.h"
 
 namespace View2D {

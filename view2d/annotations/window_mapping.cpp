@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "geometry/lines2d.h"
+#include "geometry/lines/lines2d.h"
 
 namespace View2D {
 

@@ -4,8 +4,8 @@
 // editor without a window would (identity, empty rectangles).
 #include <vector>
 
-#include "geometry/align_rect.h"
-#include "geometry/point2d.h"
+#include "geometry/values/align_rect.h"
+#include "geometry/values/point2d.h"
 #include "view2d/framework/view.h"
 
 namespace View2D {

@@ -2,8 +2,8 @@
 // One course of a log wall in the elevation of a house axis: it holds a view
 // of each of its logs, placed in the course's frame, and draws only a dashed
 // frame round the course band while it is highlighted or selected.
-#include "geometry/affine2d.h"
-#include "geometry/rect.h"
+#include "geometry/values/affine2d.h"
+#include "geometry/values/rect.h"
 #include "view2d/framework/composite_view.h"
 
 namespace logic_model {

@@ -1,8 +1,8 @@
 #include "view2d/elements/box_picking.h"
 
-#include "geometry/lines2d.h"
-#include "geometry/numeric.h"
-#include "geometry/polygon2d.h"
+#include "geometry/lines/lines2d.h"
+#include "geometry/values/numeric.h"
+#include "geometry/polygons/polygon2d.h"
 
 namespace View2D {
 

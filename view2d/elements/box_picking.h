@@ -4,8 +4,8 @@
 // box, else when one of two adjacent box sides crosses one of its edges.
 #include <vector>
 
-#include "geometry/point2d.h"
-#include "geometry/rect.h"
+#include "geometry/values/point2d.h"
+#include "geometry/values/rect.h"
 
 namespace View2D {
 

@@ -2,7 +2,7 @@
 
 #include <boost/make_shared.hpp>
 
-#include "geometry/polygon2d.h"
+#include "geometry/polygons/polygon2d.h"
 #include "model/core/profile.h"
 #include "model/core/project.h"
 #include "model/core/project_params.h"

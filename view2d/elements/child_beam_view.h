@@ -8,8 +8,8 @@
 // row view; its primitives are in the course frame.
 #include <vector>
 
-#include "geometry/affine2d.h"
-#include "geometry/rect.h"
+#include "geometry/values/affine2d.h"
+#include "geometry/values/rect.h"
 #include "view2d/elements/log_outline.h"
 #include "view2d/framework/composite_view.h"
 

@@ -2,8 +2,8 @@
 
 #include <boost/make_shared.hpp>
 
-#include "geometry/lines2d.h"
-#include "geometry/polygon2d.h"
+#include "geometry/lines/lines2d.h"
+#include "geometry/polygons/polygon2d.h"
 #include "model/walls/beam_profile.h"
 #include "model/walls/column.h"
 #include "view2d/elements/box_picking.h"

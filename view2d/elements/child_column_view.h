@@ -1,7 +1,7 @@
 #pragma once
 // The common base of the views of a column (a post standing on its start
 // point and rising over its length).
-#include "geometry/rect.h"
+#include "geometry/values/rect.h"
 #include "view2d/framework/composite_view.h"
 
 namespace logic_model {

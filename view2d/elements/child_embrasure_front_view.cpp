@@ -2,7 +2,7 @@
 
 #include <boost/make_shared.hpp>
 
-#include "geometry/polygon2d.h"
+#include "geometry/polygons/polygon2d.h"
 #include "model/walls/embrasure.h"
 #include "view2d/elements/box_picking.h"
 #include "view2d/framework/polygon_2d.h"

@@ -3,7 +3,7 @@
 // view, placed at the opening's position.
 #include <vector>
 
-#include "geometry/affine2d.h"
+#include "geometry/values/affine2d.h"
 #include "view2d/elements/child_embrasure_view.h"
 
 namespace View2D {

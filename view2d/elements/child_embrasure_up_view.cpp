@@ -3,7 +3,7 @@
 #include <boost/make_shared.hpp>
 
 #include "model/walls/embrasure.h"
-#include "geometry/lines2d.h"
+#include "geometry/lines/lines2d.h"
 #include "model/walls/wall.h"
 #include "view2d/elements/box_picking.h"
 #include "view2d/framework/line_2d.h"

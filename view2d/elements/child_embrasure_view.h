@@ -2,7 +2,7 @@
 // The common base of the two views of an opening of a log wall (in plan and
 // in the wall's elevation). Both work in their parent's frame and are picked
 // through the inverse of their world transform.
-#include "geometry/rect.h"
+#include "geometry/values/rect.h"
 #include "view2d/framework/composite_view.h"
 
 namespace logic_model {

@@ -1,7 +1,7 @@
 #pragma once
 // A column standing in the elevation of a house axis, at its signed distance
 // from the axis start, with its label turned upright beside it.
-#include "geometry/rect.h"
+#include "geometry/values/rect.h"
 #include "view2d/framework/composite_view.h"
 
 namespace logic_model {

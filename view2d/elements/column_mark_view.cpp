@@ -2,7 +2,7 @@
 
 #include <boost/make_shared.hpp>
 
-#include "geometry/lines2d.h"
+#include "geometry/lines/lines2d.h"
 #include "model/walls/column.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/polyline_2d.h"

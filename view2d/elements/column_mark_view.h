@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "geometry/point2d.h"
-#include "geometry/vector2d.h"
+#include "geometry/values/point2d.h"
+#include "geometry/values/vector2d.h"
 #include "view2d/framework/arc_2d.h"
 #include "view2d/framework/view.h"
 

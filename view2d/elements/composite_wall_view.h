@@ -3,8 +3,8 @@
 // its openings and of its courses (each holding its logs) as children,
 // placed on the axis elevation by the wall's distance from the axis start
 // and its height.
-#include "geometry/affine2d.h"
-#include "geometry/rect.h"
+#include "geometry/values/affine2d.h"
+#include "geometry/values/rect.h"
 #include "view2d/framework/composite_view.h"
 
 namespace logic_model {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "geometry/numeric.h"
+#include "geometry/values/numeric.h"
 #include "model/core/profile.h"
 #include "model/walls/beam.h"
 #include "model/walls/beam_end.h"

@@ -9,7 +9,7 @@
 // from the bottom of the course) unless said otherwise.
 #include <vector>
 
-#include "geometry/point2d.h"
+#include "geometry/values/point2d.h"
 
 namespace logic_model {
 class Beam;

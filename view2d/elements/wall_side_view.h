@@ -4,7 +4,7 @@
 // at its course's height. A plain picture: not picked, no state colours.
 #include <vector>
 
-#include "geometry/point2d.h"
+#include "geometry/values/point2d.h"
 #include "view2d/framework/view.h"
 
 namespace logic_model {

@@ -8,8 +8,8 @@
 #include <list>
 #include <vector>
 
-#include "geometry/affine2d.h"
-#include "geometry/rect.h"
+#include "geometry/values/affine2d.h"
+#include "geometry/values/rect.h"
 #include "view2d/framework/composite_view.h"
 
 namespace logic_model {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "geometry/numeric.h"
+#include "geometry/values/numeric.h"
 
 namespace View2D {
 

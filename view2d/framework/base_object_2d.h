@@ -8,8 +8,8 @@
 #include <boost/shared_ptr.hpp>
 #include <boost/serialization/assume_abstract.hpp>
 
-#include "geometry/affine2d.h"
-#include "geometry/extent.h"
+#include "geometry/values/affine2d.h"
+#include "geometry/values/extent.h"
 #include "view2d/framework/color.h"
 #include "view2d/framework/primitive_serialization.h"
 

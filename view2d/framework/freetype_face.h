@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/point2d.h"
+#include "geometry/values/point2d.h"
 #include "view2d/framework/text_style.h"
 
 struct FT_LibraryRec_;

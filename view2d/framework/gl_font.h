@@ -5,7 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "geometry/extent.h"
+#include "geometry/values/extent.h"
 #include "view2d/framework/text_style.h"
 
 namespace Text {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/extent.h"
+#include "geometry/values/extent.h"
 #include "view2d/framework/gl_font.h"
 #include "view2d/framework/text_style.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "geometry/point2d.h"
+#include "geometry/values/point2d.h"
 #include "view2d/framework/freetype_face.h"
 #include "view2d/framework/gl_font.h"
 

@@ -2,7 +2,7 @@
 // Filled glyph outlines as triangles, for the polygon fonts' display lists.
 #include <vector>
 
-#include "geometry/point2d.h"
+#include "geometry/values/point2d.h"
 
 namespace Text {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "geometry/numeric.h"
+#include "geometry/values/numeric.h"
 #include "view2d/framework/gl_font_manager.h"
 
 namespace View2D {

@@ -1,7 +1,7 @@
 #pragma once
 #include <boost/serialization/export.hpp>
 
-#include "geometry/point3d.h"
+#include "geometry/values/point3d.h"
 #include "view2d/framework/polyline_2d.h"
 
 namespace View2D {

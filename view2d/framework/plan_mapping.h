@@ -5,8 +5,8 @@
 #include <iterator>
 #include <vector>
 
-#include "geometry/point2d.h"
-#include "geometry/point3d.h"
+#include "geometry/values/point2d.h"
+#include "geometry/values/point3d.h"
 
 namespace View2D {
 

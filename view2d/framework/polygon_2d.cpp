@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/polygon2d.h"
-#include "geometry/seidel_triangulator.h"
+#include "geometry/polygons/polygon2d.h"
+#include "geometry/triangulation/seidel_triangulator.h"
 
 namespace View2D {
 

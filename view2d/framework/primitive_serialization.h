@@ -1,6 +1,6 @@
 #pragma once
 // Field lists of the small value types that primitives carry, for the archives.
-#include "geometry/align_rect.h"
+#include "geometry/values/align_rect.h"
 #include "model/core/geometry_serialization.h"
 #include "model/core/serialization_support.h"
 #include "view2d/framework/color.h"

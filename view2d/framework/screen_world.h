@@ -5,7 +5,7 @@
 // The matrices are left as they were found.
 #include <string>
 
-#include "geometry/point3d.h"
+#include "geometry/values/point3d.h"
 
 namespace View2D {
 

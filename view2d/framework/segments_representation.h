@@ -3,7 +3,7 @@
 // report's drawing snapshot keeps its own.
 #include <vector>
 
-#include "geometry/point2d.h"
+#include "geometry/values/point2d.h"
 
 namespace model_editor {
 

@@ -10,8 +10,8 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "geometry/affine2d.h"
-#include "geometry/extent.h"
+#include "geometry/values/affine2d.h"
+#include "geometry/values/extent.h"
 #include "view2d/framework/base_object_2d.h"
 #include "view2d/framework/color.h"
 #include "view2d/framework/editor_item.h"

@@ -7,9 +7,9 @@
 // convert with the host's mapping; the defaults are those of an editor
 // without a window (identity mapping, empty rectangles), so a host that only
 // keeps view states need not override them.
-#include "geometry/align_rect.h"
-#include "geometry/point2d.h"
-#include "geometry/point3d.h"
+#include "geometry/values/align_rect.h"
+#include "geometry/values/point2d.h"
+#include "geometry/values/point3d.h"
 
 namespace model_editor {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "geometry/point3d.h"
+#include "geometry/values/point3d.h"
 #include "model/core/basement.h"
 #include "model/core/house.h"
 #include "model/core/profile.h"

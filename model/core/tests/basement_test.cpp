@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "geometry/affine3d.h"
-#include "geometry/point3d.h"
-#include "geometry/polygon3d.h"
+#include "geometry/values/affine3d.h"
+#include "geometry/values/point3d.h"
+#include "geometry/polygons/polygon3d.h"
 #include "model/core/basement.h"
 #include "model/core/tests/model_test_support.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A project whose house has the default log profile (round 220, row height 170)
 // as its active wall profile, and short ways to draw walls on it.
-#include "geometry/point3d.h"
+#include "geometry/values/point3d.h"
 #include "model/core/house.h"
 #include "model/core/profile_library.h"
 #include "model/core/project.h"

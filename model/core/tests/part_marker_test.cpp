@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "geometry/numeric.h"
+#include "geometry/values/numeric.h"
 #include "model/core/profile.h"
 #include "model/walls/beam_profile.h"
 #include "model/walls/common_beam.h"

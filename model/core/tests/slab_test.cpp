@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/point3d.h"
+#include "geometry/values/point3d.h"
 #include "model/core/floor.h"
 #include "model/core/house.h"
 #include "model/core/profile.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "geometry/point3d.h"
+#include "geometry/values/point3d.h"
 #include "model/core/stairs.h"
 #include "model/walls/beam_end_kinds.h"
 #include "model/core/tests/model_test_support.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "geometry/straight_skeleton.h"
+#include "geometry/skeleton/straight_skeleton.h"
 #include "model/core/profile.h"
 #include "model/roof/roof.h"
 #include "platform/headless_ui.h"

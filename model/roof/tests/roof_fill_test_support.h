@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "geometry/numeric.h"
-#include "geometry/point3d.h"
+#include "geometry/values/numeric.h"
+#include "geometry/values/point3d.h"
 #include "model/roof/roof.h"
 
 namespace roof_fill_test {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "geometry/numeric.h"
-#include "geometry/planes3d.h"
-#include "geometry/polygon3d.h"
+#include "geometry/values/numeric.h"
+#include "geometry/lines/planes3d.h"
+#include "geometry/polygons/polygon3d.h"
 #include "model/core/profile.h"
 #include "model/roof/roof.h"
 #include "roof_fill_test_support.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "geometry/polygon3d.h"
+#include "geometry/polygons/polygon3d.h"
 #include "roof_test_support.h"
 
 namespace {

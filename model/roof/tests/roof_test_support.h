@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "geometry/point2d.h"
-#include "geometry/point3d.h"
+#include "geometry/values/point2d.h"
+#include "geometry/values/point3d.h"
 #include "model/core/profile.h"
 #include "model/walls/beam_profile.h"
 

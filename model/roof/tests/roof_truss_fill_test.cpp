@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "geometry/numeric.h"
+#include "geometry/values/numeric.h"
 #include "model/roof/roof.h"
 #include "roof_fill_test_support.h"
 #include "roof_test_support.h"

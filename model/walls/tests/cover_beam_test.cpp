@@ -9,7 +9,7 @@
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
 #include "model/core/tests/model_test_support.h"
-#include "geometry/tests/polygon3d_fixtures.h"
+#include "geometry/polygons/tests/polygon3d_fixtures.h"
 #include "timber_test_support.h"
 
 namespace {

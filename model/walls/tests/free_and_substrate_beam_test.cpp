@@ -4,7 +4,7 @@
 
 #include "model/walls/free_beam.h"
 #include "model/walls/substrate_beam.h"
-#include "geometry/tests/polygon3d_fixtures.h"
+#include "geometry/polygons/tests/polygon3d_fixtures.h"
 #include "timber_test_support.h"
 
 namespace {

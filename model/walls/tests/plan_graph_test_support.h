@@ -3,9 +3,9 @@
 // are: local z along the element, the guide line at half the width.
 #include <cmath>
 
-#include "geometry/affine3d.h"
-#include "geometry/numeric.h"
-#include "geometry/point3d.h"
+#include "geometry/values/affine3d.h"
+#include "geometry/values/numeric.h"
+#include "geometry/values/point3d.h"
 #include "model/walls/element_graph.h"
 
 namespace plan_graph_test {

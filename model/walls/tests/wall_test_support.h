@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "geometry/point3d.h"
+#include "geometry/values/point3d.h"
 #include "model/core/profile.h"
 #include "model/walls/beams_row.h"
 #include "model/walls/embrasure_contour.h"

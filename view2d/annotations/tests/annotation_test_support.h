@@ -1,7 +1,7 @@
 #pragma once
 // An editor stand-in for the annotation views: a window of a given size over
 // a visible model rectangle, with the editor kind and shown axis a test sets.
-#include "geometry/align_rect.h"
+#include "geometry/values/align_rect.h"
 #include "view2d/framework/view.h"
 #include "view2d/framework/view_host.h"
 #include "view2d/framework/view_state_memory.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "geometry/point3d.h"
+#include "geometry/values/point3d.h"
 #include "model/core/profile.h"
 #include "model/walls/beam_profile.h"
 #include "model/walls/embrasure_contour.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "geometry/polygon2d.h"
+#include "geometry/polygons/polygon2d.h"
 #include "view2d/framework/primitives.h"
 
 namespace {
