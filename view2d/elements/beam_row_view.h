@@ -30,6 +30,9 @@ public:
     int getKind() const override { return model_editor::kBeamRowKind; }
     const void* getModelElement() const override { return row; }
     void refreshTree() override;
+    // The band follows from the course alone, and its logs' views from their
+    // logs: inserting the course into its wall rebuilds none of them.
+    bool geometryFollowsParent() const override { return false; }
 
     const Rect& getBand() const { return band; }
     logic_model::BeamsRow* getRow() const { return row; }

@@ -39,6 +39,9 @@ public:
     int getKind() const override { return model_editor::kBeamKind; }
     const void* getModelElement() const override { return beam; }
     void refreshTree() override {}
+    // The outline, marks and segments are in the course frame and follow from
+    // the log alone.
+    bool geometryFollowsParent() const override { return false; }
 
     logic_model::Beam* getBeam() const { return beam; }
     const std::vector<math::geometry2D::Point>& getOutline() const { return outline; }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/polygons/polygon2d.h"
+#include "geometry/triangulation/ear_clipping.h"
 #include "geometry/triangulation/seidel_triangulator.h"
 
 namespace View2D {
@@ -83,6 +84,16 @@ void Polygon2D::triangulate(bool on)
         return;
     if (math::geometry2D::polygonOrientation(points_) == math::geometry2D::kClockwise)
         std::reverse(points_.begin(), points_.end());
+    // Notched log sides and the like: ear clipping costs a fraction of the
+    // general triangulation's set-up; it grows with the square of the points,
+    // so long outlines still go the general way.
+    constexpr std::size_t kMostPointsForEars = 48;
+    if (points_.size() <= kMostPointsForEars && math::geometry2D::clipEars(points_, triangles_)) {
+        triangulated_ = trianglesFitPoints();
+        if (!triangulated_)
+            triangles_.clear();
+        return;
+    }
     math::geometry2D::triangulateContour(points_, triangles_);
     triangulated_ = !triangles_.empty() && trianglesFitPoints();
     if (!triangulated_)

@@ -44,7 +44,8 @@ View2D::Color View::colorByState(const View2D::Color& own) const
 void View::setParent(View* parent)
 {
     parent_ = parent;
-    updateGeometry();
+    if (geometryFollowsParent())
+        updateGeometry();
 }
 
 math::geometry2D::Affine View::getWorldTransform() const

@@ -78,8 +78,12 @@ public:
     void setHighlighted() { highlighted_ = true; }
     void clearHighlighted() { highlighted_ = false; }
     bool isHidden() const { return hidden_; }
-    // Stores the parent, then runs updateGeometry.
+    // Stores the parent, then runs updateGeometry when the view's geometry
+    // depends on its parent.
     void setParent(View* parent);
+    // False for views whose geometry follows from their model element alone:
+    // they build it once on construction, not again on every insertion.
+    virtual bool geometryFollowsParent() const { return true; }
     View* getParent() const { return parent_; }
     // The view's local transform, then its parent's, up to the root.
     math::geometry2D::Affine getWorldTransform() const;

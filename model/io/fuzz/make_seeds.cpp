@@ -1,5 +1,5 @@
 // Writes the fuzzer's first inputs: saved projects with settings, user
-// profiles and columns, in both archive formats, compressed and plain, sealed
+// profiles and columns, in every archive format, compressed and plain, sealed
 // and not.
 #include "model/core/profile_library.h"
 #include "model/core/project.h"
@@ -38,12 +38,12 @@ int main(int argc, char** argv) {
     }
 
     int written = 0;
-    for (const auto type : {ArchiveType::Xml, ArchiveType::Text}) {
+    for (const auto type : {ArchiveType::Xml, ArchiveType::Text, ArchiveType::Binary}) {
         std::ostringstream out;
         if (!writeModel(out, type, ModelType::Project)) {
             return 1;
         }
-        const std::string name = type == ArchiveType::Xml ? "xml" : "text";
+        const std::string name = type == ArchiveType::Xml ? "xml" : type == ArchiveType::Text ? "text" : "binary";
         const std::string sealed = logic_model::sealArchive(out.str());
         written += logic_model::replaceFile(folder / (name + "-plain.tvp"), out.str(), logic_model::FileCompression::None);
         written += logic_model::replaceFile(folder / (name + "-packed.tvp"), out.str(), logic_model::FileCompression::Gzip);
@@ -51,5 +51,5 @@ int main(int argc, char** argv) {
     }
     project.newProject();
     std::cout << written << " seed projects in " << folder << '\n';
-    return written == 6 ? 0 : 1;
+    return written == 9 ? 0 : 1;
 }
