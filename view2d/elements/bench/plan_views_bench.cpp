@@ -197,6 +197,15 @@ void BM_FoundationSlabAndRoofPlansBuiltAndDrawn(benchmark::State& state)
 }
 BENCHMARK(BM_FoundationSlabAndRoofPlansBuiltAndDrawn)->Unit(benchmark::kMillisecond);
 
+// The views alone, without drawing: what a change costs before the frame.
+void BM_FoundationSlabAndRoofPlansBuilt(benchmark::State& state)
+{
+    logic_model::House& house = generatedHouse();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(buildPlanViews(house));
+}
+BENCHMARK(BM_FoundationSlabAndRoofPlansBuilt)->Unit(benchmark::kMillisecond);
+
 // A redraw without a change: the views are kept.
 void BM_FoundationSlabAndRoofPlansRedrawn(benchmark::State& state)
 {
