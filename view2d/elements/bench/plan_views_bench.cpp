@@ -3,9 +3,6 @@
 // for every frame after a change (their budget is a 16 ms frame).
 #include <benchmark/benchmark.h>
 
-#include <GL/gl.h>
-#include <GL/glu.h>
-
 #include <boost/make_shared.hpp>
 
 #include "model/core/basement.h"
@@ -15,7 +12,7 @@
 #include "model/core/slab.h"
 #include "model/roof/roof.h"
 #include "model/roof/truss.h"
-#include "platform/offscreen_gl/offscreen_gl_context.h"
+#include "view2d/elements/bench/bench_canvas.h"
 #include "view2d/elements/foundation/band_view.h"
 #include "view2d/elements/foundation/basement_view.h"
 #include "view2d/elements/marks/truss_mark_view.h"
@@ -25,7 +22,6 @@
 #include "view2d/elements/roof/truss_up_view.h"
 #include "view2d/elements/slabs/slab_beam_view.h"
 #include "view2d/elements/slabs/slab_group_view.h"
-#include "view2d/framework/gl_font_manager.h"
 #include "view2d/framework/plan_mapping.h"
 
 namespace {
@@ -142,40 +138,17 @@ int trussCount(const logic_model::House& house)
     return count;
 }
 
-class PlanCanvas {
+// The plan with a margin, the group marks on the right.
+class PlanCanvas : public view2d_bench::Canvas {
 public:
-    PlanCanvas() : context_(1280, 1024)
-    {
-        ready_ = context_.makeCurrent();
-        if (!ready_)
-            return;
-        Text::GLFontManager::Instance().setDeviceContext(context_.token());
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        gluOrtho2D(-1000, kSpan + 1500, -1000, kSpan + 1000);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    }
-    ~PlanCanvas()
-    {
-        if (ready_)
-            Text::GLFontManager::Instance().setDeviceContext(nullptr);
-    }
-    bool ready() const { return ready_; }
+    PlanCanvas() : Canvas(-1000, kSpan + 1500, -1000, kSpan + 1000) {}
     void draw(const model_editor::ViewList& views)
     {
-        glClearColor(1, 1, 1, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        clear();
         for (const auto& view : views)
             view->render();
         glFinish();
     }
-
-private:
-    platform::OffscreenGlContext context_;
-    bool ready_ = false;
 };
 
 void BM_FoundationSlabAndRoofPlansBuiltAndDrawn(benchmark::State& state)

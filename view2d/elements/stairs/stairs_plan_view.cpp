@@ -142,40 +142,25 @@ void StairsPlanView::drawHalfTurn()
     const double outer = sideWidth(r == Stairs::FirstSide || r == Stairs::BothSides);
     const double inner = sideWidth(r == Stairs::SecondSide || r == Stairs::BothSides);
     const double downX = W - F / 2;  // the walking line of the second flight
+    // The longer flight runs the whole length: when it is the first, the
+    // second ends above the floor (at y1); else the first starts above it (at y0).
+    const bool firstIsLonger = n * 0.5 <= c;
+    const double y0 = firstIsLonger ? 0.0 : Lg - F - c * g;
+    const double y1 = firstIsLonger ? Lg - F - g * (n - c - 1) : 0.0;
     Drawing d(cachedPrimitives_);
-    const auto secondFlightStep = [&](int k) {
-        const double y = Lg - F - (k - c - 1) * g;
-        d.line(Point(F, y), Point(W, y));
-    };
-    if (n * 0.5 <= c) {
-        // The first flight is the longer: the second ends above the floor.
-        const double G = Lg - F - g * (n - c - 1);
-        d.polyline({Point(0, 0), Point(0, Lg), Point(W, Lg), Point(W, G)}, outer);
-        d.line(Point(F, 0), Point(F, Lg - F), inner);
-        for (int k = 0; k <= n; ++k) {
-            if (k <= c)
-                d.line(Point(0, k * g), Point(F, k * g));
-            else
-                secondFlightStep(k);
+    d.polyline({Point(0, y0), Point(0, Lg), Point(W, Lg), Point(W, y1)}, outer);
+    d.line(Point(F, 0), Point(F, Lg - F), inner);
+    for (int k = 0; k <= n; ++k) {
+        if (k <= c) {
+            d.line(Point(0, y0 + k * g), Point(F, y0 + k * g));
+        } else {
+            const double y = Lg - F - (k - c - 1) * g;
+            d.line(Point(F, y), Point(W, y));
         }
-        d.polyline({Point(F / 2, 0), Point(F / 2, Lg - F / 2), Point(downX, Lg - F / 2), Point(downX, G)});
-        d.polyline({Point(downX - kArrowHalfWidth, G + kArrowLength), Point(downX, G),
-                    Point(downX + kArrowHalfWidth, G + kArrowLength)});
-    } else {
-        // The second flight is the longer: the first starts above the floor.
-        const double S = Lg - F - c * g;
-        d.polyline({Point(0, S), Point(0, Lg), Point(W, Lg), Point(W, 0)}, outer);
-        d.line(Point(F, 0), Point(F, Lg - F), inner);
-        for (int k = 0; k <= n; ++k) {
-            if (k <= c)
-                d.line(Point(0, S + k * g), Point(F, S + k * g));
-            else
-                secondFlightStep(k);
-        }
-        d.polyline({Point(F / 2, S), Point(F / 2, Lg - F / 2), Point(downX, Lg - F / 2), Point(downX, 0)});
-        d.polyline({Point(downX - kArrowHalfWidth, kArrowLength), Point(downX, 0),
-                    Point(downX + kArrowHalfWidth, kArrowLength)});
     }
+    d.polyline({Point(F / 2, y0), Point(F / 2, Lg - F / 2), Point(downX, Lg - F / 2), Point(downX, y1)});
+    d.polyline({Point(downX - kArrowHalfWidth, y1 + kArrowLength), Point(downX, y1),
+                Point(downX + kArrowHalfWidth, y1 + kArrowLength)});
 }
 
 void StairsPlanView::getPrimitives(PrimitiveList& out) const
