@@ -48,12 +48,18 @@ inline bool hasPolyline(const View2D::PrimitiveList& list, const std::vector<Poi
     return false;
 }
 
+// Some label with the text anchored exactly at (x, y).
 inline void expectLabelAt(const View2D::PrimitiveList& list, const std::string& text, double x, double y)
 {
-    const auto label = labelWithText(list, text);
-    ASSERT_TRUE(label) << "no label " << text;
-    EXPECT_DOUBLE_EQ(label->getPosition().x, x) << text;
-    EXPECT_DOUBLE_EQ(label->getPosition().y, y) << text;
+    std::string seen;
+    for (const auto& label : ofType<View2D::Label2D>(list, View2D::kLabel2D)) {
+        if (label->getText() != text)
+            continue;
+        if (label->getPosition().x == x && label->getPosition().y == y)
+            return;
+        seen += " (" + std::to_string(label->getPosition().x) + ", " + std::to_string(label->getPosition().y) + ")";
+    }
+    ADD_FAILURE() << "no label " << text << " at (" << x << ", " << y << "); seen at" << seen;
 }
 
 // A notch of the kind crossing the log at the position.
