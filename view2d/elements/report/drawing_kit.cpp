@@ -7,9 +7,9 @@
 namespace View2D {
 namespace drawing_kit {
 
-boost::shared_ptr<Line2D> line(const Point& a, const Point& b, double width)
+boost::shared_ptr<Line2D> line(const Point& a, const Point& b, double width, int stipple)
 {
-    auto l = boost::make_shared<Line2D>(Color::black(), width, kSolidStipple);
+    auto l = boost::make_shared<Line2D>(Color::black(), width, stipple);
     l->setPoints(a, b);
     return l;
 }

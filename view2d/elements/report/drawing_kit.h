@@ -19,7 +19,7 @@ using math::geometry2D::Point;
 inline constexpr int kDashed = 0xFF00;
 inline constexpr int kDashDot = 0xF08F;
 
-boost::shared_ptr<Line2D> line(const Point& a, const Point& b, double width = 1.0);
+boost::shared_ptr<Line2D> line(const Point& a, const Point& b, double width = 1.0, int stipple = kSolidStipple);
 boost::shared_ptr<Polyline2D> polyline(const std::vector<Point>& points, double width = 1.0,
                                        int stipple = kSolidStipple);
 // An unfilled outline.
