@@ -43,6 +43,10 @@ public:
     const std::list<double>& getPositions() const { return positions; }
     const std::list<std::list<double>>& getSlabGroups() const { return slabGroups; }
 
+protected:
+    // The part drawing shows the log unfilled.
+    bool fillsBody() const override { return false; }
+
 private:
     void appendLog(PrimitiveList& out) const;
     void appendSlabRows(PrimitiveList& out) const;
