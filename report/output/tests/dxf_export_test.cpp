@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/make_shared.hpp>
+#include <clocale>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -224,6 +225,23 @@ TEST_F(DxfExport, PagesStandSideBySideAndARealReaderAcceptsThem)
     EXPECT_TRUE(contains(summary, "polyline closed CONTINUOUS 250.000 5.000 435.000 292.000"));
     EXPECT_TRUE(contains(summary, "line DASHED 30.000 277.000 90.000 277.000"));
     EXPECT_TRUE(contains(summary, "line DASHED 260.000 277.000 320.000 277.000"));
+}
+
+TEST_F(DxfExport, ARussianNumberLocaleKeepsDecimalPoints)
+{
+    // The program runs under a Russian locale, whose decimal separator is a comma.
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    std::string saved = previous ? previous : "C";
+    if (!std::setlocale(LC_NUMERIC, "ru_RU.UTF-8"))
+        GTEST_SKIP() << "no ru_RU.UTF-8 locale";
+    std::filesystem::path file = std::filesystem::temp_directory_path() / "tarvel_locale.dxf";
+    bool written = exportPagesToDxf({framedPage("Лист")}, file.string());
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    ASSERT_TRUE(written);
+    std::string summary = output_test::dxfSummary(file);
+    EXPECT_TRUE(contains(summary, "audit errors 0 fixes 0")) << summary;
+    EXPECT_TRUE(contains(summary, "polyline closed CONTINUOUS 20.000 5.000 205.000 292.000")) << summary;
+    std::filesystem::remove(file);
 }
 
 }  // namespace
