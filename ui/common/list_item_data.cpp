@@ -45,8 +45,10 @@ void IntListItemData::bind(int* field) {
 }
 
 std::string IntListItemData::getValueText() {
+    // A whole number needs no formatter (the list re-reads every row after
+    // each edit).
     if (field_)
-        valueText_ = View2D::Service::numberToString(*field_, 0);
+        valueText_ = std::to_string(*field_);
     return valueText_;
 }
 
