@@ -10,9 +10,12 @@
 
 #include "editor/editors_manager.h"
 #include "model/core/house.h"
+#include "model/walls/beam.h"
 #include "platform/wx/wx_ui.h"
+#include "ui/beam_ends_dialog.h"
 #include "ui/beam_profile_dialog.h"
 #include "ui/profile_library_dialog.h"
+#include "ui/wx/beam_ends_dialog_view.h"
 #include "ui/wx/beam_profile_dialog_view.h"
 
 namespace gui {
@@ -138,7 +141,11 @@ void showProfileLibraryDialog(wxWindow* parent, int kind, bool locked)
 
 void WxMediatorDialogs::showProfileLibrary(int kind) { showProfileLibraryDialog(parent_, kind, false); }
 
-void WxMediatorDialogs::editBeamEnds(const std::list<logic_model::Beam*>&) {}
+void WxMediatorDialogs::editBeamEnds(const std::list<logic_model::Beam*>& logs) {
+    BeamEndsDlg model;
+    model.beams.assign(logs.begin(), logs.end());
+    runBeamEndsDialog(parent_, model);
+}
 
 bool WxMediatorDialogs::editEmbrasure(View2D::EmbrasureDialogRequest&) { return false; }
 
