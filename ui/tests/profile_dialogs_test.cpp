@@ -1,4 +1,5 @@
 #include "ui/beam_profile_dialog.h"
+#include "ui/common/property_list_ctrl.h"
 #include "ui/profile_library_dialog.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/values/number_text.h"
 #include "model/core/editor_services.h"
 #include "model/core/house.h"
 #include "model/core/profile.h"
@@ -389,6 +391,34 @@ TEST(BeamProfileParamsDlg, AZeroChamferIsASharpBar)
     EXPECT_FALSE(profile.getBeamProfile(0)->round);
     EXPECT_DOUBLE_EQ(profile.getBeamProfile(0)->getFullHeight(), 200.0);
     EXPECT_TRUE(ui->messages().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BeamProfileParamsDlg, AWallProfileSwitchedToBarShowsFivePropertyRowsBoundToItsFields)
+{
+    Profile profile;
+    BeamProfileParamsDlg dialog;
+    dialog.setProfile(&profile, true);
+    dialog.type = BeamProfileParamsDlg::TypeLog;
+    gui::PropertyItemTree tree;
+    gui::PropertyListCtrl list;
+    dialog.buildItems(tree);
+    list.fill(tree);
+    EXPECT_EQ(3, list.lineCount());
+    dialog.type = BeamProfileParamsDlg::TypeBar;
+    list.deleteAll();
+    dialog.buildItems(tree);
+    list.fill(tree);
+    ASSERT_EQ(5, list.lineCount());
+    EXPECT_EQ("Толщина бруса", list.cellText(0, 0));
+    EXPECT_EQ("Высота полупрофиля", list.cellText(4, 0));
+    EXPECT_EQ(View2D::Service::numberToString(dialog.halfHeight, 1), list.cellText(4, 1));
+    list.editSubItem(3, 1);
+    list.endEdit(std::string("12"));
+    EXPECT_EQ(12, dialog.chamfer);
 }
 
 }  // namespace
