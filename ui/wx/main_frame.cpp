@@ -18,6 +18,7 @@
 #include "ui/main_frame_ids.h"
 #include "ui/main_frame_toolbars.h"
 #include "ui/menu_tables.h"
+#include "ui/element_dialog_commands.h"
 #include "ui/plan_commands.h"
 #include "ui/wx/gl_canvas.h"
 
@@ -114,6 +115,7 @@ WxMainFrame::WxMainFrame()
 
     registerEditCommands(view_);
     registerPlanCommands(view_);
+    registerElementDialogCommands(view_);
     commands_.add({kStatusBarCommand}, [this] {
         GetStatusBar()->Show(!GetStatusBar()->IsShown());
         Layout();

@@ -17,6 +17,7 @@
 #include "ui/profile_library_dialog.h"
 #include "ui/wx/beam_ends_dialog_view.h"
 #include "ui/wx/beam_profile_dialog_view.h"
+#include "ui/wx/embrasure_dialog_view.h"
 
 namespace gui {
 
@@ -147,6 +148,8 @@ void WxMediatorDialogs::editBeamEnds(const std::list<logic_model::Beam*>& logs) 
     runBeamEndsDialog(parent_, model);
 }
 
-bool WxMediatorDialogs::editEmbrasure(View2D::EmbrasureDialogRequest&) { return false; }
+bool WxMediatorDialogs::editEmbrasure(View2D::EmbrasureDialogRequest& request) {
+    return runEmbrasureDialog(parent_, request);
+}
 
 }  // namespace gui

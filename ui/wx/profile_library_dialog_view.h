@@ -1,6 +1,6 @@
 #pragma once
 // The wx view of "Библиотека профилей", and the mediator's dialogs the program
-// installs (the profile library; the dialogs not built yet answer Cancel).
+// installs: the profile library, the beam-end and the opening dialogs.
 #include "mediator2d/mediator_dialogs.h"
 
 class wxWindow;
