@@ -422,3 +422,35 @@ TEST(BeamProfileParamsDlg, AWallProfileSwitchedToBarShowsFivePropertyRowsBoundTo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProfileLibraryTest, YesAlsoMovesWallsOnTheBuiltInProfileToALibraryCopyAtTheNewHeight)
+{
+    // A library wall profile (170) and a wall on the built-in wall profile.
+    dialog.add(typing({{BeamProfileParamsDlg::FieldWidth, 170}, {BeamProfileParamsDlg::FieldHalfHeight, 85}}));
+    Profile* builtIn = library()->getDefaultProfile(Profile::kWalls);
+    const double builtInHeight = builtIn->getBeamProfile(0)->getRowHeight();
+    logic_model::Wall* wall = wallOf(builtIn);
+    ASSERT_EQ(builtIn->getWalls().size(), 1u);
+    project().clearHistory();
+
+    ui->answerMessage(MessageResult::Yes);
+    dialog.add(typing({{BeamProfileParamsDlg::FieldRowHeight, 180}}));
+    ASSERT_EQ(library()->getProfilesCount(), 3);
+    EXPECT_TRUE(builtIn->getWalls().empty());
+    EXPECT_DOUBLE_EQ(builtIn->getBeamProfile(0)->getRowHeight(), builtInHeight);
+    const Profile* copy = library()->getProfile(1);  // added before the new profile
+    ASSERT_EQ(copy->getWalls().size(), 1u);
+    EXPECT_EQ(copy->getWalls().front(), wall);
+    EXPECT_DOUBLE_EQ(copy->getBeamProfile(0)->getRowHeight(), 180.0);
+    for (const logic_model::BeamsRow& course : wall->getRows())
+        EXPECT_DOUBLE_EQ(course.getHeight(), 180.0);
+
+    project().undo();
+    EXPECT_FALSE(project().canUndo());
+    EXPECT_EQ(library()->getProfilesCount(), 1);
+    EXPECT_EQ(library()->getDefaultProfile(Profile::kWalls)->getWalls().size(), 1u);
+}
+
+}  // namespace
