@@ -7,7 +7,9 @@
 #include "model/core/programm.h"
 #include "model/core/project.h"
 #include "model/walls/dish_params_object.h"
+#include "platform/log_line.h"
 #include "platform/user_interface.h"
+#include "platform/wx/toolkit_translations.h"
 #include "platform/wx/wx_ui.h"
 #include "ui/app_session.h"
 #include "ui/main_frame_ids.h"
@@ -76,6 +78,8 @@ bool TarvelApp::OnInit() {
     // wxApp::OnInit is not called: its command-line parser would refuse the
     // project file; main() has read the arguments.
     platform::installUserInterface(std::make_shared<platform::WxUi>());
+    if (!platform::installRussianToolkitTexts())
+        platform::logLine("wx's Russian texts (wx3.2-i18n) are missing; its buttons stay English");
     modalCounter_ = std::make_unique<gui::ModalDialogCounter>();
     modalCounter_->Register();
 

@@ -67,7 +67,16 @@ math::AlignRect ModelEditor::getVisibleRect() const { return canvas_->getVisible
 
 math::AlignRect ModelEditor::getClientRect() const { return canvas_->getClientRect(); }
 
-void ModelEditor::resize(int width, int height) { canvas_->resize(width, height); }
+void ModelEditor::resize(int width, int height)
+{
+    canvas_->resize(width, height);
+    // The caption box hangs from the window's top-left corner, which moves
+    // with the window's height.
+    if (canvas_->captionView) {
+        canvas_->captionView->attachEditor(this);
+        canvas_->captionView->updateGeometry();
+    }
+}
 
 void ModelEditor::activate()
 {

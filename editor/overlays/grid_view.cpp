@@ -33,6 +33,9 @@ void GridView::getPrimitives(PrimitiveList& out) const
     auto grid = boost::make_shared<Grid2D>();
     grid->setPosition(canvas->worldToScreen(Point(origin.x(), origin.y())));
     grid->setSteps(cell.x - zero.x, cell.y - zero.y);
+    // Screen pixels: minor lines closer than 5 px are not drawn; the step
+    // and the snapping to it stay as they are.
+    grid->setLeastMinorSpacing(5.0);
     grid->setMajorPeriod(static_cast<unsigned short>(params_->getMajorInterval()));
     grid->setColor(lineColor());
     grid->setMajorColor(majorLineColor());

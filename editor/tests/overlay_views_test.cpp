@@ -228,16 +228,20 @@ TEST_F(EditorOverlays, CaptionBoxSitsTopLeftAroundTheEditorsName)
     }
 }
 
-TEST_F(EditorOverlays, CaptionBoxFollowsTheTopEdgeAtTheNextRebuild)
+// On every resize, growing or shrinking, not only at the next fit: a box left
+// where it was would end off-screen or in the middle of the plan.
+TEST_F(EditorOverlays, CaptionBoxKeepsToTheTopLeftCornerOnEveryResize)
 {
     editor.setName("x");
     editor.update();
     auto& caption = static_cast<View2D::LabelEditorView&>(*editor.getCanvas()->captionView);
     EXPECT_EQ(caption.getTextPosition(), Point(40, 260));
     editor.resize(400, 500);
-    EXPECT_EQ(caption.getTextPosition(), Point(40, 260));
-    editor.rebuildViews();
     EXPECT_EQ(caption.getTextPosition(), Point(40, 460));
+    editor.resize(300, 120);
+    EXPECT_EQ(caption.getTextPosition(), Point(40, 80));
+    editor.rebuildViews();
+    EXPECT_EQ(caption.getTextPosition(), Point(40, 80));
     EXPECT_EQ(caption.getText(), "x");
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include <boost/serialization/export.hpp>
 
 #include "view2d/framework/point_2d.h"
@@ -37,6 +39,14 @@ public:
     void setRect(const math::AlignRect& rect) { rect_ = rect; }
     const math::AlignRect& getRect() const { return rect_; }
 
+    // Minor lines closer than this (in the steps' units) are left out: drawn
+    // a pixel or two apart they only grey the picture and cost the renderer
+    // most of a frame. The major lines stay. Not stored: the view that makes
+    // the grid sets it for each frame.
+    void setLeastMinorSpacing(double spacing) { leastMinorSpacing_ = spacing; }
+    bool showsMinorLinesX() const { return std::fabs(stepX_) >= leastMinorSpacing_; }
+    bool showsMinorLinesY() const { return std::fabs(stepY_) >= leastMinorSpacing_; }
+
     // Whether line index i (negative on the anchor's other side) is major.
     bool isMajorLine(long long i) const { return majorPeriod_ != 0 && i % majorPeriod_ == 0; }
 
@@ -46,6 +56,7 @@ private:
     unsigned short majorPeriod_ = 10;
     Color majorColor_;
     math::AlignRect rect_;
+    double leastMinorSpacing_ = 0.0;
 
     friend class boost::serialization::access;
     template <class Archive>

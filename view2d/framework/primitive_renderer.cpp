@@ -164,11 +164,15 @@ void drawGrid(GlApi& gl, const Grid2D& grid)
     const GridLines horizontal = gridLines(origin.y, grid.getStepY(), r.bottom, r.top);
     gl.color4dv(grid.getColor().data());
     gl.lineWidth(static_cast<float>(grid.getLineWidth()));
+    const bool minorX = grid.showsMinorLinesX();
+    const bool minorY = grid.showsMinorLinesY();
     gl.begin(GL_LINES);
     for (long long k = 0; k < vertical.count; ++k) {
         const long long i = vertical.first + k;
         const double x = origin.x + static_cast<double>(i) * grid.getStepX();
         const bool major = grid.isMajorLine(i);
+        if (!major && !minorX)
+            continue;
         if (major)
             gl.color4dv(grid.getMajorColor().data());
         gl.vertex(x, r.top);
@@ -180,6 +184,8 @@ void drawGrid(GlApi& gl, const Grid2D& grid)
         const long long j = horizontal.first + k;
         const double y = origin.y + static_cast<double>(j) * grid.getStepY();
         const bool major = grid.isMajorLine(j);
+        if (!major && !minorY)
+            continue;
         if (major)
             gl.color4dv(grid.getMajorColor().data());
         gl.vertex(r.left, y);

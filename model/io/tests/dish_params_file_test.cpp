@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include <sys/stat.h>
+
 namespace {
 
 using archive_test::writeBytes;
@@ -118,6 +120,25 @@ TEST_F(DishParamsFile, CorruptFileGivesAnEmptyTableAndALogLine)
     loadIntoFilledTable();
     EXPECT_TRUE(table().getParams().empty());
     EXPECT_NE(testing::internal::GetCapturedStderr().find("dish_params.cfg"), std::string::npos);
+}
+
+// A FIFO or a device in the file's place never holds up the start: the table
+// is empty and the log names the file.
+TEST_F(DishParamsFile, WhatIsNoRegularFileGivesAnEmptyTableAndALogLine)
+{
+    const std::filesystem::path path = DishParamsObject::filePath();
+    std::filesystem::create_directories(path.parent_path());
+    for (int kind = 0; kind < 2; ++kind) {
+        std::filesystem::remove(path);
+        if (kind == 0)
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        else
+            std::filesystem::create_symlink("/dev/zero", path);
+        testing::internal::CaptureStderr();
+        loadIntoFilledTable();
+        EXPECT_TRUE(table().getParams().empty()) << kind;
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("dish_params.cfg"), std::string::npos) << kind;
+    }
 }
 
 TEST_F(DishParamsFile, FailedSaveIsReportedAndKeepsNothingHalfWritten)

@@ -222,6 +222,27 @@ TEST_F(RendererCalls, GridWithPeriodZeroOrNoStepDrawsNoMajorOrNoLines)
     EXPECT_EQ(gl.count("glVertex3f"), 0u);
 }
 
+// Minor lines closer than the least spacing are left out on that axis only;
+// the major lines and the step stay.
+TEST_F(RendererCalls, GridLeavesOutMinorLinesCloserThanItsLeastSpacing)
+{
+    auto grid = boost::make_shared<Grid2D>();
+    grid->setMajorColor(Color(0, 0, 1, 1));
+    grid->setRect(math::AlignRect(-25, -25, 25, 25));
+    grid->setMajorPeriod(2);
+    grid->setSteps(10, 4);
+    grid->setLeastMinorSpacing(5.0);
+    render(grid);
+    const std::vector<double> majorColour = {0, 0, 1, 1};
+    std::vector<double> majors;
+    EXPECT_EQ(verticalGridLines(gl, majorColour, &majors), (std::vector<double>{-20, -10, 0, 10, 20}));
+    EXPECT_EQ(majors, (std::vector<double>{-20, 0, 20}));
+    // Five vertical lines, and of the horizontal ones at -24 .. 24 every 4
+    // only the majors (every 8): -24, -16, -8, 0, 8, 16, 24.
+    EXPECT_EQ(gl.count("glVertex3f"), 2u * (5 + 7));
+    EXPECT_DOUBLE_EQ(grid->getStepY(), 4.0);
+}
+
 TEST_F(RendererCalls, ImageUploadsRowLengthAsWidthAndPutsTheFirstRowAtTheBottom)
 {
     PixelBuffer pixels;
