@@ -108,6 +108,7 @@ TEST_F(MachineExport, TheFileFollowsTheMachineTemplateAndTheProjectKeepsItsOwn)
 
     ASSERT_TRUE(ncm::exportToMachine(project(), "/home/user/Дом.tvp"));
     EXPECT_EQ(getProjectParams().machine.machineMarkTemplate, "CNC%a-%i");
+    EXPECT_EQ(getProjectParams().machine.machineOption, 0);
     EXPECT_EQ(basic().markTemplate, "%a.%w-%i");
     EXPECT_TRUE(allMarksCleared());
     EXPECT_EQ(ui->waitBegins(), 1);
