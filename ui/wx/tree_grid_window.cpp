@@ -60,6 +60,8 @@ TreeGridWindow::TreeGridWindow(wxWindow* parent, ExtendedListCtrl& model, const 
     : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, size, wxBORDER_SUNKEN | wxVSCROLL | wxWANTS_CHARS),
       model_(model) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    // A dialog's sizer keeps the list at the size its dialog asks for.
+    SetMinSize(size);
     // The header stays put, so nothing is scrolled by copying pixels.
     EnableScrolling(false, false);
     const int fontHeight = GetCharHeight();
