@@ -3,14 +3,18 @@
 #include <wx/choice.h>
 #include <wx/dcbuffer.h>
 #include <wx/filedlg.h>
+#include <wx/image.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <filesystem>
 
+#include "platform/folders.h"
 #include "platform/wx/wx_ui.h"
 #include "ui/common/property_list_ctrl.h"
+#include "ui/log.h"
 
 namespace gui {
 
@@ -41,8 +45,25 @@ ExtendedListCtrl::Key keyOf(const wxKeyEvent& event) {
     }
 }
 
-// The glyph of a dialog cell: a white square, a grey frame, three dots low.
+// The glyph of a dialog cell from the program's pictures, stretched into
+// the square; drawn alike (a white square, a grey frame, three dots low)
+// when the picture is missing.
 void drawDialogGlyph(wxDC& dc, const wxRect& square) {
+    static const wxImage glyph = [] {
+        wxImage image;
+        const std::filesystem::path file = platform::programFolder() / "images" / "glyph362.png";
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        if (!std::filesystem::exists(file) || !image.LoadFile(platform::fromUtf8(file.string()), wxBITMAP_TYPE_PNG)) {
+            if (AppLog* log = AppLog::current())
+                log->writeLine("Нет рисунка: " + file.string());
+        }
+        return image;
+    }();
+    if (glyph.IsOk() && square.GetWidth() > 0 && square.GetHeight() > 0) {
+        dc.DrawBitmap(wxBitmap(glyph.Scale(square.GetWidth(), square.GetHeight())), square.GetTopLeft());
+        return;
+    }
     dc.SetPen(wxPen(wxColour(128, 128, 128)));
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.DrawRectangle(square);
