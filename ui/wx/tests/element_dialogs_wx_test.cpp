@@ -7,9 +7,13 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
 #include <functional>
+#include <vector>
 
 #include "model/core/house.h"
 #include "model/core/profile.h"
@@ -21,6 +25,7 @@
 #include "ui/beam_ends_dialog.h"
 #include "ui/stairs_dialog.h"
 #include "ui/wx/beam_ends_dialog_view.h"
+#include "ui/wx/embrasure_dialog_view.h"
 #include "ui/wx/element_dialogs_view.h"
 #include "ui/wx/tests/wx_test_app.h"
 
@@ -35,6 +40,17 @@ wxDialog* openDialog(const char* title)
             return dialog;
     }
     return nullptr;
+}
+
+// Every window of type T below the window, depth first.
+template <class T>
+void collect(wxWindow* window, std::vector<T*>& found)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* typed = dynamic_cast<T*>(child))
+            found.push_back(typed);
+        collect(child, found);
+    }
 }
 
 void pressKey(wxWindow* window, int key)
@@ -120,6 +136,64 @@ TEST_F(ElementDialogsWxTest, AKindChosenInTheBeamEndDialogReachesTheBeamsOnOk)
         ASSERT_NE(nullptr, beam->getStartEnd());
         EXPECT_EQ(logic_model::BeamEnd::kSlant, beam->getStartEnd()->getKind());
     }
+}
+
+TEST_F(ElementDialogsWxTest, TheOpeningDialogRefusesAContourItCannotBuildThenTakesKindOffsetAndSize)
+{
+    View2D::EmbrasureDialogRequest request;
+    request.courseHeight = 170.0;
+    request.contour.setScale(170.0);
+    auto params = request.contour.getParams();
+    params[0].value = 1200.0;
+    params[1].value = 900.0;
+    request.contour.setParams(params);
+    request.placement.offset = 2000.0;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog("Параметры проема");
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxListView*> lists;
+        collect(dialog, lists);
+        ASSERT_EQ(1u, lists.size());
+        EXPECT_EQ(7, lists[0]->GetItemCount());
+        lists[0]->Select(1);  // "Форма №2"
+        std::vector<wxTextCtrl*> edits;
+        collect(dialog, edits);
+        wxTextCtrl* offset = nullptr;
+        for (wxTextCtrl* edit : edits) {
+            if (!offset && edit->GetValue() == "2000")
+                offset = edit;
+        }
+        ASSERT_NE(nullptr, offset);
+        offset->SetValue("1000");
+        pressButton(dialog, wxID_OK);  // the bevel height 0 cannot be built
+        EXPECT_TRUE(dialog->IsModal());
+        // "Высота скоса" 300, then OK.
+        std::vector<wxListBox*> params;
+        collect(dialog, params);
+        ASSERT_EQ(1u, params.size());
+        params[0]->SetSelection(2);
+        wxCommandEvent selected(wxEVT_LISTBOX, params[0]->GetId());
+        selected.SetEventObject(params[0]);
+        selected.SetInt(2);
+        params[0]->GetEventHandler()->ProcessEvent(selected);
+        wxTextCtrl* value = nullptr;
+        for (wxTextCtrl* edit : edits) {
+            if (edit->GetValue() == "0")
+                value = edit;  // the last: the size's millimetres
+        }
+        ASSERT_NE(nullptr, value);
+        value->SetValue("300");
+        pressButton(dialog, wxID_OK);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    platform::HeadlessUiScope ui;
+    EXPECT_TRUE(gui::runEmbrasureDialog(nullptr, request));
+    ASSERT_EQ(1u, ui->messages().size());
+    EXPECT_EQ("Параметры контура проема заданы неверно", ui->messages()[0].text);
+    EXPECT_EQ(1000.0, request.placement.offset);
+    EXPECT_EQ(1, request.contour.getKind());
+    EXPECT_EQ(300.0, request.contour.getParams()[2].value);
 }
 
 }  // namespace
