@@ -323,6 +323,14 @@ void TreeGridWindow::onKeyDown(wxKeyEvent& event) {
 
 void TreeGridWindow::openEditorWindow() {
     const auto& editor = *model_.editor();
+    // Events queued for an editor that has ended must not end the next one.
+    const unsigned serial = ++editorSerial_;
+    const auto finishThis = [this, serial](bool commit) {
+        CallAfter([this, serial, commit] {
+            if (serial == editorSerial_)
+                finishEditor(commit);
+        });
+    };
     const int height = model_.lineHeight();
     const wxPoint topLeft = toWindow(wxPoint(model_.columnLeft(editor.column), editor.line * height));
     int width = editor.column < static_cast<int>(model_.columns().size()) ? model_.columns()[editor.column].width : 100;
@@ -331,29 +339,29 @@ void TreeGridWindow::openEditorWindow() {
         edit_ = new wxTextCtrl(this, wxID_ANY, platform::fromUtf8(editor.text), topLeft, wxSize(width, height + 4),
                                wxTE_PROCESS_ENTER | wxBORDER_SIMPLE);
         edit_->SetInsertionPoint(0);
-        edit_->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { CallAfter([this] { finishEditor(true); }); });
+        edit_->Bind(wxEVT_TEXT_ENTER, [finishThis](wxCommandEvent&) { finishThis(true); });
         editorWindow_ = edit_;
     } else {
         choice_ = new wxChoice(this, wxID_ANY, topLeft, wxSize(width, -1));
         for (const std::string& entry : editor.choices)
             choice_->Append(platform::fromUtf8(entry));
         choice_->SetStringSelection(platform::fromUtf8(editor.text));
-        choice_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { CallAfter([this] { finishEditor(true); }); });
+        choice_->Bind(wxEVT_CHOICE, [finishThis](wxCommandEvent&) { finishThis(true); });
         editorWindow_ = choice_;
     }
-    editorWindow_->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    editorWindow_->Bind(wxEVT_CHAR_HOOK, [finishThis](wxKeyEvent& event) {
         // Escape and Return end the edit here, before the dialog's Cancel or
         // default button sees them.
         if (event.GetKeyCode() == WXK_ESCAPE)
-            CallAfter([this] { finishEditor(false); });
+            finishThis(false);
         else if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER)
-            CallAfter([this] { finishEditor(true); });
+            finishThis(true);
         else
             event.Skip();
     });
-    editorWindow_->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+    editorWindow_->Bind(wxEVT_KILL_FOCUS, [finishThis](wxFocusEvent& event) {
         event.Skip();
-        CallAfter([this] { finishEditor(true); });
+        finishThis(true);
     });
     editorWindow_->SetFocus();
 }
