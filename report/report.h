@@ -1,0 +1,5 @@
+#pragma once
+// The reports layer: the cutting optimiser, the report model and its pages,
+// tables and parameters, the report part of the mediator and the PDF writer.
+#include "report/cutting_optimizer.h"
+#include "report/notched_parts_order.h"
