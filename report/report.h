@@ -3,3 +3,4 @@
 // tables and parameters, the report part of the mediator and the PDF writer.
 #include "report/cutting_optimizer.h"
 #include "report/notched_parts_order.h"
+#include "report/report_params.h"
