@@ -3,4 +3,6 @@
 // tables and parameters, the report part of the mediator and the PDF writer.
 #include "report/cutting_optimizer.h"
 #include "report/notched_parts_order.h"
+#include "report/report_base.h"
 #include "report/report_params.h"
+#include "report/report_sheet.h"
