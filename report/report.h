@@ -3,6 +3,10 @@
 // tables and parameters, the report part of the mediator and the PDF writer.
 #include "report/cutting_optimizer.h"
 #include "report/notched_parts_order.h"
+#include "report/draw_snap.h"
+#include "report/picture_image.h"
 #include "report/report_base.h"
 #include "report/report_params.h"
 #include "report/report_sheet.h"
+#include "report/report_snap.h"
+#include "report/report_snap_3d.h"

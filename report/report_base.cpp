@@ -1,5 +1,7 @@
 #include "report/report_base.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 
@@ -66,11 +68,93 @@ void Report::onAfterLoad(unsigned version)
 
 std::string Report::scaleText(double scale)
 {
-    const int sign = scale < 0.0 ? -1 : 1;
-    const double denominator = math::round(1.0 / (scale / 100.0), 0);
-    char text[48];
-    std::snprintf(text, sizeof text, "%d:%d", sign, static_cast<int>(std::fabs(denominator)));
+    int sign = 1, denominator = 0;
+    math::scaleToRatio(scale / 100.0, &sign, &denominator);
+    char text[32];
+    std::snprintf(text, sizeof text, "%d:%d", sign, denominator);
     return text;
+}
+
+namespace {
+
+// The largest scale at which the extent fits the area; an extent with no
+// size at all is laid out at 1:100.
+double fittingScale(const math::Extent& extent, const math::Extent& area)
+{
+    if (extent.width() <= 0.0 && extent.height() <= 0.0)
+        return 1.0;
+    const double byWidth = extent.width() > 0.0 ? area.width() / extent.width() : HUGE_VAL;
+    const double byHeight = extent.height() > 0.0 ? area.height() / extent.height() : HUGE_VAL;
+    return std::min(byWidth, byHeight);
+}
+
+// The paper turned a quarter: the margins travel with it.
+SheetParams turned(const SheetParams& sheet)
+{
+    SheetParams result = sheet;
+    const double left = sheet.getMarginLeft(), top = sheet.getMarginTop();
+    const double right = sheet.getMarginRight(), bottom = sheet.getMarginBottom();
+    if (sheet.getOrientation() == SheetParams::Portrait) {
+        result.setOrientation(SheetParams::Landscape);
+        result.setMargins(bottom, left, top, right);
+    } else {
+        result.setOrientation(SheetParams::Portrait);
+        result.setMargins(top, right, bottom, left);
+    }
+    return result;
+}
+
+double alignmentOffset(int alignment, double room)
+{
+    if (alignment == 1)
+        return room / 2.0;
+    return alignment == 2 ? room : 0.0;
+}
+
+}  // namespace
+
+boost::shared_ptr<ReportSheet> Report::layoutOnOnePage(bool keepOrientation, PageTurn turn,
+                                                       math::geometry2D::Affine& placement)
+{
+    // Within this of zero the scale is automatic.
+    constexpr double kAutomatic = 0.00001;
+    clearSheets();
+    const math::Extent extent = getExtent();
+    auto page = boost::make_shared<ReportSheet>(sheetParams, frameParams);
+    double k = printScale;
+    if (math::isZero(k, kAutomatic)) {
+        k = fittingScale(extent, page->getDrawingArea());
+        if (!keepOrientation) {
+            auto other = boost::make_shared<ReportSheet>(turned(sheetParams), frameParams);
+            const double kOther = fittingScale(extent, other->getDrawingArea());
+            if (!(kOther < k)) {
+                page = other;
+                k = kOther;
+            }
+        }
+        int sign = 1, denominator = 0;
+        math::scaleToRatio(k / 100.0, &sign, &denominator);
+        if (denominator > 0)
+            k = static_cast<double>(sign) / denominator * 100.0;
+        printScale = k;
+    }
+    ReportFrameParams frame = page->getFrameParams();
+    frame.scaleText = scaleText(k);
+    page->setFrameParams(frame);
+
+    const math::Extent area = page->getDrawingArea();
+    const math::geometry2D::Point origin = page->getDrawingOrigin();
+    const math::geometry2D::Affine turnOver =
+        turn == PageTurn::kMirrorY ? math::geometry2D::scaling(1.0, -1.0) : math::geometry2D::scaling(-1.0, -1.0);
+    const SheetParams& paper = page->getSheetParams();
+    const double dx = alignmentOffset(paper.getHorizontalAlignment(), area.width() - extent.width() * k);
+    const double dy = alignmentOffset(paper.getVerticalAlignment(), area.height() - extent.height() * k);
+    // Applied right to left: to the extent's upper left corner, scaled, turned,
+    // onto the drawing origin, aligned.
+    placement = math::geometry2D::translation(origin.x + dx, origin.y + dy) * turnOver *
+                math::geometry2D::scaling(k, k) * math::geometry2D::translation(-extent.left, -extent.top);
+    sheets.push_back(page);
+    return page;
 }
 
 }  // namespace report

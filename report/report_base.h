@@ -13,6 +13,7 @@
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include "geometry/values/affine2d.h"
 #include "geometry/values/extent.h"
 #include "model/core/report_root.h"
 #include "report/report_param.h"
@@ -71,6 +72,16 @@ protected:
 
     // The scale text of a print scale: "1:100" for 1.0.
     static std::string scaleText(double scale);
+
+    // How a one-page drawing turns onto its page: a plan (y up) is mirrored,
+    // a picture turned half round.
+    enum class PageTurn { kMirrorY, kHalfTurn };
+    // Lays the report's extent out on one new page (the only one): at the
+    // fixed print scale, or fitted (the turned paper too unless
+    // keepOrientation) and rounded to a whole 1:n, which becomes the print
+    // scale. Returns the page, its scale text written, and the placement.
+    boost::shared_ptr<ReportSheet> layoutOnOnePage(bool keepOrientation, PageTurn turn,
+                                                   math::geometry2D::Affine& placement);
 
 private:
     SheetList sheets;
