@@ -10,3 +10,6 @@
 #include "report/report_sheet.h"
 #include "report/report_snap.h"
 #include "report/report_snap_3d.h"
+#include "report/report_table.h"
+#include "report/table.h"
+#include "report/table_cell.h"

@@ -75,11 +75,7 @@ std::string Report::scaleText(double scale)
     return text;
 }
 
-namespace {
-
-// The largest scale at which the extent fits the area; an extent with no
-// size at all is laid out at 1:100.
-double fittingScale(const math::Extent& extent, const math::Extent& area)
+double Report::fittingScale(const math::Extent& extent, const math::Extent& area)
 {
     if (extent.width() <= 0.0 && extent.height() <= 0.0)
         return 1.0;
@@ -88,8 +84,7 @@ double fittingScale(const math::Extent& extent, const math::Extent& area)
     return std::min(byWidth, byHeight);
 }
 
-// The paper turned a quarter: the margins travel with it.
-SheetParams turned(const SheetParams& sheet)
+SheetParams Report::turnedPaper(const SheetParams& sheet)
 {
     SheetParams result = sheet;
     const double left = sheet.getMarginLeft(), top = sheet.getMarginTop();
@@ -104,14 +99,19 @@ SheetParams turned(const SheetParams& sheet)
     return result;
 }
 
-double alignmentOffset(int alignment, double room)
+double Report::alignmentOffset(int alignment, double room)
 {
     if (alignment == 1)
         return room / 2.0;
     return alignment == 2 ? room : 0.0;
 }
 
-}  // namespace
+double Report::wholeRatioScale(double scale)
+{
+    int sign = 1, denominator = 0;
+    math::scaleToRatio(scale / 100.0, &sign, &denominator);
+    return denominator > 0 ? static_cast<double>(sign) / denominator * 100.0 : 1.0;
+}
 
 boost::shared_ptr<ReportSheet> Report::layoutOnOnePage(bool keepOrientation, PageTurn turn,
                                                        math::geometry2D::Affine& placement)
@@ -125,17 +125,14 @@ boost::shared_ptr<ReportSheet> Report::layoutOnOnePage(bool keepOrientation, Pag
     if (math::isZero(k, kAutomatic)) {
         k = fittingScale(extent, page->getDrawingArea());
         if (!keepOrientation) {
-            auto other = boost::make_shared<ReportSheet>(turned(sheetParams), frameParams);
+            auto other = boost::make_shared<ReportSheet>(turnedPaper(sheetParams), frameParams);
             const double kOther = fittingScale(extent, other->getDrawingArea());
             if (!(kOther < k)) {
                 page = other;
                 k = kOther;
             }
         }
-        int sign = 1, denominator = 0;
-        math::scaleToRatio(k / 100.0, &sign, &denominator);
-        if (denominator > 0)
-            k = static_cast<double>(sign) / denominator * 100.0;
+        k = wholeRatioScale(k);
         printScale = k;
     }
     ReportFrameParams frame = page->getFrameParams();

@@ -60,6 +60,21 @@ public:
     // Null when the index names no page.
     ReportSheet* getCurrentSheet() const;
 
+    // Layout helpers of the report kinds.
+    // The scale text of a print scale: "1:100" for 1.0.
+    static std::string scaleText(double scale);
+
+    // The paper turned a quarter, its margins travelling with it.
+    static SheetParams turnedPaper(const SheetParams& sheet);
+    // The largest scale at which the extent fits the area (1:100 for an
+    // extent without size).
+    static double fittingScale(const math::Extent& extent, const math::Extent& area);
+    // The shift that places a thing of the size in the room: 0 none, 1 the
+    // middle, 2 the far side.
+    static double alignmentOffset(int alignment, double room);
+    // A fitted scale rounded to a whole 1:n.
+    static double wholeRatioScale(double scale);
+
     // Reports of versions 2 and 3 kept their settings on the pages: the first
     // page's settings become the report's and the scale turns automatic.
     void onAfterLoad(unsigned version);
@@ -69,9 +84,6 @@ protected:
     // Deep: the pages and their items are copied, the parameters cloned.
     Report(const Report& other) : ReportRoot(other) { *this = other; }
     Report& operator=(const Report& other);
-
-    // The scale text of a print scale: "1:100" for 1.0.
-    static std::string scaleText(double scale);
 
     // How a one-page drawing turns onto its page: a plan (y up) is mirrored,
     // a picture turned half round.
