@@ -3,6 +3,7 @@
 // tables and parameters, the report part of the mediator and the PDF writer.
 #include "report/cutting_optimizer.h"
 #include "report/notched_parts_order.h"
+#include "report/output/pdf_export.h"
 #include "report/draw_snap.h"
 #include "report/picture_image.h"
 #include "report/report_base.h"

@@ -1,0 +1,42 @@
+#include "report/output/cp1251.h"
+
+#include "view2d/framework/utf8.h"
+
+namespace report_output {
+namespace {
+
+// Code points of the bytes 0x80..0xBF; 0 where the code page leaves a gap.
+constexpr char32_t kUpperHalf[64] = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A,
+    0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0,      0x2122,
+    0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6,
+    0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456,
+    0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
+};
+
+char toCp1251(char32_t c)
+{
+    if (c < 0x80)
+        return static_cast<char>(c);
+    // А..я lie in one run.
+    if (c >= 0x0410 && c <= 0x044F)
+        return static_cast<char>(0xC0 + (c - 0x0410));
+    for (int i = 0; i < 64; ++i)
+        if (kUpperHalf[i] == c)
+            return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+}  // namespace
+
+std::string utf8ToCp1251(const std::string& text)
+{
+    std::string result;
+    for (char32_t c : Text::decodeUtf8(text))
+        result += toCp1251(c);
+    return result;
+}
+
+std::size_t characterCount(const std::string& text) { return Text::decodeUtf8(text).size(); }
+
+}  // namespace report_output
