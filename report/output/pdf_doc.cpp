@@ -30,7 +30,10 @@ void PdfDoc::addSheetPage(const logic_model::report::ReportSheet& sheet)
     placement = math::geometry2D::scaling(1.0, -1.0) * math::geometry2D::translation(0.0, -height);
     pageWidth = static_cast<int>(std::lround(paper.getPaperWidth() * kSheetToPage));
     pageHeight = static_cast<int>(std::lround(height * kSheetToPage));
-    canvas.addPage(pageWidth * kPointsPerUnit, pageHeight * kPointsPerUnit, kPointsPerUnit);
+    // Sizes to a hundredth of a point, as PDF readers print them (A4 is
+    // 595.28 x 841.89); the difference is a few micrometres.
+    const auto points = [](int units) { return std::round(units * kPointsPerUnit * 100.0) / 100.0; };
+    canvas.addPage(points(pageWidth), points(pageHeight), kPointsPerUnit);
     View2D::PrimitiveList primitives;
     sheet.collectPrimitives(primitives);
     for (const auto& primitive : primitives)

@@ -44,8 +44,8 @@ TEST(PdfDoc, PagesHaveTheirTrueSizeAndUserSpaceInTenthsOfAMillimetre)
     PdfDoc doc(canvas);
     doc.addSheetPage(blankA4());
     doc.addSheetPage(blankA4(SheetParams::Landscape));
-    EXPECT_EQ(canvas.calls, (std::vector<std::string>{"AddPage(595.2756,841.8898,0.2835)",
-                                                      "AddPage(841.8898,595.2756,0.2835)"}));
+    EXPECT_EQ(canvas.calls, (std::vector<std::string>{"AddPage(595.2800,841.8900,0.2835)",
+                                                      "AddPage(841.8900,595.2800,0.2835)"}));
     EXPECT_EQ(doc.getPageWidth(), 2970);
     EXPECT_EQ(doc.getPageHeight(), 2100);
 }
