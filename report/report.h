@@ -7,6 +7,7 @@
 #include "report/draw_snap.h"
 #include "report/picture_image.h"
 #include "report/report_base.h"
+#include "report/report_mediator.h"
 #include "report/report_params.h"
 #include "report/report_sheet.h"
 #include "report/report_snap.h"

@@ -10,7 +10,7 @@
 #include "mediator2d/annotations_mediator.h"
 #include "mediator2d/basement_mediator.h"
 #include "mediator2d/plan_mediator.h"
-#include "mediator2d/report_mediator.h"
+#include "mediator2d/report_part.h"
 #include "mediator2d/roof_mediator.h"
 #include "mediator2d/slab_mediator.h"
 #include "model/core/report_root.h"
