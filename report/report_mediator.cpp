@@ -5,6 +5,7 @@
 #include "mediator2d/editor_manager_services.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "model/core/project.h"
+#include "report/io/report_registration.h"
 #include "report/output/pdf_export.h"
 #include "view2d/framework/composite_view.h"
 
@@ -154,6 +155,7 @@ ReportMediator* reportMediator()
 
 void installReportMediator()
 {
+    logic_model::report::linkReportClasses();
     installReportPartFactory(
         [](Logic2DMediatorImpl* owner) -> std::unique_ptr<ReportPart> { return std::make_unique<ReportMediator>(owner); });
 }

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <boost/serialization/assume_abstract.hpp>
+
 #include "model/core/serialization_support.h"
 
 namespace logic_model {
@@ -38,3 +40,5 @@ private:
 
 }  // namespace report
 }  // namespace logic_model
+
+BOOST_SERIALIZATION_ASSUME_ABSTRACT(logic_model::report::ReportRoot)
