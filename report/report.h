@@ -15,3 +15,5 @@
 #include "report/report_table.h"
 #include "report/table.h"
 #include "report/table_cell.h"
+#include "report/views/report_content_views.h"
+#include "report/views/report_sheet_view.h"

@@ -2,11 +2,17 @@
 
 #include <iterator>
 
+#include <boost/make_shared.hpp>
+
 #include "mediator2d/editor_manager_services.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "model/core/project.h"
 #include "report/io/report_registration.h"
 #include "report/output/pdf_export.h"
+#include "report/report_snap_3d.h"
+#include "report/report_table.h"
+#include "report/views/report_content_views.h"
+#include "report/views/report_sheet_view.h"
 #include "view2d/framework/composite_view.h"
 
 namespace View2D {
@@ -114,6 +120,29 @@ void ReportMediator::rebuildCurrentReport()
         return;
     report->layout(true);
     report->setCurrentSheet(report->getSheets().empty() ? nullptr : report->getSheets().front().get());
+}
+
+void ReportMediator::buildSheetViews(model_editor::ViewList& out)
+{
+    Report* report = getCurrentReport();
+    if (!report)
+        return;
+    auto reportView = boost::make_shared<ReportView>(report);
+    if (auto* drawing = dynamic_cast<logic_model::report::ReportSnap*>(report)) {
+        reportView->addChild(boost::make_shared<DrawSnapView>(&drawing->getDrawSnap()));
+    } else if (auto* table = dynamic_cast<logic_model::report::ReportTable*>(report)) {
+        reportView->addChild(boost::make_shared<TableView>(&table->getTable()));
+    } else if (auto* picture = dynamic_cast<logic_model::report::ReportSnap3D*>(report)) {
+        reportView->addChild(boost::make_shared<ImageView>(&picture->getSnap().getImage()));
+    }
+    reportView->updateGeometry();
+    out.push_back(reportView);
+}
+
+void ReportMediator::getCurrentSheetViews(model_editor::ViewList& out)
+{
+    if (const ReportSheet* sheet = getCurrentSheet())
+        out.push_back(boost::make_shared<ReportSheetView>(sheet));
 }
 
 logic_model::report::ReportSnap* ReportMediator::createDrawingReport(const model_editor::ViewList& views,

@@ -52,6 +52,12 @@ public:
     // Lays the current report out again and makes its first page current.
     void rebuildCurrentReport();
 
+    // --- Views of a page. The report editor: the annotation views of a
+    // drawing, then the report view (holding its drawing, table or picture)
+    // last. The print editor: the sheet view of the current page, or none.
+    void buildSheetViews(model_editor::ViewList& out);
+    void getCurrentSheetViews(model_editor::ViewList& out);
+
     // --- A drawing report of what an editor shows: the report primitives and
     // snap segments of every shown, enabled view, the editor's last view
     // first. Not yet in the collection.
