@@ -11,6 +11,7 @@
 #include "report/report_table.h"
 #include "report/tests/report_test_support.h"
 #include "report/tests/table_test_support.h"
+#include "report/views/report_content_views.h"
 #include "view2d/framework/polyline_2d.h"
 
 namespace {
@@ -144,6 +145,29 @@ TEST_F(ReportPartTest, DrawingReportCapturesShownViewsLastFirst)
         view->hide();
     std::unique_ptr<ReportSnap> empty(part().createDrawingReport(views, nullptr, "Пусто"));
     EXPECT_TRUE(empty->getDrawSnap().isEmpty());
+}
+
+TEST_F(ReportPartTest, EditorsGetTheReportViewAndThePrintEditorTheSheetView)
+{
+    model_editor::ViewList none;
+    part().buildSheetViews(none);
+    part().getCurrentSheetViews(none);
+    EXPECT_TRUE(none.empty());
+
+    Report* table = addTablePages(2);
+    part().setCurrentReport(table);
+    model_editor::ViewList reportViews;
+    part().buildSheetViews(reportViews);
+    ASSERT_EQ(reportViews.size(), 1u);
+    const auto* reportView = dynamic_cast<const View2D::ReportView*>(reportViews.back().get());
+    ASSERT_NE(reportView, nullptr);
+    ASSERT_EQ(reportView->getChildren().size(), 1u);
+    EXPECT_NE(dynamic_cast<const View2D::TableView*>(reportView->getChildren().front().get()), nullptr);
+
+    model_editor::ViewList sheetViews;
+    part().getCurrentSheetViews(sheetViews);
+    ASSERT_EQ(sheetViews.size(), 1u);
+    EXPECT_EQ(sheetViews.front()->getModelElement(), table->getSheets().front().get());
 }
 
 }  // namespace
