@@ -90,7 +90,7 @@ void BM_LayoutAndPdfOf3000RowTable(benchmark::State& state)
     ReportTable report = longTable(3000);
     const std::string file = (std::filesystem::temp_directory_path() / "tarvel_bench_table.pdf").string();
     for (auto _ : state) {
-        report.setSheetSettings(SheetParams(), ReportFrameParams(), 2.5);
+        report.setSheetSettings(SheetParams(), ReportFrameParams(), 1.8);
         report.layout(true);
         report_output::HaruCanvas canvas;
         report_output::PdfDoc document(canvas);
