@@ -45,7 +45,7 @@ TEST(WindowBars, MissingContourPointsBuildNoBar)
     EXPECT_DOUBLE_EQ(layout.uprightsAt[0], 880.0);
     ASSERT_TRUE(layout.transomAt);
     EXPECT_DOUBLE_EQ(*layout.transomAt, 800.0);
-    const auto right = View3D::windowBarLayout(contourOf(5, 900, 800, {P(0, 0, 0), P(0, 800, 450)}));
+    const auto right = View3D::windowBarLayout(contourOf(5, 450, 800, {P(0, 0, 0), P(0, 800, 450)}));
     EXPECT_TRUE(right.uprightsAt.empty());
     EXPECT_FALSE(right.transomAt);
 }
