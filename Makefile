@@ -65,7 +65,7 @@ fuzz: deps fuzz-deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DTARVEL_FUZZ=ON -DTARVEL_WITH_GUI=OFF >/dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target tarvel_archive_fuzz tarvel_archive_fuzz_seeds
 	@$(FUZZ_DIR)/bin/tarvel_archive_fuzz_seeds $(FUZZ_DIR)/corpus
-	cd $(FUZZ_DIR) && bin/tarvel_archive_fuzz corpus -dict=$(CURDIR)/platform/serialization/fuzz/archive.dict \
+	cd $(FUZZ_DIR) && bin/tarvel_archive_fuzz corpus -dict=$(CURDIR)/model/io/fuzz/archive.dict \
 	  -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=4096 -timeout=30
 
 clean:

@@ -3,7 +3,7 @@
 #include "model/core/project_files_io.h"
 #include "platform/folders.h"
 #include "platform/log_line.h"
-#include "platform/serialization/model_stream.h"
+#include "model/io/model_stream.h"
 
 #include <string>
 #include <sstream>

@@ -6,7 +6,7 @@
 #include "model/core/project_files_io.h"
 #include "platform/file_dialogs.h"
 #include "platform/notify_user.h"
-#include "platform/serialization/model_stream.h"
+#include "model/io/model_stream.h"
 #include "platform/wait.h"
 
 #include <sstream>

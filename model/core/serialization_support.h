@@ -1,6 +1,6 @@
 #pragma once
 // What a stored model class needs to declare its field list. Archives themselves are
-// instantiated only inside the serialization library (platform/serialization), so this
+// instantiated only where the model registers its stored classes (model/io), so this
 // header stays light: the member templates are compiled there and nowhere else.
 //
 // A stored class:

@@ -9,7 +9,7 @@
 #include "model/core/project_files_io.h"
 #include "platform/folders.h"
 #include "platform/log_line.h"
-#include "platform/serialization/model_stream.h"
+#include "model/io/model_stream.h"
 
 namespace logic_model {
 namespace ncm {

@@ -1,5 +1,5 @@
 #include "platform/serialization/checked_iarchive.h"
-#include "platform/serialization/model_objects.h"
+#include "model/io/model_objects.h"
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/xml_oarchive.hpp>

@@ -13,7 +13,7 @@
 #include "model/walls/embrasure_contour.h"
 #include "model/walls/house_axis.h"
 #include "model/walls/log_marks.h"
-#include "platform/serialization/model_stream.h"
+#include "model/io/model_stream.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "model/core/house.h"
 #include "model/core/profile_library.h"
 #include "model/core/project.h"
-#include "platform/serialization/model_stream.h"
+#include "model/io/model_stream.h"
 #include "model/walls/beam_profile.h"
 
 #include <boost/archive/text_iarchive.hpp>

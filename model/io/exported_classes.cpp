@@ -9,7 +9,7 @@
 #include <boost/archive/xml_oarchive.hpp>
 #include <boost/serialization/export.hpp>
 
-#include "platform/serialization/model_objects.h"
+#include "model/io/model_objects.h"
 
 #include "model/core/basement.h"
 #include "model/core/basement_band.h"

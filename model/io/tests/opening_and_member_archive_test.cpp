@@ -23,7 +23,7 @@
 #include "model/walls/embrasure.h"
 #include "model/walls/free_beam.h"
 #include "model/walls/substrate_beam.h"
-#include "platform/serialization/model_stream.h"
+#include "model/io/model_stream.h"
 
 namespace {
 

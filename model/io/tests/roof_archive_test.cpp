@@ -16,7 +16,7 @@
 #include "model/core/profile_library.h"
 #include "model/roof/roof.h"
 #include "model/walls/beam_end.h"
-#include "platform/serialization/model_stream.h"
+#include "model/io/model_stream.h"
 
 namespace {
 

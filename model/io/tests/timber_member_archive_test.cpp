@@ -17,7 +17,7 @@
 #include "model/walls/beam_end_kinds.h"
 #include "model/walls/dish_dovetail.h"
 #include "model/walls/dish_slab.h"
-#include "platform/serialization/model_objects.h"
+#include "model/io/model_objects.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "model/core/project.h"
 #include "model/core/project_files_io.h"
 #include "model/walls/column.h"
-#include "platform/serialization/model_stream.h"
+#include "model/io/model_stream.h"
 
 #include <filesystem>
 #include <iostream>

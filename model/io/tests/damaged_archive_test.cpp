@@ -10,7 +10,7 @@
 #include "model/core/project_files.h"
 #include "model/walls/dish_params_object.h"
 #include "platform/headless_ui.h"
-#include "platform/serialization/model_stream.h"
+#include "model/io/model_stream.h"
 
 #include <gtest/gtest.h>
 

@@ -16,8 +16,8 @@
 #include "model/walls/beam_end_kinds.h"
 #include "model/walls/beams_row.h"
 #include "model/walls/wall.h"
-#include "platform/serialization/model_objects.h"
-#include "platform/serialization/model_stream.h"
+#include "model/io/model_objects.h"
+#include "model/io/model_stream.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "model/core/project.h"
 #include "model/core/slab.h"
 #include "model/core/stairs.h"
-#include "platform/serialization/model_objects.h"
+#include "model/io/model_objects.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "model/walls/beams_row.h"
 #include "model/walls/notch_request.h"
 #include "model/walls/wall.h"
-#include "platform/serialization/model_stream.h"
+#include "model/io/model_stream.h"
 
 namespace {
 

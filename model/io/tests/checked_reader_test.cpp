@@ -3,7 +3,7 @@
 #include "archive_test_support.h"
 
 #include "model/walls/column.h"
-#include "platform/serialization/model_stream.h"
+#include "model/io/model_stream.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "platform/serialization/model_stream.h"
+#include "model/io/model_stream.h"
 
 #include "model/core/model_element.h"
 #include "platform/log_line.h"
-#include "platform/serialization/model_objects.h"
+#include "model/io/model_objects.h"
 #include "platform/serialization/text_view_stream.h"
 
 #include <exception>

@@ -2,7 +2,7 @@
 
 #include "model/core/programm.h"
 #include "model/walls/dish_params_object.h"
-#include "platform/serialization/model_stream.h"
+#include "model/io/model_stream.h"
 
 #include <gtest/gtest.h>
 

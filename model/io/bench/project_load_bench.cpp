@@ -4,8 +4,8 @@
 #include "model/core/profile_library.h"
 #include "model/core/project.h"
 #include "model/walls/column.h"
-#include "platform/serialization/model_objects.h"
-#include "platform/serialization/model_stream.h"
+#include "model/io/model_objects.h"
+#include "model/io/model_stream.h"
 #include "platform/serialization/text_view_stream.h"
 
 #include <benchmark/benchmark.h>
