@@ -5,6 +5,8 @@
 #include <string>
 
 #include "geometry/values/vector3d.h"
+#include "model/core/geometry_serialization.h"
+#include "model/core/serialization_support.h"
 
 namespace irr3D {
 
@@ -44,6 +46,23 @@ struct irrSceneObjects {
     }
     bool operator!=(const irrSceneObjects& o) const { return !(*this == o); }
 
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int /*version*/)
+    {
+        using boost::serialization::make_nvp;
+        ar& make_nvp("basement", basement);
+        ar& make_nvp("substrateBeams", substrateBeams);
+        ar& make_nvp("walls", walls);
+        ar& make_nvp("columns", columns);
+        ar& make_nvp("openings", openings);
+        ar& make_nvp("slabBeams", slabBeams);
+        ar& make_nvp("floors", floors);
+        ar& make_nvp("roof", roof);
+        ar& make_nvp("roofTimber", roofTimber);
+        ar& make_nvp("stairs", stairs);
+        ar& make_nvp("surroundings", surroundings);
+    }
+
 private:
     const bool* field(int index) const { return const_cast<irrSceneObjects*>(this)->field(index); }
     bool* field(int index)
@@ -67,6 +86,20 @@ struct SnapParams {
                objects == o.objects;
     }
     bool operator!=(const SnapParams& o) const { return !(*this == o); }
+
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int /*version*/)
+    {
+        using boost::serialization::make_nvp;
+        ar& make_nvp("name", name);
+        ar& make_nvp("eye", eye);
+        ar& make_nvp("target", target);
+        ar& make_nvp("lightRotation", lightRotation);
+        ar& make_nvp("objects", objects);
+    }
 };
 
 }  // namespace irr3D
+
+BOOST_CLASS_VERSION(irr3D::irrSceneObjects, 0)
+BOOST_CLASS_VERSION(irr3D::SnapParams, 0)

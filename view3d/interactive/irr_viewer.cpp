@@ -401,6 +401,8 @@ SnapParams irrViewer::currentView(const std::string& name) const
     return view;
 }
 
+void irrViewer::storeCurrentView(std::string name) { params3d().savedViews.push_back(currentView(name)); }
+
 namespace {
 
 irr::SEvent mouseEvent(int x, int y, irr::EMOUSE_INPUT_EVENT what, irr::u32 buttons)

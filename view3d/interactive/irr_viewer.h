@@ -74,7 +74,9 @@ public:
     void toggleKindVisibility(unsigned kind);
     bool isKindVisible(unsigned kind) const;
     void selectMaterial(unsigned kind, int index);
-    // The current camera, light and visibility under a name.
+    // The current camera, light and visibility under a name, appended to the
+    // project's saved views.
+    void storeCurrentView(std::string name);
     SnapParams currentView(const std::string& name) const;
 
     void onLButtonDown(int x, int y);
