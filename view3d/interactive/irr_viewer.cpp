@@ -35,6 +35,15 @@ constexpr unsigned kShowAll = 12;
 
 logic_model::ProjectParams3dViews& params3d() { return logic_model::getProjectParams().views3d; }
 
+// The house's extent; all zero for a house without elements, whose extent
+// comes back inverted.
+math::Extent houseExtent()
+{
+    const logic_model::House* house = logic_model::currentHouse();
+    const math::Extent e = house ? house->getExtent() : math::Extent();
+    return e.left <= e.right && e.bottom <= e.top && e.zmin <= e.zmax ? e : math::Extent();
+}
+
 }  // namespace
 
 irrViewer::irrViewer() = default;
@@ -200,7 +209,7 @@ void irrViewer::setCameraMode(int mode)
         return;
     camera->removeAnimators();
     camera->setCameraMode(mode);
-    const math::Extent e = logic_model::currentHouse() ? logic_model::currentHouse()->getExtent() : math::Extent();
+    const math::Extent e = houseExtent();
     const irr::f32 w = static_cast<irr::f32>(e.right - e.left);
     const irr::f32 h = static_cast<irr::f32>(e.top - e.bottom);
     const irr::f32 d = static_cast<irr::f32>(e.zmax - e.zmin);
