@@ -137,6 +137,9 @@ void irrViewer::buildSurroundings(int ground)
         for (irr::u32 m = 0; m < node->getMaterialCount(); ++m) {
             irr::video::SMaterial& material = node->getMaterial(m);
             material.Lighting = false;
+            // The quad winds counter-clockwise towards the camera, the
+            // engine's back side.
+            material.BackfaceCulling = false;
             material.MaterialType = irr::video::EMT_TRANSPARENT_ALPHA_CHANNEL;
             material.setTexture(0, tree);
         }

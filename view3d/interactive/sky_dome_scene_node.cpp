@@ -15,6 +15,9 @@ CSkyDomeSceneNode::CSkyDomeSceneNode(irr::video::ITexture* texture, irr::u32 h, 
     setAutomaticCulling(irr::scene::EAC_OFF);
     buffer->Material.Lighting = false;
     buffer->Material.ZWriteEnable = false;
+    // Seen from inside, its triangles turn their backs to the camera under
+    // the engine's clockwise front faces: both sides are drawn.
+    buffer->Material.BackfaceCulling = false;
     buffer->Material.setTexture(0, texture);
     buffer->BoundingBox.reset(0.0f, 0.0f, 0.0f);
     generateMesh();

@@ -184,6 +184,9 @@ void TextureSet::applyTextures(irr::video::IVideoDriver* driver)
         if (slotRole[s] >= 0)
             setSlotTexture(driver, static_cast<Slot>(s), currentPaths[static_cast<std::size_t>(slotRole[s])]);
     }
+    // The ground's square winds counter-clockwise seen from above, which the
+    // engine takes for its back: draw both sides, or there is no ground.
+    materials[kGround].BackfaceCulling = false;
     materials[kRoundLog].GouraudShading = true;
     materials[kRoundLog].NormalizeNormals = true;
     materials[kGlass].MaterialType = irr::video::EMT_TRANSPARENT_REFLECTION_2_LAYER;

@@ -17,11 +17,10 @@ inline logic_model::EmbrasureContour rectangleContour(double width, double heigh
     return contour;
 }
 
-// An opening of the kind at mid-wall, cut through the courses.
-inline logic_model::Embrasure* addOpening(logic_model::Wall& wall, int kind, double width, double height,
-                                          double level)
+// An opening of the kind offset along the wall, cut through the courses.
+inline logic_model::Embrasure* addOpening(logic_model::Wall& wall, int kind, double offset, double width,
+                                          double height, double level)
 {
-    const double offset = (wall.getLength() - width) / 2.0;
     if (!wall.addEmbrasure(logic_model::EmbrasurePlacement{offset, level, false}, rectangleContour(width, height),
                            kind))
         return nullptr;
@@ -31,14 +30,14 @@ inline logic_model::Embrasure* addOpening(logic_model::Wall& wall, int kind, dou
 }
 
 // The 6 x 9 m house of round logs, 15 courses, a window in the first long
-// wall and a door in the second, nothing else.
+// wall and a door in the second, both off the walls' middles, nothing else.
 class TestHouseFixture : public house_test::HouseFixture {
 protected:
     void buildTestHouse()
     {
         drawRectangle(6000, 9000, 14);
-        window = addOpening(*house().getWall(0), logic_model::Embrasure::kWindow, 1200, 1200, 850);
-        door = addOpening(*house().getWall(1), logic_model::Embrasure::kDoor, 900, 2000, 0);
+        window = addOpening(*house().getWall(0), logic_model::Embrasure::kWindow, 1200, 1200, 1200, 850);
+        door = addOpening(*house().getWall(1), logic_model::Embrasure::kDoor, 1200, 900, 2000, 0);
     }
 
     logic_model::Embrasure* window = nullptr;
