@@ -14,10 +14,9 @@
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/mediator_dialogs.h"
 #include "model/core/house.h"
-#include "model/core/profile.h"
-#include "model/core/profile_library.h"
 #include "model/core/project.h"
 #include "model/core/update_guard.h"
+#include "model/testing/generated_house.h"
 #include "model/walls/beams_row.h"
 #include "model/walls/wall.h"
 
@@ -33,6 +32,7 @@ constexpr int kBoxesAcross = 12;
 constexpr int kBoxesDown = 7;
 constexpr double kBox = 6000.0;
 constexpr double kGap = 2000.0;
+constexpr int kLastCourse = 14;
 
 // The project, mediator and editor manager of the program, with the plan
 // editor current on a house of many boxes.
@@ -41,14 +41,10 @@ public:
     LargePlan()
     {
         View2D::Logic2DMediatorImpl::createInstance();
-        project().newProject();
-        logic_model::House& house = *project().getHouse();
-        house.getProfileLibrary()->addProfile(logic_model::Profile());
+        logic_model::House& house = model_testing::newHouseWithLogProfile();
         {
             logic_model::HouseUpdateGuard guard;
-            for (int i = 0; i < kBoxesAcross; ++i)
-                for (int j = 0; j < kBoxesDown; ++j)
-                    addBox(house, i * (kBox + kGap), j * (kBox + kGap));
+            model_testing::drawWalls(house, model_testing::BoxesOfWalls{kBoxesAcross, kBoxesDown, kBox, kGap, kLastCourse});
         }
         model_editor::EditorsManagerImpl::create();
         manager().currentEditor()->resize(kWidth, kHeight);
@@ -67,26 +63,7 @@ public:
     }
     static logic_model::Project& project() { return logic_model::ProjectSingleton::Instance(); }
 
-    static long long logCount()
-    {
-        long long logs = 0;
-        for (const logic_model::Wall* wall : project().getHouse()->getWalls())
-            for (int i = 0; i < wall->getRowCount(); ++i)
-                logs += static_cast<long long>(wall->getRow(i)->getBeamsConst().size());
-        return logs;
-    }
-
-private:
-    // A box in model coordinates (plan x is model z, plan y model x).
-    static void addBox(logic_model::House& house, double x, double z)
-    {
-        using P = math::geometry3D::Point;
-        const P a(x, 0, z), b(x, 0, z + kBox), c(x + kBox, 0, z + kBox), d(x + kBox, 0, z);
-        house.createWall(a, b, 0, 14);
-        house.createWall(b, c, 0, 14);
-        house.createWall(c, d, 0, 14);
-        house.createWall(d, a, 0, 14);
-    }
+    static long long logCount() { return model_testing::logCount(*project().getHouse()); }
 };
 
 void BM_PlanEditorRedraw(benchmark::State& state)

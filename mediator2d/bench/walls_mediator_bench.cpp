@@ -10,14 +10,13 @@
 #include "mediator2d/walls_mediator.h"
 #include "model/core/editor_services.h"
 #include "model/core/house.h"
-#include "model/core/profile.h"
-#include "model/core/profile_library.h"
 #include "model/core/project.h"
 #include "model/core/update_guard.h"
 #include "model/walls/beam.h"
 #include "model/walls/beams_row.h"
 #include "model/walls/house_axis.h"
 #include "model/walls/wall.h"
+#include "model/testing/generated_house.h"
 
 namespace {
 
@@ -49,42 +48,18 @@ void prepareHouse()
         static PlanEditorActive editors;
         View2D::Logic2DMediatorImpl::createInstance();
         logic_model::installEditorServices(&editors);
-        project().newProject();
-        logic_model::House& h = house();
-        h.getProfileLibrary()->addProfile(logic_model::Profile());
+        logic_model::House& h = model_testing::newHouseWithLogProfile();
         logic_model::HouseUpdateGuard guard;
-        const double spanX = kGrid * (kLinesAlongZ - 1);
-        const double spanZ = kGrid * (kLinesAlongX - 1);
-        for (int i = 0; i < kLinesAlongZ; ++i)
-            h.createWall(Point3(i * kGrid, 0, 0), Point3(i * kGrid, 0, spanZ), 0, kLastCourse);
-        for (int j = 0; j < kLinesAlongX; ++j)
-            h.createWall(Point3(0, 0, j * kGrid), Point3(spanX, 0, j * kGrid), 0, kLastCourse);
+        model_testing::drawWalls(h, model_testing::CrossingWalls{kLinesAlongZ, kLinesAlongX, kGrid, kLastCourse});
         h.refitAllWalls();
-        for (logic_model::Wall* wall : h.getWalls())
-            for (logic_model::BeamsRow& course : wall->getRows())
-                for (bool cut = true; cut;) {
-                    cut = false;
-                    for (logic_model::Beam& log : course.getBeams())
-                        if (log.getLength() > kPieceLength + 1.0) {
-                            log.split(kPieceLength);
-                            cut = true;
-                            break;
-                        }
-                }
+        model_testing::cutLogsInto(h, kPieceLength);
         return true;
     }();
     (void)prepared;
     project().clearHistory();
 }
 
-int logCount()
-{
-    int count = 0;
-    for (logic_model::Wall* wall : house().getWalls())
-        for (const logic_model::BeamsRow& course : wall->getRows())
-            count += static_cast<int>(course.getBeamCount());
-    return count;
-}
+int logCount() { return static_cast<int>(model_testing::logCount(house())); }
 
 void BM_RebuildFloorAndElevationViews(benchmark::State& state)
 {

@@ -128,6 +128,20 @@ private:
                                 const math::geometry3D::Point& end2);
     void addPost(const math::geometry3D::Point& foot);
     void addBaluster(std::vector<Outline>& side, double x, double y, double z);
+    // Where a turning kind's landing and second flight lie. The first flight
+    // runs along +x from firstFoot in the strip z 0..width; the landing tread
+    // (step landingStep) starts where it ends.
+    struct TurnedFlights {
+        double firstFoot;
+        int landingAcross;         // the landing tread's size along z
+        double landingMiddle;      // z of its centre
+        bool secondAlongX;         // the second flight runs along x (else along z)
+        double secondStart;        // where it starts on its run
+        double secondDirection;    // +1 or -1 along that axis
+        double secondMiddle;       // the other plan coordinate of its treads' centres
+    };
+    // The treads of both flights and the landing, from the bottom step up.
+    void addTurnedTreads(const TurnedFlights& flights);
     // trunc(q) as a loop count: 0 for a quotient below 1, not finite or past
     // any real staircase (a million).
     static int wholeCount(double q);

@@ -8,7 +8,6 @@
 namespace logic_model {
 
 using math::geometry3D::Point;
-using math::geometry3D::Vector;
 
 namespace {
 
@@ -28,27 +27,10 @@ HalfTurnLayout halfTurnLayout(double L, double W, double r, double g, double n, 
 
 void Stairs::buildHalfTurnTreads()
 {
-    const double r = stepRise;
-    const double g = stepGoing;
-    const double n = nosing;
     const double W = width;
     const double L = extentX;
-    const int e = landingStep;
-    const HalfTurnLayout at = halfTurnLayout(L, W, r, g, n, stepCount, e);
-    const int across = static_cast<int>(W - 50);
-    const int going = static_cast<int>(g);
-    for (int i = 0; i < stepCount; ++i) {
-        const double y = i * r + r - stepThickness;
-        if (i < e)
-            treadOutlines.push_back(
-                makeRectOutline(across, going, Vector(at.X0 + i * (g - n) - n + g / 2.0, y, W / 2.0)));
-        else if (i == e)
-            treadOutlines.push_back(makeRectOutline(static_cast<int>(2 * W - 50), width,
-                                                    Vector(at.X0 + e * (g - n) - n + W / 2.0, y, W)));
-        else
-            treadOutlines.push_back(
-                makeRectOutline(across, going, Vector(L - W - (i - e - 1) * (g - n) + n - g / 2.0, y, 1.5 * W)));
-    }
+    const HalfTurnLayout at = halfTurnLayout(L, W, stepRise, stepGoing, nosing, stepCount, landingStep);
+    addTurnedTreads(TurnedFlights{at.X0, static_cast<int>(2 * W - 50), W, true, L - W, -1.0, 1.5 * W});
 }
 
 void Stairs::buildHalfTurnBalusters()

@@ -1,5 +1,6 @@
 // Rules every staircase kind builds with: the rectangle outline, the three
-// timber sections, the stringer depth and the making of one timber piece.
+// timber sections, the stringer depth, the making of one timber piece and the
+// treads of the two turning kinds.
 #include <cmath>
 #include <utility>
 
@@ -12,6 +13,7 @@
 namespace logic_model {
 
 using math::geometry3D::Point;
+using math::geometry3D::Vector;
 
 Stairs::Outline Stairs::makeRectOutline(int a, int b, const math::geometry3D::Vector& centre)
 {
@@ -86,6 +88,35 @@ void Stairs::addPost(const Point& foot)
 void Stairs::addBaluster(std::vector<Outline>& side, double x, double y, double z)
 {
     side.push_back(makeRectOutline(20, 20, math::geometry3D::Vector(x, y, z)));
+}
+
+void Stairs::addTurnedTreads(const TurnedFlights& flights)
+{
+    const double r = stepRise;
+    const double g = stepGoing;
+    const double n = nosing;
+    const double W = width;
+    const double s = flights.secondDirection;
+    const int e = landingStep;
+    const int across = static_cast<int>(W - 50);
+    const int going = static_cast<int>(g);
+    for (int i = 0; i < stepCount; ++i) {
+        const double y = i * r + r - stepThickness;
+        if (i < e) {
+            treadOutlines.push_back(
+                makeRectOutline(across, going, Vector(flights.firstFoot + i * (g - n) - n + g / 2.0, y, W / 2.0)));
+        } else if (i == e) {
+            treadOutlines.push_back(makeRectOutline(
+                flights.landingAcross, width,
+                Vector(flights.firstFoot + e * (g - n) - n + W / 2.0, y, flights.landingMiddle)));
+        } else {
+            // Each tread of the second flight overlaps the one below by the nosing, as on the first.
+            const double along = flights.secondStart + s * ((i - e - 1) * (g - n)) - s * n + s * (g / 2.0);
+            treadOutlines.push_back(flights.secondAlongX
+                                        ? makeRectOutline(across, going, Vector(along, y, flights.secondMiddle))
+                                        : makeRectOutline(going, across, Vector(flights.secondMiddle, y, along)));
+        }
+    }
 }
 
 int Stairs::wholeCount(double q)

@@ -7,28 +7,11 @@
 namespace logic_model {
 
 using math::geometry3D::Point;
-using math::geometry3D::Vector;
 
 void Stairs::buildQuarterTurnTreads()
 {
-    const double r = stepRise;
-    const double g = stepGoing;
-    const double n = nosing;
     const double W = width;
-    const double L = extentX;
-    const int e = landingStep;
-    const int across = static_cast<int>(W - 50);
-    const int going = static_cast<int>(g);
-    for (int i = 0; i < stepCount; ++i) {
-        const double y = i * r + r - stepThickness;
-        if (i < e)
-            treadOutlines.push_back(makeRectOutline(across, going, Vector(i * (g - n) - n + g / 2.0, y, W / 2.0)));
-        else if (i == e)
-            treadOutlines.push_back(makeRectOutline(across, width, Vector(i * (g - n) - n + W / 2.0, y, W / 2.0)));
-        else
-            treadOutlines.push_back(
-                makeRectOutline(going, across, Vector(L - W / 2.0, y, W + (i - e - 1) * (g - n) - n + g / 2.0)));
-    }
+    addTurnedTreads(TurnedFlights{0.0, static_cast<int>(W - 50), W / 2.0, false, W, 1.0, extentX - W / 2.0});
 }
 
 void Stairs::buildQuarterTurnBalusters()

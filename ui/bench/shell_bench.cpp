@@ -13,12 +13,9 @@
 #include "editor/tests/offscreen_surface.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "model/core/house.h"
-#include "model/core/profile.h"
-#include "model/core/profile_library.h"
 #include "model/core/project.h"
 #include "model/core/update_guard.h"
-#include "model/walls/beams_row.h"
-#include "model/walls/wall.h"
+#include "model/testing/generated_house.h"
 #include "platform/headless_ui.h"
 #include "ui/app_session.h"
 
@@ -33,36 +30,20 @@ constexpr int kBoxesAcross = 12;
 constexpr int kBoxesDown = 7;
 constexpr double kBox = 6000.0;
 constexpr double kGap = 2000.0;
+constexpr int kLastCourse = 14;
 
 logic_model::Project& project() {
     return logic_model::ProjectSingleton::Instance();
 }
 
 long long logCount() {
-    long long logs = 0;
-    for (const logic_model::Wall* wall : project().getHouse()->getWalls())
-        for (int i = 0; i < wall->getRowCount(); ++i)
-            logs += static_cast<long long>(wall->getRow(i)->getBeamsConst().size());
-    return logs;
+    return model_testing::logCount(*project().getHouse());
 }
 
 void buildLargeHouse() {
-    using P = math::geometry3D::Point;
-    project().newProject();
-    logic_model::House& house = *project().getHouse();
-    house.getProfileLibrary()->addProfile(logic_model::Profile());
+    logic_model::House& house = model_testing::newHouseWithLogProfile();
     logic_model::HouseUpdateGuard guard;
-    for (int i = 0; i < kBoxesAcross; ++i) {
-        for (int j = 0; j < kBoxesDown; ++j) {
-            const double x = i * (kBox + kGap);
-            const double z = j * (kBox + kGap);
-            const P a(x, 0, z), b(x, 0, z + kBox), c(x + kBox, 0, z + kBox), d(x + kBox, 0, z);
-            house.createWall(a, b, 0, 14);
-            house.createWall(b, c, 0, 14);
-            house.createWall(c, d, 0, 14);
-            house.createWall(d, a, 0, 14);
-        }
-    }
+    model_testing::drawWalls(house, model_testing::BoxesOfWalls{kBoxesAcross, kBoxesDown, kBox, kGap, kLastCourse});
 }
 
 // The program's singletons with the plan editor current, a data folder of

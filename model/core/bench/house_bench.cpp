@@ -7,8 +7,8 @@
 #include <string>
 
 #include "model/core/house.h"
-#include "model/core/profile_library.h"
 #include "model/core/project.h"
+#include "model/testing/generated_house.h"
 #include "model/walls/log_marks.h"
 #include "model/walls/notch_marks.h"
 
@@ -17,13 +17,7 @@ namespace {
 using logic_model::House;
 using math::geometry3D::Point;
 
-House& freshHouse()
-{
-    logic_model::ProjectSingleton::Instance().newProject();
-    House& house = *logic_model::ProjectSingleton::Instance().getHouse();
-    house.getProfileLibrary()->addProfile(logic_model::Profile());
-    return house;
-}
+House& freshHouse() { return model_testing::newHouseWithLogProfile(); }
 
 // 12 x 9 m, 20 courses, one inner wall each way: drawn, joined, doweled, marked.
 void BM_DrawJoinDowelMarkHouse(benchmark::State& state)
@@ -53,8 +47,7 @@ BENCHMARK(BM_DrawJoinDowelMarkHouse)->Unit(benchmark::kMillisecond);
 House& largeHouse()
 {
     House& house = freshHouse();
-    for (int i = 0; i < 500; ++i)
-        house.createWall(Point(i * 500.0, 0, 0), Point(i * 500.0, 0, 3000), 0, 19);
+    model_testing::drawWalls(house, model_testing::ParallelWalls{500, 500.0, 3000.0, 19});
     return house;
 }
 

@@ -9,10 +9,9 @@
 #include <boost/make_shared.hpp>
 
 #include "model/core/house.h"
-#include "model/core/profile.h"
-#include "model/core/profile_library.h"
 #include "model/core/project.h"
 #include "model/walls/house_axis.h"
+#include "model/testing/generated_house.h"
 #include "model/walls/wall.h"
 #include "platform/offscreen_gl/offscreen_gl_context.h"
 #include "view2d/elements/beam_row_view.h"
@@ -25,8 +24,6 @@
 
 namespace {
 
-using Point3 = math::geometry3D::Point;
-
 constexpr int kLastCourse = 24;
 constexpr double kGrid = 4000.0;
 constexpr int kLinesAlongZ = 6;  // walls at x = 0, 4000, ... running along z
@@ -38,40 +35,15 @@ constexpr double kPieceLength = 1500.0;
 logic_model::House& generatedHouse()
 {
     static logic_model::House* house = [] {
-        logic_model::Project& project = logic_model::ProjectSingleton::Instance();
-        project.newProject();
-        logic_model::House& h = *project.getHouse();
-        h.getProfileLibrary()->addProfile(logic_model::Profile());
-        const double spanX = kGrid * (kLinesAlongZ - 1);
-        const double spanZ = kGrid * (kLinesAlongX - 1);
-        for (int i = 0; i < kLinesAlongZ; ++i)
-            h.createWall(Point3(i * kGrid, 0, 0), Point3(i * kGrid, 0, spanZ), 0, kLastCourse);
-        for (int j = 0; j < kLinesAlongX; ++j)
-            h.createWall(Point3(0, 0, j * kGrid), Point3(spanX, 0, j * kGrid), 0, kLastCourse);
-        for (logic_model::Wall* wall : h.getWalls())
-            for (logic_model::BeamsRow& course : wall->getRows())
-                for (bool cut = true; cut;) {
-                    cut = false;
-                    for (logic_model::Beam& log : course.getBeams())
-                        if (log.getLength() > kPieceLength + 1.0) {
-                            log.split(kPieceLength);
-                            cut = true;
-                            break;
-                        }
-                }
+        logic_model::House& h = model_testing::newHouseWithLogProfile();
+        model_testing::drawWalls(h, model_testing::CrossingWalls{kLinesAlongZ, kLinesAlongX, kGrid, kLastCourse});
+        model_testing::cutLogsInto(h, kPieceLength);
         return &h;
     }();
     return *house;
 }
 
-int logCount(const logic_model::House& house)
-{
-    int count = 0;
-    for (logic_model::Wall* wall : house.getWalls())
-        for (const logic_model::BeamsRow& course : wall->getRows())
-            count += static_cast<int>(course.getBeamCount());
-    return count;
-}
+int logCount(const logic_model::House& house) { return static_cast<int>(model_testing::logCount(house)); }
 
 // A current 1280 x 1024 context showing the given world rectangle.
 class Canvas {

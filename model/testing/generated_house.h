@@ -1,0 +1,51 @@
+#pragma once
+// Generated houses of many walls for benchmarks and tests of every layer: a
+// new project with the default round-log profile, and walls drawn in one of
+// three layouts whose sizes are given. Large houses are what the speed
+// figures are measured on, so each layer should time the same few shapes.
+#include "model/core/house.h"
+
+namespace model_testing {
+
+// Walls crossing on a square grid: `alongZ` walls at x = 0, spacing, ...
+// running the whole depth, `alongX` walls at z = 0, spacing, ... running the
+// whole width; each crosses the others in its middle as well as at its ends.
+struct CrossingWalls {
+    int alongZ;
+    int alongX;
+    double spacing;
+    int lastCourse;
+};
+
+// Separate four-wall boxes in rows: `across` boxes along z, `down` along x,
+// each `side` long, `gap` apart.
+struct BoxesOfWalls {
+    int across;
+    int down;
+    double side;
+    double gap;
+    int lastCourse;
+};
+
+// Parallel walls along z from z = 0 to `length`, `spacing` apart along x.
+struct ParallelWalls {
+    int count;
+    double spacing;
+    double length;
+    int lastCourse;
+};
+
+// The current project emptied, its house given the default log profile.
+logic_model::House& newHouseWithLogProfile();
+
+void drawWalls(logic_model::House& house, const CrossingWalls& layout);
+void drawWalls(logic_model::House& house, const BoxesOfWalls& layout);
+void drawWalls(logic_model::House& house, const ParallelWalls& layout);
+
+// Every log longer than pieceLength split until no piece is, as a carpenter
+// cuts logs to the lengths the trade delivers.
+void cutLogsInto(logic_model::House& house, double pieceLength);
+
+long long logCount(const logic_model::House& house);
+
+}  // namespace model_testing
