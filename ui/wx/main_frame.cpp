@@ -19,6 +19,7 @@
 #include "ui/main_frame_toolbars.h"
 #include "ui/menu_tables.h"
 #include "ui/plan_commands.h"
+#include "ui/view3d_commands.h"
 #include "ui/wx/gl_canvas.h"
 
 namespace gui {
@@ -114,6 +115,7 @@ WxMainFrame::WxMainFrame()
 
     registerEditCommands(view_);
     registerPlanCommands(view_);
+    registerView3DCommands(view_);
     commands_.add({kStatusBarCommand}, [this] {
         GetStatusBar()->Show(!GetStatusBar()->IsShown());
         Layout();
