@@ -8,6 +8,8 @@
 #include "model/core/project.h"
 #include "model/walls/dish_params_object.h"
 #include "platform/log_line.h"
+#include "platform/cups/cups_printers.h"
+#include "platform/printers.h"
 #include "platform/user_interface.h"
 #include "platform/wx/toolkit_translations.h"
 #include "platform/wx/wx_ui.h"
@@ -25,6 +27,10 @@
 #include "ui/wx/profile_library_dialog_view.h"
 #include "ui/wx/segment_dialog_view.h"
 #include "ui/wx/status_bar_control.h"
+#include "ui/wx/gl_canvas.h"
+#include "ui/wx/view3d_window.h"
+#include "platform/folders.h"
+#include "view3d/interactive/irr_viewer.h"
 
 #include <wx/msgdlg.h>
 
@@ -80,11 +86,13 @@ bool TarvelApp::OnInit() {
     platform::installUserInterface(std::make_shared<platform::WxUi>());
     if (!platform::installRussianToolkitTexts())
         platform::logLine("wx's Russian texts (wx3.2-i18n) are missing; its buttons stay English");
+    platform::installPrinterBackend(std::make_shared<platform::CupsPrinters>());
     modalCounter_ = std::make_unique<gui::ModalDialogCounter>();
     modalCounter_->Register();
 
     createSingletons();
     createMainWindow();
+    install3D();
     registerShellCommands();
     watchForTermination();
 
@@ -164,6 +172,23 @@ void TarvelApp::registerShellCommands() {
     commands.add({gui::kCmdAbout}, [this] { showAbout(); });
 }
 
+void TarvelApp::install3D() {
+    // The texture table of the 3D view, read once; a missing or broken file
+    // only leaves the surfaces untextured (and a log line).
+    irr3D::irrViewer::Instance().getTextures().load(platform::programFolder().string());
+    view3d_ = std::make_unique<gui::WxView3D>(frame_->canvas(), frame_->view());
+    frame_->view().install3D(view3d_.get(), menuPaths_.get(), menuWindow_.get());
+    // While the 3D device exists every pass of the loop that finds no event
+    // draws a frame and asks for the next pass at once.
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        if (frame_ && frame_->view().view3DActive()) {
+            frame_->view().renderFrame3D();
+            event.RequestMore();
+        }
+        event.Skip();
+    });
+}
+
 void TarvelApp::showAbout() {
     wxMessageDialog about(frame_, wxString::FromUTF8(std::string(gui::kProgramName) + " " + gui::kProgramVersion),
                           wxString::FromUTF8("О программе"), wxOK | wxICON_INFORMATION);
@@ -172,6 +197,12 @@ void TarvelApp::showAbout() {
 
 void TarvelApp::leaveMainWindow() {
     autosavePoll_.Stop();
+    if (frame_) {
+        if (frame_->view().view3DActive())
+            frame_->view().setViewMode(gui::kViewMode2D);
+        frame_->view().install3D(nullptr, nullptr, nullptr);
+    }
+    view3d_.reset();
     gui_impl::StatusBarImpl::attachStatusBar(nullptr);
     model_editor::installEditorDialogs(nullptr);
     View2D::installMediatorDialogs(nullptr);
@@ -203,6 +234,7 @@ void TarvelApp::watchForTermination() {
 
 int TarvelApp::OnExit() {
     terminationPoll_.Stop();
+    platform::installPrinterBackend(nullptr);
     autosavePoll_.Stop();
     gui_impl::StatusBarImpl::attachStatusBar(nullptr);
     model_editor::installEditorDialogs(nullptr);
