@@ -1,13 +1,17 @@
 #pragma once
-// The 8-bit Cyrillic code page of the PDF font: texts are UTF-8 inside the
-// program and become CP1251 only where they are written.
+// Code page 1251 at the edges of the file formats that need 8-bit text (DXF
+// drawings, CNC job files). Inside, text is UTF-8.
 #include <string>
 
-namespace report_output {
+namespace logic_model {
+namespace report {
 
-// Each character outside CP1251, and each malformed byte, becomes "?".
+// Every character outside code page 1251, and every malformed UTF-8
+// sequence, becomes "?".
 std::string utf8ToCp1251(const std::string& text);
-// The number of characters (code points) of a UTF-8 text.
-std::size_t characterCount(const std::string& text);
 
-}  // namespace report_output
+// The number of characters of a UTF-8 text (a malformed byte counts as one).
+std::size_t utf8Length(const std::string& text);
+
+}  // namespace report
+}  // namespace logic_model

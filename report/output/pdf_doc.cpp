@@ -124,7 +124,7 @@ void PdfDoc::drawText(const View2D::Label2D& label)
     const double k = static_cast<double>(lines.size());
     std::size_t longest = 0;
     for (const std::string& line : lines)
-        longest = std::max(longest, characterCount(line));
+        longest = std::max(longest, logic_model::report::utf8Length(line));
     const double m = static_cast<double>(longest);
     const double size = std::min(0.6 * label.getTextStyle().height, kLargestText);
     const double w = 0.6 * size * m;
@@ -157,9 +157,9 @@ void PdfDoc::drawText(const View2D::Label2D& label)
     canvas.beginText();
     canvas.setTextLeading(leading);
     canvas.setTextMatrix(cosA, sinA, -sinA, cosA, kSheetToPage * at.x + dx, pageHeight - kSheetToPage * at.y - dy);
-    canvas.showText(utf8ToCp1251(lines.front()));
+    canvas.showText(logic_model::report::utf8ToCp1251(lines.front()));
     for (std::size_t i = 1; i < lines.size(); ++i)
-        canvas.showTextNextLine(utf8ToCp1251(lines[i]));
+        canvas.showTextNextLine(logic_model::report::utf8ToCp1251(lines[i]));
     canvas.endText();
 }
 
