@@ -68,6 +68,12 @@ public:
     // the user.
     bool exportReportsToPdf(const std::list<boost::shared_ptr<logic_model::report::Report>>& reports,
                             const std::string& fileName);
+
+private:
+    // The report editor's views of a drawing's annotations: dimensions (by
+    // kind), text labels, axes, vertical scales, slab levels, then the chain
+    // of the dimensioned axes.
+    static void appendAnnotationViews(logic_model::report::ReportSnap& drawing, model_editor::ViewList& out);
 };
 
 // The mediator's report part whole; null before the mediator was created with
