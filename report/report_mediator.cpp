@@ -97,6 +97,18 @@ void ReportMediator::appendAnnotationViews(logic_model::report::ReportSnap& draw
     out.push_back(boost::make_shared<AxisDimView>(drawing.getDimensionedAxes(), 0, 1.0));
 }
 
+ReportPart::DimensionList* ReportMediator::currentDrawingDimensions()
+{
+    auto* drawing = dynamic_cast<logic_model::report::ReportSnap*>(getCurrentReport());
+    return drawing ? &drawing->getDimensions() : nullptr;
+}
+
+ReportPart::TextLabelList* ReportMediator::currentDrawingTextLabels()
+{
+    auto* drawing = dynamic_cast<logic_model::report::ReportSnap*>(getCurrentReport());
+    return drawing ? &drawing->getTextLabels() : nullptr;
+}
+
 ReportSheet* ReportMediator::getCurrentSheet() const
 {
     const Report* report = getCurrentReport();

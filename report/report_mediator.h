@@ -31,6 +31,8 @@ public:
     // Null makes none current; a report not in the list leaves none current.
     void setCurrentReport(logic_model::report::Report* report);
     logic_model::report::Report* getCurrentReport() const;
+    DimensionList* currentDrawingDimensions() override;
+    TextLabelList* currentDrawingTextLabels() override;
 
     // --- Pages of the current report. Without a current report nothing
     // changes: no page, count 0, number 1.

@@ -7,6 +7,7 @@
 #include "mediator2d/tests/mediator_test_support.h"
 #include "report/report_mediator.h"
 #include "report/report_snap.h"
+#include "report/report_table.h"
 #include "report/views/report_content_views.h"
 #include "view2d/annotations/axis_dim_view.h"
 #include "view2d/annotations/axis_view.h"
@@ -124,6 +125,25 @@ TEST_F(ReportEditorViews, AnnotationViewsThenTheReportViewLast)
     EXPECT_NE(dynamic_cast<const View2D::AxisView*>((it++)->get()), nullptr);
     EXPECT_NE(dynamic_cast<const View2D::AxisDimView*>((it++)->get()), nullptr);
     EXPECT_NE(dynamic_cast<const View2D::ReportView*>((it++)->get()), nullptr);
+}
+
+TEST_F(ReportEditorViews, AnnotationsGoToTheCurrentDrawingOnly)
+{
+    View2D::ReportPart& core = *View2D::Logic2DMediatorImpl::Instance()->report;
+    EXPECT_EQ(core.currentDrawingDimensions(), nullptr);
+    View2D::ReportMediator& part = *View2D::reportMediator();
+    auto* drawing = new ReportSnap(squareDrawing());
+    part.addReport(drawing);
+    part.setCurrentReport(drawing);
+    EXPECT_EQ(core.currentDrawingDimensions(), &drawing->getDimensions());
+    EXPECT_EQ(core.currentDrawingTextLabels(), &drawing->getTextLabels());
+    auto* table = new ReportTable(Table());
+    part.addReport(table);
+    part.setCurrentReport(table);
+    EXPECT_EQ(core.currentDrawingTextLabels(), nullptr);
+
+    View2D::ReportPart shell(nullptr);
+    EXPECT_EQ(shell.currentDrawingDimensions(), nullptr);
 }
 
 }  // namespace
