@@ -117,8 +117,11 @@ protected:
     static void SetUpTestSuite()
     {
         fs::create_directories(TARVEL_TEST_ARTIFACTS_DIR);
+        // Every test of the suite runs in a process of its own, several at a
+        // time: the writer replaces the file in one rename, so a reader never
+        // sees a half-written one, but a removal here could pull it away from
+        // under another process's reader.
         file = std::string(TARVEL_TEST_ARTIFACTS_DIR) + "/report_sheets.pdf";
-        fs::remove(file);
         table = tableOfRows(150);
         written = exportReportsToPdfFile();
     }
