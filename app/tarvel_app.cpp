@@ -13,6 +13,7 @@
 #include "platform/user_interface.h"
 #include "platform/wx/toolkit_translations.h"
 #include "platform/wx/wx_ui.h"
+#include "report/report_mediator.h"
 #include "ui/app_session.h"
 #include "ui/main_frame_ids.h"
 #include "ui/main_view.h"
@@ -111,6 +112,8 @@ bool TarvelApp::OnInit() {
 
 void TarvelApp::createSingletons() {
     logic_model::ProjectSingleton::create();
+    // The mediator's report part is the reports layer's.
+    View2D::installReportMediator();
     View2D::Logic2DMediatorImpl::createInstance();
     model_editor::EditorsManagerImpl::create();
     logic_model::ProgrammSingleton::create();

@@ -4,7 +4,14 @@
 // factory installed before the mediator is created; without one the core
 // makes this shell, which can only clear the project's reports.
 #include <functional>
+#include <list>
 #include <memory>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+#include "view2d/annotations/dimension.h"
+#include "view2d/annotations/text_label.h"
 
 namespace View2D {
 
@@ -17,8 +24,16 @@ public:
     ReportPart& operator=(const ReportPart&) = delete;
     virtual ~ReportPart() = default;
 
+    using DimensionList = std::vector<boost::shared_ptr<Service::Dimension>>;
+    using TextLabelList = std::list<boost::shared_ptr<Service::TextLabel>>;
+
     // Every report of the project removed; none current.
     virtual void clearReports();
+    // The dimensions and text labels of the current report when it is a
+    // drawing, where the report editor's annotations go; null otherwise (and
+    // always in the shell).
+    virtual DimensionList* currentDrawingDimensions() { return nullptr; }
+    virtual TextLabelList* currentDrawingTextLabels() { return nullptr; }
 
     Logic2DMediatorImpl* const mediator;
 };

@@ -13,6 +13,21 @@
 #include "report/report_table.h"
 #include "report/views/report_content_views.h"
 #include "report/views/report_sheet_view.h"
+#include "view2d/annotations/angle_dimension.h"
+#include "view2d/annotations/angle_dimension_view.h"
+#include "view2d/annotations/axis_dim_view.h"
+#include "view2d/annotations/axis_view.h"
+#include "view2d/annotations/level_dimension.h"
+#include "view2d/annotations/level_dimension_view.h"
+#include "view2d/annotations/line_dimension.h"
+#include "view2d/annotations/line_dimension_view.h"
+#include "view2d/annotations/slab_level_view.h"
+#include "view2d/annotations/slope_direction_dimension.h"
+#include "view2d/annotations/slope_direction_dimension_view.h"
+#include "view2d/annotations/text_label_view.h"
+#include "view2d/annotations/three_points_dimension.h"
+#include "view2d/annotations/three_points_dimension_view.h"
+#include "view2d/annotations/vert_scale_view.h"
 #include "view2d/framework/composite_view.h"
 
 namespace View2D {
@@ -36,6 +51,63 @@ void ReportMediator::clearReports() { collection().clear(); }
 void ReportMediator::setCurrentReport(Report* report) { collection().setActiveReport(report); }
 
 Report* ReportMediator::getCurrentReport() const { return dynamic_cast<Report*>(collection().getActiveReport()); }
+
+void ReportMediator::appendAnnotationViews(logic_model::report::ReportSnap& drawing, model_editor::ViewList& out)
+{
+    using namespace Service;
+    for (const auto& dimension : drawing.getDimensions()) {
+        if (!dimension)
+            continue;
+        switch (dimension->getKind()) {
+        case kLineDimension:
+            // Shown as the annotation part shows it in the editors.
+            out.push_back(boost::make_shared<LineDimensionView>(static_cast<LineDimension*>(dimension.get())));
+            break;
+        case kThreePointsDimension:
+            out.push_back(
+                boost::make_shared<ThreePointsDimensionView>(static_cast<ThreePointsDimension*>(dimension.get()), 1.0));
+            break;
+        case kLevelDimension:
+            out.push_back(
+                boost::make_shared<LevelDimensionView>(static_cast<LevelDimension*>(dimension.get()), 1, 1.0));
+            break;
+        case kAngleDimension:
+            out.push_back(boost::make_shared<AngleDimensionView>(static_cast<AngleDimension*>(dimension.get()), 1.0));
+            break;
+        case kSlopeDirectionDimension:
+            out.push_back(boost::make_shared<SlopeDirectionDimensionView>(
+                static_cast<SlopeDirectionDimension*>(dimension.get()), 0, 1.0));
+            break;
+        default:
+            break;
+        }
+    }
+    for (const auto& label : drawing.getTextLabels())
+        if (label)
+            out.push_back(boost::make_shared<TextLabelView>(label.get(), 1, 1.0));
+    for (const auto& axis : drawing.getAxes())
+        if (axis)
+            out.push_back(boost::make_shared<AxisView>(axis.get(), 0, 1.0));
+    for (const auto& scale : drawing.getVertScales())
+        if (scale)
+            out.push_back(boost::make_shared<VertScaleView>(scale.get(), 0, 1.0));
+    for (const auto& level : drawing.getSlabLevels())
+        if (level)
+            out.push_back(boost::make_shared<SlabLevelView>(level.get(), 1));
+    out.push_back(boost::make_shared<AxisDimView>(drawing.getDimensionedAxes(), 0, 1.0));
+}
+
+ReportPart::DimensionList* ReportMediator::currentDrawingDimensions()
+{
+    auto* drawing = dynamic_cast<logic_model::report::ReportSnap*>(getCurrentReport());
+    return drawing ? &drawing->getDimensions() : nullptr;
+}
+
+ReportPart::TextLabelList* ReportMediator::currentDrawingTextLabels()
+{
+    auto* drawing = dynamic_cast<logic_model::report::ReportSnap*>(getCurrentReport());
+    return drawing ? &drawing->getTextLabels() : nullptr;
+}
 
 ReportSheet* ReportMediator::getCurrentSheet() const
 {
@@ -130,6 +202,7 @@ void ReportMediator::buildSheetViews(model_editor::ViewList& out)
     auto reportView = boost::make_shared<ReportView>(report);
     if (auto* drawing = dynamic_cast<logic_model::report::ReportSnap*>(report)) {
         reportView->addChild(boost::make_shared<DrawSnapView>(&drawing->getDrawSnap()));
+        appendAnnotationViews(*drawing, out);
     } else if (auto* table = dynamic_cast<logic_model::report::ReportTable*>(report)) {
         reportView->addChild(boost::make_shared<TableView>(&table->getTable()));
     } else if (auto* picture = dynamic_cast<logic_model::report::ReportSnap3D*>(report)) {

@@ -31,6 +31,8 @@ public:
     // Null makes none current; a report not in the list leaves none current.
     void setCurrentReport(logic_model::report::Report* report);
     logic_model::report::Report* getCurrentReport() const;
+    DimensionList* currentDrawingDimensions() override;
+    TextLabelList* currentDrawingTextLabels() override;
 
     // --- Pages of the current report. Without a current report nothing
     // changes: no page, count 0, number 1.
@@ -68,6 +70,12 @@ public:
     // the user.
     bool exportReportsToPdf(const std::list<boost::shared_ptr<logic_model::report::Report>>& reports,
                             const std::string& fileName);
+
+private:
+    // The report editor's views of a drawing's annotations: dimensions (by
+    // kind), text labels, axes, vertical scales, slab levels, then the chain
+    // of the dimensioned axes.
+    static void appendAnnotationViews(logic_model::report::ReportSnap& drawing, model_editor::ViewList& out);
 };
 
 // The mediator's report part whole; null before the mediator was created with

@@ -1,18 +1,37 @@
 #pragma once
-// A drawing report: a frozen drawing of a 2D editor laid out on one page at a
-// scale.
+// A drawing report: a frozen drawing of a 2D editor and its annotations
+// (dimensions, text labels, axes, the chain of dimensioned axes, slab levels,
+// vertical scales, all in plan millimetres with y up), laid out on one page at
+// a scale.
+#include <list>
+#include <vector>
+
 #include <boost/serialization/export.hpp>
+#include <boost/shared_ptr.hpp>
 
 #include "report/draw_snap.h"
 #include "report/report_base.h"
+#include "view2d/annotations/axis.h"
+#include "view2d/annotations/dimension.h"
+#include "view2d/annotations/slab_level.h"
+#include "view2d/annotations/text_label.h"
+#include "view2d/annotations/vert_scale.h"
 
 namespace logic_model {
 namespace report {
 
 class ReportSnap : public Report {
 public:
+    using DimensionList = std::vector<boost::shared_ptr<View2D::Service::Dimension>>;
+    using TextLabelList = std::list<boost::shared_ptr<View2D::Service::TextLabel>>;
+    using AxisList = std::list<boost::shared_ptr<View2D::Service::Axis>>;
+    using SlabLevelList = std::list<boost::shared_ptr<View2D::Service::SlabLevel>>;
+    using VertScaleList = std::list<boost::shared_ptr<View2D::Service::VertScale>>;
+
     ReportSnap() = default;
-    ReportSnap(const ReportSnap& other) : Report(other), drawSnap(other.drawSnap) {}
+    // Nothing is shared between copies: dimensions are cloned, the other
+    // annotations copied.
+    ReportSnap(const ReportSnap& other) : Report(other) { copyContent(other); }
     ReportSnap& operator=(const ReportSnap& other);
 
     void getPrimitives(View2D::PrimitiveList& out) const override;
@@ -23,12 +42,32 @@ public:
 
     DrawSnap& getDrawSnap() { return drawSnap; }
     const DrawSnap& getDrawSnap() const { return drawSnap; }
+    DimensionList& getDimensions() { return dimensions; }
+    TextLabelList& getTextLabels() { return textLabels; }
+    AxisList& getAxes() { return axes; }
+    AxisList& getDimensionedAxes() { return dimensionedAxes; }
+    SlabLevelList& getSlabLevels() { return slabLevels; }
+    VertScaleList& getVertScales() { return vertScales; }
 
     // Reports of version 3 are laid out again.
     void onAfterLoad(unsigned version);
 
 private:
+    void copyContent(const ReportSnap& other);
+    // The annotations' primitives, each transformed, appended in family
+    // order; the vertical scales only on a page.
+    void appendAnnotations(View2D::PrimitiveList& out, const math::geometry2D::Affine& placement,
+                           bool withVertScales) const;
+    // The extents of the views that measure the annotations.
+    void appendAnnotationExtents(std::vector<math::Extent>& out) const;
+
     DrawSnap drawSnap;
+    DimensionList dimensions;
+    TextLabelList textLabels;
+    AxisList axes;
+    AxisList dimensionedAxes;
+    SlabLevelList slabLevels;
+    VertScaleList vertScales;
 
     friend class boost::serialization::access;
     template <class Archive>
@@ -36,6 +75,12 @@ private:
     {
         ar& boost::serialization::make_nvp("Report", boost::serialization::base_object<Report>(*this));
         ar& boost::serialization::make_nvp("drawSnap", drawSnap);
+        ar& boost::serialization::make_nvp("dimensions", dimensions);
+        ar& boost::serialization::make_nvp("textLabels", textLabels);
+        ar& boost::serialization::make_nvp("axes", axes);
+        ar& boost::serialization::make_nvp("dimensionedAxes", dimensionedAxes);
+        ar& boost::serialization::make_nvp("slabLevels", slabLevels);
+        ar& boost::serialization::make_nvp("vertScales", vertScales);
     }
     TARVEL_SERIALIZE_FIELDS_THEN_AFTER_LOAD(ReportSnap)
 };

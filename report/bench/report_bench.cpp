@@ -17,7 +17,7 @@
 #include "report/output/haru_canvas.h"
 #include "report/output/pdf_doc.h"
 #include "report/report_table.h"
-#include "view2d/framework/label_2d.h"
+#include "report/tests/table_test_support.h"
 
 namespace {
 
@@ -64,33 +64,12 @@ void BM_CuttingOptimizationOf2000WallLogs(benchmark::State& state)
 }
 BENCHMARK(BM_CuttingOptimizationOf2000WallLogs)->Unit(benchmark::kMillisecond);
 
-ReportTable longTable(int rows)
-{
-    Table table;
-    const double width = 3000;
-    const int group = Table::kTextColumn;
-    table.setColumns(1, &width, &group);
-    for (int i = 1; i <= rows; ++i) {
-        View2D::Label2D label;
-        label.setText("Строка " + std::to_string(i));
-        DrawSnap text;
-        text.addPrimitive(label);
-        auto cell = boost::make_shared<TableCellSnap>(text);
-        cell->setPaddings(80, 80, 80, 80);
-        TableRow row;
-        row.addCell(cell);
-        table.addRowCopy(row);
-    }
-    table.arrange();
-    return ReportTable(table);
-}
-
 void BM_LayoutAndPdfOf3000RowTable(benchmark::State& state)
 {
-    ReportTable report = longTable(3000);
+    ReportTable report(table_test::textRowsTable(3000));
     const std::string file = (std::filesystem::temp_directory_path() / "tarvel_bench_table.pdf").string();
     for (auto _ : state) {
-        report.setSheetSettings(SheetParams(), ReportFrameParams(), 1.8);
+        report.setSheetSettings(SheetParams(), ReportFrameParams(), 1.5);
         report.layout(true);
         report_output::HaruCanvas canvas;
         report_output::PdfDoc document(canvas);

@@ -14,6 +14,7 @@
 #include "report/report_snap.h"
 #include "report/report_snap_3d.h"
 #include "report/report_table.h"
+#include "view2d/annotations/annotation_registration.h"
 #include "view2d/framework/primitive_registration.h"
 
 // Reports.
@@ -50,7 +51,11 @@ BOOST_CLASS_EXPORT_IMPLEMENT(logic_model::report::ReportTestParam)
 namespace logic_model {
 namespace report {
 
-void linkReportClasses() { View2D::linkPrimitiveClasses(); }
+void linkReportClasses()
+{
+    View2D::linkPrimitiveClasses();
+    View2D::linkAnnotationClasses();
+}
 
 }  // namespace report
 }  // namespace logic_model

@@ -1,4 +1,5 @@
 #include "report/output/dxf_writer.h"
+#include "report/output/label_metrics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,18 +37,6 @@ LineTypeRecord lineType(const char* name, const char* description, std::initiali
 }
 
 // The lines of a label's text, cut at every CR LF pair.
-std::vector<std::string> splitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", start)) {
-        lines.push_back(text.substr(start, at - start));
-        start = at + 2;
-    }
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
 }  // namespace
 
 std::vector<LineTypeRecord> dxfLineTypeRecords()
@@ -219,34 +208,14 @@ bool DxfWriter::writeLabel(const View2D::BaseObject2D& primitive, double left, d
     const auto& label = static_cast<const View2D::Label2D&>(primitive);
     if (label.getText().empty())
         return true;
-    std::vector<std::string> lines = splitLines(label.getText());
-    std::size_t m = 0;
-    for (const std::string& line : lines)
-        m = std::max(m, utf8Length(line));
-    const double size = std::min(0.6 * label.getTextStyle().height, 300.0);
-    const double w = 0.6 * size * static_cast<double>(m);
-    const double leading = 0.8 * size;
-    const double h = leading * static_cast<double>(lines.size());
-    const double a = label.getAngle() * M_PI / 180.0;
-    const double sinA = std::sin(a);
-    const double cosA = std::cos(a);
-    double dx = 0.0;
-    double f = 0.0;
-    switch (label.getHorizontalAlignment()) {
-        case 0: dx = -w * cosA - h * sinA; f = 1.0; break;
-        case 1: dx = -0.5 * w * cosA - 0.5 * h * sinA; f = 0.5; break;
-        case 2: dx = -h * sinA; break;
-        default: break;
-    }
-    double dy = 0.0;
-    switch (label.getVerticalAlignment()) {
-        case 0: dy = h * cosA + w * sinA; break;
-        case 1: dy = 0.5 * h * cosA + 0.5 * w * sinA; break;
-        case 2: dy = f * w * sinA; break;
-        default: break;
-    }
-    dx = std::trunc(dx);
-    dy = std::trunc(dy);
+    const report_output::LabelMetrics metrics = report_output::measureLabel(label);
+    const std::vector<std::string>& lines = metrics.lines;
+    const double size = metrics.size;
+    const double leading = metrics.leading;
+    const double sinA = metrics.sinA;
+    const double cosA = metrics.cosA;
+    const double dx = metrics.dx;
+    const double dy = metrics.dy;
     // The first baseline, then each line one leading further down the text's
     // own y axis.
     const math::geometry2D::Point& at = label.getPosition();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "report/output/cp1251.h"
+#include "report/output/label_metrics.h"
 #include "view2d/framework/image_2d.h"
 #include "view2d/framework/line_2d.h"
 #include "view2d/framework/polygon_2d.h"
@@ -11,15 +12,10 @@
 namespace report_output {
 namespace {
 
-using logic_model::report::utf8Length;
-using logic_model::report::utf8ToCp1251;
-
 // Sheet units (0.01 mm) per page unit (0.1 mm).
 constexpr double kSheetToPage = 0.1;
 // A picture is fitted into the page less this margin (50 mm) and centred.
 constexpr int kPictureMargin = 500;
-// Texts larger than this many page units are capped.
-constexpr double kLargestText = 300.0;
 
 math::geometry2D::Point onPage(const math::geometry2D::Point& p) { return {p.x * kSheetToPage, p.y * kSheetToPage}; }
 
@@ -106,63 +102,26 @@ void PdfDoc::drawPath(const std::vector<math::geometry2D::Point>& points, bool c
     canvas.stroke();
 }
 
-std::vector<std::string> PdfDoc::splitLines(const View2D::Label2D& label)
-{
-    std::vector<std::string> lines;
-    const std::string& text = label.getText();
-    std::size_t start = 0;
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", start)) {
-        lines.push_back(text.substr(start, at - start));
-        start = at + 2;
-    }
-    lines.push_back(text.substr(start));
-    return lines;
-}
+std::vector<std::string> PdfDoc::splitLines(const View2D::Label2D& label) { return splitTextLines(label.getText()); }
 
 void PdfDoc::drawText(const View2D::Label2D& label)
 {
     if (label.getText().empty())
         return;
-    const std::vector<std::string> lines = splitLines(label);
-    const double k = static_cast<double>(lines.size());
-    std::size_t longest = 0;
-    for (const std::string& line : lines)
-        longest = std::max(longest, utf8Length(line));
-    const double m = static_cast<double>(longest);
-    const double size = std::min(0.6 * label.getTextStyle().height, kLargestText);
-    const double w = 0.6 * size * m;
-    const double leading = 0.8 * size;
-    const double h = leading * k;
-    const double a = label.getAngle() * M_PI / 180.0;
-    const double cosA = std::cos(a), sinA = std::sin(a);
-
-    double dx = 0.0, f = 0.0;
-    switch (label.getHorizontalAlignment()) {
-    case 0: dx = -w * cosA - h * sinA; f = 1.0; break;
-    case 1: dx = -0.5 * w * cosA - 0.5 * h * sinA; f = 0.5; break;
-    case 2: dx = -h * sinA; break;
-    default: break;
-    }
-    dx = std::trunc(dx);
-    double dy = 0.0;
-    switch (label.getVerticalAlignment()) {
-    case 0: dy = h * cosA + w * sinA; break;
-    case 1: dy = 0.5 * h * cosA + 0.5 * w * sinA; break;
-    case 2: dy = f * w * sinA; break;
-    default: break;
-    }
-    dy = std::trunc(dy);
-    if (lines.size() > 1)
-        dy = std::trunc(dy - 0.8 * h);
-
+    const LabelMetrics m = measureLabel(label);
+    double dy = m.dy;
+    // Several lines: the block is lowered so that it hangs from the first baseline.
+    if (m.lines.size() > 1)
+        dy = std::trunc(dy - 0.8 * m.height);
     const math::geometry2D::Point& at = label.getPosition();
-    canvas.setFontAndSize(size);
+    canvas.setFontAndSize(m.size);
     canvas.beginText();
-    canvas.setTextLeading(leading);
-    canvas.setTextMatrix(cosA, sinA, -sinA, cosA, kSheetToPage * at.x + dx, pageHeight - kSheetToPage * at.y - dy);
-    canvas.showText(utf8ToCp1251(lines.front()));
-    for (std::size_t i = 1; i < lines.size(); ++i)
-        canvas.showTextNextLine(utf8ToCp1251(lines[i]));
+    canvas.setTextLeading(m.leading);
+    canvas.setTextMatrix(m.cosA, m.sinA, -m.sinA, m.cosA, kSheetToPage * at.x + m.dx,
+                         pageHeight - kSheetToPage * at.y - dy);
+    canvas.showText(logic_model::report::utf8ToCp1251(m.lines.front()));
+    for (std::size_t i = 1; i < m.lines.size(); ++i)
+        canvas.showTextNextLine(logic_model::report::utf8ToCp1251(m.lines[i]));
     canvas.endText();
 }
 

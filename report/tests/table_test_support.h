@@ -3,7 +3,9 @@
 #include <boost/make_shared.hpp>
 
 #include "report/table.h"
+#include "view2d/framework/label_2d.h"
 #include "view2d/framework/polygon_2d.h"
+#include <string>
 
 namespace table_test {
 
@@ -39,6 +41,30 @@ inline logic_model::report::Table columnOfRows(int rows, double width, double he
     for (int i = 0; i < rows; ++i) {
         logic_model::report::TableRow row;
         row.addCell(boxCell(width, height));
+        table.addRowCopy(row);
+    }
+    table.arrange();
+    return table;
+}
+
+// One column of text rows "Строка 1" ... "Строка n" in standard cells
+// (text height 25, paddings 80), arranged.
+inline logic_model::report::Table textRowsTable(int rows)
+{
+    logic_model::report::Table table;
+    setColumns(table, 1, 3000);
+    for (int i = 1; i <= rows; ++i) {
+        View2D::Label2D label;
+        label.setText("Строка " + std::to_string(i));
+        TextStyle style;
+        style.height = 25;
+        label.setTextStyle(style);
+        logic_model::report::DrawSnap text;
+        text.addPrimitive(label);
+        auto cell = boost::make_shared<logic_model::report::TableCellSnap>(text);
+        cell->setPaddings(80, 80, 80, 80);
+        logic_model::report::TableRow row;
+        row.addCell(cell);
         table.addRowCopy(row);
     }
     table.arrange();

@@ -17,7 +17,9 @@
 #include "report/report_snap_3d.h"
 #include "report/report_table.h"
 #include "report/tests/table_test_support.h"
+#include "view2d/annotations/level_dimension.h"
 #include "view2d/framework/polygon_2d.h"
+#include <boost/make_shared.hpp>
 
 namespace {
 
@@ -52,6 +54,13 @@ ReportSnap* drawing()
         outline.addPoint(p);
     report->getDrawSnap().addPrimitive(outline);
     report->getDrawSnap().addSegment({{0, 0}, {10000, 0}});
+    auto label = boost::make_shared<View2D::Service::TextLabel>(true);
+    label->setText("Крыльцо");
+    report->getTextLabels().push_back(label);
+    report->getDimensions().push_back(boost::make_shared<View2D::Service::LevelDimension>(
+        math::geometry2D::Point(0, 0), math::geometry2D::Point(0, 3000), 0, true, true));
+    report->getAxes().push_back(boost::make_shared<View2D::Service::Axis>(false));
+    report->getVertScales().push_back(boost::make_shared<View2D::Service::VertScale>(false));
     auto param = std::make_unique<ReportFloorParam>();
     param->init(0, 4, false);
     report->setParam(std::move(param));
@@ -87,8 +96,14 @@ TEST(ReportArchive, EveryKindRoundTripsThroughTheRoot)
     ASSERT_EQ(loaded.getReports()->size(), 3u);
     EXPECT_EQ(loaded.getActiveReportIndex(), 2);
 
-    const auto* snap = dynamic_cast<const ReportSnap*>(loaded.getReports()->front().get());
+    auto* snap = dynamic_cast<ReportSnap*>(loaded.getReports()->front().get());
     ASSERT_NE(snap, nullptr);
+    ASSERT_EQ(snap->getTextLabels().size(), 1u);
+    EXPECT_EQ(snap->getTextLabels().front()->getText(), "Крыльцо");
+    ASSERT_EQ(snap->getDimensions().size(), 1u);
+    EXPECT_EQ(snap->getDimensions().front()->getKind(), View2D::Service::kLevelDimension);
+    EXPECT_EQ(snap->getAxes().size(), 1u);
+    EXPECT_EQ(snap->getVertScales().size(), 1u);
     EXPECT_EQ(snap->getTitle(), "План этажа");
     EXPECT_EQ(snap->getDrawSnap().getPrimitives().size(), 1u);
     ASSERT_EQ(snap->getDrawSnap().getSegmentList().size(), 1u);

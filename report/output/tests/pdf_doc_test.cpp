@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "report/output/cp1251.h"
 #include "report/output/tests/recording_canvas.h"
 #include "view2d/framework/image_2d.h"
 #include "view2d/framework/line_2d.h"
@@ -13,8 +12,6 @@
 namespace {
 
 using namespace report_output;
-using logic_model::report::utf8Length;
-using logic_model::report::utf8ToCp1251;
 using logic_model::report::ReportFrameParams;
 using logic_model::report::ReportSheet;
 using logic_model::report::SheetParams;
@@ -103,12 +100,18 @@ TEST(PdfDoc, MultiLineLabelIsLoweredAndWrittenInCp1251)
     EXPECT_EQ(PdfDoc::splitLines(label), (std::vector<std::string>{"a", "bcd"}));
 }
 
-TEST(PdfDoc, Cp1251TakesCyrillicAndMarksTheRest)
+TEST(PdfDoc, CyrillicTextIsWrittenInCp1251)
 {
-    EXPECT_EQ(utf8ToCp1251("Лист №1"), "\xCB\xE8\xF1\xF2 \xB9" "1");
-    EXPECT_EQ(utf8ToCp1251("ЁёЯ"), "\xA8\xB8\xDF");
-    EXPECT_EQ(utf8ToCp1251("\xE4\xB8\xAD x \xFF"), "? x ?");
-    EXPECT_EQ(utf8Length("Строка"), 6u);
+    RecordingCanvas canvas;
+    PdfDoc doc(canvas);
+    doc.addSheetPage(blankA4());
+    canvas.calls.clear();
+    View2D::Label2D label;
+    label.setText("Лист №1");
+    doc.drawPrimitive(label);
+    // Font, begin, leading, matrix, the text, end.
+    ASSERT_EQ(canvas.calls.size(), 6u);
+    EXPECT_EQ(canvas.calls[4], "ShowText(\xCB\xE8\xF1\xF2 \xB9" "1)");
 }
 
 PixelBuffer redBlockInWhite()

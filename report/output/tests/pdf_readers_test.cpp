@@ -18,6 +18,7 @@
 #include "report/report_snap.h"
 #include "report/report_snap_3d.h"
 #include "report/report_table.h"
+#include "report/tests/table_test_support.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/polygon_2d.h"
 
@@ -88,26 +89,7 @@ boost::shared_ptr<Report> redPicture()
 
 boost::shared_ptr<Report> tableOfRows(int count)
 {
-    Table table;
-    const double width = 3000;
-    const int group = Table::kTextColumn;
-    table.setColumns(1, &width, &group);
-    for (int i = 1; i <= count; ++i) {
-        View2D::Label2D label;
-        label.setText("Строка " + std::to_string(i));
-        TextStyle style;
-        style.height = 25;
-        label.setTextStyle(style);
-        DrawSnap text;
-        text.addPrimitive(label);
-        auto cell = boost::make_shared<TableCellSnap>(text);
-        cell->setPaddings(80, 80, 80, 80);
-        TableRow row;
-        row.addCell(cell);
-        table.addRowCopy(row);
-    }
-    table.arrange();
-    auto report = boost::make_shared<ReportTable>(table);
+    auto report = boost::make_shared<ReportTable>(table_test::textRowsTable(count));
     report->setSheetSettings(SheetParams(), ReportFrameParams(), 10.0);
     report->layout(true);
     return report;

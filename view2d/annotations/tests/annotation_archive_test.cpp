@@ -14,6 +14,7 @@
 #include <string>
 
 #include "view2d/annotations/angle_dimension.h"
+#include "view2d/annotations/annotation_registration.h"
 #include "view2d/annotations/axis.h"
 #include "view2d/annotations/level_dimension.h"
 #include "view2d/annotations/slab_level.h"
@@ -22,17 +23,6 @@
 #include "view2d/annotations/three_points_dimension.h"
 #include "view2d/annotations/vert_scale.h"
 
-// The storing library registers these once it stores drawings; the test
-// registers them for its own archives.
-BOOST_CLASS_EXPORT_IMPLEMENT(View2D::Service::LineDimension)
-BOOST_CLASS_EXPORT_IMPLEMENT(View2D::Service::ThreePointsDimension)
-BOOST_CLASS_EXPORT_IMPLEMENT(View2D::Service::LevelDimension)
-BOOST_CLASS_EXPORT_IMPLEMENT(View2D::Service::AngleDimension)
-BOOST_CLASS_EXPORT_IMPLEMENT(View2D::Service::SlopeDirectionDimension)
-BOOST_CLASS_EXPORT_IMPLEMENT(View2D::Service::Axis)
-BOOST_CLASS_EXPORT_IMPLEMENT(View2D::Service::SlabLevel)
-BOOST_CLASS_EXPORT_IMPLEMENT(View2D::Service::VertScale)
-BOOST_CLASS_EXPORT_IMPLEMENT(View2D::Service::TextLabel)
 
 namespace {
 
@@ -64,6 +54,7 @@ struct Drawing {
 
 std::string write(Format format, const Drawing& drawing)
 {
+    View2D::linkAnnotationClasses();
     std::ostringstream out;
     if (format == Format::Xml) {
         boost::archive::xml_oarchive ar(out);

@@ -1,0 +1,61 @@
+#include "report/output/label_metrics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "report/output/cp1251.h"
+
+namespace report_output {
+namespace {
+
+// Larger texts are capped: no page file needs letters over 30 mm.
+constexpr double kLargestText = 300.0;
+
+}  // namespace
+
+std::vector<std::string> splitTextLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", start)) {
+        lines.push_back(text.substr(start, at - start));
+        start = at + 2;
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+LabelMetrics measureLabel(const View2D::Label2D& label)
+{
+    LabelMetrics m;
+    m.lines = splitTextLines(label.getText());
+    std::size_t longest = 0;
+    for (const std::string& line : m.lines)
+        longest = std::max(longest, logic_model::report::utf8Length(line));
+    m.size = std::min(0.6 * label.getTextStyle().height, kLargestText);
+    m.width = 0.6 * m.size * static_cast<double>(longest);
+    m.leading = 0.8 * m.size;
+    m.height = m.leading * static_cast<double>(m.lines.size());
+    const double a = label.getAngle() * M_PI / 180.0;
+    m.cosA = std::cos(a);
+    m.sinA = std::sin(a);
+    const double w = m.width, h = m.height;
+    double f = 0.0;
+    switch (label.getHorizontalAlignment()) {
+    case 0: m.dx = -w * m.cosA - h * m.sinA; f = 1.0; break;
+    case 1: m.dx = -0.5 * w * m.cosA - 0.5 * h * m.sinA; f = 0.5; break;
+    case 2: m.dx = -h * m.sinA; break;
+    default: break;
+    }
+    switch (label.getVerticalAlignment()) {
+    case 0: m.dy = h * m.cosA + w * m.sinA; break;
+    case 1: m.dy = 0.5 * h * m.cosA + 0.5 * w * m.sinA; break;
+    case 2: m.dy = f * w * m.sinA; break;
+    default: break;
+    }
+    m.dx = std::trunc(m.dx);
+    m.dy = std::trunc(m.dy);
+    return m;
+}
+
+}  // namespace report_output

@@ -1,0 +1,27 @@
+#pragma once
+// How a sheet label is set as text in a page file (PDF, DXF): the font size
+// from its style, the width estimated from its longest line, and the shift of
+// its first baseline that its alignment and angle ask for. In tenths of a
+// millimetre, as the page files measure.
+#include <string>
+#include <vector>
+
+#include "view2d/framework/label_2d.h"
+
+namespace report_output {
+
+struct LabelMetrics {
+    std::vector<std::string> lines;  // the text cut at every CR LF
+    double size = 0.0;               // 0.6 x the style's height, at most 300
+    double leading = 0.0;            // 0.8 x size
+    double width = 0.0;              // 0.6 x size x the longest line's characters
+    double height = 0.0;             // leading x the line count
+    double cosA = 1.0, sinA = 0.0;   // of the label's angle
+    double dx = 0.0, dy = 0.0;       // the alignment shift, truncated
+};
+
+// The text cut at every CR LF; the text after the last pair is the last line.
+std::vector<std::string> splitTextLines(const std::string& text);
+LabelMetrics measureLabel(const View2D::Label2D& label);
+
+}  // namespace report_output
