@@ -121,6 +121,7 @@ public:
     void makeFloorViews(int firstCourse, int lastCourse, model_editor::ViewList& views);
     void makeFloorColumnViews(int firstCourse, int lastCourse, model_editor::ViewList& views);
     void makeFloorWallViews(int firstCourse, int lastCourse, model_editor::ViewList& views);
+    void makeFloorStairsViews(int firstCourse, int lastCourse, model_editor::ViewList& views);
     void makeWallPlanViews(const std::vector<logic_model::Wall*>& walls, model_editor::ViewList& views,
                            int firstCourse, int lastCourse);
     // The all-zero clip extent clips nothing.
