@@ -154,4 +154,25 @@ TEST_F(RowLayoutTest, CrossingAxesAtTheWallEndsComeInOrder)
     EXPECT_NEAR(positions[1], 6000, 1e-6);
 }
 
+TEST_F(RowLayoutTest, AnAxisEndingShortOfTheLineShowsWithinHalfTheWallWidth)
+{
+    struct Case {
+        double gapFromHalfWidth;
+        size_t expected;
+    } cases[] = {{-10.0, 1}, {10.0, 0}};
+    for (const Case& c : cases) {
+        project().newProject();
+        addWallProfile();
+        logic_model::Wall* wall = drawWall(Point3(0, 0, 0), Point3(0, 0, 6000), 9);
+        const double gap = wall->getProfile()->getWidth() / 2.0 + c.gapFromHalfWidth;
+        drawWall(Point3(gap, 0, 3000), Point3(3000, 0, 3000), 9);
+        std::vector<double> positions;
+        std::vector<std::string> names;
+        walls().collectCrossingAxes(axisOf(wall), positions, names);
+        ASSERT_EQ(positions.size(), c.expected) << c.gapFromHalfWidth;
+        if (c.expected)
+            EXPECT_NEAR(positions[0], 3000, 1e-6);
+    }
+}
+
 }  // namespace
