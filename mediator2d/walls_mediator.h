@@ -18,6 +18,7 @@
 #include "geometry/values/point2d.h"
 #include "geometry/values/point3d.h"
 #include "geometry/values/vector2d.h"
+#include "mediator2d/editor_view_set.h"
 #include "model/walls/beam_end_marks.h"
 #include "model/walls/log_marks.h"
 #include "model/walls/opening_cut_params.h"
@@ -108,10 +109,28 @@ public:
     // Logs of one course that overlap or touch become one log.
     void joinTouchingBeams(logic_model::Wall* wall);
 
+    // --- Axis grid of the plans: a bubble per house axis and dimension
+    // chains between neighbouring straight axes. Variant 1 (floor and slab
+    // plans) also dimensions the outer axes to the extent's edges and always
+    // gives an overall dimension; variant 0 (foundation and roof plans) gives
+    // the overall one between the outer axes of three or more.
+    void makeAxisViews(model_editor::EditorViewSet& set, int variant);
+    void addAxisViews(model_editor::EditorViewSet& set) { makeAxisViews(set, 1); }
+
+    // --- Row layout sheet of one axis: crossing-axis bubbles, the chains of
+    // the openings and axes, level marks, the height scale, slab level lines
+    // and a synchronised label per log. The caller clears the set first.
+    void makeRowLayoutViews(const logic_model::HouseAxis& axis, model_editor::EditorViewSet& set);
+    // The axes crossing this one (or ending on one of its walls within half
+    // the wall's width): positions along it, ascending, and their names.
+    void collectCrossingAxes(const logic_model::HouseAxis& axis, std::vector<double>& positions,
+                             std::vector<std::string>& names) const;
+
     // --- Floor-plan views
     void makeFloorViews(int firstCourse, int lastCourse, model_editor::ViewList& views);
     void makeFloorColumnViews(int firstCourse, int lastCourse, model_editor::ViewList& views);
     void makeFloorWallViews(int firstCourse, int lastCourse, model_editor::ViewList& views);
+    void makeFloorStairsViews(int firstCourse, int lastCourse, model_editor::ViewList& views);
     void makeWallPlanViews(const std::vector<logic_model::Wall*>& walls, model_editor::ViewList& views,
                            int firstCourse, int lastCourse);
     // The all-zero clip extent clips nothing.
