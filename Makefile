@@ -13,7 +13,8 @@ DEB_PACKAGES = g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   libosmesa6-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-liberation \
   fonts-dejavu-core libwxgtk3.2-dev libwxgtk-gl3.2-1 libgtk-3-dev \
   xvfb xauth x11-apps x11-utils imagemagick poppler-utils locales-all \
-  xdotool libgl1-mesa-dri
+  xdotool libgl1-mesa-dri libcups2-dev cups printer-driver-cups-pdf \
+  libdxflib-dev python3-ezdxf
 
 # Only `make fuzz` needs these: clang and its libFuzzer runtime.
 FUZZ_PACKAGES = clang libclang-rt-14-dev

@@ -139,12 +139,12 @@ void EditorCanvas::recordViewState(const View& view)
     state.highlighted = view.isHighlighted();
     state.hidden = view.isHidden();
     state.selected = view.isSelected();
-    viewStates_.emplace(std::make_pair(view.getKey(), view.getKind()), state);
+    viewStates_.emplace(view.getStateKey(), state);
 }
 
 void EditorCanvas::restoreViewState(View& view) const
 {
-    const auto found = viewStates_.find(std::make_pair(view.getKey(), view.getKind()));
+    const auto found = viewStates_.find(view.getStateKey());
     if (found == viewStates_.end())
         return;
     if (found->second.highlighted)

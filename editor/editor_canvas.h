@@ -142,7 +142,7 @@ private:
     math::geometry3D::Vector captionKey_;
     std::vector<math::geometry2D::Point> activeGuidePoints_;
     ViewList pickList_;
-    std::map<std::pair<const void*, int>, ViewState> viewStates_;
+    std::map<model_editor::View::StateKey, ViewState> viewStates_;
     SnapData snapData_;
 };
 

@@ -57,6 +57,12 @@ void ModelEditor::restoreViewState(View& view) { canvas_->restoreViewState(view)
 
 Point ModelEditor::worldToScreen(const Point& p) const { return canvas_->worldToScreen(p); }
 
+// The canvas takes mouse points, whose y runs down from the window's top.
+Point ModelEditor::screenToWorld(const Point& p) const
+{
+    return canvas_->screenToWorld(p.x, canvas_->getWindowHeight() - p.y);
+}
+
 math::AlignRect ModelEditor::getVisibleRect() const { return canvas_->getVisibleRect(); }
 
 math::AlignRect ModelEditor::getClientRect() const { return canvas_->getClientRect(); }

@@ -81,6 +81,7 @@ public:
     void recordViewState(View& view) override;
     void restoreViewState(View& view) override;
     math::geometry2D::Point worldToScreen(const math::geometry2D::Point& p) const override;
+    math::geometry2D::Point screenToWorld(const math::geometry2D::Point& p) const override;
     math::AlignRect getVisibleRect() const override;
     math::AlignRect getClientRect() const override;
     // -1 while the editor is being built or destroyed (its kind is not known

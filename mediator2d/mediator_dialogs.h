@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/core/project_params.h"
 #include "model/walls/embrasure_contour.h"
 #include "model/walls/embrasure_placement.h"
 
@@ -28,6 +29,17 @@ struct EmbrasureDialogRequest {
     std::vector<std::string> axisNames;
 };
 
+// The print dialog "Печать": the printers to offer and the one preselected
+// (-1 none); on OK the chosen printer, copies (1..100) and print area (0 the
+// current page, 1 the current report, 2 every report of the project).
+struct PrintDialogRequest {
+    std::vector<std::string> printers;
+    int preselected = -1;
+    std::string printer;
+    int copies = 1;
+    int area = 0;
+};
+
 class MediatorDialogs {
 public:
     virtual ~MediatorDialogs() = default;
@@ -38,6 +50,19 @@ public:
     virtual void editBeamEnds(const std::list<logic_model::Beam*>& logs) = 0;
     // The opening dialog; true when the user confirmed the edited request.
     virtual bool editEmbrasure(EmbrasureDialogRequest& request) = 0;
+    // The print dialog; true when the user confirmed.
+    virtual bool choosePrint(PrintDialogRequest& request)
+    {
+        (void)request;
+        return false;
+    }
+    // "Параметры выгрузки" on the machine settings; true (and the settings
+    // edited) when the user confirmed with "Выгрузить данные".
+    virtual bool editMachineExport(logic_model::ProjectParamsMachine& settings)
+    {
+        (void)settings;
+        return false;
+    }
 };
 
 // Null uninstalls. The caller keeps the object alive while it is installed.

@@ -8,5 +8,6 @@
 #include "platform/headless_ui.h"
 #include "platform/input_box.h"
 #include "platform/notify_user.h"
+#include "platform/printers.h"
 #include "platform/user_interface.h"
 #include "platform/wait.h"

@@ -7,6 +7,7 @@
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
 #include "platform/notify_user.h"
+#include "ui/common/property_item_tree.h"
 #include "ui/position_dialogs.h"
 
 namespace gui {
@@ -70,6 +71,29 @@ std::vector<BeamProfileParamsDlg::Row> BeamProfileParamsDlg::rows() const
     if (type == TypeLog)
         return {{"Диаметр бревна", FieldWidth, false}};
     return {{"Толщина бруса", FieldWidth, false}, {"Высота бруса", FieldOverallHeight, false}};
+}
+
+void BeamProfileParamsDlg::buildItems(PropertyItemTree& tree)
+{
+    tree.clear();
+    for (const Row& row : rows()) {
+        std::shared_ptr<ListItemData> item;
+        if (row.field == FieldHalfHeight) {
+            auto decimal = std::make_shared<DoubleListItemData>();
+            decimal->bind(&halfHeight);
+            item = decimal;
+        } else {
+            auto whole = std::make_shared<IntListItemData>();
+            int* field = row.field == FieldWidth           ? &width
+                         : row.field == FieldOverallHeight ? &overallHeight
+                         : row.field == FieldRowHeight     ? &rowHeight
+                                                           : &chamfer;
+            whole->bind(field);
+            item = whole;
+        }
+        item->setName(row.label);
+        tree.add(nullptr, item);
+    }
 }
 
 double BeamProfileParamsDlg::value(Field field) const

@@ -13,6 +13,8 @@ class ProfileLibrary;
 
 namespace gui {
 
+class PropertyItemTree;
+
 class BeamProfileParamsDlg {
 public:
     enum Type { TypeLog = 0, TypeBar = 1 };
@@ -38,6 +40,11 @@ public:
     // The rows of the wall/other profile and the selected type. A change of
     // type only changes the rows; the fields keep their values.
     std::vector<Row> rows() const;
+
+    // The rows as property-list items bound straight to the fields (whole
+    // millimetres as integer rows, the half height as a decimal row), at the
+    // top level of the emptied tree.
+    void buildItems(PropertyItemTree& tree);
 
     double value(Field field) const;
     // Whole-millimetre fields drop the fraction.

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <locale>
-#include <sstream>
 
 namespace gui {
 
@@ -26,17 +24,6 @@ std::string wholeText(double value) {
     return View2D::Service::numberToString(whole(value), 0);
 }
 
-// The leading number of the text, as the C library reads it; false when the
-// text does not start with one.
-bool readNumber(const std::string& text, double& value) {
-    std::string normalised = text;
-    std::replace(normalised.begin(), normalised.end(), ',', '.');
-    std::istringstream in(normalised);
-    in.imbue(std::locale::classic());
-    in >> value;
-    return !in.fail();
-}
-
 // The direction of (x, y) in degrees, 0 to 360.
 double angleOf(double x, double y, double r) {
     if (std::fabs(r) < 0.00001)
@@ -48,24 +35,6 @@ double angleOf(double x, double y, double r) {
 }
 
 }  // namespace
-
-double fieldNumber(const std::string& text) {
-    double value = 0.0;
-    return readNumber(text, value) ? value : 0.0;
-}
-
-bool isFieldNumber(const std::string& text) {
-    double value = 0.0;
-    if (!readNumber(text, value))
-        return false;
-    // The whole text must be the number (blanks around it allowed).
-    std::string normalised = text;
-    std::replace(normalised.begin(), normalised.end(), ',', '.');
-    std::istringstream in(normalised);
-    in.imbue(std::locale::classic());
-    in >> value >> std::ws;
-    return in.eof() && std::isfinite(value);
-}
 
 void GetPositionDlg::initDialog() {
     texts_ = {wholeText(dX), wholeText(dY), "0", "0"};

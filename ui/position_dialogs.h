@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "ui/common/field_number.h"
+
 namespace gui {
 
 class GetPositionDlg {
@@ -53,11 +55,5 @@ public:
     // dialog stays open (false, the step unchanged).
     bool confirm(const std::string& text);
 };
-
-// The number a dialog field holds: "." and "," both separate the decimals;
-// text that is no number reads as 0, as the C library's conversion gives.
-double fieldNumber(const std::string& text);
-// Whether the text is a number at all.
-bool isFieldNumber(const std::string& text);
 
 }  // namespace gui

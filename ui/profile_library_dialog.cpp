@@ -7,8 +7,11 @@
 #include "mediator2d/walls_mediator_support.h"
 #include "model/core/half_sections.h"
 #include "model/core/profile.h"
+#include "model/core/house.h"
 #include "model/core/profile_library.h"
+#include "model/core/slab.h"
 #include "model/core/update_guard.h"
+#include "model/walls/cover_beam.h"
 #include "model/walls/wall.h"
 #include "platform/notify_user.h"
 #include "ui/beam_profile_dialog.h"
@@ -59,6 +62,18 @@ double halfHeightAfter(const logic_model::Profile& profile, const logic_model::B
     if (std::fabs(oldHalf - oldFull / 2) < kHeightTolerance || !(oldHalf > 0.0) || oldHalf >= newFull)
         return newFull / 2;
     return oldHalf;
+}
+
+// The profile with all three sections at counted height h.
+logic_model::Profile atCountedHeight(const logic_model::Profile& profile, double h)
+{
+    logic_model::Profile changed(profile);
+    const logic_model::BeamProfile whole = atCountedHeight(wholeSection(profile), h);
+    const double half = halfHeightAfter(profile, whole);
+    *changed.getBeamProfile(logic_model::Profile::kFullSection) = whole;
+    *changed.getBeamProfile(logic_model::Profile::kUpperHalfSection) = logic_model::makeUpperHalfBeamProfile(whole, half);
+    *changed.getBeamProfile(logic_model::Profile::kLowerHalfSection) = logic_model::makeLowerHalfBeamProfile(whole, half);
+    return changed;
 }
 
 }  // namespace
@@ -130,20 +145,24 @@ void ProfileLibraryDlg::rewriteWallCountedHeights(double h)
     if (!library)
         return;
     // The list is walked by position: re-fitting walls does not add or drop profiles.
-    for (int i = 0; i < library->getProfilesCount(); ++i) {
+    const int userProfiles = library->getProfilesCount();
+    for (int i = 0; i < userProfiles; ++i) {
         logic_model::Profile* profile = library->getProfile(i);
         if (!profile || profile->getKind() != logic_model::Profile::kWalls)
             continue;
-        logic_model::Profile changed(*profile);
-        const logic_model::BeamProfile whole = atCountedHeight(wholeSection(*profile), h);
-        const double half = halfHeightAfter(*profile, whole);
-        *changed.getBeamProfile(logic_model::Profile::kFullSection) = whole;
-        *changed.getBeamProfile(logic_model::Profile::kUpperHalfSection) =
-            logic_model::makeUpperHalfBeamProfile(whole, half);
-        *changed.getBeamProfile(logic_model::Profile::kLowerHalfSection) =
-            logic_model::makeLowerHalfBeamProfile(whole, half);
-        library->updateProfile(profile, changed);
+        library->updateProfile(profile, atCountedHeight(*profile, h));
     }
+    // Walls on the built-in profile would keep the old course height beside
+    // walls of the new one: they move to a library copy of it at h. The
+    // built-in itself stays as the program defines it.
+    logic_model::Profile* builtIn = library->getDefaultProfile(logic_model::Profile::kWalls);
+    if (!builtIn || builtIn->getWalls().empty() ||
+        std::fabs(wholeSection(*builtIn).getRowHeight() - h) <= kHeightTolerance)
+        return;
+    logic_model::Profile* copy = library->addProfile(atCountedHeight(*builtIn, h));
+    const std::vector<logic_model::Wall*> walls = builtIn->getWalls();
+    for (logic_model::Wall* wall : walls)
+        wall->setProfile(copy);
 }
 
 void ProfileLibraryDlg::add(const ProfileEditor& editProfile)
@@ -238,6 +257,39 @@ void ProfileLibraryDlg::applyToSelected(model_editor::ModelEditor* editor)
     editor->rebuildViews();
 }
 
+void ProfileLibraryDlg::applyActiveProfileToSelection(model_editor::ModelEditor* editor,
+                                                      logic_model::ProfileLibrary* library, int kind)
+{
+    logic_model::Profile* active = library ? library->getActiveProfile(kind) : nullptr;
+    if (!editor || !active)
+        return;
+    model_editor::ViewList selected;
+    if (kind == logic_model::Profile::kWalls) {
+        editor->getSelectedViews(model_editor::kWallKind, selected);
+        logic_model::HouseUpdateGuard bracket;
+        for (const auto& view : selected) {
+            if (logic_model::Wall* wall = view ? View2D::mediator_support::wallOfView(*view) : nullptr)
+                wall->setProfile(active);
+        }
+    } else if (kind == logic_model::Profile::kFloorBeams) {
+        editor->getSelectedViews(model_editor::kSlabBeamKind, selected);
+        logic_model::HouseUpdateGuard bracket;
+        for (const auto& view : selected) {
+            // The view names its beam; the house's own object is the one changed.
+            const void* element = view ? view->getModelElement() : nullptr;
+            for (logic_model::Slab& slab : bracket.house()->getSlabs()) {
+                for (logic_model::CoverBeam& beam : slab.getCoverBeams()) {
+                    if (&beam == element)
+                        beam.setProfile(active);
+                }
+            }
+        }
+    } else {
+        return;
+    }
+    editor->rebuildViews();
+}
+
 void ProfileLibraryDlg::highlight(model_editor::ModelEditor* editor)
 {
     const logic_model::Profile* profile = selectedProfile();
@@ -253,6 +305,13 @@ void ProfileLibraryDlg::highlight(model_editor::ModelEditor* editor)
             if (view && uses(profile->getWalls(), View2D::mediator_support::wallOfView(*view)))
                 view->setHighlighted();
         }
+    } else if (kind == logic_model::Profile::kFloorBeams) {
+        editor->getViewsOfKind(model_editor::kSlabBeamKind, views);
+        for (const auto& view : views) {
+            const auto* beam = view ? static_cast<const logic_model::CoverBeam*>(view->getModelElement()) : nullptr;
+            if (uses(profile->getCoverBeams(), beam))
+                view->setHighlighted();
+        }
     } else if (kind == logic_model::Profile::kColumns) {
         editor->getViewsOfKind(model_editor::kColumnKind, views);
         for (const auto& view : views) {
@@ -261,7 +320,7 @@ void ProfileLibraryDlg::highlight(model_editor::ModelEditor* editor)
                 view->setHighlighted();
         }
     }
-    // Slab beams have no views in these editors yet; roof kinds mark nothing.
+    // Roof kinds mark nothing.
 }
 
 }  // namespace gui

@@ -36,6 +36,9 @@ public:
     logic_model::ProfileLibrary* library = nullptr;
     int kind = 0;             // 0 walls .. 5 ridges
     bool kindLocked = false;  // the kind list is disabled
+    // The choosing mode: the kind is locked and the dialog ends with OK or
+    // Отмена; the opener acts on OK.
+    bool choosing = false;
 
     // Opening: the list of the kind.
     void initDialog() { refresh(); }
@@ -75,6 +78,13 @@ public:
     // Every wall profile of the library takes counted height h (its sections
     // rebuilt, its walls re-fitted). Call inside the bracket of the change.
     void rewriteWallCountedHeights(double h);
+
+    // After the choosing mode ended with OK: every selected wall (kind 0) or
+    // slab beam (kind 1) of the editor takes the library's active profile of
+    // that kind, in one bracket; then the editor rebuilds its views. Other
+    // kinds, or no active profile: nothing.
+    static void applyActiveProfileToSelection(model_editor::ModelEditor* editor,
+                                              logic_model::ProfileLibrary* library, int kind);
 
 private:
     int selectedPosition() const;

@@ -16,3 +16,13 @@
 #include "view2d/framework/view_state_memory.h"
 #include "view2d/framework/view.h"
 #include "view2d/framework/composite_view.h"
+// Report drawings: part drawings, notch and beam-end details, cutting maps.
+#include "view2d/elements/report/dish_and_section.h"
+#include "view2d/elements/report/beam_with_dimensions_view.h"
+#include "view2d/elements/report/common_beam_view.h"
+#include "view2d/elements/report/blank_with_beams_view.h"
+#include "view2d/elements/report/beams_count_view.h"
+#include "view2d/elements/report/dish_front_view.h"
+#include "view2d/elements/report/dish_up_view.h"
+#include "view2d/elements/report/beam_end_front_view.h"
+#include "view2d/elements/report/beam_end_up_view.h"

@@ -197,6 +197,20 @@ TEST_F(EditorNavigation, ArrowsPanByATenthOfTheVisibleHeightAndCarryTheCursor)
     }
 }
 
+TEST_F(EditorNavigation, EditorMapsWindowPointsBackToTheModel)
+{
+    canvas().setWorldRectXYWH(-1000, 300, 2000, 1000);
+    const model_editor::ViewHost& host = editor_;
+    const Point p(250, 700);
+    const Point back = host.screenToWorld(host.worldToScreen(p));
+    EXPECT_NEAR(back.x, p.x, 1e-9);
+    EXPECT_NEAR(back.y, p.y, 1e-9);
+    // The window's bottom-left pixel is the visible model's bottom-left corner.
+    const Point corner = host.screenToWorld(Point(0, 0));
+    EXPECT_NEAR(corner.x, -1000, 1e-9);
+    EXPECT_NEAR(corner.y, 300, 1e-9);
+}
+
 TEST_F(EditorNavigation, MiddleButtonDragKeepsTheGrabbedPointUnderTheCursor)
 {
     canvas().setWorldRectXYWH(0, 0, 2000, 1000);

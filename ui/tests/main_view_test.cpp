@@ -5,15 +5,20 @@
 #include "editor/editors/plan_editor.h"
 #include "editor/editors_manager.h"
 #include "editor/tools/tool.h"
+#include "geometry/values/extent.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/tests/mediator_test_support.h"
+#include "model/core/house.h"
+#include "model/core/profile_library.h"
 #include "model/core/project.h"
+#include "model/walls/wall.h"
 #include "ui/edit_commands.h"
 #include "ui/key_commands.h"
 #include "ui/main_frame_ids.h"
 #include "ui/main_frame_state.h"
 #include "ui/main_view.h"
 #include "ui/plan_commands.h"
+#include "ui/profile_commands.h"
 #include "view2d/framework/view_kind.h"
 
 namespace {
@@ -169,6 +174,33 @@ TEST_F(MainViewTest, WheelTurnsAddUpToWholeNotches)
     view.onMouseWheel(500, 350, 60, 120, 0);
     view.onMouseWheel(500, 350, -60, 120, 0);
     EXPECT_NEAR(visibleHeight(), before * 0.8, 1e-6 * before);
+}
+
+TEST_F(MainViewTest, WallProfileCommandChoosesInTheLibraryAndActsOnlyOnOk)
+{
+    auto* library = project().getHouse()->getProfileLibrary();
+    logic_model::Profile* first = library->addProfile(logic_model::Profile());
+    logic_model::Profile* second = library->addProfile(logic_model::Profile());
+    ASSERT_TRUE(project().getHouse()->addWall(math::geometry3D::Point(0, 0, 0), 0.0, 3000.0, false, 0, 3, first));
+    ASSERT_TRUE(project().getHouse()->addWall(math::geometry3D::Point(0, 2000, 0), 0.0, 3000.0, false, 0, 3, first));
+    editor().update();
+    editor().selectInRect(math::Extent(-1e6, -1e6, 1e6, 1e6, -1e6, 1e6));
+    std::vector<int> asked;
+    bool answer = false;
+    registerProfileCommands(view, [&](int kind) {
+        asked.push_back(kind);
+        library->setActiveProfile(library->indexOf(second), kind);  // "Сделать активным"
+        return answer;
+    });
+    EXPECT_TRUE(commands.state(2268).enabled);
+    EXPECT_FALSE(commands.state(2264).enabled);  // the slab editor's
+    commands.run(2268);  // Esc
+    EXPECT_EQ(asked, std::vector<int>{0});
+    EXPECT_EQ(first->getWalls().size(), 2u);
+    answer = true;
+    commands.run(2268);  // OK
+    EXPECT_EQ(second->getWalls().size(), 2u);
+    EXPECT_TRUE(first->getWalls().empty());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "ui/beam_profile_dialog.h"
+#include "ui/common/property_list_ctrl.h"
 #include "ui/profile_library_dialog.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/values/number_text.h"
 #include "model/core/editor_services.h"
 #include "model/core/house.h"
 #include "model/core/profile.h"
@@ -389,6 +391,66 @@ TEST(BeamProfileParamsDlg, AZeroChamferIsASharpBar)
     EXPECT_FALSE(profile.getBeamProfile(0)->round);
     EXPECT_DOUBLE_EQ(profile.getBeamProfile(0)->getFullHeight(), 200.0);
     EXPECT_TRUE(ui->messages().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BeamProfileParamsDlg, AWallProfileSwitchedToBarShowsFivePropertyRowsBoundToItsFields)
+{
+    Profile profile;
+    BeamProfileParamsDlg dialog;
+    dialog.setProfile(&profile, true);
+    dialog.type = BeamProfileParamsDlg::TypeLog;
+    gui::PropertyItemTree tree;
+    gui::PropertyListCtrl list;
+    dialog.buildItems(tree);
+    list.fill(tree);
+    EXPECT_EQ(3, list.lineCount());
+    dialog.type = BeamProfileParamsDlg::TypeBar;
+    list.deleteAll();
+    dialog.buildItems(tree);
+    list.fill(tree);
+    ASSERT_EQ(5, list.lineCount());
+    EXPECT_EQ("Толщина бруса", list.cellText(0, 0));
+    EXPECT_EQ("Высота полупрофиля", list.cellText(4, 0));
+    EXPECT_EQ(View2D::Service::numberToString(dialog.halfHeight, 1), list.cellText(4, 1));
+    list.editSubItem(3, 1);
+    list.endEdit(std::string("12"));
+    EXPECT_EQ(12, dialog.chamfer);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProfileLibraryTest, YesAlsoMovesWallsOnTheBuiltInProfileToALibraryCopyAtTheNewHeight)
+{
+    // A library wall profile (170) and a wall on the built-in wall profile.
+    dialog.add(typing({{BeamProfileParamsDlg::FieldWidth, 170}, {BeamProfileParamsDlg::FieldHalfHeight, 85}}));
+    Profile* builtIn = library()->getDefaultProfile(Profile::kWalls);
+    const double builtInHeight = builtIn->getBeamProfile(0)->getRowHeight();
+    logic_model::Wall* wall = wallOf(builtIn);
+    ASSERT_EQ(builtIn->getWalls().size(), 1u);
+    project().clearHistory();
+
+    ui->answerMessage(MessageResult::Yes);
+    dialog.add(typing({{BeamProfileParamsDlg::FieldRowHeight, 180}}));
+    ASSERT_EQ(library()->getProfilesCount(), 3);
+    EXPECT_TRUE(builtIn->getWalls().empty());
+    EXPECT_DOUBLE_EQ(builtIn->getBeamProfile(0)->getRowHeight(), builtInHeight);
+    const Profile* copy = library()->getProfile(1);  // added before the new profile
+    ASSERT_EQ(copy->getWalls().size(), 1u);
+    EXPECT_EQ(copy->getWalls().front(), wall);
+    EXPECT_DOUBLE_EQ(copy->getBeamProfile(0)->getRowHeight(), 180.0);
+    for (const logic_model::BeamsRow& course : wall->getRows())
+        EXPECT_DOUBLE_EQ(course.getHeight(), 180.0);
+
+    project().undo();
+    EXPECT_FALSE(project().canUndo());
+    EXPECT_EQ(library()->getProfilesCount(), 1);
+    EXPECT_EQ(library()->getDefaultProfile(Profile::kWalls)->getWalls().size(), 1u);
 }
 
 }  // namespace

@@ -96,3 +96,30 @@ TEST_F(ProfileLibraryInEditorTest, ApplyToSelectedGivesTheSelectedWallsTheProfil
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProfileLibraryInEditorTest, ChoosingOkGivesTheSelectedWallsTheActiveProfileInOneUndoStep)
+{
+    ASSERT_TRUE(project().getHouse()->addWall(math::geometry3D::Point(0, 2000, 0), 0.0, 3000.0, false, 0, 3, first));
+    editor()->update();
+    editor()->selectInRect(math::Extent(-1e6, -1e6, 1e6, 1e6, -1e6, 1e6));
+    project().clearHistory();
+    // "Сделать активным" on the first profile, then OK.
+    dialog.select(0);
+    dialog.makeActive();
+    ProfileLibraryDlg::applyActiveProfileToSelection(editor(), library, Profile::kWalls);
+    EXPECT_EQ(first->getWalls().size(), 2u);
+    ASSERT_TRUE(project().canUndo());
+    project().undo();
+    EXPECT_FALSE(project().canUndo());
+    // Both walls back on the profile they had.
+    const auto* restored = project().getHouse()->getProfileLibrary();
+    EXPECT_EQ(restored->getProfile(0)->getWalls().size(), 2u);
+
+    // Kinds other than walls and slab beams change nothing.
+    ProfileLibraryDlg::applyActiveProfileToSelection(editor(), library, Profile::kColumns);
+    EXPECT_FALSE(project().canUndo());
+}
+
+}  // namespace

@@ -3,16 +3,14 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
-#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <utility>
-#include <vector>
-
 #include "platform/wx/wx_ui.h"
 #include "ui/beam_profile_dialog.h"
+#include "ui/common/property_list_ctrl.h"
+#include "ui/wx/tree_grid_window.h"
 
 namespace gui {
 
@@ -44,9 +42,11 @@ public:
         head->Add(prefix_, 1, wxEXPAND);
         column->Add(head, 0, wxEXPAND | wxALL, 8);
 
-        rowsPanel_ = new wxPanel(this, wxID_ANY);
-        rowsPanel_->SetSizer(new wxFlexGridSizer(2, 4, 6));
-        column->Add(rowsPanel_, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
+        // The property list: columns of 150 and 100 pixels.
+        list_.setColumnWidth(0, 150);
+        list_.setColumnWidth(1, 100);
+        rows_ = new TreeGridWindow(this, list_, wxSize(270, 150));
+        column->Add(rows_, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
 
         auto* buttons = new wxBoxSizer(wxHORIZONTAL);
         buttons->AddStretchSpacer();
@@ -60,7 +60,7 @@ public:
         // Enter must not close the dialog: no button is the affirmative one.
         SetAffirmativeId(wxID_NONE);
         type_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
-            readRows();
+            rows_->finishEditor(true);
             model_.type = type_->GetSelection() == BeamProfileParamsDlg::TypeBar ? BeamProfileParamsDlg::TypeBar
                                                                                  : BeamProfileParamsDlg::TypeLog;
             buildRows();
@@ -71,36 +71,20 @@ public:
     }
 
 private:
-    // One label and edit per row of the model, for the selected type.
+    // The property rows of the model, for the selected type.
     void buildRows()
     {
-        rowsPanel_->DestroyChildren();
-        wxSizer* grid = rowsPanel_->GetSizer();
-        grid->Clear(false);
-        edits_.clear();
-        for (const BeamProfileParamsDlg::Row& row : model_.rows()) {
-            grid->Add(new wxStaticText(rowsPanel_, wxID_ANY, platform::fromUtf8(row.label)), 0,
-                      wxALIGN_CENTER_VERTICAL);
-            auto* edit = new wxTextCtrl(rowsPanel_, wxID_ANY, platform::fromUtf8(model_.valueText(row.field)),
-                                        wxDefaultPosition, wxSize(100, -1));
-            grid->Add(edit, 0);
-            edits_.emplace_back(row.field, edit);
-        }
-        GetSizer()->SetSizeHints(this);
-        Layout();
-    }
-
-    void readRows()
-    {
-        for (const auto& [field, edit] : edits_)
-            model_.setValueText(field, platform::toUtf8(edit->GetValue()));
+        list_.deleteAll();
+        model_.buildItems(tree_);
+        list_.fill(tree_);
+        rows_->refresh();
     }
 
     void apply()
     {
         model_.name = platform::toUtf8(name_->GetValue());
         model_.prefix = platform::toUtf8(prefix_->GetValue());
-        readRows();
+        rows_->finishEditor(true);
         if (model_.apply(library_))
             EndModal(wxID_OK);
     }
@@ -110,8 +94,10 @@ private:
     wxChoice* type_ = nullptr;
     wxTextCtrl* name_ = nullptr;
     wxTextCtrl* prefix_ = nullptr;
-    wxPanel* rowsPanel_ = nullptr;
-    std::vector<std::pair<BeamProfileParamsDlg::Field, wxTextCtrl*>> edits_;
+    // The list's rows point at the tree's items: the tree outlives them.
+    PropertyItemTree tree_;
+    PropertyListCtrl list_;
+    TreeGridWindow* rows_ = nullptr;
 };
 
 }  // namespace

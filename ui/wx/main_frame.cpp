@@ -15,12 +15,15 @@
 #include "editor/gl_surface.h"
 #include "model/core/main_window_services.h"
 #include "ui/edit_commands.h"
+#include "ui/element_dialog_commands.h"
 #include "ui/main_frame_ids.h"
 #include "ui/main_frame_toolbars.h"
 #include "ui/menu_tables.h"
 #include "ui/plan_commands.h"
+#include "ui/profile_commands.h"
 #include "ui/view3d_commands.h"
 #include "ui/wx/gl_canvas.h"
+#include "ui/wx/profile_library_dialog_view.h"
 
 namespace gui {
 
@@ -116,6 +119,8 @@ WxMainFrame::WxMainFrame()
     registerEditCommands(view_);
     registerPlanCommands(view_);
     registerView3DCommands(view_);
+    registerElementDialogCommands(view_);
+    registerProfileCommands(view_, [this](int kind) { return chooseProfileInLibrary(this, kind); });
     commands_.add({kStatusBarCommand}, [this] {
         GetStatusBar()->Show(!GetStatusBar()->IsShown());
         Layout();

@@ -10,10 +10,14 @@
 
 #include "editor/editors_manager.h"
 #include "model/core/house.h"
+#include "model/walls/beam.h"
 #include "platform/wx/wx_ui.h"
+#include "ui/beam_ends_dialog.h"
 #include "ui/beam_profile_dialog.h"
 #include "ui/profile_library_dialog.h"
+#include "ui/wx/beam_ends_dialog_view.h"
 #include "ui/wx/beam_profile_dialog_view.h"
+#include "ui/wx/embrasure_dialog_view.h"
 
 namespace gui {
 
@@ -64,6 +68,14 @@ public:
         addButton(buttons, kActiveId, "Сделать активным", [this] { model_.makeActive(); });
         body->Add(buttons, 0);
         column->Add(body, 1, wxEXPAND | wxALL, 8);
+        if (model_.choosing) {
+            // The opener acts on the profile made active here.
+            auto* answer = new wxBoxSizer(wxHORIZONTAL);
+            answer->AddStretchSpacer();
+            answer->Add(new wxButton(this, wxID_OK, "OK"), 0, wxRIGHT, 6);
+            answer->Add(new wxButton(this, wxID_CANCEL, text("Отмена")));
+            column->Add(answer, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+        }
         SetSizerAndFit(column);
 
         kinds_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
@@ -118,10 +130,23 @@ private:
 
 }  // namespace
 
-void runProfileLibraryDialog(wxWindow* parent, ProfileLibraryDlg& model)
+bool runProfileLibraryDialog(wxWindow* parent, ProfileLibraryDlg& model)
 {
     ProfileLibraryDialogView view(parent, model);
-    view.ShowModal();
+    return view.ShowModal() == wxID_OK;
+}
+
+bool chooseProfileInLibrary(wxWindow* parent, int kind)
+{
+    logic_model::House* house = logic_model::currentHouse();
+    if (!house)
+        return false;
+    ProfileLibraryDlg model;
+    model.library = house->getProfileLibrary();
+    model.kind = kind;
+    model.kindLocked = true;
+    model.choosing = true;
+    return runProfileLibraryDialog(parent, model);
 }
 
 void showProfileLibraryDialog(wxWindow* parent, int kind, bool locked)
@@ -138,8 +163,14 @@ void showProfileLibraryDialog(wxWindow* parent, int kind, bool locked)
 
 void WxMediatorDialogs::showProfileLibrary(int kind) { showProfileLibraryDialog(parent_, kind, false); }
 
-void WxMediatorDialogs::editBeamEnds(const std::list<logic_model::Beam*>&) {}
+void WxMediatorDialogs::editBeamEnds(const std::list<logic_model::Beam*>& logs) {
+    BeamEndsDlg model;
+    model.beams.assign(logs.begin(), logs.end());
+    runBeamEndsDialog(parent_, model);
+}
 
-bool WxMediatorDialogs::editEmbrasure(View2D::EmbrasureDialogRequest&) { return false; }
+bool WxMediatorDialogs::editEmbrasure(View2D::EmbrasureDialogRequest& request) {
+    return runEmbrasureDialog(parent_, request);
+}
 
 }  // namespace gui

@@ -1,6 +1,6 @@
 #pragma once
 // The wx view of "Библиотека профилей", and the mediator's dialogs the program
-// installs (the profile library; the dialogs not built yet answer Cancel).
+// installs: the profile library, the beam-end and the opening dialogs.
 #include "mediator2d/mediator_dialogs.h"
 
 class wxWindow;
@@ -9,8 +9,11 @@ namespace gui {
 
 class ProfileLibraryDlg;
 
-// Runs the dialog modally on the model (library, kind and lock set).
-void runProfileLibraryDialog(wxWindow* parent, ProfileLibraryDlg& model);
+// Runs the dialog modally on the model (library, kind and lock set); true
+// when it ended with OK.
+bool runProfileLibraryDialog(wxWindow* parent, ProfileLibraryDlg& model);
+// The current house's library locked on kind in its choosing mode; true on OK.
+bool chooseProfileInLibrary(wxWindow* parent, int kind);
 // The current house's library on kind; the kind list disabled when locked.
 void showProfileLibraryDialog(wxWindow* parent, int kind, bool locked);
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <boost/serialization/assume_abstract.hpp>
+
 #include "view2d/annotations/service_object.h"
 
 namespace View2D {
@@ -33,7 +35,17 @@ protected:
     explicit Dimension(bool userDefined) : ServiceObject(userDefined) {}
     Dimension(const Dimension&) = default;
     Dimension& operator=(const Dimension&) = default;
+
+private:
+    friend class boost::serialization::access;
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int)
+    {
+        ar& boost::serialization::make_nvp("ServiceObject", boost::serialization::base_object<ServiceObject>(*this));
+    }
 };
 
 }  // namespace Service
 }  // namespace View2D
+
+BOOST_SERIALIZATION_ASSUME_ABSTRACT(View2D::Service::Dimension)

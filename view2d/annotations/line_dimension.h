@@ -3,8 +3,11 @@
 // millimetres; the setters that move a point bring it up to date.
 #include <string>
 
+#include <boost/serialization/export.hpp>
+
 #include "geometry/values/point2d.h"
 #include "geometry/values/point3d.h"
+#include "model/core/geometry_serialization.h"
 #include "view2d/annotations/dimension.h"
 
 namespace View2D {
@@ -56,7 +59,29 @@ private:
     math::geometry3D::Point storedFirst_;
     math::geometry3D::Point storedSecond_;
     math::geometry3D::Point storedOffset_;
+
+    friend class boost::serialization::access;
+    template <class Archive>
+    void fields(Archive& ar)
+    {
+        ar& boost::serialization::make_nvp("Dimension", boost::serialization::base_object<Dimension>(*this));
+        ar& boost::serialization::make_nvp("first", first_);
+        ar& boost::serialization::make_nvp("second", second_);
+        ar& boost::serialization::make_nvp("mode", mode_);
+        ar& boost::serialization::make_nvp("offset", offset_);
+        ar& boost::serialization::make_nvp("flipped", flipped_);
+        ar& boost::serialization::make_nvp("text", text_);
+        ar& boost::serialization::make_nvp("storedFirst", storedFirst_);
+        ar& boost::serialization::make_nvp("storedSecond", storedSecond_);
+        ar& boost::serialization::make_nvp("storedOffset", storedOffset_);
+    }
+    TARVEL_SERIALIZE_FIELDS_THEN_AFTER_LOAD(LineDimension)
 };
 
 }  // namespace Service
 }  // namespace View2D
+
+// Version 2 and later keep the 2D points they store.
+BOOST_CLASS_VERSION(View2D::Service::LineDimension, 2)
+BOOST_CLASS_EXPORT_KEY(View2D::Service::LineDimension)
+TARVEL_SERVICE_OBJECT_LOADS_FROM_FLAG_CONSTRUCTOR(View2D::Service::LineDimension)

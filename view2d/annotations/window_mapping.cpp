@@ -15,6 +15,12 @@ Point toWindow(const model_editor::View& view, const Point& p)
     return host ? host->worldToScreen(p) : p;
 }
 
+Point fromWindow(const model_editor::View& view, const Point& p)
+{
+    const model_editor::ViewHost* host = view.getEditor();
+    return host ? host->screenToWorld(p) : p;
+}
+
 math::AlignRect windowRect(const model_editor::View& view)
 {
     const model_editor::ViewHost* host = view.getEditor();

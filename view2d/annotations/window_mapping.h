@@ -11,6 +11,8 @@
 namespace View2D {
 
 math::geometry2D::Point toWindow(const model_editor::View& view, const math::geometry2D::Point& p);
+// The model point under a window point.
+math::geometry2D::Point fromWindow(const model_editor::View& view, const math::geometry2D::Point& p);
 math::AlignRect windowRect(const model_editor::View& view);
 math::AlignRect visibleModelRect(const model_editor::View& view);
 

@@ -143,7 +143,7 @@ void ChildBeamView::rebuildPrimitives()
     for (const Point& p : outline)
         body->addPoint(p);
     body->setFillColor(tooLong ? tooLongFill() : woodFill());
-    if (!outlineSelfIntersecting)
+    if (!outlineSelfIntersecting && fillsBody())
         body->triangulate(true);
     out.push_back(body);
 

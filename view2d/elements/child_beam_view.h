@@ -53,6 +53,9 @@ public:
 protected:
     // The wood colour by the view's state.
     Color stateColor() const;
+    // Whether the body's fill is prepared; drawings that are only ever
+    // printed unfilled skip its triangulation.
+    virtual bool fillsBody() const { return true; }
 
     std::vector<math::geometry2D::Point> outline;
     std::vector<NotchContour> notchContours;

@@ -7,6 +7,7 @@
 // A view class calls the base constructor, setKey with the address of what it
 // shows, then updateGeometry.
 #include <list>
+#include <tuple>
 
 #include <boost/shared_ptr.hpp>
 
@@ -70,8 +71,18 @@ public:
     // else the view's own colour. Views with another rule override it.
     virtual View2D::Color colorByState(const View2D::Color& own) const;
 
-    void setKey(const void* key) { key_ = key; }
+    // Views of parts of one element (the points, edges and surfaces of a
+    // roof) share the element as key and tell themselves apart by the index.
+    void setKey(const void* key, int index = 0)
+    {
+        key_ = key;
+        keyIndex_ = index;
+    }
     const void* getKey() const { return key_; }
+    int getKeyIndex() const { return keyIndex_; }
+    // What the editor remembers the view's state under: key, index and kind.
+    using StateKey = std::tuple<const void*, int, int>;
+    StateKey getStateKey() const { return StateKey(key_, keyIndex_, getKind()); }
     ViewHost* getEditor() const { return editor_; }
     bool isEnabled() const { return enabled_; }
     bool isHighlighted() const { return highlighted_; }
@@ -101,6 +112,7 @@ private:
     bool highlighted_ = false;
     bool hidden_ = false;
     const void* key_ = nullptr;
+    int keyIndex_ = 0;
     ViewHost* editor_ = nullptr;
     View* parent_ = nullptr;
 };

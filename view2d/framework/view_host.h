@@ -28,6 +28,8 @@ public:
 
     // The GL window point (pixels, y up from the bottom-left) of a model point.
     virtual math::geometry2D::Point worldToScreen(const math::geometry2D::Point& p) const { return p; }
+    // Its inverse: the model point under a GL window point (y up).
+    virtual math::geometry2D::Point screenToWorld(const math::geometry2D::Point& p) const { return p; }
     // The model rectangle the window shows.
     virtual math::AlignRect getVisibleRect() const { return math::AlignRect(); }
     // (0, 0)-(window width, window height), in pixels.

@@ -10,12 +10,12 @@ void ViewStateMemory::record(const View& view)
     state.highlighted = view.isHighlighted();
     state.hidden = view.isHidden();
     state.selected = view.isSelected();
-    states_.emplace(std::make_pair(view.getKey(), view.getKind()), state);
+    states_.emplace(view.getStateKey(), state);
 }
 
 void ViewStateMemory::restore(View& view) const
 {
-    const auto found = states_.find(std::make_pair(view.getKey(), view.getKind()));
+    const auto found = states_.find(view.getStateKey());
     if (found == states_.end())
         return;
     if (found->second.hidden)

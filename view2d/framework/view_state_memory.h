@@ -2,15 +2,15 @@
 // The editor's memory of view states across rebuilds. Views are thrown away
 // and built anew after every model change; their selected, highlighted and
 // hidden flags survive here. A state belongs to a state key (what the view
-// shows) together with the view kind, so two views of one element (a column
-// in plan and its mark) keep states of their own.
+// shows) together with its index and the view kind, so two views of one
+// element (a column in plan and its mark, two edges of a roof) keep states
+// of their own.
 #include <cstddef>
 #include <map>
-#include <utility>
+
+#include "view2d/framework/view.h"
 
 namespace model_editor {
-
-class View;
 
 class ViewStateMemory {
 public:
@@ -28,7 +28,7 @@ private:
         bool hidden = false;
         bool selected = false;
     };
-    std::map<std::pair<const void*, int>, State> states_;
+    std::map<View::StateKey, State> states_;
 };
 
 }  // namespace model_editor

@@ -19,33 +19,13 @@
 #include "ui/main_frame_ids.h"
 #include "ui/wx/gl_canvas.h"
 #include "ui/wx/main_frame.h"
+#include "ui/wx/tests/wx_test_app.h"
 
 namespace {
 
 using namespace gui;
 
-bool haveDisplay()
-{
-    const char* display = std::getenv("DISPLAY");
-    return display && *display;
-}
-
-// wx is started once for the whole test program.
-bool startWx()
-{
-    static bool started = false;
-    static bool tried = false;
-    if (!tried && haveDisplay()) {
-        tried = true;
-        static int argc = 1;
-        static char name[] = "tarvel_ui_wx_tests";
-        static char* argv[] = {name, nullptr};
-        // A GUI application object, so that GTK opens the display.
-        wxApp::SetInstance(new wxApp);
-        started = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-    }
-    return started;
-}
+using gui::testing::startWx;
 
 class WxMainFrameTest : public ::testing::Test {
 protected:

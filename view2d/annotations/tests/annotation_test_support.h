@@ -21,6 +21,10 @@ public:
     {
         return math::geometry2D::Point((p.x - left_) * scale_, (p.y - bottom_) * scale_);
     }
+    math::geometry2D::Point screenToWorld(const math::geometry2D::Point& p) const override
+    {
+        return math::geometry2D::Point(p.x / scale_ + left_, p.y / scale_ + bottom_);
+    }
     math::AlignRect getVisibleRect() const override
     {
         return math::AlignRect(left_, bottom_, left_ + width_ / scale_, bottom_ + height_ / scale_);

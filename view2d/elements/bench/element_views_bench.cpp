@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <boost/make_shared.hpp>
 
@@ -13,14 +12,13 @@
 #include "model/walls/house_axis.h"
 #include "model/testing/generated_house.h"
 #include "model/walls/wall.h"
-#include "platform/offscreen_gl/offscreen_gl_context.h"
+#include "view2d/elements/bench/bench_canvas.h"
 #include "view2d/elements/beam_row_view.h"
 #include "view2d/elements/child_beam_view.h"
 #include "view2d/elements/child_embrasure_front_view.h"
 #include "view2d/elements/child_embrasure_up_view.h"
 #include "view2d/elements/composite_wall_view.h"
 #include "view2d/elements/wall_view.h"
-#include "view2d/framework/gl_font_manager.h"
 
 namespace {
 
@@ -45,39 +43,7 @@ logic_model::House& generatedHouse()
 
 int logCount(const logic_model::House& house) { return static_cast<int>(model_testing::logCount(house)); }
 
-// A current 1280 x 1024 context showing the given world rectangle.
-class Canvas {
-public:
-    Canvas(double left, double right, double bottom, double top) : context_(1280, 1024)
-    {
-        ready_ = context_.makeCurrent();
-        if (!ready_)
-            return;
-        Text::GLFontManager::Instance().setDeviceContext(context_.token());
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        gluOrtho2D(left, right, bottom, top);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    }
-    ~Canvas()
-    {
-        if (ready_)
-            Text::GLFontManager::Instance().setDeviceContext(nullptr);
-    }
-    bool ready() const { return ready_; }
-    void clear()
-    {
-        glClearColor(1, 1, 1, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-
-private:
-    platform::OffscreenGlContext context_;
-    bool ready_ = false;
-};
+using view2d_bench::Canvas;
 
 void BM_PlanViewsOfALargeHouse(benchmark::State& state)
 {

@@ -1,0 +1,31 @@
+#include "report/output/dxf_export.h"
+
+#include "platform/notify_user.h"
+
+namespace logic_model {
+namespace report {
+
+bool exportPagesToDxf(const std::vector<DxfPage>& pages, const std::string& fileName)
+{
+    DxfWriter writer;
+    bool ok = writer.open(fileName);
+    if (ok) {
+        ok = writer.writeHeader() && ok;
+        for (const DxfPage& page : pages)
+            ok = writer.writePage(page) && ok;
+        // The file is saved only when everything before went in: a drawing
+        // with a gap would read as complete.
+        if (ok)
+            ok = writer.save();
+    }
+    writer.drawing().discard();
+    writer.drawing().unload();
+    if (ok)
+        NotifyUser::Message("DXF файл успешно создан.", MessageType::Ok);
+    else
+        NotifyUser::Message("Не удалось создать DXF файл \"" + fileName + "\".", MessageType::Ok);
+    return ok;
+}
+
+}  // namespace report
+}  // namespace logic_model

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/headless_ui.h"
+#include "platform/printers.h"
+#include "report/output/tests/print_test_support.h"
+#include "report/output/printer_output.h"
+
+namespace {
+
+using logic_model::report::PrintSettings;
+using logic_model::report::SheetParams;
+
+SheetParams sheet(int format, int orientation)
+{
+    SheetParams s;
+    s.setPaperFormat(format);
+    s.setOrientation(orientation);
+    return s;
+}
+
+TEST(MakePrintSettings, PaperCodesOrientationAndCustomSizes)
+{
+    PrintSettings a3 = logic_model::report::makePrintSettings(sheet(SheetParams::A3, SheetParams::Landscape));
+    EXPECT_EQ(a3.paperSize, 8);
+    EXPECT_EQ(a3.orientation, 2);
+    PrintSettings a4 = logic_model::report::makePrintSettings(sheet(SheetParams::A4, SheetParams::Portrait));
+    EXPECT_EQ(a4.paperSize, 9);
+    EXPECT_EQ(a4.orientation, 1);
+
+    SheetParams custom = sheet(SheetParams::Custom, SheetParams::Landscape);
+    custom.setCustomPaperSize(21000.0, 14850.0);
+    custom.setOrientation(SheetParams::Portrait);
+    PrintSettings c = logic_model::report::makePrintSettings(custom);
+    EXPECT_TRUE(c.custom);
+    EXPECT_EQ(c.paperLength, 2100);
+    EXPECT_EQ(c.paperWidth, 1485);
+    EXPECT_EQ(c.orientation, 1);
+    platform::PrintMedia media = logic_model::report::toPrintMedia(c);
+    EXPECT_DOUBLE_EQ(media.widthMm, 148.5);
+    EXPECT_DOUBLE_EQ(media.heightMm, 210.0);
+    EXPECT_EQ(platform::cupsMediaKeyword(media), "Custom.148.5x210mm");
+
+    platform::PrintMedia landscape = logic_model::report::toPrintMedia(a3);
+    EXPECT_EQ(landscape.name, "A3");
+    EXPECT_TRUE(landscape.landscape);
+    EXPECT_DOUBLE_EQ(landscape.widthMm, 420.0);
+}
+
+class PrinterOutput : public ::testing::Test {
+protected:
+    platform::HeadlessUiScope ui;
+    platform::HeadlessPrintersScope printers;
+    output_test::ScriptedDialogs dialogs;
+
+    // A job whose pages are a few bytes of PDF.
+    static logic_model::report::PrintJobPages pages(const SheetParams& paper)
+    {
+        return {paper, [](const std::filesystem::path& file) {
+                    std::ofstream(file) << "%PDF-1.4\n%%EOF\n";
+                    return true;
+                }};
+    }
+};
+
+TEST_F(PrinterOutput, NoPrinterOffersAnEmptyListAndPrintsNothing)
+{
+    dialogs.printAnswer = View2D::PrintDialogRequest{};
+    logic_model::report::PrintRequest request;
+    ASSERT_TRUE(logic_model::report::choosePrinter(request));
+    ASSERT_TRUE(dialogs.shownPrint);
+    EXPECT_TRUE(dialogs.shownPrint->printers.empty());
+    EXPECT_EQ(dialogs.shownPrint->preselected, -1);
+    EXPECT_FALSE(logic_model::report::printJobs(request, {pages(SheetParams())}));
+    EXPECT_TRUE(printers->jobs().empty());
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(ui->messages()[0].text, "Принтер не выбран.");
+}
+
+TEST_F(PrinterOutput, TheDefaultIsPreselectedByExactNameAndCancelPrintsNothing)
+{
+    printers->addPrinter("Office");
+    printers->addPrinter("Plotter");
+    printers->addPrinter("plotter");
+    printers->setDefault(std::string("plotter"));
+    logic_model::report::PrintRequest request;
+    EXPECT_FALSE(logic_model::report::choosePrinter(request));
+    ASSERT_TRUE(dialogs.shownPrint);
+    EXPECT_EQ(dialogs.shownPrint->printers, (std::vector<std::string>{"Office", "Plotter", "plotter"}));
+    EXPECT_EQ(dialogs.shownPrint->preselected, 2);
+    EXPECT_TRUE(request.printer.empty());
+    EXPECT_TRUE(printers->jobs().empty());
+
+    printers->setDefault(std::string("Elsewhere"));
+    logic_model::report::choosePrinter(request);
+    EXPECT_EQ(dialogs.shownPrint->preselected, -1);
+}
+
+TEST_F(PrinterOutput, EveryReportIsOneJobOnItsOwnPaperWithTheCopies)
+{
+    printers->addPrinter("Office");
+    View2D::PrintDialogRequest answer;
+    answer.printer = "Office";
+    answer.copies = 3;
+    answer.area = 2;
+    dialogs.printAnswer = answer;
+    logic_model::report::PrintRequest request;
+    ASSERT_TRUE(logic_model::report::choosePrinter(request));
+    EXPECT_EQ(request.area, 2);
+
+    SheetParams custom = sheet(SheetParams::Custom, SheetParams::Portrait);
+    custom.setCustomPaperSize(21000.0, 14850.0);
+    ASSERT_TRUE(logic_model::report::printJobs(
+        request, {pages(sheet(SheetParams::A4, SheetParams::Portrait)),
+                  pages(sheet(SheetParams::A3, SheetParams::Landscape)), pages(custom)}));
+    ASSERT_EQ(printers->jobs().size(), 3u);
+    const char* media[] = {"A4", "A3", "Custom.148.5x210mm"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const platform::PrintJob& job = printers->jobs()[i].job;
+        EXPECT_EQ(job.title, "Tarvel Report");
+        EXPECT_EQ(job.copies, 3);
+        EXPECT_EQ(platform::cupsMediaKeyword(job.media), media[i]);
+        EXPECT_GT(printers->jobs()[i].fileSize, 0u);
+        EXPECT_FALSE(std::filesystem::exists(job.file));  // removed after submission
+    }
+    EXPECT_TRUE(ui->messages().empty());
+}
+
+TEST_F(PrinterOutput, ARefusedJobIsToldAndStopsTheRun)
+{
+    printers->addPrinter("Office");
+    printers->refuseNextJob("printer is stopped");
+    logic_model::report::PrintRequest request{"Office", 1, 1};
+    EXPECT_FALSE(logic_model::report::printJobs(request, {pages(SheetParams()), pages(SheetParams())}));
+    EXPECT_TRUE(printers->jobs().empty());
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_NE(ui->messages()[0].text.find("printer is stopped"), std::string::npos);
+    EXPECT_NE(ui->messages()[0].text.find("Office"), std::string::npos);
+}
+
+}  // namespace

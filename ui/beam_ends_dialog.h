@@ -1,0 +1,126 @@
+#pragma once
+// The model of "Параметры торцов": the two end treatments of one or more
+// beams edited at once, the start end on the left, the finish end on the
+// right. Every edit is made on working copies; only OK writes them into the
+// beams, all in one undo step.
+#include <array>
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/walls/beam_end.h"
+
+namespace logic_model {
+class CommonBeam;
+}
+
+namespace gui {
+
+class BeamEndsDlg {
+public:
+    enum Side { Left = 0, Right = 1 };
+
+    static const char* const kTitle;  // "Параметры торцов"
+    // "Без подрезки" … "Трапеция шип", entry = end kind.
+    static const std::vector<std::string>& kindTexts();
+    // "Спереди", "Сзади", "С двух сторон": flat-cut type = entry + 1.
+    static const std::vector<std::string>& flatCutSideTexts();
+
+    BeamEndsDlg();
+    ~BeamEndsDlg();
+    BeamEndsDlg(const BeamEndsDlg&) = delete;
+    BeamEndsDlg& operator=(const BeamEndsDlg&) = delete;
+
+    // Filled by the caller before the dialog runs; the beams belong to the model.
+    std::list<logic_model::CommonBeam*> beams;
+
+    // Opening: the working ends are copies of the first beam's ends.
+    void initDialog();
+
+    // The end kind list.
+    int kindSelection(Side side) const;
+    // A new end of that kind with its default sizes (entry 0: none).
+    void selectKind(Side side, int entry);
+
+    // "Параметры:": "name = value" lines and the selected one.
+    const std::vector<std::string>& paramLines(Side side) const { return sides_[side].lines; }
+    int paramSelection(Side side) const { return sides_[side].paramSelection; }
+    void selectParam(Side side, int line);
+    // "Значение параметра:".
+    const std::string& valueText(Side side) const { return sides_[side].valueText; }
+    // Typed into the value edit: the selected size takes the number at once.
+    void setValueText(Side side, const std::string& text);
+
+    // "Тип выреза:": empty and disabled for kinds without a direction.
+    std::vector<std::string> cutTypeTexts(Side side) const;
+    bool cutTypeEnabled(Side side) const { return !cutTypeTexts(side).empty(); }
+    int cutTypeSelection(Side side) const;
+    void selectCutType(Side side, int entry);
+
+    // "Лыска под наличник" with "Тип лыски:" and "Параметры лыски".
+    bool flatCutChecked(Side side) const;
+    bool flatCutControlsEnabled(Side side) const { return flatCutChecked(side); }
+    int flatCutSideSelection(Side side) const;
+    void setFlatCut(Side side, bool on);
+    void selectFlatCutSide(Side side, int entry);
+    // "Параметры лыски": runs the flat-cut dialog, then the side's cut
+    // takes the project's sizes again, whatever the dialog answered.
+    void editFlatCutParams(Side side, const std::function<void()>& runFlatCutDialog);
+
+    // OK: every beam takes copies of the working ends that fit it, in one
+    // undo step. A beam an end does not fit keeps its old end on that side;
+    // when there are such beams the user is told how many. Returns their count.
+    int apply();
+
+    const logic_model::BeamEnd* workingEnd(Side side) const { return sides_[side].end.get(); }
+
+private:
+    struct SideState {
+        std::unique_ptr<logic_model::BeamEnd> end;
+        std::vector<logic_model::BeamEndParam> params;
+        std::vector<std::string> lines;
+        int paramSelection = -1;
+        std::string valueText;
+        int flatCutSide = 0;
+    };
+
+    void refresh(Side side);
+    void rebuildLines(Side side);
+
+    std::array<SideState, 2> sides_;
+};
+
+// The model of "Параметры лыски": the project's flat-cut width, depth and
+// rounding radius, written to the project settings on OK.
+class FlatCutParamsDlg {
+public:
+    static const char* const kTitle;  // "Параметры лыски"
+    enum Field { Width = 0, Depth = 1, Radius = 2 };
+    static const std::array<const char*, 3> kLabels;  // "Ширина лыски:" …
+
+    // The project's values, whole millimetres.
+    void initDialog();
+    std::array<std::string, 3> texts;
+    // Each text must hold a whole number 0–9999; otherwise the range message
+    // is shown, nothing is written and the field to focus is returned.
+    // -1 when all were taken and written.
+    int confirm();
+};
+
+// The model of "Параметры паза": the project's key-groove width and depth
+// ("Прямой паз" of the beam-end settings), written on OK.
+class SlotEndParamsDlg {
+public:
+    static const char* const kTitle;  // "Параметры паза"
+    enum Field { Width = 0, Depth = 1 };
+    static const std::array<const char*, 2> kLabels;  // "Ширина паза:", "Глубина паза:"
+
+    void initDialog();
+    std::array<std::string, 2> texts;
+    // As FlatCutParamsDlg::confirm.
+    int confirm();
+};
+
+}  // namespace gui

@@ -1,0 +1,48 @@
+#include "ui/element_dialog_commands.h"
+
+#include "editor/model_editor.h"
+#include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/walls_mediator.h"
+#include "mediator2d/walls_mediator_support.h"
+#include "ui/main_frame_ids.h"
+#include "ui/main_view.h"
+#include "view2d/framework/view_kind.h"
+
+namespace gui {
+
+namespace {
+
+constexpr int kCmdEditBeamEnds = 2661;
+constexpr int kCmdEditOpening = 2390;
+
+View2D::WallsMediator* wallsMediator() {
+    View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance();
+    return mediator ? mediator->walls.get() : nullptr;
+}
+
+}  // namespace
+
+void registerElementDialogCommands(MainView& view) {
+    CommandTable& table = view.commands();
+    auto inWallEditor = [&view] { return view.editorKind() == kWallEditor && view.editor() != nullptr; };
+
+    table.add({kCmdEditBeamEnds}, [&view] {
+        model_editor::ViewList logs;
+        view.editor()->getSelectedViews(model_editor::kBeamKind, logs);
+        if (View2D::WallsMediator* walls = wallsMediator())
+            walls->editBeamEnds(logs);
+    }, enabledWhen([&view, inWallEditor] { return inWallEditor() && view.selectedCount(model_editor::kBeamKind) > 0; }));
+
+    table.add({kCmdEditOpening}, [&view] {
+        model_editor::ViewList openings;
+        view.editor()->getSelectedViews(model_editor::kEmbrasureKind, openings);
+        View2D::WallsMediator* walls = wallsMediator();
+        if (!walls || openings.size() != 1 || !openings.front())
+            return;
+        walls->editEmbrasure(View2D::mediator_support::embrasureOfView(*openings.front()));
+    }, enabledWhen([&view, inWallEditor] {
+        return inWallEditor() && view.selectedCount(model_editor::kEmbrasureKind) == 1;
+    }));
+}
+
+}  // namespace gui

@@ -1,0 +1,329 @@
+#include "ui/embrasure_dialog.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/values/number_text.h"
+#include "geometry/values/numeric.h"
+#include "model/core/floor.h"
+#include "model/core/house.h"
+#include "model/core/slab.h"
+#include "model/walls/cover_beam.h"
+#include "platform/notify_user.h"
+#include "ui/common/field_number.h"
+
+namespace gui {
+
+namespace {
+
+std::string decimals(double value, int count) {
+    // + 0.0 keeps a rounded -0 from showing as "-0".
+    return View2D::Service::numberToString(math::round(value, count) + 0.0, count);
+}
+
+// Ascending, values within 0.00001 counted once, after a leading 0.
+std::vector<double> distinctAfterZero(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    std::vector<double> distinct{0.0};
+    for (double value : values) {
+        if (std::fabs(value - distinct.back()) > 0.00001)
+            distinct.push_back(value);
+    }
+    return distinct;
+}
+
+}  // namespace
+
+const char* const CEmbrasureDlg::kTitle = "Параметры проема";
+const char* const CEmbrasureDlg::kBadContour = "Параметры контура проема заданы неверно";
+
+std::vector<CEmbrasureDlg::SlabLevels> CEmbrasureDlg::slabLevelsOf(const logic_model::House& house) {
+    std::vector<SlabLevels> levels;
+    for (int i = 0; i < house.getSlabsCount(); ++i) {
+        const logic_model::Slab* slab = house.getSlab(i);
+        if (!slab)
+            continue;
+        SlabLevels entry;
+        entry.height = slab->getLevel();
+        for (int b = 0; b < slab->getCoverBeamsCount(); ++b)
+            entry.beamHeights.push_back(slab->getCoverBeam(b)->getHeight());
+        for (int f = 0; f < slab->getFloorsCount(); ++f)
+            entry.floorThicknesses.push_back(slab->getFloor(f)->getThickness());
+        levels.push_back(entry);
+    }
+    return levels;
+}
+
+void CEmbrasureDlg::setup(const View2D::EmbrasureDialogRequest& request, std::vector<SlabLevels> slabs,
+                          bool keepDefaultContour) {
+    placement_ = request.placement;
+    rowHeight_ = request.courseHeight;
+    referencePositions_ = request.axisPositions;
+    referenceNames_ = request.axisNames;
+    referenceNames_.resize(referencePositions_.size());
+    slabs_ = std::move(slabs);
+    openingKind = request.kind;
+    contour_ = keepDefaultContour ? logic_model::EmbrasureContour() : request.contour;
+    contour_.setScale(rowHeight_);
+}
+
+void CEmbrasureDlg::initDialog() {
+    params_ = contour_.getParams();
+    paramSelection_ = -1;
+    valueText_.clear();
+    valueCoursesText_.clear();
+    if (!params_.empty())
+        selectParam(0);
+    reference_ = 0;
+    offsetText_ = decimals(placement_.offset, 0);
+    levelBase_ = beam_ = floor_ = 0;
+    beamHeights_ = {0.0};
+    floorThicknesses_ = {0.0};
+    levelText_ = decimals(placement_.level, 0);
+    levelInCourses_ = false;
+    readLevel();
+    updateLevel();
+}
+
+std::vector<std::string> CEmbrasureDlg::kindNames() {
+    std::vector<std::string> names;
+    for (const auto& type : logic_model::EmbrasureContour::contourTypes())
+        names.push_back(type->getName());
+    return names;
+}
+
+void CEmbrasureDlg::selectKind(int kind) {
+    const logic_model::EmbrasureContourType* type = logic_model::EmbrasureContour::contourType(kind);
+    if (!type)
+        return;
+    contour_.setKind(kind);
+    const int count = type->getParamCount();
+    const auto& templates = type->getTemplates();
+    params_.resize(count);
+    for (int i = 0; i < count && i < static_cast<int>(templates.size()); ++i) {
+        params_[i].caption = templates[i].caption;
+        params_[i].symbol = templates[i].symbol;
+        params_[i].note = templates[i].note;
+    }
+    if (paramSelection_ >= count)
+        paramSelection_ = -1;
+    if (paramSelection_ < 0 && count > 0)
+        selectParam(0);
+    else if (count == 0) {
+        valueText_.clear();
+        valueCoursesText_.clear();
+    }
+}
+
+std::string CEmbrasureDlg::picturePath() const {
+    const logic_model::EmbrasureContourType* type = logic_model::EmbrasureContour::contourType(contour_.getKind());
+    return type ? type->getPicture() : std::string();
+}
+
+std::vector<std::string> CEmbrasureDlg::paramLines() const {
+    std::vector<std::string> lines;
+    for (const auto& param : params_) {
+        const std::string value =
+            param.inCourses ? decimals(param.value, 2) + " ряд." : decimals(param.value, 0) + " мм";
+        lines.push_back(param.caption + " (" + param.symbol + ") =    " + value);
+    }
+    return lines;
+}
+
+void CEmbrasureDlg::selectParam(int line) {
+    if (line < 0 || line >= static_cast<int>(params_.size()))
+        return;
+    paramSelection_ = line;
+    // A size stored in courses is edited in millimetres from here on.
+    logic_model::contur_param& param = params_[line];
+    const double value = param.inCourses ? param.value * rowHeight_ : param.value;
+    valueText_ = decimals(value, 0);
+    valueCoursesText_ = rowHeight_ > 0.0 ? decimals(value / rowHeight_, 2) : "0.00";
+}
+
+void CEmbrasureDlg::storeSelectedValue(double value) {
+    if (paramSelection_ < 0 || paramSelection_ >= static_cast<int>(params_.size()))
+        return;
+    params_[paramSelection_].value = value;
+    params_[paramSelection_].inCourses = false;
+}
+
+void CEmbrasureDlg::setValueText(const std::string& text) {
+    valueText_ = text;
+    const double value = fieldNumber(text);
+    valueCoursesText_ = rowHeight_ > 0.0 ? decimals(value / rowHeight_, 2) : "0.00";
+    storeSelectedValue(value);
+}
+
+void CEmbrasureDlg::setValueCoursesText(const std::string& text) {
+    valueCoursesText_ = text;
+    const double value = fieldNumber(text) * rowHeight_;
+    valueText_ = decimals(value, 0);
+    storeSelectedValue(value);
+}
+
+std::vector<std::string> CEmbrasureDlg::referenceTexts() const {
+    std::vector<std::string> texts{"Начала стены"};
+    texts.insert(texts.end(), referenceNames_.begin(), referenceNames_.end());
+    return texts;
+}
+
+void CEmbrasureDlg::readOffset() {
+    double offset = fieldNumber(offsetText_);
+    if (reference_ > 0 && reference_ <= static_cast<int>(referencePositions_.size()))
+        offset += referencePositions_[reference_ - 1];
+    placement_.offset = math::round(offset, 0);
+}
+
+void CEmbrasureDlg::selectReference(int index) {
+    if (index < 0 || index > static_cast<int>(referencePositions_.size()))
+        return;
+    readOffset();
+    reference_ = index;
+    // The typed number stays: the opening moves to the new reference.
+    readOffset();
+}
+
+void CEmbrasureDlg::setOffsetText(const std::string& text) {
+    offsetText_ = text;
+    readOffset();
+}
+
+std::string CEmbrasureDlg::absoluteOffsetText() const {
+    return decimals(placement_.offset, 0);
+}
+
+std::vector<std::string> CEmbrasureDlg::levelBaseTexts() const {
+    std::vector<std::string> texts{"Основание сруба - 0.0"};
+    for (std::size_t i = 0; i < slabs_.size(); ++i)
+        texts.push_back("Перекрытие №" + std::to_string(i + 1) + " - " + decimals(slabs_[i].height, 0));
+    return texts;
+}
+
+std::vector<std::string> CEmbrasureDlg::beamTexts() const {
+    std::vector<std::string> texts{"Без балок - 0.0"};
+    for (std::size_t i = 1; i < beamHeights_.size(); ++i)
+        texts.push_back("Высота балки - " + decimals(beamHeights_[i], 0));
+    return texts;
+}
+
+std::vector<std::string> CEmbrasureDlg::floorTexts() const {
+    std::vector<std::string> texts{"Без пола - 0.0"};
+    for (std::size_t i = 1; i < floorThicknesses_.size(); ++i)
+        texts.push_back("Высота пола - " + decimals(floorThicknesses_[i], 0));
+    return texts;
+}
+
+double CEmbrasureDlg::levelBase() const {
+    const double slab = levelBase_ > 0 ? slabs_[levelBase_ - 1].height : 0.0;
+    return slab + beamHeights_[beam_] + floorThicknesses_[floor_];
+}
+
+void CEmbrasureDlg::readLevel() {
+    if (levelInCourses_)
+        placement_.level = math::round(levelBase() + fieldNumber(levelCoursesText_) * rowHeight_, 0);
+    else
+        placement_.level = fieldNumber(levelText_) + levelBase();
+    placement_.inCourses = false;
+}
+
+void CEmbrasureDlg::updateLevel() {
+    if (levelInCourses_)
+        levelText_ = decimals(placement_.level - levelBase(), 0);
+    else
+        levelCoursesText_ =
+            rowHeight_ > 0.0 ? decimals((placement_.level - levelBase()) / rowHeight_, 2) : std::string("0.00");
+}
+
+void CEmbrasureDlg::setLevelText(const std::string& text) {
+    levelText_ = text;
+    levelInCourses_ = false;
+    readLevel();
+    updateLevel();
+}
+
+void CEmbrasureDlg::setLevelCoursesText(const std::string& text) {
+    levelCoursesText_ = text;
+    levelInCourses_ = true;
+    readLevel();
+    updateLevel();
+}
+
+void CEmbrasureDlg::selectLevelBase(int index) {
+    if (index < 0 || index > static_cast<int>(slabs_.size()))
+        return;
+    levelBase_ = index;
+    beam_ = floor_ = 0;
+    if (index == 0) {
+        beamHeights_ = {0.0};
+        floorThicknesses_ = {0.0};
+    } else {
+        beamHeights_ = distinctAfterZero(slabs_[index - 1].beamHeights);
+        floorThicknesses_ = distinctAfterZero(slabs_[index - 1].floorThicknesses);
+    }
+    readLevel();
+    updateLevel();
+}
+
+void CEmbrasureDlg::selectBeam(int index) {
+    if (index < 0 || index >= static_cast<int>(beamHeights_.size()))
+        return;
+    beam_ = index;
+    readLevel();
+    updateLevel();
+}
+
+void CEmbrasureDlg::selectFloor(int index) {
+    if (index < 0 || index >= static_cast<int>(floorThicknesses_.size()))
+        return;
+    floor_ = index;
+    readLevel();
+    updateLevel();
+}
+
+std::string CEmbrasureDlg::absoluteLevelText() const {
+    return decimals(placement_.level, 0);
+}
+
+bool CEmbrasureDlg::confirm() {
+    if (!contour_.setParams(params_)) {
+        NotifyUser::Message(kBadContour, MessageType::Ok);
+        return false;
+    }
+    return true;
+}
+
+void CEmbrasureDlg::writeResult(View2D::EmbrasureDialogRequest& request) const {
+    request.contour = contour_;
+    request.placement = placement_;
+    if (openingKind >= 0 && openingKind <= 2)
+        request.kind = openingKind;
+}
+
+const char* const CutEmbrasureParamsDlg::kTitle = "Параметры подрезки проема";
+
+const std::vector<std::string>& CutEmbrasureParamsDlg::sideTexts() {
+    static const std::vector<std::string> texts = {"Спереди", "Сзади", "С двух сторон"};
+    return texts;
+}
+
+void CutEmbrasureParamsDlg::setFlatCut(bool on) {
+    flatCut = on;
+    if (!on)
+        flatCutSide = 0;
+}
+
+void CutEmbrasureParamsDlg::confirm() {
+    if (!flatCut) {
+        flatCutSide = 0;
+        logsAbove = 0;
+        logsBelow = 0;
+        return;
+    }
+    flatCutSide = std::clamp(sideSelection, 0, 2) + 1;
+    // One digit each, as the edits hold.
+    logsAbove = fieldInteger(logsAboveText.substr(0, 1));
+    logsBelow = fieldInteger(logsBelowText.substr(0, 1));
+}
+
+}  // namespace gui

@@ -1,0 +1,151 @@
+#pragma once
+// The models of "Параметры проема" (where an opening sits in its wall, its
+// contour kind and sizes, window, door or empty opening) and of "Параметры
+// подрезки проема" (the options of cutting a wall's logs along an opening).
+// Millimetres and courses mirror each other through the wall's row height.
+#include <string>
+#include <vector>
+
+#include "mediator2d/mediator_dialogs.h"
+
+namespace logic_model {
+class House;
+}
+
+namespace gui {
+
+class CEmbrasureDlg {
+public:
+    static const char* const kTitle;       // "Параметры проема"
+    static const char* const kBadContour;  // "Параметры контура проема заданы неверно"
+
+    // One slab as a level base: its height and the distinct heights of its
+    // beams and thicknesses of its floors.
+    struct SlabLevels {
+        double height = 0.0;
+        std::vector<double> beamHeights;
+        std::vector<double> floorThicknesses;
+    };
+    // The house's slabs in house order.
+    static std::vector<SlabLevels> slabLevelsOf(const logic_model::House& house);
+
+    // The request's placement, contour, kind, row height and axes; the
+    // contour kept unless keepDefaultContour asks for a fresh first kind.
+    void setup(const View2D::EmbrasureDialogRequest& request, std::vector<SlabLevels> slabs,
+               bool keepDefaultContour = false);
+    void initDialog();
+
+    // Contour kinds in the registry's order.
+    static std::vector<std::string> kindNames();
+    int kindSelection() const { return contour_.getKind(); }
+    // The kind's sizes: common ones keep their values, new ones start at 0.
+    void selectKind(int kind);
+    // The kind's picture file.
+    std::string picturePath() const;
+
+    // "Параметры:" and the selected size in millimetres and in courses.
+    std::vector<std::string> paramLines() const;
+    int paramSelection() const { return paramSelection_; }
+    void selectParam(int line);
+    const std::string& valueText() const { return valueText_; }
+    const std::string& valueCoursesText() const { return valueCoursesText_; }
+    void setValueText(const std::string& text);
+    void setValueCoursesText(const std::string& text);
+
+    // "Смещение:" from the chosen reference ("Начала стены" or an axis).
+    std::vector<std::string> referenceTexts() const;
+    int referenceSelection() const { return reference_; }
+    void selectReference(int index);
+    const std::string& offsetText() const { return offsetText_; }
+    void setOffsetText(const std::string& text);
+    // "Положение проема от начала стены: N мм."
+    std::string absoluteOffsetText() const;
+    double offset() const { return placement_.offset; }
+
+    // "Уровень:" in millimetres or courses above the chosen base.
+    std::vector<std::string> levelBaseTexts() const;
+    std::vector<std::string> beamTexts() const;
+    std::vector<std::string> floorTexts() const;
+    int levelBaseSelection() const { return levelBase_; }
+    int beamSelection() const { return beam_; }
+    int floorSelection() const { return floor_; }
+    void selectLevelBase(int index);
+    void selectBeam(int index);
+    void selectFloor(int index);
+    const std::string& levelText() const { return levelText_; }
+    const std::string& levelCoursesText() const { return levelCoursesText_; }
+    void setLevelText(const std::string& text);
+    void setLevelCoursesText(const std::string& text);
+    // "Высота проема от  основания сруба: N мм."
+    std::string absoluteLevelText() const;
+    double level() const { return placement_.level; }
+
+    // "Окно", "Дверь", "Пустой проем".
+    int openingKind = 0;
+
+    // OK: the contour rebuilt from its sizes; when it cannot be, the message
+    // is shown, false returned and the dialog stays open.
+    bool confirm();
+    // After a confirmed OK: the request takes the dialog's values.
+    void writeResult(View2D::EmbrasureDialogRequest& request) const;
+
+    const logic_model::EmbrasureContour& contour() const { return contour_; }
+    const std::vector<logic_model::contur_param>& params() const { return params_; }
+
+private:
+    void readOffset();
+    void readLevel();
+    void updateLevel();
+    double levelBase() const;
+    void storeSelectedValue(double value);
+
+    logic_model::EmbrasurePlacement placement_;
+    logic_model::EmbrasureContour contour_;
+    std::vector<logic_model::contur_param> params_;
+    double rowHeight_ = 0.0;
+    std::vector<double> referencePositions_;
+    std::vector<std::string> referenceNames_;
+    std::vector<SlabLevels> slabs_;
+    std::vector<double> beamHeights_{0.0};
+    std::vector<double> floorThicknesses_{0.0};
+    int reference_ = 0;
+    int levelBase_ = 0;
+    int beam_ = 0;
+    int floor_ = 0;
+    int paramSelection_ = -1;
+    std::string valueText_;
+    std::string valueCoursesText_;
+    std::string offsetText_;
+    std::string levelText_;
+    std::string levelCoursesText_;
+    bool levelInCourses_ = false;
+};
+
+// The options of cutting the logs along an opening.
+class CutEmbrasureParamsDlg {
+public:
+    static const char* const kTitle;  // "Параметры подрезки проема"
+    // "Спереди", "Сзади", "С двух сторон".
+    static const std::vector<std::string>& sideTexts();
+
+    // Results, read after OK.
+    int logsAbove = 1;
+    int logsBelow = 1;
+    int flatCutSide = 1;  // 0 none, 1-3 the side entry + 1
+    bool flatCut = true;
+    bool keyGrooves = true;
+
+    // The controls' state.
+    int sideSelection = 0;
+    std::string logsAboveText = "1";
+    std::string logsBelowText = "1";
+
+    void setKeyGrooves(bool on) { keyGrooves = on; }
+    void setFlatCut(bool on);
+    bool flatCutControlsEnabled() const { return flatCut; }
+    bool keyGrooveParamsEnabled() const { return keyGrooves; }
+    // OK: the side and whole logs when the flat cut is on, zeros when off.
+    void confirm();
+};
+
+}  // namespace gui

@@ -1,0 +1,143 @@
+#include "ui/embrasure_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless_ui.h"
+
+namespace {
+
+using gui::CEmbrasureDlg;
+
+// A wall of 170 mm courses crossed by an axis "Б" at 3000, an opening of
+// "Форма №1" 1200 × 900 at the wall start; one slab at 3000 with beams of
+// 200 and 150 (twice) and a floor of 40.
+struct Fixture {
+    CEmbrasureDlg dialog;
+    View2D::EmbrasureDialogRequest request;
+    Fixture() {
+        request.courseHeight = 170.0;
+        request.axisPositions = {3000.0};
+        request.axisNames = {"Б"};
+        request.contour.setScale(170.0);
+        auto params = request.contour.getParams();
+        params[0].value = 1200.0;
+        params[1].value = 900.0;
+        request.contour.setParams(params);
+        CEmbrasureDlg::SlabLevels slab;
+        slab.height = 3000.0;
+        slab.beamHeights = {200.0, 150.0, 150.000001};
+        slab.floorThicknesses = {40.0};
+        dialog.setup(request, {slab});
+        dialog.initDialog();
+    }
+};
+
+TEST(CEmbrasureDlg, KindsFollowTheRegistry) {
+    const auto names = CEmbrasureDlg::kindNames();
+    ASSERT_EQ(7u, names.size());
+    EXPECT_EQ("Форма №1", names[0]);
+    EXPECT_EQ("Форма №6", names[5]);
+    EXPECT_EQ("Неопределена", names[6]);
+}
+
+TEST(CEmbrasureDlg, AnOffsetFromAnAxisMovesWithItsReference) {
+    Fixture f;
+    EXPECT_EQ((std::vector<std::string>{"Начала стены", "Б"}), f.dialog.referenceTexts());
+    f.dialog.selectReference(1);
+    f.dialog.setOffsetText("1000");
+    EXPECT_EQ("4000", f.dialog.absoluteOffsetText());
+    f.dialog.selectReference(0);
+    EXPECT_EQ("1000", f.dialog.absoluteOffsetText());
+    EXPECT_EQ("1000", f.dialog.offsetText());
+}
+
+TEST(CEmbrasureDlg, LevelInMillimetresAndCoursesMirrorEachOther) {
+    Fixture f;
+    f.dialog.setLevelText("340");
+    EXPECT_EQ("2.00", f.dialog.levelCoursesText());
+    for (const char* courses : {"1.5", "1,5"}) {
+        f.dialog.setLevelCoursesText(courses);
+        EXPECT_EQ("255", f.dialog.levelText()) << courses;
+        EXPECT_EQ(255.0, f.dialog.level()) << courses;
+    }
+}
+
+TEST(CEmbrasureDlg, ASlabItsBeamAndBackToTheBase) {
+    Fixture f;
+    EXPECT_EQ((std::vector<std::string>{"Основание сруба - 0.0", "Перекрытие №1 - 3000"}), f.dialog.levelBaseTexts());
+    f.dialog.selectLevelBase(1);
+    EXPECT_EQ((std::vector<std::string>{"Без балок - 0.0", "Высота балки - 150", "Высота балки - 200"}),
+              f.dialog.beamTexts());
+    EXPECT_EQ((std::vector<std::string>{"Без пола - 0.0", "Высота пола - 40"}), f.dialog.floorTexts());
+    f.dialog.selectBeam(2);
+    f.dialog.setLevelText("0");
+    EXPECT_EQ(3200.0, f.dialog.level());
+    EXPECT_EQ("3200", f.dialog.absoluteLevelText());
+    f.dialog.selectLevelBase(0);
+    EXPECT_EQ(1u, f.dialog.beamTexts().size());
+    EXPECT_EQ(1u, f.dialog.floorTexts().size());
+    EXPECT_EQ(0, f.dialog.beamSelection());
+    EXPECT_EQ(0.0, f.dialog.level());
+}
+
+TEST(CEmbrasureDlg, AnotherKindKeepsCommonSizesAndAddsOrDropsTheRest) {
+    Fixture f;
+    ASSERT_EQ(2u, f.dialog.params().size());
+    EXPECT_EQ("1200", f.dialog.valueText());
+    f.dialog.selectKind(3);  // "Форма №4": h, w, h1, w1
+    ASSERT_EQ(4u, f.dialog.params().size());
+    EXPECT_EQ(1200.0, f.dialog.params()[0].value);
+    EXPECT_EQ(900.0, f.dialog.params()[1].value);
+    EXPECT_EQ(0.0, f.dialog.params()[3].value);
+    f.dialog.selectKind(0);
+    EXPECT_EQ(2u, f.dialog.params().size());
+    EXPECT_NE(std::string::npos, f.dialog.picturePath().find("embrasureForm1.png"));
+}
+
+TEST(CEmbrasureDlg, ATypedSizeShowsInCoursesAndInItsLine) {
+    Fixture f;
+    f.dialog.selectParam(1);
+    f.dialog.setValueText("340");
+    EXPECT_EQ("2.00", f.dialog.valueCoursesText());
+    EXPECT_EQ(340.0, f.dialog.params()[1].value);
+    f.dialog.setValueCoursesText("3");
+    EXPECT_EQ("510", f.dialog.valueText());
+    EXPECT_NE(std::string::npos, f.dialog.paramLines()[1].find("=    510 мм"));
+}
+
+TEST(CEmbrasureDlg, AContourThatCannotBeBuiltKeepsTheDialogOpen) {
+    platform::HeadlessUiScope ui;
+    Fixture f;
+    f.dialog.setValueText("0");  // no height
+    EXPECT_FALSE(f.dialog.confirm());
+    ASSERT_EQ(1u, ui->messages().size());
+    EXPECT_EQ("Параметры контура проема заданы неверно", ui->messages()[0].text);
+    f.dialog.setValueText("1500");
+    f.dialog.openingKind = 1;
+    ASSERT_TRUE(f.dialog.confirm());
+    f.dialog.writeResult(f.request);
+    EXPECT_EQ(1500.0, f.request.contour.getParams()[0].value);
+    EXPECT_EQ(1, f.request.kind);
+}
+
+TEST(CutEmbrasureParamsDlg, OpensWithBothBoxesOnAndTheFlatCutOffGivesZeros) {
+    gui::CutEmbrasureParamsDlg dialog;
+    EXPECT_TRUE(dialog.flatCut);
+    EXPECT_TRUE(dialog.keyGrooves);
+    EXPECT_EQ("Спереди", gui::CutEmbrasureParamsDlg::sideTexts()[dialog.sideSelection]);
+    EXPECT_EQ("1", dialog.logsAboveText);
+    EXPECT_EQ("1", dialog.logsBelowText);
+    dialog.sideSelection = 2;
+    dialog.logsAboveText = "3";
+    dialog.confirm();
+    EXPECT_EQ(3, dialog.flatCutSide);
+    EXPECT_EQ(3, dialog.logsAbove);
+    dialog.setFlatCut(false);
+    EXPECT_FALSE(dialog.flatCutControlsEnabled());
+    dialog.confirm();
+    EXPECT_EQ(0, dialog.flatCutSide);
+    EXPECT_EQ(0, dialog.logsAbove);
+    EXPECT_EQ(0, dialog.logsBelow);
+}
+
+}  // namespace

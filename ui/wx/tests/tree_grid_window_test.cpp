@@ -1,0 +1,107 @@
+// The tree-grid view on the test display: mouse events reach the model at
+// the right content point, an in-place editor opens over the clicked cell
+// and its committed text lands in the bound field.
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+#include <wx/textctrl.h>
+
+#include "ui/common/property_list_ctrl.h"
+#include "ui/wx/tests/wx_test_app.h"
+#include "ui/wx/tree_grid_window.h"
+
+namespace {
+
+using gui::testing::pump;
+
+class TreeGridWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!gui::testing::startWx())
+            GTEST_SKIP() << "no display";
+        auto group = std::make_shared<gui::ListItemData>();
+        group->setName("Размеры");
+        auto* node = tree.add(nullptr, group);
+        auto widthItem = std::make_shared<gui::IntListItemData>();
+        widthItem->setName("Ширина");
+        widthItem->bind(&width);
+        tree.add(node, widthItem);
+        auto flag = std::make_shared<gui::ComboBoolListItemData>();
+        flag->setName("Показывать");
+        flag->bind(&shown);
+        tree.add(nullptr, flag);
+        list.fill(tree);
+        frame = new wxFrame(nullptr, wxID_ANY, "tree grid");
+        window = new gui::TreeGridWindow(frame, list, wxSize(300, 200));
+        frame->SetClientSize(300, 200);
+        frame->Show();
+        pump();
+    }
+    void TearDown() override
+    {
+        if (!frame)
+            return;
+        frame->Destroy();
+        pump();
+    }
+
+    void click(int line, int x, bool twice = false)
+    {
+        const wxPoint at = window->toWindow(wxPoint(x, line * list.lineHeight() + list.lineHeight() / 2));
+        wxMouseEvent event(twice ? wxEVT_LEFT_DCLICK : wxEVT_LEFT_DOWN);
+        event.SetPosition(at);
+        event.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(event);
+        pump();
+    }
+
+    int width = 100;
+    bool shown = true;
+    gui::PropertyItemTree tree;
+    gui::PropertyListCtrl list{300, 17};
+    wxFrame* frame = nullptr;
+    gui::TreeGridWindow* window = nullptr;
+};
+
+TEST_F(TreeGridWindowTest, TheButtonSquareOpensAGroupAndAValueCellItsEditor)
+{
+    ASSERT_EQ(2, list.lineCount());
+    const auto square = list.buttonRect(0);
+    click(0, (square.left + square.right) / 2);
+    ASSERT_EQ(3, list.lineCount());
+    EXPECT_EQ("Ширина", list.cellText(1, 0));
+    EXPECT_EQ(nullptr, window->editorWindow());
+
+    click(1, 200);
+    auto* edit = dynamic_cast<wxTextCtrl*>(window->editorWindow());
+    ASSERT_NE(nullptr, edit);
+    EXPECT_EQ("100", edit->GetValue().utf8_string());
+    // Over the value cell of line 1.
+    EXPECT_EQ(list.columnLeft(1), edit->GetPosition().x);
+    edit->SetValue("250");
+    window->finishEditor(true);
+    pump();
+    EXPECT_EQ(250, width);
+    EXPECT_EQ("250", list.cellText(1, 1));
+    EXPECT_EQ(nullptr, window->editorWindow());
+
+    click(1, 200);
+    ASSERT_NE(nullptr, window->editorWindow());
+    window->finishEditor(false);  // Escape
+    EXPECT_EQ(250, width);
+}
+
+TEST_F(TreeGridWindowTest, ADropDownCellOffersItsChoicesAndPaintsWithoutAnEditor)
+{
+    click(1, 200);
+    ASSERT_NE(nullptr, window->editorWindow());
+    EXPECT_EQ(gui::ExtendedListCtrl::InPlaceEditor::Combo, list.editor()->kind);
+    window->finishEditor(false);
+    window->Refresh();
+    window->Update();
+    pump();
+    EXPECT_TRUE(shown);
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#pragma once
+// The wx view of the tree-grid and property list: an owner-drawn window that
+// paints the model's lines (header, tree lines, plus/minus squares, bold
+// groups, cut texts, the selected cell's editor button) and hosts one
+// in-place edit box or drop-down list while the model has an editor open.
+// Every decision is the model's; this only turns events into its calls.
+#include <wx/scrolwin.h>
+
+#include <functional>
+
+#include "ui/common/extended_list_ctrl.h"
+
+class wxChoice;
+class wxTextCtrl;
+
+namespace gui {
+
+class PropertyListCtrl;
+
+class TreeGridWindow : public wxScrolledWindow {
+public:
+    TreeGridWindow(wxWindow* parent, ExtendedListCtrl& model, const wxSize& size = wxSize(300, 200));
+    ~TreeGridWindow() override;
+
+    // After the dialog changed the rows.
+    void refresh();
+    // The in-place editor while one is open (null otherwise), for tests.
+    wxWindow* editorWindow() const { return editorWindow_; }
+    // Ends the open editor: with its text, or cancelled.
+    void finishEditor(bool commit);
+
+    // The content point (model coordinates) of a window point and back.
+    wxPoint toContent(const wxPoint& window) const;
+    wxPoint toWindow(const wxPoint& content) const;
+    int headerHeight() const { return headerHeight_; }
+
+    // Called after every click, key or ended edit, so the dialog can show
+    // what depends on the rows.
+    std::function<void()> changed;
+
+private:
+    void onPaint(wxPaintEvent& event);
+    void onLeftDown(wxMouseEvent& event);
+    void onDoubleClick(wxMouseEvent& event);
+    void onKeyDown(wxKeyEvent& event);
+    void paintLine(wxDC& dc, int line, int top);
+    void afterModelEvent();
+    void openEditorWindow();
+    void showLine(int line);
+    int measure(const std::string& text, bool bold) const;
+
+    ExtendedListCtrl& model_;
+    wxWindow* editorWindow_ = nullptr;
+    wxTextCtrl* edit_ = nullptr;
+    wxChoice* choice_ = nullptr;
+    int headerHeight_ = 0;
+    bool ending_ = false;
+};
+
+// A file-open dialog for the property list's file rows ("Формат TGA|*.tga||").
+void attachFileChooser(PropertyListCtrl& list, wxWindow* parent);
+
+}  // namespace gui

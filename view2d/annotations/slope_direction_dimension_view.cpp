@@ -1,0 +1,120 @@
+#include "view2d/annotations/slope_direction_dimension_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/label_point/label_point.h"
+#include "geometry/polygons/polygon3d.h"
+#include "geometry/values/affine2d.h"
+#include "view2d/annotations/annotation_primitives.h"
+#include "view2d/annotations/window_mapping.h"
+#include "view2d/framework/plan_mapping.h"
+
+namespace View2D {
+
+using math::geometry2D::Point;
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+
+// The arrow along +x before it is turned and placed: in model units on
+// sheets, and a tenth of that (30 px long) in the window.
+struct ArrowShape {
+    double tip, barbX, barbY, tail, cross;
+};
+const ArrowShape kSheetArrow = {300.0, 150.0, 75.0, -100.0, 150.0};
+const ArrowShape kWindowArrow = {30.0, 15.0, 7.5, -10.0, 15.0};
+
+SlopeDirectionDimensionView::Arrow place(const Point& anchor, double theta, const ArrowShape& s)
+{
+    const math::geometry2D::Affine t =
+        math::geometry2D::translation(anchor.x, anchor.y) * math::geometry2D::Affine::rotation(theta);
+    SlopeDirectionDimensionView::Arrow a;
+    a.anchor = anchor;
+    a.tip = t.apply(Point(s.tip, 0.0));
+    a.barb1 = t.apply(Point(s.barbX, s.barbY));
+    a.barb2 = t.apply(Point(s.barbX, -s.barbY));
+    a.tail = t.apply(Point(s.tail, 0.0));
+    return a;
+}
+
+}  // namespace
+
+SlopeDirectionDimensionView::SlopeDirectionDimensionView(Service::SlopeDirectionDimension* dimension, int mode,
+                                                         double scale)
+    : View(nullptr), dimension_(dimension), mode_(mode), scale_(scale)
+{
+    // Keyed by the dimension, so that each mark keeps its own state across
+    // the editor's rebuilds.
+    setKey(dimension);
+    updateGeometry();
+}
+
+bool SlopeDirectionDimensionView::drawable() const { return dimension_ && dimension_->getPoints().size() >= 3; }
+
+void SlopeDirectionDimensionView::updateGeometry()
+{
+    arrow_ = Arrow();
+    extent_ = math::Extent();
+    if (!drawable())
+        return;
+    const std::vector<math::geometry3D::Point>& points = dimension_->getPoints();
+    math::geometry3D::Vector n = math::geometry3D::polygonNormal(points);
+    if (n.y < 0.0)
+        n = n * -1.0;
+    // The plan's x is the model's z and its y the model's x. Full turns in
+    // exact degrees, so that slopes facing along the axes point exactly along
+    // them and their texts land on whole units.
+    theta_ = std::atan2(n.x, n.z) * 180.0 / kPi;
+    if (theta_ < 0.0)
+        theta_ += 360.0;
+    std::vector<Point> plan;
+    toPlanPoints(points, plan);
+    arrow_ = place(math::geometry2D::innerPoint(plan), theta_, kSheetArrow);
+    extent_ = boxOf(arrow_.anchor, arrow_.tip);
+    for (const Point& p : {arrow_.barb1, arrow_.barb2}) {
+        extent_.left = std::min(extent_.left, p.x);
+        extent_.right = std::max(extent_.right, p.x);
+        extent_.bottom = std::min(extent_.bottom, p.y);
+        extent_.top = std::max(extent_.top, p.y);
+    }
+}
+
+void SlopeDirectionDimensionView::getPrimitives(PrimitiveList& out) const
+{
+    if (!drawable())
+        return;
+    const bool window = mode_ == kWindowMode;
+    const Arrow a = window ? place(toWindow(*this, arrow_.anchor), theta_, kWindowArrow) : arrow_;
+    if (!dimension_->isPlanar()) {
+        const double r = (window ? kWindowArrow : kSheetArrow).cross;
+        const Color red(1.0, 0.0, 0.0, 1.0);
+        for (const auto& d : {Point(r, r), Point(-r, r)}) {
+            auto line = makeLine(Point(a.anchor.x - d.x, a.anchor.y - d.y), Point(a.anchor.x + d.x, a.anchor.y + d.y),
+                                 red);
+            line->setLineWidth(2.0);
+            out.push_back(line);
+        }
+        return;
+    }
+    const Color color = !isEnabled()      ? annotationColor()
+                        : isHighlighted() ? getHighlightColor()
+                        : isSelected()    ? getSelectedColor()
+                                          : annotationColor();
+    out.push_back(makeLine(a.anchor, a.tip, color));
+    out.push_back(makePolyline({a.barb1, a.tip, a.barb2}, color));
+    auto label = makeLabel(dimension_->getText(), a.tail, color, scale_);
+    label->setHorizontalAlignment(1);
+    label->setVerticalAlignment(1);
+    out.push_back(label);
+}
+
+void SlopeDirectionDimensionView::getReportPrimitives(PrimitiveList& out) const
+{
+    const std::size_t before = out.size();
+    getPrimitives(out);
+    recolorFrom(out, before, Color::black());
+}
+
+}  // namespace View2D

@@ -1,0 +1,49 @@
+#pragma once
+// The slope mark of an inclined plane in the plan: an arrow inside the
+// plane's outline pointing down the slope's direction, with the slope in
+// degrees behind it; a red cross when the outline is not planar. Window mode
+// (1) draws the arrow in fixed pixel sizes, sheet mode (0) in model units.
+// Slope marks are never picked.
+#include "geometry/values/extent.h"
+#include "geometry/values/point2d.h"
+#include "view2d/annotations/slope_direction_dimension.h"
+#include "view2d/framework/view.h"
+
+namespace View2D {
+
+class SlopeDirectionDimensionView : public model_editor::View {
+public:
+    enum Mode : int { kSheetMode = 0, kWindowMode = 1 };
+
+    // The dimension outlives the view.
+    SlopeDirectionDimensionView(Service::SlopeDirectionDimension* dimension, int mode, double scale);
+
+    void getPrimitives(PrimitiveList& out) const override;
+    // The same, black; what the list held before is left as it was.
+    void getReportPrimitives(PrimitiveList& out) const override;
+    bool hitTest(const math::geometry2D::Point&) const override { return false; }
+    bool hitTestRect(const math::Extent&) const override { return false; }
+    // The world arrow's box, in either mode.
+    math::Extent getExtent() const override { return extent_; }
+    void updateGeometry() override;
+    const void* getModelElement() const override { return dimension_; }
+
+    // The arrow in model units.
+    struct Arrow {
+        math::geometry2D::Point anchor, tip, barb1, barb2, tail;
+    };
+    const Arrow& getArrow() const { return arrow_; }
+    // Degrees, 0..360, of the direction the arrow points.
+    double getDirection() const { return theta_; }
+
+private:
+    bool drawable() const;
+
+    Service::SlopeDirectionDimension* dimension_;
+    int mode_;
+    double scale_;
+    Arrow arrow_;
+    double theta_ = 0.0;
+};
+
+}  // namespace View2D

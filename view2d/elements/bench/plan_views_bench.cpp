@@ -1,0 +1,198 @@
+// Building the plan views of a generated house's foundation, slabs and roofs
+// and drawing them into a 1280 x 1024 off-screen buffer, as the editors do
+// for every frame after a change (their budget is a 16 ms frame).
+#include <benchmark/benchmark.h>
+
+#include <boost/make_shared.hpp>
+
+#include "model/core/basement.h"
+#include "model/core/house.h"
+#include "model/core/profile.h"
+#include "model/core/profile_library.h"
+#include "model/core/slab.h"
+#include "model/roof/roof.h"
+#include "model/roof/truss.h"
+#include "view2d/elements/bench/bench_canvas.h"
+#include "view2d/elements/foundation/band_view.h"
+#include "view2d/elements/foundation/basement_view.h"
+#include "view2d/elements/marks/truss_mark_view.h"
+#include "view2d/elements/roof/roof_edge_view.h"
+#include "view2d/elements/roof/roof_point_view.h"
+#include "view2d/elements/roof/roof_surface_view.h"
+#include "view2d/elements/roof/truss_up_view.h"
+#include "view2d/elements/slabs/slab_beam_view.h"
+#include "view2d/elements/slabs/slab_group_view.h"
+#include "view2d/framework/plan_mapping.h"
+
+namespace {
+
+using P3 = math::geometry3D::Point;
+using PlanPoint = math::geometry2D::Point;
+
+constexpr double kGrid = 5000.0;
+constexpr int kGridLines = 5;                       // 5 x 5 lines, 4 bands each: 40 bands
+constexpr double kSpan = kGrid * (kGridLines - 1);  // 20 m square
+constexpr int kSlabs = 4;
+constexpr int kJoistsPerSlab = 200;
+constexpr int kRoofs = 4;
+constexpr int kTrussesPerRoof = 50;
+
+// A house of its own (not the project's, which other benchmarks of this
+// program replace): 40 foundation bands on a 5 m grid, four slabs of 200
+// joists and four hip roofs side by side, 50 trusses each. Built once.
+logic_model::House& generatedHouse()
+{
+    static logic_model::House* house = [] {
+        auto* h = new logic_model::House();
+        for (int kind : {logic_model::Profile::kRafters, logic_model::Profile::kFloorBeams}) {
+            logic_model::Profile p;
+            p.setKind(kind);
+            p.setSection(logic_model::BeamProfile(50, 200, 200, 0, "Брус", "Бр"));
+            h->getProfileLibrary()->addProfile(p);
+        }
+        for (int i = 0; i < kGridLines; ++i)
+            for (int j = 0; j + 1 < kGridLines; ++j) {
+                h->addBasementBand(P3(i * kGrid, 0, j * kGrid), P3(i * kGrid, 0, (j + 1) * kGrid));
+                h->addBasementBand(P3(j * kGrid, 0, i * kGrid), P3((j + 1) * kGrid, 0, i * kGrid));
+            }
+        logic_model::Profile* joists = h->getProfileLibrary()->getActiveProfile(logic_model::Profile::kFloorBeams);
+        for (int s = 0; s < kSlabs; ++s) {
+            const int index = h->addSlab(3000.0 * (s + 1), "Перекрытие");
+            logic_model::Slab* slab = h->getSlab(index);
+            std::list<int> members;
+            for (int k = 0; k < kJoistsPerSlab; ++k) {
+                const double x = kSpan * (k + 0.5) / kJoistsPerSlab;
+                slab->addCoverBeam(View2D::toModelPoint(PlanPoint(x, 0)), View2D::toModelPoint(PlanPoint(x, kSpan)),
+                                   joists);
+                members.push_back(k);
+            }
+            slab->addBeamsGroup(index, members, math::Extent(0, 0, kSpan, kSpan, 0, 0), true, "Б-1",
+                                P3(kSpan + 500, kSpan / 2, 0));
+        }
+        // Roofs 20 m long and 4.5 m wide side by side; trusses every 300 between the hips.
+        const double width = kSpan / kRoofs - 500;
+        for (int r = 0; r < kRoofs; ++r) {
+            h->addRoof("Кровля", 7000);
+            logic_model::Roof* roof = h->getRoof(r);
+            const double x0 = r * (kSpan / kRoofs);
+            roof->createAutoRoof({P3(x0, 0, 0), P3(x0 + width, 0, 0), P3(x0 + width, 0, kSpan), P3(x0, 0, kSpan)},
+                                 30);
+            for (int e = 0; e < roof->getEdgeCount(); ++e) {
+                const View2D::RoofEdgeView edge(roof, e);
+                const math::geometry2D::Vector d = edge.getEnd() - edge.getStart();
+                if (d.length() > kSpan - 1) {
+                    std::vector<int> surfaces;
+                    for (unsigned s = 0; s < roof->getSurfaceCount(); ++s)
+                        surfaces.push_back(static_cast<int>(s));
+                    const math::geometry2D::Vector u = d.getNormalized();
+                    const double margin = (kSpan - 300.0 * (kTrussesPerRoof - 1)) / 2;
+                    roof->fillTrussesPerpendicular(e, surfaces, 300, 0, 0,
+                                                   {edge.getStart() + u * margin, edge.getEnd() - u * margin});
+                    break;
+                }
+            }
+            for (logic_model::Truss* truss : roof->getTrusses())
+                truss->setLabelPlacement(PlanPoint(0, 0), math::geometry2D::Vector(300, 300));
+        }
+        return h;
+    }();
+    return *house;
+}
+
+model_editor::ViewList buildPlanViews(logic_model::House& house)
+{
+    model_editor::ViewList views;
+    logic_model::Basement& basement = house.getBasement();
+    for (logic_model::BasementBand* band : basement.getBands())
+        views.push_back(boost::make_shared<View2D::BandView>(band));
+    views.push_back(boost::make_shared<View2D::BasementView>(&basement));
+    for (int s = 0; s < house.getSlabsCount(); ++s) {
+        logic_model::Slab* slab = house.getSlab(s);
+        for (logic_model::CoverBeam& joist : slab->getCoverBeams())
+            views.push_back(boost::make_shared<View2D::SlabBeamView>(&joist, s == 0));
+        for (int g = 0; g < slab->getBeamsGroupsCount(); ++g)
+            views.push_back(boost::make_shared<View2D::SlabGroupView>(slab->getBeamsGroup(g)));
+    }
+    for (int r = 0; r < house.getRoofsCount(); ++r) {
+        logic_model::Roof* roof = house.getRoof(r);
+        for (int p = 0; p < roof->getPointCount(); ++p)
+            views.push_back(boost::make_shared<View2D::RoofPointView>(roof, p));
+        for (int e = 0; e < roof->getEdgeCount(); ++e)
+            views.push_back(boost::make_shared<View2D::RoofEdgeView>(roof, e));
+        for (logic_model::Truss* truss : roof->getTrusses()) {
+            if (truss->isLabelPlaced())
+                views.push_back(boost::make_shared<View2D::TrussMarkView>(truss));
+            views.push_back(boost::make_shared<View2D::TrussUpView>(truss));
+        }
+        for (unsigned s = 0; s < roof->getSurfaceCount(); ++s)
+            views.push_back(boost::make_shared<View2D::RoofSurffaceView>(roof, static_cast<int>(s)));
+    }
+    return views;
+}
+
+int trussCount(const logic_model::House& house)
+{
+    int count = 0;
+    for (int r = 0; r < house.getRoofsCount(); ++r)
+        count += static_cast<int>(house.getRoof(r)->getTrusses().size());
+    return count;
+}
+
+// The plan with a margin, the group marks on the right.
+class PlanCanvas : public view2d_bench::Canvas {
+public:
+    PlanCanvas() : Canvas(-1000, kSpan + 1500, -1000, kSpan + 1000) {}
+    void draw(const model_editor::ViewList& views)
+    {
+        clear();
+        for (const auto& view : views)
+            view->render();
+        glFinish();
+    }
+};
+
+void BM_FoundationSlabAndRoofPlansBuiltAndDrawn(benchmark::State& state)
+{
+    logic_model::House& house = generatedHouse();
+    PlanCanvas canvas;
+    if (!canvas.ready()) {
+        state.SkipWithError("no off-screen GL context");
+        return;
+    }
+    std::size_t viewCount = 0;
+    for (auto _ : state) {
+        const model_editor::ViewList views = buildPlanViews(house);
+        canvas.draw(views);
+        viewCount = views.size();
+    }
+    state.counters["views"] = static_cast<double>(viewCount);
+    state.counters["trusses"] = trussCount(house);
+}
+BENCHMARK(BM_FoundationSlabAndRoofPlansBuiltAndDrawn)->Unit(benchmark::kMillisecond);
+
+// The views alone, without drawing: what a change costs before the frame.
+void BM_FoundationSlabAndRoofPlansBuilt(benchmark::State& state)
+{
+    logic_model::House& house = generatedHouse();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(buildPlanViews(house));
+}
+BENCHMARK(BM_FoundationSlabAndRoofPlansBuilt)->Unit(benchmark::kMillisecond);
+
+// A redraw without a change: the views are kept.
+void BM_FoundationSlabAndRoofPlansRedrawn(benchmark::State& state)
+{
+    logic_model::House& house = generatedHouse();
+    PlanCanvas canvas;
+    if (!canvas.ready()) {
+        state.SkipWithError("no off-screen GL context");
+        return;
+    }
+    const model_editor::ViewList views = buildPlanViews(house);
+    for (auto _ : state)
+        canvas.draw(views);
+    state.counters["views"] = static_cast<double>(views.size());
+}
+BENCHMARK(BM_FoundationSlabAndRoofPlansRedrawn)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,53 @@
+#pragma once
+// One stock log of the cutting plan: the parts cut from it laid end to end,
+// the positions of the cuts (and, on request, of the notches) written below
+// it as they fall along the stock log, one saw cut after each part, and the
+// remainder shaded grey with the stock length at its end.
+#include <list>
+
+#include "view2d/framework/view.h"
+
+namespace logic_model {
+class CommonBeam;
+}
+
+namespace View2D {
+
+class BlankWithBeamsView : public model_editor::View {
+public:
+    // A bar of the cutting plan as the optimiser hands it out.
+    struct Bar {
+        double stockLength = 0.0;
+        double remainingLength = 0.0;
+        double thirdValue = 0.0;  // carried, not drawn
+        std::list<logic_model::CommonBeam*> parts;  // in cutting order, not owned
+    };
+
+    // Takes the saw cut, the end trim and the notch-position flag of the
+    // current project's optimisation settings.
+    explicit BlankWithBeamsView(const Bar& bar);
+
+    void getPrimitives(PrimitiveList& out) const override;
+    bool hitTest(const math::geometry2D::Point&) const override { return false; }
+    bool hitTestRect(const math::Extent&) const override { return false; }
+    // Never computed: the all-zero box.
+    math::Extent getExtent() const override { return extent_; }
+    void updateGeometry() override {}
+    const void* getModelElement() const override { return nullptr; }
+
+    // The remainder's shade: 0.7 grey in single precision.
+    static Color remainderFill();
+
+private:
+    void appendPart(PrimitiveList& out, logic_model::CommonBeam& part, double drawn, double sawCuts) const;
+
+    double stockLength = 0.0;
+    double remainingLength = 0.0;
+    double thirdValue = 0.0;
+    std::list<logic_model::CommonBeam*> parts;
+    double sawCutWidth = 0.0;
+    double endTrim = 0.0;
+    bool notchPositions = false;
+};
+
+}  // namespace View2D

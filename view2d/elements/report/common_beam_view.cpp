@@ -1,0 +1,40 @@
+#include "view2d/elements/report/common_beam_view.h"
+
+#include "model/walls/beam_profile.h"
+#include "model/walls/common_beam.h"
+#include "view2d/elements/report/drawing_kit.h"
+
+namespace View2D {
+
+using math::geometry2D::Point;
+using namespace drawing_kit;
+
+CommonBeamView::CommonBeamView(const logic_model::CommonBeam* b) : beam(b)
+{
+    setKey(beam);
+    updateGeometry();
+}
+
+void CommonBeamView::updateGeometry()
+{
+    if (!beam)
+        return;
+    length = beam->getLength();
+    const logic_model::BeamProfile* section = beam->getBeamProfile();
+    height = section ? section->getRowHeight() : 0.0;
+    extent = math::Extent(0.0, -150.0, length, height, 0.0, 0.0);
+}
+
+void CommonBeamView::getPrimitives(PrimitiveList& out) const
+{
+    if (!beam)
+        return;
+    const double L = length;
+    const double h = height;
+    append(out, {polyline({Point(0, 0), Point(0, h), Point(L, h), Point(L, 0), Point(0, 0)}),
+                 line(Point(0, 0), Point(0, -150)), line(Point(L, 0), Point(L, -150)),
+                 line(Point(0, -120), Point(L, -120)),
+                 label(wholeNumber(L + ordinateOffset), Point(L / 2.0, -115), 1, 2, 0.0, 20)});
+}
+
+}  // namespace View2D

@@ -1,0 +1,146 @@
+// The cutting-map pictures: the sketch of a non-log part, a stock log with
+// its parts and cut positions, and the count pictogram.
+#include <gtest/gtest.h>
+
+#include "model/core/project.h"
+#include "model/core/project_params.h"
+#include "model/walls/free_beam.h"
+#include "view2d/elements/report/beams_count_view.h"
+#include "view2d/elements/report/blank_with_beams_view.h"
+#include "view2d/elements/report/common_beam_view.h"
+#include "view2d/elements/report/tests/report_test_support.h"
+
+namespace {
+
+using namespace report_test;
+using namespace View2D;
+
+std::unique_ptr<logic_model::FreeBeam> part(double length, const std::string& label, double height = 150)
+{
+    auto beam = std::make_unique<logic_model::FreeBeam>();
+    beam->setSection(logic_model::BeamProfile(100, height, height, 0.0, "bar", "Б"));
+    beam->setLength(length);
+    beam->setLabel(label);
+    return beam;
+}
+
+PrimitiveList drawing(const model_editor::View& view)
+{
+    PrimitiveList list;
+    view.getPrimitives(list);
+    return list;
+}
+
+TEST(CommonBeamSketch, LengthTextIsWholeAndTakesTheOrdinateOffset)
+{
+    auto beam = part(2345.6, "Б1", 150);
+    CommonBeamView view(beam.get());
+    const PrimitiveList list = drawing(view);
+    expectLabelAt(list, "2346", 1172, -115);
+    EXPECT_TRUE(hasLine(list, Point(0, -120), Point(2345.6, -120)));
+    EXPECT_TRUE(hasLine(list, Point(2345.6, 0), Point(2345.6, -150)));
+    EXPECT_TRUE(hasPolyline(list, {Point(0, 0), Point(0, 150), Point(2345.6, 150), Point(2345.6, 0), Point(0, 0)}));
+    EXPECT_EQ(view.getExtent(), math::Extent(0, -150, 2345.6, 150, 0, 0));
+    EXPECT_EQ(view.getKind(), model_editor::kCommonBeamKind);
+    EXPECT_EQ(view.getKey(), beam.get());
+
+    view.setOrdinateOffset(1000);
+    EXPECT_TRUE(labelWithText(drawing(view), "3346"));
+}
+
+class CuttingBlank : public element_test::WallFixture {
+protected:
+    void SetUp() override
+    {
+        saved = logic_model::getProjectParams();
+        logic_model::getProjectParams().optimization.sawCut = 5;
+        logic_model::getProjectParams().optimization.endTrim = 0;
+    }
+    void TearDown() override { logic_model::getProjectParams() = saved; }
+
+    logic_model::ProjectParams saved;
+};
+
+TEST_F(CuttingBlank, CutsAreWrittenWhereTheyFallOnTheStockLog)
+{
+    auto first = part(2500, "Б1");
+    auto second = part(2000, "Б2");
+    second->setReversed(true);
+    BlankWithBeamsView view({6000, 1490, 0, {first.get(), second.get()}});
+    const PrimitiveList list = drawing(view);
+
+    for (double x : {0.0, 2500.0, 4500.0, 5990.0})
+        EXPECT_TRUE(hasLine(list, Point(x, 0), Point(x, -400))) << x;
+    expectLabelAt(list, "0", 0, -400);
+    expectLabelAt(list, "2500", 2500, -400);
+    expectLabelAt(list, "4505", 4500, -400);
+    expectLabelAt(list, "6000", 6090, -400);
+    EXPECT_EQ(labelWithText(list, "4505")->getAngle(), 90.0);
+    // Each part drawn from where the last ended, labelled in its middle.
+    expectLabelAt(list, "Б1", 1250, 75);
+    expectLabelAt(list, "Б2*", 3500, 75);
+    expectLabelAt(list, "2000", 3500, -115);
+
+    const auto shaded = ofType<Polygon2D>(list, kPolygon2D);
+    ASSERT_EQ(shaded.size(), 1u);
+    EXPECT_TRUE(shaded[0]->isFilled());
+    EXPECT_EQ(shaded[0]->getFillColor(), Color(0.699999988079071, 0.699999988079071, 0.699999988079071, 1));
+    const math::Extent box = shaded[0]->getExtent();
+    EXPECT_DOUBLE_EQ(box.left, 4500);
+    EXPECT_DOUBLE_EQ(box.right, 5990);
+    EXPECT_DOUBLE_EQ(box.top, 150);
+}
+
+TEST_F(CuttingBlank, NothingLeftOverHasNoShadeAndNoEndMark)
+{
+    auto only = part(6000, "Б1");
+    BlankWithBeamsView view({6000, 0, 0, {only.get()}});
+    const PrimitiveList list = drawing(view);
+    EXPECT_TRUE(ofType<Polygon2D>(list, kPolygon2D).empty());
+    EXPECT_FALSE(labelWithText(list, "6100"));
+    EXPECT_EQ(view.getExtent(), math::Extent());
+}
+
+TEST_F(CuttingBlank, NotchPositionsOnRequestOnlyForFaceNotchesAwayFromTheEnds)
+{
+    auto wall = makeWall(0, 0);
+    logic_model::Beam& log = wall->getRow(0)->getBeams().front();
+    logic_model::Profile crossing;
+    makeSquared(crossing, 200, 170);
+    ASSERT_TRUE(log.addDish(notchAt(1000, crossing, logic_model::Dish::kSlabSeat)));
+    ASSERT_TRUE(log.addDish(notchAt(3000, crossing, logic_model::Dish::kLowerHalfBowl)));
+    ASSERT_TRUE(log.addDish(notchAt(5995, crossing, logic_model::Dish::kUpperHalfBowl)));
+    auto first = part(1000, "Б1");
+    BlankWithBeamsView plain({8000, 500, 0, {first.get(), &log}});
+    EXPECT_FALSE(labelWithText(drawing(plain), "4005"));
+
+    logic_model::getProjectParams().optimization.optimizationFlag2 = 1;
+    BlankWithBeamsView marked({8000, 500, 0, {first.get(), &log}});
+    const PrimitiveList list = drawing(marked);
+    EXPECT_TRUE(hasLine(list, Point(4000, 0), Point(4000, -400)));
+    expectLabelAt(list, "4005", 4000, -400);
+    EXPECT_FALSE(labelWithText(list, "2005"));
+    EXPECT_FALSE(labelWithText(list, "7000"));
+    // The log's own chain follows the first part.
+    expectLabelAt(list, "3000", 2500, -165);
+}
+
+TEST(CountPictogram, FortyPiecesFillRowsOfFifteen)
+{
+    BeamsCountView view(4000, 40);
+    EXPECT_EQ(view.perRow(), 15);
+    EXPECT_EQ(view.getExtent(), math::Extent(0, 0, 4000, -900, 0, 0));
+    const PrimitiveList list = drawing(view);
+    ASSERT_EQ(list.size(), 40u);
+    // The 40th square: column 9 of the third row.
+    EXPECT_TRUE(hasPolyline(list, {Point(2700, -600), Point(2950, -600), Point(2950, -850), Point(2700, -850),
+                                   Point(2700, -600)}));
+    EXPECT_EQ(list.front()->getLineWidth(), 2.0);
+
+    EXPECT_EQ(BeamsCountView(9000, 31).perRow(), 30);
+    BeamsCountView none(4000, 0);
+    EXPECT_TRUE(drawing(none).empty());
+    EXPECT_EQ(none.getExtent(), math::Extent(0, 0, 4000, 0, 0, 0));
+}
+
+}  // namespace
