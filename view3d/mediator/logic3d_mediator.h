@@ -7,7 +7,10 @@
 #include <memory>
 #include <string>
 
+#include <vector>
+
 #include "geometry/values/affine3d.h"
+#include "view3d/scene/camera.h"
 
 namespace logic_model {
 class Embrasure;
@@ -52,6 +55,7 @@ public:
     // Camera presets (first pass: all seven; later passes refresh them
     // keeping moved standard views and the current camera) and named views.
     void refreshCameras();
+    std::vector<Camera> computeCameraPresets() const;
     void storeNamedView(const std::string& name);
 
     // The off-screen context of a snapshot pass, made through the installed
@@ -73,7 +77,7 @@ private:
     }
 
     std::function<void(const std::string&)> beforeItem_;
-    bool firstCameraPass_ = true;
+    bool userToldOfContextFailure_ = false;
     struct ContextState;
     std::shared_ptr<ContextState> context_;
 };

@@ -83,6 +83,12 @@ public:
     // Null when there is no camera.
     Camera* getCurrentCamera();
     int getCurrentCameraIndex() const { return current_; }
+    // Outside the list: unchanged.
+    void setCurrentCamera(int i)
+    {
+        if (i >= 0 && i < getCameraCount())
+            current_ = i;
+    }
     // The last camera of that name; none: unchanged.
     void setActiveCamera(const std::string& name);
 
