@@ -118,9 +118,9 @@ WxMainFrame::WxMainFrame()
 
     registerEditCommands(view_);
     registerPlanCommands(view_);
-    registerView3DCommands(view_);
     registerElementDialogCommands(view_);
     registerProfileCommands(view_, [this](int kind) { return chooseProfileInLibrary(this, kind); });
+    registerView3DCommands(view_);
     commands_.add({kStatusBarCommand}, [this] {
         GetStatusBar()->Show(!GetStatusBar()->IsShown());
         Layout();

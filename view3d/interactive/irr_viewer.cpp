@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <GL/glx.h>
+
 #include "model/core/house.h"
 #include "model/core/project.h"
 #include "model/core/view3d_choices.h"
@@ -90,6 +92,12 @@ bool irrViewer::createDevice()
         return false;
     }
     device->getLogger()->setLogLevel(irr::ELL_ERROR);
+    // The engine leaves its context current on the drawable it swaps.
+    if (driverType == irr::video::EDT_OPENGL) {
+        engineDisplay = glXGetCurrentDisplay();
+        engineDrawable = glXGetCurrentDrawable();
+        engineContext = glXGetCurrentContext();
+    }
     sceneManager = device->getSceneManager();
     driver = device->getVideoDriver();
     guiEnvironment = device->getGUIEnvironment();
@@ -123,11 +131,18 @@ void irrViewer::renderFrame()
     if (!deviceActive)
         return;
     device->getTimer()->tick();
+    // The program's 2D canvas has a GL context of its own, which its events
+    // make current: take the engine's back before drawing.
+    if (engineContext)
+        glXMakeCurrent(static_cast<Display*>(engineDisplay), engineDrawable, static_cast<GLXContext>(engineContext));
     driver->beginScene(true, true, irr::video::SColor(0xFFFFFFFF));
     sceneManager->drawAll();
     if (frameHook)
         frameHook();
     driver->endScene();
+    // The engine's X connection is its own: send the swapped picture now.
+    if (engineDisplay)
+        XFlush(static_cast<Display*>(engineDisplay));
 }
 
 void irrViewer::destroyDevice()
@@ -139,6 +154,9 @@ void irrViewer::destroyDevice()
         savedTarget = camera->getTarget();
     }
     deviceActive = false;
+    engineDisplay = nullptr;
+    engineDrawable = 0;
+    engineContext = nullptr;
     device->drop();
     if (windowHost)
         windowHost->destroyDeviceWindow();

@@ -146,6 +146,12 @@ private:
     int glassAlpha = 64;
     int antiAliasSamples = 0;
 
+    // The engine's GLX display, drawable and context, made current again
+    // before every frame.
+    void* engineDisplay = nullptr;
+    unsigned long engineDrawable = 0;
+    void* engineContext = nullptr;
+
     DeviceWindowHost* windowHost = nullptr;
     irr::video::E_DRIVER_TYPE driverType = irr::video::EDT_OPENGL;
     SceneRandom random;

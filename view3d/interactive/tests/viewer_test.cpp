@@ -284,3 +284,26 @@ TEST_F(Viewer, StoredViewsKeepCameraLightAndVisibility)
 }
 
 }  // namespace
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "model/core/project_files.h"
+
+namespace {
+
+// The test house as a project file for the program's own 3D test, which
+// runs this with the file's path in TARVEL_TEST_HOUSE_FILE.
+class TestHouseFile : public irr3d_test::TestHouseFixture {};
+
+TEST_F(TestHouseFile, IsWrittenWhereAsked)
+{
+    const char* path = std::getenv("TARVEL_TEST_HOUSE_FILE");
+    if (!path)
+        GTEST_SKIP() << "no TARVEL_TEST_HOUSE_FILE";
+    buildTestHouse();
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    ASSERT_TRUE(logic_model::saveProjectFile(path));
+}
+
+}  // namespace
