@@ -12,7 +12,7 @@ DEB_PACKAGES = g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   libhpdf-dev libirrlicht-dev libgl1-mesa-dev libglu1-mesa-dev \
   libosmesa6-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-liberation \
   fonts-dejavu-core libwxgtk3.2-dev libwxgtk-gl3.2-1 libgtk-3-dev \
-  xvfb xauth x11-apps x11-utils imagemagick poppler-utils locales-all \
+  xvfb xauth x11-apps x11-utils imagemagick poppler-utils qpdf locales-all \
   xdotool libgl1-mesa-dri libcups2-dev cups printer-driver-cups-pdf \
   libdxflib-dev python3-ezdxf
 

@@ -7,6 +7,8 @@
 #include "model/core/programm.h"
 #include "model/core/project.h"
 #include "model/walls/dish_params_object.h"
+#include "platform/cups/cups_printers.h"
+#include "platform/printers.h"
 #include "platform/user_interface.h"
 #include "platform/wx/wx_ui.h"
 #include "ui/app_session.h"
@@ -80,6 +82,7 @@ bool TarvelApp::OnInit() {
     // wxApp::OnInit is not called: its command-line parser would refuse the
     // project file; main() has read the arguments.
     platform::installUserInterface(std::make_shared<platform::WxUi>());
+    platform::installPrinterBackend(std::make_shared<platform::CupsPrinters>());
     modalCounter_ = std::make_unique<gui::ModalDialogCounter>();
     modalCounter_->Register();
 
@@ -227,6 +230,7 @@ void TarvelApp::watchForTermination() {
 
 int TarvelApp::OnExit() {
     terminationPoll_.Stop();
+    platform::installPrinterBackend(nullptr);
     autosavePoll_.Stop();
     gui_impl::StatusBarImpl::attachStatusBar(nullptr);
     model_editor::installEditorDialogs(nullptr);

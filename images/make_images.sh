@@ -2,7 +2,9 @@
 # Draws the pictures of the opening contour shapes (embrasureForm0.png for the
 # free outline, embrasureForm1.png .. embrasureForm6.png for the parametric
 # shapes) with ImageMagick, each outline in elevation with the symbols of its
-# sizes. Run from anywhere: ./images/make_images.sh [output folder]
+# sizes; then the roof shapes, the three stairs types in plan and the glyph of
+# a property cell's dialog button. Run from anywhere:
+# ./images/make_images.sh [output folder]
 set -eu
 
 out=${1:-$(dirname "$0")}
@@ -112,3 +114,52 @@ draw rs3.png "$B0 $(pt 70 40) $(pt 110 90) $(pt 70 140) $B1" \
 draw rs0.png "$B0 $(pt 80 60) $(pt 80 $((RW - 60))) $B1" \
     "$(angle $OX $OY 307 360 alpha $((OX + 30)) $((OY - 6))) \
      $(angle $((OX + RW)) $OY 180 233 beta $((OX + RW - 74)) $((OY - 6)))"
+
+# Stairs in plan, in image coordinates: the outline of the flights and the
+# landing, a line per tread, the arrow of the way up and the symbols of the
+# stairs dialog (W the length, F the passage width).
+# treads <x0> <y0> <x1> <y1> <count> <horizontal: 1 when the treads run across x>
+treads() {
+    i=1
+    while [ "$i" -lt "$5" ]; do
+        if [ "$6" = 1 ]; then
+            x=$(($1 + ($3 - $1) * i / $5))
+            printf "line %d,%d %d,%d " "$x" "$2" "$x" "$4"
+        else
+            y=$(($2 + ($4 - $2) * i / $5))
+            printf "line %d,%d %d,%d " "$1" "$y" "$3" "$y"
+        fi
+        i=$((i + 1))
+    done
+}
+# vertical and horizontal size lines in image coordinates
+ivdim() {
+    printf "line %d,%d %d,%d line %d,%d %d,%d line %d,%d %d,%d text %d,%d '%s' " \
+        "$1" "$2" "$1" "$3" $(($1 - 5)) "$2" $(($1 + 5)) "$2" $(($1 - 5)) "$3" $(($1 + 5)) "$3" \
+        $(($1 + $5)) $((($2 + $3) / 2 + 6)) "$4"
+}
+ihdim() {
+    printf "line %d,%d %d,%d line %d,%d %d,%d line %d,%d %d,%d text %d,%d '%s' " \
+        "$2" "$1" "$3" "$1" "$2" $(($1 - 5)) "$2" $(($1 + 5)) "$3" $(($1 - 5)) "$3" $(($1 + 5)) \
+        $((($2 + $3) / 2 - 5)) $(($1 + $5)) "$4"
+}
+
+draw straight_stairs.png "95,25 165,25 165,215 95,215" \
+    "$(treads 95 25 165 215 12 0) line 130,205 130,40 line 130,40 124,52 line 130,40 136,52 \
+     $(ivdim 70 25 215 W -22) $(ihdim 232 95 165 F -2)"
+
+draw quarter_stairs.png "60,30 220,30 220,95 125,95 125,215 60,215" \
+    "$(treads 60 95 125 215 7 0) $(treads 125 30 220 95 6 1) line 60,95 125,95 line 125,30 125,95 \
+     line 92,205 92,62 line 92,62 200,62 line 200,62 188,56 line 200,62 188,68 \
+     $(ihdim 18 60 220 W -4) $(ihdim 232 60 125 F -2)"
+
+draw half_stairs.png "40,30 220,30 220,215 160,215 160,95 100,95 100,215 40,215" \
+    "$(treads 40 95 100 215 6 0) $(treads 160 95 220 215 6 0) line 40,95 100,95 line 160,95 220,95 \
+     line 70,205 70,62 line 70,62 190,62 line 190,62 190,205 line 190,205 184,193 line 190,205 196,193 \
+     $(ivdim 18 30 215 W -14) $(ihdim 232 40 100 F -2)"
+
+# Glyph 362: the button of a property cell that opens a dialog, a white
+# square in a grey frame with three dots near its bottom.
+convert -size 16x16 xc:white -fill none -stroke '#808080' -draw "rectangle 0,0 15,15" \
+    -stroke black -fill black -draw "rectangle 3,11 4,12 rectangle 7,11 8,12 rectangle 11,11 12,12" \
+    -type TrueColor "PNG24:$out/glyph362.png"

@@ -8,7 +8,7 @@
 #include "mediator2d/basement_mediator.h"
 #include "mediator2d/editor_manager_services.h"
 #include "mediator2d/plan_mediator.h"
-#include "mediator2d/report_mediator.h"
+#include "mediator2d/report_part.h"
 #include "mediator2d/roof_mediator.h"
 #include "mediator2d/slab_mediator.h"
 #include "mediator2d/walls_mediator.h"
@@ -37,7 +37,7 @@ Logic2DMediatorImpl* g_instance = nullptr;
 Logic2DMediatorImpl::Logic2DMediatorImpl()
     : walls(std::make_unique<WallsMediator>(this)),
       roof(std::make_unique<RoofMediator>(this)),
-      report(std::make_unique<ReportMediator>(this)),
+      report(makeReportPart(this)),
       basement(std::make_unique<BasementMediator>(this)),
       annotations(std::make_unique<AnnotationsMediator>(this)),
       plan(std::make_unique<PlanMediator>(this)),

@@ -24,7 +24,7 @@ namespace View2D {
 
 class WallsMediator;
 class RoofMediator;
-class ReportMediator;
+class ReportPart;
 class BasementMediator;
 class AnnotationsMediator;
 class PlanMediator;
@@ -46,7 +46,9 @@ public:
     // The parts, made in this order and destroyed in the reverse one.
     const std::unique_ptr<WallsMediator> walls;
     const std::unique_ptr<RoofMediator> roof;
-    const std::unique_ptr<ReportMediator> report;
+    // The reports layer's part when its factory was installed (reportMediator()
+    // gives it whole), else the clearing shell.
+    const std::unique_ptr<ReportPart> report;
     const std::unique_ptr<BasementMediator> basement;
     const std::unique_ptr<AnnotationsMediator> annotations;
     const std::unique_ptr<PlanMediator> plan;

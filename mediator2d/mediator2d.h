@@ -8,7 +8,7 @@
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/walls_mediator.h"
 #include "mediator2d/roof_mediator.h"
-#include "mediator2d/report_mediator.h"
+#include "mediator2d/report_part.h"
 #include "mediator2d/basement_mediator.h"
 #include "mediator2d/annotations_mediator.h"
 #include "mediator2d/plan_mediator.h"

@@ -9,7 +9,7 @@
 #include "model/core/object_guided_by_2_points.h"
 #include "model/core/object_guided_by_n_points.h"
 #include "model/core/project.h"
-#include "model/core/report.h"
+#include "model/core/report_root.h"
 #include "model/core/reports_collection.h"
 #include "model/core/update_guard.h"
 #include "model/core/geometry_serialization.h"

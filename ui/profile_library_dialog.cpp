@@ -264,15 +264,18 @@ void ProfileLibraryDlg::applyActiveProfileToSelection(model_editor::ModelEditor*
     if (!editor || !active)
         return;
     model_editor::ViewList selected;
+    editor->getSelectedViews(kind == logic_model::Profile::kWalls ? model_editor::kWallKind : model_editor::kSlabBeamKind,
+                             selected);
+    // Nothing selected leaves no empty undo step behind.
+    if (selected.empty())
+        return;
     if (kind == logic_model::Profile::kWalls) {
-        editor->getSelectedViews(model_editor::kWallKind, selected);
         logic_model::HouseUpdateGuard bracket;
         for (const auto& view : selected) {
             if (logic_model::Wall* wall = view ? View2D::mediator_support::wallOfView(*view) : nullptr)
                 wall->setProfile(active);
         }
     } else if (kind == logic_model::Profile::kFloorBeams) {
-        editor->getSelectedViews(model_editor::kSlabBeamKind, selected);
         logic_model::HouseUpdateGuard bracket;
         for (const auto& view : selected) {
             // The view names its beam; the house's own object is the one changed.

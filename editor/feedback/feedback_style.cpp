@@ -28,12 +28,4 @@ void appendGhosts(const PrimitiveList& ghosts, const math::geometry2D::Affine& p
     }
 }
 
-boost::shared_ptr<Line2D> makeLine(const math::geometry2D::Point& a, const math::geometry2D::Point& b,
-                                   const Color& color, int stipple)
-{
-    auto line = boost::make_shared<Line2D>(color, 1.0, stipple);
-    line->setPoints(a, b);
-    return line;
-}
-
 }  // namespace View2D

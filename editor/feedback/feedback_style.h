@@ -5,6 +5,7 @@
 
 #include "geometry/values/affine2d.h"
 #include "geometry/values/point2d.h"
+#include "view2d/annotations/annotation_primitives.h"
 #include "view2d/annotations/window_mapping.h"
 #include "view2d/framework/base_object_2d.h"
 #include "view2d/framework/color.h"
@@ -30,8 +31,5 @@ math::geometry2D::Affine windowMapping(const model_editor::View& view);
 
 // Grey copies of the ghost primitives, each carried by the transform.
 void appendGhosts(const PrimitiveList& ghosts, const math::geometry2D::Affine& placed, PrimitiveList& out);
-
-boost::shared_ptr<Line2D> makeLine(const math::geometry2D::Point& a, const math::geometry2D::Point& b,
-                                   const Color& color, int stipple = kSolidStipple);
 
 }  // namespace View2D

@@ -10,10 +10,10 @@
 #include "mediator2d/annotations_mediator.h"
 #include "mediator2d/basement_mediator.h"
 #include "mediator2d/plan_mediator.h"
-#include "mediator2d/report_mediator.h"
+#include "mediator2d/report_part.h"
 #include "mediator2d/roof_mediator.h"
 #include "mediator2d/slab_mediator.h"
-#include "model/core/report.h"
+#include "model/core/report_root.h"
 #include "model/core/reports_collection.h"
 
 namespace mediator_test {
@@ -23,9 +23,9 @@ using View2D::Logic2DMediatorImpl;
 using Plan = math::geometry2D::Point;
 using MediatorCore = MediatorFixture;
 
-class SomeReport : public logic_model::report::Report {
+class SomeReport : public logic_model::report::ReportRoot {
 public:
-    std::unique_ptr<Report> clone() const override { return std::make_unique<SomeReport>(*this); }
+    std::unique_ptr<ReportRoot> clone() const override { return std::make_unique<SomeReport>(*this); }
 };
 
 TEST_F(MediatorCore, IsOneInstanceInstalledAsTheModelsMediatorWithItsPartsPointingBack)

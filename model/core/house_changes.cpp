@@ -58,8 +58,7 @@ void House::onAfterLoad(unsigned)
     for (Slab& slab : impl->slabs)
         slab.resolveProfileLinks(library);
 
-    removeEmptyWalls();
-    impl->rebuildAxes();
+    removeEmptyWalls();  // which rebuilds the axes too
     resetActiveRoof();
     impl->houseTransform = modelOffsetTransform();
     for (Slab& slab : impl->slabs) {

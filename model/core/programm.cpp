@@ -40,8 +40,12 @@ void Programm::loadConfig() {
     Programm& target = ProgrammSingleton::Instance();
     const std::filesystem::path path = configPath();
     std::string text;
+    // Anything there but an empty regular file is read, and refused with a log
+    // line when it is no archive of ours (a FIFO, a device, a gzip bomb).
     std::error_code missing;
-    if (std::filesystem::file_size(path, missing) == 0 || missing) {
+    const std::filesystem::file_status status = std::filesystem::status(path, missing);
+    if (!std::filesystem::exists(status) ||
+        (std::filesystem::is_regular_file(status) && std::filesystem::file_size(path, missing) == 0)) {
         // No settings stored yet: the defaults apply.
         target.setDefaults();
         return;

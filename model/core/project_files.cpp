@@ -61,7 +61,7 @@ bool Project::load(std::string path) {
 
 bool Project::save(std::string path) {
     std::ostringstream stream;
-    return writeModel(stream, ArchiveType::Xml, ModelType::Project) &&
+    return writeModel(stream, ArchiveType::Binary, ModelType::Project) &&
            writeArchiveFile(path, stream.str(), FileCompression::Gzip);
 }
 

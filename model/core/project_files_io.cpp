@@ -6,11 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <climits>
-#include <fstream>
 #include <iterator>
+#include <new>
+#include <stdexcept>
 #include <system_error>
 
 namespace logic_model {
@@ -55,7 +57,9 @@ bool writeAll(int fd, const char* data, std::size_t size) {
 
 bool writeGzip(int fd, const std::string& data) {
     // gzclose closes the descriptor too, on success and failure alike.
-    gzFile gz = gzdopen(fd, "wb");
+    // Level 1: on a project's binary archive it packs as tightly as the
+    // default level 6 (within a few per cent either way) in a third of the time.
+    gzFile gz = gzdopen(fd, "wb1");
     if (gz == nullptr) {
         ::close(fd);
         return false;
@@ -86,44 +90,97 @@ mode_t targetMode(const std::filesystem::path& path) {
 
 }  // namespace
 
-// The uncompressed size a gzip file states in its last four bytes (modulo
-// 4 GiB), as room to make before reading; 0 when it cannot be trusted. It is
-// only a hint: a wrong value costs reallocations, never a wrong read.
-std::size_t gzipSizeHint(const std::filesystem::path& path) {
-    constexpr std::size_t kMostReserved = std::size_t{1} << 30;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    if (size < 18) {  // header and trailer of an empty member
+// Far above any real project (the largest run to tens of megabytes), far
+// below what would exhaust the machine: a longer stream is no file of ours.
+constexpr std::size_t kLongestArchive = std::size_t{1} << 30;
+
+namespace {
+
+// Opens a regular file for reading, or gives -1. Opened without waiting, so a
+// FIFO or a device named as a project never blocks the open, then checked on
+// the open descriptor itself so nothing can be swapped in between.
+int openRegularFile(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Room to make before reading: the uncompressed size a gzip file states in its
+// last four bytes (modulo 4 GiB), the file's own size for any other file; 0
+// when it cannot be trusted. It is only a hint: a wrong value costs
+// reallocations, never a wrong read.
+std::size_t gzipSizeHint(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_size < 0) {
         return 0;
     }
+    const auto size = static_cast<std::size_t>(st.st_size);
+    unsigned char magic[2] = {};
+    if (size < 18 || ::pread(fd, magic, 2, 0) != 2 || magic[0] != 0x1f || magic[1] != 0x8b) {
+        return std::min(size, kLongestArchive);  // plain, or too short for a gzip member
+    }
     unsigned char tail[4] = {};
-    in.seekg(size - 4);
-    if (!in.read(reinterpret_cast<char*>(tail), 4)) {
+    if (::pread(fd, tail, 4, static_cast<off_t>(size - 4)) != 4) {
         return 0;
     }
     const std::size_t stated = tail[0] | (tail[1] << 8) | (std::size_t{tail[2]} << 16) | (std::size_t{tail[3]} << 24);
-    return stated <= kMostReserved ? stated : 0;
+    return stated <= kLongestArchive ? stated : 0;
 }
 
+}  // namespace
+
 bool readGzipFile(const std::filesystem::path& path, std::string& text) {
+    return readGzipFile(path, text, kLongestArchive);
+}
+
+bool readGzipFile(const std::filesystem::path& path, std::string& text, std::size_t longest) {
     text.clear();
-    gzFile gz = gzopen(path.c_str(), "rb");
-    if (gz == nullptr) {
+    const int fd = openRegularFile(path);
+    if (fd < 0) {
         return false;
     }
-    text.reserve(gzipSizeHint(path));
-    std::string buffer(kChunk, '\0');
+    const std::size_t hint = std::min(gzipSizeHint(fd), longest);
+    // gzclose closes the descriptor too.
+    gzFile gz = gzdopen(fd, "rb");
+    if (gz == nullptr) {
+        ::close(fd);
+        return false;
+    }
     bool ok = true;
-    for (;;) {
-        const int n = gzread(gz, buffer.data(), static_cast<unsigned>(buffer.size()));
-        if (n < 0) {
-            ok = false;  // a read error or a damaged/truncated gzip stream
-            break;
+    try {
+        text.reserve(hint);
+        std::string buffer(kChunk, '\0');
+        for (;;) {
+            const int n = gzread(gz, buffer.data(), static_cast<unsigned>(buffer.size()));
+            if (n < 0) {
+                ok = false;  // a read error or a damaged/truncated gzip stream
+                break;
+            }
+            if (n == 0) {
+                break;
+            }
+            if (text.size() + static_cast<std::size_t>(n) > longest) {
+                ok = false;  // a gzip bomb, or no file of ours
+                break;
+            }
+            text.append(buffer.data(), static_cast<std::size_t>(n));
         }
-        if (n == 0) {
-            break;
-        }
-        text.append(buffer.data(), static_cast<std::size_t>(n));
+    } catch (const std::bad_alloc&) {
+        ok = false;
+    } catch (const std::length_error&) {
+        ok = false;
     }
     // A stream that ends early reports itself only through the error state.
     int err = Z_OK;
@@ -132,17 +189,47 @@ bool readGzipFile(const std::filesystem::path& path, std::string& text) {
         ok = false;
     }
     gzclose(gz);
+    if (!ok) {
+        std::string().swap(text);
+    }
     return ok;
 }
 
 bool readPlainFile(const std::filesystem::path& path, std::string& text) {
     text.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const int fd = openRegularFile(path);
+    if (fd < 0) {
         return false;
     }
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    bool ok = true;
+    try {
+        text.reserve(gzipSizeHint(fd));
+        std::string buffer(kChunk, '\0');
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                ok = n == 0;
+                break;
+            }
+            if (text.size() + static_cast<std::size_t>(n) > kLongestArchive) {
+                ok = false;
+                break;
+            }
+            text.append(buffer.data(), static_cast<std::size_t>(n));
+        }
+    } catch (const std::bad_alloc&) {
+        ok = false;
+    } catch (const std::length_error&) {
+        ok = false;
+    }
+    ::close(fd);
+    if (!ok) {
+        std::string().swap(text);
+    }
+    return ok;
 }
 
 bool replaceFile(const std::filesystem::path& path, const std::string& data,

@@ -1,5 +1,6 @@
 #pragma once
 // Whole-file reading and writing for the project and settings files.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -7,10 +8,15 @@ namespace logic_model {
 
 // Reads the whole file through the gzip reader, so a compressed file comes back
 // uncompressed and a plain file as it is. Zero bytes are kept. False when the
-// file cannot be opened or a read fails part-way (a truncated gzip stream too).
+// file cannot be opened, is no regular file (a FIFO, a device), runs past 1 GiB
+// (uncompressed), leaves no memory for its text, or a read fails part-way (a
+// truncated gzip stream too).
 bool readGzipFile(const std::filesystem::path& path, std::string& text);
+// As above with another bound on the uncompressed length.
+bool readGzipFile(const std::filesystem::path& path, std::string& text, std::size_t longest);
 
-// Reads the whole file as it is. False when it cannot be opened or read.
+// Reads the whole file as it is. False when it cannot be opened or read, is no
+// regular file, runs past 1 GiB or leaves no memory for its text.
 bool readPlainFile(const std::filesystem::path& path, std::string& text);
 
 enum class FileCompression { None, Gzip };

@@ -19,5 +19,14 @@ bool ReportFrameParams::operator==(const ReportFrameParams& other) const {
     return fields(*this) == fields(other);
 }
 
+math::Extent ReportFrameParams::getTitleBlockExtent() const {
+    constexpr double kBlockWidth = 18500.0;
+    if (frameType == 2)
+        return math::Extent(-kBlockWidth * frameScale, 0.0, 0.0, 1500.0 * frameScale, 0.0, 0.0);
+    if (frameType == 3)
+        return math::Extent(-kBlockWidth * frameScale, 0.0, 0.0, 5500.0 * frameScale, 0.0, 0.0);
+    return math::Extent();
+}
+
 }  // namespace report
 }  // namespace logic_model

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/values/extent.h"
 #include "model/core/serialization_support.h"
 
 #include <string>
@@ -34,6 +35,11 @@ struct ReportFrameParams {
     // Set when the user confirms the frame dialog; the rebuild of all reports
     // then keeps the project's default frame.
     bool applyToAllReports = false;
+
+    // The title block's box relative to the frame's lower right corner: 185 mm
+    // wide, 15 mm (simplified) or 55 mm (full) high at scale 1; none without a
+    // block.
+    math::Extent getTitleBlockExtent() const;
 
     bool operator==(const ReportFrameParams& other) const;
     bool operator!=(const ReportFrameParams& other) const { return !(*this == other); }

@@ -13,14 +13,14 @@ ReportsCollection& ReportsCollection::operator=(const ReportsCollection& other)
         return *this;
     reportList.clear();
     for (const auto& r : other.reportList)
-        reportList.push_back(boost::shared_ptr<report::Report>(r->clone().release()));
+        reportList.push_back(boost::shared_ptr<report::ReportRoot>(r->clone().release()));
     activeIndex = other.activeIndex;
     return *this;
 }
 
-void ReportsCollection::addReport(report::Report* r) { reportList.push_back(boost::shared_ptr<report::Report>(r)); }
+void ReportsCollection::addReport(report::ReportRoot* r) { reportList.push_back(boost::shared_ptr<report::ReportRoot>(r)); }
 
-void ReportsCollection::removeReport(report::Report* r)
+void ReportsCollection::removeReport(report::ReportRoot* r)
 {
     const auto it = std::find_if(reportList.begin(), reportList.end(),
                                  [r](const auto& entry) { return entry.get() == r; });
@@ -40,7 +40,7 @@ void ReportsCollection::clear()
     reportList.clear();
 }
 
-void ReportsCollection::setActiveReport(report::Report* r)
+void ReportsCollection::setActiveReport(report::ReportRoot* r)
 {
     if (!r) {
         activeIndex = -1;
@@ -51,7 +51,7 @@ void ReportsCollection::setActiveReport(report::Report* r)
     activeIndex = static_cast<int>(std::distance(reportList.begin(), it));
 }
 
-report::Report* ReportsCollection::getActiveReport() const
+report::ReportRoot* ReportsCollection::getActiveReport() const
 {
     if (activeIndex < 0 || static_cast<std::size_t>(activeIndex) >= reportList.size())
         return nullptr;

@@ -5,14 +5,14 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "model/core/report.h"
+#include "model/core/report_root.h"
 #include "model/core/serialization_support.h"
 
 namespace logic_model {
 
 class ReportsCollection {
 public:
-    using ReportList = std::list<boost::shared_ptr<report::Report>>;
+    using ReportList = std::list<boost::shared_ptr<report::ReportRoot>>;
 
     ReportsCollection() = default;
     ReportsCollection(const ReportsCollection& other);
@@ -23,19 +23,19 @@ public:
     const ReportList* getReports() const { return &reportList; }
 
     // Takes ownership of r.
-    void addReport(report::Report* r);
+    void addReport(report::ReportRoot* r);
     // By address; a report that is not here changes nothing. The current report
     // stays current when an earlier one goes; removing the current leaves none.
-    void removeReport(report::Report* r);
+    void removeReport(report::ReportRoot* r);
     void clear();
 
     // Stored as given; getActiveReport tells whether it names a report.
     void setActiveReportIndex(int i) { activeIndex = i; }
     int getActiveReportIndex() const { return activeIndex; }
     // Null gives -1; a report not in the collection gives the number of reports.
-    void setActiveReport(report::Report* r);
+    void setActiveReport(report::ReportRoot* r);
     // Null unless the index names a report.
-    report::Report* getActiveReport() const;
+    report::ReportRoot* getActiveReport() const;
 
 private:
     ReportList reportList;

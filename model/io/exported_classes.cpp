@@ -3,6 +3,8 @@
 // (which the tests write and read with) and the program's checked readers.
 #include "platform/serialization/checked_iarchive.h"
 
+#include <boost/archive/binary_iarchive.hpp>
+#include <boost/archive/binary_oarchive.hpp>
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
 #include <boost/archive/xml_iarchive.hpp>

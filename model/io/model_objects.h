@@ -66,6 +66,8 @@ void loadXml(std::istream& in, std::string_view text, ModelType::ModelTypeEnum m
 void saveXml(std::ostream& out, ModelType::ModelTypeEnum modelType);
 void loadText(std::istream& in, std::string_view text, ModelType::ModelTypeEnum modelType);
 void saveText(std::ostream& out, ModelType::ModelTypeEnum modelType);
+void loadBinary(std::string_view text, ModelType::ModelTypeEnum modelType);
+void saveBinary(std::ostream& out, ModelType::ModelTypeEnum modelType);
 
 // Defined beside the export registrations; calling it keeps them linked in.
 void linkExportedClasses();

@@ -3,6 +3,7 @@
 #include "model/core/model_element.h"
 #include "platform/log_line.h"
 #include "model/io/model_objects.h"
+#include "platform/serialization/binary_archive_header.h"
 #include "platform/serialization/text_view_stream.h"
 
 #include <exception>
@@ -13,8 +14,10 @@ constexpr char kXmlSignature[] = "<?xml";
 }  // namespace
 
 ArchiveType::ArchiveTypeEnum archiveTypeOf(const std::string& text) {
-    return text.compare(0, sizeof(kXmlSignature) - 1, kXmlSignature) == 0 ? ArchiveType::Xml
-                                                                          : ArchiveType::Text;
+    if (text.compare(0, sizeof(kXmlSignature) - 1, kXmlSignature) == 0) {
+        return ArchiveType::Xml;
+    }
+    return archive_detail::hasBinarySignature(text) ? ArchiveType::Binary : ArchiveType::Text;
 }
 
 bool readModel(std::stringstream& stream, ArchiveType::ArchiveTypeEnum archiveType,
@@ -31,6 +34,8 @@ bool readModelText(const std::string& text, ArchiveType::ArchiveTypeEnum archive
         archive_detail::TextViewStream in(text);
         if (archiveType == ArchiveType::Xml) {
             archive_detail::loadXml(in, text, modelType);
+        } else if (archiveType == ArchiveType::Binary) {
+            archive_detail::loadBinary(text, modelType);
         } else {
             archive_detail::loadText(in, text, modelType);
         }
@@ -54,6 +59,8 @@ bool writeModel(std::ostringstream& stream, ArchiveType::ArchiveTypeEnum archive
     try {
         if (archiveType == ArchiveType::Xml) {
             archive_detail::saveXml(stream, modelType);
+        } else if (archiveType == ArchiveType::Binary) {
+            archive_detail::saveBinary(stream, modelType);
         } else {
             archive_detail::saveText(stream, modelType);
         }

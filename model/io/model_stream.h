@@ -7,8 +7,9 @@
 
 struct ArchiveType {
     enum ArchiveTypeEnum : int {
-        Text = 0,  // the plain text archive: any text not starting with "<?xml"
-        Xml = 1,   // the XML archive
+        Text = 0,    // the plain text archive: anything starting neither way below
+        Xml = 1,     // the XML archive: starts with "<?xml"
+        Binary = 2,  // the binary archive: starts with its own signature
     };
 };
 
@@ -45,5 +46,6 @@ bool readModelText(const std::string& text, ArchiveType::ArchiveTypeEnum archive
 bool writeModel(std::ostringstream& stream, ArchiveType::ArchiveTypeEnum archiveType,
                 ModelType::ModelTypeEnum modelType);
 
-// Xml when the text begins with exactly "<?xml" (no blank, no byte-order mark).
+// Xml when the text begins with exactly "<?xml" (no blank, no byte-order mark),
+// Binary when it begins with the binary archive's signature, else Text.
 ArchiveType::ArchiveTypeEnum archiveTypeOf(const std::string& text);

@@ -1,10 +1,13 @@
 #include "model/testing/generated_house.h"
 
+#include <vector>
+
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
 #include "model/core/project.h"
 #include "model/walls/beam.h"
 #include "model/walls/beams_row.h"
+#include "model/walls/column.h"
 #include "model/walls/wall.h"
 
 namespace model_testing {
@@ -52,6 +55,23 @@ void drawWalls(logic_model::House& house, const ParallelWalls& layout)
     for (int i = 0; i < layout.count; ++i)
         house.createWall(Point(i * layout.spacing, 0, 0), Point(i * layout.spacing, 0, layout.length), 0,
                          layout.lastCourse);
+}
+
+void placeColumns(logic_model::House& house, const ColumnGrid& layout)
+{
+    std::vector<logic_model::Profile*> profiles;
+    for (int k = 0; k < layout.profiles; ++k) {
+        logic_model::Profile source;
+        source.setKind(logic_model::Profile::kColumns);
+        profiles.push_back(house.getProfileLibrary()->addProfile(source));
+    }
+    for (int i = 0; i < layout.count; ++i) {
+        logic_model::Column& column = house.getColumns().emplace_back();
+        column.linkProfile(profiles[i % layout.profiles]);
+        const double x = layout.spacing * (i % layout.perRow);
+        const double z = layout.spacing * (i / layout.perRow);
+        column.setGuidePoints(Point(x, 0, z), Point(x, layout.height, z));
+    }
 }
 
 void cutLogsInto(logic_model::House& house, double pieceLength)

@@ -1,7 +1,7 @@
 #pragma once
 // Generated houses of many walls for benchmarks and tests of every layer: a
 // new project with the default round-log profile, and walls drawn in one of
-// three layouts whose sizes are given. Large houses are what the speed
+// three layouts (or columns on a grid) whose sizes are given. Large houses are what the speed
 // figures are measured on, so each layer should time the same few shapes.
 #include "model/core/house.h"
 
@@ -35,12 +35,23 @@ struct ParallelWalls {
     int lastCourse;
 };
 
+// Columns `height` tall on a square grid, `perRow` to a row, `spacing` apart,
+// spread in turn over `profiles` column profiles of their own.
+struct ColumnGrid {
+    int count;
+    int perRow;
+    double spacing;
+    double height;
+    int profiles;
+};
+
 // The current project emptied, its house given the default log profile.
 logic_model::House& newHouseWithLogProfile();
 
 void drawWalls(logic_model::House& house, const CrossingWalls& layout);
 void drawWalls(logic_model::House& house, const BoxesOfWalls& layout);
 void drawWalls(logic_model::House& house, const ParallelWalls& layout);
+void placeColumns(logic_model::House& house, const ColumnGrid& layout);
 
 // Every log longer than pieceLength split until no piece is, as a carpenter
 // cuts logs to the lengths the trade delivers.

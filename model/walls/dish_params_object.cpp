@@ -42,8 +42,12 @@ void DishParamsObject::load()
     DishParamsObject& target = DishParamsSingleton::Instance();
     const std::filesystem::path path = filePath();
     std::string text;
+    // Anything there but an empty regular file is read, and refused with a log
+    // line when it is no archive of ours (a FIFO, a device, a gzip bomb).
     std::error_code missing;
-    if (std::filesystem::file_size(path, missing) == 0 || missing) {
+    const std::filesystem::file_status status = std::filesystem::status(path, missing);
+    if (!std::filesystem::exists(status) ||
+        (std::filesystem::is_regular_file(status) && std::filesystem::file_size(path, missing) == 0)) {
         target.params.clear();
         return;
     }

@@ -1,5 +1,6 @@
 #include "platform/serialization/archive_checks.h"
 
+#include <boost/archive/binary_oarchive.hpp>
 #include <boost/archive/detail/archive_serializer_map.hpp>
 #include <boost/archive/text_oarchive.hpp>
 #include <boost/archive/xml_oarchive.hpp>
@@ -23,13 +24,14 @@ std::string nameOf(const ArchiveChecks::Serializer& serializer) {
 bool writtenThroughPointers(const boost::serialization::extended_type_info& type) {
     using boost::archive::detail::archive_serializer_map;
     return archive_serializer_map<boost::archive::xml_oarchive>::find(type) != nullptr ||
-           archive_serializer_map<boost::archive::text_oarchive>::find(type) != nullptr;
+           archive_serializer_map<boost::archive::text_oarchive>::find(type) != nullptr ||
+           archive_serializer_map<boost::archive::binary_oarchive>::find(type) != nullptr;
 }
 
 }  // namespace
 
-ArchiveChecks::ArchiveChecks(std::string_view text, unsigned archiveFlags)
-    : text_(text), flags_(archiveFlags), itemBudget_(text.size() / 2 + 1) {}
+ArchiveChecks::ArchiveChecks(std::string_view text, unsigned archiveFlags, std::size_t leastItemSize)
+    : text_(text), flags_(archiveFlags), itemBudget_(text.size() / leastItemSize + 1) {}
 
 ArchiveChecks::ObjectScope::ObjectScope(ArchiveChecks& checks, const Serializer& serializer) : checks_(checks) {
     if (checks.objectNesting_ >= kMaxNesting) {

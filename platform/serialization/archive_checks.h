@@ -37,8 +37,9 @@ public:
     // from exhausting the stack.
     static constexpr int kMaxNesting = 160;
 
-    // text: the whole archive, for the bounds of counts and lengths.
-    ArchiveChecks(std::string_view text, unsigned archiveFlags);
+    // text: the whole archive, for the bounds of counts and lengths; every
+    // item of a collection takes at least leastItemSize characters of it.
+    ArchiveChecks(std::string_view text, unsigned archiveFlags, std::size_t leastItemSize = 2);
 
     // Brackets one object read by value (or the data of an object read through a pointer).
     class ObjectScope {

@@ -1,6 +1,6 @@
 #pragma once
-// The archive readers the program reads its files with: Boost's XML and text
-// readers, with every value they are about to trust checked first (see
+// The archive readers the program reads its files with: Boost's XML, text and
+// binary readers, with every value they are about to trust checked first (see
 // ArchiveChecks). Boost calls an archive's object and pointer reads and its
 // primitive loads on the most derived archive class, so these classes see each
 // of them; the class ids, object ids, tracking levels and versions come through
@@ -10,6 +10,7 @@
 #include <boost/archive/detail/archive_serializer_map.hpp>
 #include <boost/archive/detail/iserializer.hpp>
 #include <boost/archive/detail/register_archive.hpp>
+#include <boost/archive/binary_iarchive_impl.hpp>
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/xml_iarchive.hpp>
 #include <boost/serialization/collection_size_type.hpp>
@@ -64,8 +65,8 @@ public:
     ArchiveChecks& checks() { return checks_; }
 
 protected:
-    CheckedReading(std::istream& in, std::string_view text, unsigned flags)
-        : Reader(in, flags), checks_(text, flags) {}
+    CheckedReading(std::istream& in, std::string_view text, unsigned flags, std::size_t leastItemSize = 2)
+        : Reader(in, flags), checks_(text, flags, leastItemSize) {}
 
     // Characters between the read position and the end of the archive.
     std::size_t charactersLeft() {
@@ -78,26 +79,26 @@ protected:
 
 private:
     void vload(boost::archive::class_id_type& t) override {
-        *this->This() >> t;
+        *static_cast<Archive*>(this) >> t;
         checks_.checkClassId(t);
     }
     void vload(boost::archive::class_name_type& t) override {
-        *this->This() >> t;
+        *static_cast<Archive*>(this) >> t;
         checks_.checkClassName(t);
     }
     void vload(boost::archive::tracking_type& t) override {
-        *this->This() >> t;
+        *static_cast<Archive*>(this) >> t;
         checks_.checkTracking(t);
     }
     void vload(boost::archive::version_type& t) override {
-        *this->This() >> t;
+        *static_cast<Archive*>(this) >> t;
         checks_.checkVersion(t);
     }
     void vload(boost::archive::object_id_type& t) override {
-        *this->This() >> t;
+        *static_cast<Archive*>(this) >> t;
         checks_.checkObjectId(t);
     }
-    void vload(boost::archive::class_id_optional_type& t) override { *this->This() >> t; }
+    void vload(boost::archive::class_id_optional_type& t) override { *static_cast<Archive*>(this) >> t; }
 };
 
 class CheckedXmlArchive
@@ -156,6 +157,73 @@ public:
     std::size_t itemsPresent(std::size_t) { return charactersLeft() / 2 + 1; }
 };
 
+// Boost's binary reader on the archive after our header (see
+// binary_archive_header.h). Numbers are stored as they lie in memory, so every
+// count and length is checked against the bytes left before room is made.
+class CheckedBinaryArchive
+    : public CheckedReading<CheckedBinaryArchive,
+                            boost::archive::binary_iarchive_impl<CheckedBinaryArchive, char, std::char_traits<char>>> {
+public:
+    CheckedBinaryArchive(std::istream& in, std::string_view text, unsigned flags = 0)
+        : CheckedReading(in, text, flags, 1) {
+        init(flags);
+    }
+
+    using CheckedReading::load;
+
+    // Any byte but 0 and 1 is no truth value, and no bool may hold it.
+    void load(bool& t) {
+        unsigned char byte = 0;
+        this->load_binary(&byte, 1);
+        if (byte > 1) {
+            throw ArchiveRefused("a truth value of " + std::to_string(byte));
+        }
+        t = byte != 0;
+    }
+    void load(std::string& s) {
+        std::size_t size = 0;
+        this->load_binary(&size, sizeof size);
+        checks_.checkLength(size, bytesLeft());
+        s.resize(size);
+        if (size > 0) {
+            this->load_binary(&s[0], size);
+        }
+    }
+    void load(std::wstring& s) {
+        std::size_t size = 0;
+        this->load_binary(&size, sizeof size);
+        checks_.checkLength(size, bytesLeft() / sizeof(wchar_t));
+        s.resize(size);
+        if (size > 0) {
+            this->load_binary(&s[0], size * sizeof(wchar_t));
+        }
+    }
+
+    // Arrays of numbers come as one block; truth values one by one, each checked.
+    template <class T>
+    void load_array(boost::serialization::array_wrapper<T>& a, unsigned int version) {
+        if constexpr (std::is_same_v<std::remove_const_t<T>, bool>) {
+            for (std::size_t i = 0; i < a.count(); ++i) {
+                load(a.address()[i]);
+            }
+        } else {
+            Reader::load_array(a, version);
+        }
+    }
+
+    // Each item takes at least a byte.
+    std::size_t itemsPresent(std::size_t) { return bytesLeft(); }
+
+private:
+    using Reader = boost::archive::binary_iarchive_impl<CheckedBinaryArchive, char, std::char_traits<char>>;
+
+    std::size_t bytesLeft() {
+        const std::streamoff at = this->m_sb.pubseekoff(0, std::ios_base::cur, std::ios_base::in);
+        const std::size_t size = checks_.text().size();
+        return at < 0 || static_cast<std::size_t>(at) > size ? 0 : size - static_cast<std::size_t>(at);
+    }
+};
+
 // Smart pointers tell the checks who takes the object they read; Boost reads
 // them as usual. Found through the archive's namespace and preferred to Boost's
 // own overloads as the more specialised.
@@ -175,6 +243,14 @@ void load(CheckedXmlArchive& ar, std::unique_ptr<T>& t, const unsigned int versi
 }
 template <class T>
 void load(CheckedTextArchive& ar, std::unique_ptr<T>& t, const unsigned int version) {
+    loadOwned(ar, t, version);
+}
+template <class T>
+void load(CheckedBinaryArchive& ar, std::unique_ptr<T>& t, const unsigned int version) {
+    loadOwned(ar, t, version);
+}
+template <class T>
+void load(CheckedBinaryArchive& ar, std::shared_ptr<T>& t, const unsigned int version) {
     loadOwned(ar, t, version);
 }
 template <class T>
@@ -237,6 +313,9 @@ struct load_pointer_type<archive_detail::CheckedXmlArchive>
 template <>
 struct load_pointer_type<archive_detail::CheckedTextArchive>
     : archive_detail::CheckedPointerRead<archive_detail::CheckedTextArchive> {};
+template <>
+struct load_pointer_type<archive_detail::CheckedBinaryArchive>
+    : archive_detail::CheckedPointerRead<archive_detail::CheckedBinaryArchive> {};
 
 }  // namespace detail
 }  // namespace archive
@@ -244,3 +323,6 @@ struct load_pointer_type<archive_detail::CheckedTextArchive>
 
 BOOST_SERIALIZATION_REGISTER_ARCHIVE(archive_detail::CheckedXmlArchive)
 BOOST_SERIALIZATION_REGISTER_ARCHIVE(archive_detail::CheckedTextArchive)
+BOOST_SERIALIZATION_REGISTER_ARCHIVE(archive_detail::CheckedBinaryArchive)
+// Blocks of numbers as binary_oarchive writes them.
+BOOST_SERIALIZATION_USE_ARRAY_OPTIMIZATION(archive_detail::CheckedBinaryArchive)

@@ -3,14 +3,18 @@
 #include <wx/choice.h>
 #include <wx/dcbuffer.h>
 #include <wx/filedlg.h>
+#include <wx/image.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <filesystem>
 
+#include "platform/folders.h"
 #include "platform/wx/wx_ui.h"
 #include "ui/common/property_list_ctrl.h"
+#include "ui/log.h"
 
 namespace gui {
 
@@ -41,8 +45,25 @@ ExtendedListCtrl::Key keyOf(const wxKeyEvent& event) {
     }
 }
 
-// The glyph of a dialog cell: a white square, a grey frame, three dots low.
+// The glyph of a dialog cell from the program's pictures, stretched into
+// the square; drawn alike (a white square, a grey frame, three dots low)
+// when the picture is missing.
 void drawDialogGlyph(wxDC& dc, const wxRect& square) {
+    static const wxImage glyph = [] {
+        wxImage image;
+        const std::filesystem::path file = platform::programFolder() / "images" / "glyph362.png";
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        if (!std::filesystem::exists(file) || !image.LoadFile(platform::fromUtf8(file.string()), wxBITMAP_TYPE_PNG)) {
+            if (AppLog* log = AppLog::current())
+                log->writeLine("Нет рисунка: " + file.string());
+        }
+        return image;
+    }();
+    if (glyph.IsOk() && square.GetWidth() > 0 && square.GetHeight() > 0) {
+        dc.DrawBitmap(wxBitmap(glyph.Scale(square.GetWidth(), square.GetHeight())), square.GetTopLeft());
+        return;
+    }
     dc.SetPen(wxPen(wxColour(128, 128, 128)));
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.DrawRectangle(square);
@@ -60,6 +81,8 @@ TreeGridWindow::TreeGridWindow(wxWindow* parent, ExtendedListCtrl& model, const 
     : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, size, wxBORDER_SUNKEN | wxVSCROLL | wxWANTS_CHARS),
       model_(model) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    // A dialog's sizer keeps the list at the size its dialog asks for.
+    SetMinSize(size);
     // The header stays put, so nothing is scrolled by copying pixels.
     EnableScrolling(false, false);
     const int fontHeight = GetCharHeight();
@@ -300,6 +323,14 @@ void TreeGridWindow::onKeyDown(wxKeyEvent& event) {
 
 void TreeGridWindow::openEditorWindow() {
     const auto& editor = *model_.editor();
+    // Events queued for an editor that has ended must not end the next one.
+    const unsigned serial = ++editorSerial_;
+    const auto finishThis = [this, serial](bool commit) {
+        CallAfter([this, serial, commit] {
+            if (serial == editorSerial_)
+                finishEditor(commit);
+        });
+    };
     const int height = model_.lineHeight();
     const wxPoint topLeft = toWindow(wxPoint(model_.columnLeft(editor.column), editor.line * height));
     int width = editor.column < static_cast<int>(model_.columns().size()) ? model_.columns()[editor.column].width : 100;
@@ -308,29 +339,29 @@ void TreeGridWindow::openEditorWindow() {
         edit_ = new wxTextCtrl(this, wxID_ANY, platform::fromUtf8(editor.text), topLeft, wxSize(width, height + 4),
                                wxTE_PROCESS_ENTER | wxBORDER_SIMPLE);
         edit_->SetInsertionPoint(0);
-        edit_->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { CallAfter([this] { finishEditor(true); }); });
+        edit_->Bind(wxEVT_TEXT_ENTER, [finishThis](wxCommandEvent&) { finishThis(true); });
         editorWindow_ = edit_;
     } else {
         choice_ = new wxChoice(this, wxID_ANY, topLeft, wxSize(width, -1));
         for (const std::string& entry : editor.choices)
             choice_->Append(platform::fromUtf8(entry));
         choice_->SetStringSelection(platform::fromUtf8(editor.text));
-        choice_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { CallAfter([this] { finishEditor(true); }); });
+        choice_->Bind(wxEVT_CHOICE, [finishThis](wxCommandEvent&) { finishThis(true); });
         editorWindow_ = choice_;
     }
-    editorWindow_->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    editorWindow_->Bind(wxEVT_CHAR_HOOK, [finishThis](wxKeyEvent& event) {
         // Escape and Return end the edit here, before the dialog's Cancel or
         // default button sees them.
         if (event.GetKeyCode() == WXK_ESCAPE)
-            CallAfter([this] { finishEditor(false); });
+            finishThis(false);
         else if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER)
-            CallAfter([this] { finishEditor(true); });
+            finishThis(true);
         else
             event.Skip();
     });
-    editorWindow_->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+    editorWindow_->Bind(wxEVT_KILL_FOCUS, [finishThis](wxFocusEvent& event) {
         event.Skip();
-        CallAfter([this] { finishEditor(true); });
+        finishThis(true);
     });
     editorWindow_->SetFocus();
 }

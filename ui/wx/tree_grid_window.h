@@ -54,6 +54,7 @@ private:
     wxTextCtrl* edit_ = nullptr;
     wxChoice* choice_ = nullptr;
     int headerHeight_ = 0;
+    unsigned editorSerial_ = 0;
     bool ending_ = false;
 };
 

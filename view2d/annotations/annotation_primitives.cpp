@@ -2,6 +2,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "geometry/lines/lines2d.h"
 #include "geometry/values/numeric.h"
 
 namespace View2D {
@@ -45,6 +46,13 @@ bool boxesMeet(const math::AlignRect& a, const math::AlignRect& b)
 {
     return a.left <= b.right + kBoxTolerance && b.left <= a.right + kBoxTolerance &&
            a.bottom <= b.top + kBoxTolerance && b.bottom <= a.top + kBoxTolerance;
+}
+
+bool crossesSegment(const Point& a0, const Point& a1, const Point& b0, const Point& b1)
+{
+    double ta = 0.0, tb = 0.0;
+    Point at;
+    return math::geometry2D::intersectSegments(a0, a1, b0, b1, &ta, &tb, &at) == 1;
 }
 
 math::Extent boxOf(const Point& a, const Point& b) { return math::Extent(a.x, a.y, b.x, b.y, 0.0, 0.0); }

@@ -29,6 +29,9 @@ int scaledTextHeight(int height, double scale);
 // Whether two axis-parallel boxes share a point (within 1e-5): a corner of one
 // in the other or crossing edges.
 bool boxesMeet(const math::AlignRect& a, const math::AlignRect& b);
+// Whether the two segments cross inside both.
+bool crossesSegment(const math::geometry2D::Point& a0, const math::geometry2D::Point& a1,
+                   const math::geometry2D::Point& b0, const math::geometry2D::Point& b1);
 // The box of two opposite corners.
 math::Extent boxOf(const math::geometry2D::Point& a, const math::geometry2D::Point& b);
 

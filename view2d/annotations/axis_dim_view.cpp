@@ -9,12 +9,6 @@ namespace View2D {
 
 using math::geometry2D::Point;
 
-namespace {
-const double kWindowStep = 37.0;
-const double kSheetStep = 200.0;
-const double kWindowRadius = 15.0;
-}  // namespace
-
 AxisDimView::AxisDimView(const AxisList& axes, unsigned char windowMode, double scale)
     : axes_(axes), windowMode_(windowMode), scale_(scale)
 {

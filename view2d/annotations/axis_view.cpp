@@ -19,14 +19,8 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 const double kAngleTolerance = 1e-5;
-// The bubble in window pixels, before the view's scale; on sheets its radius
-// and the leader are 100 units.
-const double kWindowRadius = 15.0;
+// On sheets the bubble's radius and the leader are 100 units.
 const double kSheetRadius = 100.0;
-// Each axis of a family stands one step further out: 200 units on sheets,
-// 37 pixels in the window.
-const double kSheetStep = 200.0;
-const double kWindowStep = 37.0;
 
 enum Side : int { kTop = 0, kBottom = 1, kLeft = 2, kRight = 3 };
 

@@ -46,6 +46,13 @@ public:
     const math::geometry2D::Point& getCrossing() const { return crossing_; }
     bool isWindowMode() const { return windowMode_ != 0; }
 
+    // The bubble's radius in window pixels before the view's scale; each axis
+    // of a family stands one step further out: 37 pixels in the window, 200
+    // units on sheets.
+    static constexpr double kWindowRadius = 15.0;
+    static constexpr double kWindowStep = 37.0;
+    static constexpr double kSheetStep = 200.0;
+
 protected:
     // Without an axis: the base of a group of markers.
     AxisView();

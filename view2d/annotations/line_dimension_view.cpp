@@ -6,6 +6,7 @@
 #include <boost/make_shared.hpp>
 
 #include "geometry/lines/lines2d.h"
+#include "view2d/annotations/annotation_primitives.h"
 #include "view2d/annotations/window_mapping.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/line_2d.h"
@@ -19,13 +20,6 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 const double kHitPixels = 10.0;
-
-boost::shared_ptr<Line2D> line(const Point& from, const Point& to, const Color& color)
-{
-    auto l = boost::make_shared<Line2D>(color, 1.0, kSolidStipple);
-    l->setPoints(from, to);
-    return l;
-}
 
 // The nearest of p's foot on the segment (when it falls on it) and the given
 // distance so far.
@@ -41,13 +35,6 @@ double nearerFoot(const Point& p, const Point& from, const Point& to, double bes
     return std::min(best, (p - (from + d * t)).length());
 }
 
-// Whether the segment crosses the horizontal (vertical) edge of the box.
-bool crossesEdge(const Point& a, const Point& b, const Point& e0, const Point& e1)
-{
-    double ta = 0.0, tb = 0.0;
-    Point at;
-    return math::geometry2D::intersectSegments(a, b, e0, e1, &ta, &tb, &at) == 1;
-}
 
 }  // namespace
 
@@ -103,14 +90,14 @@ void LineDimensionView::getPrimitives(PrimitiveList& out) const
     label->setAngle(g.textAngle);
     out.push_back(label);
 
-    out.push_back(line(g.a, g.ea, color));
-    out.push_back(line(g.b, g.eb, color));
-    out.push_back(line(g.db, g.da, color));
+    out.push_back(makeLine(g.a, g.ea, color));
+    out.push_back(makeLine(g.b, g.eb, color));
+    out.push_back(makeLine(g.db, g.da, color));
 
     const double au = (g.b - g.eb).angle() - 45.0;
     const Vector t(std::cos(au * kPi / 180.0), std::sin(au * kPi / 180.0));
-    out.push_back(line(g.db - t * 5.0, g.db + t * 5.0, color));
-    out.push_back(line(g.da - t * 5.0, g.da + t * 5.0, color));
+    out.push_back(makeLine(g.db - t * 5.0, g.db + t * 5.0, color));
+    out.push_back(makeLine(g.da - t * 5.0, g.da + t * 5.0, color));
 }
 
 bool LineDimensionView::hitTest(const Point& p) const
@@ -138,7 +125,7 @@ bool LineDimensionView::hitTestRect(const math::Extent& e) const
     const Point topLeft(e.left, e.top), topRight(e.right, e.top), bottomLeft(e.left, e.bottom);
     const Point lines[3][2] = {{g.a, g.ea}, {g.b, g.eb}, {g.db, g.da}};
     for (const auto& l : lines)
-        if (crossesEdge(l[0], l[1], bottomLeft, topLeft) || crossesEdge(l[0], l[1], topLeft, topRight))
+        if (crossesSegment(l[0], l[1], bottomLeft, topLeft) || crossesSegment(l[0], l[1], topLeft, topRight))
             return true;
     return false;
 }

@@ -28,13 +28,6 @@ Vector unit(const Vector& v)
     const double l = std::sqrt(v.squaredLength());
     return l > 0.0 ? Vector(v.x / l, v.y / l) : Vector(0.0, 0.0);
 }
-
-bool crosses(const Point& a0, const Point& a1, const Point& b0, const Point& b1)
-{
-    double ta = 0.0, tb = 0.0;
-    Point at;
-    return math::geometry2D::intersectSegments(a0, a1, b0, b1, &ta, &tb, &at) == 1;
-}
 }  // namespace
 
 ThreePointsDimensionView::ThreePointsDimensionView(Service::ThreePointsDimension* dimension, double scale)
@@ -214,7 +207,7 @@ bool ThreePointsDimensionView::hitTestRect(const math::Extent& e) const
     const Point topLeft(e.left, e.top), topRight(e.right, e.top), bottomLeft(e.left, e.bottom);
     const Point lines[3][2] = {{g_.p1, g_.x1}, {g_.p2, g_.x2}, {g_.d2, g_.d1}};
     for (const auto& l : lines)
-        if (crosses(l[0], l[1], bottomLeft, topLeft) || crosses(l[0], l[1], topLeft, topRight))
+        if (crossesSegment(l[0], l[1], bottomLeft, topLeft) || crossesSegment(l[0], l[1], topLeft, topRight))
             return true;
     return false;
 }

@@ -10,7 +10,7 @@
 #include "model/core/editor_services.h"
 #include "model/core/model_element.h"
 #include "model/core/project.h"
-#include "model/core/report.h"
+#include "model/core/report_root.h"
 
 namespace model_test {
 
@@ -50,10 +50,10 @@ public:
 };
 
 // A report with one value, enough to tell copies apart.
-class ValueReport : public logic_model::report::Report {
+class ValueReport : public logic_model::report::ReportRoot {
 public:
     explicit ValueReport(int v) : value(v) {}
-    std::unique_ptr<Report> clone() const override { return std::make_unique<ValueReport>(*this); }
+    std::unique_ptr<ReportRoot> clone() const override { return std::make_unique<ValueReport>(*this); }
     int value;
 };
 

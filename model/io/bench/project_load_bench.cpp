@@ -1,8 +1,8 @@
 // Loading a project of 10,000 columns with the program's checked readers and
 // with Boost's readers alone, both reading the text in place: the checks should
 // cost well under a third more.
-#include "model/core/profile_library.h"
 #include "model/core/project.h"
+#include "model/testing/generated_house.h"
 #include "model/walls/column.h"
 #include "model/io/model_objects.h"
 #include "model/io/model_stream.h"
@@ -25,19 +25,7 @@ constexpr int kColumns = 10000;
 std::string projectArchive(ArchiveType::ArchiveTypeEnum type) {
     ProjectSingleton::Instance().newProject();
     logic_model::House& house = *ProjectSingleton::Instance().getHouse();
-    logic_model::Profile* profiles[4];
-    for (logic_model::Profile*& profile : profiles) {
-        logic_model::Profile source;
-        source.setKind(logic_model::Profile::kColumns);
-        profile = house.getProfileLibrary()->addProfile(source);
-    }
-    for (int i = 0; i < kColumns; ++i) {
-        logic_model::Column& column = house.getColumns().emplace_back();
-        column.linkProfile(profiles[i % 4]);
-        const double x = 600.0 * (i % 100);
-        const double y = 600.0 * (i / 100);
-        column.setGuidePoints(math::geometry3D::Point(x, 0, y), math::geometry3D::Point(x, 2700, y));
-    }
+    model_testing::placeColumns(house, model_testing::ColumnGrid{kColumns, 100, 600.0, 2700.0, 4});
     std::ostringstream out;
     writeModel(out, type, ModelType::Project);
     ProjectSingleton::Instance().newProject();

@@ -325,14 +325,67 @@ void mutateTextOnce(std::string& text, std::mt19937& random) {
     }
 }
 
+// The binary archive stores numbers as they lie in memory: counts, lengths
+// and ids are runs of 1, 2, 4 or 8 bytes anywhere. Such a run is overwritten
+// with a value near its own or at a limit, bytes are flipped, and runs are
+// removed, repeated or cut off, past the header (whose damage only refuses).
+void mutateBinaryOnce(std::string& bytes, std::mt19937& random) {
+    constexpr std::size_t kHeader = 21;
+    if (bytes.size() <= kHeader + 8) {
+        return;
+    }
+    const std::size_t body = bytes.size() - kHeader;
+    const std::size_t at = kHeader + below(random, body - 8);
+    switch (below(random, 6)) {
+        case 0: {  // a number of some width turned into another
+            const std::size_t width = std::size_t{1} << below(random, 4);
+            std::uint64_t value = 0;
+            for (std::size_t i = 0; i < width; ++i) {
+                value |= std::uint64_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
+            }
+            const std::uint64_t choices[] = {value + 1, value - 1, value + 2 + below(random, 5), value * 1000 + 7,
+                                             0, ~std::uint64_t{0}, 0x7fffffffu, 0x80000000u, 0xffffffffu};
+            value = choices[below(random, sizeof choices / sizeof choices[0])];
+            for (std::size_t i = 0; i < width; ++i) {
+                bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xff);
+            }
+            break;
+        }
+        case 1:  // a byte flipped
+            bytes[at] = static_cast<char>(bytes[at] ^ (1 << below(random, 8)));
+            break;
+        case 2:  // a run removed
+            bytes.erase(at, 1 + below(random, std::min<std::size_t>(64, bytes.size() - at)));
+            break;
+        case 3: {  // a run repeated
+            const std::size_t length = 1 + below(random, std::min<std::size_t>(64, bytes.size() - at));
+            bytes.insert(at, bytes.substr(at, length));
+            break;
+        }
+        case 4:  // the end cut off
+            bytes.resize(at);
+            break;
+        default: {  // a run moved elsewhere
+            const std::size_t length = 1 + below(random, std::min<std::size_t>(32, bytes.size() - at));
+            const std::string run = bytes.substr(at, length);
+            bytes.erase(at, length);
+            bytes.insert(kHeader + below(random, bytes.size() - kHeader), run);
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 std::string mutateArchive(const std::string& archive, std::mt19937& random) {
     std::string text = archive;
     const bool xml = text.compare(0, 5, "<?xml") == 0;
+    const bool binary = text.compare(0, 4, "\x89TVB") == 0;
     for (std::size_t n = 1 + below(random, 3); n > 0; --n) {
         if (xml) {
             mutateXmlOnce(text, random);
+        } else if (binary) {
+            mutateBinaryOnce(text, random);
         } else {
             mutateTextOnce(text, random);
         }

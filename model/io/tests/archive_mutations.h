@@ -8,8 +8,8 @@
 
 namespace archive_test {
 
-// One to three kinds of damage, chosen by the generator, applied to an XML or
-// a text archive (told apart as the program does).
+// One to three kinds of damage, chosen by the generator, applied to an XML, a
+// text or a binary archive (told apart as the program does).
 std::string mutateArchive(const std::string& archive, std::mt19937& random);
 
 }  // namespace archive_test

@@ -1,5 +1,7 @@
 // A course with its logs, their ends, flat cuts, dowels and notches, and its
 // own notches written and read back through both archive formats.
+#include <boost/archive/binary_iarchive.hpp>
+#include <boost/archive/binary_oarchive.hpp>
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
 #include <boost/archive/xml_iarchive.hpp>
@@ -50,6 +52,8 @@ void copyThrough(ArchiveType::ArchiveTypeEnum type, std::unique_ptr<ProfileLibra
 {
     if (type == ArchiveType::Xml)
         copyWith<boost::archive::xml_oarchive, boost::archive::xml_iarchive>(library, course, target);
+    else if (type == ArchiveType::Binary)
+        copyWith<boost::archive::binary_oarchive, boost::archive::binary_iarchive>(library, course, target);
     else
         copyWith<boost::archive::text_oarchive, boost::archive::text_iarchive>(library, course, target);
 }
@@ -164,6 +168,6 @@ TEST_P(BeamsRowArchive, UnresolvedNotchesAreStoredAgainAsRead)
     twice.course.clearDishes();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFormats, BeamsRowArchive, ::testing::Values(ArchiveType::Xml, ArchiveType::Text));
+INSTANTIATE_TEST_SUITE_P(EveryFormat, BeamsRowArchive, ::testing::Values(ArchiveType::Xml, ArchiveType::Text, ArchiveType::Binary));
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -92,6 +93,28 @@ TEST(CheckedReaders, CraftedArchivesAreRefusedForWhatTheyFake) {
              replaceFirst(t, " 0 0 4 1 1 1\n", " 0 0 4294967295 1 1 1\n");
          },
          "exceeds the items present"},
+        // The machine record follows the eight bytes of the signature: the
+        // byte-order probe, then the sizes of short, int, long ...
+        {"a binary archive from a machine of the other byte order", ArchiveType::Binary,
+         [](std::string& t) {
+             std::swap(t[8], t[11]);
+             std::swap(t[9], t[10]);
+         },
+         "another byte order or type sizes"},
+        {"a binary archive from a machine whose long has four bytes", ArchiveType::Binary,
+         [](std::string& t) { t[14] = 4; }, "another byte order or type sizes"},
+        {"a binary archive cut inside its header", ArchiveType::Binary, [](std::string& t) { t.resize(12); },
+         "without its header"},
+        {"a binary text longer than the file", ArchiveType::Binary,
+         [](std::string& t) {
+             // Its length precedes a text as eight bytes.
+             const std::string name = "Дом у озера";
+             const std::size_t at = t.find(name);
+             ASSERT_NE(at, std::string::npos);
+             ASSERT_EQ(t[at - 8], static_cast<char>(name.size()));
+             t[at - 4] = '\x7f';
+         },
+         "runs past the end of the file"},
     };
     const archive_test::ScratchFolder folder;
     for (const Crafted& c : cases) {
@@ -110,7 +133,7 @@ TEST(CheckedReaders, CraftedArchivesAreRefusedForWhatTheyFake) {
 }
 
 TEST(CheckedReaders, UntouchedArchivesLoadAsBefore) {
-    for (auto type : {ArchiveType::Xml, ArchiveType::Text}) {
+    for (auto type : {ArchiveType::Xml, ArchiveType::Text, ArchiveType::Binary}) {
         const std::string text = projectArchive(type);
         ASSERT_TRUE(readModelText(text, type, ModelType::Project)) << type;
         logic_model::House& house = *ProjectSingleton::Instance().getHouse();

@@ -1,5 +1,5 @@
 // Archives damaged the way files from elsewhere come: no seal (so nothing stops
-// them before the reader), both formats, compressed or plain. Each must load or
+// them before the reader), every format, compressed or plain. Each must load or
 // be refused with the message and a clean new project; none may crash, hang or
 // run the reader out of its tables. A few hundred rounds run with the suite;
 // TARVEL_ARCHIVE_FUZZ_ROUNDS sets another number (the long run takes 100000).
@@ -47,15 +47,16 @@ protected:
 TEST_F(DamagedArchives, ProjectLoadsOrIsRefusedWithTheMessageAndANewProject) {
     archive_test::projectWithColumns();
     const std::string sources[] = {written(ArchiveType::Xml, ModelType::Project),
-                                   written(ArchiveType::Text, ModelType::Project)};
+                                   written(ArchiveType::Text, ModelType::Project),
+                                   written(ArchiveType::Binary, ModelType::Project)};
     archive_test::RecordingShell shell;
     const auto path = folder / "damaged.tvp";
     std::mt19937 random(19u);
     int refused = 0;
-    const int total = rounds(400);
+    const int total = rounds(600);
     for (int round = 0; round < total; ++round) {
-        const std::string text = archive_test::mutateArchive(sources[round % 2], random);
-        const bool compressed = (round / 2) % 2 == 1;
+        const std::string text = archive_test::mutateArchive(sources[round % 3], random);
+        const bool compressed = (round / 3) % 2 == 1;
         archive_test::writeBytes(path, compressed ? archive_test::gzipBytes(text) : text);
         ui->answerFileDialog(path);
         const std::size_t messagesBefore = ui->messages().size();
@@ -94,11 +95,13 @@ TEST_F(DamagedArchives, SettingsAndNotchLibraryLoadOrFail) {
         {ModelType::Programm, written(ArchiveType::Text, ModelType::Programm)},
         {ModelType::DishParams, written(ArchiveType::Xml, ModelType::DishParams)},
         {ModelType::DishParams, written(ArchiveType::Text, ModelType::DishParams)},
+        {ModelType::Programm, written(ArchiveType::Binary, ModelType::Programm)},
+        {ModelType::DishParams, written(ArchiveType::Binary, ModelType::DishParams)},
     };
     std::mt19937 random(1905u);
     const int total = rounds(400) / 2;
     for (int round = 0; round < total; ++round) {
-        const auto& source = sources[round % 4];
+        const auto& source = sources[round % 6];
         std::stringstream in(archive_test::mutateArchive(source.text, random));
         readModel(in, archiveTypeOf(in.str()), source.model);
         EXPECT_EQ(logic_model::g_serializing, 0) << "round " << round;

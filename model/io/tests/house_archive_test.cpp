@@ -117,4 +117,31 @@ TEST_P(HouseArchive, DrawnHouseComesBackUnchanged)
     EXPECT_EQ(loaded.getAxes().size(), 5u);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFormats, HouseArchive, ::testing::Values(ArchiveType::Xml, ArchiveType::Text));
+// The binary archive holds the same values as the XML one, to the last bit of
+// every number: the house loaded from either writes the same XML. (A load drops
+// the logs' labels so that marks are made afresh, so both differ from the XML
+// written before the round trip there.)
+TEST(HouseArchiveBinary, LoadsBackAsTheXmlArchiveDoes)
+{
+    ProjectSingleton::Instance().newProject();
+    buildHouse(*ProjectSingleton::Instance().getHouse());
+    std::ostringstream xml;
+    ASSERT_TRUE(writeModel(xml, ArchiveType::Xml, ModelType::Project));
+    std::ostringstream binary;
+    ASSERT_TRUE(writeModel(binary, ArchiveType::Binary, ModelType::Project));
+    EXPECT_LT(binary.str().size(), xml.str().size() / 2);
+    const auto xmlAfterLoading = [](const std::string& archive) {
+        ProjectSingleton::Instance().newProject();
+        EXPECT_TRUE(readModelText(archive, archiveTypeOf(archive), ModelType::Project));
+        std::ostringstream out;
+        EXPECT_TRUE(writeModel(out, ArchiveType::Xml, ModelType::Project));
+        return out.str();
+    };
+    const std::string fromXml = xmlAfterLoading(xml.str());
+    const std::string fromBinary = xmlAfterLoading(binary.str());
+    EXPECT_TRUE(fromBinary == fromXml);
+    EXPECT_EQ(fromBinary.size(), fromXml.size());
+    ProjectSingleton::Instance().newProject();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFormat, HouseArchive, ::testing::Values(ArchiveType::Xml, ArchiveType::Text, ArchiveType::Binary));

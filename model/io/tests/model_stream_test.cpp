@@ -17,7 +17,7 @@ std::string saved(ArchiveType::ArchiveTypeEnum type, ModelType::ModelTypeEnum mo
     return out.str();
 }
 
-TEST(ArchiveType, OnlyALeadingXmlDeclarationMakesAnXmlArchive) {
+TEST(ArchiveType, TheLeadingBytesTellTheArchiveType) {
     const struct {
         const char* text;
         ArchiveType::ArchiveTypeEnum type;
@@ -30,6 +30,9 @@ TEST(ArchiveType, OnlyALeadingXmlDeclarationMakesAnXmlArchive) {
         {"<?xm", ArchiveType::Text},
         {"", ArchiveType::Text},
         {"22 serialization::archive", ArchiveType::Text},
+        {"\x89TVB\r\n\x1a\n", ArchiveType::Binary},
+        {"\x89TVB\r\n\x1a\n\x04\x03\x02\x01", ArchiveType::Binary},
+        {"\x89TVB\r\n", ArchiveType::Text},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(archiveTypeOf(c.text), c.type) << c.text;
@@ -119,8 +122,8 @@ TEST_P(ProjectArchive, ArchiveCutShortFails) {
     ProjectSingleton::Instance().newProject();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFormats, ProjectArchive,
-                         ::testing::Values(ArchiveType::Text, ArchiveType::Xml));
+INSTANTIATE_TEST_SUITE_P(EveryFormat, ProjectArchive,
+                         ::testing::Values(ArchiveType::Text, ArchiveType::Xml, ArchiveType::Binary));
 
 TEST(ProjectArchive, TextArchiveKeepsZeroBytesInsideTexts) {
     logic_model::Project& project = ProjectSingleton::Instance();

@@ -1,6 +1,8 @@
 // Openings with their contours, columns, column groups and the cover, free and
 // sill beams written and read back through both archive formats, alone and as
 // part of a stored house.
+#include <boost/archive/binary_iarchive.hpp>
+#include <boost/archive/binary_oarchive.hpp>
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
 #include <boost/archive/xml_iarchive.hpp>
@@ -66,6 +68,13 @@ void copyThrough(ArchiveType::ArchiveTypeEnum type, Stored& source, Stored& targ
             transfer(out, source);
         }
         boost::archive::xml_iarchive in(stream);
+        transfer(in, target);
+    } else if (type == ArchiveType::Binary) {
+        {
+            boost::archive::binary_oarchive out(stream);
+            transfer(out, source);
+        }
+        boost::archive::binary_iarchive in(stream);
         transfer(in, target);
     } else {
         {
@@ -203,7 +212,7 @@ TEST_P(OpeningAndMemberArchive, HouseColumnsComeBackLinkedToTheLoadedLibrary)
     project.newProject();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFormats, OpeningAndMemberArchive,
-                         ::testing::Values(ArchiveType::Xml, ArchiveType::Text));
+INSTANTIATE_TEST_SUITE_P(EveryFormat, OpeningAndMemberArchive,
+                         ::testing::Values(ArchiveType::Xml, ArchiveType::Text, ArchiveType::Binary));
 
 }  // namespace

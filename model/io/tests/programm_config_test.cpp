@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -85,6 +88,23 @@ TEST_F(ProgrammConfig, DamagedFileLeavesTheDefaults) {
         Programm& programm = changedSettings();
         programm.loadConfig();
         EXPECT_EQ(programm.getParams(), ProgrammParams()) << bytes.substr(0, 40);
+    }
+}
+
+// Settings the program cannot read never keep it from starting: a FIFO, a
+// device and a stream inflating without end leave the defaults and a log line.
+TEST_F(ProgrammConfig, WhatIsNoSettingsFileLeavesTheDefaultsAndALogLine) {
+    std::filesystem::create_directories(Programm::configPath().parent_path());
+    const auto makeFifo = [] { ASSERT_EQ(::mkfifo(Programm::configPath().c_str(), 0600), 0); };
+    const auto linkDevice = [] { std::filesystem::create_symlink("/dev/zero", Programm::configPath()); };
+    for (const auto& make : {std::function<void()>(makeFifo), std::function<void()>(linkDevice)}) {
+        std::filesystem::remove(Programm::configPath());
+        make();
+        Programm& programm = changedSettings();
+        testing::internal::CaptureStderr();
+        programm.loadConfig();
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("programm.cfg"), std::string::npos);
+        EXPECT_EQ(programm.getParams(), ProgrammParams());
     }
 }
 

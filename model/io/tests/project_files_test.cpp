@@ -11,6 +11,8 @@
 
 #include <random>
 
+#include <sys/stat.h>
+
 namespace {
 
 using archive_test::changedParams;
@@ -50,7 +52,7 @@ protected:
 };
 
 TEST_F(ProjectFiles, CompressedAndPlainFilesLoadAlike) {
-    for (auto type : {ArchiveType::Xml, ArchiveType::Text}) {
+    for (auto type : {ArchiveType::Xml, ArchiveType::Text, ArchiveType::Binary}) {
         const std::string text = archiveText(type);
         writeBytes(folder / "plain.tvp", text);
         writeBytes(folder / "packed.tvp", archive_test::gzipBytes(text));
@@ -62,7 +64,7 @@ TEST_F(ProjectFiles, CompressedAndPlainFilesLoadAlike) {
     }
 }
 
-TEST_F(ProjectFiles, SaveWritesACompressedXmlArchiveThatLoadsBack) {
+TEST_F(ProjectFiles, SaveWritesACompressedBinaryArchiveThatLoadsBack) {
     logic_model::Project& project = archive_test::projectWithChangedParams();
     math::geometry3D::Affine placement;
     placement.m[3][0] = 1250.0;
@@ -74,6 +76,9 @@ TEST_F(ProjectFiles, SaveWritesACompressedXmlArchiveThatLoadsBack) {
     ASSERT_GE(bytes.size(), 2u);
     EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0x1f);  // gzip magic
     EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0x8b);
+    std::string archive;
+    ASSERT_TRUE(logic_model::readArchiveFile(path, archive));
+    EXPECT_EQ(archiveTypeOf(archive), ArchiveType::Binary);
 
     project.newProject();
     ASSERT_TRUE(loads(path));
@@ -138,7 +143,53 @@ TEST_F(ProjectFiles, UnreadableFilesFailAndLeaveANewProject) {
     EXPECT_TRUE(projectIsNew());
 }
 
-// Damaged archives of both kinds, made the same way on every run: none may end
+// A path that names no regular file is refused at once: a FIFO would block the
+// open for ever, a device would be read until memory runs out.
+TEST_F(ProjectFiles, WhatIsNoRegularFileIsRefusedWithTheMessage) {
+    const auto fifo = folder / "fifo.tvp";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto device = folder / "zero.tvp";
+    std::filesystem::create_symlink("/dev/zero", device);
+    for (const auto& path : {fifo, device, std::filesystem::path("/dev/zero"), folder.path()}) {
+        archive_test::projectWithChangedParams();
+        EXPECT_FALSE(loads(path)) << path;
+        EXPECT_TRUE(projectIsNew()) << path;
+        std::string text = "left";
+        EXPECT_FALSE(logic_model::readGzipFile(path, text)) << path;
+        EXPECT_TRUE(text.empty()) << path;
+        EXPECT_FALSE(logic_model::readPlainFile(path, text)) << path;
+    }
+    archive_test::RecordingShell shell;
+    ui->answerFileDialog(fifo);
+    ASSERT_TRUE(logic_model::openProjectFile());
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(ui->messages()[0].text, "Ошибка при загрузке файла");
+}
+
+// A stream that inflates past the bound is stopped there, whatever its
+// trailer states; one within it reads whole.
+TEST_F(ProjectFiles, InflatingPastTheBoundStopsTheRead) {
+    const auto path = folder / "bomb.tvp";
+    writeBytes(path, archive_test::gzipBytes(std::string(4u << 20, '\0')));
+    std::string text;
+    EXPECT_FALSE(logic_model::readGzipFile(path, text, 1u << 20));
+    EXPECT_TRUE(text.empty());
+    EXPECT_LE(text.capacity(), 1u << 20);
+    EXPECT_TRUE(logic_model::readGzipFile(path, text, 8u << 20));
+    EXPECT_EQ(text.size(), 4u << 20);
+}
+
+// Room is made after the size a gzip trailer states, and only a gzip file has
+// one: the last bytes of a sealed plain archive are no size.
+TEST_F(ProjectFiles, PlainFilesReserveTheirOwnSize) {
+    const auto path = folder / "plain.tvp";
+    writeBytes(path, logic_model::sealArchive(archiveText(ArchiveType::Xml)));
+    std::string text;
+    ASSERT_TRUE(logic_model::readGzipFile(path, text));
+    EXPECT_LT(text.capacity(), 2 * text.size() + 64);
+}
+
+// Damaged archives of every kind, made the same way on every run: none may end
 // the program, and each either loads or leaves a clean new project.
 TEST_F(ProjectFiles, MutatedArchivesNeverCrash) {
     std::mt19937 random(20240611u);

@@ -1,6 +1,8 @@
 // Roofs with their trusses, rafters, valley and ridge beams written and read
 // back through both archive formats; the members name their library profile
 // by place and link again when the house resolves it.
+#include <boost/archive/binary_iarchive.hpp>
+#include <boost/archive/binary_oarchive.hpp>
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
 #include <boost/archive/xml_iarchive.hpp>
@@ -46,6 +48,13 @@ void copyThrough(ArchiveType::ArchiveTypeEnum type, Stored& source, Stored& targ
             transfer(out, source);
         }
         boost::archive::xml_iarchive in(stream);
+        transfer(in, target);
+    } else if (type == ArchiveType::Binary) {
+        {
+            boost::archive::binary_oarchive out(stream);
+            transfer(out, source);
+        }
+        boost::archive::binary_iarchive in(stream);
         transfer(in, target);
     } else {
         {
@@ -171,6 +180,6 @@ TEST_P(RoofArchive, ChildrenLinkedToNoProfileStayUnlinkedWithTheirSections)
     EXPECT_TRUE(loaded.library->getProfile(1)->getEndaBeams().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFormats, RoofArchive, ::testing::Values(ArchiveType::Xml, ArchiveType::Text));
+INSTANTIATE_TEST_SUITE_P(EveryFormat, RoofArchive, ::testing::Values(ArchiveType::Xml, ArchiveType::Text, ArchiveType::Binary));
 
 }  // namespace

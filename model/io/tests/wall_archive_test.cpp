@@ -1,6 +1,8 @@
 // A log wall written and read back through both archive formats with its
 // courses, logs, openings, cuts, notches, dowels and flat cuts; its library
 // profile comes back as a place in the library and links again once resolved.
+#include <boost/archive/binary_iarchive.hpp>
+#include <boost/archive/binary_oarchive.hpp>
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
 #include <boost/archive/xml_iarchive.hpp>
@@ -33,6 +35,13 @@ void copyThrough(ArchiveType::ArchiveTypeEnum type, const Wall& source, Wall& ta
             out << make_nvp("wall", source);
         }
         boost::archive::xml_iarchive in(stream);
+        in >> make_nvp("wall", target);
+    } else if (type == ArchiveType::Binary) {
+        {
+            boost::archive::binary_oarchive out(stream);
+            out << make_nvp("wall", source);
+        }
+        boost::archive::binary_iarchive in(stream);
         in >> make_nvp("wall", target);
     } else {
         {
@@ -203,6 +212,6 @@ TEST_P(WallArchive, WallWithoutProfileStaysUnlinked)
     EXPECT_EQ(loaded.getRowCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFormats, WallArchive, ::testing::Values(ArchiveType::Xml, ArchiveType::Text));
+INSTANTIATE_TEST_SUITE_P(EveryFormat, WallArchive, ::testing::Values(ArchiveType::Xml, ArchiveType::Text, ArchiveType::Binary));
 
 }  // namespace

@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <sstream>
 
+#include "model/core/project.h"
+#include "model/testing/generated_house.h"
 #include "model/walls/dish_params_object.h"
 #include "platform/headless_ui.h"
 #include "report/output/dxf_export.h"
 #include "report/output/ncm/krusi_ncm.h"
+#include "report/output/ncm/machine_export.h"
 #include "report/output/tests/ncm_test_support.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/line_2d.h"
@@ -88,5 +91,28 @@ void BM_MachineJobOf2000Logs(benchmark::State& state)
     ncm::DishParamsSingleton::create();
 }
 BENCHMARK(BM_MachineJobOf2000Logs)->Unit(benchmark::kMillisecond);
+
+// The run on a house of 2,000 wall logs: marks from the template, the logs
+// collected, grouped and written, the marks cleared.
+void BM_MachineExportOfAHouse(benchmark::State& state)
+{
+    using namespace logic_model;
+    House& house = model_testing::newHouseWithLogProfile();
+    model_testing::drawWalls(house, model_testing::ParallelWalls{10, 3000.0, 12000.0, 24});
+    model_testing::cutLogsInto(house, 1500.0);
+    const std::string markTemplate = getProjectParams().machine.machineMarkTemplate;
+    for (auto _ : state) {
+        std::ostringstream out;
+        ncm::markWallLogsFor(markTemplate, [&] {
+            ncm::SectionGroups groups = ncm::groupForMachine(ncm::collectMachineParts(house, true, true), false);
+            ncm::Krusi_NCM writer(1);
+            writer.prepareJob();
+            benchmark::DoNotOptimize(writer.writeJob(groups, {"Дом", "", 6000.0}, out));
+        });
+    }
+    state.counters["logs"] = static_cast<double>(model_testing::logCount(house));
+    ProjectSingleton::Instance().newProject();
+}
+BENCHMARK(BM_MachineExportOfAHouse)->Unit(benchmark::kMillisecond);
 
 }  // namespace

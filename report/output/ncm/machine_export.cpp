@@ -116,6 +116,8 @@ bool exportToMachine(Project& project, const std::string& projectFile, const Mar
     ProjectParamsMachine settings = project.getParams().machine;
     if (!View2D::mediatorDialogs().editMachineExport(settings))
         return false;
+    // The confirmed export resets the flag the optimisation dialog sets.
+    settings.machineOption = 0;
     project.getParams().machine = settings;
 
     const std::string order = orderName(projectFile);

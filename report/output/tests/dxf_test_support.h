@@ -19,7 +19,7 @@ inline std::filesystem::path artifactsDir()
 // ezdxf's summary of the file (tests/dxf_summary.py), or the reader's error.
 inline std::string dxfSummary(const std::filesystem::path& file)
 {
-    std::string command = "/usr/bin/python3 '" TARVEL_TEST_DATA_DIR "/tests/dxf_summary.py' '" + file.string() +
+    std::string command = "/usr/bin/python3 '" TARVEL_TEST_DATA_DIR "/output/tests/dxf_summary.py' '" + file.string() +
                           "' 2>&1";
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");

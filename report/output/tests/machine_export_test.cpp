@@ -5,6 +5,7 @@
 
 #include "model/core/tests/house_test_support.h"
 #include "geometry/values/numeric.h"
+#include "model/walls/beam_profile.h"
 #include "model/walls/beams_row.h"
 #include "model/walls/dish_params_object.h"
 #include "model/walls/wall.h"
@@ -75,6 +76,23 @@ protected:
     output_test::ScriptedDialogs dialogs;
 };
 
+TEST_F(MachineExport, TheCheckBoxesChooseWholeAndHalfLogs)
+{
+    std::size_t all = 0;
+    std::size_t halves = 0;
+    for (const Wall* wall : house().getWalls())
+        for (const BeamsRow& row : wall->getRows())
+            for (const Beam& log : row.getBeamsConst()) {
+                ++all;
+                halves += log.getBeamProfile()->halfPart != BeamProfile::kWholeSection;
+            }
+    ASSERT_GT(all, 0u);
+    EXPECT_TRUE(ncm::collectMachineParts(house(), false, false).empty());
+    EXPECT_EQ(ncm::collectMachineParts(house(), true, true).size(), all);
+    EXPECT_EQ(ncm::collectMachineParts(house(), false, true).size(), halves);
+    EXPECT_EQ(ncm::collectMachineParts(house(), true, false).size(), all - halves);
+}
+
 TEST_F(MachineExport, CancelChangesNothing)
 {
     ProjectParams before = getProjectParams();
@@ -108,6 +126,7 @@ TEST_F(MachineExport, TheFileFollowsTheMachineTemplateAndTheProjectKeepsItsOwn)
 
     ASSERT_TRUE(ncm::exportToMachine(project(), "/home/user/Дом.tvp"));
     EXPECT_EQ(getProjectParams().machine.machineMarkTemplate, "CNC%a-%i");
+    EXPECT_EQ(getProjectParams().machine.machineOption, 0);
     EXPECT_EQ(basic().markTemplate, "%a.%w-%i");
     EXPECT_TRUE(allMarksCleared());
     EXPECT_EQ(ui->waitBegins(), 1);

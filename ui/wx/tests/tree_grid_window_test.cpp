@@ -104,4 +104,19 @@ TEST_F(TreeGridWindowTest, ADropDownCellOffersItsChoicesAndPaintsWithoutAnEditor
     EXPECT_TRUE(shown);
 }
 
+TEST_F(TreeGridWindowTest, ClickingAnotherCellEndsTheEditAndKeepsTheNewEditorOpen)
+{
+    const auto square = list.buttonRect(0);
+    click(0, (square.left + square.right) / 2);
+    click(1, 200);
+    auto* edit = dynamic_cast<wxTextCtrl*>(window->editorWindow());
+    ASSERT_NE(nullptr, edit);
+    edit->SetValue("120");
+    click(2, 200);  // "Показывать": the edit commits, a drop-down list opens
+    pump();
+    EXPECT_EQ(120, width);
+    ASSERT_NE(nullptr, window->editorWindow());
+    EXPECT_EQ(gui::ExtendedListCtrl::InPlaceEditor::Combo, list.editor()->kind);
+}
+
 }  // namespace

@@ -7,11 +7,10 @@
 
 #include "model/core/basement.h"
 #include "model/core/house.h"
-#include "model/core/profile.h"
-#include "model/core/profile_library.h"
 #include "model/core/slab.h"
 #include "model/roof/roof.h"
 #include "model/roof/truss.h"
+#include "model/testing/generated_plan_elements.h"
 #include "view2d/elements/bench/bench_canvas.h"
 #include "view2d/elements/foundation/band_view.h"
 #include "view2d/elements/foundation/basement_view.h"
@@ -22,78 +21,23 @@
 #include "view2d/elements/roof/truss_up_view.h"
 #include "view2d/elements/slabs/slab_beam_view.h"
 #include "view2d/elements/slabs/slab_group_view.h"
-#include "view2d/framework/plan_mapping.h"
 
 namespace {
-
-using P3 = math::geometry3D::Point;
-using PlanPoint = math::geometry2D::Point;
 
 constexpr double kGrid = 5000.0;
 constexpr int kGridLines = 5;                       // 5 x 5 lines, 4 bands each: 40 bands
 constexpr double kSpan = kGrid * (kGridLines - 1);  // 20 m square
-constexpr int kSlabs = 4;
-constexpr int kJoistsPerSlab = 200;
-constexpr int kRoofs = 4;
-constexpr int kTrussesPerRoof = 50;
 
 // A house of its own (not the project's, which other benchmarks of this
 // program replace): 40 foundation bands on a 5 m grid, four slabs of 200
-// joists and four hip roofs side by side, 50 trusses each. Built once.
+// joists and four hip roofs of 50 trusses side by side. Built once.
 logic_model::House& generatedHouse()
 {
     static logic_model::House* house = [] {
         auto* h = new logic_model::House();
-        for (int kind : {logic_model::Profile::kRafters, logic_model::Profile::kFloorBeams}) {
-            logic_model::Profile p;
-            p.setKind(kind);
-            p.setSection(logic_model::BeamProfile(50, 200, 200, 0, "Брус", "Бр"));
-            h->getProfileLibrary()->addProfile(p);
-        }
-        for (int i = 0; i < kGridLines; ++i)
-            for (int j = 0; j + 1 < kGridLines; ++j) {
-                h->addBasementBand(P3(i * kGrid, 0, j * kGrid), P3(i * kGrid, 0, (j + 1) * kGrid));
-                h->addBasementBand(P3(j * kGrid, 0, i * kGrid), P3((j + 1) * kGrid, 0, i * kGrid));
-            }
-        logic_model::Profile* joists = h->getProfileLibrary()->getActiveProfile(logic_model::Profile::kFloorBeams);
-        for (int s = 0; s < kSlabs; ++s) {
-            const int index = h->addSlab(3000.0 * (s + 1), "Перекрытие");
-            logic_model::Slab* slab = h->getSlab(index);
-            std::list<int> members;
-            for (int k = 0; k < kJoistsPerSlab; ++k) {
-                const double x = kSpan * (k + 0.5) / kJoistsPerSlab;
-                slab->addCoverBeam(View2D::toModelPoint(PlanPoint(x, 0)), View2D::toModelPoint(PlanPoint(x, kSpan)),
-                                   joists);
-                members.push_back(k);
-            }
-            slab->addBeamsGroup(index, members, math::Extent(0, 0, kSpan, kSpan, 0, 0), true, "Б-1",
-                                P3(kSpan + 500, kSpan / 2, 0));
-        }
-        // Roofs 20 m long and 4.5 m wide side by side; trusses every 300 between the hips.
-        const double width = kSpan / kRoofs - 500;
-        for (int r = 0; r < kRoofs; ++r) {
-            h->addRoof("Кровля", 7000);
-            logic_model::Roof* roof = h->getRoof(r);
-            const double x0 = r * (kSpan / kRoofs);
-            roof->createAutoRoof({P3(x0, 0, 0), P3(x0 + width, 0, 0), P3(x0 + width, 0, kSpan), P3(x0, 0, kSpan)},
-                                 30);
-            for (int e = 0; e < roof->getEdgeCount(); ++e) {
-                const View2D::RoofEdgeView edge(roof, e);
-                const math::geometry2D::Vector d = edge.getEnd() - edge.getStart();
-                if (d.length() > kSpan - 1) {
-                    std::vector<int> surfaces;
-                    for (unsigned s = 0; s < roof->getSurfaceCount(); ++s)
-                        surfaces.push_back(static_cast<int>(s));
-                    const math::geometry2D::Vector u = d.getNormalized();
-                    const double margin = (kSpan - 300.0 * (kTrussesPerRoof - 1)) / 2;
-                    roof->fillTrussesPerpendicular(e, surfaces, 300, 0, 0,
-                                                   {edge.getStart() + u * margin, edge.getEnd() - u * margin});
-                    break;
-                }
-            }
-            for (logic_model::Truss* truss : roof->getTrusses())
-                truss->setLabelPlacement(PlanPoint(0, 0), math::geometry2D::Vector(300, 300));
-        }
+        model_testing::addBands(*h, model_testing::FoundationGrid{kGridLines, kGrid});
+        model_testing::addSlabs(*h, model_testing::JoistedSlabs{4, 200, kSpan, 3000});
+        model_testing::addRoofs(*h, model_testing::HipRoofsWithTrusses{4, 50, kSpan, kSpan / 4 - 500, 300});
         return h;
     }();
     return *house;
@@ -130,14 +74,6 @@ model_editor::ViewList buildPlanViews(logic_model::House& house)
     return views;
 }
 
-int trussCount(const logic_model::House& house)
-{
-    int count = 0;
-    for (int r = 0; r < house.getRoofsCount(); ++r)
-        count += static_cast<int>(house.getRoof(r)->getTrusses().size());
-    return count;
-}
-
 // The plan with a margin, the group marks on the right.
 class PlanCanvas : public view2d_bench::Canvas {
 public:
@@ -166,7 +102,7 @@ void BM_FoundationSlabAndRoofPlansBuiltAndDrawn(benchmark::State& state)
         viewCount = views.size();
     }
     state.counters["views"] = static_cast<double>(viewCount);
-    state.counters["trusses"] = trussCount(house);
+    state.counters["trusses"] = model_testing::trussCount(house);
 }
 BENCHMARK(BM_FoundationSlabAndRoofPlansBuiltAndDrawn)->Unit(benchmark::kMillisecond);
 

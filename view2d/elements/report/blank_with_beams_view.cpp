@@ -8,6 +8,7 @@
 #include "view2d/elements/report/beam_with_dimensions_view.h"
 #include "view2d/elements/report/common_beam_view.h"
 #include "view2d/elements/report/drawing_kit.h"
+#include "view2d/elements/single_precision.h"
 
 namespace View2D {
 
@@ -50,8 +51,7 @@ BlankWithBeamsView::BlankWithBeamsView(const Bar& bar)
 
 Color BlankWithBeamsView::remainderFill()
 {
-    const double grey = static_cast<double>(0.7f);
-    return Color(grey, grey, grey, 1.0);
+    return Color(single(0.7f), single(0.7f), single(0.7f), 1.0);
 }
 
 void BlankWithBeamsView::getPrimitives(PrimitiveList& out) const

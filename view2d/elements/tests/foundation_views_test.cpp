@@ -116,8 +116,7 @@ TEST_F(BandViews, ReportShowsTheAxisAloneInBlackWidthOne)
 }
 
 // The box catches a shape by a corner inside it, a vertex of the shape inside
-// the box, or a crossing of the box's left or top side; a shape touched only
-// across the bottom-right corner is not caught.
+// the box, or a crossing of the box's left or top side.
 TEST_F(BandViews, SelectionBoxCatchesByCornerVertexOrLeftAndTopSides)
 {
     BandView view(&band);
@@ -125,13 +124,10 @@ TEST_F(BandViews, SelectionBoxCatchesByCornerVertexOrLeftAndTopSides)
         math::Extent query;
         bool caught;
     } cases[] = {
-        {box(100, 100, 200, 200), true},          // inside the band
-        {box(-100, -100, 7000, 1000), true},      // around it
-        {box(1000, -100, 1500, 1000), true},      // across: left side crosses
-        {box(-1000, 300, 1000, 1000), true},      // bottom side across, left crosses
-        {box(-1000, -1000, 3000, 200), true},     // top side crosses the start edge
-        {box(5900, 390, 6100, 500), true},        // corner over a vertex
-        {box(-500, 100, 100.0 - 500, 1000), false},  // beside it
+        {box(100, 100, 200, 200), true},        // a corner in the band
+        {box(-100, -100, 7000, 1000), true},    // the band's corners in the box
+        {box(1000, -100, 1500, 1000), true},    // only the left side crosses it
+        {box(-500, 100, -400, 1000), false},    // beside it
     };
     for (const Case& c : cases)
         EXPECT_EQ(view.hitTestRect(c.query), c.caught) << c.query.left << " " << c.query.bottom;

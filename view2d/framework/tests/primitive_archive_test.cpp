@@ -12,18 +12,9 @@
 #include <sstream>
 #include <string>
 
+#include "view2d/framework/primitive_registration.h"
 #include "view2d/framework/primitives.h"
 
-// The storing library registers these once it stores snapshots; the test
-// registers them for its own archives.
-BOOST_CLASS_EXPORT_IMPLEMENT(View2D::Point2D)
-BOOST_CLASS_EXPORT_IMPLEMENT(View2D::Polyline2D)
-BOOST_CLASS_EXPORT_IMPLEMENT(View2D::Polygon2D)
-BOOST_CLASS_EXPORT_IMPLEMENT(View2D::Arc2D)
-BOOST_CLASS_EXPORT_IMPLEMENT(View2D::Label2D)
-BOOST_CLASS_EXPORT_IMPLEMENT(View2D::Grid2D)
-BOOST_CLASS_EXPORT_IMPLEMENT(View2D::Image2D)
-BOOST_CLASS_EXPORT_IMPLEMENT(View2D::Line2D)
 
 namespace {
 
@@ -34,6 +25,7 @@ enum class Format { Xml, Text };
 
 std::string write(Format format, const PrimitiveList& list)
 {
+    View2D::linkPrimitiveClasses();
     std::ostringstream out;
     if (format == Format::Xml) {
         boost::archive::xml_oarchive ar(out);

@@ -147,6 +147,32 @@ TEST_F(NotchDetail, TopViewOfASquareCrossing)
     EXPECT_FALSE(labelWithText(list, "0"));  // no entry dimension
 }
 
+// A negative angle measures from the front edge: arc and text at the
+// member's front end, its axis overhanging by 100 instead of 500.
+TEST_F(NotchDetail, NegativeAngleIsMarkedAtTheFrontEnd)
+{
+    section = logic_model::BeamProfile(220, 170, 170, 0, "bar", "Б");
+    logic_model::NotchRequest request = notchAt(3000, square, Dish::kBowl);
+    request.angle = -60;
+    const PrimitiveList list = drawing(DishUpView(notch(request)));
+    const double t = 100 / std::tan(-math::pi / 3);
+    const auto arcs = ofType<Arc2D>(list, kArc2D);
+    ASSERT_EQ(arcs.size(), 1u);
+    element_test::expectPoint(arcs[0]->getCenter(), 500 - t, 0);
+    EXPECT_EQ(arcs[0]->getStartAngle(), 300.0f);
+    EXPECT_EQ(arcs[0]->getEndAngle(), 360.0f);
+    expectLabelAt(list, "60\u00B0", std::floor(500 - t + 275), std::floor(275 * std::tan(-math::pi / 6)));
+    const Point front(500 - t, 0), back(500 + t, 220);
+    // 100 along the member's direction, turned by the sign of the angle.
+    const math::geometry2D::Vector U(-100 * std::cos(-math::pi / 3), -100 * std::sin(-math::pi / 3));
+    bool axisFound = false;
+    for (const auto& axis : ofType<Polyline2D>(list, kPolyline2D))
+        if (axis->getStipple() == 0xF08F && axis->getPoints().front() == front - U &&
+            axis->getPoints().back() == back + U)
+            axisFound = true;
+    EXPECT_TRUE(axisFound);
+}
+
 TEST_F(NotchDetail, MemberEndingInsideIsCutAtItsEndFaceAndItsEntryDimensioned)
 {
     logic_model::Profile narrow;

@@ -1,29 +1,31 @@
 #pragma once
-// The common base of the generated reports (drawings, 3D pictures, tables). The
-// reports collection and its undo snapshots hold reports through this base and
-// copy them by clone().
+// The root of the generated reports (drawings, 3D pictures, tables). The
+// reports collection and its undo snapshots hold reports through this root and
+// copy them by clone(); the reports layer derives the report with pages from it.
 #include <memory>
 #include <string>
+
+#include <boost/serialization/assume_abstract.hpp>
 
 #include "model/core/serialization_support.h"
 
 namespace logic_model {
 namespace report {
 
-class Report {
+class ReportRoot {
 public:
-    virtual ~Report() = default;
+    virtual ~ReportRoot() = default;
 
     // A deep copy of the concrete report.
-    virtual std::unique_ptr<Report> clone() const = 0;
+    virtual std::unique_ptr<ReportRoot> clone() const = 0;
 
     std::string getTitle() const { return title; }
     void setTitle(std::string text) { title = std::move(text); }
 
 protected:
-    Report() = default;
-    Report(const Report&) = default;
-    Report& operator=(const Report&) = default;
+    ReportRoot() = default;
+    ReportRoot(const ReportRoot&) = default;
+    ReportRoot& operator=(const ReportRoot&) = default;
 
 private:
     std::string title;
@@ -38,3 +40,5 @@ private:
 
 }  // namespace report
 }  // namespace logic_model
+
+BOOST_SERIALIZATION_ASSUME_ABSTRACT(logic_model::report::ReportRoot)

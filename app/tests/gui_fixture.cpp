@@ -1,0 +1,100 @@
+// The project the element-dialog drive starts from, and the check of what it
+// saved. "make <file>": a house of four walls 6 × 9 m, courses 1 to 15, on
+// the active wall profile "Бревно" (Б), a second wall profile "Брус" (Бр)
+// and one window in the first wall. "check <file>": the saved project has
+// its first wall on "Брус", the others on "Бревно", and its window (exit 0);
+// else a message and exit 1.
+#include <iostream>
+#include <string>
+
+#include "model/core/house.h"
+#include "model/core/profile.h"
+#include "model/core/profile_library.h"
+#include "model/core/project.h"
+#include "model/core/update_guard.h"
+#include "model/walls/embrasure.h"
+#include "model/walls/beam_profile.h"
+#include "model/walls/embrasure_contour.h"
+#include "model/walls/wall.h"
+
+namespace {
+
+logic_model::Project& project() {
+    return logic_model::ProjectSingleton::Instance();
+}
+
+int make(const std::string& path) {
+    project().newProject();
+    logic_model::House& house = *project().getHouse();
+    house.getProfileLibrary()->addProfile(logic_model::Profile());
+    logic_model::Profile bar;
+    bar.setSection(logic_model::BeamProfile(150, 200, 170, 10, "Брус", "Бр"));
+    house.getProfileLibrary()->addProfile(bar);
+    using Point = math::geometry3D::Point;
+    const Point corners[] = {Point(0, 0, 0), Point(9000, 0, 0), Point(9000, 0, 6000), Point(0, 0, 6000)};
+    {
+        logic_model::HouseUpdateGuard guard;
+        for (int i = 0; i < 4; ++i)
+            house.createWall(corners[i], corners[(i + 1) % 4], 0, 14);
+    }
+    logic_model::Wall* first = house.getWall(0);
+    if (!first) {
+        std::cerr << "no wall\n";
+        return 1;
+    }
+    logic_model::EmbrasureContour contour;
+    contour.setScale(first->getSection().getRowHeight());
+    auto params = contour.getParams();
+    params[0].value = 1200.0;
+    params[1].value = 900.0;
+    contour.setParams(params);
+    logic_model::EmbrasurePlacement placement;
+    placement.offset = 3000.0;
+    placement.level = 680.0;
+    if (!first->addEmbrasure(placement, contour, logic_model::Embrasure::kWindow)) {
+        std::cerr << "the window does not fit\n";
+        return 1;
+    }
+    return project().save(path) ? 0 : 1;
+}
+
+int check(const std::string& path) {
+    if (!project().load(path)) {
+        std::cerr << "cannot load " << path << "\n";
+        return 1;
+    }
+    const auto& walls = project().getHouse()->getWalls();
+    int index = 0;
+    int openings = 0;
+    for (const logic_model::Wall* wall : walls) {
+        const std::string prefix = wall->getSection().abbreviation;
+        const std::string expected = index == 0 ? "Бр" : "Б";
+        if (prefix != expected) {
+            std::cerr << "wall " << index << " is on \"" << prefix << "\", not \"" << expected << "\"\n";
+            return 1;
+        }
+        openings += wall->getEmbrasureCount();
+        ++index;
+    }
+    if (index != 4 || openings != 1) {
+        std::cerr << index << " walls, " << openings << " openings\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: tarvel_gui_fixture make|check <file>\n";
+        return 2;
+    }
+    const std::string command = argv[1];
+    if (command == "make")
+        return make(argv[2]);
+    if (command == "check")
+        return check(argv[2]);
+    std::cerr << "unknown command " << command << "\n";
+    return 2;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The PDF canvas over libharu: one document, its pages, and the program's
+// text font ("Arial", served by Liberation Sans or DejaVu Sans) embedded with
+// the Cyrillic code page. Library errors never unwind through the library's C
+// frames: the handler records the first error, every later call is skipped,
+// and the caller asks failed() and error().
+#include <string>
+
+#include <hpdf.h>
+
+#include "report/output/pdf_canvas.h"
+
+namespace report_output {
+
+class HaruCanvas : public PdfCanvas {
+public:
+    // The font file to embed; the default asks fontconfig for "Arial".
+    explicit HaruCanvas(std::string fontPath = {});
+    ~HaruCanvas() override;
+    HaruCanvas(const HaruCanvas&) = delete;
+    HaruCanvas& operator=(const HaruCanvas&) = delete;
+
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+
+    // Writes beside the target and renames over it: a failed save leaves no
+    // partial file and keeps an older one.
+    bool saveToFile(const std::string& path);
+
+    void addPage(double widthPoints, double heightPoints, double userUnit) override;
+    void setDash(const std::vector<unsigned short>& pattern, unsigned phase) override;
+    void setLineWidth(double width) override;
+    void moveTo(double x, double y) override;
+    void lineTo(double x, double y) override;
+    void stroke() override;
+    void setFontAndSize(double size) override;
+    void beginText() override;
+    void setTextLeading(double leading) override;
+    void setTextMatrix(double a, double b, double c, double d, double x, double y) override;
+    void showText(const std::string& text) override;
+    void showTextNextLine(const std::string& text) override;
+    void endText() override;
+    void drawImage(const std::vector<unsigned char>& rgb, int width, int height, double x, double y, double w,
+                   double h) override;
+
+private:
+    static void onError(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber, void* self);
+    void fail(const std::string& why);
+    bool drawing() const { return !failed() && page_; }
+
+    HPDF_Doc document_ = nullptr;
+    HPDF_Page page_ = nullptr;
+    HPDF_Font font_ = nullptr;
+    std::string error_;
+};
+
+}  // namespace report_output

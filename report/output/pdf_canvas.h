@@ -1,0 +1,34 @@
+#pragma once
+// The drawing calls the PDF writer makes, one for one the PDF library's page
+// operators. The library's canvas writes a document; tests record the calls.
+#include <string>
+#include <vector>
+
+namespace report_output {
+
+class PdfCanvas {
+public:
+    virtual ~PdfCanvas() = default;
+
+    // A new page of the size in points; user space then scaled by the factor.
+    virtual void addPage(double widthPoints, double heightPoints, double userUnit) = 0;
+    // An empty pattern draws solid.
+    virtual void setDash(const std::vector<unsigned short>& pattern, unsigned phase) = 0;
+    virtual void setLineWidth(double width) = 0;
+    virtual void moveTo(double x, double y) = 0;
+    virtual void lineTo(double x, double y) = 0;
+    virtual void stroke() = 0;
+    virtual void setFontAndSize(double size) = 0;
+    virtual void beginText() = 0;
+    virtual void setTextLeading(double leading) = 0;
+    virtual void setTextMatrix(double a, double b, double c, double d, double x, double y) = 0;
+    // Texts in CP1251.
+    virtual void showText(const std::string& text) = 0;
+    virtual void showTextNextLine(const std::string& text) = 0;
+    virtual void endText() = 0;
+    // width x height pixels, 3 bytes each (red, green, blue), top row first.
+    virtual void drawImage(const std::vector<unsigned char>& rgb, int width, int height, double x, double y,
+                           double w, double h) = 0;
+};
+
+}  // namespace report_output

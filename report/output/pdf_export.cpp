@@ -1,0 +1,32 @@
+#include "report/output/pdf_export.h"
+
+#include "platform/notify_user.h"
+#include "report/output/haru_canvas.h"
+#include "report/output/pdf_doc.h"
+#include "report/report_snap.h"
+
+namespace report_output {
+
+bool exportReportsToPdf(const std::list<boost::shared_ptr<logic_model::report::Report>>& reports,
+                        const std::string& fileName, const std::string& fontPath)
+{
+    HaruCanvas canvas(fontPath);
+    PdfDoc document(canvas);
+    for (const auto& report : reports) {
+        if (!report)
+            continue;
+        if (dynamic_cast<const logic_model::report::ReportSnap*>(report.get()) || report->getSheets().empty())
+            report->layout(true);
+        for (const auto& sheet : report->getSheets())
+            document.addSheetPage(*sheet);
+        if (canvas.failed())
+            break;
+    }
+    if (canvas.saveToFile(fileName))
+        return true;
+    NotifyUser::Message("Не удалось записать файл PDF \"" + fileName + "\" (" + canvas.error() + ").",
+                        MessageType::Ok);
+    return false;
+}
+
+}  // namespace report_output

@@ -1,0 +1,18 @@
+#pragma once
+// Writes reports, in order, into one PDF file: one PDF page per report page.
+#include <list>
+#include <string>
+
+#include <boost/shared_ptr.hpp>
+
+#include "report/report_base.h"
+
+namespace report_output {
+
+// Drawing reports and reports without pages are laid out first. A failure is
+// told to the user, naming the file; the file is then left as it was. The
+// font file defaults to the one fontconfig serves for "Arial".
+bool exportReportsToPdf(const std::list<boost::shared_ptr<logic_model::report::Report>>& reports,
+                        const std::string& fileName, const std::string& fontPath = {});
+
+}  // namespace report_output

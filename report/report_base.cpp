@@ -1,0 +1,158 @@
+#include "report/report_base.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+
+#include "geometry/values/numeric.h"
+
+namespace logic_model {
+namespace report {
+
+void Report::getSegments(std::vector<model_editor::Segment>&) const {}
+
+void Report::setSheetSettings(const SheetParams& sheet, const ReportFrameParams& frame, double scale)
+{
+    sheetParams = sheet;
+    frameParams = frame;
+    printScale = scale;
+}
+
+void Report::setCurrentSheet(const ReportSheet* sheet)
+{
+    if (!sheet) {
+        currentSheet = -1;
+        return;
+    }
+    int index = 0;
+    for (const auto& page : sheets) {
+        if (page.get() == sheet)
+            break;
+        ++index;
+    }
+    currentSheet = index;
+}
+
+ReportSheet* Report::getCurrentSheet() const
+{
+    if (currentSheet < 0 || static_cast<std::size_t>(currentSheet) >= sheets.size())
+        return nullptr;
+    return std::next(sheets.begin(), currentSheet)->get();
+}
+
+Report& Report::operator=(const Report& other)
+{
+    if (&other == this)
+        return *this;
+    ReportRoot::operator=(other);
+    params = cloneParam(other.params);
+    sheets.clear();
+    for (const auto& page : other.sheets)
+        sheets.push_back(boost::make_shared<ReportSheet>(*page));
+    currentSheet = other.currentSheet;
+    sheetParams = other.sheetParams;
+    frameParams = other.frameParams;
+    printScale = other.printScale;
+    return *this;
+}
+
+void Report::onAfterLoad(unsigned version)
+{
+    if ((version == 2 || version == 3) && !sheets.empty()) {
+        sheetParams = sheets.front()->getSheetParams();
+        frameParams = sheets.front()->getFrameParams();
+        printScale = 0.0;
+    }
+}
+
+std::string Report::scaleText(double scale)
+{
+    int sign = 1, denominator = 0;
+    math::scaleToRatio(scale / 100.0, &sign, &denominator);
+    char text[32];
+    std::snprintf(text, sizeof text, "%d:%d", sign, denominator);
+    return text;
+}
+
+double Report::fittingScale(const math::Extent& extent, const math::Extent& area)
+{
+    if (extent.width() <= 0.0 && extent.height() <= 0.0)
+        return 1.0;
+    const double byWidth = extent.width() > 0.0 ? area.width() / extent.width() : HUGE_VAL;
+    const double byHeight = extent.height() > 0.0 ? area.height() / extent.height() : HUGE_VAL;
+    return std::min(byWidth, byHeight);
+}
+
+SheetParams Report::turnedPaper(const SheetParams& sheet)
+{
+    SheetParams result = sheet;
+    const double left = sheet.getMarginLeft(), top = sheet.getMarginTop();
+    const double right = sheet.getMarginRight(), bottom = sheet.getMarginBottom();
+    if (sheet.getOrientation() == SheetParams::Portrait) {
+        result.setOrientation(SheetParams::Landscape);
+        result.setMargins(bottom, left, top, right);
+    } else {
+        result.setOrientation(SheetParams::Portrait);
+        result.setMargins(top, right, bottom, left);
+    }
+    return result;
+}
+
+double Report::alignmentOffset(int alignment, double room)
+{
+    if (alignment == 1)
+        return room / 2.0;
+    return alignment == 2 ? room : 0.0;
+}
+
+double Report::wholeRatioScale(double scale)
+{
+    int sign = 1, denominator = 0;
+    math::scaleToRatio(scale / 100.0, &sign, &denominator);
+    return denominator > 0 ? static_cast<double>(sign) / denominator * 100.0 : 1.0;
+}
+
+boost::shared_ptr<ReportSheet> Report::layoutOnOnePage(bool keepOrientation, PageTurn turn,
+                                                       math::geometry2D::Affine& placement)
+{
+    // Within this of zero the scale is automatic.
+    constexpr double kAutomatic = 0.00001;
+    clearSheets();
+    const math::Extent extent = getExtent();
+    auto page = boost::make_shared<ReportSheet>(sheetParams, frameParams);
+    double k = printScale;
+    if (math::isZero(k, kAutomatic)) {
+        k = fittingScale(extent, page->getDrawingArea());
+        if (!keepOrientation) {
+            auto other = boost::make_shared<ReportSheet>(turnedPaper(sheetParams), frameParams);
+            const double kOther = fittingScale(extent, other->getDrawingArea());
+            if (!(kOther < k)) {
+                page = other;
+                k = kOther;
+            }
+        }
+        k = wholeRatioScale(k);
+        printScale = k;
+    }
+    ReportFrameParams frame = page->getFrameParams();
+    frame.scaleText = scaleText(k);
+    page->setFrameParams(frame);
+
+    const math::Extent area = page->getDrawingArea();
+    const math::geometry2D::Point origin = page->getDrawingOrigin();
+    const math::geometry2D::Affine turnOver =
+        turn == PageTurn::kMirrorY ? math::geometry2D::scaling(1.0, -1.0) : math::geometry2D::scaling(-1.0, -1.0);
+    const SheetParams& paper = page->getSheetParams();
+    const double dx = alignmentOffset(paper.getHorizontalAlignment(), area.width() - extent.width() * k);
+    const double dy = alignmentOffset(paper.getVerticalAlignment(), area.height() - extent.height() * k);
+    // Applied right to left: to the extent's upper left corner, scaled, turned,
+    // onto the drawing origin, aligned.
+    placement = math::geometry2D::translation(origin.x + dx, origin.y + dy) * turnOver *
+                math::geometry2D::scaling(k, k) * math::geometry2D::translation(-extent.left, -extent.top);
+    sheets.push_back(page);
+    return page;
+}
+
+}  // namespace report
+}  // namespace logic_model

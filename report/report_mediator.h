@@ -1,0 +1,80 @@
+#pragma once
+// The report part of the mediator: the one door to the project's reports for
+// the report commands, the reports panel and the report and print editors:
+// the list and the current report, its current page and page navigation, the
+// sheet settings, the default title block, re-layout, the views of a page,
+// the drawing report made from an editor's views and the PDF export. It keeps
+// no state of its own; everything lives in the project.
+#include <list>
+#include <string>
+
+#include <boost/shared_ptr.hpp>
+
+#include "mediator2d/report_part.h"
+#include "model/core/reports_collection.h"
+#include "report/report_base.h"
+#include "report/report_snap.h"
+#include "view2d/framework/view.h"
+#include "view2d/framework/view_host.h"
+
+namespace View2D {
+
+class ReportMediator : public ReportPart {
+public:
+    explicit ReportMediator(Logic2DMediatorImpl* owner) : ReportPart(owner) {}
+
+    // --- The report list. The collection takes ownership.
+    void addReport(logic_model::report::Report* report);
+    void removeReport(logic_model::report::Report* report);
+    logic_model::ReportsCollection::ReportList* getReports();
+    void clearReports() override;
+    // Null makes none current; a report not in the list leaves none current.
+    void setCurrentReport(logic_model::report::Report* report);
+    logic_model::report::Report* getCurrentReport() const;
+
+    // --- Pages of the current report. Without a current report nothing
+    // changes: no page, count 0, number 1.
+    logic_model::report::ReportSheet* getCurrentSheet() const;
+    int getSheetCount() const;
+    // 1-based; the count + 1 when no page is current.
+    int getCurrentSheetNumber() const;
+    // One page on, or back, staying on the last or first; the new 1-based
+    // position. The current editor rebuilds its views.
+    int selectAdjacentSheet(bool forward);
+
+    // --- Settings. The report is laid out again (rebuild as its argument),
+    // the scale it took goes back to the caller and the first page is current.
+    void setSheetSettings(logic_model::report::SheetParams sheet, double* printScale,
+                          logic_model::report::ReportFrameParams frame, int rebuild);
+    logic_model::report::ReportFrameParams* getDefaultFrameParams(logic_model::report::ReportFrameParams* out) const;
+    void setDefaultFrameParams(const logic_model::report::ReportFrameParams& frame);
+
+    // Lays the current report out again and makes its first page current.
+    void rebuildCurrentReport();
+
+    // --- Views of a page. The report editor: the annotation views of a
+    // drawing, then the report view (holding its drawing, table or picture)
+    // last. The print editor: the sheet view of the current page, or none.
+    void buildSheetViews(model_editor::ViewList& out);
+    void getCurrentSheetViews(model_editor::ViewList& out);
+
+    // --- A drawing report of what an editor shows: the report primitives and
+    // snap segments of every shown, enabled view, the editor's last view
+    // first. Not yet in the collection.
+    logic_model::report::ReportSnap* createDrawingReport(const model_editor::ViewList& views,
+                                                         model_editor::ViewHost* editor, const std::string& title);
+
+    // --- Output. The reports in order, into one file; a failure is told to
+    // the user.
+    bool exportReportsToPdf(const std::list<boost::shared_ptr<logic_model::report::Report>>& reports,
+                            const std::string& fileName);
+};
+
+// The mediator's report part whole; null before the mediator was created with
+// the factory of installReportMediator.
+ReportMediator* reportMediator();
+// Makes every mediator created from now on build the full report part. The
+// program's start-up and the tests call it before createInstance.
+void installReportMediator();
+
+}  // namespace View2D

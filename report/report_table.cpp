@@ -1,0 +1,93 @@
+#include "report/report_table.h"
+
+#include "geometry/values/numeric.h"
+
+namespace logic_model {
+namespace report {
+namespace {
+
+void alignPage(ReportSheet& page)
+{
+    if (page.getItems().empty())
+        return;
+    const math::Extent area = page.getDrawingArea();
+    const math::Extent items = page.getItemsExtent();
+    const SheetParams& paper = page.getSheetParams();
+    const math::geometry2D::Affine shift =
+        math::geometry2D::translation(Report::alignmentOffset(paper.getHorizontalAlignment(), area.width() - items.width()),
+                                      Report::alignmentOffset(paper.getVerticalAlignment(), area.height() - items.height()));
+    for (const auto& item : page.getItems())
+        item->transform(shift);
+}
+
+}  // namespace
+
+ReportTable& ReportTable::operator=(const ReportTable& other)
+{
+    if (&other == this)
+        return *this;
+    Report::operator=(other);
+    table = other.table;
+    return *this;
+}
+
+int ReportTable::layout(bool keepOrientation)
+{
+    constexpr double kAutomatic = 0.00001;
+    clearSheets();
+    const math::Extent extent = table.getExtent();
+    SheetParams paper = getSheetParams();
+    if (math::isZero(getPrintScale(), kAutomatic)) {
+        // A table runs down its pages: it is fitted to the width of an upright sheet.
+        if (!keepOrientation && paper.getOrientation() == SheetParams::Landscape)
+            paper = turnedPaper(paper);
+        const ReportSheet scratch(paper, getFrameParams());
+        setPrintScale(wholeRatioScale(fittingScale(extent, scratch.getDrawingArea())));
+    }
+    const double s = getPrintScale();
+    ReportFrameParams frame = getFrameParams();
+    frame.scaleText = scaleText(s);
+    const ReportSheet scratch(paper, frame);
+    const double areaHeight = scratch.getDrawingArea().height();
+    const math::geometry2D::Point origin = scratch.getDrawingOrigin();
+    const math::geometry2D::Affine toPage = math::geometry2D::translation(origin.x, origin.y) *
+                                            math::geometry2D::scaling(1.0, -1.0) * math::geometry2D::scaling(s, s);
+
+    auto page = boost::make_shared<ReportSheet>(paper, frame);
+    double y = 0.0;
+    double room = areaHeight;
+    for (const auto& row : table.getRows()) {
+        const double h = row->getHeight(false) * s;
+        const double spanning = row->getHeight(true) * s;
+        y += h;
+        // A row that does not fit goes on to a new page, but never leaves a
+        // page empty: a row taller than the area stays on the page it starts.
+        if (spanning > room && !page->getItems().empty()) {
+            alignPage(*page);
+            getSheets().push_back(page);
+            page = boost::make_shared<ReportSheet>(paper, frame);
+            room = areaHeight;
+            y = h;
+        }
+        View2D::PrimitiveList primitives;
+        row->collectPrimitives(primitives);
+        const math::geometry2D::Affine place = math::geometry2D::translation(0.0, y) * toPage;
+        for (const auto& primitive : primitives) {
+            primitive->transform(place);
+            page->getItems().push_back(primitive);
+        }
+        room -= h;
+    }
+    alignPage(*page);
+    getSheets().push_back(page);
+    return static_cast<int>(getSheets().size());
+}
+
+void ReportTable::onAfterLoad(unsigned version)
+{
+    if (version == 1)
+        layout(true);
+}
+
+}  // namespace report
+}  // namespace logic_model

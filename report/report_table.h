@@ -1,0 +1,48 @@
+#pragma once
+// A table report: its table laid out at a print scale over as many pages as
+// the rows need.
+#include <boost/serialization/export.hpp>
+
+#include "report/report_base.h"
+#include "report/table.h"
+
+namespace logic_model {
+namespace report {
+
+class ReportTable : public Report {
+public:
+    ReportTable() = default;
+    explicit ReportTable(const Table& content) : table(content) {}
+    ReportTable(const ReportTable& other) : Report(other), table(other.table) {}
+    ReportTable& operator=(const ReportTable& other);
+
+    void getPrimitives(View2D::PrimitiveList& out) const override { table.collectPrimitives(out); }
+    // Returns the page count.
+    int layout(bool keepOrientation) override;
+    math::Extent getExtent() const override { return table.getExtent(); }
+    std::unique_ptr<ReportRoot> clone() const override { return std::make_unique<ReportTable>(*this); }
+
+    Table& getTable() { return table; }
+    const Table& getTable() const { return table; }
+
+    // Reports of version 1 are laid out again.
+    void onAfterLoad(unsigned version);
+
+private:
+    Table table;
+
+    friend class boost::serialization::access;
+    template <class Archive>
+    void fields(Archive& ar)
+    {
+        ar& boost::serialization::make_nvp("Report", boost::serialization::base_object<Report>(*this));
+        ar& boost::serialization::make_nvp("table", table);
+    }
+    TARVEL_SERIALIZE_FIELDS_THEN_AFTER_LOAD(ReportTable)
+};
+
+}  // namespace report
+}  // namespace logic_model
+
+BOOST_CLASS_VERSION(logic_model::report::ReportTable, 1)
+BOOST_CLASS_EXPORT_KEY(logic_model::report::ReportTable)

@@ -1,0 +1,117 @@
+#include "report/table_cell.h"
+
+#include <boost/make_shared.hpp>
+
+#include "geometry/values/numeric.h"
+#include "view2d/framework/polygon_2d.h"
+
+namespace logic_model {
+namespace report {
+namespace {
+
+// A content thinner than this has no size to scale by.
+constexpr double kNoSize = 0.00001;
+
+}  // namespace
+
+void TableCell::collectBorder(View2D::PrimitiveList& out) const
+{
+    if (!hasBorder())
+        return;
+    auto outline =
+        boost::make_shared<View2D::Polygon2D>(View2D::Color(red, green, blue, alpha), false, lineWidth, linePattern);
+    outline->addPoint({0.0, 0.0});
+    outline->addPoint({0.0, height});
+    outline->addPoint({width, height});
+    outline->addPoint({width, 0.0});
+    out.push_back(outline);
+}
+
+void TableCell::collectPrimitives(View2D::PrimitiveList& out) const
+{
+    collectBorder(out);
+    collectContents(out);
+}
+
+void TableCell::fitContent(bool fitHeight, bool fitWidth)
+{
+    const math::Extent content = getContentExtent();
+    if (!math::isZero(content.height(), kNoSize) && !math::isZero(content.width(), kNoSize)) {
+        const math::Extent inner = getInnerRect();
+        const double heightRatio = inner.height() / content.height();
+        if (fitWidth) {
+            setScale(scale * inner.width() / content.width());
+            if (fitHeight && heightRatio < 1.0)
+                setScale(scale * heightRatio);
+        } else if (fitHeight) {
+            setScale(scale * heightRatio);
+        }
+    }
+    computeSize(fitHeight, fitWidth);
+}
+
+void TableCell::computeSize(bool keepHeight, bool keepWidth)
+{
+    const math::Extent content = getContentExtent();
+    if (!keepHeight)
+        height = content.height() + paddingTop + paddingBottom;
+    if (!keepWidth)
+        width = content.width() + paddingLeft + paddingRight;
+}
+
+math::Extent TableCell::getInnerRect() const
+{
+    return math::Extent(paddingLeft, paddingBottom, width - paddingRight, height - paddingTop, 0.0, 0.0);
+}
+
+math::geometry2D::Affine TableCell::getContentTransform() const
+{
+    const math::Extent content = getContentExtent();
+    const double innerWidth = width - paddingRight - paddingLeft;
+    const double innerHeight = height - paddingTop - paddingBottom;
+    double dx = 0.0, dy = 0.0;
+    if (horizontalAlignment == 1)
+        dx = innerWidth - content.width();
+    else if (horizontalAlignment == 2)
+        dx = (innerWidth - content.width()) / 2.0;
+    if (verticalAlignment == 0)
+        dy = innerHeight - content.height();
+    else if (verticalAlignment == 1)
+        dy = (innerHeight - content.height()) / 2.0;
+    return math::geometry2D::translation(paddingLeft + dx, paddingBottom + dy);
+}
+
+TableCellSnap::TableCellSnap(const DrawSnap& content) : drawing(content)
+{
+    const math::Extent extent = getContentExtent();
+    drawing.transform(math::geometry2D::translation(-extent.left, -extent.bottom));
+    setBorder(true);
+}
+
+math::Extent TableCellSnap::getContentExtent() const
+{
+    return drawing.isEmpty() ? math::Extent() : drawing.getExtent();
+}
+
+void TableCellSnap::collectContents(View2D::PrimitiveList& out) const
+{
+    const math::geometry2D::Affine place = getContentTransform();
+    View2D::PrimitiveList copies;
+    drawing.appendPrimitivesTo(copies);
+    for (const auto& primitive : copies) {
+        primitive->transform(place);
+        out.push_back(primitive);
+    }
+}
+
+void TableCellSnap::setScale(double s)
+{
+    const double old = getScale();
+    if (old != 0.0)
+        drawing.transform(math::geometry2D::scaling(1.0 / old, 1.0 / old));
+    drawing.transform(math::geometry2D::scaling(s, s));
+    TableCell::setScale(s);
+}
+
+}  // namespace report
+}  // namespace logic_model

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "report/draw_snap.h"
+#include "report/report_snap.h"
+#include "report/report_snap_3d.h"
+#include "view2d/framework/image_2d.h"
+#include "view2d/framework/polygon_2d.h"
+
+namespace {
+
+using namespace logic_model::report;
+using math::geometry2D::Point;
+
+ReportSnap rectangleReport(double width, double height)
+{
+    ReportSnap report;
+    View2D::Polygon2D outline(View2D::Color::black(), false, 1.0, 0xFFFF);
+    for (const Point& p : {Point(0, 0), Point(width, 0), Point(width, height), Point(0, height)})
+        outline.addPoint(p);
+    report.getDrawSnap().addPrimitive(outline);
+    return report;
+}
+
+const View2D::Polygon2D& placedOutline(const ReportSnap& report)
+{
+    return dynamic_cast<const View2D::Polygon2D&>(*report.getSheets().front()->getItems().front());
+}
+
+TEST(ReportLayout, AutomaticScaleTurnsThePaperWhenThatDrawsLarger)
+{
+    ReportSnap report = rectangleReport(10000, 5000);
+    EXPECT_EQ(report.layout(false), 1);
+    ASSERT_EQ(report.getSheets().size(), 1u);
+    const ReportSheet& page = *report.getSheets().front();
+    EXPECT_EQ(page.getSheetParams().getOrientation(), SheetParams::Landscape);
+    EXPECT_EQ(page.getFrameParams().scaleText, "1:42");
+    EXPECT_DOUBLE_EQ(report.getPrintScale(), 100.0 / 42);
+    const auto& points = placedOutline(report).getPoints();
+    EXPECT_NEAR(points[3].x, 1000, 1e-6);  // (0, 5000): the upper left corner
+    EXPECT_NEAR(points[3].y, 2500, 1e-6);
+    EXPECT_NEAR(points[1].x, 24809.5, 0.05);  // (10000, 0)
+    EXPECT_NEAR(points[1].y, 14404.8, 0.05);
+
+    // The scale found stays; the report's own paper is portrait.
+    report.layout(false);
+    EXPECT_DOUBLE_EQ(report.getPrintScale(), 100.0 / 42);
+    EXPECT_EQ(report.getSheets().front()->getSheetParams().getOrientation(), SheetParams::Portrait);
+    EXPECT_EQ(report.getSheets().size(), 1u);
+}
+
+TEST(ReportLayout, KeptOrientationFitsThePortraitArea)
+{
+    ReportSnap report = rectangleReport(10000, 5000);
+    report.layout(true);
+    EXPECT_EQ(report.getSheets().front()->getFrameParams().scaleText, "1:57");
+}
+
+TEST(ReportLayout, AlignmentMovesTheDrawingIntoTheArea)
+{
+    ReportSnap report = rectangleReport(10000, 5000);
+    SheetParams sheet;
+    sheet.setAlignment(1, 2);
+    report.setSheetSettings(sheet, ReportFrameParams(), 1.0);
+    report.layout(true);
+    const ReportSheet& page = *report.getSheets().front();
+    const math::Extent area = page.getDrawingArea();
+    const math::Extent placed = page.getItemsExtent();
+    EXPECT_NEAR(placed.left - area.left, area.right - placed.right, 1e-6);
+    EXPECT_NEAR(placed.top, area.top, 1e-6);
+    EXPECT_EQ(page.getFrameParams().scaleText, "1:100");
+}
+
+TEST(ReportLayout, EmptyDrawingStillMeasuresAndGetsAScale)
+{
+    ReportSnap report;
+    EXPECT_EQ(report.getExtent(), math::Extent(-500, 0, 12000, 7000, 0, 0));
+    report.layout(true);
+    EXPECT_GT(report.getPrintScale(), 0.0);
+}
+
+View3D::Snap3D picture(int rows, int rowLength)
+{
+    PixelBuffer pixels;
+    pixels.resize(rows, rowLength, 4);
+    return View3D::Snap3D(View3D::Snap3DParams(), pixels);
+}
+
+TEST(ReportLayout, PictureIsFiveThousandUnitsHigh)
+{
+    EXPECT_EQ(ReportSnap3D(picture(600, 800)).getExtent(), math::Extent(0, 0, 6666, 5000, 0, 0));
+    View2D::PrimitiveList primitives;
+    ReportSnap3D(picture(600, 800)).getPrimitives(primitives);
+    ASSERT_EQ(primitives.size(), 1u);
+    const auto& image = dynamic_cast<const View2D::Image2D&>(*primitives.front());
+    EXPECT_EQ(image.getWidth(), 6666);
+    EXPECT_EQ(image.getHeight(), 5000);
+}
+
+TEST(ReportLayout, PictureWithoutPixelsHasNoSizeAndLaysOutAtOneToHundred)
+{
+    ReportSnap3D empty(picture(0, 0));
+    EXPECT_EQ(empty.getExtent(), math::Extent());
+    empty.layout(false);
+    EXPECT_EQ(empty.getSheets().front()->getFrameParams().scaleText, "1:100");
+}
+
+TEST(DrawSnapTest, SegmentsTravelAsPointPairsAndCopiesAreDeep)
+{
+    DrawSnap snap;
+    snap.addSegment({Point(0, 0), Point(100, 0)});
+    snap.addSegment({Point(5, 5), Point(5, 50)});
+    snap.onBeforeSave(4);
+    snap.clearSegments();
+    snap.onAfterLoad(4);
+    ASSERT_EQ(snap.getSegmentList().size(), 2u);
+    EXPECT_EQ(snap.getSegmentList()[1].end.y, 50);
+
+    View2D::Polygon2D outline(View2D::Color::black(), false, 1.0, 0xFFFF);
+    snap.addPrimitive(outline);
+    DrawSnap copy(snap);
+    EXPECT_NE(copy.getPrimitives().front(), snap.getPrimitives().front());
+    copy.rewind();
+    EXPECT_EQ(copy.current(), copy.getPrimitives().front());
+    copy.advance();
+    EXPECT_TRUE(copy.atEnd());
+    copy.clear();
+    EXPECT_TRUE(copy.isEmpty());
+    EXPECT_TRUE(copy.getSegmentList().empty());
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include "report/report_table.h"
+
+#include <gtest/gtest.h>
+
+#include "report/tests/table_test_support.h"
+
+namespace {
+
+using namespace logic_model::report;
+
+// The drawing area of the default A4 portrait page is 17500 wide.
+constexpr double kAreaWidth = 17500;
+
+TEST(ReportTableLayout, AutomaticScaleFitsTheTableToTheAreaWidth)
+{
+    ReportTable halfWidth(table_test::columnOfRows(3, kAreaWidth / 2, 10));
+    halfWidth.layout(true);
+    EXPECT_DOUBLE_EQ(halfWidth.getPrintScale(), 2.0);
+    ReportTable twice(table_test::columnOfRows(3, kAreaWidth * 2, 10));
+    twice.layout(true);
+    EXPECT_DOUBLE_EQ(twice.getPrintScale(), 0.5);
+}
+
+TEST(ReportTableLayout, NoRowsGiveOneEmptyPage)
+{
+    ReportTable report(table_test::columnOfRows(0, 100, 10));
+    EXPECT_EQ(report.layout(true), 1);
+    EXPECT_TRUE(report.getSheets().front()->getItems().empty());
+}
+
+TEST(ReportTableLayout, LandscapeTurnsUprightUnlessKept)
+{
+    ReportTable report(table_test::columnOfRows(1, 100, 10));
+    SheetParams landscape;
+    landscape.setOrientation(SheetParams::Landscape);
+    report.setSheetSettings(landscape, ReportFrameParams(), 0.0);
+    report.layout(false);
+    const SheetParams& page = report.getSheets().front()->getSheetParams();
+    EXPECT_EQ(page.getOrientation(), SheetParams::Portrait);
+    EXPECT_EQ(page.getMarginBottom(), 2000);
+    EXPECT_EQ(page.getMarginLeft(), 500);
+
+    report.setSheetSettings(landscape, ReportFrameParams(), 0.0);
+    report.layout(true);
+    EXPECT_EQ(report.getSheets().front()->getSheetParams().getOrientation(), SheetParams::Landscape);
+}
+
+TEST(ReportTableLayout, RowsRunDownThePagesAndOnToNewOnes)
+{
+    // At scale 1 the area (22200 high) holds 22 rows of 1000.
+    ReportTable report(table_test::columnOfRows(50, 1000, 1000));
+    report.setSheetSettings(SheetParams(), ReportFrameParams(), 1.0);
+    EXPECT_EQ(report.layout(true), 3);
+    const ReportSheet& first = *report.getSheets().front();
+    EXPECT_EQ(first.getFrameParams().scaleText, "1:100");
+    const math::Extent items = first.getItemsExtent();
+    EXPECT_NEAR(items.bottom, first.getDrawingOrigin().y, 1e-6);  // y grows down the page: bottom is the smaller y
+    EXPECT_NEAR(items.top, first.getDrawingOrigin().y + 22000, 1e-6);
+}
+
+TEST(ReportTableLayout, RowTallerThanTheAreaStaysOnTheFirstPage)
+{
+    ReportTable report(table_test::columnOfRows(2, 1000, 30000));
+    report.setSheetSettings(SheetParams(), ReportFrameParams(), 1.0);
+    EXPECT_EQ(report.layout(true), 2);
+    EXPECT_FALSE(report.getSheets().front()->getItems().empty());
+}
+
+TEST(ReportTableLayout, AlignmentCentresAcrossAndPutsTheLastRowOnTheBottom)
+{
+    ReportTable report(table_test::columnOfRows(2, 1000, 1000));
+    SheetParams sheet;
+    sheet.setAlignment(1, 2);
+    report.setSheetSettings(sheet, ReportFrameParams(), 1.0);
+    report.layout(true);
+    const ReportSheet& page = *report.getSheets().front();
+    const math::Extent area = page.getDrawingArea();
+    const math::Extent items = page.getItemsExtent();
+    EXPECT_NEAR(items.left - area.left, area.right - items.right, 1e-6);
+    EXPECT_NEAR(items.top, area.top, 1e-6);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// The element dialogs' views on the test display, each run modally and
+// driven from inside its modal loop: Esc and Enter keep the stairs dialog
+// open and "Применить" ends it; the beam-end dialog's kind list and OK reach
+// the beams.
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/dialog.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
+#include <wx/toplevel.h>
+
+#include <functional>
+#include <vector>
+
+#include "model/core/house.h"
+#include "model/core/profile.h"
+#include "model/core/profile_library.h"
+#include "model/core/project.h"
+#include "model/walls/beam_end.h"
+#include "model/walls/wall.h"
+#include "platform/headless_ui.h"
+#include "ui/beam_ends_dialog.h"
+#include "ui/stairs_dialog.h"
+#include "ui/wx/beam_ends_dialog_view.h"
+#include "ui/wx/embrasure_dialog_view.h"
+#include "ui/wx/element_dialogs_view.h"
+#include "ui/wx/tests/wx_test_app.h"
+
+namespace {
+
+// The open dialog with that title, or null.
+wxDialog* openDialog(const char* title)
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* dialog = dynamic_cast<wxDialog*>(window);
+        if (dialog && dialog->IsModal() && dialog->GetTitle() == wxString::FromUTF8(title))
+            return dialog;
+    }
+    return nullptr;
+}
+
+// Every window of type T below the window, depth first.
+template <class T>
+void collect(wxWindow* window, std::vector<T*>& found)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* typed = dynamic_cast<T*>(child))
+            found.push_back(typed);
+        collect(child, found);
+    }
+}
+
+void pressKey(wxWindow* window, int key)
+{
+    wxKeyEvent event(wxEVT_CHAR_HOOK);
+    event.m_keyCode = key;
+    event.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+void pressButton(wxWindow* dialog, int id)
+{
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(dialog->FindWindow(id));
+    dialog->GetEventHandler()->ProcessEvent(event);
+}
+
+class ElementDialogsWxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!gui::testing::startWx())
+            GTEST_SKIP() << "no display";
+        logic_model::ProjectSingleton::Instance().newProject();
+    }
+    void TearDown() override { logic_model::ProjectSingleton::Instance().newProject(); }
+
+    // Runs inside the next modal loop.
+    static void whenOpen(std::function<void()> step) { wxTheApp->CallAfter(std::move(step)); }
+};
+
+TEST_F(ElementDialogsWxTest, EscAndEnterKeepTheStairsDialogOpenApplyEndsIt)
+{
+    gui::StairsParamsDlg model;
+    bool stayedOpen = false;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::StairsParamsDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        pressKey(dialog, WXK_ESCAPE);
+        pressKey(dialog, WXK_RETURN);
+        stayedOpen = dialog->IsModal();
+        pressButton(dialog, 1350);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_TRUE(gui::runStairsDialog(nullptr, model));
+    EXPECT_TRUE(stayedOpen);
+}
+
+TEST_F(ElementDialogsWxTest, AKindChosenInTheBeamEndDialogReachesTheBeamsOnOk)
+{
+    platform::HeadlessUiScope ui;
+    logic_model::House& house = *logic_model::ProjectSingleton::Instance().getHouse();
+    logic_model::Profile* profile = house.getProfileLibrary()->addProfile(logic_model::Profile());
+    ASSERT_TRUE(house.addWall(math::geometry3D::Point(0, 0, 0), 0.0, 3000.0, false, 0, 2, profile));
+    gui::BeamEndsDlg model;
+    for (auto& row : house.getWalls().back()->getRows())
+        model.beams.push_back(&row.getBeams().front());
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::BeamEndsDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        // The left side's kind list is the first choice of the dialog.
+        wxChoice* kind = nullptr;
+        for (wxWindow* child : dialog->GetChildren()) {
+            for (wxWindow* inner : child->GetChildren()) {
+                if (!kind)
+                    kind = dynamic_cast<wxChoice*>(inner);
+            }
+        }
+        ASSERT_NE(nullptr, kind);
+        EXPECT_EQ("Без подрезки", kind->GetStringSelection().utf8_string());
+        kind->SetSelection(logic_model::BeamEnd::kSlant);
+        wxCommandEvent chosen(wxEVT_CHOICE, kind->GetId());
+        chosen.SetEventObject(kind);
+        chosen.SetInt(logic_model::BeamEnd::kSlant);
+        kind->GetEventHandler()->ProcessEvent(chosen);
+        pressButton(dialog, 1350);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_TRUE(gui::runBeamEndsDialog(nullptr, model));
+    for (const logic_model::CommonBeam* beam : model.beams) {
+        ASSERT_NE(nullptr, beam->getStartEnd());
+        EXPECT_EQ(logic_model::BeamEnd::kSlant, beam->getStartEnd()->getKind());
+    }
+}
+
+TEST_F(ElementDialogsWxTest, TheOpeningDialogRefusesAContourItCannotBuildThenTakesKindOffsetAndSize)
+{
+    View2D::EmbrasureDialogRequest request;
+    request.courseHeight = 170.0;
+    request.contour.setScale(170.0);
+    auto params = request.contour.getParams();
+    params[0].value = 1200.0;
+    params[1].value = 900.0;
+    request.contour.setParams(params);
+    request.placement.offset = 2000.0;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog("Параметры проема");
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxListView*> lists;
+        collect(dialog, lists);
+        ASSERT_EQ(1u, lists.size());
+        EXPECT_EQ(7, lists[0]->GetItemCount());
+        lists[0]->Select(1);  // "Форма №2"
+        std::vector<wxTextCtrl*> edits;
+        collect(dialog, edits);
+        wxTextCtrl* offset = nullptr;
+        for (wxTextCtrl* edit : edits) {
+            if (!offset && edit->GetValue() == "2000")
+                offset = edit;
+        }
+        ASSERT_NE(nullptr, offset);
+        offset->SetValue("1000");
+        pressButton(dialog, wxID_OK);  // the bevel height 0 cannot be built
+        EXPECT_TRUE(dialog->IsModal());
+        // "Высота скоса" 300, then OK.
+        std::vector<wxListBox*> params;
+        collect(dialog, params);
+        ASSERT_EQ(1u, params.size());
+        params[0]->SetSelection(2);
+        wxCommandEvent selected(wxEVT_LISTBOX, params[0]->GetId());
+        selected.SetEventObject(params[0]);
+        selected.SetInt(2);
+        params[0]->GetEventHandler()->ProcessEvent(selected);
+        wxTextCtrl* value = nullptr;
+        for (wxTextCtrl* edit : edits) {
+            if (edit->GetValue() == "0")
+                value = edit;  // the last: the size's millimetres
+        }
+        ASSERT_NE(nullptr, value);
+        value->SetValue("300");
+        pressButton(dialog, wxID_OK);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    platform::HeadlessUiScope ui;
+    EXPECT_TRUE(gui::runEmbrasureDialog(nullptr, request));
+    ASSERT_EQ(1u, ui->messages().size());
+    EXPECT_EQ("Параметры контура проема заданы неверно", ui->messages()[0].text);
+    EXPECT_EQ(1000.0, request.placement.offset);
+    EXPECT_EQ(1, request.contour.getKind());
+    EXPECT_EQ(300.0, request.contour.getParams()[2].value);
+}
+
+}  // namespace
