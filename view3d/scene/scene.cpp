@@ -183,6 +183,9 @@ void Scene::drawSky()
 {
     View2D::GlApi& gl = View2D::glApi();
     TexturePoolImpl* pool = TexturePoolImpl::instance();
+    // The box is seen from inside, its quads wound either way: both sides draw.
+    gl.pushAttrib(GL_ENABLE_BIT);
+    gl.disable(GL_CULL_FACE);
     gl.texEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     gl.enable(GL_TEXTURE_2D);
     struct Quad {
@@ -214,12 +217,16 @@ void Scene::drawSky()
         gl.end();
     }
     gl.disable(GL_TEXTURE_2D);
+    gl.popAttrib();
 }
 
 void Scene::drawGround()
 {
     View2D::GlApi& gl = View2D::glApi();
     const std::shared_ptr<Texture> grass = TexturePoolImpl::instance()->get("трава");
+    // Seen from above its corners run counter-clockwise: both sides draw.
+    gl.pushAttrib(GL_ENABLE_BIT);
+    gl.disable(GL_CULL_FACE);
     gl.enable(grass->target);
     TexturePoolImpl::bind(*grass);
     const float g = static_cast<float>(groundLevel_);
@@ -238,6 +245,7 @@ void Scene::drawGround()
     gl.vertex3f(F, g, 0);
     gl.end();
     gl.disable(grass->target);
+    gl.popAttrib();
 }
 
 void Scene::countFrame()
