@@ -1,6 +1,8 @@
 #include "view3d/scene/scene_object.h"
 
+#include <algorithm>
 #include <limits>
+#include <map>
 
 #include "geometry/lines/planes3d.h"
 #include "geometry/polygons/polygon3d.h"
@@ -237,6 +239,117 @@ Mesh fromBeamBody(const math::geometry3D::Polyhedron& body, bool roundSection)
     return mesh;
 }
 
+namespace {
+
+Vector faceMiddle(const Mesh& mesh, const MeshFace& face)
+{
+    Vector middle(0.0, 0.0, 0.0);
+    for (const MeshCorner& c : face.corners) {
+        const Point& p = mesh.vertices.at(static_cast<std::size_t>(c.vertex));
+        middle += Vector(p.x(), p.y(), p.z());
+    }
+    return middle * (1.0 / static_cast<double>(face.corners.size()));
+}
+
+const Vector& faceNormal(const Mesh& mesh, const MeshFace& face)
+{
+    return mesh.normals.at(static_cast<std::size_t>(face.corners.front().normal));
+}
+
+}  // namespace
+
+void orientOutwards(Mesh& mesh)
+{
+    // Faces seen from outside must run clockwise (the scene culls the
+    // others), yet an extruded solid has its caps, and with one winding of
+    // its base also its sides, pointing into it. Neighbouring faces of a
+    // closed solid run along their shared edge in opposite directions; the
+    // face at the solid's largest x with the steepest x normal must point
+    // to +x. From there every face reachable over shared edges is turned
+    // to agree.
+    const std::size_t count = mesh.faces.size();
+    if (count < 2 || mesh.vertices.empty())
+        return;
+    std::map<std::pair<int, int>, std::vector<std::size_t>> edges;
+    for (std::size_t f = 0; f < count; ++f) {
+        const auto& cs = mesh.faces[f].corners;
+        for (std::size_t i = 0; i < cs.size(); ++i) {
+            const int a = cs[i].vertex, b = cs[(i + 1) % cs.size()].vertex;
+            if (a != b)
+                edges[{a, b}].push_back(f);
+        }
+    }
+    int extreme = 0;
+    for (std::size_t v = 1; v < mesh.vertices.size(); ++v)
+        if (mesh.vertices[v].x() > mesh.vertices[static_cast<std::size_t>(extreme)].x())
+            extreme = static_cast<int>(v);
+    const double extremeX = mesh.vertices[static_cast<std::size_t>(extreme)].x();
+    std::size_t seed = count;
+    double steepest = -1.0;
+    for (std::size_t f = 0; f < count; ++f)
+        for (const MeshCorner& c : mesh.faces[f].corners)
+            if (mesh.vertices.at(static_cast<std::size_t>(c.vertex)).x() >= extremeX - 1e-9) {
+                const double nx = std::fabs(faceNormal(mesh, mesh.faces[f]).x);
+                if (nx > steepest) {
+                    steepest = nx;
+                    seed = f;
+                }
+                break;
+            }
+    if (seed == count || steepest < 1e-9)
+        return;
+    std::vector<int> flip(count, -1);  // -1 undecided, 0 keep, 1 turn
+    flip[seed] = faceNormal(mesh, mesh.faces[seed]).x < 0.0 ? 1 : 0;
+    std::vector<std::size_t> queue{seed};
+    while (!queue.empty()) {
+        const std::size_t f = queue.back();
+        queue.pop_back();
+        const auto& cs = mesh.faces[f].corners;
+        for (std::size_t i = 0; i < cs.size(); ++i) {
+            int a = cs[i].vertex, b = cs[(i + 1) % cs.size()].vertex;
+            if (flip[f] == 1)
+                std::swap(a, b);
+            // As finally wound, f runs a -> b; a neighbour must run b -> a.
+            for (const auto& entry : {std::make_pair(std::make_pair(a, b), 1), std::make_pair(std::make_pair(b, a), 0)}) {
+                // Stored as-is a -> b (turn it) or b -> a (keep it), before any turning.
+                auto found = edges.find(entry.first);
+                if (found == edges.end())
+                    continue;
+                for (std::size_t g : found->second) {
+                    if (g == f || flip[g] != -1)
+                        continue;
+                    flip[g] = entry.second;
+                    queue.push_back(g);
+                }
+            }
+        }
+    }
+    // Faces no edge reaches (open or separate pieces): by their centre.
+    Vector centre(0.0, 0.0, 0.0);
+    for (const Point& p : mesh.vertices)
+        centre += Vector(p.x(), p.y(), p.z());
+    centre = centre * (1.0 / static_cast<double>(mesh.vertices.size()));
+    std::vector<bool> normalTurned(mesh.normals.size(), false);
+    for (std::size_t f = 0; f < count; ++f) {
+        MeshFace& face = mesh.faces[f];
+        if (flip[f] == -1) {
+            const Vector d = faceMiddle(mesh, face) - centre;
+            const Vector& n = faceNormal(mesh, face);
+            flip[f] = d.x * n.x + d.y * n.y + d.z * n.z < 0.0 ? 1 : 0;
+        }
+        if (flip[f] != 1)
+            continue;
+        std::reverse(face.corners.begin() + 1, face.corners.end());
+        for (const MeshCorner& c : face.corners) {
+            const auto n = static_cast<std::size_t>(c.normal);
+            if (!normalTurned.at(n)) {
+                mesh.normals[n] = mesh.normals[n] * -1.0;
+                normalTurned[n] = true;
+            }
+        }
+    }
+}
+
 std::shared_ptr<SceneObject> makeTexturedSceneObject(const math::geometry3D::Polyhedron& solid,
                                                      const math::geometry3D::Affine& placement,
                                                      const Material& material, float textureScale,
@@ -244,6 +357,7 @@ std::shared_ptr<SceneObject> makeTexturedSceneObject(const math::geometry3D::Pol
 {
     auto object = std::make_shared<SceneObject>();
     Mesh mesh = Mesh::fromPolyhedron(solid);
+    orientOutwards(mesh);
     for (std::size_t k = 0; k < mesh.faces.size(); ++k) {
         MeshFace& face = mesh.faces[k];
         face.material = material;

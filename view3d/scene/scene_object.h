@@ -74,6 +74,9 @@ constexpr float kBeamTextureRepeat = 1.0f / 150.0f;
 // faces get normals pointing away from the section's centre at each corner.
 Mesh fromBeamBody(const math::geometry3D::Polyhedron& body, bool roundSection);
 
+// Turns a closed solid whose faces point into it inside out again.
+void orientOutwards(Mesh& mesh);
+
 // A solid (opening frames, panes, floors, the basement): every face takes the
 // material and texture planes lying in the face (s along its own z, t along
 // its own x after turning the face up, scaled), triangulated when asked,

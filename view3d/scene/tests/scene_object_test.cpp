@@ -141,3 +141,29 @@ TEST(SceneObject, RoundSectionSidesGetRadialNormals)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SceneObject, SolidsFacingInwardsAreTurnedOutwards)
+{
+    // The same square extruded from either winding: every face ends up
+    // pointing away from the box's centre.
+    for (bool clockwise : {false, true}) {
+        std::vector<Point> base{Point(0, 0, 0), Point(100, 0, 0), Point(100, -50, 0), Point(0, -50, 0)};
+        if (clockwise)
+            std::reverse(base.begin(), base.end());
+        const auto object = View3D::makeTexturedSceneObject(
+            math::geometry3D::extrudePolygon(base, Vector(0, 0, 300)), math::geometry3D::Affine(), View3D::Material(),
+            0.001f, false);
+        const View3D::Mesh& mesh = object->getMesh();
+        ASSERT_EQ(6u, mesh.faces.size());
+        for (const auto& face : mesh.faces) {
+            const Point& p = mesh.vertices[face.corners.front().vertex];
+            const Vector& n = mesh.normals[face.corners.front().normal];
+            const Vector out = p - Point(50, -25, 150);
+            EXPECT_GT(out.x * n.x + out.y * n.y + out.z * n.z, 0.0) << clockwise;
+        }
+    }
+}
+
+}  // namespace
