@@ -8,6 +8,7 @@
 #include "model/walls/beam_end.h"
 #include "model/walls/beam_end_kinds.h"
 #include "model/walls/beam_profile.h"
+#include "view3d/interactive/beam_batch.h"
 #include "view3d/interactive/irr_conversions.h"
 
 namespace irr3D {
@@ -424,7 +425,7 @@ void irrBeam3D::place(const math::geometry3D::Affine& placement, bool flipFaces,
 
 void irrBeam3D::OnRegisterSceneNode()
 {
-    if (IsVisible) {
+    if (IsVisible && !batch) {
         SceneManager->registerNodeForRendering(this, irr::scene::ESNRP_AUTOMATIC);
         ISceneNode::OnRegisterSceneNode();
     }
@@ -450,7 +451,12 @@ irr::video::SMaterial& irrBeam3D::getMaterial(irr::u32) { return *bodyMaterial; 
 
 irr::u32 irrBeam3D::getMaterialCount() const { return 1; }
 
-void irrBeam3D::setColor(irr::video::SColor colour) { paintMesh(mesh, colour); }
+void irrBeam3D::setColor(irr::video::SColor colour)
+{
+    paintMesh(mesh, colour);
+    if (batch)
+        batch->paint(this, colour);
+}
 
 int irrBeam3D::writeObj(std::ostream& out, int firstIndex) const
 {

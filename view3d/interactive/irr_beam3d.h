@@ -14,6 +14,8 @@
 
 namespace irr3D {
 
+class BeamBatch;
+
 class irrBeam3D : public irr::scene::ISceneNode {
 public:
     irrBeam3D(logic_model::CommonBeam* member, irr::video::SMaterial* bodyMaterial, irr::video::SMaterial* endMaterial,
@@ -40,6 +42,11 @@ public:
     const std::vector<math::geometry3D::Point>& getStartOutline() const { return startOutline; }
     const std::vector<math::geometry3D::Point>& getEndOutline() const { return endOutline; }
     irr::scene::IMesh* getMesh() const { return mesh; }
+    // The batch that draws this member from now on; its colours follow.
+    void setBatch(BeamBatch* b) { batch = b; }
+    bool isBatched() const { return batch != nullptr; }
+    irr::video::SMaterial* getBodyMaterial() const { return bodyMaterial; }
+    irr::video::SMaterial* getEndMaterial() const { return endMaterial; }
     const std::string& getCategory() const { return category; }
 
 private:
@@ -69,6 +76,7 @@ private:
     logic_model::CommonBeam* beam;
     irr::video::SColor color;
     std::string category;
+    BeamBatch* batch = nullptr;  // the batch is a sibling under the same group root
 };
 
 }  // namespace irr3D

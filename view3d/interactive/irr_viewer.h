@@ -120,6 +120,8 @@ private:
     void buildRoofs();
     void buildStairs();
     irr::scene::ISceneNode* newGroupRoot(int group);
+    // The members under every group root handed to batches by material.
+    void batchBeams();
     void showGroups();
     void applyStoredChoices();
     void recolour(int group, irr::video::SColor colour);

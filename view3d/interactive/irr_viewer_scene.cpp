@@ -22,6 +22,7 @@
 #include "model/walls/free_beam.h"
 #include "model/walls/substrate_beam.h"
 #include "model/walls/wall.h"
+#include "view3d/interactive/beam_batch.h"
 #include "view3d/interactive/irr_beam3d.h"
 #include "view3d/interactive/irr_billboard_scene_node.h"
 #include "view3d/interactive/irr_embrasure3d.h"
@@ -97,7 +98,33 @@ void irrViewer::buildModelNodes()
     buildColumns();
     buildRoofs();
     buildStairs();
+    batchBeams();
     applyStoredChoices();
+}
+
+void irrViewer::batchBeams()
+{
+    for (irr::scene::ISceneNode* root : groupRoots) {
+        if (!root)
+            continue;
+        std::vector<BeamBatch*> batches;
+        std::vector<irrBeam3D*> beams;
+        for (irr::scene::ISceneNode* child : root->getChildren())
+            if (auto* beam = dynamic_cast<irrBeam3D*>(child); beam && beam->getMesh()->getMeshBufferCount() >= 2)
+                beams.push_back(beam);
+        for (irrBeam3D* beam : beams) {
+            BeamBatch* batch = nullptr;
+            for (BeamBatch* b : batches)
+                if (&b->getMaterial(0) == beam->getBodyMaterial() && b->endMaterialIs(beam->getEndMaterial()))
+                    batch = b;
+            if (!batch) {
+                batch = new BeamBatch(beam->getBodyMaterial(), beam->getEndMaterial(), root, sceneManager);
+                batch->drop();
+                batches.push_back(batch);
+            }
+            batch->add(beam);
+        }
+    }
 }
 
 void irrViewer::buildBasement()

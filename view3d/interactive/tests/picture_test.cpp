@@ -135,10 +135,12 @@ TEST_F(ViewerPicture, WithoutSurroundingsTheHouseStandsOnWhite)
         EXPECT_TRUE(looks(isWhite, "white", p, x, y));
 
     // What was swapped to the window is what the back buffer held.
+    host.raise();
+    const Pixels shown = frame();
     const Pixels window = host.windowRgba();
-    ASSERT_EQ(window.size(), p.size());
+    ASSERT_EQ(window.size(), shown.size());
     for (auto [x, y] : {std::pair{320, 240}, {320, 60}, {100, 300}}) {
-        const Rgb a = at(p, x, y);
+        const Rgb a = at(shown, x, y);
         const Rgb b = at(window, x, y);
         EXPECT_NEAR(a.r, b.r, 2) << x << "," << y;
         EXPECT_NEAR(a.g, b.g, 2) << x << "," << y;

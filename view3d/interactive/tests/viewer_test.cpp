@@ -4,6 +4,7 @@
 #include "model/core/project.h"
 #include "model/core/stairs.h"
 #include "model/core/view3d_choices.h"
+#include "view3d/interactive/beam_batch.h"
 #include "view3d/interactive/irr_beam3d.h"
 #include "view3d/interactive/irr_billboard_scene_node.h"
 #include "view3d/interactive/irr_camera_node.h"
@@ -257,6 +258,13 @@ TEST_F(Viewer, NoPaintRestoresThePlainTexturesAndStoredChoicesOutsideTheListsAre
             .Color.color;
     };
     EXPECT_EQ(firstColour(), 0xFF8B4513u);
+    // The members are drawn by their batch, whose copy takes the colour too.
+    const auto batches = nodesOf<irr3D::BeamBatch>(irrViewer::kWalls);
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_TRUE(logs[0]->isBatched());
+    const auto* drawn = static_cast<const irr::video::S3DVertex*>(
+        batches[0]->getSideBuffer(0)->getVertices());
+    EXPECT_EQ(drawn[0].Color.color, 0xFF8B4513u);
     viewer.selectMaterial(2, 0);
     EXPECT_EQ(t.currentPaths[irr3D::TextureSet::kRoundLogPath], "rb.png");
     EXPECT_EQ(t.currentColors[irr3D::TextureSet::kLogs].color, 0xFFFFFFFFu);

@@ -43,6 +43,14 @@ public:
     int viewWidth() const override { return width; }
     int viewHeight() const override { return height; }
 
+    // On top of the test display's other windows (other tests share it), so
+    // that the next frame lands whole.
+    void raise() const
+    {
+        XRaiseWindow(display, window);
+        XSync(display, False);
+    }
+
     // The window's pixels as 8-bit RGBA, rows bottom-up as GL reads them.
     std::vector<std::uint8_t> windowRgba() const
     {
