@@ -4,7 +4,10 @@
 
 #include <stdexcept>
 
+#include "geometry/polygons/polygon3d.h"
 #include "model/core/basement.h"
+#include "model/core/floor.h"
+#include "model/core/slab.h"
 #include "model/core/tests/house_test_support.h"
 #include "model/roof/enda_beam.h"
 #include "model/roof/ridge_beam.h"
@@ -186,6 +189,66 @@ TEST_F(MediatorTest, OpeningsByFillingKind)
             EXPECT_NEAR(foot + c.transomAt - 40.0, std::min(e.top, e.bottom), 1e-6);
         }
     }
+}
+
+TEST_F(MediatorTest, PointsTwoMillimetresApartGiveATwoMillimetreBarAndOnePaneCorner)
+{
+    logic_model::Wall* wall = draw(Point(0, 0, 0), Point(0, 0, 6000), 14);
+    logic_model::EmbrasureContour contour;
+    // A rectangle with one more point on its top, 2 mm after the top's start.
+    contour.setPoints({Point(0, 0, 0), Point(0, 1000, 0), Point(0, 1000, 2), Point(0, 1000, 1000), Point(0, 0, 1000)});
+    contour.setKind(6);
+    ASSERT_TRUE(wall->addEmbrasure(logic_model::EmbrasurePlacement{1000, 800, false}, contour, Embrasure::kDoor));
+    mediator.buildOpenings();
+    const auto openings = items("Embrasure");
+    ASSERT_EQ(7u, openings.size());  // five frame bars and two panes
+    int shortBars = 0;
+    for (int i = 0; i < 5; ++i) {
+        const math::Extent e = openings[static_cast<std::size_t>(i)]->getExtent();
+        const double along = std::fabs(e.zmax - e.zmin);
+        const double up = std::fabs(e.top - e.bottom);
+        if (std::fabs(along - 2.0) < 1e-6 && up < 60.0)
+            ++shortBars;
+    }
+    EXPECT_EQ(1, shortBars);
+    for (std::size_t i = 5; i < 7; ++i) {
+        const auto* view = dynamic_cast<View3D::ModelElementView*>(openings[i].get());
+        ASSERT_NE(nullptr, view);
+        const auto* pane = dynamic_cast<View3D::SceneObject*>(view->getParts().front().get());
+        ASSERT_NE(nullptr, pane);
+        std::vector<Point> distinct;
+        for (const Point& v : pane->getMesh().vertices)
+            if (std::find(distinct.begin(), distinct.end(), v) == distinct.end())
+                distinct.push_back(v);
+        EXPECT_EQ(8u, distinct.size());  // four corners, front and back
+    }
+}
+
+TEST_F(MediatorTest, FloorFacingDownIsTheSolidOfItsReverse)
+{
+    const int index = house().addSlab(2500, "Перекрытие");
+    logic_model::Slab* slab = house().getSlab(index);
+    std::vector<Point> outline{Point(0, 0, 0), Point(4000, 0, 0), Point(4000, 0, 3000), Point(0, 0, 3000)};
+    if (math::geometry3D::polygonNormal(outline).y < 0)
+        std::reverse(outline.begin(), outline.end());
+    std::vector<Point> reversed(outline.rbegin(), outline.rend());
+    ASSERT_NEAR(-1.0, math::geometry3D::polygonNormal(reversed).y, 1e-12);
+    for (const auto& points : {outline, reversed}) {
+        logic_model::Floor floor;
+        floor.setOutline(points);
+        floor.setThickness(40);
+        ASSERT_TRUE(slab->addFloor(floor));
+    }
+    mediator.buildFloors();
+    const auto floors = items("Floor");
+    ASSERT_EQ(2u, floors.size());
+    const math::Extent up = floors[0]->getExtent();
+    const math::Extent down = floors[1]->getExtent();
+    EXPECT_NEAR(40.0, std::fabs(up.top - up.bottom), 1e-9);
+    for (auto pair : {std::make_pair(up.left, down.left), std::make_pair(up.right, down.right),
+                      std::make_pair(up.top, down.top), std::make_pair(up.bottom, down.bottom),
+                      std::make_pair(up.zmin, down.zmin), std::make_pair(up.zmax, down.zmax)})
+        EXPECT_NEAR(pair.first, pair.second, 1e-9);
 }
 
 }  // namespace
