@@ -14,6 +14,7 @@
 #include "view3d/mediator/logic3d_mediator.h"
 #include "view3d/mediator/report_snapshot_pass.h"
 #include "view3d/scene/scene.h"
+#include "view3d/scene/texture_pool.h"
 
 namespace gui {
 
@@ -106,8 +107,11 @@ void MainView::start()
 {
     // The report pictures' scene and its pass, after the project's and the
     // 2D mediator's singletons.
-    if (!View3D::Logic3DMediator::Instance())
+    if (!View3D::Logic3DMediator::Instance()) {
         View3D::Logic3DMediator::create();
+        // Filled from the texture settings when a pass makes its context.
+        View3D::TexturePoolImpl::create();
+    }
     View3D::installReportSnapshotPass();
     if (auto* m = manager())
         m->switchEditor(static_cast<unsigned>(kPlanEditor));
