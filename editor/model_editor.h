@@ -17,6 +17,7 @@
 #include "geometry/values/point2d.h"
 #include "geometry/values/vector2d.h"
 #include "mediator2d/editor_view_set.h"
+#include "view2d/framework/event_subject.h"
 #include "view2d/framework/view.h"
 #include "view2d/framework/view_host.h"
 
@@ -26,15 +27,6 @@ class Tool;
 
 // The views an editor operation acts on; they stay owned by the editor.
 using ViewPointerList = std::list<View*>;
-
-// The observer list base of the editors (nothing observes them yet).
-class IEventSubject {
-public:
-    virtual ~IEventSubject() = default;
-
-protected:
-    std::vector<void*> observers_;
-};
 
 class ModelEditor : public IEventSubject, public ViewHost {
 public:

@@ -26,4 +26,6 @@ std::shared_ptr<UserInterface> userInterface() {
     return installed;
 }
 
+std::pair<int, int> screenSize() { return userInterface()->screenSize(); }
+
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -49,6 +50,9 @@ public:
     // Called by nested BeginWait/EndWait while a period is open: a chance to
     // keep the indicator moving while the main thread computes.
     virtual void pulseWait() {}
+
+    // The screen's size in pixels; off-screen pictures are made this big.
+    virtual std::pair<int, int> screenSize() { return {1280, 1024}; }
 };
 
 // Installs the backend; nullptr goes back to the headless default.
@@ -56,5 +60,8 @@ void installUserInterface(std::shared_ptr<UserInterface> ui);
 
 // The installed backend, the headless one when none was installed.
 std::shared_ptr<UserInterface> userInterface();
+
+// Width and height of the screen (1280 x 1024 without a display).
+std::pair<int, int> screenSize();
 
 }  // namespace platform

@@ -11,6 +11,10 @@
 #include "ui/view3d_port.h"
 #include "platform/notify_user.h"
 #include "view2d/framework/view_kind.h"
+#include "view3d/mediator/logic3d_mediator.h"
+#include "view3d/mediator/report_snapshot_pass.h"
+#include "view3d/scene/scene.h"
+#include "view3d/scene/texture_pool.h"
 
 namespace gui {
 
@@ -101,6 +105,14 @@ void MainView::renderFrame3D()
 
 void MainView::start()
 {
+    // The report pictures' scene and its pass, after the project's and the
+    // 2D mediator's singletons.
+    if (!View3D::Logic3DMediator::Instance()) {
+        View3D::Logic3DMediator::create();
+        // Filled from the texture settings when a pass makes its context.
+        View3D::TexturePoolImpl::create();
+    }
+    View3D::installReportSnapshotPass();
     if (auto* m = manager())
         m->switchEditor(static_cast<unsigned>(kPlanEditor));
 }
@@ -163,9 +175,12 @@ void MainView::onLButtonUp(int x, int y, unsigned flags)
 
 void MainView::onRButtonDown(int x, int y, unsigned flags)
 {
-    // The right button belongs to the report scene in 3D mode, which is not here.
-    if (viewMode_ == kViewMode3D)
+    // The right button belongs to the report scene in 3D mode (GL window
+    // coordinates: y from the bottom).
+    if (viewMode_ == kViewMode3D) {
+        View3D::Scene::Instance().onRButtonDown(x, height_ - y);
         return;
+    }
     if (auto* e = editor()) {
         e->onRButtonDown(x, y, flags);
         render();

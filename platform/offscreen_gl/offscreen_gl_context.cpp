@@ -46,6 +46,12 @@ bool OffscreenGlContext::makeCurrent()
     return true;
 }
 
+void OffscreenGlContext::release()
+{
+    if (isCurrent())
+        OSMesaMakeCurrent(nullptr, nullptr, 0, 0, 0);
+}
+
 std::vector<std::uint8_t> OffscreenGlContext::readRgba()
 {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4u, 0);

@@ -23,6 +23,8 @@ public:
     bool makeCurrent();
 
     bool isCurrent() const;
+    // Leaves no OSMesa context current when this one was.
+    void release();
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -5,6 +5,7 @@
 #include "platform/wx/wait_box.h"
 
 #include <wx/app.h>
+#include <wx/gdicmn.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 
@@ -131,6 +132,11 @@ void WxUi::beginWait() {
 void WxUi::endWait() {
     if (waitBox_)
         waitBox_->stop();
+}
+
+std::pair<int, int> WxUi::screenSize() {
+    const wxSize size = wxGetDisplaySize();
+    return {size.GetWidth(), size.GetHeight()};
 }
 
 void WxUi::pulseWait() {

@@ -31,6 +31,7 @@ public:
     void beginWait() override;
     void endWait() override;
     void pulseWait() override;
+    std::pair<int, int> screenSize() override;
 
 private:
     // The box belongs to wx; the reference goes empty when wx destroys it.

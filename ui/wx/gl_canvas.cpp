@@ -6,7 +6,9 @@
 
 #include "editor/key_codes.h"
 #include "ui/main_view.h"
+#include "ui/wx/egl_snapshot_context.h"
 #include "view2d/framework/gl_font_manager.h"
+#include "view3d/mediator/snapshot_context.h"
 
 namespace gui {
 
@@ -46,10 +48,16 @@ GlCanvas::GlCanvas(wxWindow* parent, MainView& view)
         Bind(type, &GlCanvas::onMouse, this);
     Bind(wxEVT_KEY_DOWN, &GlCanvas::onKeyDown, this);
     Bind(wxEVT_KEY_UP, &GlCanvas::onKeyUp, this);
+    // The report pictures render off screen on EGL, then give this context back.
+    View3D::installSnapshotContextMaker([](int width, int height) -> std::unique_ptr<View3D::SnapshotGlContext> {
+        return std::make_unique<EglSnapshotContext>(width, height);
+    });
+    View3D::installMainContextRestorer([this] { initGLContext(); });
 }
 
 GlCanvas::~GlCanvas()
 {
+    View3D::installMainContextRestorer(nullptr);
     if (model_editor::GlSurface* self = this; &model_editor::glSurface() == self)
         model_editor::installGlSurface(nullptr);
 }
@@ -76,6 +84,20 @@ bool GlCanvas::makeCurrent()
         glStateSet_ = true;
     }
     return true;
+}
+
+void GlCanvas::initGLContext()
+{
+    glStateSet_ = false;
+    if (!makeCurrent())
+        return;
+    const Viewport& v = view_.viewport();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, view_.mapping().worldWidth(), 0.0, view_.mapping().worldHeight(), -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glViewport(v.x, v.y, v.width, v.height);
+    Refresh(false);
 }
 
 void GlCanvas::swapBuffers() { SwapBuffers(); }

@@ -20,6 +20,9 @@ public:
     // Makes the context current, creating it on first use; false when the
     // window cannot show GL yet.
     bool makeCurrent();
+    // After an off-screen pass: the context current again with its GL
+    // state, fonts, projection and viewport.
+    void initGLContext();
 
     // model_editor::GlSurface
     void swapBuffers() override;

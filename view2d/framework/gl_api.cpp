@@ -79,6 +79,40 @@ public:
     {
         return gluUnProject(wx, wy, wz, model, projection, viewport, x, y, z) == GL_TRUE;
     }
+
+    void color3ub(GLubyte r, GLubyte g, GLubyte b) override { glColor3ub(r, g, b); }
+    void normal3dv(const double* n) override { glNormal3dv(n); }
+    void vertex3dv(const double* v) override { glVertex3dv(v); }
+    void texCoord2d(double s, double t) override { glTexCoord2d(s, t); }
+    void materialfv(GLenum face, GLenum name, const float* values) override { glMaterialfv(face, name, values); }
+    void lightfv(GLenum light, GLenum name, const float* values) override { glLightfv(light, name, values); }
+    void lightModelfv(GLenum name, const float* values) override { glLightModelfv(name, values); }
+    void lightModeli(GLenum name, GLint value) override { glLightModeli(name, value); }
+    void texGeni(GLenum coord, GLenum name, GLint value) override { glTexGeni(coord, name, value); }
+    void texGenfv(GLenum coord, GLenum name, const float* values) override { glTexGenfv(coord, name, values); }
+    void clear(GLbitfield mask) override { glClear(mask); }
+    void clearColor(float r, float g, float b, float a) override { glClearColor(r, g, b, a); }
+    void frontFace(GLenum mode) override { glFrontFace(mode); }
+    void cullFace(GLenum mode) override { glCullFace(mode); }
+    void loadMatrixd(const double* m) override { glLoadMatrixd(m); }
+    void multMatrixd(const double* m) override { glMultMatrixd(m); }
+    void ortho(double l, double r, double b, double t, double n, double f) override { glOrtho(l, r, b, t, n, f); }
+    void perspective(double fovy, double aspect, double zNear, double zFar) override { gluPerspective(fovy, aspect, zNear, zFar); }
+    void pickMatrix(double x, double y, double w, double h, const GLint* viewport) override { gluPickMatrix(x, y, w, h, const_cast<GLint*>(viewport)); }
+    void selectBuffer(GLsizei size, GLuint* buffer) override { glSelectBuffer(size, buffer); }
+    GLint renderMode(GLenum mode) override { return glRenderMode(mode); }
+    void initNames() override { glInitNames(); }
+    void pushName(GLuint name) override { glPushName(name); }
+    void loadName(GLuint name) override { glLoadName(name); }
+    void flush() override { glFlush(); }
+    void finish() override { glFinish(); }
+    GLenum getError() override { return glGetError(); }
+    const char* getString(GLenum name) override { return reinterpret_cast<const char*>(glGetString(name)); }
+    void enableClientState(GLenum array) override { glEnableClientState(array); }
+    void vertexPointer(GLint size, GLenum type, GLsizei stride, const void* pointer) override { glVertexPointer(size, type, stride, pointer); }
+    void normalPointer(GLenum type, GLsizei stride, const void* pointer) override { glNormalPointer(type, stride, pointer); }
+    void texCoordPointer(GLint size, GLenum type, GLsizei stride, const void* pointer) override { glTexCoordPointer(size, type, stride, pointer); }
+    void drawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) override { glDrawElements(mode, count, type, indices); }
 };
 
 RealGl& realGl()

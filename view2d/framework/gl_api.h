@@ -72,6 +72,42 @@ public:
     virtual bool unProject(double wx, double wy, double wz, const double model[16], const double projection[16],
                            const GLint viewport[4], double* x, double* y, double* z) = 0;
 
+    // The 3D scene: lighting, materials, texture generation, vertex arrays,
+    // projections and selection.
+    virtual void color3ub(GLubyte r, GLubyte g, GLubyte b) = 0;
+    virtual void normal3dv(const double* n) = 0;
+    virtual void vertex3dv(const double* v) = 0;
+    virtual void texCoord2d(double s, double t) = 0;
+    virtual void materialfv(GLenum face, GLenum name, const float* values) = 0;
+    virtual void lightfv(GLenum light, GLenum name, const float* values) = 0;
+    virtual void lightModelfv(GLenum name, const float* values) = 0;
+    virtual void lightModeli(GLenum name, GLint value) = 0;
+    virtual void texGeni(GLenum coord, GLenum name, GLint value) = 0;
+    virtual void texGenfv(GLenum coord, GLenum name, const float* values) = 0;
+    virtual void clear(GLbitfield mask) = 0;
+    virtual void clearColor(float r, float g, float b, float a) = 0;
+    virtual void frontFace(GLenum mode) = 0;
+    virtual void cullFace(GLenum mode) = 0;
+    virtual void loadMatrixd(const double* m) = 0;
+    virtual void multMatrixd(const double* m) = 0;
+    virtual void ortho(double l, double r, double b, double t, double n, double f) = 0;
+    virtual void perspective(double fovy, double aspect, double zNear, double zFar) = 0;
+    virtual void pickMatrix(double x, double y, double w, double h, const GLint* viewport) = 0;
+    virtual void selectBuffer(GLsizei size, GLuint* buffer) = 0;
+    virtual GLint renderMode(GLenum mode) = 0;
+    virtual void initNames() = 0;
+    virtual void pushName(GLuint name) = 0;
+    virtual void loadName(GLuint name) = 0;
+    virtual void flush() = 0;
+    virtual void finish() = 0;
+    virtual GLenum getError() = 0;
+    virtual const char* getString(GLenum name) = 0;
+    virtual void enableClientState(GLenum array) = 0;
+    virtual void vertexPointer(GLint size, GLenum type, GLsizei stride, const void* pointer) = 0;
+    virtual void normalPointer(GLenum type, GLsizei stride, const void* pointer) = 0;
+    virtual void texCoordPointer(GLint size, GLenum type, GLsizei stride, const void* pointer) = 0;
+    virtual void drawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) = 0;
+
     // The vertex form every 2D drawing uses: single precision, z = 0.
     void vertex(double x, double y) { vertex3f(static_cast<float>(x), static_cast<float>(y), 0.0f); }
 };

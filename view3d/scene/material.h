@@ -29,6 +29,10 @@ public:
     bool isModulated() const { return modulate; }
     void setModulated(bool value) { modulate = value; }
     const std::string& getTextureName() const { return textureName; }
+    // Binds the texture (made on its first use) or switches texturing off,
+    // then sets the four colours on the front faces. Needs the scene's GL
+    // context current.
+    void apply() const;
 
     bool operator==(const Material& o) const
     {

@@ -91,6 +91,146 @@ public:
     bool unProject(double wx, double wy, double wz, const double*, const double*, const GLint*, double* x, double* y,
                    double* z) override;
 
+    void color3ub(GLubyte r, GLubyte g, GLubyte b) override
+    {
+        add("glColor3ub", {double(r), double(g), double(b)});
+    }
+    void normal3dv(const double* n) override
+    {
+        add("glNormal3dv", {n[0], n[1], n[2]});
+    }
+    void vertex3dv(const double* v) override
+    {
+        add("glVertex3dv", {v[0], v[1], v[2]});
+    }
+    void texCoord2d(double s, double t) override
+    {
+        add("glTexCoord2d", {s, t});
+    }
+    void materialfv(GLenum face, GLenum name, const float* values) override
+    {
+        add("glMaterialfv", {double(face), double(name), values[0], values[1], values[2], values[3]});
+    }
+    void lightfv(GLenum light, GLenum name, const float* values) override
+    {
+        add("glLightfv", {double(light), double(name), values[0], values[1], values[2], values[3]});
+    }
+    void lightModelfv(GLenum name, const float* values) override
+    {
+        add("glLightModelfv", {double(name), values[0], values[1], values[2], values[3]});
+    }
+    void lightModeli(GLenum name, GLint value) override
+    {
+        add("glLightModeli", {double(name), double(value)});
+    }
+    void texGeni(GLenum coord, GLenum name, GLint value) override
+    {
+        add("glTexGeni", {double(coord), double(name), double(value)});
+    }
+    void texGenfv(GLenum coord, GLenum name, const float* values) override
+    {
+        add("glTexGenfv", {double(coord), double(name), values[0], values[1], values[2], values[3]});
+    }
+    void clear(GLbitfield mask) override
+    {
+        add("glClear", {double(mask)});
+    }
+    void clearColor(float r, float g, float b, float a) override
+    {
+        add("glClearColor", {r, g, b, a});
+    }
+    void frontFace(GLenum mode) override
+    {
+        add("glFrontFace", {double(mode)});
+    }
+    void cullFace(GLenum mode) override
+    {
+        add("glCullFace", {double(mode)});
+    }
+    void loadMatrixd(const double* m) override
+    {
+        add("glLoadMatrixd", std::vector<double>(m, m + 16));
+    }
+    void multMatrixd(const double* m) override
+    {
+        add("glMultMatrixd", std::vector<double>(m, m + 16));
+    }
+    void ortho(double l, double r, double b, double t, double n, double f) override
+    {
+        add("glOrtho", {l, r, b, t, n, f});
+    }
+    void perspective(double fovy, double aspect, double zNear, double zFar) override
+    {
+        add("gluPerspective", {fovy, aspect, zNear, zFar});
+    }
+    void pickMatrix(double x, double y, double w, double h, const GLint*) override
+    {
+        add("gluPickMatrix", {x, y, w, h});
+    }
+    void selectBuffer(GLsizei size, GLuint*) override
+    {
+        add("glSelectBuffer", {double(size)});
+    }
+    GLint renderMode(GLenum mode) override
+    {
+        add("glRenderMode", {double(mode)});
+        return 0;
+    }
+    void initNames() override
+    {
+        add("glInitNames", {});
+    }
+    void pushName(GLuint name) override
+    {
+        add("glPushName", {double(name)});
+    }
+    void loadName(GLuint name) override
+    {
+        add("glLoadName", {double(name)});
+    }
+    void flush() override
+    {
+        add("glFlush", {});
+    }
+    void finish() override
+    {
+        add("glFinish", {});
+    }
+    GLenum getError() override
+    {
+        add("glGetError", {});
+        return GL_NO_ERROR;
+    }
+    const char* getString(GLenum name) override
+    {
+        add("glGetString", {double(name)});
+        return "";
+    }
+    void enableClientState(GLenum array) override
+    {
+        add("glEnableClientState", {double(array)});
+    }
+    void vertexPointer(GLint size, GLenum type, GLsizei stride, const void* pointer) override
+    {
+        add("glVertexPointer", {double(size), double(type), double(stride)});
+        (void)pointer;
+    }
+    void normalPointer(GLenum type, GLsizei stride, const void* pointer) override
+    {
+        add("glNormalPointer", {double(type), double(stride)});
+        (void)pointer;
+    }
+    void texCoordPointer(GLint size, GLenum type, GLsizei stride, const void* pointer) override
+    {
+        add("glTexCoordPointer", {double(size), double(type), double(stride)});
+        (void)pointer;
+    }
+    void drawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) override
+    {
+        add("glDrawElements", {double(mode), double(count), double(type)});
+        (void)indices;
+    }
+
 private:
     void add(const char* name, std::vector<double> args) { calls.push_back(GlCall{name, std::move(args)}); }
     GLuint nextName_ = 1;
