@@ -4,17 +4,25 @@
 // for the whole run of the program: every editor shows them, and neither an
 // editor switch nor a new project drops them.
 #include <list>
+#include <vector>
 
 #include <boost/shared_ptr.hpp>
 
 #include "geometry/values/point2d.h"
 #include "geometry/values/point3d.h"
 #include "view2d/annotations/guide_segment.h"
+#include "mediator2d/editor_view_set.h"
 #include "view2d/framework/view.h"
 
 namespace View2D {
 
 class Logic2DMediatorImpl;
+
+namespace Service {
+class TextLabel;
+class Axis;
+class LabelSynchro;
+}  // namespace Service
 
 // What the add-segment tool hands over: the segment's two points in the
 // drawing, what it stands for (Service::SegmentOrientation), whether it was
@@ -38,6 +46,35 @@ public:
 
     // For a new project and an editor rebuild; the guide segments stay.
     void reset() {}
+
+    // --- Filling an annotation set: what the program generates, never
+    // user-defined. No update bracket: the set belongs to a drawing.
+    // The point of a dimension line `tier` x 200 to the left of a -> b, halfway.
+    static math::geometry2D::Point tierPoint(const math::geometry2D::Point& a, const math::geometry2D::Point& b,
+                                             int tier);
+    // Measures the horizontal or vertical span of a and b.
+    void addTierDimension(const math::geometry2D::Point& a, const math::geometry2D::Point& b, int tier,
+                          model_editor::EditorViewSet& set) const;
+    // Measures the straight distance of a and b.
+    void addAlignedTierDimension(const math::geometry2D::Point& a, const math::geometry2D::Point& b, int tier,
+                                 model_editor::EditorViewSet& set) const;
+    void addLevelDimension(const math::geometry2D::Point& base, const math::geometry2D::Point& level, int mode,
+                           bool flag, model_editor::EditorViewSet& set) const;
+    void addSlopeDirection(const std::vector<math::geometry3D::Point>& points,
+                           std::vector<boost::shared_ptr<Service::Dimension>>& dimensions) const;
+    void addVertScale(double height, double x, double base, double step, model_editor::EditorViewSet& set) const;
+    void addTextLabel(const boost::shared_ptr<Service::TextLabel>& label, model_editor::EditorViewSet& set) const;
+    void addPlanAxis(const boost::shared_ptr<Service::Axis>& axis, model_editor::EditorViewSet& set) const;
+    // Into the dimension chain of axes, at its front or its end.
+    void addAxis(const boost::shared_ptr<Service::Axis>& axis, bool atFront, model_editor::EditorViewSet& set) const;
+    void addSlabLevel(double level, double xFrom, double xTo, bool wallAbove, bool upper,
+                      model_editor::EditorViewSet& set) const;
+    void addLabelSynchro(const boost::shared_ptr<Service::LabelSynchro>& synchro,
+                         model_editor::EditorViewSet& set) const;
+
+    // Appends the views of a set: axes, slab levels, the axis chain, labels,
+    // scales, segments, then dimensions by kind. Synchronisers draw nothing.
+    void makeViews(const model_editor::EditorViewSet& set, model_editor::ViewList& views) const;
 
     // --- Guide segments
     // Appends a user segment, inside one house update bracket.

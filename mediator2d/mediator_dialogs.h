@@ -32,6 +32,22 @@ struct EmbrasureDialogRequest {
 // The print dialog "Печать": the printers to offer and the one preselected
 // (-1 none); on OK the chosen printer, copies (1..100) and print area (0 the
 // current page, 1 the current report, 2 every report of the project).
+// The band-ledge dialog: the two ledges of a foundation band from its guide
+// line, side 1 and side 2, each 0..10000 mm.
+struct BandLedgesRequest {
+    double side1 = 0.0;
+    double side2 = 0.0;
+};
+
+// "Укажите высоту" for slab beams and floors: the slab level L (whole mm),
+// "Высота от уровня перекрытия:" and "Высота от уровня начала сруба:". The
+// dialog keeps the two heights apart by L; the mediator reads fromBase.
+struct BeamLevelRequest {
+    double slabLevel = 0.0;
+    double fromSlab = 0.0;
+    double fromBase = 0.0;
+};
+
 struct PrintDialogRequest {
     std::vector<std::string> printers;
     int preselected = -1;
@@ -54,6 +70,24 @@ public:
     virtual bool choosePrint(PrintDialogRequest& request)
     {
         (void)request;
+        return false;
+    }
+    // The band-ledge dialog; true when the user confirmed valid ledges.
+    virtual bool editBandLedges(BandLedgesRequest& request)
+    {
+        (void)request;
+        return false;
+    }
+    // "Укажите высоту"; true when the user confirmed.
+    virtual bool askBeamLevel(BeamLevelRequest& request)
+    {
+        (void)request;
+        return false;
+    }
+    // "Установите толщину пола" (1..1000 mm); true when confirmed.
+    virtual bool editFloorThickness(double& thickness)
+    {
+        (void)thickness;
         return false;
     }
     // "Параметры выгрузки" on the machine settings; true (and the settings

@@ -18,6 +18,7 @@
 #include "geometry/values/point2d.h"
 #include "geometry/values/point3d.h"
 #include "geometry/values/vector2d.h"
+#include "mediator2d/editor_view_set.h"
 #include "model/walls/beam_end_marks.h"
 #include "model/walls/log_marks.h"
 #include "model/walls/opening_cut_params.h"
@@ -107,6 +108,14 @@ public:
     void mergeWalls(logic_model::Wall* a, logic_model::Wall* b, double overlap);
     // Logs of one course that overlap or touch become one log.
     void joinTouchingBeams(logic_model::Wall* wall);
+
+    // --- Axis grid of the plans: a bubble per house axis and dimension
+    // chains between neighbouring straight axes. Variant 1 (floor and slab
+    // plans) also dimensions the outer axes to the extent's edges and always
+    // gives an overall dimension; variant 0 (foundation and roof plans) gives
+    // the overall one between the outer axes of three or more.
+    void makeAxisViews(model_editor::EditorViewSet& set, int variant);
+    void addAxisViews(model_editor::EditorViewSet& set) { makeAxisViews(set, 1); }
 
     // --- Floor-plan views
     void makeFloorViews(int firstCourse, int lastCourse, model_editor::ViewList& views);

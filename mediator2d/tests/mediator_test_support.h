@@ -112,6 +112,29 @@ public:
         return embrasureAnswer;
     }
 
+    // Unscripted, each of these answers Cancel.
+    bool editBandLedges(View2D::BandLedgesRequest& request) override
+    {
+        bandLedgeRequests.push_back(request);
+        return onBandLedges ? onBandLedges(request) : false;
+    }
+    bool askBeamLevel(View2D::BeamLevelRequest& request) override
+    {
+        beamLevelRequests.push_back(request);
+        return onBeamLevel ? onBeamLevel(request) : false;
+    }
+    bool editFloorThickness(double& thickness) override
+    {
+        floorThicknesses.push_back(thickness);
+        return onFloorThickness ? onFloorThickness(thickness) : false;
+    }
+
+    std::vector<View2D::BandLedgesRequest> bandLedgeRequests;
+    std::vector<View2D::BeamLevelRequest> beamLevelRequests;
+    std::vector<double> floorThicknesses;
+    std::function<bool(View2D::BandLedgesRequest&)> onBandLedges;
+    std::function<bool(View2D::BeamLevelRequest&)> onBeamLevel;
+    std::function<bool(double&)> onFloorThickness;
     std::vector<int> profileLibraryKinds;
     std::vector<std::list<logic_model::Beam*>> beamEndLogs;
     // Copies as the dialog received them, before the script edited them.

@@ -1,5 +1,8 @@
 #include "model/core/basement.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "model/core/list_positions.h"
 #include "model/core/update_guard.h"
 
@@ -87,6 +90,14 @@ void Basement::addBand(const BasementBand& band)
     UpdateGuard guard(this);
     bands.push_back(band);
     bands.back().setParent(this);
+}
+
+void Basement::insertBand(unsigned index, const BasementBand& band)
+{
+    UpdateGuard guard(this);
+    auto place = bands.begin();
+    std::advance(place, std::min<std::size_t>(index, bands.size()));
+    bands.insert(place, band)->setParent(this);
 }
 
 void Basement::addPlate(const std::vector<Point>& points)

@@ -58,6 +58,8 @@ public:
     // A new band between two points of the basement's own frame.
     void addBand(const math::geometry3D::Point& start, const math::geometry3D::Point& end);
     void addBand(const BasementBand& band);
+    // A copy of the band at that place of the band list (at the end beyond it).
+    void insertBand(unsigned index, const BasementBand& band);
     // A new plate through the points (basement frame); the first becomes its origin.
     void addPlate(const std::vector<math::geometry3D::Point>& points);
     void addPlate(const BasementPlate& plate);
