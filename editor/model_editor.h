@@ -16,6 +16,7 @@
 #include "geometry/values/extent.h"
 #include "geometry/values/point2d.h"
 #include "geometry/values/vector2d.h"
+#include "mediator2d/editor_view_set.h"
 #include "view2d/framework/view.h"
 #include "view2d/framework/view_host.h"
 
@@ -96,6 +97,13 @@ public:
     const ViewList& getViews() const { return views_; }
     ViewList& getSegmentViews() { return segmentViews_; }
     const ViewList& getSegmentViews() const { return segmentViews_; }
+    // The annotations an editor's update fills; the base update turns them
+    // into views after the segment list is renewed.
+    EditorViewSet& getViewSet() { return viewSet_; }
+    const EditorViewSet& getViewSet() const { return viewSet_; }
+    // Refreshes the synchronised labels of the view set whose elements are
+    // still in the house.
+    void updateLabelSynchros();
 
     // ---- tools
     boost::shared_ptr<Tool> getTool() const { return tool_; }
@@ -187,9 +195,11 @@ private:
     void recordViewStates(const ViewList& views);
     void collectSnapSegments(std::vector<Segment>& out) const;
     void addSegmentViews();
+    void addAnnotationViews();
 
     ViewList views_;
     ViewList segmentViews_;
+    EditorViewSet viewSet_;
     boost::shared_ptr<Tool> tool_;
     boost::shared_ptr<View> toolView_;
     std::unique_ptr<EditorCanvas> canvas_;

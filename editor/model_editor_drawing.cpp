@@ -159,6 +159,7 @@ void ModelEditor::update()
     for (const auto& view : views_)
         view->attachEditor(this);
     segmentViews_.clear();
+    addAnnotationViews();
     addSegmentViews();
     if (canvas_->captionView) {
         canvas_->captionView->attachEditor(this);
@@ -171,8 +172,29 @@ void ModelEditor::update()
         rebuildSnapCandidates();
 }
 
+void ModelEditor::addAnnotationViews()
+{
+    View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance();
+    if (!mediator || !mediator->annotations)
+        return;
+    ViewList annotations;
+    mediator->annotations->makeViews(viewSet_, annotations);
+    for (const auto& view : annotations) {
+        view->attachEditor(this);
+        view->updateGeometry();
+    }
+    segmentViews_.splice(segmentViews_.end(), annotations);
+}
+
+void ModelEditor::updateLabelSynchros()
+{
+    if (View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance())
+        mediator->annotations->updateLabelSynchros(viewSet_);
+}
+
 void ModelEditor::rebuildViews()
 {
+    updateLabelSynchros();
     for (const auto& view : views_)
         view->updateGeometry();
     for (const auto& view : segmentViews_)

@@ -72,6 +72,11 @@ public:
     void addLabelSynchro(const boost::shared_ptr<Service::LabelSynchro>& synchro,
                          model_editor::EditorViewSet& set) const;
 
+    // Updates the set's synchronised labels; one whose wall, course or log
+    // has left the house since the set was filled is passed over, as its
+    // element may be freed.
+    void updateLabelSynchros(model_editor::EditorViewSet& set) const;
+
     // Appends the views of a set: axes, slab levels, the axis chain, labels,
     // scales, segments, then dimensions by kind. Synchronisers draw nothing.
     void makeViews(const model_editor::EditorViewSet& set, model_editor::ViewList& views) const;

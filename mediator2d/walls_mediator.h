@@ -117,10 +117,20 @@ public:
     void makeAxisViews(model_editor::EditorViewSet& set, int variant);
     void addAxisViews(model_editor::EditorViewSet& set) { makeAxisViews(set, 1); }
 
+    // --- Row layout sheet of one axis: crossing-axis bubbles, the chains of
+    // the openings and axes, level marks, the height scale, slab level lines
+    // and a synchronised label per log. The caller clears the set first.
+    void makeRowLayoutViews(const logic_model::HouseAxis& axis, model_editor::EditorViewSet& set);
+    // The axes crossing this one (or ending on one of its walls within half
+    // the wall's width): positions along it, ascending, and their names.
+    void collectCrossingAxes(const logic_model::HouseAxis& axis, std::vector<double>& positions,
+                             std::vector<std::string>& names) const;
+
     // --- Floor-plan views
     void makeFloorViews(int firstCourse, int lastCourse, model_editor::ViewList& views);
     void makeFloorColumnViews(int firstCourse, int lastCourse, model_editor::ViewList& views);
     void makeFloorWallViews(int firstCourse, int lastCourse, model_editor::ViewList& views);
+    void makeFloorStairsViews(int firstCourse, int lastCourse, model_editor::ViewList& views);
     void makeWallPlanViews(const std::vector<logic_model::Wall*>& walls, model_editor::ViewList& views,
                            int firstCourse, int lastCourse);
     // The all-zero clip extent clips nothing.

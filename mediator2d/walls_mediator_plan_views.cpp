@@ -6,11 +6,13 @@
 #include "geometry/lines/lines2d.h"
 #include "geometry/lines/lines3d.h"
 #include "geometry/values/numeric.h"
+#include "mediator2d/basement_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/walls_mediator.h"
 #include "model/core/house.h"
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
+#include "model/core/stairs.h"
 #include "model/walls/beams_row.h"
 #include "model/walls/column.h"
 #include "model/walls/embrasure.h"
@@ -18,6 +20,7 @@
 #include "view2d/elements/child_column_up_view.h"
 #include "view2d/elements/child_embrasure_up_view.h"
 #include "view2d/elements/column_mark_view.h"
+#include "view2d/elements/stairs/stairs_plan_view.h"
 #include "view2d/elements/wall_view.h"
 
 namespace View2D {
@@ -78,8 +81,34 @@ bool planSegmentMeetsClip(const math::geometry2D::Point& a, const math::geometry
 
 void WallsMediator::makeFloorViews(int firstCourse, int lastCourse, model_editor::ViewList& views)
 {
+    if (firstCourse == 0) {
+        // The foundation under the first course is drawn grey and cannot be
+        // picked: only the views added here are disabled, not the caller's.
+        model_editor::ViewList foundation;
+        mediator->basement->makeViews(foundation, true);
+        for (const auto& view : foundation)
+            view->disable();
+        views.splice(views.end(), foundation);
+    }
     makeFloorColumnViews(firstCourse, lastCourse, views);
     makeFloorWallViews(firstCourse, lastCourse, views);
+    makeFloorStairsViews(firstCourse, lastCourse, views);
+}
+
+void WallsMediator::makeFloorStairsViews(int firstCourse, int lastCourse, model_editor::ViewList& views)
+{
+    logic_model::House* house = logic_model::currentHouse();
+    if (!house)
+        return;
+    const double rowHeight = referenceRowHeight(*house);
+    const double lo = rowHeight * firstCourse;
+    const double hi = rowHeight * (lastCourse + 1);
+    for (logic_model::Stairs& stairs : house->getStairsList()) {
+        const double elevation = stairs.getElevation();
+        // The ground-floor plan also shows stairs starting below the house.
+        if ((elevation <= hi && elevation + stairs.height >= lo) || (firstCourse == 0 && elevation <= lo))
+            views.push_back(boost::make_shared<StairsPlanView>(&stairs));
+    }
 }
 
 void WallsMediator::makeFloorColumnViews(int firstCourse, int lastCourse, model_editor::ViewList& views)

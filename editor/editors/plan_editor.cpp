@@ -146,11 +146,11 @@ void FloorEditor::setTool(unsigned id)
 void FloorEditor::update()
 {
     resetViews();
-    viewSet_.clear();
+    getViewSet().clear();
     if (View2D::Logic2DMediatorImpl* m = mediator()) {
         m->annotations->reset();
-        // The axis annotations and the annotation views join here once the
-        // annotation builders exist; the guide segments come with the base update.
+        // The axis grid; the base update turns it into views beside the guide segments.
+        m->walls->addAxisViews(getViewSet());
         m->walls->makeFloorViews(firstRow_, lastRow_, getViews());
     }
     makeCaption();

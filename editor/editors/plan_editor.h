@@ -78,7 +78,6 @@ public:
 private:
     void makeCaption();
 
-    EditorViewSet viewSet_;
     int firstRow_ = 0;
     int lastRow_ = 14;
 };

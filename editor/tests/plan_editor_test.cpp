@@ -11,6 +11,10 @@
 #include "model/walls/wall.h"
 #include "view2d/elements/child_embrasure_view.h"
 #include "view2d/elements/wall_view.h"
+#include "view2d/annotations/axis_view.h"
+#include "view2d/annotations/line_dimension_view.h"
+#include "model/core/update_guard.h"
+#include <typeinfo>
 #include "view2d/elements/tests/element_test_support.h"
 
 namespace {
@@ -198,6 +202,34 @@ TEST_F(PlanEditor, CopyWallToolCopiesTheSelectedWallsByItsClickThenEnds)
     EXPECT_NEAR(std::fabs(b.x() - a.x()), 3000, 1e-6);
     EXPECT_NEAR(b.z(), a.z(), 1e-6);
     EXPECT_EQ(plan().getTool()->getId(), model_editor::kSelectRectToolId);
+}
+
+}  // namespace
+
+namespace {
+
+class PlanEditorAnnotationsTest : public editor_test::PlanEditorFixture {
+};
+
+TEST_F(PlanEditorAnnotationsTest, UpdateShowsTheAxisBubblesAndTheirChain)
+{
+    addWallProfile();
+    {
+        logic_model::HouseUpdateGuard bracket;
+        house().createWall({0, 0, 0}, {0, 0, 6000}, 0, 9);
+        house().createWall({0, 0, 6000}, {9000, 0, 6000}, 0, 9);
+        house().createWall({9000, 0, 6000}, {9000, 0, 0}, 0, 9);
+    }
+    plan().update();
+    EXPECT_FALSE(plan().getViewSet().axes.empty());
+    EXPECT_FALSE(plan().getViewSet().dimensions.empty());
+    int axisViews = 0, chainViews = 0;
+    for (const auto& view : plan().getSegmentViews()) {
+        axisViews += typeid(*view) == typeid(View2D::AxisView) ? 1 : 0;
+        chainViews += typeid(*view) == typeid(View2D::LineDimensionView) ? 1 : 0;
+    }
+    EXPECT_EQ(axisViews, static_cast<int>(plan().getViewSet().axes.size()));
+    EXPECT_EQ(chainViews, static_cast<int>(plan().getViewSet().dimensions.size()));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "mediator2d/annotations_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/walls_mediator.h"
 #include "model/core/editor_services.h"
@@ -109,6 +110,32 @@ BENCHMARK(BM_ElevationViewsOfEveryAxis)->Unit(benchmark::kMillisecond);
 
 // One course of the first wall filled with one log; the project copies the
 // house for its undo history as the edit begins.
+// The row layout sheet of the longest axis with its views and the elevation
+// views under it: what the wall editor rebuilds after each change.
+void BM_RowLayoutSheetOfOneAxis(benchmark::State& state)
+{
+    prepareHouse();
+    const logic_model::HouseAxis* longest = nullptr;
+    for (const logic_model::HouseAxis& axis : house().getAxes())
+        if (!longest || axis.getWallsConst().size() > longest->getWallsConst().size())
+            longest = &axis;
+    std::size_t logs = 0;
+    for (const logic_model::Wall* wall : longest->getWallsConst())
+        for (const logic_model::BeamsRow& row : wall->getRows())
+            logs += row.getBeamsConst().size();
+    for (auto _ : state) {
+        model_editor::EditorViewSet set;
+        model_editor::ViewList views;
+        walls().makeRowLayoutViews(*longest, set);
+        View2D::Logic2DMediatorImpl::Instance()->annotations->makeViews(set, views);
+        walls().makeWallElevationViews(*longest, views);
+        benchmark::DoNotOptimize(views.size());
+    }
+    state.counters["walls"] = static_cast<double>(longest->getWallsConst().size());
+    state.counters["logs"] = static_cast<double>(logs);
+}
+BENCHMARK(BM_RowLayoutSheetOfOneAxis)->Unit(benchmark::kMillisecond);
+
 void BM_FillCourseWithUndoSnapshot(benchmark::State& state)
 {
     prepareHouse();

@@ -11,6 +11,9 @@
 #include "view2d/annotations/axis_dim_view.h"
 #include "view2d/annotations/axis_view.h"
 #include "view2d/annotations/guide_segment.h"
+#include "view2d/annotations/label_beam_syncro.h"
+#include "model/walls/beams_row.h"
+#include "model/walls/beam.h"
 #include "view2d/annotations/level_dimension.h"
 #include "view2d/annotations/level_dimension_view.h"
 #include "view2d/annotations/line_dimension_view.h"
@@ -136,6 +139,37 @@ TEST_F(AnnotationSetTest, ViewsComeInFamilyOrderAndDimensionsByKind)
         EXPECT_EQ(typeid(*view), *expected[i]) << "view " << i;
         ++i;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class LabelRefreshTest : public mediator_test::MediatorFixture {
+};
+
+TEST_F(LabelRefreshTest, ALogDeletedAfterTheSheetWasBuiltIsNotRead)
+{
+    addWallProfile();
+    logic_model::Wall* wall = drawWall({0, 0, 0}, {0, 0, 6000}, 1);
+    auto& logs = wall->getRow(0)->getBeams();
+    ASSERT_FALSE(logs.empty());
+    auto label = boost::make_shared<View2D::Service::TextLabel>(false);
+    auto kept = boost::make_shared<View2D::Service::TextLabel>(false);
+    model_editor::EditorViewSet set;
+    auto& annotations = *mediator().annotations;
+    annotations.addLabelSynchro(boost::make_shared<View2D::Service::LabelBeamSyncro>(&logs.front(), wall, label), set);
+    annotations.addLabelSynchro(
+        boost::make_shared<View2D::Service::LabelBeamSyncro>(&wall->getRow(1)->getBeams().front(), wall, kept), set);
+    label->setText("old");
+    kept->setText("old");
+    {
+        logic_model::HouseUpdateGuard bracket;
+        logs.pop_front();
+    }
+    annotations.updateLabelSynchros(set);
+    EXPECT_EQ(label->getText(), "old");
+    EXPECT_EQ(kept->getText(), wall->getRow(1)->getBeams().front().getLabel());
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ public:
     LabelBeamSyncro(const logic_model::CommonBeam* beam, const logic_model::Wall* wall,
                     boost::shared_ptr<TextLabel> label);
     void update() override;
+    const logic_model::CommonBeam* getBeam() const { return beam_; }
+    const logic_model::Wall* getWall() const { return wall_; }
 
 private:
     const logic_model::CommonBeam* beam_;

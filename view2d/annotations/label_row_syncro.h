@@ -16,6 +16,8 @@ public:
     LabelRowSyncro(const logic_model::BeamsRow* course, const logic_model::Wall* wall,
                    boost::shared_ptr<TextLabel> label);
     void update() override;
+    const logic_model::BeamsRow* getCourse() const { return course_; }
+    const logic_model::Wall* getWall() const { return wall_; }
 
 private:
     const logic_model::BeamsRow* course_;

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "mediator2d/tests/mediator_test_support.h"
+#include "model/walls/embrasure.h"
+#include "model/walls/house_axis.h"
+#include "model/walls/beams_row.h"
+#include "view2d/annotations/axis.h"
+#include "view2d/annotations/level_dimension.h"
+#include "view2d/annotations/three_points_dimension.h"
+#include "view2d/annotations/vert_scale.h"
+
+namespace {
+
+using math::geometry2D::Point;
+
+class RowLayoutTest : public mediator_test::MediatorFixture {
+protected:
+    void SetUp() override
+    {
+        MediatorFixture::SetUp();
+        addWallProfile();
+    }
+    // A 6000 wall along model z, 20 courses, with crossing walls at its ends.
+    logic_model::Wall* framedWall()
+    {
+        logic_model::Wall* wall = drawWall(Point3(0, 0, 0), Point3(0, 0, 6000), 19);
+        drawWall(Point3(0, 0, 0), Point3(6000, 0, 0), 19);
+        drawWall(Point3(0, 0, 6000), Point3(6000, 0, 6000), 19);
+        return wall;
+    }
+    void addOpening(logic_model::Wall* wall, double offset, double bottom, double width, double height)
+    {
+        logic_model::EmbrasurePlacement placement;
+        placement.offset = offset;
+        placement.level = bottom;
+        logic_model::EmbrasureContour contour;
+        contour.setPoints({Point3(0, 0, 0), Point3(0, height, 0), Point3(0, height, width), Point3(0, 0, width)});
+        logic_model::HouseUpdateGuard bracket;
+        ASSERT_TRUE(wall->addEmbrasure(placement, contour, 0));
+    }
+    const logic_model::HouseAxis& axisOf(logic_model::Wall* wall)
+    {
+        return *walls().findAxis(wall->getStartPoint(), wall->getEndPoint());
+    }
+    struct Dim {
+        Point a, b;
+        int tier;
+    };
+    std::vector<Dim> tierDimensions() const
+    {
+        std::vector<Dim> out;
+        for (const auto& d : set.dimensions)
+            if (const auto* t = dynamic_cast<const View2D::Service::ThreePointsDimension*>(d.get()))
+                out.push_back({t->getFirstPoint(), t->getSecondPoint(), t->getMode()});
+        return out;
+    }
+    std::vector<Point> levelMarks(int mode) const
+    {
+        std::vector<Point> out;
+        for (const auto& d : set.dimensions)
+            if (const auto* l = dynamic_cast<const View2D::Service::LevelDimension*>(d.get()))
+                if (l->getMarkPosition() == mode)
+                    out.push_back(l->getSecondPoint());
+        return out;
+    }
+    using Point3 = math::geometry3D::Point;
+    model_editor::EditorViewSet set;
+};
+
+TEST_F(RowLayoutTest, OneWindowBetweenTwoCrossingAxes)
+{
+    logic_model::Wall* wall = framedWall();
+    addOpening(wall, 1000, 900, 1200, 1200);
+    walls().makeRowLayoutViews(axisOf(wall), set);
+
+    const std::vector<Dim> dims = tierDimensions();
+    const Dim expected[] = {{Point(1000, 0), Point(0, 0), 1},
+                            {Point(2200, 0), Point(1000, 0), 1},
+                            {Point(6000, 0), Point(2200, 0), 1},
+                            {Point(6000, 0), Point(0, 0), 2}};
+    ASSERT_EQ(dims.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(dims[i].a.x, expected[i].a.x, 1e-6) << i;
+        EXPECT_NEAR(dims[i].b.x, expected[i].b.x, 1e-6) << i;
+        EXPECT_EQ(dims[i].tier, expected[i].tier) << i;
+    }
+    const std::vector<Point> marks = levelMarks(1);
+    ASSERT_EQ(marks.size(), 2u);
+    for (const Point& m : marks)
+        EXPECT_NEAR(m.x, 6600, 1e-6);
+    EXPECT_NEAR(marks[0].y - wall->getStartPoint().y(), 900, 1e-6);
+    EXPECT_NEAR(marks[1].y - wall->getStartPoint().y(), 2100, 1e-6);
+
+    ASSERT_EQ(set.dimensionAxes.size(), 2u);
+    for (const auto& a : set.dimensionAxes) {
+        EXPECT_EQ(a->getIndex(), 3);
+        EXPECT_TRUE(a->hasSegment());
+    }
+    size_t logs = 0;
+    for (const auto& row : wall->getRows())
+        logs += row.getBeamsConst().size();
+    EXPECT_EQ(set.textLabels.size(), logs);
+    EXPECT_EQ(set.labelSynchros.size(), logs);
+    ASSERT_EQ(set.vertScales.size(), 1u);
+    EXPECT_DOUBLE_EQ(set.vertScales.front()->getX(), -500);
+    EXPECT_DOUBLE_EQ(set.vertScales.front()->getHeight(), wall->getHeight());
+}
+
+TEST_F(RowLayoutTest, AWindowAboveADoorMakesTwoBandsAndStaggersOnlyTheLower)
+{
+    logic_model::Wall* wall = framedWall();
+    addOpening(wall, 1000, 1500, 1000, 1000);  // window 1500..2500
+    addOpening(wall, 3000, 0, 900, 1200);      // door 0..1200
+    walls().makeRowLayoutViews(axisOf(wall), set);
+    int upperTier = 0, lowerTier = 0;
+    for (const Dim& d : tierDimensions()) {
+        if (std::fabs(d.a.x - 2000) < 1e-6 || std::fabs(d.b.x - 2000) < 1e-6)
+            upperTier = d.tier;
+        if (std::fabs(d.a.x - 3900) < 1e-6 || std::fabs(d.b.x - 3900) < 1e-6)
+            lowerTier = d.tier;
+    }
+    EXPECT_EQ(upperTier, 1);
+    EXPECT_EQ(lowerTier, 2);
+    // The window's marks at the first step; the door, the second record of the
+    // staggered walk, one step further.
+    std::vector<double> xs;
+    for (const Point& m : levelMarks(1))
+        xs.push_back(m.x);
+    ASSERT_EQ(xs.size(), 4u);
+    EXPECT_NEAR(xs[0], 6600, 1e-6);
+    EXPECT_NEAR(xs[1], 6600, 1e-6);
+    EXPECT_NEAR(xs[2], 7200, 1e-6);
+    EXPECT_NEAR(xs[3], 7200, 1e-6);
+}
+
+TEST_F(RowLayoutTest, OverlappingOpeningsShareOneBand)
+{
+    logic_model::Wall* wall = framedWall();
+    addOpening(wall, 1000, 900, 1000, 1200);
+    addOpening(wall, 3000, 0, 900, 2000);
+    walls().makeRowLayoutViews(axisOf(wall), set);
+    for (const Dim& d : tierDimensions())
+        EXPECT_LE(d.tier, 2);
+}
+
+TEST_F(RowLayoutTest, CrossingAxesAtTheWallEndsComeInOrder)
+{
+    logic_model::Wall* wall = framedWall();
+    std::vector<double> positions;
+    std::vector<std::string> names;
+    walls().collectCrossingAxes(axisOf(wall), positions, names);
+    ASSERT_EQ(positions.size(), 2u);
+    EXPECT_NEAR(positions[0], 0, 1e-6);
+    EXPECT_NEAR(positions[1], 6000, 1e-6);
+}
+
+TEST_F(RowLayoutTest, AnAxisEndingShortOfTheLineShowsWithinHalfTheWallWidth)
+{
+    struct Case {
+        double gapFromHalfWidth;
+        size_t expected;
+    } cases[] = {{-10.0, 1}, {10.0, 0}};
+    for (const Case& c : cases) {
+        project().newProject();
+        addWallProfile();
+        logic_model::Wall* wall = drawWall(Point3(0, 0, 0), Point3(0, 0, 6000), 9);
+        const double gap = wall->getProfile()->getWidth() / 2.0 + c.gapFromHalfWidth;
+        drawWall(Point3(gap, 0, 3000), Point3(3000, 0, 3000), 9);
+        std::vector<double> positions;
+        std::vector<std::string> names;
+        walls().collectCrossingAxes(axisOf(wall), positions, names);
+        ASSERT_EQ(positions.size(), c.expected) << c.gapFromHalfWidth;
+        if (c.expected)
+            EXPECT_NEAR(positions[0], 3000, 1e-6);
+    }
+}
+
+}  // namespace
