@@ -103,6 +103,19 @@ void Logic2DMediatorImpl::setProjectPath(const std::string& path) { plan->setPro
 
 void Logic2DMediatorImpl::numberTrusses() { roof->numberTrusses(); }
 
+void Logic2DMediatorImpl::findAxisCrossings(const math::geometry3D::Point& start, const math::geometry3D::Point& end,
+                                            std::vector<double>& crossings, std::vector<int>& refs) const
+{
+    walls->findAxisCrossings(start, end, crossings, refs);
+}
+
+void Logic2DMediatorImpl::findRidgeCrossings(const logic_model::Truss& truss,
+                                             std::vector<math::geometry2D::Vector>& crossings,
+                                             std::vector<int>& list) const
+{
+    roof->findRidgeCrossings(truss, crossings, list);
+}
+
 void Logic2DMediatorImpl::clearHistory() { logic_model::ProjectSingleton::Instance().clearHistory(); }
 
 void Logic2DMediatorImpl::undo()

@@ -87,6 +87,11 @@ public:
     void newProject() override;
     void setProjectPath(const std::string& path) override;
     void numberTrusses() override;
+    // Axes by their index in the house, ridge beams by their index in the roof.
+    void findAxisCrossings(const math::geometry3D::Point& start, const math::geometry3D::Point& end,
+                           std::vector<double>& crossings, std::vector<int>& refs) const override;
+    void findRidgeCrossings(const logic_model::Truss& truss, std::vector<math::geometry2D::Vector>& crossings,
+                            std::vector<int>& list) const override;
     // Both undo histories emptied (every editor switch).
     void clearHistory();
     // The restored model replaces the house's elements: the current editor is

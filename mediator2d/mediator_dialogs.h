@@ -16,6 +16,8 @@ class Beam;
 
 namespace View2D {
 
+struct RoofBeamEndsRequest;
+
 // What the opening dialog edits in place, and what it is told about the wall.
 struct EmbrasureDialogRequest {
     logic_model::EmbrasurePlacement placement;
@@ -88,6 +90,12 @@ public:
     virtual bool editFloorThickness(double& thickness)
     {
         (void)thickness;
+        return false;
+    }
+    // "Торцы брусков" on the roof beams' ends; true when confirmed.
+    virtual bool editRoofBeamEnds(RoofBeamEndsRequest& request)
+    {
+        (void)request;
         return false;
     }
     // "Параметры выгрузки" on the machine settings; true (and the settings

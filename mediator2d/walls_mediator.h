@@ -201,6 +201,10 @@ public:
     bool wallContainsPlanPoint(const logic_model::Wall* wall, const Point2& point) const;
     void crossingAxesOfSegment(const Point3& a, const Point3& b, std::vector<double>& positions,
                                std::vector<const logic_model::HouseAxis*>& axes) const;
+    // The crossings of crossingAxesOfSegment with each axis given by its
+    // index in the house's axis list (what a truss keeps for its drawing).
+    void findAxisCrossings(const Point3& a, const Point3& b, std::vector<double>& positions,
+                           std::vector<int>& axisIndices) const;
     void crossingAxisNames(const Point3& a, const Point3& b, std::vector<double>& positions,
                            std::vector<std::string>& names) const;
 

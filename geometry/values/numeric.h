@@ -23,6 +23,18 @@ inline double SinDeg(double degrees)
     return std::sin(degrees * 0.017453292519943295);
 }
 
+// Degree tangent exact at the diagonals: a 45-degree slope rises exactly as
+// far as it runs, so cuts derived from it keep equal legs.
+inline double tanDeg(double degrees)
+{
+    const double r = std::fmod(degrees, 180.0);
+    if (r == 45.0 || r == -135.0)
+        return 1.0;
+    if (r == -45.0 || r == 135.0)
+        return -1.0;
+    return std::tan(degrees * 0.017453292519943295);
+}
+
 inline double AbsValue(double x) { return x >= 0.0 ? x : -x; }
 
 namespace math {

@@ -26,6 +26,16 @@ TEST(DegreeTrig, OtherAnglesAreComputed)
     EXPECT_NE(CosDeg(90.5), 0.0);
 }
 
+TEST(DegreeTrig, TangentIsExactAtTheDiagonals)
+{
+    for (double deg : {45.0, -135.0, 225.0})
+        EXPECT_EQ(tanDeg(deg), 1.0) << deg;
+    for (double deg : {-45.0, 135.0, 315.0})
+        EXPECT_EQ(tanDeg(deg), -1.0) << deg;
+    EXPECT_NEAR(tanDeg(60.0), std::sqrt(3.0), 1e-12);
+    EXPECT_NEAR(150.0 / tanDeg(90.0 - 30.0), 86.6025, 1e-4);
+}
+
 TEST(Round, TiesGoToTheLowerCandidate)
 {
     struct Case {

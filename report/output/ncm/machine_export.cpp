@@ -7,7 +7,9 @@
 
 #include <unistd.h>
 
+#include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/mediator_dialogs.h"
+#include "mediator2d/plan_mediator.h"
 #include "model/core/house.h"
 #include "model/walls/beam.h"
 #include "model/walls/beam_profile.h"
@@ -93,6 +95,15 @@ void markWallLogsFor(const std::string& markTemplate, const std::function<void()
     ClearMarksOnExit clear;
     expandMarkTemplate(markTemplate);
     output();
+}
+
+void markAllPartsFor(const std::string& markTemplate, const std::function<void()>& output)
+{
+    View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance();
+    if (mediator)
+        mediator->plan->runMarkPass(output, markTemplate);
+    else
+        markWallLogsFor(markTemplate, output);
 }
 
 PartList collectMachineParts(const House& house, bool exportWhole, bool exportHalf)

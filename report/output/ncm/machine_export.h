@@ -18,6 +18,10 @@ using MarkPass = std::function<void(const std::string& markTemplate, const std::
 
 // The log marks of the model: expanded from the template, cleared after.
 void markWallLogsFor(const std::string& markTemplate, const std::function<void()>& output);
+// The mediator's whole mark pass (notches, log ends, trusses, columns, slab
+// beams as well) once the program has made its mediator; the log marks alone
+// before that.
+void markAllPartsFor(const std::string& markTemplate, const std::function<void()>& output);
 
 // The wall logs of the house, walls in order, courses bottom first, logs in
 // order: whole sections when exportWhole, halves when exportHalf.
@@ -27,7 +31,7 @@ PartList collectMachineParts(const House& house, bool exportWhole, bool exportHa
 // "Untitled" for a new project). False when the user cancelled or the file
 // could not be written; the user is told where the file went, which marks
 // lack notch milling parameters, or why nothing was written.
-bool exportToMachine(Project& project, const std::string& projectFile, const MarkPass& markPass = markWallLogsFor);
+bool exportToMachine(Project& project, const std::string& projectFile, const MarkPass& markPass = markAllPartsFor);
 
 }  // namespace ncm
 }  // namespace logic_model

@@ -1,0 +1,126 @@
+// The plan part: marks made for the time of an output, house-wide wall
+// commands and the column table.
+#include "mediator2d/plan_mediator.h"
+
+#include "geometry/values/numeric.h"
+#include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/roof_mediator.h"
+#include "mediator2d/walls_mediator.h"
+#include "model/core/house.h"
+#include "model/core/project.h"
+#include "model/core/update_guard.h"
+#include "model/walls/beam.h"
+#include "model/walls/beams_row.h"
+#include "model/walls/column.h"
+#include "model/walls/house_axis.h"
+#include "model/walls/log_marks.h"
+#include "model/walls/wall.h"
+#include "platform/wait.h"
+
+namespace View2D {
+
+namespace {
+
+// Rows of one table agree on sizes to a hundred-thousandth of a millimetre:
+// equal sections read from the library differ only by rounding noise.
+constexpr double kSizeTolerance = 0.00001;
+
+// The marks exist only while output is made: whatever way the output is left,
+// the logs show their lengths again.
+struct ClearMarksOnExit {
+    PlanMediator& plan;
+    ~ClearMarksOnExit() { plan.clearMarks(); }
+};
+
+}  // namespace
+
+void PlanMediator::clearMarks() { logic_model::clearLogMarks(); }
+
+std::string PlanMediator::getMarkTemplate() const { return logic_model::getProjectParams().basic.markTemplate; }
+
+void PlanMediator::applyMarkTemplate() { logic_model::expandMarkTemplate(getMarkTemplate()); }
+
+void PlanMediator::recomputeDishes()
+{
+    logic_model::HouseUpdateGuard guard;
+    guard.house()->refitAllWalls();
+}
+
+bool PlanMediator::logsWithinMaxLength() const
+{
+    const double maxLength = logic_model::getProjectParams().basic.maxLogLength;
+    for (logic_model::HouseAxis& axis : logic_model::currentHouse()->getAxes()) {
+        for (logic_model::Wall* wall : axis.getWalls()) {
+            for (const logic_model::BeamsRow& row : wall->getRows()) {
+                for (const logic_model::Beam& log : row.getBeamsConst()) {
+                    if (log.getLength() > maxLength)
+                        return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+void PlanMediator::runMarkPass(const std::function<void()>& output, const std::string& markTemplate)
+{
+    WaitGuard wait;
+    ClearMarksOnExit clear{*this};
+    logic_model::House* house = logic_model::currentHouse();
+    {
+        logic_model::HouseUpdateGuard guard;
+        guard.house()->removeEmptyWalls();
+    }
+    recomputeDishes();
+    mediator->walls->markFlatCuts();
+    mediator->walls->markBeamEnds();
+    mediator->roof->numberTrusses();
+    if (markTemplate.empty())
+        applyMarkTemplate();
+    else
+        logic_model::expandMarkTemplate(markTemplate);
+    house->markRoofParts();
+    house->markColumns();
+    house->markSlabBeams();
+    if (output)
+        output();
+}
+
+void PlanMediator::invertHalfLogs()
+{
+    logic_model::HouseUpdateGuard guard;
+    for (logic_model::Wall* wall : guard.house()->getWalls()) {
+        const int type = wall->getWallType();
+        wall->setWallType(type == 0 ? 1 : type == 3 ? 4 : 0);
+    }
+}
+
+void PlanMediator::fillColumnsTable(std::list<ColumnTableRow>& rows) const
+{
+    for (const logic_model::Column& column : logic_model::currentHouse()->getColumns()) {
+        const logic_model::BeamProfile* section = column.getBeamProfile();
+        ColumnTableRow row;
+        row.profileName = section->name;
+        row.rowHeight = section->getRowHeight();
+        row.width = section->getWidth();
+        row.round = section->round;
+        row.area = section->getArea();
+        row.length = column.getLength();
+        row.mark = column.getLabel();
+        row.count = 1;
+        bool matched = false;
+        for (ColumnTableRow& other : rows) {
+            if (math::isEqual(other.rowHeight, row.rowHeight, kSizeTolerance) &&
+                math::round(other.length, 0) == math::round(row.length, 0) && other.profileName == row.profileName &&
+                math::isEqual(other.width, row.width, kSizeTolerance) && other.mark == row.mark) {
+                ++other.count;
+                matched = true;
+                break;
+            }
+        }
+        if (!matched)
+            rows.push_back(row);
+    }
+}
+
+}  // namespace View2D

@@ -1,0 +1,304 @@
+#include "mediator2d/roof_mediator.h"
+
+#include <cmath>
+#include <memory>
+
+#include <boost/make_shared.hpp>
+
+#include "mediator_test_support.h"
+#include "model/roof/ridge_beam.h"
+#include "model/roof/roof.h"
+#include "model/roof/truss.h"
+#include "model/roof/roof_beam.h"
+#include "model/walls/house_axis.h"
+#include "model/walls/beam_end.h"
+#include "model/walls/beam_end_kinds.h"
+#include "platform/headless_ui.h"
+#include "view2d/elements/roof/ridge_beam_view.h"
+#include "view2d/elements/roof/truss_up_view.h"
+#include "view2d/framework/view_kind.h"
+
+namespace {
+
+using logic_model::Profile;
+using logic_model::Roof;
+using logic_model::Truss;
+using mediator_test::Point;
+using V3 = math::geometry3D::Vector;
+
+logic_model::Profile sectionProfile(int kind, double width, double height)
+{
+    Profile p;
+    p.setKind(kind);
+    p.setSection(logic_model::BeamProfile(width, height, height, 0.0, "Брус", "Бр"));
+    return p;
+}
+
+class RoofPart : public mediator_test::MediatorFixture {
+protected:
+    View2D::RoofMediator& roofs() { return *mediator().roof; }
+    Roof* addRoof(const std::string& name = "Крыша")
+    {
+        roofs().addRoof(name, 0.0);
+        return house().getRoof(house().getRoofsCount() - 1);
+    }
+    // A truss on the roof's cut polyline (roof coordinates, z up).
+    Truss* addTruss(Roof* roof, std::vector<Point> points)
+    {
+        auto truss = std::make_unique<Truss>();
+        truss->setProfile(&rafters);
+        truss->setGeometry(std::move(points), V3(0, 0, 0), V3(0, 0, 0));
+        Truss* raw = truss.get();
+        roof->appendTruss(std::move(truss));
+        return raw;
+    }
+    logic_model::RidgeBeam* addRidge(Roof* roof, const Point& a, const Point& b)
+    {
+        auto beam = std::make_unique<logic_model::RidgeBeam>(roof);
+        beam->setProfile(&ridges);
+        beam->setGuidePoints(a, b);
+        logic_model::RidgeBeam* raw = beam.get();
+        roof->appendRidgeBeam(std::move(beam));
+        return raw;
+    }
+
+    Profile rafters = sectionProfile(Profile::kRafters, 50, 150);
+    Profile ridges = sectionProfile(Profile::kRidgeBeams, 100, 150);
+    platform::HeadlessUiScope ui;
+};
+
+TEST_F(RoofPart, IndicesStepWithinTheRoofList)
+{
+    EXPECT_EQ(roofs().nextRoofIndex(0), 0);
+    addRoof("А");
+    addRoof("Б");
+    addRoof("В");
+    EXPECT_EQ(roofs().getRoofCount(), 3);
+    EXPECT_EQ(roofs().nextRoofIndex(0), 1);
+    EXPECT_EQ(roofs().nextRoofIndex(2), 2);
+    EXPECT_EQ(roofs().prevRoofIndex(2), 1);
+    EXPECT_EQ(roofs().prevRoofIndex(0), 0);
+    EXPECT_FALSE(roofs().isValidRoofIndex(3));
+    EXPECT_FALSE(roofs().isValidRoofIndex(-1));
+    // An invalid index changes nothing and asks nothing.
+    const bool couldUndo = mediator().canUndo();
+    roofs().renameRoof(7);
+    roofs().deleteRoof(-1);
+    EXPECT_TRUE(ui->inputs().empty());
+    EXPECT_EQ(roofs().getRoofCount(), 3);
+    EXPECT_EQ(mediator().canUndo(), couldUndo);
+}
+
+TEST_F(RoofPart, RenameIsOneUndoStepAndCancelKeepsTheName)
+{
+    Roof* roof = addRoof("Старая");
+    ui->cancelInput();
+    roofs().renameRoof(0);
+    ASSERT_EQ(ui->inputs().size(), 1u);
+    EXPECT_EQ(ui->inputs()[0].caption, "Введите название");
+    EXPECT_EQ(ui->inputs()[0].value, "Старая");
+    EXPECT_EQ(house().getRoof(0)->getName(), "Старая");
+
+    ui->answerInput("Новая");
+    roofs().renameRoof(0);
+    EXPECT_EQ(house().getRoof(0)->getName(), "Новая");
+    mediator().undo();
+    ASSERT_EQ(house().getRoofsCount(), 1);
+    EXPECT_EQ(house().getRoof(0)->getName(), "Старая");
+    (void)roof;
+}
+
+TEST_F(RoofPart, ShiftReadsAWholeNumberAndNonNumbersAsZero)
+{
+    struct Case {
+        const char* answer;
+        double shift;
+    };
+    const Case cases[] = {{"-250", -250.0}, {"abc", 0.0}, {"120мм", 120.0}};
+    for (const Case& c : cases) {
+        project().newProject();
+        Roof* roof = addRoof();
+        roof->setGeometry({Point(0, 0, 0), Point(1000, 0, 0), Point(0, 1000, 0)},
+                          {logic_model::RoofEdge(0, 1), logic_model::RoofEdge(1, 2), logic_model::RoofEdge(2, 0)});
+        house().setActiveRoofIndex(0);
+        double before = 0.0;
+        double upper = 0.0;
+        roofs().getRoofLevels(0, before, upper);
+        ui->answerInput(c.answer);
+        roofs().shiftActiveRoofHeight();
+        double after = 0.0;
+        roofs().getRoofLevels(0, after, upper);
+        EXPECT_NEAR(after - before, c.shift, 1e-9) << c.answer;
+    }
+    ASSERT_FALSE(ui->inputs().empty());
+    EXPECT_EQ(ui->inputs().back().caption, "Введите смещение");
+    EXPECT_EQ(ui->inputs().back().value, "0");
+}
+
+TEST_F(RoofPart, TrussesOfOneLengthAndShapeShareANumber)
+{
+    Roof* roof = addRoof();
+    Truss* a = addTruss(roof, {Point(0, 0, 0), Point(5000, 0, 0)});
+    Truss* b = addTruss(roof, {Point(0, 1000, 0), Point(4000, 1000, 0)});
+    Truss* c = addTruss(roof, {Point(0, 2000, 0), Point(5000.000001, 2000, 0)});
+    roofs().numberTrusses();
+    const std::list<View2D::TrussGroup> groups = roofs().getTrussGroups();
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups.front().number, 1);
+    EXPECT_EQ(groups.front().trusses, std::list<Truss*>{b});
+    EXPECT_EQ(groups.back().trusses, (std::list<Truss*>{a, c}));
+    EXPECT_EQ(b->getName(), "1");
+    EXPECT_EQ(a->getName(), "2");
+    EXPECT_EQ(c->getName(), "2");
+
+    // Equal length, another shape: a number of its own.
+    Truss* d = addTruss(roof, {Point(0, 3000, 0), Point(2500, 3000, 800), Point(5000, 3000, 0)});
+    ASSERT_NEAR(d->getLength(), a->getLength(), 1e-6);
+    roofs().numberTrusses();
+    EXPECT_EQ(roofs().getTrussGroups().size(), 3u);
+    EXPECT_NE(d->getName(), a->getName());
+}
+
+TEST_F(RoofPart, RidgeCrossingsInTheTrussHeightWindow)
+{
+    Roof* roof = addRoof();
+    // Roof x runs along world z, roof z is world height.
+    Truss* truss = addTruss(roof, {Point(0, 0, 0), Point(3000, 0, 2000), Point(6000, 0, 0)});
+    addRidge(roof, Point(-1000, 5000, 3000), Point(1000, 5000, 3000));  // far above
+    logic_model::RidgeBeam* under = addRidge(roof, Point(-1000, 1800, 3000), Point(1000, 1800, 3000));
+    addRidge(roof, Point(500, 1800, 3000), Point(1500, 1800, 3000));  // beside the truss
+    std::vector<math::geometry2D::Vector> crossings;
+    std::vector<int> indices;
+    roofs().findRidgeCrossings(*truss, crossings, indices);
+    ASSERT_EQ(crossings.size(), 1u);
+    EXPECT_EQ(indices, std::vector<int>{1});
+    const math::geometry3D::Point s = truss->getStartPoint();
+    const math::geometry3D::Point e = truss->getEndPoint();
+    EXPECT_NEAR(crossings[0].x, std::hypot(e.x() - s.x(), e.z() - s.z()) / 2.0, 1e-6);
+    EXPECT_NEAR(crossings[0].y, under->getStartPoint().y(), 1e-9);
+    // The truss asks the mediator for them itself.
+    truss->updateCrossings();
+    EXPECT_EQ(truss->getRidgeCrossingList(), std::vector<int>{1});
+}
+
+class RoofBeamEdits : public RoofPart {
+protected:
+    void select(Truss* truss)
+    {
+        editors.selected[model_editor::kTrussKind].push_back(boost::make_shared<View2D::TrussUpView>(truss));
+    }
+    // One rafter rising at the angle over a 3000 run.
+    Truss* slopedTruss(double degrees, double at = 0.0)
+    {
+        return addTruss(roof, {Point(0, at, 0), Point(3000, at, 3000 * std::tan(degrees * math::pi / 180.0))});
+    }
+    Roof* roof = nullptr;
+    void SetUp() override
+    {
+        RoofPart::SetUp();
+        roof = addRoof();
+    }
+};
+
+TEST_F(RoofBeamEdits, SlantEndWidthFollowsTheAngle)
+{
+    struct Case {
+        double angle;
+        double width;
+    };
+    for (const Case& c : {Case{45.0, 150.0}, Case{30.0, 86.6025}}) {
+        Truss* truss = slopedTruss(20.0);
+        logic_model::CommonBeam* rafter = truss->getBeams().front();
+        roofs().applyBeamEnd({rafter}, logic_model::BeamEnd::kSlant, logic_model::BeamEnd::kFromAbove, c.angle, true);
+        const auto* end = dynamic_cast<const logic_model::SlantBeamEnd*>(rafter->getStartEnd());
+        ASSERT_NE(end, nullptr);
+        EXPECT_NEAR(end->getWidth(), c.width, 1e-4) << c.angle;
+        EXPECT_NEAR(end->getHeight(), 150.0, 1e-9);
+        EXPECT_EQ(end->getCutType(), logic_model::BeamEnd::kFromAbove);
+        // Any other kind leaves the end plain.
+        roofs().applyBeamEnd({rafter}, 0, 0, c.angle, true);
+        EXPECT_EQ(rafter->getStartEnd(), nullptr);
+    }
+}
+
+TEST_F(RoofBeamEdits, EndsDisagreeingOnBothSidesAreRefused)
+{
+    Truss* a = slopedTruss(30.0, 0.0);
+    Truss* b = slopedTruss(30.0, 1000.0);
+    roofs().applyBeamEnd({a->getBeams().front()}, logic_model::BeamEnd::kSlant, 0, 30.0, true);
+    roofs().applyBeamEnd({a->getBeams().back()}, logic_model::BeamEnd::kSlant, 0, 30.0, false);
+    roofs().applyBeamEnd({b->getBeams().front()}, 0, 0, 0.0, true);
+    roofs().applyBeamEnd({b->getBeams().back()}, 0, 0, 0.0, false);
+    select(a);
+    select(b);
+    roofs().editBeamEnds();
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(ui->messages()[0].text, "Невозможно редактирование торцов");
+}
+
+TEST_F(RoofBeamEdits, MixedSelectionCollectsNothingAndChangesNothing)
+{
+    Truss* truss = slopedTruss(30.0);
+    auto* ridge = addRidge(roof, Point(-1000, 1800, 3000), Point(1000, 1800, 3000));
+    select(truss);
+    editors.selected[model_editor::kRidgeBeamKind].push_back(boost::make_shared<View2D::RidgeBeamView>(ridge));
+    std::vector<logic_model::CommonBeam*> beams;
+    roofs().collectSelectedRoofBeams(false, beams);
+    EXPECT_TRUE(beams.empty());
+    const double before = truss->getBeams().front()->getLength();
+    const bool couldUndo = mediator().canUndo();
+    roofs().changeBeamLengthAtEnd(1000.0, false);
+    roofs().editBeamEnds();
+    EXPECT_EQ(truss->getBeams().front()->getLength(), before);
+    EXPECT_EQ(mediator().canUndo(), couldUndo);
+    EXPECT_TRUE(ui->messages().empty());
+}
+
+TEST_F(RoofBeamEdits, LengthInProjectionGrowsBySlope)
+{
+    Truss* truss = slopedTruss(30.0);
+    select(truss);
+    logic_model::RoofBeam* rafter = truss->getBeams().back();
+    double before = rafter->getLength();
+    roofs().changeBeamLengthAtEnd(1000.0, true);
+    rafter = truss->getBeams().back();
+    EXPECT_NEAR(rafter->getLength() - before, 1154.70, 0.01);
+    before = rafter->getLength();
+    roofs().changeBeamLengthAtEnd(1000.0, false);
+    EXPECT_NEAR(truss->getBeams().back()->getLength() - before, 1000.0, 1e-6);
+
+    // A plumb member changes by the value itself.
+    Truss* post = addTruss(roof, {Point(0, 2000, 0), Point(0, 2000, 3000)});
+    EXPECT_EQ(View2D::RoofMediator::lengthChangeAlong(*post->getBeams().back(), 1000.0, true), 1000.0);
+}
+
+TEST_F(RoofPart, AxisCrossingsByDistanceWithHouseAxisIndices)
+{
+    addWallProfile();
+    // A 6 x 9 m house's vertical plan axes at x 6000, 0 and 3000, drawn in that order.
+    for (double x : {6000.0, 0.0, 3000.0})
+        drawWall(Point(0, 0, x), Point(9000, 0, x));
+    std::vector<double> distances;
+    std::vector<int> axes;
+    // Plan (-1000, 4000) to (7000, 4000).
+    mediator().findAxisCrossings(Point(4000, 0, -1000), Point(4000, 0, 7000), distances, axes);
+    ASSERT_EQ(distances.size(), 3u);
+    EXPECT_NEAR(distances[0], 1000.0, 1e-6);
+    EXPECT_NEAR(distances[1], 4000.0, 1e-6);
+    EXPECT_NEAR(distances[2], 7000.0, 1e-6);
+    // Each reference names the house axis at that plan x.
+    ASSERT_EQ(axes.size(), 3u);
+    const std::vector<const logic_model::HouseAxis*> all = [&] {
+        std::vector<const logic_model::HouseAxis*> list;
+        for (const logic_model::HouseAxis& axis : house().getAxes())
+            list.push_back(&axis);
+        return list;
+    }();
+    const double xs[] = {0.0, 3000.0, 6000.0};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_LT(axes[i], static_cast<int>(all.size()));
+        EXPECT_NEAR(all[axes[i]]->getStartPoint().z(), xs[i], 1e-6);
+    }
+}
+
+}  // namespace
