@@ -163,6 +163,9 @@ void MainView::runKeyAction(unsigned key, bool ctrl)
             editor()->setTool(static_cast<unsigned>(action.id));
         break;
     case KeyAction::Kind::Operation:
+        if (auto handler = operations_.find(action.operation); handler != operations_.end())
+            handler->second();
+        break;
     case KeyAction::Kind::None:
         break;
     }
