@@ -1,5 +1,6 @@
 #include "ui/wall_commands.h"
 
+#include "editor/editor_dialogs.h"
 #include "editor/editors/wall_editor.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/walls_mediator.h"
@@ -79,6 +80,13 @@ void registerWallCommands(MainView& view)
     view.addOperation(EditorOperation::WallCutUnderRoof, [&view] {
         if (auto* editor = wallEditor(view))
             editor->cutUnderRoof();
+    });
+    // The cut by openings cannot do without its parameter dialog.
+    auto canCutByOpening = [inWallEditor] { return inWallEditor() && model_editor::editorDialogs().canAskOpeningCut(); };
+    table.add({2388, 2420}, [&view] { wallEditor(view)->cutBeamsByEmbrasure(); }, enabledWhen(canCutByOpening));
+    view.addOperation(EditorOperation::WallCutByOpening, [&view, canCutByOpening] {
+        if (canCutByOpening())
+            wallEditor(view)->cutBeamsByEmbrasure();
     });
     table.add({3034, 3035}, [&view] { wallEditor(view)->splitLongBeams(); }, enabledWhen(inWallEditor));
 

@@ -6,6 +6,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "editor/editor_dialogs.h"
 #include "editor/editor_frame.h"
 #include "editor/side_panel.h"
 #include "editor/tools/wall/wall_contour.h"
@@ -233,6 +234,25 @@ void WallEditor::editEmbrasure()
         return;
     if (View2D::WallsMediator* m = walls())
         m->editEmbrasure(opening->getEmbrasure());
+    update();
+}
+
+void WallEditor::cutBeamsByEmbrasure()
+{
+    ViewList selected;
+    getSelectedViews(kEmbrasureKind, selected);
+    logic_model::OpeningCutParams params;
+    if (!editorDialogs().askOpeningCut(params))
+        return;
+    View2D::WallsMediator::EmbrasureList openings;
+    for (const auto& view : selected)
+        if (auto* opening = dynamic_cast<View2D::ChildEmbrasureView*>(view.get()))
+            openings.push_back(opening->getEmbrasure());
+    if (View2D::WallsMediator* m = walls()) {
+        if (!openings.empty())
+            m->cutByOpenings(openings, params, axisStart_, axisEnd_);
+        m->updateAxisWalls(axisStart_, axisEnd_);
+    }
     update();
 }
 

@@ -80,6 +80,9 @@ public:
     void refreshAxisWalls();
     // The one selected opening's dialog; nothing with none or several.
     void editEmbrasure();
+    // The cut-parameter dialog, then the logs cut along the selected openings
+    // (the dialog opens also with none selected; then nothing is cut).
+    void cutBeamsByEmbrasure();
     // Cuts the logs above every roof outline of the axis, after one question
     // about the log ends.
     void cutUnderRoof();

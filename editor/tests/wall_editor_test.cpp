@@ -271,4 +271,40 @@ TEST_F(WallEditor, CopyingTwoOpeningsAtOnceIsRefused)
     EXPECT_EQ(firstWall().getEmbrasures().size(), 2u);
 }
 
+// The cut dialog answering OK with its defaults, counting its openings.
+class OpeningCutDialogs : public model_editor::test::ScriptedDialogs {
+public:
+    bool askOpeningCut(logic_model::OpeningCutParams&) override
+    {
+        ++asked;
+        return true;
+    }
+    bool canAskOpeningCut() const override { return true; }
+    int asked = 0;
+};
+
+TEST_F(WallEditor, CutByOpeningAsksFirstAndCutsOnlyAlongTheSelectedOpenings)
+{
+    openWallEditor();
+    mediator().walls->addEmbrasureRect(wallEditor().getFirstAxisPoint(), wallEditor().getSecondAxisPoint(),
+                                       Point3(0, 500, 2000), Point3(0, 1500, 3000));
+    wallEditor().update();
+    const auto logCount = [] {
+        std::size_t n = 0;
+        for (auto& row : firstWall().getRows())
+            n += row.getBeams().size();
+        return n;
+    };
+    const std::size_t before = logCount();
+    OpeningCutDialogs cut;
+    wallEditor().cutBeamsByEmbrasure();  // nothing selected: asked, nothing cut
+    EXPECT_EQ(cut.asked, 1);
+    EXPECT_EQ(logCount(), before);
+
+    viewsOfKind(model_editor::kEmbrasureKind).front()->select();
+    wallEditor().cutBeamsByEmbrasure();
+    EXPECT_EQ(cut.asked, 2);
+    EXPECT_GT(logCount(), before);  // the courses through the opening in two
+}
+
 }  // namespace

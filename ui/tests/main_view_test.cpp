@@ -133,6 +133,9 @@ TEST_F(MainViewTest, F4OpensTheWallEditorOnThePickedWallWithItsKeysLive)
     commands.run(kCmdUndo);
     EXPECT_EQ(house.getWall(0)->getRows().front().getBeams().size(), 1u);
 
+    // Without a dialog to ask the cut's parameters the cut by openings stays greyed.
+    EXPECT_FALSE(commands.state(2388).enabled);
+
     // Ctrl+T asks about the log ends even without a roof over the axis.
     press('T', true);
     ASSERT_EQ(ui->messages().size(), 1u);
