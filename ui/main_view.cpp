@@ -190,6 +190,8 @@ void MainView::onLButtonDblClk(int x, int y, unsigned flags)
     if (e->getKind() == kPlanEditor && selecting &&
         (selectedCount(model_editor::kWallKind) > 0 || selectedCount(model_editor::kEmbrasureKind) > 0))
         commands_.run(kCmdWallEditor);
+    else if (e->getKind() == kWallEditor && selecting && selectedCount(model_editor::kEmbrasureKind) == 1)
+        commands_.run(kCmdEditOpeningParams);
     render();
 }
 

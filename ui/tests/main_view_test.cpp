@@ -19,6 +19,7 @@
 #include "model/walls/wall.h"
 #include "platform/headless_ui.h"
 #include "ui/edit_commands.h"
+#include "ui/element_dialog_commands.h"
 #include "ui/key_commands.h"
 #include "ui/main_frame_ids.h"
 #include "ui/main_frame_state.h"
@@ -48,6 +49,7 @@ protected:
         registerEditCommands(view);
         registerPlanCommands(view);
         registerWallCommands(view);
+        registerElementDialogCommands(view);
         view.start();
         view.onSize(1000, 700);
     }
@@ -132,6 +134,19 @@ TEST_F(MainViewTest, F4OpensTheWallEditorOnThePickedWallWithItsKeysLive)
     EXPECT_TRUE(bottom.getBeams().empty());
     commands.run(kCmdUndo);
     EXPECT_EQ(house.getWall(0)->getRows().front().getBeams().size(), 1u);
+
+    // A picked opening's parameters: its dialog, then the elevation anew.
+    mediator_test::FakeDialogs& openingDialog = dialogs;
+    View2D::Logic2DMediatorImpl::Instance()->walls->addEmbrasureRect(
+        house.getWall(0)->getStartPoint(), house.getWall(0)->getEndPoint(), math::geometry3D::Point(0, 500, 2000),
+        math::geometry3D::Point(0, 1500, 3000));
+    editor().update();
+    editor().clearSelection();
+    editor().selectAt(2500, 1000, true);
+    ASSERT_EQ(view.selectedCount(model_editor::kEmbrasureKind), 1);
+    commands.run(2390);
+    EXPECT_EQ(openingDialog.embrasureRequests.size(), 2u);  // adding, then editing
+    editor().clearSelection();
 
     // Without a dialog to ask the cut's parameters the cut by openings stays greyed.
     EXPECT_FALSE(commands.state(2388).enabled);
