@@ -3,11 +3,13 @@
 // and opening operations on the shown axis.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include <boost/make_shared.hpp>
 
 #include "editor/editors/wall_editor.h"
+#include "editor/tests/offscreen_surface.h"
 #include "editor/tests/plan_editor_fixture.h"
 #include "editor/tools/tool.h"
 #include "editor/tools/wall/wall_contour.h"
@@ -17,6 +19,7 @@
 #include "model/walls/house_axis.h"
 #include "model/walls/wall.h"
 #include "platform/headless_ui.h"
+#include "platform/offscreen_gl/png_file.h"
 #include "view2d/elements/roof/roof_on_axis_view.h"
 
 namespace {
@@ -305,6 +308,47 @@ TEST_F(WallEditor, CutByOpeningAsksFirstAndCutsOnlyAlongTheSelectedOpenings)
     wallEditor().cutBeamsByEmbrasure();
     EXPECT_EQ(cut.asked, 2);
     EXPECT_GT(logCount(), before);  // the courses through the opening in two
+}
+
+// The course layout drawn off screen: the 6 m wall's logs painted, white
+// above the wall and inside the opening cut through its courses, the
+// caption's text in its box. The picture is kept for a person to look at.
+TEST_F(WallEditor, CourseLayoutIsDrawnWithTheOpeningCutThroughTheLogs)
+{
+    editor_test::OffscreenSurface surface(kWindowWidth, kWindowHeight);
+    ASSERT_TRUE(surface.isReady());
+    wallEditor().resize(kWindowWidth, kWindowHeight);
+    openWallEditor();
+    mediator().walls->addEmbrasureRect(wallEditor().getFirstAxisPoint(), wallEditor().getSecondAxisPoint(),
+                                       Point3(0, 700, 2000), Point3(0, 1900, 3200));
+    wallEditor().update();
+    viewsOfKind(model_editor::kEmbrasureKind).front()->select();
+    OpeningCutDialogs cut;
+    wallEditor().cutBeamsByEmbrasure();
+    wallEditor().clearSelection();
+    wallEditor().zoomToExtents();
+    wallEditor().setDefaultTool();
+    wallEditor().showCursor(false);
+    wallEditor().render();
+
+    const std::filesystem::path file =
+        std::filesystem::path(TARVEL_TEST_ARTIFACTS_DIR) / "wall_editor_course_layout.png";
+    EXPECT_TRUE(platform::writeRgbaPng(file, kWindowWidth, kWindowHeight, surface.context().readRgba()));
+
+    const auto isWhite = [](const platform::OffscreenGlContext::Rgba& p) { return p.r > 250 && p.g > 250 && p.b > 250; };
+    const auto pixelOf = [&](const Point& model) {
+        const Point w = wallEditor().worldToScreen(model);
+        return surface.pixel(static_cast<int>(w.x), static_cast<int>(w.y));
+    };
+    const double height = firstWall().getHeight();
+    // Logs left and right of the opening, within a course.
+    int painted = 0;
+    for (double x : {500.0, 1000.0, 4500.0, 5500.0})
+        for (double y : {300.0, 1200.0, 2200.0})
+            painted += isWhite(pixelOf(Point(x, y))) ? 0 : 1;
+    EXPECT_GE(painted, 10);
+    EXPECT_TRUE(isWhite(pixelOf(Point(3000, height + 400))));
+    EXPECT_TRUE(isWhite(pixelOf(Point(2600, 1300))));  // the opening's middle
 }
 
 }  // namespace
