@@ -9,6 +9,7 @@
 #include "editor/editor_dialogs.h"
 #include "editor/editor_frame.h"
 #include "editor/side_panel.h"
+#include "editor/tools/embrasure_tools.h"
 #include "editor/tools/wall/wall_contour.h"
 #include "editor/tools/wall/wall_tools.h"
 #include "mediator2d/annotations_mediator.h"
@@ -137,15 +138,18 @@ void WallEditor::setTool(unsigned id)
     switch (id) {
         case kAddEmbrasureWallToolCode:
             tool = boost::make_shared<AddEmbrasureWallEditorTool>(*this);
-            button = kButtonAddEmbrasure;
+            button = kButtonAddWallEmbrasure;
             break;
         case kAddRectEmbrasureWallToolCode:
             tool = boost::make_shared<AddRectEmbrasureWallEditorTool>(*this);
-            button = kButtonAddEmbrasure;
+            button = kButtonAddWallEmbrasure;
             break;
         case kAddBrokenLineEmbrasureWallToolCode:
             tool = boost::make_shared<AddBrokenLineEmbrasureWallEditorTool>(*this);
-            button = kButtonAddEmbrasure;
+            button = kButtonAddWallEmbrasure;
+            break;
+        case kCopyEmbrasureWallToolCode:
+            tool = boost::make_shared<CopyEmbrasureTool>(*this);
             break;
         case kDelHoleToolCode:
             tool = boost::make_shared<DelHoleTool>(*this);

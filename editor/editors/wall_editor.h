@@ -22,6 +22,7 @@ enum WallToolId : unsigned {
     kAddEmbrasureWallToolCode = 21,
     kAddRectEmbrasureWallToolCode = 22,
     kAddBrokenLineEmbrasureWallToolCode = 23,
+    kCopyEmbrasureWallToolCode = 24,
     kDelHoleToolCode = 25,
     kCutBeamBrokenLineToolCode = 26,
     kDelNagelToolCode = 27,
@@ -30,7 +31,7 @@ enum WallToolId : unsigned {
 
 // The editor-toolbar buttons the wall tools check.
 enum WallToolButton : int {
-    kButtonAddEmbrasure = 2418,
+    kButtonAddWallEmbrasure = 2418,
     kButtonDelHole = 2421,
 };
 

@@ -351,4 +351,61 @@ TEST_F(WallEditor, CourseLayoutIsDrawnWithTheOpeningCutThroughTheLogs)
     EXPECT_TRUE(isWhite(pixelOf(Point(2600, 1300))));  // the opening's middle
 }
 
+// The opening tools the plan and the wall editor share.
+class OpeningTools : public WallEditor {
+protected:
+    static void toolClick(model_editor::ModelEditor& editor, const Point& p)
+    {
+        editor.getTool()->onMouseMove(p.x, p.y, 0);
+        editor.getTool()->onLButtonDown(p.x, p.y, 0);
+    }
+    static ViewList planOpenings()
+    {
+        ViewList views;
+        plan().getViewsOfKind(model_editor::kEmbrasureKind, views);
+        return views;
+    }
+};
+
+TEST_F(OpeningTools, PlanAddsUnderTheClickAndCopiesTheOneSelectedOpening)
+{
+    drawWall();
+    plan().update();
+    plan().setTool(model_editor::kAddEmbrasureToolCode);
+    EXPECT_NE(std::find(frame.calls.begin(), frame.calls.end(), "check editor 2475"), frame.calls.end());
+    toolClick(plan(), Point(2000, 1000));
+    EXPECT_EQ(dialogs.embrasureRequests.size(), 1u);
+    ASSERT_EQ(firstWall().getEmbrasures().size(), 1u);
+
+    planOpenings().front()->select();
+    plan().setTool(model_editor::kCopyEmbrasureToolCode);
+    toolClick(plan(), Point(4500, 1000));
+    EXPECT_EQ(dialogs.embrasureRequests.size(), 2u);
+    EXPECT_EQ(firstWall().getEmbrasures().size(), 2u);
+    EXPECT_TRUE(ui->messages().empty());
+
+    // Two selected: the message, no dialog, not even a rebuild.
+    for (const auto& view : planOpenings())
+        view->select();
+    const ViewList before = plan().getViews();
+    plan().copyEmbrasureAt(Point3(3500, 1000, 0));
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(ui->messages()[0].text, "Выделено более одного проема! Копирование более одного проема невозможно.");
+    EXPECT_EQ(dialogs.embrasureRequests.size(), 2u);
+    EXPECT_EQ(plan().getViews(), before);
+}
+
+TEST_F(OpeningTools, WallEditorCopiesTheSelectedOpeningAlongItsAxis)
+{
+    openWallEditor();
+    mediator().walls->addEmbrasureRect(wallEditor().getFirstAxisPoint(), wallEditor().getSecondAxisPoint(),
+                                       Point3(0, 500, 1000), Point3(0, 1500, 1800));
+    wallEditor().update();
+    viewsOfKind(model_editor::kEmbrasureKind).front()->select();
+    wallEditor().setTool(model_editor::kCopyEmbrasureWallToolCode);
+    toolClick(wallEditor(), Point(4000, 500));
+    ASSERT_EQ(firstWall().getEmbrasures().size(), 2u);
+    EXPECT_NEAR(firstWall().getEmbrasures().back().getPosition().z(), 4000.0, 1.0);
+}
+
 }  // namespace
