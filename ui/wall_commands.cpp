@@ -56,6 +56,7 @@ void registerWallCommands(MainView& view)
         {{2384}, model_editor::kAddRectEmbrasureWallToolCode},
         {{2385}, model_editor::kAddBrokenLineEmbrasureWallToolCode},
         {{2410, 2421, 2930}, model_editor::kDelHoleToolCode},
+        {{2455}, model_editor::kCopyEmbrasureWallToolCode},
         {{2667}, model_editor::kCutBeamBrokenLineToolCode},
         {{3028}, model_editor::kDelNagelToolCode},
         {{3030}, model_editor::kCutDishToolCode},

@@ -6,6 +6,7 @@
 #include "editor/editors/plan_editor.h"
 #include "editor/editors/wall_editor.h"
 #include "editor/editors_manager.h"
+#include "editor/tools/embrasure_tools.h"
 #include "editor/tools/tool.h"
 #include "editor/tools/wall/wall_tools.h"
 #include "geometry/values/extent.h"
@@ -114,6 +115,10 @@ TEST_F(MainViewTest, F4OpensTheWallEditorOnThePickedWallWithItsKeysLive)
         house.createWall(math::geometry3D::Point(0, 0, 0), math::geometry3D::Point(0, 0, 6000), 0, 14);
     }
     editor().update();
+    // Ctrl+E in the plan: the opening tool.
+    press('E', true);
+    EXPECT_NE(dynamic_cast<model_editor::AddEmbrasureTool*>(editor().getTool().get()), nullptr);
+    press('S');
     editor().selectAt(3000, 50, true);
     EXPECT_TRUE(commands.state(kCmdWallEditor).enabled);
     press(kKeyF4);
@@ -190,10 +195,10 @@ TEST_F(MainViewTest, HomeResetsTheReferencePoint)
 
 TEST_F(MainViewTest, CommandsOfMissingPartsAreGreyed)
 {
-    for (int id : std::initializer_list<int>{kCmdView3D, kCmdReportsPanel, kCmdCreateReports, kCmdAddOpening, 2671, 2125, kCmdEdit,
+    for (int id : std::initializer_list<int>{kCmdView3D, kCmdReportsPanel, kCmdCreateReports, 2671, 2125, kCmdEdit,
                    kCmdMark, kCmdMirror, kCmdGridStep, kCmdBasementEditor, kCmdSlabEditor, kCmdRoofEditor})
         EXPECT_FALSE(commands.state(id).enabled) << id;
-    for (int id : std::initializer_list<int>{kCmdAddWall, kCmdAddWallBox, kCmdAddWallSequence, kCmdSelect, kCmdRuler, kCmdPlanEditor,
+    for (int id : std::initializer_list<int>{kCmdAddWall, kCmdAddWallBox, kCmdAddWallSequence, kCmdAddOpening, kCmdSelect, kCmdRuler, kCmdPlanEditor,
                    kCmdResetAnchor, kCmdShowGrid})
         EXPECT_TRUE(commands.state(id).enabled) << id;
     // F2 asks for the basement editor, which is not there yet.
