@@ -22,6 +22,7 @@
 #include "ui/plan_commands.h"
 #include "ui/wall_commands.h"
 #include "ui/profile_commands.h"
+#include "ui/view3d_commands.h"
 #include "ui/wx/gl_canvas.h"
 #include "ui/wx/profile_library_dialog_view.h"
 
@@ -121,6 +122,7 @@ WxMainFrame::WxMainFrame()
     registerWallCommands(view_);
     registerElementDialogCommands(view_);
     registerProfileCommands(view_, [this](int kind) { return chooseProfileInLibrary(this, kind); });
+    registerView3DCommands(view_);
     commands_.add({kStatusBarCommand}, [this] {
         GetStatusBar()->Show(!GetStatusBar()->IsShown());
         Layout();
