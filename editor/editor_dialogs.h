@@ -2,6 +2,7 @@
 // The small dialogs the editors and tools open, as requests with answers.
 // The program shows real dialogs; tests script the answers. Without an
 // installed implementation every request is cancelled.
+#include "model/walls/opening_cut_params.h"
 
 namespace model_editor {
 
@@ -17,6 +18,17 @@ public:
     // (preselected), 1 vertical, 2 inclined. True on OK with the choice in
     // kind; false on cancel.
     virtual bool askSegmentKind(int& kind) = 0;
+    // The cut of the logs along openings: key grooves, the casing flat and
+    // its side, the whole logs above and below that get the casing band.
+    // True on OK with the entered values; false on cancel, params unchanged.
+    virtual bool askOpeningCut(logic_model::OpeningCutParams& params)
+    {
+        (void)params;
+        return false;
+    }
+    // Whether askOpeningCut shows a dialog at all: the commands that cannot
+    // do without it stay greyed otherwise.
+    virtual bool canAskOpeningCut() const { return false; }
 };
 
 // Null uninstalls. The caller keeps the object alive while it is installed.

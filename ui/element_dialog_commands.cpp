@@ -1,9 +1,9 @@
 #include "ui/element_dialog_commands.h"
 
+#include "editor/editors/wall_editor.h"
 #include "editor/model_editor.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/walls_mediator.h"
-#include "mediator2d/walls_mediator_support.h"
 #include "ui/main_frame_ids.h"
 #include "ui/main_view.h"
 #include "view2d/framework/view_kind.h"
@@ -13,7 +13,6 @@ namespace gui {
 namespace {
 
 constexpr int kCmdEditBeamEnds = 2661;
-constexpr int kCmdEditOpening = 2390;
 
 View2D::WallsMediator* wallsMediator() {
     View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance();
@@ -33,13 +32,10 @@ void registerElementDialogCommands(MainView& view) {
             walls->editBeamEnds(logs);
     }, enabledWhen([&view, inWallEditor] { return inWallEditor() && view.selectedCount(model_editor::kBeamKind) > 0; }));
 
-    table.add({kCmdEditOpening}, [&view] {
-        model_editor::ViewList openings;
-        view.editor()->getSelectedViews(model_editor::kEmbrasureKind, openings);
-        View2D::WallsMediator* walls = wallsMediator();
-        if (!walls || openings.size() != 1 || !openings.front())
-            return;
-        walls->editEmbrasure(View2D::mediator_support::embrasureOfView(*openings.front()));
+    table.add({kCmdEditOpeningParams}, [&view] {
+        // The editor refreshes its elevation after the dialog.
+        if (auto* wallEditor = dynamic_cast<model_editor::WallEditor*>(view.editor()))
+            wallEditor->editEmbrasure();
     }, enabledWhen([&view, inWallEditor] {
         return inWallEditor() && view.selectedCount(model_editor::kEmbrasureKind) == 1;
     }));

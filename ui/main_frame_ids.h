@@ -93,6 +93,7 @@ enum CommandId : int {
     kCmdAddOpening = 2245,
     kCmdTurnDoor = 2467,
     // Wall, roof, slab, basement and report commands reached by keys.
+    kCmdEditOpeningParams = 2390,
     kCmdClearRows = 2734,
     kCmdCopyRows = 2735,
     kCmdPreviousRoof = 2681,

@@ -263,6 +263,9 @@ void MainView::runKeyAction(unsigned key, bool ctrl)
             editor()->setTool(static_cast<unsigned>(action.id));
         break;
     case KeyAction::Kind::Operation:
+        if (auto handler = operations_.find(action.operation); handler != operations_.end())
+            handler->second();
+        break;
     case KeyAction::Kind::None:
         break;
     }
@@ -292,6 +295,8 @@ void MainView::onLButtonDblClk(int x, int y, unsigned flags)
     if (e->getKind() == kPlanEditor && selecting &&
         (selectedCount(model_editor::kWallKind) > 0 || selectedCount(model_editor::kEmbrasureKind) > 0))
         commands_.run(kCmdWallEditor);
+    else if (e->getKind() == kWallEditor && selecting && selectedCount(model_editor::kEmbrasureKind) == 1)
+        commands_.run(kCmdEditOpeningParams);
     render();
 }
 

@@ -3,9 +3,12 @@
 // mouse, wheel and key events to the current 2D editor, keeps the letterboxed
 // viewport, turns shortcut keys into commands, and owns the command map that
 // menus, toolbar buttons and keys all go through.
+#include <functional>
+#include <map>
 #include <set>
 #include <utility>
 
+#include "ui/key_commands.h"
 #include "ui/main_view_commands.h"
 #include "ui/main_view_viewport.h"
 
@@ -93,6 +96,12 @@ public:
     // Tools a shortcut may choose directly on an editor of that kind.
     void addTool(int editorKind, int toolId) { tools_.insert({editorKind, toolId}); }
     bool toolAvailable(int editorKind, int toolId) const { return tools_.count({editorKind, toolId}) != 0; }
+    // What a key's editor operation does; an operation without a handler
+    // does nothing.
+    void addOperation(EditorOperation operation, std::function<void()> handler)
+    {
+        operations_[operation] = std::move(handler);
+    }
 
 private:
     void render();
@@ -107,6 +116,7 @@ private:
     Viewport viewport_;
     int wheelRemainder_ = 0;
     std::set<std::pair<int, int>> tools_;
+    std::map<EditorOperation, std::function<void()>> operations_;
     bool view3DActive_ = false;
     View3DPort* view3D_ = nullptr;
     MenuPathManager* menus_ = nullptr;

@@ -48,6 +48,13 @@ void registerPlanCommands(MainView& view)
         view.addTool(kPlanEditor, static_cast<int>(tool));
     }
 
+    // "Добавить проем": the menu item and its toolbar button.
+    table.add({kCmdAddOpening, model_editor::kButtonAddPlanEmbrasure}, [&view] {
+        view.editor()->setTool(model_editor::kAddEmbrasureToolCode);
+        view.frame().uncheckMainToolBar();
+    }, enabledWhen(inPlanEditor));
+    view.addTool(kPlanEditor, static_cast<int>(model_editor::kAddEmbrasureToolCode));
+
     table.add({kCmdTurnDoor}, [&view] {
         if (auto* plan = planEditor(view)) {
             plan->rotateDoors();

@@ -4,6 +4,7 @@
 
 #include "editor/editor_frame.h"
 #include "editor/side_panel.h"
+#include "editor/tools/embrasure_tools.h"
 #include "editor/tools/plan_add_wall_broken_line_tool.h"
 #include "editor/tools/plan_add_wall_line_tool.h"
 #include "editor/tools/plan_add_wall_rect_tool.h"
@@ -15,6 +16,7 @@
 #include "mediator2d/walls_mediator.h"
 #include "model/core/house.h"
 #include "model/core/profile_library.h"
+#include "platform/notify_user.h"
 #include "view2d/elements/child_embrasure_view.h"
 #include "view2d/elements/wall_view.h"
 
@@ -134,6 +136,13 @@ void FloorEditor::setTool(unsigned id)
         case kCopyWallToolCode:
             tool = boost::make_shared<CopyWallTool>(*this);
             break;
+        case kAddEmbrasureToolCode:
+            tool = boost::make_shared<AddEmbrasureTool>(*this);
+            button = kButtonAddPlanEmbrasure;
+            break;
+        case kCopyEmbrasureToolCode:
+            tool = boost::make_shared<CopyEmbrasureTool>(*this);
+            break;
         default:
             ModelEditor::setTool(id);
             return;
@@ -221,6 +230,24 @@ void FloorEditor::copyWallsAndColumns(const math::geometry3D::Vector& offset)
     const std::list<logic_model::Wall*> walls = selectedWalls(*this);
     if (mediator() && !walls.empty())
         mediator()->walls->copyWalls(walls, math::geometry2D::Vector(offset.x, offset.y));
+    update();
+}
+
+void FloorEditor::copyEmbrasureAt(const math::geometry3D::Point& target)
+{
+    ViewList openings;
+    getSelectedViews(kEmbrasureKind, openings);
+    if (openings.size() > 1) {
+        NotifyUser::Message("Выделено более одного проема! Копирование более одного проема невозможно.",
+                            MessageType::Ok);
+        return;
+    }
+    if (openings.empty())
+        return;
+    auto* opening = dynamic_cast<View2D::ChildEmbrasureView*>(openings.front().get());
+    if (mediator() && opening)
+        mediator()->walls->copyEmbrasure(target, opening->getEmbrasure(), math::geometry3D::Point(),
+                                         math::geometry3D::Point(), true);
     update();
 }
 

@@ -18,6 +18,8 @@ enum PlanToolId : unsigned {
     kAddWallRectToolCode = 14,
     kAddWallBrokenLineToolCode = 15,
     kCopyWallToolCode = 16,
+    kAddEmbrasureToolCode = 17,
+    kCopyEmbrasureToolCode = 18,
 };
 
 // Commands whose editor-toolbar buttons show the wall tools.
@@ -25,6 +27,7 @@ enum PlanToolButton : int {
     kButtonAddWall = 2548,
     kButtonAddWallRect = 2031,
     kButtonAddWallSequence = 2317,
+    kButtonAddPlanEmbrasure = 2475,
 };
 
 class FloorEditor : public ModelEditor {
@@ -71,6 +74,10 @@ public:
     void rotateDoors();
     // The copy tool's end: the selected walls copied by the plan offset; then update.
     void copyWallsAndColumns(const math::geometry3D::Vector& offset);
+
+    // The one selected opening copied to the plan point (x, y, 0) after its
+    // dialog; several selected are refused with a message and nothing else.
+    void copyEmbrasureAt(const math::geometry3D::Point& target);
 
     // "План дома c 1 по 15 ряд": the caption of a course range (Latin "c").
     static std::string captionOf(int firstRow, int lastRow);

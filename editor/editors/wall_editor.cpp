@@ -1,19 +1,339 @@
 #include "editor/editors/wall_editor.h"
 
+#include <algorithm>
+#include <list>
+#include <map>
+
+#include <boost/make_shared.hpp>
+
+#include "editor/editor_dialogs.h"
 #include "editor/editor_frame.h"
+#include "editor/side_panel.h"
+#include "editor/tools/embrasure_tools.h"
+#include "editor/tools/wall/wall_contour.h"
+#include "editor/tools/wall/wall_tools.h"
+#include "mediator2d/annotations_mediator.h"
+#include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/walls_mediator.h"
+#include "model/core/house.h"
+#include "model/walls/beam.h"
+#include "model/walls/beams_row.h"
+#include "model/walls/column.h"
+#include "model/walls/house_axis.h"
+#include "model/walls/wall.h"
+#include "platform/notify_user.h"
+#include "view2d/elements/beam_row_view.h"
+#include "view2d/elements/child_beam_view.h"
+#include "view2d/elements/child_embrasure_view.h"
+#include "view2d/elements/column_in_wall_view.h"
+#include "view2d/elements/roof/roof_on_axis_view.h"
+#include "view2d/elements/wall_view.h"
 
 namespace model_editor {
 
-WallEditor::WallEditor() : StandInEditor(1, kWallMenu, true) {}
+namespace {
+
+using math::geometry3D::Point;
+
+View2D::Logic2DMediatorImpl* mediator() { return View2D::Logic2DMediatorImpl::Instance(); }
+
+View2D::WallsMediator* walls()
+{
+    View2D::Logic2DMediatorImpl* m = mediator();
+    return m ? m->walls.get() : nullptr;
+}
+
+Point atGround(const Point& p) { return Point(p.x(), 0.0, p.z()); }
+
+// The model elements of the course-layout views an operation acts on; a view
+// counts for the first family it belongs to.
+struct ElevationSelection {
+    View2D::WallsMediator::RowList rows;
+    View2D::WallsMediator::LogList logs;
+    View2D::WallsMediator::EmbrasureList openings;
+    std::list<logic_model::Column*> columns;
+
+    explicit ElevationSelection(const ViewPointerList& views)
+    {
+        for (View* view : views) {
+            if (auto* row = dynamic_cast<View2D::BeamRowView*>(view))
+                rows.push_back(row->getRow());
+            else if (auto* log = dynamic_cast<View2D::ChildBeamView*>(view))
+                logs.push_back(log->getBeam());
+            else if (auto* opening = dynamic_cast<View2D::ChildEmbrasureView*>(view))
+                openings.push_back(opening->getEmbrasure());
+            else if (auto* column = dynamic_cast<View2D::ColumnInWallView*>(view))
+                columns.push_back(static_cast<logic_model::Column*>(const_cast<void*>(column->getModelElement())));
+        }
+    }
+};
+
+}  // namespace
+
+WallEditor::WallEditor() { setName("План порядовки: ось "); }
+
+WallEditor::~WallEditor() = default;
+
+void WallEditor::resize(int width, int height)
+{
+    ModelEditor::resize(width, height);
+    sidePanel(getKind()).updatePosition();
+}
+
+void WallEditor::onWindowPosChanged() { sidePanel(getKind()).updatePosition(); }
+
+void WallEditor::activate()
+{
+    editorFrame().setMenu(kWallMenu);
+    editorFrame().setEditorToolBar(getKind());
+    if (logic_model::House* house = logic_model::currentHouse())
+        house->removeEmptyWalls();
+    ModelEditor::activate();
+    sidePanel(getKind()).showPanel();
+}
+
+void WallEditor::deactivate() { sidePanel(getKind()).hidePanel(); }
+
+void WallEditor::refreshPanel() { sidePanel(getKind()).refresh(); }
+
+void WallEditor::setAxisPoints(const Point& start, const Point& end)
+{
+    axisStart_ = atGround(start);
+    axisEnd_ = atGround(end);
+}
 
 void WallEditor::takeAxisFrom(const ViewList& picks)
 {
     for (const auto& view : picks) {
-        if (view->getKind() == kWallKind) {
-            axisWall_ = view->getModelElement();
+        if (view->getKind() != kWallKind)
+            continue;
+        axisWall_ = view->getModelElement();
+        if (auto* wallView = dynamic_cast<View2D::WallView*>(view.get()))
+            setAxisPoints(wallView->getWall()->getStartPoint(), wallView->getWall()->getEndPoint());
+        return;
+    }
+}
+
+logic_model::HouseAxis* WallEditor::findShownAxis() const
+{
+    View2D::WallsMediator* m = walls();
+    return m && logic_model::currentHouse() ? m->findAxis(axisStart_, axisEnd_) : nullptr;
+}
+
+bool WallEditor::getShownAxis(Point& start, Point& end) const
+{
+    const logic_model::HouseAxis* axis = findShownAxis();
+    if (!axis)
+        return false;
+    start = axis->getStartPoint();
+    end = axis->getEndPoint();
+    return true;
+}
+
+void WallEditor::setTool(unsigned id)
+{
+    uncheckToolBars();
+    boost::shared_ptr<Tool> tool;
+    int button = 0;
+    switch (id) {
+        case kAddEmbrasureWallToolCode:
+            tool = boost::make_shared<AddEmbrasureWallEditorTool>(*this);
+            button = kButtonAddWallEmbrasure;
+            break;
+        case kAddRectEmbrasureWallToolCode:
+            tool = boost::make_shared<AddRectEmbrasureWallEditorTool>(*this);
+            button = kButtonAddWallEmbrasure;
+            break;
+        case kAddBrokenLineEmbrasureWallToolCode:
+            tool = boost::make_shared<AddBrokenLineEmbrasureWallEditorTool>(*this);
+            button = kButtonAddWallEmbrasure;
+            break;
+        case kCopyEmbrasureWallToolCode:
+            tool = boost::make_shared<CopyEmbrasureTool>(*this);
+            break;
+        case kDelHoleToolCode:
+            tool = boost::make_shared<DelHoleTool>(*this);
+            button = kButtonDelHole;
+            break;
+        case kCutBeamBrokenLineToolCode:
+            tool = boost::make_shared<CutBeamBrokenLineTool>(*this);
+            break;
+        case kDelNagelToolCode:
+            tool = boost::make_shared<DelNagelMouseTool>(*this);
+            break;
+        case kCutDishToolCode:
+            tool = boost::make_shared<CutDishMouseTool>(*this);
+            break;
+        default:
+            ModelEditor::setTool(id);
             return;
+    }
+    if (button != 0)
+        editorFrame().checkEditorToolBarButton(button);
+    replaceTool(tool);
+}
+
+void WallEditor::update()
+{
+    resetViews();
+    std::string name = "План порядовки: ось ";
+    if (View2D::Logic2DMediatorImpl* m = mediator()) {
+        m->annotations->reset();
+        // The course-layout annotations (log labels, dimensions, scales) join
+        // here once their builders exist.
+        if (const logic_model::HouseAxis* axis = findShownAxis()) {
+            m->walls->makeWallElevationViews(*axis, getViews());
+            name += axis->getName();
         }
     }
+    setName(name);
+    ModelEditor::update();
+}
+
+void WallEditor::deleteSelection(ViewPointerList views)
+{
+    const ElevationSelection selection(views);
+    if (View2D::WallsMediator* m = walls()) {
+        if (!selection.logs.empty())
+            m->deleteLogs(selection.logs);
+        if (!selection.rows.empty())
+            m->deleteRows(selection.rows);
+        if (!selection.openings.empty())
+            m->deleteEmbrasures(selection.openings);
+    }
+    update();
+}
+
+void WallEditor::moveSelection(ViewPointerList views, const math::geometry2D::Vector& offset)
+{
+    const ElevationSelection selection(views);
+    if (View2D::WallsMediator* m = walls(); m && !selection.openings.empty())
+        m->moveEmbrasures(selection.openings, offset);
+}
+
+void WallEditor::copySelection(ViewPointerList views, const math::geometry2D::Vector& offset)
+{
+    const ElevationSelection selection(views);
+    if (View2D::WallsMediator* m = walls()) {
+        m->copyEmbrasuresAlongAxis(axisStart_, axisEnd_, selection.openings, offset.x, offset.y);
+        if (!selection.columns.empty())
+            m->copyColumnsAlongAxis(axisStart_, axisEnd_, selection.columns, offset.x, offset.y);
+    }
+}
+
+void WallEditor::refreshAxisWalls()
+{
+    if (View2D::WallsMediator* m = walls())
+        m->updateAxisWalls(axisStart_, axisEnd_);
+}
+
+void WallEditor::editEmbrasure()
+{
+    ViewList openings;
+    getSelectedViews(kEmbrasureKind, openings);
+    if (openings.size() != 1)
+        return;
+    auto* opening = dynamic_cast<View2D::ChildEmbrasureView*>(openings.front().get());
+    if (!opening)
+        return;
+    if (View2D::WallsMediator* m = walls())
+        m->editEmbrasure(opening->getEmbrasure());
+    update();
+}
+
+void WallEditor::cutBeamsByEmbrasure()
+{
+    ViewList selected;
+    getSelectedViews(kEmbrasureKind, selected);
+    logic_model::OpeningCutParams params;
+    if (!editorDialogs().askOpeningCut(params))
+        return;
+    View2D::WallsMediator::EmbrasureList openings;
+    for (const auto& view : selected)
+        if (auto* opening = dynamic_cast<View2D::ChildEmbrasureView*>(view.get()))
+            openings.push_back(opening->getEmbrasure());
+    if (View2D::WallsMediator* m = walls()) {
+        if (!openings.empty())
+            m->cutByOpenings(openings, params, axisStart_, axisEnd_);
+        m->updateAxisWalls(axisStart_, axisEnd_);
+    }
+    update();
+}
+
+void WallEditor::cutUnderRoof()
+{
+    ViewList roofs;
+    getViewsOfKind(kRoofKind, roofs);
+    const bool setEnds = askSetLogEndsOnCut();
+    View2D::WallsMediator* m = walls();
+    for (const auto& view : roofs) {
+        auto* roof = dynamic_cast<View2D::RoofOnAxisView*>(view.get());
+        if (!roof || !m)
+            continue;
+        math::geometry2D::Point a;
+        math::geometry2D::Point b;
+        roof->getLine(a, b);
+        const WallContour region = roofCutRegion(a, b);
+        m->cutBeamsByPolyline(axisStart_, axisEnd_, {}, region.points, region.offset, setEnds);
+    }
+    update();
+}
+
+void WallEditor::mergeBeams()
+{
+    ViewList selected;
+    getSelectedViews(kBeamKind, selected);
+    View2D::WallsMediator* m = walls();
+    if (selected.size() > 1 && m) {
+        // Course by course, in the order the courses were first met.
+        std::vector<logic_model::BeamsRow*> order;
+        std::map<logic_model::BeamsRow*, View2D::WallsMediator::LogList> groups;
+        for (const auto& view : selected) {
+            auto* logView = dynamic_cast<View2D::ChildBeamView*>(view.get());
+            if (!logView)
+                continue;
+            auto* row = dynamic_cast<logic_model::BeamsRow*>(logView->getBeam()->getParent());
+            if (groups.find(row) == groups.end())
+                order.push_back(row);
+            groups[row].push_back(logView->getBeam());
+        }
+        for (logic_model::BeamsRow* row : order)
+            if (row)
+                m->joinBeams(groups[row], row);
+    }
+    update();
+    render();
+}
+
+void WallEditor::splitLongBeams()
+{
+    if (View2D::WallsMediator* m = walls())
+        m->divideLongBeams(axisStart_, axisEnd_);
+    update();
+}
+
+void WallEditor::fillGapAt(const Point& point)
+{
+    if (View2D::WallsMediator* m = walls()) {
+        m->removeHoleAt(axisStart_, axisEnd_, point);
+        m->updateAxisWalls(axisStart_, axisEnd_);
+    }
+    update();
+}
+
+void WallEditor::copyEmbrasureAt(const Point& target)
+{
+    ViewList openings;
+    getSelectedViews(kEmbrasureKind, openings);
+    if (openings.size() > 1) {
+        NotifyUser::Message("Выделено более одного проема! Копирование более одного проема невозможно.",
+                            MessageType::Ok);
+    } else if (!openings.empty()) {
+        auto* opening = dynamic_cast<View2D::ChildEmbrasureView*>(openings.front().get());
+        if (View2D::WallsMediator* m = walls(); m && opening)
+            m->copyEmbrasure(target, opening->getEmbrasure(), axisStart_, axisEnd_, false);
+    }
+    update();
 }
 
 }  // namespace model_editor

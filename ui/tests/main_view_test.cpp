@@ -1,24 +1,33 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <typeinfo>
 
 #include "editor/editors/plan_editor.h"
+#include "editor/editors/wall_editor.h"
 #include "editor/editors_manager.h"
+#include "editor/tools/embrasure_tools.h"
 #include "editor/tools/tool.h"
+#include "editor/tools/wall/wall_tools.h"
 #include "geometry/values/extent.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/core/house.h"
 #include "model/core/profile_library.h"
 #include "model/core/project.h"
+#include "model/core/update_guard.h"
+#include "model/walls/beams_row.h"
 #include "model/walls/wall.h"
+#include "platform/headless_ui.h"
 #include "ui/edit_commands.h"
+#include "ui/element_dialog_commands.h"
 #include "ui/key_commands.h"
 #include "ui/main_frame_ids.h"
 #include "ui/main_frame_state.h"
 #include "ui/main_view.h"
 #include "ui/plan_commands.h"
 #include "ui/profile_commands.h"
+#include "ui/wall_commands.h"
 #include "view2d/framework/view_kind.h"
 
 namespace {
@@ -40,6 +49,8 @@ protected:
         model_editor::EditorsManagerImpl::create();
         registerEditCommands(view);
         registerPlanCommands(view);
+        registerWallCommands(view);
+        registerElementDialogCommands(view);
         view.start();
         view.onSize(1000, 700);
     }
@@ -93,6 +104,65 @@ TEST_F(MainViewTest, WallToolKeysArmTheirToolsOnce)
     }
 }
 
+TEST_F(MainViewTest, F4OpensTheWallEditorOnThePickedWallWithItsKeysLive)
+{
+    auto ui = std::make_shared<platform::HeadlessUi>();
+    platform::installUserInterface(ui);
+    addWallProfile();
+    logic_model::House& house = *project().getHouse();
+    {
+        logic_model::HouseUpdateGuard guard;
+        house.createWall(math::geometry3D::Point(0, 0, 0), math::geometry3D::Point(0, 0, 6000), 0, 14);
+    }
+    editor().update();
+    // Ctrl+E in the plan: the opening tool.
+    press('E', true);
+    EXPECT_NE(dynamic_cast<model_editor::AddEmbrasureTool*>(editor().getTool().get()), nullptr);
+    press('S');
+    editor().selectAt(3000, 50, true);
+    EXPECT_TRUE(commands.state(kCmdWallEditor).enabled);
+    press(kKeyF4);
+    ASSERT_EQ(view.editorKind(), kWallEditor);
+    EXPECT_EQ(editor().getName(), "План порядовки: ось " + house.getAxes().front().getName());
+    EXPECT_EQ(frame.menu(), kMenuWall);
+
+    press('F', true);
+    EXPECT_NE(dynamic_cast<model_editor::DelHoleTool*>(editor().getTool().get()), nullptr);
+    press('S');
+
+    // Ctrl+L on a picked log clears its course: one undo step brings it back.
+    logic_model::Wall& wall = *house.getWall(0);
+    logic_model::BeamsRow& bottom = wall.getRows().front();
+    editor().selectAt(3000, 85, true);
+    ASSERT_EQ(view.selectedCount(model_editor::kBeamKind), 1);
+    press('L', true);
+    EXPECT_TRUE(bottom.getBeams().empty());
+    commands.run(kCmdUndo);
+    EXPECT_EQ(house.getWall(0)->getRows().front().getBeams().size(), 1u);
+
+    // A picked opening's parameters: its dialog, then the elevation anew.
+    mediator_test::FakeDialogs& openingDialog = dialogs;
+    View2D::Logic2DMediatorImpl::Instance()->walls->addEmbrasureRect(
+        house.getWall(0)->getStartPoint(), house.getWall(0)->getEndPoint(), math::geometry3D::Point(0, 500, 2000),
+        math::geometry3D::Point(0, 1500, 3000));
+    editor().update();
+    editor().clearSelection();
+    editor().selectAt(2500, 1000, true);
+    ASSERT_EQ(view.selectedCount(model_editor::kEmbrasureKind), 1);
+    commands.run(2390);
+    EXPECT_EQ(openingDialog.embrasureRequests.size(), 2u);  // adding, then editing
+    editor().clearSelection();
+
+    // Without a dialog to ask the cut's parameters the cut by openings stays greyed.
+    EXPECT_FALSE(commands.state(2388).enabled);
+
+    // Ctrl+T asks about the log ends even without a roof over the axis.
+    press('T', true);
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(ui->messages()[0].text, "Установить торцы бревен относительно указанной подрезке?");
+    platform::installUserInterface(nullptr);
+}
+
 TEST_F(MainViewTest, LetterKeysChooseTheCommonTools)
 {
     press('L');
@@ -125,10 +195,10 @@ TEST_F(MainViewTest, HomeResetsTheReferencePoint)
 
 TEST_F(MainViewTest, CommandsOfMissingPartsAreGreyed)
 {
-    for (int id : std::initializer_list<int>{kCmdView3D, kCmdReportsPanel, kCmdCreateReports, kCmdAddOpening, 2671, 2125, kCmdEdit,
+    for (int id : std::initializer_list<int>{kCmdView3D, kCmdReportsPanel, kCmdCreateReports, 2671, 2125, kCmdEdit,
                    kCmdMark, kCmdMirror, kCmdGridStep, kCmdBasementEditor, kCmdSlabEditor, kCmdRoofEditor})
         EXPECT_FALSE(commands.state(id).enabled) << id;
-    for (int id : std::initializer_list<int>{kCmdAddWall, kCmdAddWallBox, kCmdAddWallSequence, kCmdSelect, kCmdRuler, kCmdPlanEditor,
+    for (int id : std::initializer_list<int>{kCmdAddWall, kCmdAddWallBox, kCmdAddWallSequence, kCmdAddOpening, kCmdSelect, kCmdRuler, kCmdPlanEditor,
                    kCmdResetAnchor, kCmdShowGrid})
         EXPECT_TRUE(commands.state(id).enabled) << id;
     // F2 asks for the basement editor, which is not there yet.

@@ -20,6 +20,7 @@
 #include "ui/main_frame_toolbars.h"
 #include "ui/menu_tables.h"
 #include "ui/plan_commands.h"
+#include "ui/wall_commands.h"
 #include "ui/profile_commands.h"
 #include "ui/view3d_commands.h"
 #include "ui/wx/gl_canvas.h"
@@ -118,6 +119,7 @@ WxMainFrame::WxMainFrame()
 
     registerEditCommands(view_);
     registerPlanCommands(view_);
+    registerWallCommands(view_);
     registerElementDialogCommands(view_);
     registerProfileCommands(view_, [this](int kind) { return chooseProfileInLibrary(this, kind); });
     registerView3DCommands(view_);
