@@ -1,6 +1,7 @@
-// The print command over the report part: the dialog's area picks the pages,
+// The report part's outputs. Printing: the dialog's area picks the pages,
 // every report is one spooler job on its own paper, each page the PDF
-// writer's page.
+// writer's page. DXF: every page of every report side by side, read back
+// by a real reader.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "mediator2d/tests/mediator_test_support.h"
 #include "platform/headless_ui.h"
 #include "platform/printers.h"
+#include "report/output/tests/dxf_test_support.h"
 #include "report/output/tests/print_test_support.h"
 #include "report/report_mediator.h"
 #include "report/report_snap.h"
@@ -50,7 +52,7 @@ SheetParams paper(int format, int orientation)
     return sheet;
 }
 
-class ReportPrinting : public mediator_test::MediatorFixture {
+class ReportOutputPart : public mediator_test::MediatorFixture {
 protected:
     void SetUp() override
     {
@@ -107,7 +109,7 @@ protected:
     std::optional<output_test::ScriptedDialogs> scripted;
 };
 
-TEST_F(ReportPrinting, EveryReportIsOneJobOnItsOwnPaperWithTheCopies)
+TEST_F(ReportOutputPart, EveryReportIsOneJobOnItsOwnPaperWithTheCopies)
 {
     addDrawing(paper(SheetParams::A4, SheetParams::Portrait));
     Report* table = addTable(paper(SheetParams::A3, SheetParams::Landscape), 60);
@@ -134,7 +136,7 @@ TEST_F(ReportPrinting, EveryReportIsOneJobOnItsOwnPaperWithTheCopies)
     EXPECT_TRUE(ui->messages().empty());
 }
 
-TEST_F(ReportPrinting, TheCurrentPageOrTheCurrentReportIsOneJob)
+TEST_F(ReportOutputPart, TheCurrentPageOrTheCurrentReportIsOneJob)
 {
     addDrawing(paper(SheetParams::A4, SheetParams::Portrait));
     Report* table = addTable(paper(SheetParams::A4, SheetParams::Portrait), 60);
@@ -150,7 +152,7 @@ TEST_F(ReportPrinting, TheCurrentPageOrTheCurrentReportIsOneJob)
     EXPECT_TRUE(ui->messages().empty());
 }
 
-TEST_F(ReportPrinting, CancelOrNothingToPrintPrintsNothing)
+TEST_F(ReportOutputPart, CancelOrNothingToPrintPrintsNothing)
 {
     addTable(paper(SheetParams::A4, SheetParams::Portrait), 10);
     EXPECT_FALSE(part().printReports());  // the dialog is cancelled
@@ -163,7 +165,7 @@ TEST_F(ReportPrinting, CancelOrNothingToPrintPrintsNothing)
     EXPECT_EQ(ui->messages()[0].text, "Нет листов для печати.");
 }
 
-TEST_F(ReportPrinting, ARefusedJobIsToldAndEndsTheRun)
+TEST_F(ReportOutputPart, ARefusedJobIsToldAndEndsTheRun)
 {
     addDrawing(paper(SheetParams::A4, SheetParams::Portrait));
     addDrawing(paper(SheetParams::A3, SheetParams::Portrait));
@@ -174,6 +176,36 @@ TEST_F(ReportPrinting, ARefusedJobIsToldAndEndsTheRun)
     ASSERT_EQ(ui->messages().size(), 1u);
     EXPECT_NE(ui->messages()[0].text.find("queue stopped"), std::string::npos);
     EXPECT_NE(ui->messages()[0].text.find("Office"), std::string::npos);
+}
+
+TEST_F(ReportOutputPart, DrawingReportsGoSideBySideIntoADxfFileARealReaderAccepts)
+{
+    // Two framed drawings, not laid out yet: the export lays them out first.
+    addDrawing(paper(SheetParams::A4, SheetParams::Portrait));
+    addDrawing(paper(SheetParams::A4, SheetParams::Portrait));
+    std::list<boost::shared_ptr<Report>> reports;
+    for (const auto& stored : *part().getReports())
+        reports.push_back(boost::dynamic_pointer_cast<Report>(stored));
+
+    const std::filesystem::path file = output_test::artifactsDir() / "report_pages.dxf";
+    ASSERT_TRUE(part().exportReportsToDxf(reports, file.string()));
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(ui->messages()[0].text, "DXF файл успешно создан.");
+
+    const std::string summary = output_test::dxfSummary(file);
+    using output_test::contains;
+    EXPECT_TRUE(contains(summary, "version AC1009")) << summary;
+    EXPECT_TRUE(contains(summary, "codepage ANSI_1251"));
+    EXPECT_TRUE(contains(summary, "audit errors 0 fixes 0")) << summary;
+    for (const char* record : {"ltype CONTINUOUS", "ltype DASHDOT", "ltype DASHED", "ltype DOT", "style ARIAL",
+                               "dimstyle LINE_DIM"})
+        EXPECT_TRUE(contains(summary, record)) << record;
+    EXPECT_EQ(output_test::countOf(summary, "text 'Масштаб' 0"), 2u) << summary;
+    EXPECT_EQ(output_test::countOf(summary, "text 'Разр.' 0"), 2u);
+    // The frames, 20 mm from the left edge and 5 mm from the others; the
+    // second page 20 mm to the right of the first.
+    EXPECT_TRUE(contains(summary, "polyline closed CONTINUOUS 20.000 5.000 205.000 292.000")) << summary;
+    EXPECT_TRUE(contains(summary, "polyline closed CONTINUOUS 250.000 5.000 435.000 292.000"));
 }
 
 }  // namespace
