@@ -8,7 +8,9 @@
 #include "mediator2d/logic_2d_mediator.h"
 #include "model/core/project.h"
 #include "report/io/report_registration.h"
+#include "report/output/dxf_export.h"
 #include "report/output/pdf_export.h"
+#include "report/output/printer_document.h"
 #include "report/report_snap_3d.h"
 #include "report/report_table.h"
 #include "report/views/report_content_views.h"
@@ -247,6 +249,24 @@ bool ReportMediator::exportReportsToPdf(const std::list<boost::shared_ptr<Report
                                         const std::string& fileName)
 {
     return report_output::exportReportsToPdf(reports, fileName);
+}
+
+bool ReportMediator::exportReportsToDxf(const std::list<boost::shared_ptr<Report>>& reports,
+                                        const std::string& fileName)
+{
+    return logic_model::report::exportReportsToDxf(reports, fileName);
+}
+
+bool ReportMediator::printReports()
+{
+    logic_model::report::PrintRequest request;
+    if (!logic_model::report::choosePrinter(request))
+        return false;
+    std::list<boost::shared_ptr<Report>> reports;
+    for (const auto& stored : *getReports())
+        if (auto report = boost::dynamic_pointer_cast<Report>(stored))
+            reports.push_back(report);
+    return logic_model::report::printReportArea(request, reports, getCurrentReport());
 }
 
 ReportMediator* reportMediator()

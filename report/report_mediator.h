@@ -70,6 +70,13 @@ public:
     // the user.
     bool exportReportsToPdf(const std::list<boost::shared_ptr<logic_model::report::Report>>& reports,
                             const std::string& fileName);
+    // Every page of every report, 20 mm apart, into one DXF drawing; the
+    // user is told how it went.
+    bool exportReportsToDxf(const std::list<boost::shared_ptr<logic_model::report::Report>>& reports,
+                            const std::string& fileName);
+    // The print dialog, then the chosen area of the project's reports on the
+    // chosen printer. False when cancelled or when a job did not go out.
+    bool printReports();
 
 private:
     // The report editor's views of a drawing's annotations: dimensions (by

@@ -1,6 +1,8 @@
 #include "report/output/dxf_export.h"
 
 #include "platform/notify_user.h"
+#include "report/output/pdf_export.h"
+#include "report/report_sheet.h"
 
 namespace logic_model {
 namespace report {
@@ -25,6 +27,24 @@ bool exportPagesToDxf(const std::vector<DxfPage>& pages, const std::string& file
     else
         NotifyUser::Message("Не удалось создать DXF файл \"" + fileName + "\".", MessageType::Ok);
     return ok;
+}
+
+bool exportReportsToDxf(const std::list<boost::shared_ptr<Report>>& reports, const std::string& fileName)
+{
+    std::vector<DxfPage> pages;
+    for (const auto& report : reports) {
+        if (!report)
+            continue;
+        report_output::layOutForExport(*report);
+        for (const auto& sheet : report->getSheets()) {
+            DxfPage page;
+            sheet->collectPrimitives(page.primitives);
+            page.paperWidth = sheet->getSheetParams().getPaperWidth();
+            page.paperHeight = sheet->getSheetParams().getPaperHeight();
+            pages.push_back(std::move(page));
+        }
+    }
+    return exportPagesToDxf(pages, fileName);
 }
 
 }  // namespace report

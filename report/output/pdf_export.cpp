@@ -7,6 +7,12 @@
 
 namespace report_output {
 
+void layOutForExport(logic_model::report::Report& report)
+{
+    if (dynamic_cast<const logic_model::report::ReportSnap*>(&report) || report.getSheets().empty())
+        report.layout(true);
+}
+
 bool exportReportsToPdf(const std::list<boost::shared_ptr<logic_model::report::Report>>& reports,
                         const std::string& fileName, const std::string& fontPath)
 {
@@ -15,8 +21,7 @@ bool exportReportsToPdf(const std::list<boost::shared_ptr<logic_model::report::R
     for (const auto& report : reports) {
         if (!report)
             continue;
-        if (dynamic_cast<const logic_model::report::ReportSnap*>(report.get()) || report->getSheets().empty())
-            report->layout(true);
+        layOutForExport(*report);
         for (const auto& sheet : report->getSheets())
             document.addSheetPage(*sheet);
         if (canvas.failed())

@@ -9,6 +9,11 @@
 
 namespace report_output {
 
+// Lays a report out as the writers of whole reports need it: a drawing
+// report always (its drawing may have changed since it was last shown),
+// another one only when it has no pages yet.
+void layOutForExport(logic_model::report::Report& report);
+
 // Drawing reports and reports without pages are laid out first. A failure is
 // told to the user, naming the file; the file is then left as it was. The
 // font file defaults to the one fontconfig serves for "Arial".

@@ -204,7 +204,7 @@ DxfPage framedPage(const std::string& word)
 
 TEST_F(DxfExport, PagesStandSideBySideAndARealReaderAcceptsThem)
 {
-    std::filesystem::path file = output_test::artifactsDir() / "report_pages.dxf";
+    std::filesystem::path file = output_test::artifactsDir() / "hand_made_pages.dxf";
     ASSERT_TRUE(exportPagesToDxf({framedPage("Лист 1"), framedPage("Лист 2 — № ✓")}, file.string()));
     std::string summary = output_test::dxfSummary(file);
     EXPECT_TRUE(contains(summary, "version AC1009")) << summary;

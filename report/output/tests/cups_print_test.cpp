@@ -1,0 +1,148 @@
+// A real table report printed through a private cupsd onto a cups-pdf queue:
+// the whole path of the print command, from the report's pages to the file
+// the queue's backend writes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <thread>
+
+#include <boost/make_shared.hpp>
+
+#include "platform/cups/cups_printers.h"
+#include "platform/cups/tests/private_cupsd.h"
+#include "platform/headless_ui.h"
+#include "report/output/printer_document.h"
+#include "report/report_table.h"
+#include "report/tests/table_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace logic_model::report;
+using cups_test::runCommand;
+
+const char* const kQueue = "TarvelPDF";
+
+bool inCi()
+{
+    const char* ci = std::getenv("CI");
+    return ci && std::string(ci) == "true";
+}
+
+fs::path artifacts()
+{
+    fs::path dir(TARVEL_TEST_ARTIFACTS_DIR);
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::set<fs::path> pdfFilesIn(const fs::path& dir)
+{
+    std::set<fs::path> files;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".pdf")
+            files.insert(it->path());
+    return files;
+}
+
+// The first new file of the folder once its writer is done with it: a
+// non-empty file that no longer grows. Empty after about 30 s.
+fs::path waitForNewPdf(const fs::path& dir, const std::set<fs::path>& before)
+{
+    for (int i = 0; i < 300; ++i) {
+        for (const fs::path& file : pdfFilesIn(dir)) {
+            std::error_code ec;
+            const auto size = fs::file_size(file, ec);
+            if (before.count(file) || ec || size == 0)
+                continue;
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            if (fs::file_size(file, ec) == size)
+                return file;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return {};
+}
+
+// A table report of boxed rows on A4 landscape pages, laid out at scale 1
+// over exactly two pages.
+boost::shared_ptr<Report> twoPageLandscapeTable()
+{
+    SheetParams paper;
+    paper.setPaperFormat(SheetParams::A4);
+    paper.setOrientation(SheetParams::Landscape);
+    for (int rows = 10; rows < 60; ++rows) {
+        auto report = boost::make_shared<ReportTable>(table_test::columnOfRows(rows, 8000, 1000));
+        report->setSheetSettings(paper, ReportFrameParams(), 1.0);
+        report->layout(true);
+        if (report->getSheets().size() == 2)
+            return report;
+    }
+    return nullptr;
+}
+
+class CupsReportPrinting : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        if (!cupsd_.start(error) || !cupsd_.addPdfQueue(kQueue, error)) {
+            if (inCi())
+                FAIL() << "no cups-pdf queue: " << error;
+            GTEST_SKIP() << "no cups-pdf queue: " << error;
+        }
+        platform::installPrinterBackend(std::make_shared<platform::CupsPrinters>());
+    }
+    void TearDown() override { platform::installPrinterBackend(nullptr); }
+
+    cups_test::PrivateCupsd cupsd_;
+    platform::HeadlessUiScope ui_;
+};
+
+TEST_F(CupsReportPrinting, ATwoPageLandscapeTableReachesTheQueueAsTwoA4Pages)
+{
+    std::string lpstat;
+    ASSERT_EQ(runCommand("lpstat -v", lpstat), 0) << lpstat;
+    std::ofstream(artifacts() / "cups_queue.txt") << lpstat;
+    EXPECT_NE(lpstat.find(std::string("device for ") + kQueue + ": cups-pdf:/"), std::string::npos);
+
+    boost::shared_ptr<Report> table = twoPageLandscapeTable();
+    ASSERT_TRUE(table);
+
+    // cups-pdf writes into the submitting user's ~/PDF.
+    const char* home = std::getenv("HOME");
+    ASSERT_NE(home, nullptr);
+    const fs::path outDir = fs::path(home) / "PDF";
+    const std::set<fs::path> before = pdfFilesIn(outDir);
+
+    PrintRequest request{kQueue, 1, 1};
+    ASSERT_TRUE(printReportArea(request, {table}, table.get()))
+        << (ui_->messages().empty() ? "" : ui_->messages()[0].text);
+
+    const fs::path printed = waitForNewPdf(outDir, before);
+    ASSERT_FALSE(printed.empty()) << "cups-pdf wrote nothing into " << outDir;
+    const fs::path artifact = artifacts() / "printed_via_cups.pdf";
+    fs::copy_file(printed, artifact, fs::copy_options::overwrite_existing);
+    fs::remove(printed);
+
+    std::string info;
+    ASSERT_EQ(runCommand("pdfinfo '" + artifact.string() + "'", info), 0) << info;
+    EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+    EXPECT_NE(info.find("Tarvel Report"), std::string::npos) << info;
+    EXPECT_NE(info.find("Ghostscript"), std::string::npos) << info;
+    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+
+    // Not blank: the first page, rendered in grey at 20 dpi, has dark pixels.
+    std::string pgm;
+    ASSERT_EQ(runCommand("pdftoppm -gray -r 20 -f 1 -l 1 '" + artifact.string() + "' | tail -c 30000", pgm), 0);
+    EXPECT_TRUE(std::any_of(pgm.begin(), pgm.end(), [](char c) { return static_cast<unsigned char>(c) < 128; }));
+}
+
+}  // namespace
