@@ -1,14 +1,16 @@
 #include "ui/wx/view3d_window.h"
 
-#include <gdk/gdk.h>
-#include <gdk/gdkx.h>
-#include <gtk/gtk.h>
-
 #include <wx/dcclient.h>
 
 #include "ui/main_view.h"
 #include "ui/wx/gl_canvas.h"
 #include "view3d/interactive/irr_viewer.h"
+
+// X11's headers define macros such as None and Bool: they come after every
+// header of ours.
+#include <gdk/gdk.h>
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
 
 namespace gui {
 
