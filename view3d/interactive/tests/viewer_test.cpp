@@ -315,3 +315,52 @@ TEST_F(TestHouseFile, IsWrittenWhereAsked)
 }
 
 }  // namespace
+
+namespace {
+
+// A host whose window cannot be made, or whose engine then fails.
+class CountingHost : public irr3D::DeviceWindowHost {
+public:
+    unsigned long createDeviceWindow() override
+    {
+        ++created;
+        return window;
+    }
+    void destroyDeviceWindow() override { ++destroyed; }
+    int viewWidth() const override { return 640; }
+    int viewHeight() const override { return 480; }
+
+    unsigned long window = 0;
+    int created = 0;
+    int destroyed = 0;
+};
+
+class ViewerDevice : public irr3d_test::TestHouseFixture {};
+
+TEST_F(ViewerDevice, AFailedDeviceLeavesNoWindowOverThePlan)
+{
+    CountingHost host;
+    irr3D::irrViewer viewer;
+    viewer.setWindowHost(&host);
+    EXPECT_FALSE(viewer.createDevice());
+    EXPECT_EQ(host.created, 1);
+    EXPECT_EQ(host.destroyed, 1);
+    EXPECT_FALSE(viewer.hasDevice());
+}
+
+TEST_F(ViewerDevice, ResizingMovesTheDriverAndTheCameraAlong)
+{
+    CountingHost host;
+    irr3D::irrViewer viewer;
+    viewer.setWindowHost(&host);
+    viewer.setDriverType(irr::video::EDT_NULL);
+    ASSERT_TRUE(viewer.createDevice());
+    viewer.rebuildScene();
+    viewer.resize(800, 400);
+    EXPECT_EQ(viewer.getDriver()->getScreenSize(), irr::core::dimension2du(800, 400));
+    EXPECT_FLOAT_EQ(viewer.getCamera()->getAspectRatio(), 2.0f);
+    viewer.destroyDevice();
+    EXPECT_EQ(host.destroyed, 1);
+}
+
+}  // namespace
