@@ -25,6 +25,10 @@
 #include "ui/wx/profile_library_dialog_view.h"
 #include "ui/wx/segment_dialog_view.h"
 #include "ui/wx/status_bar_control.h"
+#include "ui/wx/gl_canvas.h"
+#include "ui/wx/view3d_window.h"
+#include "platform/folders.h"
+#include "view3d/interactive/irr_viewer.h"
 
 #include <wx/msgdlg.h>
 
@@ -84,6 +88,7 @@ bool TarvelApp::OnInit() {
 
     createSingletons();
     createMainWindow();
+    install3D();
     registerShellCommands();
     watchForTermination();
 
@@ -163,6 +168,23 @@ void TarvelApp::registerShellCommands() {
     commands.add({gui::kCmdAbout}, [this] { showAbout(); });
 }
 
+void TarvelApp::install3D() {
+    // The texture table of the 3D view, read once; a missing or broken file
+    // only leaves the surfaces untextured (and a log line).
+    irr3D::irrViewer::Instance().getTextures().load(platform::programFolder().string());
+    view3d_ = std::make_unique<gui::WxView3D>(frame_->canvas(), frame_->view());
+    frame_->view().install3D(view3d_.get(), menuPaths_.get(), menuWindow_.get());
+    // While the 3D device exists every pass of the loop that finds no event
+    // draws a frame and asks for the next pass at once.
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        if (frame_ && frame_->view().view3DActive()) {
+            frame_->view().renderFrame3D();
+            event.RequestMore();
+        }
+        event.Skip();
+    });
+}
+
 void TarvelApp::showAbout() {
     wxMessageDialog about(frame_, wxString::FromUTF8(std::string(gui::kProgramName) + " " + gui::kProgramVersion),
                           wxString::FromUTF8("О программе"), wxOK | wxICON_INFORMATION);
@@ -171,6 +193,12 @@ void TarvelApp::showAbout() {
 
 void TarvelApp::leaveMainWindow() {
     autosavePoll_.Stop();
+    if (frame_) {
+        if (frame_->view().view3DActive())
+            frame_->view().setViewMode(gui::kViewMode2D);
+        frame_->view().install3D(nullptr, nullptr, nullptr);
+    }
+    view3d_.reset();
     gui_impl::StatusBarImpl::attachStatusBar(nullptr);
     model_editor::installEditorDialogs(nullptr);
     View2D::installMediatorDialogs(nullptr);

@@ -18,6 +18,7 @@ class WxMainFrame;
 class WxEditorDialogs;
 class WxMediatorDialogs;
 class WxStatusBarControl;
+class WxView3D;
 }  // namespace gui
 
 class TarvelApp : public wxApp {
@@ -47,6 +48,8 @@ private:
     void leaveMainWindow();
     void watchForTermination();
     void showAbout();
+    // The interactive 3D view over the canvas and its frame loop.
+    void install3D();
 
     gui::WxMainFrame* frame_ = nullptr;
     std::unique_ptr<Host> host_;
@@ -57,6 +60,7 @@ private:
     std::unique_ptr<gui::WxMenuWindow> menuWindow_;
     std::unique_ptr<gui::MenuPathManager> menuPaths_;
     std::unique_ptr<gui::ModalDialogCounter> modalCounter_;
+    std::unique_ptr<gui::WxView3D> view3d_;
     wxTimer autosavePoll_;
     wxTimer terminationPoll_;
 };

@@ -7,6 +7,9 @@
 #include "ui/key_commands.h"
 #include "ui/main_frame_ids.h"
 #include "ui/main_frame_state.h"
+#include "ui/menu_paths.h"
+#include "ui/view3d_port.h"
+#include "platform/notify_user.h"
 #include "view2d/framework/view_kind.h"
 
 namespace gui {
@@ -36,12 +39,64 @@ bool MainView::editorAvailable(int editorKind) const
     return e && !dynamic_cast<model_editor::StandInEditor*>(e);
 }
 
+void MainView::install3D(View3DPort* port, MenuPathManager* menus, MenuWindow* menuWindow)
+{
+    view3D_ = port;
+    menus_ = menus;
+    menuWindow_ = menuWindow;
+}
+
+void MainView::enter3D()
+{
+    viewMode_ = kViewMode3D;
+    if (menus_)
+        menus_->removeItems();
+    if (view3D_ && view3D_->createDevice()) {
+        view3D_->rebuildScene();
+        view3DActive_ = true;
+        return;
+    }
+    // The view stays in 3D mode without a device until an editor is chosen.
+    NotifyUser::Message("Ошибка инициализации", MessageType::Ok);
+}
+
 void MainView::setViewMode(int mode)
 {
-    if (mode != kViewMode2D)
+    if (mode == kViewMode3D && viewMode_ == kViewMode3D)
+        mode = kViewMode2D;
+    if (mode == kViewMode3D) {
+        enter3D();
         return;
+    }
     viewMode_ = mode;
+    if (mode == kViewMode2D) {
+        if (menus_)
+            menus_->removeItems();
+        if (view3DActive_ && view3D_)
+            view3D_->destroyDevice();
+        view3DActive_ = false;
+        if (menus_ && menuWindow_)
+            menus_->attach(menuWindow_);
+    }
+    if (width_ > 0 && height_ > 0)
+        onSize(width_, height_);
     render();
+}
+
+void MainView::onView3D()
+{
+    if (auto* e = editor())
+        e->deactivate();
+    if (viewMode_ != kViewMode3D)
+        enter3D();
+    frame_.setMenu(kMenu3D);
+    frame_.setEditorToolBar(kView3DKind);
+}
+
+void MainView::renderFrame3D()
+{
+    if (view3DActive_ && view3D_)
+        view3D_->renderFrame();
 }
 
 void MainView::start()
@@ -62,10 +117,16 @@ bool MainView::onSize(int cx, int cy)
 {
     if (cx <= 0 || cy <= 0)
         return false;
+    width_ = cx;
+    height_ = cy;
     if (auto* e = editor())
         e->resize(cx, cy);
-    if (viewMode_ != kViewMode2D)
+    if (viewMode_ != kViewMode2D) {
+        // The device window, the driver and the camera follow the view.
+        if (view3DActive_ && view3D_)
+            view3D_->resize(cx, cy);
         return true;
+    }
     viewport_ = letterboxViewport(cx, cy, mapping_.worldWidth(), mapping_.worldHeight(), margin_);
     mapping_.setScreenRect(ViewportMapping::Point(viewport_.x, viewport_.y),
                            ViewportMapping::Point(viewport_.x + viewport_.width, viewport_.y + viewport_.height));
@@ -76,6 +137,11 @@ bool MainView::onSize(int cx, int cy)
 
 void MainView::onLButtonDown(int x, int y, unsigned flags)
 {
+    if (viewMode_ == kViewMode3D) {
+        if (view3DActive_)
+            view3D_->onLButtonDown(x, y);
+        return;
+    }
     if (auto* e = editor()) {
         e->onLButtonDown(x, y, flags);
         render();
@@ -84,6 +150,11 @@ void MainView::onLButtonDown(int x, int y, unsigned flags)
 
 void MainView::onLButtonUp(int x, int y, unsigned flags)
 {
+    if (viewMode_ == kViewMode3D) {
+        if (view3DActive_)
+            view3D_->onLButtonUp(x, y);
+        return;
+    }
     if (auto* e = editor()) {
         e->onLButtonUp(x, y, flags);
         render();
@@ -92,6 +163,9 @@ void MainView::onLButtonUp(int x, int y, unsigned flags)
 
 void MainView::onRButtonDown(int x, int y, unsigned flags)
 {
+    // The right button belongs to the report scene in 3D mode, which is not here.
+    if (viewMode_ == kViewMode3D)
+        return;
     if (auto* e = editor()) {
         e->onRButtonDown(x, y, flags);
         render();
@@ -112,6 +186,11 @@ void MainView::onMButtonUp(int x, int y, unsigned flags)
 
 void MainView::onMouseMove(int x, int y, unsigned flags)
 {
+    if (viewMode_ == kViewMode3D) {
+        if (view3DActive_)
+            view3D_->onMouseMove(x, y);
+        return;
+    }
     if (auto* e = editor()) {
         e->onMouseMove(x, y, flags);
         render();
@@ -137,6 +216,12 @@ void MainView::onMouseWheel(int x, int y, int rotation, int delta, unsigned flag
 
 void MainView::onKeyDown(unsigned key, unsigned repeat, unsigned flags, bool ctrl)
 {
+    // In 3D mode the keys steer the camera; no shortcut works.
+    if (viewMode_ == kViewMode3D) {
+        if (view3DActive_)
+            view3D_->onKeyDown(static_cast<int>(key));
+        return;
+    }
     if (viewMode_ != kViewMode2D || !editor())
         return;
     runKeyAction(key, ctrl);
@@ -170,6 +255,11 @@ void MainView::runKeyAction(unsigned key, bool ctrl)
 
 void MainView::onKeyUp(unsigned key, unsigned repeat, unsigned flags)
 {
+    if (viewMode_ == kViewMode3D) {
+        if (view3DActive_)
+            view3D_->onKeyUp(static_cast<int>(key));
+        return;
+    }
     if (viewMode_ != kViewMode2D)
         return;
     if (auto* e = editor())

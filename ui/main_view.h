@@ -17,6 +17,9 @@ class EditorsManagerImpl;
 namespace gui {
 
 class MainFrameState;
+class MenuPathManager;
+class MenuWindow;
+class View3DPort;
 
 // The two view modes; the same numbers are the commands that choose them.
 enum ViewMode : int {
@@ -36,8 +39,21 @@ public:
     int editorKind() const;
 
     int viewMode() const { return viewMode_; }
-    // Only the 2D editors exist: asking for the 3D view leaves the mode as is.
+    // 4098 leaves the 3D view (its device destroyed, the menu items of the
+    // run-time paths back) for the current editor; 4097 enters it, or leaves
+    // it when it is on already.
     void setViewMode(int mode);
+    // Command 4097 and F7: the 3D view with its menu and toolbars; asked again
+    // in 3D mode it only shows them again.
+    void onView3D();
+    // True while the 3D device exists: the program's idle loop renders it.
+    bool view3DActive() const { return view3DActive_; }
+    // The next 3D frame, when the device exists.
+    void renderFrame3D();
+
+    // The interactive view and the run-time menu items the 3D mode takes
+    // away; all may be null (the command then reports "Ошибка инициализации").
+    void install3D(View3DPort* port, MenuPathManager* menus, MenuWindow* menuWindow);
 
     // The start-up's part: the editors are made by then; the plan editor
     // becomes current against the real window size.
@@ -80,6 +96,7 @@ public:
 
 private:
     void render();
+    void enter3D();
     void runKeyAction(unsigned key, bool ctrl);
 
     MainFrameState& frame_;
@@ -90,6 +107,12 @@ private:
     Viewport viewport_;
     int wheelRemainder_ = 0;
     std::set<std::pair<int, int>> tools_;
+    bool view3DActive_ = false;
+    View3DPort* view3D_ = nullptr;
+    MenuPathManager* menus_ = nullptr;
+    MenuWindow* menuWindow_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
 };
 
 }  // namespace gui

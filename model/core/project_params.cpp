@@ -95,8 +95,8 @@ const View3D::Snap3DParams* ProjectParams3dViews::view(int index) const {
 }
 
 bool ProjectParams3dViews::operator==(const ProjectParams3dViews& o) const {
-    return std::tie(views, viewOptions, imageFormat, reserved3d) ==
-           std::tie(o.views, o.viewOptions, o.imageFormat, o.reserved3d);
+    return std::tie(views, savedViews, viewOptions, imageFormat, reserved3d) ==
+           std::tie(o.views, o.savedViews, o.viewOptions, o.imageFormat, o.reserved3d);
 }
 
 ProjectParams::ProjectParams() { machine.machineMarkTemplate = basic.markTemplate; }

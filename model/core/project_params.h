@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/core/irr_scene_objects.h"
 #include "model/core/report_frame_params.h"
 #include "model/core/serialization_support.h"
 #include "model/core/sheet_params.h"
@@ -8,6 +9,7 @@
 #include <boost/serialization/array.hpp>
 
 #include <array>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -297,11 +299,15 @@ struct ProjectParamsMachine {
 
 // Page "3D визуализация".
 struct ProjectParams3dViews {
-    std::vector<View3D::Snap3DParams> views;  // the named 3D views of the project
+    std::vector<View3D::Snap3DParams> views;  // the named 3D views of the report pictures
+    // The views the user stored in the interactive 3D mode, in storing order.
+    std::list<irr3D::SnapParams> savedViews;
     // The second is the antialiasing level: 0 off, 1..4 for 2, 4, 8, 16 samples.
     std::array<int, 3> viewOptions{{0, 0, 0}};
     // 0 A4 1754x1240, 1 A3 2480x1754, 2 A2 3508x2480, 3 A1 4967x3508 pixels.
     int imageFormat = 1;
+    // 0-6 the interactive view's material choices, 7-9 its custom colours
+    // (see view3d_choices.h).
     std::array<int, 10> reserved3d{};
 
     // View `index`; null outside the list.
@@ -311,12 +317,17 @@ struct ProjectParams3dViews {
     bool operator!=(const ProjectParams3dViews& other) const { return !(*this == other); }
 
     template <class Archive>
-    void serialize(Archive& ar, const unsigned int /*version*/) {
+    void serialize(Archive& ar, const unsigned int version) {
         using boost::serialization::make_nvp;
         ar& make_nvp("views", views);
         ar& make_nvp("viewOptions", viewOptions);
         ar& make_nvp("imageFormat", imageFormat);
         ar& make_nvp("reserved3d", reserved3d);
+        // Files of version 0 have no stored interactive views.
+        if (version >= 1)
+            ar& make_nvp("savedViews", savedViews);
+        else if (Archive::is_loading::value)
+            savedViews.clear();
     }
 };
 
@@ -379,5 +390,5 @@ BOOST_CLASS_VERSION(logic_model::ProjectParamsBasement, 0)
 BOOST_CLASS_VERSION(logic_model::ProjectParamsBeamEnds, 0)
 BOOST_CLASS_VERSION(logic_model::ProjectParamsOptimization, 0)
 BOOST_CLASS_VERSION(logic_model::ProjectParamsMachine, 0)
-BOOST_CLASS_VERSION(logic_model::ProjectParams3dViews, 0)
+BOOST_CLASS_VERSION(logic_model::ProjectParams3dViews, 1)
 BOOST_CLASS_VERSION(logic_model::ProjectParams, 0)

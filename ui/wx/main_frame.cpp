@@ -21,6 +21,7 @@
 #include "ui/menu_tables.h"
 #include "ui/plan_commands.h"
 #include "ui/profile_commands.h"
+#include "ui/view3d_commands.h"
 #include "ui/wx/gl_canvas.h"
 #include "ui/wx/profile_library_dialog_view.h"
 
@@ -119,6 +120,7 @@ WxMainFrame::WxMainFrame()
     registerPlanCommands(view_);
     registerElementDialogCommands(view_);
     registerProfileCommands(view_, [this](int kind) { return chooseProfileInLibrary(this, kind); });
+    registerView3DCommands(view_);
     commands_.add({kStatusBarCommand}, [this] {
         GetStatusBar()->Show(!GetStatusBar()->IsShown());
         Layout();

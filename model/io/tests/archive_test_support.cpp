@@ -58,6 +58,12 @@ logic_model::ProjectParams changedParams() {
     p.views3d.views = {view, View3D::Snap3DParams()};
     p.views3d.viewOptions[1] = 3;
     p.views3d.reserved3d[9] = -7;
+    irr3D::SnapParams stored;
+    stored.name = "С крыльца";
+    stored.eye.set(-5000, 5000, -5000);
+    stored.lightRotation.set(50, 45, 0);
+    stored.objects.surroundings = false;
+    p.views3d.savedViews = {stored, irr3D::SnapParams()};
     return p;
 }
 

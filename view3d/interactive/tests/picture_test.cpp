@@ -1,0 +1,156 @@
+// Pictures of the OpenGL viewer under the test display: the test house from
+// the front, read from the back buffer before the swap.
+#include <GL/gl.h>
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+
+#include "platform/folders.h"
+#include "view3d/interactive/irr_viewer.h"
+#include "view3d/interactive/tests/test_house.h"
+#include "view3d/interactive/tests/x11_host.h"
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+using Pixels = std::vector<std::uint8_t>;
+
+bool writePng(const std::filesystem::path& path, const Pixels& bottomUp)
+{
+    std::filesystem::create_directories(path.parent_path());
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, kWidth, kHeight, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = kHeight - 1; y >= 0; --y)
+        png_write_row(png, const_cast<png_bytep>(&bottomUp[static_cast<std::size_t>(y) * kWidth * 4]));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+    return true;
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+// (x, y) from the top left.
+Rgb at(const Pixels& p, int x, int y)
+{
+    const std::uint8_t* q = &p[(static_cast<std::size_t>(kHeight - 1 - y) * kWidth + x) * 4];
+    return {q[0], q[1], q[2]};
+}
+
+bool isWood(Rgb c) { return c.r > c.g && c.g > c.b && c.r - c.b > 30; }
+bool isGrass(Rgb c) { return c.g > c.r && c.g > c.b; }
+bool isSky(Rgb c) { return c.b > c.r && c.b > c.g; }
+bool isWhite(Rgb c) { return c.r > 240 && c.g > 240 && c.b > 240; }
+
+::testing::AssertionResult looks(bool (*test)(Rgb), const char* what, const Pixels& p, int x, int y)
+{
+    const Rgb c = at(p, x, y);
+    if (test(c))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << what << " expected at (" << x << ", " << y << "), found (" << c.r << ", "
+                                         << c.g << ", " << c.b << ")";
+}
+
+class ViewerPicture : public irr3d_test::TestHouseFixture {
+protected:
+    void SetUp() override
+    {
+        TestHouseFixture::SetUp();
+        if (!host.hasDisplay())
+            GTEST_SKIP() << "no display";
+        ASSERT_TRUE(viewer.getTextures().load(platform::programFolder().string()));
+        viewer.setWindowHost(&host);
+        viewer.getRandom().seed(3);
+        viewer.setFrameHook([this] {
+            backBuffer.assign(static_cast<std::size_t>(kWidth) * kHeight * 4, 0);
+            glReadBuffer(GL_BACK);
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, backBuffer.data());
+        });
+        buildTestHouse();
+        ASSERT_TRUE(viewer.createDevice());
+        viewer.rebuildScene();
+        viewer.setCameraMode(4);
+    }
+    void TearDown() override
+    {
+        viewer.destroyDevice();
+        TestHouseFixture::TearDown();
+    }
+    const Pixels& frame()
+    {
+        for (int i = 0; i < 2; ++i)
+            viewer.renderFrame();
+        return backBuffer;
+    }
+    static std::filesystem::path artifact(const char* name)
+    {
+        return std::filesystem::path(TARVEL_TEST_ARTIFACTS_DIR) / name;
+    }
+
+    irr3d_test::X11Host host{kWidth, kHeight};
+    irr3D::irrViewer viewer;
+    Pixels backBuffer;
+};
+
+TEST_F(ViewerPicture, FrontViewShowsWoodSkyAndGround)
+{
+    const Pixels& p = frame();
+    ASSERT_EQ(p.size(), static_cast<std::size_t>(kWidth) * kHeight * 4);
+    EXPECT_TRUE(writePng(artifact("view3d_front.png"), p));
+    EXPECT_TRUE(looks(isWood, "wood", p, 320, 240));
+    EXPECT_TRUE(looks(isSky, "sky", p, 320, 60));
+    EXPECT_TRUE(looks(isGrass, "ground", p, 320, 420));
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i < p.size(); i += 4)
+        colours.insert(static_cast<std::uint32_t>(p[i] << 16 | p[i + 1] << 8 | p[i + 2]));
+    EXPECT_GT(colours.size(), 100u);
+}
+
+TEST_F(ViewerPicture, WithoutSurroundingsTheHouseStandsOnWhite)
+{
+    viewer.toggleKindVisibility(9);
+    const Pixels p = frame();
+    EXPECT_TRUE(writePng(artifact("view3d_front_bare.png"), p));
+    EXPECT_TRUE(looks(isWood, "wood", p, 320, 240));
+    for (auto [x, y] : {std::pair{320, 60}, {20, 240}, {620, 240}, {320, 420}})
+        EXPECT_TRUE(looks(isWhite, "white", p, x, y));
+
+    // What was swapped to the window is what the back buffer held.
+    host.raise();
+    const Pixels shown = frame();
+    const Pixels window = host.windowRgba();
+    ASSERT_EQ(window.size(), shown.size());
+    for (auto [x, y] : {std::pair{320, 240}, {320, 60}, {100, 300}}) {
+        const Rgb a = at(shown, x, y);
+        const Rgb b = at(window, x, y);
+        EXPECT_NEAR(a.r, b.r, 2) << x << "," << y;
+        EXPECT_NEAR(a.g, b.g, 2) << x << "," << y;
+        EXPECT_NEAR(a.b, b.b, 2) << x << "," << y;
+    }
+
+    viewer.toggleKindVisibility(2);
+    const Pixels noWalls = frame();
+    EXPECT_TRUE(looks(isWhite, "white", noWalls, 320, 240));
+    viewer.toggleKindVisibility(12);
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include <algorithm>
+#include <cmath>
+
+#include "model/walls/beam_end_kinds.h"
+#include "model/walls/beam_profile.h"
+#include "model/walls/embrasure.h"
+#include "model/walls/free_beam.h"
+#include "view3d/interactive/irr_beam3d.h"
+#include "view3d/interactive/irr_embrasure3d.h"
+#include "view3d/interactive/sky_dome_scene_node.h"
+#include "view3d/interactive/tests/null_device.h"
+
+namespace {
+
+using irr3d_test::NullDeviceTest;
+using math::geometry3D::Affine;
+using math::geometry3D::Point;
+
+class SceneNodes : public NullDeviceTest {
+protected:
+    // A 150 x 200 bar of 1 m, no chamfer: a closed outline of 7 points.
+    logic_model::FreeBeam bar(int startKind = logic_model::BeamEnd::kPlain)
+    {
+        logic_model::FreeBeam beam;
+        beam.setSection(logic_model::BeamProfile(150, 200, 200, 0, "bar", "Б"));
+        beam.setLength(1000);
+        beam.setStartEndKind(startKind);
+        return beam;
+    }
+    irr3D::irrBeam3D* node(logic_model::FreeBeam& beam, const Affine& placement = Affine())
+    {
+        auto* n = new irr3D::irrBeam3D(&beam, &body, &ends, placement, manager->getRootSceneNode(), manager, 666,
+                                       irr::video::SColor(0xFFFFFFFF), "wall", false, random);
+        n->drop();
+        return n;
+    }
+
+    irr::video::SMaterial body;
+    irr::video::SMaterial ends;
+    irr3D::SceneRandom random{7};
+};
+
+TEST_F(SceneNodes, PlainBeamHasSideQuadsAndEndFans)
+{
+    logic_model::FreeBeam beam = bar();
+    irr3D::irrBeam3D* n = node(beam);
+    const std::size_t c = 7;
+    EXPECT_EQ(n->getSideVertices().size(), 2 * c);
+    EXPECT_EQ(n->getSideIndices().size(), 6 * (c - 1));
+    ASSERT_EQ(n->getMesh()->getMeshBufferCount(), 3u);
+    EXPECT_EQ(n->getMesh()->getMeshBuffer(1)->getIndexCount(), 3 * (c - 1));
+    EXPECT_EQ(n->getMesh()->getMeshBuffer(2)->getIndexCount(), 3 * (c - 1));
+    for (const auto& v : n->getSideVertices())
+        EXPECT_EQ(v.Normal, irr::core::vector3df(0, -1, 0));
+    EXPECT_EQ(&n->getMaterial(0), &body);
+    EXPECT_EQ(&n->getMaterial(5), &body);
+    EXPECT_EQ(n->getMaterialCount(), 1u);
+}
+
+TEST_F(SceneNodes, BeamIsPlacedInSceneCoordinates)
+{
+    logic_model::FreeBeam beam = bar();
+    irr3D::irrBeam3D* n = node(beam, Affine::makeTranslation(1000, 2000, 3000));
+    const auto box = n->getBoundingBox();
+    EXPECT_FLOAT_EQ(box.MinEdge.X, 1000.0f);
+    EXPECT_FLOAT_EQ(box.MaxEdge.Y, 2200.0f);
+    EXPECT_FLOAT_EQ(box.MaxEdge.Z, 4000.0f);
+}
+
+TEST_F(SceneNodes, SlantStartCutFromBelow)
+{
+    logic_model::FreeBeam beam = bar(logic_model::BeamEnd::kSlant);
+    auto* slant = dynamic_cast<logic_model::SlantBeamEnd*>(beam.getStartEnd());
+    ASSERT_NE(slant, nullptr);
+    slant->setCutType(0);
+    slant->setHeight(100);
+    slant->setWidth(300);
+    irr3D::irrBeam3D* n = node(beam);
+    const auto& outline = n->getStartOutline();
+    int atCut = 0;
+    for (std::size_t i = 1; i < outline.size(); ++i) {
+        const Point& p = outline[i];
+        if (p.y() == 0.0) {
+            EXPECT_DOUBLE_EQ(p.z(), 300.0);
+        }
+        if (p.y() >= 100.0) {
+            EXPECT_DOUBLE_EQ(p.z(), 0.0);
+        }
+        if (p.y() == 100.0)
+            ++atCut;
+    }
+    EXPECT_EQ(atCut, 2);
+    EXPECT_DOUBLE_EQ(outline.front().y(), 100.0);  // the face centre sits on the cut line
+}
+
+TEST_F(SceneNodes, ArcEndStepsDownFromTheCutLine)
+{
+    logic_model::FreeBeam beam = bar(logic_model::BeamEnd::kArc);
+    auto* arc = dynamic_cast<logic_model::ArcBeamEnd*>(beam.getStartEnd());
+    ASSERT_NE(arc, nullptr);
+    arc->setCutType(0);
+    arc->setRadius(103);
+    irr3D::irrBeam3D* n = node(beam);
+    const auto& outline = n->getStartOutline();
+    for (double h : {103.0, 78.0, 53.0, 28.0}) {
+        const auto side = std::count_if(outline.begin(), outline.end(),
+                                        [&](const Point& p) { return p.y() == h && p.x() != 75.0; });
+        EXPECT_EQ(side, 2) << h;
+        const auto inner = std::count_if(outline.begin() + 1, outline.end(),
+                                         [&](const Point& p) { return p.y() == h && p.x() == 75.0; });
+        EXPECT_EQ(inner, h == 103.0 ? 0 : 1) << h;
+    }
+    EXPECT_GT(n->getMesh()->getMeshBuffer(1)->getIndexCount(), 0u);
+}
+
+TEST_F(SceneNodes, OpeningPaneIsDoubleSidedAndOnlyDoorsTakePaint)
+{
+    using P = math::geometry3D::Point;
+    logic_model::EmbrasureContour contour;
+    contour.setPoints({P(0, 0, 0), P(0, 1200, 0), P(0, 1200, 900), P(0, 0, 900)});
+    for (int kind : {logic_model::Embrasure::kWindow, logic_model::Embrasure::kDoor}) {
+        logic_model::Embrasure opening(logic_model::EmbrasurePlacement(), contour, kind);
+        irr::video::SMaterial m;
+        auto* pane = new irr3D::irrEmbrasure3D(&opening, &m, Affine(), manager->getRootSceneNode(), manager, 666,
+                                               irr::video::SColor(0x40FFFFFF));
+        pane->drop();
+        irr::scene::IMesh* mesh = pane->getMesh();
+        ASSERT_EQ(mesh->getMeshBufferCount(), 2u);
+        const irr::u16* back = mesh->getMeshBuffer(0)->getIndices();
+        const irr::u16* front = mesh->getMeshBuffer(1)->getIndices();
+        ASSERT_EQ(mesh->getMeshBuffer(0)->getIndexCount(), 6u);
+        EXPECT_EQ(back[1], front[2]);
+        EXPECT_EQ(back[2], front[1]);
+        const auto* v = static_cast<const irr::video::S3DVertex*>(mesh->getMeshBuffer(0)->getVertices());
+        EXPECT_FLOAT_EQ(v[2].TCoords.X, 1.0f);
+        EXPECT_FLOAT_EQ(v[2].TCoords.Y, -1.0f);
+        pane->setVertexColor(irr::video::SColor(0xFF102030));
+        EXPECT_EQ(v[0].Color.color, kind == logic_model::Embrasure::kDoor ? 0xFF102030u : 0x40FFFFFFu);
+    }
+}
+
+TEST_F(SceneNodes, SkyDomeShapeAndNoSkyForAnOrthogonalCamera)
+{
+    auto* dome = new irr3D::CSkyDomeSceneNode(nullptr, 20, 10, 0.99f, 1.05f, 50000.0f, manager->getRootSceneNode(),
+                                              manager, 123);
+    dome->drop();
+    const irr::scene::SMeshBuffer* b = dome->getBuffer();
+    EXPECT_EQ(b->getVertexCount(), 231u);
+    EXPECT_EQ(b->getIndexCount(), 1140u);
+    // The lowest ring lies 4.5 degrees below the horizon.
+    EXPECT_NEAR(b->Vertices[10].Pos.Y, 50000.0f * std::sin(-4.5f * irr::core::DEGTORAD), 1.0f);
+    EXPECT_NEAR(b->Vertices[10].TCoords.Y, 0.99f, 1e-6f);
+
+    irr::scene::ICameraSceneNode* cam = manager->addCameraSceneNode();
+    irr::video::IVideoDriver* driver = device->getVideoDriver();
+    driver->beginScene();
+    manager->drawAll();
+    driver->endScene();
+    EXPECT_GE(driver->getPrimitiveCountDrawn(), 380u);
+    irr::core::matrix4 ortho;
+    ortho.buildProjectionMatrixOrthoLH(100, 100, 1, 1000);
+    cam->setProjectionMatrix(ortho, true);
+    driver->beginScene();
+    manager->drawAll();
+    driver->endScene();
+    EXPECT_EQ(driver->getPrimitiveCountDrawn(), 0u);
+}
+
+}  // namespace

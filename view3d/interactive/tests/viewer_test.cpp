@@ -1,0 +1,317 @@
+#include <algorithm>
+#include <cmath>
+
+#include "model/core/project.h"
+#include "model/core/stairs.h"
+#include "model/core/view3d_choices.h"
+#include "view3d/interactive/beam_batch.h"
+#include "view3d/interactive/irr_beam3d.h"
+#include "view3d/interactive/irr_billboard_scene_node.h"
+#include "view3d/interactive/irr_camera_node.h"
+#include "view3d/interactive/irr_embrasure3d.h"
+#include "view3d/interactive/irr_mesh3d.h"
+#include "view3d/interactive/irr_viewer.h"
+#include "view3d/interactive/sky_dome_scene_node.h"
+#include "view3d/interactive/tests/test_house.h"
+
+namespace {
+
+using irr::core::vector3df;
+using irr3D::irrViewer;
+
+class Viewer : public irr3d_test::TestHouseFixture {
+protected:
+    void SetUp() override
+    {
+        TestHouseFixture::SetUp();
+        viewer.setDriverType(irr::video::EDT_NULL);
+        viewer.getRandom().seed(11);
+    }
+    void TearDown() override
+    {
+        viewer.destroyDevice();
+        TestHouseFixture::TearDown();
+    }
+    void enter()
+    {
+        ASSERT_TRUE(viewer.createDevice());
+        viewer.rebuildScene();
+    }
+    template <class Node>
+    std::vector<Node*> nodesOf(int group) const
+    {
+        std::vector<Node*> nodes;
+        for (irr::scene::ISceneNode* child : viewer.getGroupRoot(group)->getChildren())
+            if (auto* n = dynamic_cast<Node*>(child))
+                nodes.push_back(n);
+        return nodes;
+    }
+    std::size_t elementNodes() const
+    {
+        std::size_t n = 0;
+        for (int g = 0; g < irrViewer::kSurroundings; ++g)
+            n += viewer.getGroupRoot(g)->getChildren().size();
+        return n;
+    }
+    math::Extent extent() const { return house().getExtent(); }
+
+    irrViewer viewer;
+};
+
+TEST_F(Viewer, EmptyHouseHasElevenRootsAndTheSurroundingsOnly)
+{
+    enter();
+    for (int g = 0; g < irrViewer::kGroupCount; ++g)
+        ASSERT_NE(viewer.getGroupRoot(g), nullptr) << g;
+    EXPECT_EQ(elementNodes(), 0u);
+    EXPECT_NE(viewer.getSkyDome(), nullptr);
+    EXPECT_EQ(nodesOf<irr3D::irrBillboardSceneNode>(irrViewer::kSurroundings).size(), 180u);
+    EXPECT_DOUBLE_EQ(viewer.getPlacement().m[3][0], 0.0);
+    EXPECT_DOUBLE_EQ(viewer.getPlacement().m[3][2], 0.0);
+}
+
+TEST_F(Viewer, TreesStandInARingAboveTheGround)
+{
+    enter();
+    for (auto* tree : nodesOf<irr3D::irrBillboardSceneNode>(irrViewer::kSurroundings)) {
+        const vector3df p = tree->getPosition();
+        const double r = std::hypot(p.X, p.Z);
+        EXPECT_GE(r, 40999.9);
+        EXPECT_LE(r, 48999.1);
+        EXPECT_FLOAT_EQ(p.Y, 3000.0f);
+        EXPECT_EQ(tree->getMaterial(0).MaterialType, irr::video::EMT_TRANSPARENT_ALPHA_CHANNEL);
+        EXPECT_FALSE(tree->getMaterial(0).Lighting);
+    }
+}
+
+TEST_F(Viewer, HouseIsCentredAndItsOpeningsGetPanesJambsAndBars)
+{
+    buildTestHouse();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(door, nullptr);
+    ASSERT_TRUE(house().getWall(2)->addEmbrasure(logic_model::EmbrasurePlacement{1000, 0, false},
+                                                 irr3d_test::rectangleContour(800, 800),
+                                                 logic_model::Embrasure::kEmptyOpening));
+    enter();
+    const math::Extent e = extent();
+    EXPECT_DOUBLE_EQ(viewer.getPlacement().m[3][0], -math::round((e.left + e.right) / 2.0, 0));
+    EXPECT_DOUBLE_EQ(viewer.getPlacement().m[3][2], -math::round((e.zmin + e.zmax) / 2.0, 0));
+
+    const auto panes = nodesOf<irr3D::irrEmbrasure3D>(irrViewer::kOpenings);
+    ASSERT_EQ(panes.size(), 2u);  // the empty opening gets none
+    const auto glass = std::find_if(panes.begin(), panes.end(), [](auto* p) { return !p->isDoor(); });
+    ASSERT_NE(glass, panes.end());
+    const auto* v = static_cast<const irr::video::S3DVertex*>((*glass)->getMesh()->getMeshBuffer(0)->getVertices());
+    EXPECT_EQ(v[0].Color.color, 0x40FFFFFFu);
+    EXPECT_EQ(&(*glass)->getMaterial(0), &viewer.getTextures().materials[irr3D::TextureSet::kGlass]);
+    // Four jambs each for the window and the door, and the window's upright
+    // and transom (1200 high).
+    EXPECT_EQ(nodesOf<irr3D::irrMesh3D>(irrViewer::kOpenings).size(), 4u + 4u + 2u);
+
+    const auto logs = nodesOf<irr3D::irrBeam3D>(irrViewer::kWalls);
+    ASSERT_FALSE(logs.empty());
+    for (auto* log : logs)
+        EXPECT_EQ(&log->getMaterial(0), &viewer.getTextures().materials[irr3D::TextureSet::kRoundLog]);
+}
+
+TEST_F(Viewer, MirroredStairsPassTheFlipFlag)
+{
+    logic_model::Stairs s;
+    s.extentZ = 3000;
+    s.extentX = 3000;
+    s.height = 2500;
+    s.width = 1000;
+    s.stepThickness = 50;
+    s.stepCount = 15;
+    s.landingStep = 7;
+    s.railingSide = logic_model::Stairs::BothSides;
+    s.railingHeight = 1000;
+    s.balusterStep = 150;
+    s.updateDerivedParams();
+    house().addStairs(s);
+    enter();
+    const auto plain = nodesOf<irr3D::irrMesh3D>(irrViewer::kStairs);
+    ASSERT_FALSE(plain.empty());
+    const irr::u16 plainSecond = plain[0]->getMesh()->getMeshBuffer(0)->getIndices()[1];
+
+    house().getStairsList().front().toggleMirror();
+    viewer.rebuildScene();
+    const auto mirrored = nodesOf<irr3D::irrMesh3D>(irrViewer::kStairs);
+    ASSERT_EQ(mirrored.size(), plain.size());
+    // Flipped surfaces: the winding turns and the normals are not negated.
+    EXPECT_NE(mirrored[0]->getMesh()->getMeshBuffer(0)->getIndices()[1], plainSecond);
+}
+
+TEST_F(Viewer, TabStepsTheCameraModesFromZeroAtEveryDevice)
+{
+    enter();
+    std::vector<int> modes;
+    for (int i = 0; i < 7; ++i) {
+        viewer.onKeyDown(irrViewer::kTabKey);
+        viewer.onKeyUp(irrViewer::kTabKey);
+        modes.push_back(viewer.getCamera()->getCameraMode());
+    }
+    EXPECT_EQ(modes, (std::vector<int>{1, 2, 3, 4, 5, 6, 0}));
+    viewer.onKeyUp(irrViewer::kTabKey);
+    viewer.onKeyUp('W');  // other keys leave the mode
+    EXPECT_EQ(viewer.getTabMode(), 1);
+    viewer.destroyDevice();
+    enter();
+    EXPECT_EQ(viewer.getTabMode(), 0);
+}
+
+TEST_F(Viewer, KindsMapOntoGroupsAndShowAllShowsEverything)
+{
+    enter();
+    viewer.toggleKindVisibility(9);
+    EXPECT_FALSE(viewer.getVisibility().surroundings);
+    EXPECT_FALSE(viewer.getGroupRoot(irrViewer::kSurroundings)->isVisible());
+    EXPECT_TRUE(viewer.isKindVisible(10));
+    viewer.toggleKindVisibility(10);
+    EXPECT_FALSE(viewer.getVisibility().stairs);
+    EXPECT_FALSE(viewer.isKindVisible(10));
+    viewer.toggleKindVisibility(11);
+    viewer.toggleKindVisibility(12);
+    for (int g = 0; g < irrViewer::kGroupCount; ++g)
+        EXPECT_TRUE(viewer.getGroupRoot(g)->isVisible()) << g;
+    // Hidden groups stay hidden across the next build.
+    viewer.toggleKindVisibility(2);
+    viewer.rebuildScene();
+    EXPECT_FALSE(viewer.getGroupRoot(irrViewer::kWalls)->isVisible());
+    viewer.toggleKindVisibility(12);
+}
+
+TEST_F(Viewer, WithoutASceneVisibilityOnlyStores)
+{
+    viewer.toggleKindVisibility(4);
+    EXPECT_FALSE(viewer.isKindVisible(4));
+    viewer.selectMaterial(2, 0);
+    enter();
+    EXPECT_FALSE(viewer.getGroupRoot(irrViewer::kOpenings)->isVisible());
+    viewer.toggleKindVisibility(12);
+}
+
+TEST_F(Viewer, AntialiasingLevelThreeAsksEightSamples)
+{
+    logic_model::getProjectParams().views3d.viewOptions[1] = 3;
+    enter();
+    EXPECT_EQ(viewer.getAntiAliasSamples(), 8);
+}
+
+TEST_F(Viewer, FirstEntryLooksAtTheOriginAndReEntryKeepsTheCamera)
+{
+    buildTestHouse();
+    enter();
+    EXPECT_EQ(viewer.getCamera()->getPosition(), vector3df(-5000, 5000, -5000));
+    EXPECT_EQ(viewer.getCamera()->getTarget(), vector3df(0, 0, 0));
+    const irr3D::SnapParams first = viewer.currentView("");
+    EXPECT_NEAR(first.lightRotation.x, 50.0, 1e-6);
+    EXPECT_NEAR(first.lightRotation.y, 45.0, 1e-3);
+
+    viewer.getCamera()->setPosition(vector3df(100, 200, 300));
+    viewer.getCamera()->setTarget(vector3df(1, 2, 3));
+    viewer.destroyDevice();
+    EXPECT_EQ(viewer.getCamera(), nullptr);
+    enter();
+    EXPECT_EQ(viewer.getCamera()->getPosition(), vector3df(100, 200, 300));
+    EXPECT_EQ(viewer.getCamera()->getTarget(), vector3df(1, 2, 3));
+}
+
+TEST_F(Viewer, PresetViewsStandAroundTheHouse)
+{
+    buildTestHouse();
+    enter();
+    const math::Extent e = extent();
+    const float w = static_cast<float>(e.right - e.left);
+    const float h = static_cast<float>(e.top - e.bottom);
+    const float d = static_cast<float>(e.zmax - e.zmin);
+    const float cy = static_cast<float>(e.bottom) + h / 2;
+    viewer.setCameraMode(2);
+    EXPECT_EQ(viewer.getCamera()->getPosition(), vector3df(0, cy, -(d + w / 2)));
+    EXPECT_EQ(viewer.getCamera()->getTarget(), vector3df(0, cy, 0));
+    viewer.setCameraMode(6);
+    EXPECT_EQ(viewer.getCamera()->getPosition(), vector3df(0, h + 5000, 0));
+    EXPECT_EQ(viewer.getCamera()->getUpVector(), vector3df(1, 0, 0));
+    viewer.setCameraMode(1);
+    ASSERT_EQ(viewer.getCamera()->getAnimators().size(), 1u);
+}
+
+TEST_F(Viewer, NoPaintRestoresThePlainTexturesAndStoredChoicesOutsideTheListsAreLeft)
+{
+    buildTestHouse();
+    irr3D::TextureSet& t = viewer.getTextures();
+    t.colorNames = {"Без покраски", "Орех"};
+    t.colorValues = {0xFFFFFFFFu, 0xFF8B4513u};
+    t.defaultPaths[irr3D::TextureSet::kRb] = "rb.png";
+    t.defaultPaths[irr3D::TextureSet::kRbM] = "rb_m.png";
+    // A project made with another texture table: choice 5 of a list of 2.
+    logic_model::view3dChoice(logic_model::getProjectParams().views3d, logic_model::View3dChoice::wallColour) = 5;
+    enter();
+    EXPECT_EQ(t.currentColors[irr3D::TextureSet::kLogs].color, 0xFFFFFFFFu);
+
+    viewer.selectMaterial(2, 1);
+    EXPECT_EQ(t.currentPaths[irr3D::TextureSet::kRoundLogPath], "rb_m.png");
+    const auto logs = nodesOf<irr3D::irrBeam3D>(irrViewer::kWalls);
+    ASSERT_FALSE(logs.empty());
+    auto firstColour = [&] {
+        return static_cast<const irr::video::S3DVertex*>(logs[0]->getMesh()->getMeshBuffer(0)->getVertices())[0]
+            .Color.color;
+    };
+    EXPECT_EQ(firstColour(), 0xFF8B4513u);
+    // The members are drawn by their batch, whose copy takes the colour too.
+    const auto batches = nodesOf<irr3D::BeamBatch>(irrViewer::kWalls);
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_TRUE(logs[0]->isBatched());
+    const auto* drawn = static_cast<const irr::video::S3DVertex*>(
+        batches[0]->getSideBuffer(0)->getVertices());
+    EXPECT_EQ(drawn[0].Color.color, 0xFF8B4513u);
+    viewer.selectMaterial(2, 0);
+    EXPECT_EQ(t.currentPaths[irr3D::TextureSet::kRoundLogPath], "rb.png");
+    EXPECT_EQ(t.currentColors[irr3D::TextureSet::kLogs].color, 0xFFFFFFFFu);
+    EXPECT_EQ(firstColour(), 0xFFFFFFFFu);
+    viewer.selectMaterial(2, 7);
+    EXPECT_EQ(logic_model::view3dChoice(logic_model::getProjectParams().views3d,
+                                        logic_model::View3dChoice::wallColour),
+              0);
+}
+
+TEST_F(Viewer, StoredViewsKeepCameraLightAndVisibility)
+{
+    enter();
+    viewer.toggleKindVisibility(9);
+    viewer.storeCurrentView("Фасад");
+    viewer.storeCurrentView("Фасад");
+    const auto& views = logic_model::getProjectParams().views3d.savedViews;
+    ASSERT_EQ(views.size(), 2u);
+    EXPECT_EQ(views.front().name, "Фасад");
+    EXPECT_FALSE(views.front().objects.surroundings);
+    EXPECT_TRUE(views.front().objects.walls);
+    EXPECT_EQ(views.front().eye, math::geometry3D::Vector(-5000, 5000, -5000));
+    EXPECT_EQ(views.front().target, math::geometry3D::Vector(0, 0, 0));
+    viewer.toggleKindVisibility(12);
+}
+
+}  // namespace
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "model/core/project_files.h"
+
+namespace {
+
+// The test house as a project file for the program's own 3D test, which
+// runs this with the file's path in TARVEL_TEST_HOUSE_FILE.
+class TestHouseFile : public irr3d_test::TestHouseFixture {};
+
+TEST_F(TestHouseFile, IsWrittenWhereAsked)
+{
+    const char* path = std::getenv("TARVEL_TEST_HOUSE_FILE");
+    if (!path)
+        GTEST_SKIP() << "no TARVEL_TEST_HOUSE_FILE";
+    buildTestHouse();
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    ASSERT_TRUE(logic_model::saveProjectFile(path));
+}
+
+}  // namespace
