@@ -118,7 +118,9 @@ TEST_F(ProfileLibraryInEditorTest, ChoosingOkGivesTheSelectedWallsTheActiveProfi
     EXPECT_EQ(restored->getProfile(0)->getWalls().size(), 2u);
 
     // Kinds other than walls and slab beams change nothing.
-    ProfileLibraryDlg::applyActiveProfileToSelection(editor(), library, Profile::kColumns);
+    // (Undo replaced the house's library: the one in use now.)
+    ProfileLibraryDlg::applyActiveProfileToSelection(editor(), project().getHouse()->getProfileLibrary(),
+                                                     Profile::kColumns);
     EXPECT_FALSE(project().canUndo());
 }
 

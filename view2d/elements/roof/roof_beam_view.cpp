@@ -75,6 +75,7 @@ std::vector<Point> RoofBeamView::sideOutline(const logic_model::RoofBeam& rafter
 void RoofBeamView::updateGeometry()
 {
     outline.clear();
+    clearSegments();
     if (!beam)
         return;
     const math::geometry3D::Affine t = trussPlaneFrame(*beam);

@@ -38,10 +38,6 @@ public:
     const PrimitiveList& getLocalDrawing() const { return cachedPrimitives_; }
 
 private:
-    void drawStraight();
-    void drawQuarterTurn();
-    void drawHalfTurn();
-
     std::vector<math::geometry2D::Point> outline;
     logic_model::Stairs* stairs = nullptr;
 };
