@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geometry/values/vector2d.h"
+#include "view2d/framework/view.h"
 
 namespace logic_model {
 class BeamEnd;
@@ -82,6 +83,16 @@ public:
     // The change along the beam for d: d itself, or in projection d over the
     // cosine of the beam's slope (d for a plumb beam).
     static double lengthChangeAlong(const logic_model::CommonBeam& beam, double d, bool inProjection);
+
+    // --- Views
+    // The roof editor's plan: the roof's points, edges, trusses, surfaces,
+    // valley and ridge beams (each placed mark just before its element), then
+    // every other roof's points and edges greyed. An invalid index gives the
+    // other roofs' views alone.
+    void makeRoofPlanViews(int index, model_editor::ViewList& views) const;
+    // The rafter scheme of a roof sheet: trusses, valley and ridge beams, each
+    // with its placed mark.
+    void makeRoofBeamsPlanViews(int index, model_editor::ViewList& views) const;
 
     // --- Numbering
     // Updates the trusses of every roof and names equal trusses (same length

@@ -181,6 +181,52 @@ TEST_F(RoofPart, RidgeCrossingsInTheTrussHeightWindow)
     EXPECT_EQ(truss->getRidgeCrossingList(), std::vector<int>{1});
 }
 
+// The kinds of the views in order, with a trailing "-" for a disabled one.
+std::vector<std::string> kindsOf(const model_editor::ViewList& views)
+{
+    std::vector<std::string> kinds;
+    for (const auto& view : views)
+        kinds.push_back(std::to_string(view->getKind()) + (view->isEnabled() ? "" : "-"));
+    return kinds;
+}
+
+TEST_F(RoofPart, PlanViewsOfTheCurrentRoofAndGreyPointsOfTheOthers)
+{
+    const std::vector<Point> triangle = {Point(0, 0, 0), Point(4000, 0, 0), Point(0, 3000, 0)};
+    const std::vector<logic_model::RoofEdge> edges = {logic_model::RoofEdge(0, 1), logic_model::RoofEdge(1, 2),
+                                                      logic_model::RoofEdge(2, 0)};
+    Roof* other = addRoof("Другая");
+    other->setGeometry(triangle, edges);
+    Roof* roof = addRoof("Текущая");
+    roof->setGeometry({Point(0, 0, 0), Point(4000, 0, 0)}, {logic_model::RoofEdge(0, 1)});
+    Truss* marked = addTruss(roof, {Point(0, 0, 0), Point(3000, 0, 0)});
+    marked->setLabelPlacement(math::geometry2D::Point(10, 10), math::geometry2D::Vector(1, 0));
+    addTruss(roof, {Point(0, 1000, 0), Point(3000, 1000, 0)});  // mark never placed
+    logic_model::RidgeBeam* ridge = addRidge(roof, Point(-1000, 1800, 3000), Point(1000, 1800, 3000));
+    ridge->setLabelPlacement(math::geometry2D::Point(0, 0), math::geometry2D::Vector(0, 1));
+
+    model_editor::ViewList views;
+    roofs().makeRoofPlanViews(1, views);
+    std::vector<std::string> expected = {"11", "11", "12", "15", "14", "14"};
+    for (unsigned i = 0; i < roof->getSurfaceCount(); ++i)
+        expected.push_back("13");
+    for (const char* k : {"16", "20", "11-", "11-", "11-", "12-", "12-", "12-"})
+        expected.push_back(k);
+    EXPECT_EQ(kindsOf(views), expected);
+
+    // The rafter scheme: members and their placed marks only.
+    views.clear();
+    roofs().makeRoofBeamsPlanViews(1, views);
+    EXPECT_EQ(kindsOf(views), (std::vector<std::string>{"15", "14", "14", "16", "20"}));
+
+    // An invalid index: the other roofs' points and edges alone.
+    views.clear();
+    roofs().makeRoofPlanViews(5, views);
+    EXPECT_EQ(views.size(), 3u + 3u + 2u + 1u);
+    for (const auto& view : views)
+        EXPECT_FALSE(view->isEnabled());
+}
+
 class RoofBeamEdits : public RoofPart {
 protected:
     void select(Truss* truss)
