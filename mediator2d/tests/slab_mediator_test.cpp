@@ -14,6 +14,7 @@
 #include "view2d/elements/slabs/floor_view.h"
 #include "view2d/elements/slabs/slab_beam_view.h"
 #include "view2d/elements/slabs/slab_group_view.h"
+#include "view2d/framework/view_kind.h"
 
 namespace {
 
@@ -184,6 +185,29 @@ TEST_F(SlabMediatorTest, LevelDialogShowsTheCommonLevelAndSetsItInOneStep)
     mediator().undo();
     for (auto& beam : slab(s).getCoverBeams())
         EXPECT_NEAR(beam.getTopLevel(), 2600, 1e-6);
+    EXPECT_FALSE(mediator().canUndo());
+}
+
+TEST_F(SlabMediatorTest, ANewProfileOnTheSelectedJoistsIsOneUndoStep)
+{
+    const int s = addSlab(2800);
+    part().addSlabBeam({s, Point(0, 0), Point(0, 4000), 2800});
+    part().addSlabBeam({s, Point(500, 0), Point(500, 4000), 2800});
+    logic_model::Profile deeper;
+    deeper.setKind(logic_model::Profile::kFloorBeams);
+    deeper.setSection(logic_model::BeamProfile(60, 250, 250, 0, "Балка 60x250", "БП"));
+    logic_model::Profile* profile = house().getProfileLibrary()->addProfile(deeper);
+    for (auto& beam : slab(s).getCoverBeams())
+        editors.selected[model_editor::kSlabBeamKind].push_back(
+            boost::make_shared<View2D::SlabBeamView>(&beam, true));
+    mediator().clearHistory();
+    part().setProfileOfSelectedBeams(profile);
+    for (auto& beam : slab(s).getCoverBeams())
+        EXPECT_DOUBLE_EQ(beam.getBeamProfile()->getRowHeight(), 250);
+    editors.selected.clear();
+    mediator().undo();
+    for (auto& beam : slab(s).getCoverBeams())
+        EXPECT_DOUBLE_EQ(beam.getBeamProfile()->getRowHeight(), 200);
     EXPECT_FALSE(mediator().canUndo());
 }
 
