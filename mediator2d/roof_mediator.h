@@ -63,6 +63,12 @@ public:
     void shiftActiveRoofHeight();
     void getRoofLevels(int index, double& lower, double& upper) const;
 
+    // --- Trusses (nothing for an empty list)
+    // Removes the trusses from their roof and renumbers the rest.
+    void deleteTrusses(const std::vector<logic_model::Truss*>& trusses);
+    // The trusses whose mark views were deleted lose their mark placement.
+    void resetTrussMarks(const std::vector<logic_model::Truss*>& trusses);
+
     // --- Ends and lengths of the selected roof beams (the roof side panel)
     // The first rafter of each selected truss (its last with last), or the
     // selected valley or ridge beams; nothing when the selection mixes kinds.

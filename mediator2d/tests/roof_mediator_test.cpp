@@ -157,6 +157,17 @@ TEST_F(RoofPart, TrussesOfOneLengthAndShapeShareANumber)
     roofs().numberTrusses();
     EXPECT_EQ(roofs().getTrussGroups().size(), 3u);
     EXPECT_NE(d->getName(), a->getName());
+
+    // Deleting the shortest truss renumbers the others; an empty list leaves no step.
+    roofs().deleteTrusses({b});
+    ASSERT_EQ(roof->getTrusses().size(), 3u);
+    EXPECT_EQ(a->getName(), "1");
+    EXPECT_EQ(c->getName(), "1");
+    EXPECT_EQ(d->getName(), "2");
+    const bool couldUndo = mediator().canUndo();
+    roofs().deleteTrusses({});
+    roofs().resetTrussMarks({});
+    EXPECT_EQ(mediator().canUndo(), couldUndo);
 }
 
 TEST_F(RoofPart, RidgeCrossingsInTheTrussHeightWindow)
