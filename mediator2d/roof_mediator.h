@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/values/point2d.h"
 #include "geometry/values/vector2d.h"
 #include "view2d/framework/view.h"
 
@@ -68,6 +69,12 @@ public:
     void deleteTrusses(const std::vector<logic_model::Truss*>& trusses);
     // The trusses whose mark views were deleted lose their mark placement.
     void resetTrussMarks(const std::vector<logic_model::Truss*>& trusses);
+
+    // Pins the marks of the current editor's selected views of that kind
+    // (columns, trusses, valley or ridge beams), in selection order, to the
+    // points in turn with the direction; other kinds change nothing.
+    void placeMarks(const math::geometry2D::Vector& direction, const std::vector<math::geometry2D::Point>& points,
+                    int kind);
 
     // --- Ends and lengths of the selected roof beams (the roof side panel)
     // The first rafter of each selected truss (its last with last), or the

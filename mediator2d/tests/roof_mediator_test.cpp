@@ -257,6 +257,24 @@ protected:
     }
 };
 
+TEST_F(RoofBeamEdits, MarksArePlacedInSelectionOrderForMarkableKindsOnly)
+{
+    Truss* first = slopedTruss(30.0, 0.0);
+    Truss* second = slopedTruss(30.0, 1000.0);
+    select(second);
+    select(first);
+    const std::vector<math::geometry2D::Point> points = {math::geometry2D::Point(1, 2), math::geometry2D::Point(3, 4)};
+    roofs().placeMarks(math::geometry2D::Vector(0, 1), points, model_editor::kRoofEdgeKind);
+    EXPECT_FALSE(first->isLabelPlaced());
+    EXPECT_FALSE(second->isLabelPlaced());
+    roofs().placeMarks(math::geometry2D::Vector(0, 1), points, model_editor::kTrussKind);
+    ASSERT_TRUE(second->isLabelPlaced());
+    ASSERT_TRUE(first->isLabelPlaced());
+    EXPECT_EQ(second->getLabelPosition().x, 1.0);
+    EXPECT_EQ(first->getLabelPosition().x, 3.0);
+    EXPECT_EQ(first->getLabelDirection().y, 1.0);
+}
+
 TEST_F(RoofBeamEdits, SlantEndWidthFollowsTheAngle)
 {
     struct Case {
