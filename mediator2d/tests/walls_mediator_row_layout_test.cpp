@@ -170,8 +170,9 @@ TEST_F(RowLayoutTest, AnAxisEndingShortOfTheLineShowsWithinHalfTheWallWidth)
         std::vector<std::string> names;
         walls().collectCrossingAxes(axisOf(wall), positions, names);
         ASSERT_EQ(positions.size(), c.expected) << c.gapFromHalfWidth;
-        if (c.expected)
+        if (c.expected) {
             EXPECT_NEAR(positions[0], 3000, 1e-6);
+        }
     }
 }
 
