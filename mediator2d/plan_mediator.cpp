@@ -5,6 +5,7 @@
 #include "geometry/values/numeric.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/roof_mediator.h"
+#include "mediator2d/slab_mediator.h"
 #include "mediator2d/walls_mediator.h"
 #include "model/core/house.h"
 #include "model/core/project.h"
@@ -79,6 +80,7 @@ void PlanMediator::runMarkPass(const std::function<void()>& output, const std::s
         applyMarkTemplate();
     else
         logic_model::expandMarkTemplate(markTemplate);
+    mediator->slab->updateBeamGroupMarks();
     house->markRoofParts();
     house->markColumns();
     house->markSlabBeams();

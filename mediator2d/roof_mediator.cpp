@@ -87,6 +87,29 @@ void RoofMediator::getRoofLevels(int index, double& lower, double& upper) const
     logic_model::currentHouse()->getRoof(index)->getWorldHeightRange(lower, upper);
 }
 
+void RoofMediator::deleteTrusses(const std::vector<logic_model::Truss*>& trusses)
+{
+    if (trusses.empty())
+        return;
+    {
+        logic_model::HouseUpdateGuard guard;
+        for (logic_model::Truss* truss : trusses) {
+            if (auto* roof = dynamic_cast<logic_model::Roof*>(truss->getParent()))
+                roof->removeTruss(truss);
+        }
+    }
+    numberTrusses();
+}
+
+void RoofMediator::resetTrussMarks(const std::vector<logic_model::Truss*>& trusses)
+{
+    if (trusses.empty())
+        return;
+    logic_model::HouseUpdateGuard guard;
+    for (logic_model::Truss* truss : trusses)
+        truss->resetLabel();
+}
+
 void RoofMediator::numberTrusses()
 {
     trussGroups.clear();

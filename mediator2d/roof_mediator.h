@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "geometry/values/point2d.h"
 #include "geometry/values/vector2d.h"
+#include "view2d/framework/view.h"
 
 namespace logic_model {
 class BeamEnd;
@@ -62,6 +64,18 @@ public:
     void shiftActiveRoofHeight();
     void getRoofLevels(int index, double& lower, double& upper) const;
 
+    // --- Trusses (nothing for an empty list)
+    // Removes the trusses from their roof and renumbers the rest.
+    void deleteTrusses(const std::vector<logic_model::Truss*>& trusses);
+    // The trusses whose mark views were deleted lose their mark placement.
+    void resetTrussMarks(const std::vector<logic_model::Truss*>& trusses);
+
+    // Pins the marks of the current editor's selected views of that kind
+    // (columns, trusses, valley or ridge beams), in selection order, to the
+    // points in turn with the direction; other kinds change nothing.
+    void placeMarks(const math::geometry2D::Vector& direction, const std::vector<math::geometry2D::Point>& points,
+                    int kind);
+
     // --- Ends and lengths of the selected roof beams (the roof side panel)
     // The first rafter of each selected truss (its last with last), or the
     // selected valley or ridge beams; nothing when the selection mixes kinds.
@@ -82,6 +96,16 @@ public:
     // The change along the beam for d: d itself, or in projection d over the
     // cosine of the beam's slope (d for a plumb beam).
     static double lengthChangeAlong(const logic_model::CommonBeam& beam, double d, bool inProjection);
+
+    // --- Views
+    // The roof editor's plan: the roof's points, edges, trusses, surfaces,
+    // valley and ridge beams (each placed mark just before its element), then
+    // every other roof's points and edges greyed. An invalid index gives the
+    // other roofs' views alone.
+    void makeRoofPlanViews(int index, model_editor::ViewList& views) const;
+    // The rafter scheme of a roof sheet: trusses, valley and ridge beams, each
+    // with its placed mark.
+    void makeRoofBeamsPlanViews(int index, model_editor::ViewList& views) const;
 
     // --- Numbering
     // Updates the trusses of every roof and names equal trusses (same length

@@ -10,6 +10,8 @@
 #include "mediator2d/roof_mediator.h"
 #include "model/core/update_guard.h"
 #include "model/roof/roof_beam.h"
+#include "model/roof/roof_edge_beam.h"
+#include "model/walls/column.h"
 #include "model/roof/truss.h"
 #include "model/walls/beam_end.h"
 #include "model/walls/beam_end_kinds.h"
@@ -50,6 +52,33 @@ double RoofMediator::lengthChangeAlong(const logic_model::CommonBeam& beam, doub
     if (std::fabs(slope - 90.0) < kPlumbTolerance)
         return d;
     return d / CosDeg(slope);
+}
+
+void RoofMediator::placeMarks(const math::geometry2D::Vector& direction,
+                              const std::vector<math::geometry2D::Point>& points, int kind)
+{
+    if (kind != model_editor::kColumnKind && kind != model_editor::kTrussKind &&
+        kind != model_editor::kEndaBeamKind && kind != model_editor::kRidgeBeamKind)
+        return;
+    model_editor::ViewList views;
+    editorManager().getSelectedViews(kind, views);
+    if (views.empty() || points.empty())
+        return;
+    logic_model::HouseUpdateGuard guard;
+    auto point = points.begin();
+    for (const auto& view : views) {
+        if (point == points.end())
+            break;
+        const void* element = view->getModelElement();
+        if (kind == model_editor::kColumnKind)
+            const_cast<logic_model::Column*>(static_cast<const logic_model::Column*>(element))
+                ->setMarkPlacement(*point, direction);
+        else if (kind == model_editor::kTrussKind)
+            trussOf(*view)->setLabelPlacement(*point, direction);
+        else if (auto* beam = dynamic_cast<logic_model::RoofEdgeBeam*>(beamOf(*view)))
+            beam->setLabelPlacement(*point, direction);
+        ++point;
+    }
 }
 
 void RoofMediator::collectSelectedRoofBeams(bool last, std::vector<logic_model::CommonBeam*>& beams,

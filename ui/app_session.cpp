@@ -2,6 +2,7 @@
 
 #include "editor/editors_manager.h"
 #include "editor/model_editor.h"
+#include "mediator2d/editor_manager_services.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/mediator_dialogs.h"
 #include "mediator2d/plan_mediator.h"
@@ -238,6 +239,17 @@ void AppSession::registerCommands(CommandTable& commands) {
                  enabledWhen([] { return View2D::mediatorDialogsInstalled() != nullptr; }));
     commands.add({3032}, [this] { startRemoteSupport(); });
     commands.add({2229}, [this] { openHelp(); });
+    // House-wide wall commands of the plan part; the plan shows the result.
+    auto planCommand = [](void (View2D::PlanMediator::*operation)()) {
+        return [operation] {
+            if (View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance()) {
+                (mediator->plan.get()->*operation)();
+                View2D::editorManager().updateCurrentEditor();
+            }
+        };
+    };
+    commands.add({2399}, planCommand(&View2D::PlanMediator::invertHalfLogs));
+    commands.add({2351}, planCommand(&View2D::PlanMediator::recomputeDishes));
 }
 
 void AppSession::rearmAutosave() {

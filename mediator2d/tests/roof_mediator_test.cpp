@@ -157,6 +157,17 @@ TEST_F(RoofPart, TrussesOfOneLengthAndShapeShareANumber)
     roofs().numberTrusses();
     EXPECT_EQ(roofs().getTrussGroups().size(), 3u);
     EXPECT_NE(d->getName(), a->getName());
+
+    // Deleting the shortest truss renumbers the others; an empty list leaves no step.
+    roofs().deleteTrusses({b});
+    ASSERT_EQ(roof->getTrusses().size(), 3u);
+    EXPECT_EQ(a->getName(), "1");
+    EXPECT_EQ(c->getName(), "1");
+    EXPECT_EQ(d->getName(), "2");
+    const bool couldUndo = mediator().canUndo();
+    roofs().deleteTrusses({});
+    roofs().resetTrussMarks({});
+    EXPECT_EQ(mediator().canUndo(), couldUndo);
 }
 
 TEST_F(RoofPart, RidgeCrossingsInTheTrussHeightWindow)
@@ -181,6 +192,52 @@ TEST_F(RoofPart, RidgeCrossingsInTheTrussHeightWindow)
     EXPECT_EQ(truss->getRidgeCrossingList(), std::vector<int>{1});
 }
 
+// The kinds of the views in order, with a trailing "-" for a disabled one.
+std::vector<std::string> kindsOf(const model_editor::ViewList& views)
+{
+    std::vector<std::string> kinds;
+    for (const auto& view : views)
+        kinds.push_back(std::to_string(view->getKind()) + (view->isEnabled() ? "" : "-"));
+    return kinds;
+}
+
+TEST_F(RoofPart, PlanViewsOfTheCurrentRoofAndGreyPointsOfTheOthers)
+{
+    const std::vector<Point> triangle = {Point(0, 0, 0), Point(4000, 0, 0), Point(0, 3000, 0)};
+    const std::vector<logic_model::RoofEdge> edges = {logic_model::RoofEdge(0, 1), logic_model::RoofEdge(1, 2),
+                                                      logic_model::RoofEdge(2, 0)};
+    Roof* other = addRoof("Другая");
+    other->setGeometry(triangle, edges);
+    Roof* roof = addRoof("Текущая");
+    roof->setGeometry({Point(0, 0, 0), Point(4000, 0, 0)}, {logic_model::RoofEdge(0, 1)});
+    Truss* marked = addTruss(roof, {Point(0, 0, 0), Point(3000, 0, 0)});
+    marked->setLabelPlacement(math::geometry2D::Point(10, 10), math::geometry2D::Vector(1, 0));
+    addTruss(roof, {Point(0, 1000, 0), Point(3000, 1000, 0)});  // mark never placed
+    logic_model::RidgeBeam* ridge = addRidge(roof, Point(-1000, 1800, 3000), Point(1000, 1800, 3000));
+    ridge->setLabelPlacement(math::geometry2D::Point(0, 0), math::geometry2D::Vector(0, 1));
+
+    model_editor::ViewList views;
+    roofs().makeRoofPlanViews(1, views);
+    std::vector<std::string> expected = {"11", "11", "12", "15", "14", "14"};
+    for (unsigned i = 0; i < roof->getSurfaceCount(); ++i)
+        expected.push_back("13");
+    for (const char* k : {"16", "20", "11-", "11-", "11-", "12-", "12-", "12-"})
+        expected.push_back(k);
+    EXPECT_EQ(kindsOf(views), expected);
+
+    // The rafter scheme: members and their placed marks only.
+    views.clear();
+    roofs().makeRoofBeamsPlanViews(1, views);
+    EXPECT_EQ(kindsOf(views), (std::vector<std::string>{"15", "14", "14", "16", "20"}));
+
+    // An invalid index: the other roofs' points and edges alone.
+    views.clear();
+    roofs().makeRoofPlanViews(5, views);
+    EXPECT_EQ(views.size(), 3u + 3u + 2u + 1u);
+    for (const auto& view : views)
+        EXPECT_FALSE(view->isEnabled());
+}
+
 class RoofBeamEdits : public RoofPart {
 protected:
     void select(Truss* truss)
@@ -199,6 +256,24 @@ protected:
         roof = addRoof();
     }
 };
+
+TEST_F(RoofBeamEdits, MarksArePlacedInSelectionOrderForMarkableKindsOnly)
+{
+    Truss* first = slopedTruss(30.0, 0.0);
+    Truss* second = slopedTruss(30.0, 1000.0);
+    select(second);
+    select(first);
+    const std::vector<math::geometry2D::Point> points = {math::geometry2D::Point(1, 2), math::geometry2D::Point(3, 4)};
+    roofs().placeMarks(math::geometry2D::Vector(0, 1), points, model_editor::kRoofEdgeKind);
+    EXPECT_FALSE(first->isLabelPlaced());
+    EXPECT_FALSE(second->isLabelPlaced());
+    roofs().placeMarks(math::geometry2D::Vector(0, 1), points, model_editor::kTrussKind);
+    ASSERT_TRUE(second->isLabelPlaced());
+    ASSERT_TRUE(first->isLabelPlaced());
+    EXPECT_EQ(second->getLabelPosition().x, 1.0);
+    EXPECT_EQ(first->getLabelPosition().x, 3.0);
+    EXPECT_EQ(first->getLabelDirection().y, 1.0);
+}
 
 TEST_F(RoofBeamEdits, SlantEndWidthFollowsTheAngle)
 {

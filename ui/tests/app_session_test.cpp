@@ -6,6 +6,7 @@
 #include "mediator2d/plan_mediator.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/core/house.h"
+#include "model/walls/wall.h"
 #include "model/core/profile_library.h"
 #include "model/core/programm.h"
 #include "model/core/project.h"
@@ -238,6 +239,18 @@ TEST_F(AppSessionTest, CommandsAreRegisteredUnderTheirMenuToolbarAndKeyIds) {
     ui->answerMessage(MessageResult::No);
     EXPECT_TRUE(commands.run(2468));
     EXPECT_EQ("Будут удалены все данные о модели! Продолжить?", ui->messages().at(0).text);
+}
+
+TEST_F(AppSessionTest, HalfLogInversionAndNotchRecomputationAreCommands) {
+    AppSession session(dataFolder);
+    gui::CommandTable commands;
+    session.registerCommands(commands);
+    drawWalls(1);
+    house().getWall(0)->setWallType(3);
+    EXPECT_TRUE(commands.run(2399));
+    EXPECT_EQ(4, house().getWall(0)->getWallType());
+    EXPECT_TRUE(commands.run(2351));
+    EXPECT_EQ(1, house().getWallsCount());
 }
 
 TEST_F(AppSessionTest, MissingRemoteSupportProgramGetsAClearMessage) {
