@@ -8,7 +8,6 @@
 #include <set>
 #include <utility>
 
-#include "ui/key_commands.h"
 #include "ui/main_view_commands.h"
 #include "ui/main_view_viewport.h"
 
@@ -18,6 +17,10 @@ class EditorsManagerImpl;
 }  // namespace model_editor
 
 namespace gui {
+
+// Declared with its underlying type so that this header stays free of the
+// key tables (whose names clash with the X11 macros some windows include).
+enum class EditorOperation : int;
 
 class MainFrameState;
 class MenuPathManager;

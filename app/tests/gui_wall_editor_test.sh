@@ -1,0 +1,46 @@
+#!/bin/bash
+# Drives the wall editor with real input (xdotool) on the headless-made
+# project of four walls: the first wall picked in the plan, F4 opens its
+# course layout, which must look unlike the plan; the program then ends
+# cleanly. Pictures go to the output folder.
+# Usage: gui_wall_editor_test.sh <tarvel executable> <fixture helper> <output folder>
+# Exit 77 (skipped) without a display, xdotool or ImageMagick.
+set -u
+
+program=$(readlink -f "$1")
+helper=$(readlink -f "$2")
+out=$3
+
+if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
+    echo "no DISPLAY, xdotool or ImageMagick: skipped"
+    exit 77
+fi
+
+mkdir -p "$out"
+out=$(readlink -f "$out")
+export XDG_DATA_HOME="$out/wall-editor-data"
+rm -rf "$XDG_DATA_HOME"
+project="$out/gui_wall_editor.tvp"
+pid=
+
+. "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
+
+rm -f "$project" "$out"/gui_wall_*.png "$out"/run-wall-editor.log
+"$helper" make "$project" || fail "the helper made no project"
+
+"$program" "$project" >"$out/run-wall-editor.log" 2>&1 &
+pid=$!
+main=$(wait_window "Tarvel - $project") || fail "no main window \"Tarvel - $project\""
+keys "$main" Home F3
+shot "$main" "$out/gui_wall_plan.png"
+
+# The plan fits the window: the first wall runs up its left side.
+click_at "$main" 322 600
+keys "$main" F4
+shot "$main" "$out/gui_wall_before.png"
+diff=$(picture_difference "$out/gui_wall_plan.png" "$out/gui_wall_before.png")
+awk -v d="$diff" 'BEGIN { exit !(d > 0.0001) }' || fail "F4 left the plan as it was ($diff)"
+
+exit_program "$main"
+[ -s "$out/gui_wall_before.png" ] || fail "no gui_wall_before.png"
+echo "wall editor: pictures written"
