@@ -4,8 +4,7 @@
 // the list and the current report, its current page and page navigation, the
 // sheet settings, the default title block, re-layout, the views of a page,
 // the drawing report made from an editor's views, the PDF and DXF exports and
-// printing. It keeps
-// no state of its own; everything lives in the project.
+// printing. It keeps no state of its own; everything lives in the project.
 #include <list>
 #include <string>
 
