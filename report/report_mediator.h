@@ -3,8 +3,8 @@
 // the report commands, the reports panel and the report and print editors:
 // the list and the current report, its current page and page navigation, the
 // sheet settings, the default title block, re-layout, the views of a page,
-// the drawing report made from an editor's views and the PDF export. It keeps
-// no state of its own; everything lives in the project.
+// the drawing report made from an editor's views, the PDF and DXF exports and
+// printing. It keeps no state of its own; everything lives in the project.
 #include <list>
 #include <string>
 
