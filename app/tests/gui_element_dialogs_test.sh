@@ -38,7 +38,7 @@ shot "$main" "$out/gui_profile_plan_before.png"
 
 # The plan fits the window: the first wall runs up its left side.
 pick_first_wall() {
-    click_at "$main" 322 600
+    click_at "$main" 432 500
 }
 
 # A menu of the main window by its title's place, then its item.

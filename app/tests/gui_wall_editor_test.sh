@@ -35,7 +35,7 @@ keys "$main" Home F3
 shot "$main" "$out/gui_wall_plan.png"
 
 # The plan fits the window: the first wall runs up its left side.
-click_at "$main" 322 600
+click_at "$main" 432 500
 keys "$main" F4
 shot "$main" "$out/gui_wall_before.png"
 diff=$(picture_difference "$out/gui_wall_plan.png" "$out/gui_wall_before.png")
