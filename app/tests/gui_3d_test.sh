@@ -23,50 +23,9 @@ export XDG_DATA_HOME="$out/data"
 project="$out/house.tvp"
 pid=
 
-fail() {
-    echo "FAIL: $*"
-    [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
-    [ -f "$out/run.log" ] && tail -n 40 "$out/run.log"
-    exit 1
-}
-
-find_window() {
-    local id
-    for id in $(xwininfo -root -tree | grep -F "\"$1\": " | awk '{print $1}'); do
-        if xwininfo -id "$id" | grep -q "Map State: IsViewable"; then
-            printf '%d\n' "$id"
-            return
-        fi
-    done
-}
-
-wait_window() {
-    local name=$1 i id
-    for i in $(seq 1 100); do
-        [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null && return 1
-        id=$(find_window "$name")
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.2
-    done
-    return 1
-}
-
-keys() {
-    xdotool windowfocus --sync "$1" 2>/dev/null
-    shift
-    xdotool key --delay 60 "$@"
-    sleep 0.4
-}
-
-shot() {
-    sleep 2
-    import -window "$1" "$2" || fail "no screenshot $2"
-}
-
-# Mean absolute difference of two pictures, 0 (same) to 1.
-difference() {
-    compare -metric MAE "$1" "$2" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p'
-}
+# The 3D view needs a little longer than a 2D editor before its picture settles.
+shot_settle=2
+. "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
 
 # The colour of the picture's middle as "r,g,b".
 middle() {
@@ -86,26 +45,26 @@ shot "$main" "$out/plan.png"
 keys "$main" F7
 shot "$main" "$out/3d.png"
 [ "$(middle "$out/plan.png")" != "$(middle "$out/3d.png")" ] || fail "F7 left the middle of the view as in the plan"
-d=$(difference "$out/plan.png" "$out/3d.png")
+d=$(picture_difference "$out/plan.png" "$out/3d.png")
 awk -v d="$d" 'BEGIN { exit !(d > 0.05) }' || fail "the 3D view looks like the plan ($d)"
 
 keys "$main" Tab
 shot "$main" "$out/tab.png"
-d=$(difference "$out/3d.png" "$out/tab.png")
+d=$(picture_difference "$out/3d.png" "$out/tab.png")
 awk -v d="$d" 'BEGIN { exit !(d > 0.01) }' || fail "Tab left the picture as it was ($d)"
 
 # The plan editor's button of the selector toolbar (the second on the left).
 xdotool mousemove --window "$main" 22 122 click 1
 sleep 0.5
 shot "$main" "$out/plan_again.png"
-d=$(difference "$out/plan.png" "$out/plan_again.png")
+d=$(picture_difference "$out/plan.png" "$out/plan_again.png")
 awk -v d="$d" 'BEGIN { exit !(d < 0.02) }' || fail "the plan editor did not come back ($d)"
 
 keys "$main" F7
 shot "$main" "$out/3d_again.png"
 # The camera stands where it was left; only the trees are drawn anew.
-again=$(difference "$out/tab.png" "$out/3d_again.png")
-first=$(difference "$out/3d.png" "$out/3d_again.png")
+again=$(picture_difference "$out/tab.png" "$out/3d_again.png")
+first=$(picture_difference "$out/3d.png" "$out/3d_again.png")
 awk -v a="$again" -v f="$first" 'BEGIN { exit !(a < f) }' ||
     fail "F7 again did not show the picture of the moment of leaving ($again against $first)"
 

@@ -75,8 +75,10 @@ click_at() {
     sleep 0.4
 }
 
+# A screenshot of the window once its picture has settled ($shot_settle
+# seconds, 1 unless the sourcing script sets it).
 shot() {
-    sleep 1
+    sleep "${shot_settle:-1}"
     import -window "$1" "$2" || fail "no screenshot $2"
 }
 
