@@ -36,10 +36,13 @@ function(tarvel_add_layer name)
   target_link_libraries(tarvel_${name} PUBLIC ${A_LINKS})
 endfunction()
 
-# tarvel_add_tests(<name> DIRS <dir>... LINKS <target>...)
+# tarvel_add_tests(<name> [ON_DISPLAY] DIRS <dir>... LINKS <target>...)
 # One test program per layer; every test is registered with CTest.
+# ON_DISPLAY: the tests open windows on the one test display, where focus,
+# stacking and window searches are shared, so they run one at a time (other
+# tests still run beside them).
 function(tarvel_add_tests name)
-  cmake_parse_arguments(A "" "" "DIRS;LINKS" ${ARGN})
+  cmake_parse_arguments(A "ON_DISPLAY" "" "DIRS;LINKS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS A_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
@@ -53,8 +56,11 @@ function(tarvel_add_tests name)
   target_link_libraries(tarvel_${name}_tests PRIVATE ${A_LINKS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(tarvel_${name}_tests PRIVATE
       TARVEL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
-  gtest_discover_tests(tarvel_${name}_tests DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data")
+  set(properties ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data")
+  if(A_ON_DISPLAY)
+    list(APPEND properties RESOURCE_LOCK test_display)
+  endif()
+  gtest_discover_tests(tarvel_${name}_tests DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
 endfunction()
 
 # tarvel_add_bench(<name> DIRS <dir>... LINKS <target>...)

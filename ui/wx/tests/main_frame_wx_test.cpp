@@ -120,15 +120,23 @@ TEST_F(WxMainFrameTest, AKeyRunsItsCommandOnce)
     int runs = 0;
     frame->commands().add({kCmdNew}, [&runs] { ++runs; });
     // Real input as a user types it; without a window manager the frame is
-    // handed the keyboard first.
-    ASSERT_EQ(std::system("xdotool search --onlyvisible --name '^Tarvel - Untitled.tvp$' windowfocus --sync"), 0);
-    pump();
-    frame->canvas()->SetFocus();
-    pump();
-    ASSERT_EQ(std::system("xdotool key ctrl+n"), 0);
-    for (int i = 0; i < 50 && runs == 0; ++i) {
+    // handed the keyboard first. Other test programs share the test display:
+    // a window of theirs that vanishes during the search fails it, and one
+    // that takes the focus takes the key, so a key that never arrived is
+    // typed again (one that arrived is never typed twice).
+    for (int attempt = 0; attempt < 5 && runs == 0; ++attempt) {
+        if (std::system("xdotool search --onlyvisible --name '^Tarvel - Untitled.tvp$' windowfocus --sync") != 0) {
+            wxMilliSleep(200);
+            continue;
+        }
         pump();
-        wxMilliSleep(20);
+        frame->canvas()->SetFocus();
+        pump();
+        ASSERT_EQ(std::system("xdotool key ctrl+n"), 0);
+        for (int i = 0; i < 50 && runs == 0; ++i) {
+            pump();
+            wxMilliSleep(20);
+        }
     }
     pump();
     EXPECT_EQ(runs, 1);
