@@ -171,6 +171,18 @@ public:
 
     using CheckedReading::load;
 
+    // Boost's binary reader takes a tracking flag as raw memory (its own
+    // overload for the flag is never chosen), so the byte is checked before
+    // any bool holds it.
+    void load(boost::archive::tracking_type& t) {
+        unsigned char byte = 0;
+        this->load_binary(&byte, 1);
+        if (byte > 1) {
+            throw ArchiveRefused("a tracking flag of " + std::to_string(byte));
+        }
+        t = boost::archive::tracking_type(byte != 0);
+    }
+
     // Any byte but 0 and 1 is no truth value, and no bool may hold it.
     void load(bool& t) {
         unsigned char byte = 0;
