@@ -74,7 +74,7 @@ struct BeamsGroupRecord {
     std::string text;
 };
 
-// One line of the joist list of the specifications.
+// One line of the joist list of the part lists.
 struct CoverBeamRecord {
     std::string name;
     double height = 0.0;

@@ -1,5 +1,5 @@
 // The read-only side of the slab part: the views of a slab plan and the slab
-// quantities of the specifications.
+// quantities of the part lists.
 #include <cmath>
 
 #include <boost/make_shared.hpp>

@@ -40,13 +40,13 @@ bool ReportAxisWallsParam::equals(const ReportParam& other) const
     // Collinear is enough, overlapping or not.
     const int overlap = math::geometry3D::segmentsOverlap(onPlan(axisStart), onPlan(axisEnd), onPlan(o->axisStart),
                                                           onPlan(o->axisEnd), &from, &to, false);
-    return overlap != -1 && specification == o->specification;
+    return overlap != -1 && partList == o->partList;
 }
 
 bool ReportSlabParam::equals(const ReportParam& other) const
 {
     const auto* o = sameKind(*this, other);
-    return o && math::round(slabLevel, 0) == math::round(o->slabLevel, 0) && specification == o->specification &&
+    return o && math::round(slabLevel, 0) == math::round(o->slabLevel, 0) && partList == o->partList &&
            slabNumber == o->slabNumber;
 }
 

@@ -62,7 +62,7 @@ private:
     }
 };
 
-// The notch specification.
+// The notch table.
 class ReportDishSpecificationParam : public ReportParam {
 public:
     static constexpr int kType = 10;
@@ -110,7 +110,7 @@ private:
     }
 };
 
-// The column specification.
+// The column table.
 class ReportColumnSpecif : public ReportParam {
 public:
     static constexpr int kType = 16;
@@ -142,7 +142,7 @@ private:
     }
 };
 
-// A floor plan (rows fromRow..toRow, zero-based), or the summary specification
+// A floor plan (rows fromRow..toRow, zero-based), or the summary part list
 // (-1, -1, summary).
 class ReportFloorParam : public ReportParam {
 public:
@@ -177,7 +177,7 @@ private:
     }
 };
 
-// The row-layout drawing (specification false) or specification of a wall axis.
+// The row-layout drawing (partList false) or the part list of a wall axis.
 // Reports of one axis match even after it was lengthened or shortened.
 class ReportAxisWallsParam : public ReportParam {
 public:
@@ -186,20 +186,20 @@ public:
     bool equals(const ReportParam& other) const override;
     int getType() const override { return kType; }
 
-    void set(const math::geometry3D::Point& start, const math::geometry3D::Point& end, bool isSpecification)
+    void set(const math::geometry3D::Point& start, const math::geometry3D::Point& end, bool isPartListOnly)
     {
         axisStart = start;
         axisEnd = end;
-        specification = isSpecification;
+        partList = isPartListOnly;
     }
     math::geometry3D::Point getAxisStart() const { return axisStart; }
     math::geometry3D::Point getAxisEnd() const { return axisEnd; }
-    bool isSpecification() const { return specification; }
+    bool isPartList() const { return partList; }
 
 private:
     math::geometry3D::Point axisStart;
     math::geometry3D::Point axisEnd;
-    bool specification = false;
+    bool partList = false;
 
     friend class boost::serialization::access;
     template <class Archive>
@@ -208,11 +208,11 @@ private:
         ar& boost::serialization::make_nvp("ReportParam", boost::serialization::base_object<ReportParam>(*this));
         ar& boost::serialization::make_nvp("axisStart", axisStart);
         ar& boost::serialization::make_nvp("axisEnd", axisEnd);
-        ar& boost::serialization::make_nvp("specification", specification);
+        ar& boost::serialization::make_nvp("partList", partList);
     }
 };
 
-// A slab plan or specification; levels match in whole millimetres.
+// A slab plan or its part list; levels match in whole millimetres.
 class ReportSlabParam : public ReportParam {
 public:
     static constexpr int kType = 5;
@@ -220,20 +220,20 @@ public:
     bool equals(const ReportParam& other) const override;
     int getType() const override { return kType; }
 
-    void init(double level, bool isSpecification, int number)
+    void init(double level, bool isPartListOnly, int number)
     {
         slabLevel = level;
-        specification = isSpecification;
+        partList = isPartListOnly;
         slabNumber = number;
     }
     double getLevel() const { return slabLevel; }
     int getSlabNumber() const { return slabNumber; }
-    bool isSpecification() const { return specification; }
+    bool isPartList() const { return partList; }
 
 private:
     double slabLevel = 0.0;
     int slabNumber = 0;
-    bool specification = false;
+    bool partList = false;
 
     friend class boost::serialization::access;
     template <class Archive>
@@ -242,11 +242,11 @@ private:
         ar& boost::serialization::make_nvp("ReportParam", boost::serialization::base_object<ReportParam>(*this));
         ar& boost::serialization::make_nvp("slabLevel", slabLevel);
         ar& boost::serialization::make_nvp("slabNumber", slabNumber);
-        ar& boost::serialization::make_nvp("specification", specification);
+        ar& boost::serialization::make_nvp("partList", partList);
     }
 };
 
-// A row specification: zero-based first row, one-based last row.
+// A row part list: zero-based first row, one-based last row.
 class ReportRowsSpecificationParam : public ReportParam {
 public:
     static constexpr int kType = 6;
@@ -392,7 +392,7 @@ private:
     }
 };
 
-// A roof specification.
+// A roof part list.
 class ReportRoofBeamsParam : public ReportParam {
 public:
     static constexpr int kType = 17;

@@ -20,9 +20,9 @@ TEST(ReportParams, SlabLevelsMatchInWholeMillimetresTiesDown)
     EXPECT_TRUE(reference.equals(slabAt(3000.4)));
     EXPECT_TRUE(reference.equals(slabAt(3000.5)));
     EXPECT_FALSE(reference.equals(slabAt(3000.6)));
-    ReportSlabParam specification;
-    specification.init(3000, true, 0);
-    EXPECT_FALSE(reference.equals(specification));
+    ReportSlabParam partList;
+    partList.init(3000, true, 0);
+    EXPECT_FALSE(reference.equals(partList));
 }
 
 ReportAxisWallsParam axis(Point start, Point end)

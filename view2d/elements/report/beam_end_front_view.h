@@ -1,5 +1,5 @@
 #pragma once
-// The beam-end detail of the beam-end specification seen from the side of
+// The beam-end detail of the beam-end table seen from the side of
 // the log: a schematic piece of beam whose end shows the slant, step or arc
 // cut at the corner its cut type names, or the line of a slot or tenon, with
 // the end's sizes written beside it. The proportions are fixed; only the

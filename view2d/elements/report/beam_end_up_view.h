@@ -1,5 +1,5 @@
 #pragma once
-// The beam-end detail of the beam-end specification seen from above: the
+// The beam-end detail of the beam-end table seen from above: the
 // slot, tenon or dovetail of the end and the flat cuts at it, with their
 // sizes; slant, step and arc cuts show only as the line where they begin.
 // The proportions are fixed; only the texts come from the end.

@@ -1,5 +1,5 @@
 #pragma once
-// The count pictogram of a specification table: one square per piece of a
+// The count pictogram of a part-list table: one square per piece of a
 // group of equal parts, laid out in rows across the cell.
 #include "view2d/framework/view.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The sketch of a part that is not a log (cover beam, column, free, sill or
-// roof member) for the specification tables and cutting maps: its rectangle
+// roof member) for the part-list tables and cutting maps: its rectangle
 // of length by section height and one overall length dimension below it.
 #include "view2d/framework/composite_view.h"
 

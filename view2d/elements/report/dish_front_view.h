@@ -1,5 +1,5 @@
 #pragma once
-// The notch detail of the notch specification, seen from the side of the
+// The notch detail of the notch table, seen from the side of the
 // log: a schematic piece of log 1000 long with the notch, 250 wide, cut into
 // its middle, and the notch's sizes. Only the log's height and the texts
 // come from the model; nothing depends on where the notch lies or its angle.

@@ -1,5 +1,5 @@
 #pragma once
-// The notch detail of the notch specification seen from above: a piece of
+// The notch detail of the notch table seen from above: a piece of
 // the log drawn to its width, the crossing member at the notch angle (passing
 // through, ending inside the log, or a dovetail tenon), both axes, the angle
 // with its arc and text, and the entry's dimensions. Built anew at each call.

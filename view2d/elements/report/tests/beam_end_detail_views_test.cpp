@@ -1,4 +1,4 @@
-// The beam-end details of the beam-end specification: the fixed schematic
+// The beam-end details of the beam-end table: the fixed schematic
 // piece, the cut drawn at the corner its cut type names, and the sizes
 // written where the flat cuts leave room.
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// The notch details of the notch specification: the side view with its
+// The notch details of the notch table: the side view with its
 // drawing cases and dimensions, and the top view with the crossing member,
 // its angle and entry.
 #include <gtest/gtest.h>
