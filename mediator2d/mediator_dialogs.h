@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/values/point2d.h"
 #include "model/core/project_params.h"
 #include "model/walls/embrasure_contour.h"
 #include "model/walls/embrasure_placement.h"
@@ -16,7 +17,21 @@ class Beam;
 
 namespace View2D {
 
+namespace Service {
+class TextLabel;
+}
+
 struct RoofBeamEndsRequest;
+
+// "Редактирование текста надписи" on a label, which the dialog edits in place:
+// text, alignments, font, colour. For a new label the dialog first resets its
+// font ("Arial" 16, no style), colour (black) and alignments (2, 2), and on OK
+// places it at the point.
+struct TextLabelRequest {
+    Service::TextLabel* label = nullptr;
+    bool isNew = false;
+    math::geometry2D::Point at;
+};
 
 // What the opening dialog edits in place, and what it is told about the wall.
 struct EmbrasureDialogRequest {
@@ -94,6 +109,12 @@ public:
     }
     // "Торцы брусков" on the roof beams' ends; true when confirmed.
     virtual bool editRoofBeamEnds(RoofBeamEndsRequest& request)
+    {
+        (void)request;
+        return false;
+    }
+    // The label dialog; true when the user confirmed a label with text.
+    virtual bool editTextLabel(TextLabelRequest& request)
     {
         (void)request;
         return false;
