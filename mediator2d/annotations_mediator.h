@@ -3,12 +3,14 @@
 // editors and report drawings. The guide segments the user adds are kept here
 // for the whole run of the program: every editor shows them, and neither an
 // editor switch nor a new project drops them.
+#include <functional>
 #include <list>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
 
 #include "geometry/values/point2d.h"
+#include "geometry/values/extent.h"
 #include "geometry/values/point3d.h"
 #include "view2d/annotations/guide_segment.h"
 #include "mediator2d/editor_view_set.h"
@@ -89,6 +91,11 @@ public:
     void addAxis(const boost::shared_ptr<Service::Axis>& axis, bool atFront, model_editor::EditorViewSet& set) const;
     void addSlabLevel(double level, double xFrom, double xTo, bool wallAbove, bool upper,
                       model_editor::EditorViewSet& set) const;
+    // The house's axes that reach the plan rectangle (the extent's height
+    // range is ignored), with their bubbles outside it and dimension chains
+    // between neighbouring straight axes; with edge dimensions also out to
+    // the rectangle's edges and over its whole width and height.
+    void addRoofAxes(math::Extent extent, bool withEdgeDimensions, model_editor::EditorViewSet& set) const;
     void addLabelSynchro(const boost::shared_ptr<Service::LabelSynchro>& synchro,
                          model_editor::EditorViewSet& set) const;
 
@@ -152,6 +159,20 @@ public:
     Logic2DMediatorImpl* const mediator;
 
 private:
+    // The straight axes of one direction met so far: how many, and the
+    // coordinates of the first and the last.
+    struct StraightRun {
+        int count = 0;
+        double first = 0.0;
+        double last = 0.0;
+    };
+    // The chains of one side of a roof plan: the first and last straight axes
+    // out to the edges low and high, the overall chain, and the bubbles'
+    // indices beyond them; at(c) is the chain's point at coordinate c.
+    void layChains(const StraightRun& run, double low, double high,
+                   const std::function<math::geometry2D::Point(double)>& at, bool upwards, bool withEdgeDimensions,
+                   const std::vector<boost::shared_ptr<Service::Axis>>& axes, model_editor::EditorViewSet& set) const;
+
     SegmentList segments_;
 };
 
