@@ -67,23 +67,25 @@ void PlanMediator::runMarkPass(const std::function<void()>& output, const std::s
 {
     WaitGuard wait;
     ClearMarksOnExit clear{*this};
-    logic_model::House* house = logic_model::currentHouse();
     {
+        // The pass is one command to the user, so one undo step: the steps
+        // that bracket themselves nest in this one.
         logic_model::HouseUpdateGuard guard;
-        guard.house()->removeEmptyWalls();
+        logic_model::House* house = guard.house();
+        house->removeEmptyWalls();
+        recomputeDishes();
+        mediator->walls->markFlatCuts();
+        mediator->walls->markBeamEnds();
+        mediator->roof->numberTrusses();
+        if (markTemplate.empty())
+            applyMarkTemplate();
+        else
+            logic_model::expandMarkTemplate(markTemplate);
+        mediator->slab->updateBeamGroupMarks();
+        house->markRoofParts();
+        house->markColumns();
+        house->markSlabBeams();
     }
-    recomputeDishes();
-    mediator->walls->markFlatCuts();
-    mediator->walls->markBeamEnds();
-    mediator->roof->numberTrusses();
-    if (markTemplate.empty())
-        applyMarkTemplate();
-    else
-        logic_model::expandMarkTemplate(markTemplate);
-    mediator->slab->updateBeamGroupMarks();
-    house->markRoofParts();
-    house->markColumns();
-    house->markSlabBeams();
     if (output)
         output();
 }
