@@ -6,6 +6,7 @@
 #include <boost/make_shared.hpp>
 
 #include "mediator_test_support.h"
+#include "geometry/skeleton/roof_edge.h"
 #include "model/roof/ridge_beam.h"
 #include "model/roof/roof.h"
 #include "model/roof/truss.h"
@@ -374,6 +375,78 @@ TEST_F(RoofPart, AxisCrossingsByDistanceWithHouseAxisIndices)
         ASSERT_LT(axes[i], static_cast<int>(all.size()));
         EXPECT_NEAR(all[axes[i]]->getStartPoint().z(), xs[i], 1e-6);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A square roof of four points at the base height, edged round.
+void makeSquare(View2D::RoofMediator& roofs, int index, double side)
+{
+    roofs.setRoofContour(index, {Point(0, 0, 0), Point(side, 0, 0), Point(side, 0, side), Point(0, 0, side)},
+                         {logic_model::RoofEdge(0, 1), logic_model::RoofEdge(1, 2), logic_model::RoofEdge(2, 3),
+                          logic_model::RoofEdge(3, 0)});
+}
+
+TEST_F(RoofPart, SelectionMovesByThePlanVectorAsModelVector)
+{
+    Roof* roof = addRoof();
+    makeSquare(roofs(), 0, 4000);
+    ASSERT_EQ(roof->getPointCount(), 4);
+    Truss* truss = addTruss(roof, {Point(0, 1000, 0), Point(4000, 1000, 0)});
+    logic_model::RidgeBeam* ridge = addRidge(roof, Point(0, 2000, 0), Point(4000, 2000, 0));
+    // Members keep their points in the roof's coordinates (z up).
+    auto world = [roof](const Point& p) { return roof->roofToWorld(p); };
+    const Point point0 = roof->getWorldPoint(0);
+    // A truss stands in its own frame; its rafters are made anew after a move.
+    auto trussStartInWorld = [&] { return world(truss->localTransform().apply(Point())); };
+    const Point trussStart = trussStartInWorld();
+    const Point ridgeMid = world(ridge->getStartPoint() + (ridge->getEndPoint() - ridge->getStartPoint()) / 2.0);
+    mediator().clearHistory();
+
+    roofs().moveSelection(0, {}, {}, {}, {}, math::geometry2D::Vector(100, 50));
+    EXPECT_FALSE(mediator().canUndo());
+    roofs().moveSelection(0, {0, 1, 2, 3}, {truss}, {}, {ridge}, math::geometry2D::Vector(100, 50));
+    const V3 expected(50, 0, 100);
+    EXPECT_EQ(roof->getWorldPoint(0), point0 + expected);
+    EXPECT_EQ(trussStartInWorld(), trussStart + expected);
+    EXPECT_EQ(world(ridge->getStartPoint() + (ridge->getEndPoint() - ridge->getStartPoint()) / 2.0),
+              ridgeMid + expected);
+    ASSERT_TRUE(mediator().canUndo());
+    mediator().undo();
+    EXPECT_FALSE(mediator().canUndo());
+}
+
+TEST_F(RoofPart, RidgeTableCountsBeamsOfOneRoundedLength)
+{
+    struct Case {
+        double a, b;
+        std::size_t rows;
+    };
+    for (const Case& c : {Case{2999.6, 3000.4, 1u}, Case{3000.4, 3000.6, 2u}}) {
+        project().newProject();
+        Roof* roof = addRoof();
+        addRidge(roof, Point(0, 0, 0), Point(c.a, 0, 0));
+        addRidge(roof, Point(0, 1000, 0), Point(c.b, 1000, 0));
+        std::list<View2D::RoofBeamTableRow> rows;
+        roofs().fillRidgeBeamsTable(0, rows);
+        ASSERT_EQ(rows.size(), c.rows);
+        EXPECT_EQ(rows.front().count, c.rows == 1 ? 2 : 1);
+        EXPECT_EQ(rows.front().profileName, "Брус");
+        roofs().fillRidgeBeamsTable(5, rows);
+        EXPECT_EQ(rows.size(), c.rows);
+    }
+}
+
+TEST_F(RoofPart, PointsAreDeletedFromTheHighestNumber)
+{
+    Roof* roof = addRoof();
+    makeSquare(roofs(), 0, 4000);
+    const Point last = roof->getWorldPoint(3);
+    roofs().deleteRoofPoints(0, {0, 1});
+    ASSERT_EQ(roof->getPointCount(), 2);
+    EXPECT_EQ(roof->getWorldPoint(1), last);
 }
 
 }  // namespace
