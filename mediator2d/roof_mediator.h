@@ -10,6 +10,7 @@
 #include "geometry/values/affine3d.h"
 #include "geometry/values/point3d.h"
 #include "geometry/values/vector2d.h"
+#include "mediator2d/editor_view_set.h"
 #include "view2d/framework/view.h"
 
 namespace logic_model {
@@ -184,6 +185,21 @@ public:
     // The rafter scheme of a roof sheet: trusses, valley and ridge beams, each
     // with its placed mark.
     void makeRoofBeamsPlanViews(int index, model_editor::ViewList& views) const;
+    // A slope dimension over every surface of the roof, then the wall axes of
+    // the foundation-plan variant.
+    void addSurfaceOutlines(int index, model_editor::EditorViewSet& set) const;
+    // The roof outline of a sheet: its edges, and a slope dimension per
+    // surface (no axes).
+    void makeRoofOutlineViews(int index, model_editor::ViewList& views, model_editor::EditorViewSet& set) const;
+    // The walls and columns under the roof: the roof's height range, clipped
+    // to its plan box.
+    void makeRoofUnderlayViews(int index, model_editor::ViewList& views) const;
+    // The side drawing of a truss: its rafters with their lengths, its
+    // height, the ridge beams it meets in section and, under it, the axes it
+    // crosses with their chain and the walls on them in section. The set is
+    // emptied first; a truss without rafters gives nothing.
+    void makeTrussSheetViews(logic_model::Truss& truss, model_editor::ViewList& views,
+                             model_editor::EditorViewSet& set) const;
 
     // --- Numbering
     // Updates the trusses of every roof and names equal trusses (same length
@@ -199,6 +215,8 @@ public:
     Logic2DMediatorImpl* const mediator;
 
 private:
+    void addSlopeDimensions(const logic_model::Roof& roof,
+                            std::vector<boost::shared_ptr<Service::Dimension>>& dimensions) const;
     void transformSelection(int index, const std::vector<int>& points, const std::vector<logic_model::Truss*>& trusses,
                             const std::vector<logic_model::EndaBeam*>& endaBeams,
                             const std::vector<logic_model::RidgeBeam*>& ridgeBeams,
