@@ -5,6 +5,15 @@
 #include <functional>
 #include <list>
 #include <string>
+#include <vector>
+
+#include "geometry/values/point2d.h"
+#include "geometry/values/point3d.h"
+#include "model/walls/beam_profile.h"
+
+namespace logic_model {
+class SubstrateBeam;
+}
 
 namespace View2D {
 
@@ -20,6 +29,15 @@ struct ColumnTableRow {
     std::string mark;
     bool round = false;
     double area = 0.0;
+};
+
+// A board of the automatic placement while it is being fitted: its ends at
+// level 0 (model points) and its section; removed ones are skipped.
+struct EmbeddedBoard {
+    math::geometry3D::Point start;
+    math::geometry3D::Point end;
+    logic_model::BeamProfile section;
+    bool removed = false;
 };
 
 class PlanMediator {
@@ -54,9 +72,44 @@ public:
     // One row per column of equal section, rounded length and mark, counted.
     void fillColumnsTable(std::list<ColumnTableRow>& rows) const;
 
+    // --- Embedded boards: substrate beams under the walls' first course
+    // The section the project's foundation settings give: "Закладная доска",
+    // "ЗД", board width by board height.
+    static logic_model::BeamProfile embeddedBoardSection();
+    void addEmbeddedBoard(const math::geometry3D::Point& a, const math::geometry3D::Point& b,
+                          logic_model::BeamProfile section);
+    // Between two plan points, with the embedded-board section; not fitted.
+    void addEmbeddedBoardBetween(const math::geometry2D::Point& a, const math::geometry2D::Point& b);
+    // Boards anew under every wall whose first course holds a log, over the
+    // pieces its line shares with a foundation band; split where they cross,
+    // fitted at their corners, joined where they run on in a line.
+    void placeEmbeddedBoards();
+    void deleteAllEmbeddedBoards();
+    void deleteEmbeddedBoards(std::vector<logic_model::SubstrateBeam*> boards);
+    // When the segments a and b share an end, turns them so that a ends and
+    // b starts there, and says so.
+    static void orientAtSharedEnd(math::geometry3D::Point& a0, math::geometry3D::Point& a1,
+                                  math::geometry3D::Point& b0, math::geometry3D::Point& b1, bool& shared);
+
+    // The steps of the placement after the boards are laid, in this order.
+    // Ends are rounded to whole millimetres first; every pair of boards is
+    // visited once, the earlier one as A. Crossing boards are cut into the
+    // pieces that meet at the crossing.
+    static void splitBoardsAtCrossings(std::vector<EmbeddedBoard>& boards);
+    // At a square corner the earlier board runs to the outer edge of the
+    // later one, which stops at the inner edge of the earlier; at another
+    // angle the earlier runs on by half the later's width times the sine of
+    // the turn. Further boards at the corner are fitted to the earlier one.
+    static void fitBoardCorners(std::vector<EmbeddedBoard>& boards);
+    // Boards meeting end to end in a line become one.
+    static void mergeCollinearBoards(std::vector<EmbeddedBoard>& boards);
+
     Logic2DMediatorImpl* const mediator;
 
 private:
+    static void fitBoardsAtCorner(std::vector<EmbeddedBoard>& boards, std::size_t a,
+                                  const math::geometry3D::Point& corner, double extension);
+
     std::string projectPath;
 };
 
