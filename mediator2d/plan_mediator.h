@@ -12,8 +12,11 @@
 #include "model/walls/beam_profile.h"
 
 namespace logic_model {
+class Column;
+class HouseAxis;
+class Stairs;
 class SubstrateBeam;
-}
+}  // namespace logic_model
 
 namespace View2D {
 
@@ -29,6 +32,14 @@ struct ColumnTableRow {
     std::string mark;
     bool round = false;
     double area = 0.0;
+};
+
+// What the add-column tool hands over: the plan position, the level of the
+// column's foot and its length; the active column profile is used.
+struct ColumnRecord {
+    math::geometry2D::Point position;
+    double level = 0.0;
+    double length = 0.0;
 };
 
 // A board of the automatic placement while it is being fitted: its ends at
@@ -68,9 +79,40 @@ public:
     // Wall types 0 -> 1, 3 -> 4, any other -> 0.
     void invertHalfLogs();
 
-    // --- Columns
+    // Every wall places its dowels with the project's dowel settings; every
+    // dowel of every log removed.
+    void placeDowelsInAllWalls();
+    void removeDowelsInAllWalls();
+    // The wall editor's axis: its walls re-fitted with every other wall;
+    // its walls' notches cleared.
+    void refitAxisWalls(logic_model::HouseAxis& axis);
+    void clearAxisNotches(logic_model::HouseAxis& axis);
+
+    // --- Columns. Lists: nothing, and no undo step, when empty.
+    // Refused with the house's message without an active column profile.
+    void addColumn(const ColumnRecord& record);
+    // The column dialog; on OK the column stands at the entered plan
+    // position and level with the entered length and profile.
+    void editColumn(logic_model::Column* column);
+    void deleteColumns(const std::vector<logic_model::Column*>& columns);
+    // By the plan vector (u, v), the model vector (v, 0, u).
+    void moveColumns(const std::vector<logic_model::Column*>& columns, const math::geometry2D::Vector& shift);
+    void copyColumns(const std::vector<logic_model::Column*>& columns, const math::geometry2D::Vector& shift);
+    // About the plan centre; the own rotation takes the whole degrees.
+    void rotateColumns(const std::vector<logic_model::Column*>& columns, const math::geometry2D::Point& centre,
+                       double angle);
+    void resetColumnMarks(const std::vector<logic_model::Column*>& columns);
     // One row per column of equal section, rounded length and mark, counted.
     void fillColumnsTable(std::list<ColumnTableRow>& rows) const;
+
+    // --- Stairs of the floor plan
+    void deleteStairs(const std::vector<logic_model::Stairs*>& stairs);
+    void moveStairs(const std::vector<logic_model::Stairs*>& stairs, const math::geometry2D::Vector& shift);
+    void copyStairs(const std::vector<logic_model::Stairs*>& stairs, const math::geometry2D::Vector& shift);
+    // The plan position turns about the centre; the own rotation takes the
+    // whole degrees.
+    void rotateStairs(const std::vector<logic_model::Stairs*>& stairs, const math::geometry2D::Point& centre,
+                      double angle);
 
     // --- Embedded boards: substrate beams under the walls' first course
     // The section the project's foundation settings give: "Закладная доска",

@@ -136,6 +136,21 @@ public:
         return onTextLabel ? onTextLabel(request) : false;
     }
 
+    bool editColumn(View2D::ColumnDialogRequest& request) override
+    {
+        columnRequests.push_back(request);
+        return onColumn ? onColumn(request) : false;
+    }
+    bool editStairs(View2D::StairsDialogRequest& request) override
+    {
+        stairsRequests.push_back(request);
+        return onStairs ? onStairs(request) : false;
+    }
+
+    std::vector<View2D::ColumnDialogRequest> columnRequests;
+    std::function<bool(View2D::ColumnDialogRequest&)> onColumn;
+    std::vector<View2D::StairsDialogRequest> stairsRequests;
+    std::function<bool(View2D::StairsDialogRequest&)> onStairs;
     std::vector<View2D::TextLabelRequest> textLabelRequests;
     std::function<bool(View2D::TextLabelRequest&)> onTextLabel;
     std::vector<View2D::BandLedgesRequest> bandLedgeRequests;
