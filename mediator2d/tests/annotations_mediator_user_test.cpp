@@ -7,6 +7,7 @@
 #include "geometry/label_point/label_point.h"
 #include "mediator2d/annotations_mediator.h"
 #include "mediator2d/report_part.h"
+#include "mediator2d/tests/fake_drawing_report.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/core/report_root.h"
 #include "model/core/reports_collection.h"
@@ -25,61 +26,8 @@ using View2D::ReportPart;
 using View2D::Service::AngleDimension;
 using View2D::Service::TextLabel;
 using View2D::Service::ThreePointsDimension;
-
-// A drawing report as the reports layer keeps one: its own dimensions and
-// labels, deep-copied with the report so that undo snapshots hold their own.
-class FakeDrawing : public logic_model::report::ReportRoot {
-public:
-    FakeDrawing() = default;
-    FakeDrawing(const FakeDrawing& other) : ReportRoot(other)
-    {
-        for (const auto& d : other.dimensions)
-            dimensions.push_back(boost::shared_ptr<View2D::Service::Dimension>(d->clone().release()));
-        for (const auto& l : other.labels)
-            labels.push_back(boost::make_shared<TextLabel>(*l));
-    }
-    std::unique_ptr<ReportRoot> clone() const override { return std::make_unique<FakeDrawing>(*this); }
-
-    ReportPart::DimensionList dimensions;
-    ReportPart::TextLabelList labels;
-};
-
-class FakeTable : public logic_model::report::ReportRoot {
-public:
-    std::unique_ptr<ReportRoot> clone() const override { return std::make_unique<FakeTable>(*this); }
-};
-
-// The report part of the reports layer as far as the annotations see it: the
-// lists of the project's current report when it is a drawing.
-class FakeDrawingPart : public ReportPart {
-public:
-    using ReportPart::ReportPart;
-    DimensionList* currentDrawingDimensions() override
-    {
-        FakeDrawing* drawing = current();
-        return drawing ? &drawing->dimensions : nullptr;
-    }
-    TextLabelList* currentDrawingTextLabels() override
-    {
-        FakeDrawing* drawing = current();
-        return drawing ? &drawing->labels : nullptr;
-    }
-
-private:
-    static FakeDrawing* current()
-    {
-        return dynamic_cast<FakeDrawing*>(
-            logic_model::ProjectSingleton::Instance().getReportsCollection()->getActiveReport());
-    }
-};
-
-// The mediator of this test program is made after main starts, so it takes
-// this part; other tests see it answer no drawing, as the shell does.
-const bool g_partInstalled = [] {
-    View2D::installReportPartFactory(
-        [](View2D::Logic2DMediatorImpl* owner) { return std::make_unique<FakeDrawingPart>(owner); });
-    return true;
-}();
+using mediator_test::FakeDrawing;
+using mediator_test::FakeTable;
 
 class UserAnnotations : public mediator_test::MediatorFixture {
 protected:
