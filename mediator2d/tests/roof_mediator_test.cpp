@@ -582,3 +582,26 @@ TEST_F(RoofPart, TrussSheetCrossingAxesShowsBubblesChainAndWalls)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoofPart, UnderlayShowsTheWallsWithinTheRoofsHeightRange)
+{
+    addWallProfile();
+    drawWall(Point(0, 0, 0), Point(0, 0, 6000));
+    drawWall(Point(20000, 0, 0), Point(20000, 0, 6000));  // outside the roof's plan
+    Roof* roof = addRoof();
+    roof_fill_test::makeGable(*roof, 6000, 3000, 30, 3000);
+    model_editor::ViewList views;
+    roofs().makeRoofUnderlayViews(0, views);
+    ASSERT_FALSE(views.empty());
+    std::size_t walls = 0;
+    for (const auto& view : views)
+        walls += view->getKind() == model_editor::kWallKind ? 1 : 0;
+    EXPECT_EQ(walls, 1u);
+    const std::size_t shown = views.size();
+    roofs().makeRoofUnderlayViews(4, views);
+    EXPECT_EQ(views.size(), shown);
+}
+
+}  // namespace
