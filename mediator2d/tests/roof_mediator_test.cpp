@@ -605,3 +605,27 @@ TEST_F(RoofPart, UnderlayShowsTheWallsWithinTheRoofsHeightRange)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoofPart, RafterTableCountsRaftersOfOneRoundedLength)
+{
+    struct Case {
+        double a, b;
+        std::size_t rows;
+    };
+    // Rafters come to whole millimetres; the rounding rule itself is the
+    // ridge table's test.
+    for (const Case& c : {Case{2999.6, 3000.4, 1u}, Case{3000, 3400, 2u}}) {
+        project().newProject();
+        Roof* roof = addRoof();
+        addTruss(roof, {Point(0, 0, 0), Point(c.a, 0, 0)});
+        addTruss(roof, {Point(0, 1000, 0), Point(c.b, 1000, 0)});
+        std::list<View2D::RoofBeamTableRow> rows;
+        roofs().fillTrussesTable(0, rows);
+        ASSERT_EQ(rows.size(), c.rows);
+        EXPECT_EQ(rows.front().count, c.rows == 1 ? 2 : 1);
+    }
+}
+
+}  // namespace
