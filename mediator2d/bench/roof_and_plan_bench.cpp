@@ -11,6 +11,7 @@
 #include "model/core/house.h"
 #include "model/core/project.h"
 #include "model/core/update_guard.h"
+#include "model/roof/roof.h"
 #include "model/testing/generated_house.h"
 #include "model/testing/generated_plan_elements.h"
 
@@ -81,6 +82,29 @@ void BM_RoofPlanViewsOfAHundredTrusses(benchmark::State& state)
     state.counters["trusses"] = model_testing::trussCount(h);
 }
 BENCHMARK(BM_RoofPlanViewsOfAHundredTrusses)->Unit(benchmark::kMillisecond);
+
+// An edit of the roof editor: the 100 trusses of a roof moved, with the
+// undo snapshot the project takes for it.
+void BM_MoveHundredTrussesWithUndoSnapshot(benchmark::State& state)
+{
+    mediator();
+    logic_model::House& h = model_testing::newHouseWithLogProfile();
+    {
+        logic_model::HouseUpdateGuard guard;
+        model_testing::addRoofs(h, model_testing::HipRoofsWithTrusses{1, 100, 52000.0, 8000.0, 500.0});
+    }
+    const std::vector<logic_model::Truss*> trusses = h.getRoof(0)->getTrusses();
+    double step = 10.0;
+    for (auto _ : state) {
+        mediator().roof->moveSelection(0, {}, trusses, {}, {}, math::geometry2D::Vector(step, 0));
+        step = -step;
+        state.PauseTiming();
+        project().clearHistory();
+        state.ResumeTiming();
+    }
+    state.counters["trusses"] = static_cast<double>(trusses.size());
+}
+BENCHMARK(BM_MoveHundredTrussesWithUndoSnapshot)->Unit(benchmark::kMillisecond);
 
 void BM_EmbeddedBoardsOverFortyBands(benchmark::State& state)
 {
