@@ -21,11 +21,14 @@ inline std::string textOf(const logic_model::report::TableCell* cell)
     return "";
 }
 
+// The drawing cells' texts; the placeholders an arranged table puts under
+// spanning cells are left out.
 inline std::vector<std::string> rowTexts(const logic_model::report::TableRow& row)
 {
     std::vector<std::string> texts;
     for (const auto& cell : row.getCells())
-        texts.push_back(textOf(cell.get()));
+        if (cell->getCellKind() != logic_model::report::TableCell::kPlaceholder)
+            texts.push_back(textOf(cell.get()));
     return texts;
 }
 
