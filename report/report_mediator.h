@@ -108,6 +108,10 @@ public:
     static std::list<double> parseNumberList(const std::string& text);
     bool isApplyingDefaultSheetSettings() const { return applyDefaultSheetSettings; }
 
+    // --- Cutting maps: replaces every cutting report with the maps of each
+    // ticked category, its mark list, the parts left out and the summary.
+    void buildCuttingMaps();
+
     // The maker of a report: the report made, titled and with its parameter,
     // goes through the equivalence rule into the collection.
     void addGeneratedReport(logic_model::report::Report* report, const std::string& title,

@@ -7,6 +7,7 @@
 
 #include "geometry/values/number_text.h"
 #include "model/core/project.h"
+#include "view2d/framework/composite_view.h"
 
 namespace logic_model {
 namespace report {
@@ -254,6 +255,15 @@ void addGridCell(const std::string& text, Table& table)
     auto row = boost::make_shared<TableRow>();
     row->addCell(cell);
     table.addRow(row);
+}
+
+void addViewPrimitives(const model_editor::View& view, DrawSnap& picture)
+{
+    View2D::PrimitiveList primitives;
+    view.getReportPrimitives(primitives);
+    if (const auto* composite = dynamic_cast<const model_editor::CompositeView*>(&view))
+        composite->collectReportPrimitives(primitives);
+    picture.addPrimitives(primitives);
 }
 
 bool markComesFirst(const std::string& a, const std::string& b)

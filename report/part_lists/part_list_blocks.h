@@ -9,6 +9,7 @@
 #include "report/draw_snap.h"
 #include "report/table.h"
 #include "view2d/framework/label_2d.h"
+#include "view2d/framework/view.h"
 
 namespace logic_model {
 namespace report {
@@ -62,6 +63,9 @@ void buildSpecRow(const std::string& columnTemplate, TableRow& row, const SpecRo
 void addGridCell(const std::string& text, Table& table);
 // The mark lists' column count of the project, clamped to 1..255.
 int markGridColumns();
+
+// The report primitives of a view and its whole tree into the picture.
+void addViewPrimitives(const model_editor::View& view, DrawSnap& picture);
 
 // Part groups sort by their mark: the shorter text first, then by plain
 // character order (so C2 comes before C10).
