@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "mediator2d/plan_mediator.h"
-#include "mediator2d/tests/mediator_test_support.h"
+#include "report/tests/box_house_fixture.h"
 #include "model/core/house.h"
 #include "model/core/project.h"
 #include "model/walls/column.h"
@@ -17,36 +16,15 @@ using part_list_test::rowAt;
 using part_list_test::rowTexts;
 using Point = math::geometry3D::Point;
 
-class CuttingMaps : public mediator_test::MediatorFixture {
+class CuttingMaps : public report_test::BoxHouse {
 protected:
     void SetUp() override
     {
-        View2D::installReportMediator();
-        MediatorFixture::SetUp();
-        addWallProfile();
-        // A 5 x 4 m box of ten courses: every log is shorter than 6000.
-        drawWall(Point(0, 0, 0), Point(0, 0, 5000));
-        drawWall(Point(0, 0, 5000), Point(4000, 0, 5000));
-        drawWall(Point(4000, 0, 5000), Point(4000, 0, 0));
-        drawWall(Point(4000, 0, 0), Point(0, 0, 0));
+        BoxHouse::SetUp();
         optimisation().optimiseWalls = 1;
     }
-    static logic_model::ProjectParamsOptimization& optimisation() { return logic_model::getProjectParams().optimization; }
-    static View2D::ReportMediator& part() { return *View2D::reportMediator(); }
-    static void run() { mediator().plan->runMarkPass([] { part().buildCuttingMaps(); }); }
-    static std::vector<std::string> titles()
-    {
-        std::vector<std::string> out;
-        for (const auto& report : *part().getReports())
-            out.push_back(report->getTitle());
-        return out;
-    }
-    static const ReportTable& tableAt(std::size_t index)
-    {
-        auto it = part().getReports()->begin();
-        std::advance(it, static_cast<long>(index));
-        return dynamic_cast<const ReportTable&>(**it);
-    }
+    static logic_model::ProjectParamsOptimization& optimisation() { return params().optimization; }
+    static void run() { marked([] { part().buildCuttingMaps(); }); }
     static const ReportBeamsCutsSpecificationParam* paramAt(std::size_t index)
     {
         return dynamic_cast<const ReportBeamsCutsSpecificationParam*>(tableAt(index).getParam());
