@@ -11,12 +11,15 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "geometry/values/point3d.h"
 #include "mediator2d/editor_view_set.h"
 #include "mediator2d/report_part.h"
 #include "model/core/reports_collection.h"
 #include "report/report_base.h"
 #include "report/report_snap.h"
 #include "report/report_table.h"
+#include "report/report_snap_3d.h"
+#include "model/core/snap3d_params.h"
 #include "view2d/framework/view.h"
 #include "view2d/framework/view_host.h"
 
@@ -111,6 +114,45 @@ public:
     // --- Cutting maps: replaces every cutting report with the maps of each
     // ticked category, its mark list, the parts left out and the summary.
     void buildCuttingMaps();
+
+    // --- The sheet makers, in the order a rebuild runs them; a maker whose
+    // report flag is off, or whose part of the model is empty, adds nothing.
+    void makeFloorPlanSheets();
+    void makeBasementPlanSheet();
+    void makeAnchorBoardPlanSheet();
+    void makeAxisWallSheets();
+    void makeSlabSheets();
+    void makeColumnSpecificationSheet();
+    void makeRowSpecificationSheets();
+    void makeRoofSheets();
+    void makeSummarySpecificationSheet();
+    void makeDishSpecificationSheet();
+    void makeBeamEndTypesSheet();
+    void makeFlatCutsSheet();
+    // The four standard views of the house, then the project's named views,
+    // through the installed 3D snapshot pass; none without one or when it
+    // cannot begin.
+    void makeSnap3DSheets();
+    // Needs the snapshot pass begun; null without a pass.
+    logic_model::report::ReportSnap3D* makeSnap3DReport(const View3D::Snap3DParams& params);
+
+    // --- Table wrappers: a fresh table filled by its builder (not titled,
+    // not added).
+    logic_model::report::ReportTable* buildSummarySpecificationTable();
+    logic_model::report::ReportTable* buildDishSpecificationTable();
+    logic_model::report::ReportTable* buildBeamEndTypesTable();
+    logic_model::report::ReportTable* buildSlabSpecificationTable(int slabIndex, logic_model::report::Table& marks);
+    // Null when there are no flat cuts.
+    logic_model::report::ReportTable* buildFlatCutsTable();
+    logic_model::report::ReportTable* buildRoofSpecificationTable(int roofIndex, logic_model::report::Table& marks);
+    logic_model::report::ReportTable* buildAxisSpecificationTable(const math::geometry3D::Point& start,
+                                                                  const math::geometry3D::Point& end,
+                                                                  logic_model::report::Table& marks);
+    // Also makes the column mark list when the columns have marks.
+    logic_model::report::ReportTable* buildColumnSpecificationTable();
+    // Courses first .. last - 1 over every axis of the house (the main
+    // view's row part-list command calls it too).
+    logic_model::report::ReportTable* buildRowSpecificationTable(int firstCourse, int lastCourse);
 
     // The maker of a report: the report made, titled and with its parameter,
     // goes through the equivalence rule into the collection.

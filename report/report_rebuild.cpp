@@ -214,6 +214,10 @@ void ReportMediator::buildAllReports(const std::vector<SheetMaker>& makers)
     const auto oldReports = *collection().getReports();
     const auto& params = logic_model::getProjectParams();
     applyDefaultSheetSettings = params.frame.applyToAllReports || params.sheet.getApplyToAllReports();
+    struct ClearFlag {
+        bool& flag;
+        ~ClearFlag() { flag = false; }
+    } clearing{applyDefaultSheetSettings};
 
     for (const auto& maker : makers)
         maker();
@@ -238,7 +242,6 @@ void ReportMediator::buildAllReports(const std::vector<SheetMaker>& makers)
         report->layout(true);
         report->setCurrentSheetIndex(report->getSheets().empty() ? -1 : 0);
     }
-    applyDefaultSheetSettings = false;
 }
 
 }  // namespace View2D
