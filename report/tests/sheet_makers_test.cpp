@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/testing/generated_plan_elements.h"
+#include "mediator2d/slab_mediator.h"
 #include "report/report_params.h"
 #include "report/tests/box_house_fixture.h"
 #include "view2d/framework/snap3d_pass.h"
@@ -46,6 +47,18 @@ TEST_F(SheetMakers, ABoxHouseGetsItsDrawingsPartListsAndMarkLists)
 
     rebuild();
     EXPECT_EQ(part().getReports()->size(), count);
+}
+
+TEST_F(SheetMakers, ADeletedSlabsReportsGo)
+{
+    mediator().slab->addSlab({2000, "Перекрытие №1"});
+    rebuild();
+    EXPECT_TRUE(has("Перекрытие №1"));
+    EXPECT_TRUE(has("Спецификация:Перекрытие №1"));
+    mediator().slab->deleteSlab(0);
+    rebuild();
+    EXPECT_FALSE(has("Перекрытие №1"));
+    EXPECT_FALSE(has("Спецификация:Перекрытие №1"));
 }
 
 TEST_F(SheetMakers, RowPartListsStopWhereNoWallReaches)

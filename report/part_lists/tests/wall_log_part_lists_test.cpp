@@ -99,6 +99,22 @@ TEST_F(WallLogLists, TheTotalsTakeTheLastTwoColumnsAndPictogramsFollowRowsOfMany
     EXPECT_TRUE(pictogram);
 }
 
+TEST_F(WallLogLists, DescendingMarkOrderTurnsTheRowsRound)
+{
+    Table ascending, descending;
+    marked([&] { buildRowSpecification(house().getAxes(), 0, 0, ascending); });
+    params().basic.lengthMarkOrder = 1;
+    marked([&] { buildRowSpecification(house().getAxes(), 0, 0, descending); });
+    const auto up = part_list_test::tableTexts(ascending);
+    const auto down = part_list_test::tableTexts(descending);
+    ASSERT_EQ(up.size(), down.size());
+    ASSERT_GT(up.size(), 3u);
+    // Header and totals stay; the rows between come in the other order (the
+    // marks follow the order too, so the volumes tell the rows apart).
+    for (std::size_t i = 1; i + 1 < up.size(); ++i)
+        EXPECT_EQ(up[i].back(), down[up.size() - 1 - i].back()) << i;
+}
+
 TEST_F(WallLogLists, NoLogsGiveHeaderAndZeroTotals)
 {
     Table table;
