@@ -49,6 +49,24 @@ TEST_F(SheetMakers, ABoxHouseGetsItsDrawingsPartListsAndMarkLists)
     EXPECT_EQ(part().getReports()->size(), count);
 }
 
+TEST_F(SheetMakers, TemplatesWithoutCodesLeaveEmptyTablesAndTheRebuildGoesOn)
+{
+    auto& reports = params().reports;
+    for (std::string* mask : {&reports.specMaskByAxes, &reports.specMaskGeneral, &reports.specMaskBySlabs,
+                              &reports.specMaskByRoofs, &reports.specMaskByColumns, &reports.specMaskByRows})
+        *mask = "no codes";
+    reports.specRows = "abc;;7.5x";
+    params().basic.markSpecColumns = -4;
+    rebuild();
+    EXPECT_TRUE(has("Сводная спецификация"));
+    for (const auto& stored : *part().getReports()) {
+        const auto* table = dynamic_cast<const ReportTable*>(stored.get());
+        if (table && table->getTitle().rfind("Спецификация: ось ", 0) == 0) {
+            EXPECT_TRUE(table->getTable().getRows().empty());
+        }
+    }
+}
+
 TEST_F(SheetMakers, ADeletedSlabsReportsGo)
 {
     mediator().slab->addSlab({2000, "Перекрытие №1"});
