@@ -15,6 +15,9 @@ void moveCarriedDimensions(Logic2DMediatorImpl&, const ReportPart::DimensionList
         if (auto* threePoints = dynamic_cast<Service::ThreePointsDimension*>(dimension.get()))
             threePoints->setPoints(threePoints->getFirstPoint() + move, threePoints->getSecondPoint() + move,
                                    threePoints->getThirdPoint() + move);
+        else if (auto* angle = dynamic_cast<Service::AngleDimension*>(dimension.get()))
+            angle->setPoints(angle->getFirstPoint() + move, angle->getSecondPoint() + move,
+                             angle->getThirdPoint() + move, angle->getFourthPoint() + move);
     }
 }
 
