@@ -4,6 +4,7 @@
 
 #include "mediator2d/walls_mediator.h"
 #include "model/testing/generated_plan_elements.h"
+#include "model/roof/roof.h"
 #include "model/walls/beam.h"
 #include "model/walls/flat_cut.h"
 #include "model/walls/wall.h"
@@ -65,6 +66,23 @@ TEST_F(HouseLists, RoofListsTheirMembersAndArea)
             ++rafterSections;
     EXPECT_EQ(rafterSections, 1);
     EXPECT_TRUE(startsRow(summary, "Общая площадь крыши: "));
+}
+
+TEST_F(HouseLists, RoofAreasSumTheirSurfaces)
+{
+    using P = math::geometry3D::Point;
+    // Flat roofs of 20 and 15.5 m².
+    for (double width : {4000.0, 3100.0}) {
+        house().addRoof("Кровля", 0);
+        logic_model::Roof* roof = house().getRoof(house().getRoofsCount() - 1);
+        ASSERT_TRUE(roof->addContour({P(0, 0, 0), P(width, 0, 0), P(width, 0, 5000), P(0, 0, 5000), P(0, 0, 0)}));
+    }
+    Table table, marks;
+    buildRoofSpecification(0, table, marks);
+    EXPECT_TRUE(holdsText(table, "Площадь крыши: 20.000 кв.м."));
+    Table summary;
+    buildSummarySpecification({}, 0, summary);
+    EXPECT_TRUE(holdsText(summary, "Общая площадь крыши: 35.500 кв.м."));
 }
 
 TEST_F(HouseLists, NotchGroupsCountTheirNotchesAndFlatCutsListTheirLogs)
