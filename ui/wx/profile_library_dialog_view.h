@@ -25,6 +25,10 @@ public:
     void showProfileLibrary(int kind) override;
     void editBeamEnds(const std::list<logic_model::Beam*>& logs) override;
     bool editEmbrasure(View2D::EmbrasureDialogRequest& request) override;
+    // In mediator_element_dialogs_view.cpp.
+    bool editColumn(View2D::ColumnDialogRequest& request) override;
+    bool editStairs(View2D::StairsDialogRequest& request) override;
+    bool editTextLabel(View2D::TextLabelRequest& request) override;
 
 private:
     wxWindow* parent_;
