@@ -1,6 +1,7 @@
 #pragma once
 // The wx view of "Библиотека профилей", and the mediator's dialogs the program
-// installs: the profile library, the beam-end and the opening dialogs.
+// installs: the profile library, the beam-end, the opening and the band-ledge
+// dialogs.
 #include "mediator2d/mediator_dialogs.h"
 
 class wxWindow;
@@ -25,6 +26,8 @@ public:
     void showProfileLibrary(int kind) override;
     void editBeamEnds(const std::list<logic_model::Beam*>& logs) override;
     bool editEmbrasure(View2D::EmbrasureDialogRequest& request) override;
+    // "Введите выступы" on a foundation band.
+    bool editBandLedges(View2D::BandLedgesRequest& request) override;
 
 private:
     wxWindow* parent_;
