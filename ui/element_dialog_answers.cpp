@@ -4,7 +4,9 @@
 #include <string>
 
 #include "ui/column_dialogs.h"
+#include "model/core/stairs.h"
 #include "ui/embrasure_dialog.h"
+#include "ui/stairs_dialog.h"
 
 namespace gui {
 
@@ -35,6 +37,39 @@ bool answerOpeningCut(logic_model::OpeningCutParams& params, const OpeningCutRun
     params.wholeLogsAbove = model.logsAbove;
     params.wholeLogsBelow = model.logsBelow;
     return true;
+}
+
+namespace {
+
+bool runStairs(StairsParamsDlg& model, logic_model::Stairs& stairs, int& level, const StairsRunner& run)
+{
+    model.initDialog();
+    if (!run || !run(model))
+        return false;
+    // The view applies only values the stairs accept; a copy tries them
+    // first, so that refused ones never reach the staircase.
+    logic_model::Stairs trial(stairs);
+    if (!model.storeInto(trial))
+        return false;
+    model.storeInto(stairs);
+    level = model.level;
+    return true;
+}
+
+}  // namespace
+
+bool answerNewStairs(logic_model::Stairs& stairs, int& level, const StairsRunner& run)
+{
+    StairsParamsDlg model;
+    model.level = level;
+    return runStairs(model, stairs, level, run);
+}
+
+bool answerStairsEdit(logic_model::Stairs& stairs, int& level, const StairsRunner& run)
+{
+    StairsParamsDlg model;
+    model.loadFrom(stairs);
+    return runStairs(model, stairs, level, run);
 }
 
 }  // namespace gui

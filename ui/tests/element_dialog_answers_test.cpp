@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "model/core/stairs.h"
+#include "platform/headless_ui.h"
 #include "ui/column_dialogs.h"
 #include "ui/embrasure_dialog.h"
+#include "ui/stairs_dialog.h"
 
 namespace {
 
@@ -85,6 +88,50 @@ TEST(OpeningCutAnswer, OpensOnTheDefaultsAndReturnsTheOptions)
     }));
     EXPECT_EQ(params.casingFlatCut, before.casingFlatCut);
     EXPECT_EQ(params.wholeLogsAbove, before.wholeLogsAbove);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StairsAnswer, ANewStaircaseTakesTheDialogsValuesAndLevelAfterApply)
+{
+    platform::HeadlessUiScope ui;
+    logic_model::Stairs stairs;
+    int level = 300;
+    EXPECT_TRUE(gui::answerNewStairs(stairs, level, [](gui::StairsParamsDlg& dialog) {
+        EXPECT_FALSE(dialog.typeFixed);
+        EXPECT_EQ(dialog.height, 2500);
+        EXPECT_EQ(dialog.level, 300);
+        dialog.selectType(1);  // "Двухмаршевая Г-образная"
+        dialog.level = 500;
+        return dialog.apply();
+    }));
+    EXPECT_EQ(stairs.stairsType, logic_model::Stairs::QuarterTurn);
+    EXPECT_EQ(stairs.height, 2500);
+    EXPECT_EQ(stairs.stepCount, 15);
+    EXPECT_EQ(level, 500);
+
+    // Reopened to edit: its values, the type fixed; values the stairs refuse
+    // keep the dialog open ("Применить" refused), then Cancel changes nothing.
+    EXPECT_FALSE(gui::answerStairsEdit(stairs, level, [](gui::StairsParamsDlg& dialog) {
+        EXPECT_TRUE(dialog.typeFixed);
+        EXPECT_EQ(dialog.type, logic_model::Stairs::QuarterTurn);
+        dialog.stepCount = 0;
+        EXPECT_FALSE(dialog.apply());
+        return false;
+    }));
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(ui->messages()[0].text, gui::StairsParamsDlg::kBadParams);
+    EXPECT_EQ(stairs.stepCount, 15);
+    EXPECT_EQ(level, 500);
+
+    // A runner that claims OK with refused values writes nothing either.
+    EXPECT_FALSE(gui::answerStairsEdit(stairs, level, [](gui::StairsParamsDlg& dialog) {
+        dialog.stepCount = 0;
+        return true;
+    }));
+    EXPECT_EQ(stairs.stepCount, 15);
 }
 
 }  // namespace
