@@ -2,8 +2,10 @@
 // saved. "make <file>": a house of four walls 6 × 9 m, courses 1 to 15, on
 // the active wall profile "Бревно" (Б), a second wall profile "Брус" (Бр)
 // and one window in the first wall. "check <file>": the saved project has
-// its first wall on "Брус", the others on "Бревно", and its window (exit 0);
-// else a message and exit 1.
+// its first wall on "Брус", the others on "Бревно", its window and the
+// drive's opening 1000 from the first wall's start, and a log of that wall
+// with a slant end (exit 0); else a message and exit 1.
+#include <cmath>
 #include <iostream>
 #include <string>
 
@@ -12,6 +14,9 @@
 #include "model/core/profile_library.h"
 #include "model/core/project.h"
 #include "model/core/update_guard.h"
+#include "model/walls/beam.h"
+#include "model/walls/beam_end.h"
+#include "model/walls/beams_row.h"
 #include "model/walls/embrasure.h"
 #include "model/walls/beam_profile.h"
 #include "model/walls/embrasure_contour.h"
@@ -76,8 +81,25 @@ int check(const std::string& path) {
         openings += wall->getEmbrasureCount();
         ++index;
     }
-    if (index != 4 || openings != 1) {
+    if (index != 4 || openings != 2) {
         std::cerr << index << " walls, " << openings << " openings\n";
+        return 1;
+    }
+    const logic_model::Wall& first = *walls.front();
+    bool atOffset = false;
+    for (const logic_model::Embrasure& opening : first.getEmbrasures())
+        atOffset = atOffset || std::fabs(opening.getOffset() - 1000.0) < 0.5;
+    if (!atOffset) {
+        std::cerr << "no opening 1000 from the first wall's start\n";
+        return 1;
+    }
+    bool slant = false;
+    for (const logic_model::BeamsRow& row : first.getRows())
+        for (const logic_model::Beam& log : row.getBeamsConst())
+            slant = slant || log.getStartEndKind() == logic_model::BeamEnd::kSlant ||
+                    log.getFinishEndKind() == logic_model::BeamEnd::kSlant;
+    if (!slant) {
+        std::cerr << "no log of the first wall has a slant end\n";
         return 1;
     }
     return 0;

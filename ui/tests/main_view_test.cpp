@@ -3,6 +3,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "editor/editor_dialogs.h"
 #include "editor/editors/plan_editor.h"
 #include "editor/editors/wall_editor.h"
 #include "editor/editors_manager.h"
@@ -153,8 +154,20 @@ TEST_F(MainViewTest, F4OpensTheWallEditorOnThePickedWallWithItsKeysLive)
     EXPECT_EQ(openingDialog.embrasureRequests.size(), 2u);  // adding, then editing
     editor().clearSelection();
 
-    // Without a dialog to ask the cut's parameters the cut by openings stays greyed.
+    // Without a dialog to ask the cut's parameters the cut by openings stays
+    // greyed; the program's dialogs can ask, and it goes live.
     EXPECT_FALSE(commands.state(2388).enabled);
+    {
+        struct CutDialog : model_editor::EditorDialogs {
+            bool askPosition(double&, double&) override { return false; }
+            bool askSegmentKind(int&) override { return false; }
+            bool canAskOpeningCut() const override { return true; }
+        } cutDialog;
+        model_editor::installEditorDialogs(&cutDialog);
+        EXPECT_TRUE(commands.state(2388).enabled);
+        EXPECT_TRUE(commands.state(2420).enabled);
+        model_editor::installEditorDialogs(nullptr);
+    }
 
     // Ctrl+T asks about the log ends even without a roof over the axis.
     press('T', true);

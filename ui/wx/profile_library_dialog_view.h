@@ -1,6 +1,7 @@
 #pragma once
 // The wx view of "Библиотека профилей", and the mediator's dialogs the program
-// installs: the profile library, the beam-end and the opening dialogs.
+// installs: the profile library, the beam-end, the opening and the band-ledge
+// dialogs.
 #include "mediator2d/mediator_dialogs.h"
 
 class wxWindow;
@@ -29,6 +30,8 @@ public:
     bool editColumn(View2D::ColumnDialogRequest& request) override;
     bool editStairs(View2D::StairsDialogRequest& request) override;
     bool editTextLabel(View2D::TextLabelRequest& request) override;
+    // "Введите выступы" on a foundation band.
+    bool editBandLedges(View2D::BandLedgesRequest& request) override;
 
 private:
     wxWindow* parent_;
