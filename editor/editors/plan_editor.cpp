@@ -5,6 +5,7 @@
 #include "editor/editor_frame.h"
 #include "editor/side_panel.h"
 #include "editor/tools/embrasure_tools.h"
+#include "editor/tools/marks/mark_tool.h"
 #include "editor/tools/plan_add_wall_broken_line_tool.h"
 #include "editor/tools/plan_add_wall_line_tool.h"
 #include "editor/tools/plan_add_wall_rect_tool.h"
@@ -142,6 +143,12 @@ void FloorEditor::setTool(unsigned id)
             break;
         case kCopyEmbrasureToolCode:
             tool = boost::make_shared<CopyEmbrasureTool>(*this);
+            break;
+        case kColumnMarkToolCode:
+            // The labels the tool shows are the current part numbers.
+            if (logic_model::House* house = logic_model::currentHouse())
+                house->markColumns();
+            tool = boost::make_shared<MarkTool>(kColumnKind, *this);
             break;
         default:
             ModelEditor::setTool(id);

@@ -20,6 +20,7 @@ enum PlanToolId : unsigned {
     kCopyWallToolCode = 16,
     kAddEmbrasureToolCode = 17,
     kCopyEmbrasureToolCode = 18,
+    kColumnMarkToolCode = 53,
 };
 
 // Commands whose editor-toolbar buttons show the wall tools.
