@@ -2,9 +2,26 @@
 // The small dialogs the editors and tools open, as requests with answers.
 // The program shows real dialogs; tests script the answers. Without an
 // installed implementation every request is cancelled.
+#include "mediator2d/slab_mediator.h"
 #include "model/walls/opening_cut_params.h"
 
 namespace model_editor {
+
+// "Заполнение площади": the dialog shows its upper level as the lower level
+// plus the beam height; on OK params holds how the joists are laid.
+struct SlabFillRequest {
+    int beamHeight = 0;
+    int bottomLevel = 0;
+    View2D::SlabFillParams params;
+};
+
+// "Укажите зону видимости": the height range a slab plan shows, or whether it
+// follows the slab's joists and floors.
+struct SlabZoneRequest {
+    double lower = 0.0;
+    double upper = 0.0;
+    bool automatic = true;
+};
 
 class EditorDialogs {
 public:
@@ -29,6 +46,20 @@ public:
     // Whether askOpeningCut shows a dialog at all: the commands that cannot
     // do without it stay greyed otherwise.
     virtual bool canAskOpeningCut() const { return false; }
+
+    // The slab dialogs: true on OK with the entered values.
+    virtual bool askSlabFill(SlabFillRequest& request)
+    {
+        (void)request;
+        return false;
+    }
+    virtual bool askSlabZone(SlabZoneRequest& request)
+    {
+        (void)request;
+        return false;
+    }
+    virtual bool canAskSlabFill() const { return false; }
+    virtual bool canAskSlabZone() const { return false; }
 };
 
 // Null uninstalls. The caller keeps the object alive while it is installed.
