@@ -2,6 +2,8 @@
 // The small dialogs the editors and tools open, as requests with answers.
 // The program shows real dialogs; tests script the answers. Without an
 // installed implementation every request is cancelled.
+#include <string>
+
 #include "mediator2d/slab_mediator.h"
 #include "model/walls/opening_cut_params.h"
 
@@ -17,6 +19,14 @@ struct SlabFillRequest {
 
 // "Укажите зону видимости": the height range a slab plan shows, or whether it
 // follows the slab's joists and floors.
+// The slab parameters: index -1 for a new slab; on OK the level above the
+// frame's base and the name.
+struct SlabParamsRequest {
+    int slab = -1;
+    double level = 0.0;
+    std::string name;
+};
+
 struct SlabZoneRequest {
     double lower = 0.0;
     double upper = 0.0;
@@ -58,6 +68,12 @@ public:
         (void)request;
         return false;
     }
+    virtual bool askSlabParams(SlabParamsRequest& request)
+    {
+        (void)request;
+        return false;
+    }
+    virtual bool canAskSlabParams() const { return false; }
     virtual bool canAskSlabFill() const { return false; }
     virtual bool canAskSlabZone() const { return false; }
 };

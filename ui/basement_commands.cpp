@@ -56,6 +56,12 @@ void registerBasementCommands(MainView& view)
         if (auto* editor = basementEditor(view))
             editor->editBandLedges();
     });
+    table.add({kCmdDeleteEmbeddedBoards, 2951}, [&view] {
+        if (auto* editor = basementEditor(view))
+            editor->deleteEmbeddedBoards();
+    }, enabledWhen([inBasementEditor] {
+                  return inBasementEditor() && model_editor::BasementEditor::hasEmbeddedBoards();
+              }));
     // "Параметры фундамента..." has no action of its own.
     table.add({2006}, [] {}, enabledWhen(inBasementEditor));
 }

@@ -10,6 +10,7 @@
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/walls_mediator.h"
 #include "model/core/house.h"
+#include "model/core/update_guard.h"
 #include "view2d/elements/foundation/band_view.h"
 #include "view2d/elements/foundation/basement_plate_view.h"
 #include "view2d/elements/foundation/substrate_beam_view.h"
@@ -172,6 +173,15 @@ bool BasementEditor::hasEmbeddedBoards()
 {
     logic_model::House* house = logic_model::currentHouse();
     return house && !house->getSubstrateBeams().empty();
+}
+
+void BasementEditor::deleteEmbeddedBoards()
+{
+    if (hasEmbeddedBoards()) {
+        logic_model::HouseUpdateGuard bracket;
+        logic_model::currentHouse()->clearSubstrateBeams();
+    }
+    update();
 }
 
 }  // namespace model_editor

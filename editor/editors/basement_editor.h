@@ -50,6 +50,8 @@ public:
     void editBandLedges();
     // Whether the house has embedded boards (the delete command needs some).
     static bool hasEmbeddedBoards();
+    // Every embedded board of the house removed, one undo step; then update.
+    void deleteEmbeddedBoards();
 };
 
 }  // namespace model_editor

@@ -17,7 +17,12 @@
 #include "mediator2d/walls_mediator.h"
 #include "model/core/house.h"
 #include "model/core/profile_library.h"
+#include "geometry/values/numeric.h"
+#include "model/core/update_guard.h"
+#include "model/walls/house_axis.h"
+#include "platform/input_box.h"
 #include "platform/notify_user.h"
+#include "view2d/annotations/axis.h"
 #include "view2d/elements/child_embrasure_view.h"
 #include "view2d/elements/wall_view.h"
 
@@ -255,6 +260,32 @@ void FloorEditor::copyEmbrasureAt(const math::geometry3D::Point& target)
     if (mediator() && opening)
         mediator()->walls->copyEmbrasure(target, opening->getEmbrasure(), math::geometry3D::Point(),
                                          math::geometry3D::Point(), true);
+    update();
+}
+
+void FloorEditor::nameSelectedAxis()
+{
+    ViewList axes;
+    getSelectedViews(kAxisKind, axes);
+    logic_model::House* house = logic_model::currentHouse();
+    if (axes.size() != 1 || !house)
+        return;
+    const auto* axis = static_cast<const View2D::Service::Axis*>(axes.front()->getModelElement());
+    std::string name;
+    if (!axis || !InputBox::ask("Введите значение метки", &name))
+        return;
+    const math::geometry2D::Point p = axis->getPosition();
+    const double angle = axis->getAngle();
+    const math::geometry2D::Point q(p.x + 100.0 * CosDeg(angle), p.y + 100.0 * SinDeg(angle));
+    const math::geometry3D::Point a = View2D::Logic2DMediatorImpl::toModelPoint(p);
+    const math::geometry3D::Point b = View2D::Logic2DMediatorImpl::toModelPoint(q);
+    {
+        logic_model::HouseUpdateGuard bracket;
+        for (logic_model::HouseAxis& houseAxis : house->getAxes())
+            if (houseAxis.holdsSegment(a, b))
+                houseAxis.nameWalls(name);
+    }
+    updateLabelSynchros();
     update();
 }
 

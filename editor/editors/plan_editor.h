@@ -80,6 +80,11 @@ public:
     // dialog; several selected are refused with a message and nothing else.
     void copyEmbrasureAt(const math::geometry3D::Point& target);
 
+    // With exactly one axis selected: asks "Введите значение метки" and names
+    // the walls of every house axis along it (one undo step), then update.
+    // Only meant while the project numbers its axes by hand.
+    void nameSelectedAxis();
+
     // "План дома c 1 по 15 ряд": the caption of a course range (Latin "c").
     static std::string captionOf(int firstRow, int lastRow);
 

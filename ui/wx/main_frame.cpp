@@ -21,6 +21,9 @@
 #include "ui/menu_tables.h"
 #include "ui/plan_commands.h"
 #include "ui/wall_commands.h"
+#include "ui/basement_commands.h"
+#include "ui/mark_edit_commands.h"
+#include "ui/slab_commands.h"
 #include "ui/profile_commands.h"
 #include "ui/view3d_commands.h"
 #include "ui/wx/gl_canvas.h"
@@ -85,6 +88,7 @@ bool dropDownPosition(int button, int& entry, int& item)
     case 2928: entry = kWallEntry; item = kWallOpeningItem; return true;
     case 2929: entry = kWallEntry; item = kWallTrimItem; return true;
     case 2927: entry = kWallEntry; item = kWallRowItem; return true;
+    case 2933: entry = kSlabEntry; item = kSlabLevelItem; return true;
     default: return false;
     }
 }
@@ -120,6 +124,9 @@ WxMainFrame::WxMainFrame()
     registerEditCommands(view_);
     registerPlanCommands(view_);
     registerWallCommands(view_);
+    registerBasementCommands(view_);
+    registerSlabCommands(view_);
+    registerMarkEditCommands(view_);
     registerElementDialogCommands(view_);
     registerProfileCommands(view_, [this](int kind) { return chooseProfileInLibrary(this, kind); });
     registerView3DCommands(view_);
