@@ -154,9 +154,10 @@ TEST_F(SidePanels, FloorPanelChangesTheSelectedWallsByTheTypedLength)
 
 TEST_F(SidePanels, BeamPanelCutsALogAtTheDistanceFromEitherEnd)
 {
-    logic_model::Wall& wall = addWall(3000);
+    addWall(3000);
     openWallEditor();
-    ASSERT_EQ(bottomLengths(wall), std::vector<double>{3000});
+    // Undo replaces the house's walls: each step looks its wall up anew.
+    ASSERT_EQ(bottomLengths(*house().getWall(0)), std::vector<double>{3000});
     BeamEditPanel panel;
     struct Case {
         const char* distance;
@@ -169,6 +170,7 @@ TEST_F(SidePanels, BeamPanelCutsALogAtTheDistanceFromEitherEnd)
         {"1000", false, {2000, 1000}},
     };
     for (const Case& c : cases) {
+        logic_model::Wall& wall = *house().getWall(0);
         pickBottomLog(wall);
         panel.setDistanceText(c.distance);
         if (c.fromStart)
