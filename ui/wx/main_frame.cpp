@@ -26,6 +26,7 @@
 #include "ui/slab_commands.h"
 #include "ui/profile_commands.h"
 #include "ui/view3d_commands.h"
+#include "ui/wx/editor_panels_view.h"
 #include "ui/wx/gl_canvas.h"
 #include "ui/wx/profile_library_dialog_view.h"
 
@@ -151,12 +152,20 @@ WxMainFrame::WxMainFrame()
     Bind(wxEVT_UPDATE_UI, &WxMainFrame::onUpdateUI, this);
     Bind(wxEVT_CLOSE_WINDOW, &WxMainFrame::onClose, this);
     Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent&) { canvas_->SetFocus(); });
+    // The side panels follow the view when the window moves.
+    Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
+        if (model_editor::ModelEditor* editor = view_.editor())
+            editor->onWindowPosChanged();
+        event.Skip();
+    });
+    panels_ = std::make_unique<EditorPanels>(this, canvas_, view_);
 
     sync();
 }
 
 WxMainFrame::~WxMainFrame()
 {
+    panels_.reset();
     state_.onChanged = nullptr;
     model_editor::installEditorFrame(nullptr);
     logic_model::installMainWindowServices(nullptr);
