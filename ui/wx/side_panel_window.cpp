@@ -21,6 +21,16 @@ SidePanelWindow::SidePanelWindow(wxWindow* owner, wxWindow* anchor, MainView& vi
             event.Veto();
     });
     Bind(wxEVT_ENTER_WINDOW, &SidePanelWindow::onPointerEnters, this);
+    // Where no window manager keeps the panel over its owner, the owner comes
+    // back on top when it is activated again (after a dialog): so does the panel.
+    owner->Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
+        if (event.GetActive() && IsShown())
+            CallAfter([this] {
+                if (IsShown())
+                    Raise();
+            });
+        event.Skip();
+    });
 }
 
 void SidePanelWindow::showPanel()
