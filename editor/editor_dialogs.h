@@ -7,6 +7,10 @@
 #include "mediator2d/slab_mediator.h"
 #include "model/walls/opening_cut_params.h"
 
+namespace logic_model {
+class Stairs;
+}
+
 namespace model_editor {
 
 // "Заполнение площади": the dialog shows its upper level as the lower level
@@ -25,6 +29,19 @@ struct SlabParamsRequest {
     int slab = -1;
     double level = 0.0;
     std::string name;
+};
+
+// "Добавить столб" for a new column: the plan position relative to the
+// reference point and the plan's courses (0-based first, the one after the
+// range, their count); on OK the position, the base height and the height.
+struct ColumnRequest {
+    double x = 0.0;
+    double y = 0.0;
+    double firstCourse = 0.0;
+    double courseAfter = 0.0;
+    double courseCount = 0.0;
+    double baseHeight = 0.0;
+    double height = 0.0;
 };
 
 struct SlabZoneRequest {
@@ -74,6 +91,21 @@ public:
         return false;
     }
     virtual bool canAskSlabParams() const { return false; }
+    virtual bool canAskNewColumn() const { return false; }
+    virtual bool canAskStairs() const { return false; }
+    virtual bool askNewColumn(ColumnRequest& request)
+    {
+        (void)request;
+        return false;
+    }
+    // "Параметры лестницы": on OK the staircase holds the entered parameters
+    // and level its "Уровень лестницы".
+    virtual bool askStairs(logic_model::Stairs& stairs, int& level)
+    {
+        (void)stairs;
+        (void)level;
+        return false;
+    }
     virtual bool canAskSlabFill() const { return false; }
     virtual bool canAskSlabZone() const { return false; }
 };

@@ -1,5 +1,6 @@
 #include "ui/plan_commands.h"
 
+#include "editor/editor_dialogs.h"
 #include "editor/editors/plan_editor.h"
 #include "editor/model_editor.h"
 #include "ui/main_frame_ids.h"
@@ -69,6 +70,26 @@ void registerPlanCommands(MainView& view)
     table.add({2369}, [&view] { view.editor()->deleteSelected(); }, enabledWhen([&view] {
                   return view.editor() && view.editor()->selectedViewKind() == model_editor::kWallKind;
               }));
+    // Columns and stairs cannot do without their dialogs.
+    struct DialogTool {
+        int commands[2];
+        unsigned tool;
+        bool (model_editor::EditorDialogs::*canAsk)() const;
+    };
+    const DialogTool dialogTools[] = {
+        {{2671, 2739}, model_editor::kAddColumnToolCode, &model_editor::EditorDialogs::canAskNewColumn},
+        {{2125, 2904}, model_editor::kAddStairsToolCode, &model_editor::EditorDialogs::canAskStairs},
+    };
+    for (const DialogTool& t : dialogTools) {
+        const unsigned tool = t.tool;
+        auto canAsk = [inPlanEditor, ask = t.canAsk] { return inPlanEditor() && (model_editor::editorDialogs().*ask)(); };
+        table.add({t.commands[0], t.commands[1]}, [&view, tool, canAsk] {
+            if (canAsk())
+                view.editor()->setTool(tool);
+        }, enabledWhen(canAsk));
+        view.addTool(kPlanEditor, static_cast<int>(tool));
+    }
+
     // Kept in the menu for the workshop's habit; they do nothing.
     table.add({2237, 2333}, [] {}, enabledWhen(inPlanEditor));
 }

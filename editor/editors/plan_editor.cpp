@@ -2,10 +2,12 @@
 
 #include <boost/make_shared.hpp>
 
+#include "editor/editor_dialogs.h"
 #include "editor/editor_frame.h"
 #include "editor/side_panel.h"
 #include "editor/tools/embrasure_tools.h"
 #include "editor/tools/marks/mark_tool.h"
+#include "editor/tools/plan_column_stairs_tools.h"
 #include "editor/tools/plan_add_wall_broken_line_tool.h"
 #include "editor/tools/plan_add_wall_line_tool.h"
 #include "editor/tools/plan_add_wall_rect_tool.h"
@@ -148,6 +150,22 @@ void FloorEditor::setTool(unsigned id)
             break;
         case kCopyEmbrasureToolCode:
             tool = boost::make_shared<CopyEmbrasureTool>(*this);
+            break;
+        case kAddColumnToolCode:
+            // Without its dialog the tool could place nothing: the tool in hand stays.
+            if (!editorDialogs().canAskNewColumn()) {
+                replaceTool(nullptr);
+                return;
+            }
+            tool = boost::make_shared<AddColumnTool>(*this);
+            button = kButtonAddColumn;
+            break;
+        case kAddStairsToolCode:
+            if (!editorDialogs().canAskStairs()) {
+                replaceTool(nullptr);
+                return;
+            }
+            tool = boost::make_shared<AddStairsTool>(*this);
             break;
         case kColumnMarkToolCode:
             // The labels the tool shows are the current part numbers.

@@ -20,6 +20,8 @@ enum PlanToolId : unsigned {
     kCopyWallToolCode = 16,
     kAddEmbrasureToolCode = 17,
     kCopyEmbrasureToolCode = 18,
+    kAddColumnToolCode = 19,
+    kAddStairsToolCode = 20,
     kColumnMarkToolCode = 53,
 };
 
@@ -29,6 +31,7 @@ enum PlanToolButton : int {
     kButtonAddWallRect = 2031,
     kButtonAddWallSequence = 2317,
     kButtonAddPlanEmbrasure = 2475,
+    kButtonAddColumn = 2739,
 };
 
 class FloorEditor : public ModelEditor {
