@@ -127,6 +127,27 @@ std::vector<MenuItem> wallItems()
             item(2390, "Изменить параметры проема")};
 }
 
+// Item 12, "Изменить уровень", is the submenu the slab toolbar's drop-down
+// button opens.
+std::vector<MenuItem> slabItems()
+{
+    return {item(kCmdAddSlab, "Добавить перекрытие\tCtrl+A"),
+            item(2428, "Предыдущее перекрытие\tCtrl+Left"),
+            item(2429, "Следующее перекрытие\tCtrl+Right"),
+            item(2432, "Удалить перекрытие\tCtrl+D"),
+            separator(),
+            item(kCmdAddSlabBeam, "Добавить балку перекрытия\tCtrl+L"),
+            item(kCmdSlabBeamsRect, "Балки по прямоугольной площади\tCtrl+R"),
+            item(kCmdSlabBeamsFree, "Балки по произвольной площади\tCtrl.+B"),
+            separator(),
+            item(kCmdFloorRect, "Пол прямоугольной формы\tCtrl+E"),
+            item(kCmdFloorFree, "Пол произвольной формы\tCtrl+I"),
+            separator(),
+            submenu("Изменить уровень", {item(2950, "Изменить уровень перекрытия"),
+                                         item(2694, "Изменить уровень выделенных балок"),
+                                         item(2722, "Изменить уровень выбранного пола")})};
+}
+
 std::vector<MenuItem> helpItems()
 {
     return {item(3032, "Удаленное подключение"), separator(), item(kCmdAbout, "&О программе")};
@@ -181,6 +202,7 @@ std::vector<MenuEntry> menuBar(int menuId)
     bar[4].items = basementItems();
     bar[5].items = planItems();
     bar[6].items = wallItems();
+    bar[7].items = slabItems();
     bar[11].items = helpItems();
     return bar;
 }

@@ -43,6 +43,8 @@ constexpr int kPlanHalfLogItem = 8;
 constexpr int kWallOpeningItem = 0;
 constexpr int kWallTrimItem = 3;
 constexpr int kWallRowItem = 4;
+constexpr int kSlabEntry = 7;
+constexpr int kSlabLevelItem = 12;
 
 // Every command id named anywhere in the bars, each once.
 std::vector<int> menuCommands(int menuId);

@@ -21,8 +21,12 @@
 #include "ui/menu_tables.h"
 #include "ui/plan_commands.h"
 #include "ui/wall_commands.h"
+#include "ui/basement_commands.h"
+#include "ui/mark_edit_commands.h"
+#include "ui/slab_commands.h"
 #include "ui/profile_commands.h"
 #include "ui/view3d_commands.h"
+#include "ui/wx/editor_panels_view.h"
 #include "ui/wx/gl_canvas.h"
 #include "ui/wx/profile_library_dialog_view.h"
 
@@ -85,6 +89,7 @@ bool dropDownPosition(int button, int& entry, int& item)
     case 2928: entry = kWallEntry; item = kWallOpeningItem; return true;
     case 2929: entry = kWallEntry; item = kWallTrimItem; return true;
     case 2927: entry = kWallEntry; item = kWallRowItem; return true;
+    case 2933: entry = kSlabEntry; item = kSlabLevelItem; return true;
     default: return false;
     }
 }
@@ -120,6 +125,9 @@ WxMainFrame::WxMainFrame()
     registerEditCommands(view_);
     registerPlanCommands(view_);
     registerWallCommands(view_);
+    registerBasementCommands(view_);
+    registerSlabCommands(view_);
+    registerMarkEditCommands(view_);
     registerElementDialogCommands(view_);
     registerProfileCommands(view_, [this](int kind) { return chooseProfileInLibrary(this, kind); });
     registerView3DCommands(view_);
@@ -144,12 +152,20 @@ WxMainFrame::WxMainFrame()
     Bind(wxEVT_UPDATE_UI, &WxMainFrame::onUpdateUI, this);
     Bind(wxEVT_CLOSE_WINDOW, &WxMainFrame::onClose, this);
     Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent&) { canvas_->SetFocus(); });
+    // The side panels follow the view when the window moves.
+    Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
+        if (model_editor::ModelEditor* editor = view_.editor())
+            editor->onWindowPosChanged();
+        event.Skip();
+    });
+    panels_ = std::make_unique<EditorPanels>(this, canvas_, view_);
 
     sync();
 }
 
 WxMainFrame::~WxMainFrame()
 {
+    panels_.reset();
     state_.onChanged = nullptr;
     model_editor::installEditorFrame(nullptr);
     logic_model::installMainWindowServices(nullptr);

@@ -5,6 +5,7 @@
 // goes through the main view's command map.
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 #include <wx/frame.h>
@@ -19,6 +20,7 @@ class wxToolBar;
 
 namespace gui {
 
+class EditorPanels;
 class GlCanvas;
 
 class WxMainFrame : public wxFrame {
@@ -64,6 +66,7 @@ private:
     std::set<int> knownCommands_;
     wxBoxSizer* topRow_ = nullptr;
     GlCanvas* canvas_ = nullptr;
+    std::unique_ptr<EditorPanels> panels_;
     int shownMenu_ = 0;
     bool syncPending_ = false;
 };
