@@ -4,6 +4,12 @@
 // installed implementation every request is cancelled.
 #include "model/walls/opening_cut_params.h"
 
+namespace View2D {
+namespace Service {
+class TextLabel;
+}
+}  // namespace View2D
+
 namespace model_editor {
 
 class EditorDialogs {
@@ -29,6 +35,15 @@ public:
     // Whether askOpeningCut shows a dialog at all: the commands that cannot
     // do without it stay greyed otherwise.
     virtual bool canAskOpeningCut() const { return false; }
+    // "Редактирование текста надписи" on the label itself: text, alignment,
+    // font and colour. A new label first gets the dialog's default style.
+    // True on OK with a non-empty text; false otherwise.
+    virtual bool editTextLabel(View2D::Service::TextLabel& label, bool newLabel)
+    {
+        (void)label;
+        (void)newLabel;
+        return false;
+    }
 };
 
 // Null uninstalls. The caller keeps the object alive while it is installed.
