@@ -13,7 +13,6 @@
 #include "editor/tests/editor_test_support.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "model/core/project.h"
-#include "platform/offscreen_gl/offscreen_gl_context.h"
 #include "report/report_mediator.h"
 #include "report/report_snap.h"
 #include "view2d/annotations/text_label.h"
@@ -63,7 +62,6 @@ class ReportEditorFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        gl_.makeCurrent();
         View2D::installReportMediator();
         View2D::Logic2DMediatorImpl::createInstance();
         logic_model::ProjectSingleton::Instance().newProject();
@@ -131,7 +129,6 @@ protected:
                     view->select();
     }
 
-    platform::OffscreenGlContext gl_{64, 64};
     model_editor::test::RecordingFrame frame_;
     model_editor::test::RecordingSidePanel printPanel_{7};
     LabelDialogs dialogs_;
