@@ -127,6 +127,24 @@ std::vector<MenuItem> wallItems()
             item(2390, "Изменить параметры проема")};
 }
 
+std::vector<MenuItem> reportItems()
+{
+    return {item(kCmdPrepareReport, "Подготовить отчет к печати\tCtrl+P"),
+            separator(),
+            item(2447, "Прямолинейный размер по 2 точкам"),
+            item(2448, "Наклонный размер по двум точкам"),
+            item(2387, "Прямолинейный размер по N точкам"),
+            item(2569, "Первендикулярный размер к линии"),
+            item(2559, "Угловой размер"),
+            separator(),
+            item(2404, "Добавить текст"),
+            item(2465, "Площадь по прямоугольной форме"),
+            item(2466, "Площадь по произвольной форме"),
+            separator(),
+            submenu("Изменить", {item(2407, "Изменить текст"), item(2392, "Изменение высоты размеров"),
+                                 item(2738, "Изменить положение текста")})};
+}
+
 std::vector<MenuItem> helpItems()
 {
     return {item(3032, "Удаленное подключение"), separator(), item(kCmdAbout, "&О программе")};
@@ -181,6 +199,7 @@ std::vector<MenuEntry> menuBar(int menuId)
     bar[4].items = basementItems();
     bar[5].items = planItems();
     bar[6].items = wallItems();
+    bar[10].items = reportItems();
     bar[11].items = helpItems();
     return bar;
 }

@@ -20,6 +20,7 @@
 #include "ui/main_frame_toolbars.h"
 #include "ui/menu_tables.h"
 #include "ui/plan_commands.h"
+#include "ui/report_commands.h"
 #include "ui/wall_commands.h"
 #include "ui/profile_commands.h"
 #include "ui/view3d_commands.h"
@@ -123,6 +124,7 @@ WxMainFrame::WxMainFrame()
     registerElementDialogCommands(view_);
     registerProfileCommands(view_, [this](int kind) { return chooseProfileInLibrary(this, kind); });
     registerView3DCommands(view_);
+    registerReportCommands(view_);
     commands_.add({kStatusBarCommand}, [this] {
         GetStatusBar()->Show(!GetStatusBar()->IsShown());
         Layout();

@@ -6,6 +6,7 @@
 #include <boost/make_shared.hpp>
 
 #include "editor/editor_dialogs.h"
+#include "editor/model_editor.h"
 #include "geometry/label_point/label_point.h"
 #include "geometry/lines/lines2d.h"
 #include "geometry/polygons/polygon2d.h"
@@ -17,6 +18,7 @@
 #include "view2d/annotations/angle_dimension.h"
 #include "view2d/annotations/text_label.h"
 #include "view2d/annotations/three_points_dimension.h"
+#include "view2d/framework/view_kind.h"
 
 namespace model_editor {
 namespace drawing {
@@ -177,6 +179,25 @@ void addAreaLabel(const std::vector<Point>& outline)
     label->setPosition(math::geometry2D::innerPoint(outline));
     label->setText(text);
     offerLabel(label);
+}
+
+void editSelectedTextLabel(ModelEditor& editor)
+{
+    ViewList selected;
+    editor.getSelectedViews(kTextLabelKind, selected);
+    if (selected.size() != 1)
+        return;
+    auto* label = static_cast<TextLabel*>(const_cast<void*>(selected.front()->getModelElement()));
+    // The dialog works on a copy, so the label changes only inside the
+    // bracket and the change is one step of the undo.
+    TextLabel edited(*label);
+    if (!editorDialogs().editTextLabel(edited, false))
+        return;
+    {
+        logic_model::HouseUpdateGuard bracket;
+        *label = edited;
+    }
+    editor.update();
 }
 
 void deleteDimensions(const DimensionRefs& dimensions)

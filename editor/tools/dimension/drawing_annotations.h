@@ -19,6 +19,9 @@ class TextLabel;
 }  // namespace View2D
 
 namespace model_editor {
+
+class ModelEditor;
+
 namespace drawing {
 
 using DimensionRefs = std::list<View2D::Service::Dimension*>;
@@ -42,6 +45,11 @@ void createTextLabel(const math::geometry2D::Point& at);
 void addAreaLabel(const std::vector<math::geometry2D::Point>& outline);
 // The area text an outline gets, e.g. "12.00 м.кв.".
 bool areaLabelText(const std::vector<math::geometry2D::Point>& outline, std::string& text);
+
+// "Изменить текст": the label dialog on the one selected text label of the
+// editor; OK changes it as one undo step. Nothing unless exactly one is
+// selected.
+void editSelectedTextLabel(ModelEditor& editor);
 
 // Only three-point and angle dimensions are removed or moved.
 void deleteDimensions(const DimensionRefs& dimensions);
