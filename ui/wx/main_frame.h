@@ -20,6 +20,9 @@ class wxToolBar;
 namespace gui {
 
 class GlCanvas;
+class WxPrintEditorPanel;
+class WxReportsPanel;
+class WxStageWindow;
 
 class WxMainFrame : public wxFrame {
 public:
@@ -33,6 +36,8 @@ public:
     CommandTable& commands() { return commands_; }
     MainView& view() { return view_; }
     GlCanvas* canvas() { return canvas_; }
+    WxReportsPanel* reportsPanel() { return reportsPanel_; }
+    WxPrintEditorPanel* printPanel() { return printPanel_; }
 
     // Makes the plan editor current against the canvas's real size.
     void start();
@@ -46,6 +51,8 @@ public:
 
 private:
     void buildToolbars();
+    // The reports panel, the print panel and the step window, installed.
+    void installReportPanels();
     void syncSoon();
     void sync();
     void syncMenuBar();
@@ -64,6 +71,9 @@ private:
     std::set<int> knownCommands_;
     wxBoxSizer* topRow_ = nullptr;
     GlCanvas* canvas_ = nullptr;
+    WxReportsPanel* reportsPanel_ = nullptr;
+    WxPrintEditorPanel* printPanel_ = nullptr;
+    WxStageWindow* stageWindow_ = nullptr;
     int shownMenu_ = 0;
     bool syncPending_ = false;
 };
