@@ -32,7 +32,7 @@ wxTextCtrl* field(wxWindow* parent, wxSizer* rows, const char* label, const char
 }  // namespace
 
 WxPrintEditorPanel::WxPrintEditorPanel(wxWindow* parent, std::function<wxRect()> viewOnScreen)
-    : wxFrame(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+    : wxFrame(parent, wxID_ANY, wxString::FromUTF8("Параметры печати"), wxDefaultPosition, wxDefaultSize,
               wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR | wxBORDER_NONE),
       viewOnScreen_(std::move(viewOnScreen))
 {

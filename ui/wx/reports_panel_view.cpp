@@ -32,7 +32,7 @@ wxBitmap picture(const wxBitmap& strip, int index)
 }  // namespace
 
 WxReportsPanel::WxReportsPanel(wxWindow* parent)
-    : wxFrame(parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(300, 400),
+    : wxFrame(parent, wxID_ANY, wxString::FromUTF8("Менеджер отчетов"), wxDefaultPosition, wxSize(300, 400),
               wxFRAME_TOOL_WINDOW | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR | wxRESIZE_BORDER)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);

@@ -9,7 +9,7 @@
 namespace gui {
 
 WxStageWindow::WxStageWindow(wxWindow* parent, std::function<wxRect()> viewOnScreen)
-    : wxFrame(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+    : wxFrame(parent, wxID_ANY, wxString::FromUTF8("Этапы"), wxDefaultPosition, wxDefaultSize,
               wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR | wxBORDER_SIMPLE),
       viewOnScreen_(std::move(viewOnScreen))
 {
