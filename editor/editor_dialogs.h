@@ -10,6 +10,11 @@
 namespace logic_model {
 class Stairs;
 }
+namespace View2D {
+namespace Service {
+class TextLabel;
+}
+}  // namespace View2D
 
 namespace model_editor {
 
@@ -108,6 +113,15 @@ public:
     }
     virtual bool canAskSlabFill() const { return false; }
     virtual bool canAskSlabZone() const { return false; }
+    // "Редактирование текста надписи" on the label itself: text, alignment,
+    // font and colour. A new label first gets the dialog's default style.
+    // True on OK with a non-empty text; false otherwise.
+    virtual bool editTextLabel(View2D::Service::TextLabel& label, bool newLabel)
+    {
+        (void)label;
+        (void)newLabel;
+        return false;
+    }
 };
 
 // Null uninstalls. The caller keeps the object alive while it is installed.

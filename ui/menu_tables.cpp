@@ -146,6 +146,22 @@ std::vector<MenuItem> slabItems()
             submenu("Изменить уровень", {item(2950, "Изменить уровень перекрытия"),
                                          item(2694, "Изменить уровень выделенных балок"),
                                          item(2722, "Изменить уровень выбранного пола")})};
+std::vector<MenuItem> reportItems()
+{
+    return {item(kCmdPrepareReport, "Подготовить отчет к печати\tCtrl+P"),
+            separator(),
+            item(2447, "Прямолинейный размер по 2 точкам"),
+            item(2448, "Наклонный размер по двум точкам"),
+            item(2387, "Прямолинейный размер по N точкам"),
+            item(2569, "Первендикулярный размер к линии"),
+            item(2559, "Угловой размер"),
+            separator(),
+            item(2404, "Добавить текст"),
+            item(2465, "Площадь по прямоугольной форме"),
+            item(2466, "Площадь по произвольной форме"),
+            separator(),
+            submenu("Изменить", {item(2407, "Изменить текст"), item(2392, "Изменение высоты размеров"),
+                                 item(2738, "Изменить положение текста")})};
 }
 
 std::vector<MenuItem> helpItems()
@@ -203,6 +219,7 @@ std::vector<MenuEntry> menuBar(int menuId)
     bar[5].items = planItems();
     bar[6].items = wallItems();
     bar[7].items = slabItems();
+    bar[10].items = reportItems();
     bar[11].items = helpItems();
     return bar;
 }

@@ -20,6 +20,12 @@
 #include "ui/main_frame_toolbars.h"
 #include "ui/menu_tables.h"
 #include "ui/plan_commands.h"
+#include "ui/report_commands.h"
+#include "ui/wx/print_editor_panel_view.h"
+#include "ui/wx/reports_panel_view.h"
+#include "ui/wx/stage_window_view.h"
+#include "editor/side_panel.h"
+#include "editor/tools/multi_stage/stage_window.h"
 #include "ui/wall_commands.h"
 #include "ui/basement_commands.h"
 #include "ui/mark_edit_commands.h"
@@ -131,6 +137,8 @@ WxMainFrame::WxMainFrame()
     registerElementDialogCommands(view_);
     registerProfileCommands(view_, [this](int kind) { return chooseProfileInLibrary(this, kind); });
     registerView3DCommands(view_);
+    registerReportCommands(view_);
+    installReportPanels();
     commands_.add({kStatusBarCommand}, [this] {
         GetStatusBar()->Show(!GetStatusBar()->IsShown());
         Layout();
@@ -163,9 +171,30 @@ WxMainFrame::WxMainFrame()
     sync();
 }
 
+void WxMainFrame::installReportPanels()
+{
+    auto viewOnScreen = [this] { return canvas_->GetScreenRect(); };
+    reportsPanel_ = new WxReportsPanel(this);
+    printPanel_ = new WxPrintEditorPanel(this, viewOnScreen);
+    stageWindow_ = new WxStageWindow(this, viewOnScreen);
+    model_editor::installSidePanel(kPrintEditor, printPanel_);
+    model_editor::installStageWindow(&stageWindow_->model());
+    // "Менеджер отчетов" (F8, the menu item and the selector's check button).
+    commands_.add({kCmdReportsPanel, kCmdReportsPanelMenu, kCmdReportsPanelButton}, [this] {
+        reportsPanel_->place(canvas_->GetScreenRect());
+        reportsPanel_->toggle();
+    }, [this] { return CommandState{!view_.view3DActive(), reportsPanel_->IsShown()}; });
+    canvas_->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        reportsPanel_->place(canvas_->GetScreenRect());
+        event.Skip();
+    });
+}
+
 WxMainFrame::~WxMainFrame()
 {
     panels_.reset();
+    model_editor::installSidePanel(kPrintEditor, nullptr);
+    model_editor::installStageWindow(nullptr);
     state_.onChanged = nullptr;
     model_editor::installEditorFrame(nullptr);
     logic_model::installMainWindowServices(nullptr);
@@ -180,6 +209,7 @@ void WxMainFrame::start()
         e->resize(size.x, size.y);
     view_.start();
     view_.onSize(size.x, size.y);
+    reportsPanel_->fill();
     canvas_->SetFocus();
     canvas_->Refresh(false);
 }
