@@ -25,6 +25,11 @@ public:
     void showProfileLibrary(int kind) override;
     void editBeamEnds(const std::list<logic_model::Beam*>& logs) override;
     bool editEmbrasure(View2D::EmbrasureDialogRequest& request) override;
+    // "Укажите высоту", "Установите толщину пола" and "Параметры торцов" of
+    // roof members (element_settings_dialogs_view.cpp).
+    bool askBeamLevel(View2D::BeamLevelRequest& request) override;
+    bool editFloorThickness(double& thickness) override;
+    bool editRoofBeamEnds(View2D::RoofBeamEndsRequest& request) override;
 
 private:
     wxWindow* parent_;
