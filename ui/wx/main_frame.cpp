@@ -23,8 +23,10 @@
 #include "ui/wall_commands.h"
 #include "ui/profile_commands.h"
 #include "ui/view3d_commands.h"
+#include "ui/slab_roof_dialog_commands.h"
 #include "ui/wx/gl_canvas.h"
 #include "ui/wx/profile_library_dialog_view.h"
+#include "ui/wx/element_settings_dialogs_view.h"
 
 namespace gui {
 
@@ -123,6 +125,8 @@ WxMainFrame::WxMainFrame()
     registerElementDialogCommands(view_);
     registerProfileCommands(view_, [this](int kind) { return chooseProfileInLibrary(this, kind); });
     registerView3DCommands(view_);
+    registerSlabRoofDialogCommands(view_, {[this](CSlabParamDlg& dialog) { return runSlabParamDialog(this, dialog); },
+                                           [this](RoofCreateDlg& dialog) { return runRoofCreateDialog(this, dialog); }});
     commands_.add({kStatusBarCommand}, [this] {
         GetStatusBar()->Show(!GetStatusBar()->IsShown());
         Layout();
