@@ -84,9 +84,9 @@ public:
         pages_ = new TreeGridWindow(this, model_.pageList(), wxSize(kPagesWidth, 380));
         lists->Add(pages_, 0, wxEXPAND | wxRIGHT, 6);
         auto* right = new wxBoxSizer(wxVERTICAL);
-        properties_ = new TreeGridWindow(this, model_.propertyList(), wxSize(kPropertiesWidth, 290));
+        properties_ = new TreeGridWindow(this, model_.propertyList(), wxSize(kPropertiesWidth, 260));
         right->Add(properties_, 1, wxEXPAND | wxBOTTOM, 6);
-        description_ = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(kPropertiesWidth, 84));
+        description_ = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(kPropertiesWidth, 114));
         right->Add(description_, 0, wxEXPAND);
         lists->Add(right, 1, wxEXPAND);
         column_ = new wxBoxSizer(wxVERTICAL);
