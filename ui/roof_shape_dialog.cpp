@@ -30,8 +30,8 @@ const std::vector<std::string>& RoofShapeDlg::orientationTexts() {
 }
 
 RoofShapeDlg::RoofShapeDlg() : list_(300) {
-    list_.setColumnWidth(0, 100);
-    list_.setColumnWidth(1, 180);
+    list_.setColumnWidth(0, 130);
+    list_.setColumnWidth(1, 150);
 }
 
 RoofShapeDlg::~RoofShapeDlg() {

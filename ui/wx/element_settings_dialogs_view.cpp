@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "mediator2d/roof_mediator.h"
+#include "platform/folders.h"
 #include "platform/wx/wx_ui.h"
 #include "ui/label_dialogs.h"
 #include "ui/roof_dialogs.h"
@@ -540,8 +541,15 @@ public:
         top->Add(text_, 1, wxEXPAND | wxRIGHT, 8);
         auto* toggles = new wxGridSizer(2, 3, 4, 4);
         const std::array<const char*, 6> names = {"L", "C", "R", "B", "M", "T"};
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
         for (std::size_t i = 0; i < names.size(); ++i) {
-            toggles_[i] = new wxToggleButton(this, wxID_ANY, names[i], wxDefaultPosition, wxSize(40, 36));
+            toggles_[i] = new wxToggleButton(this, wxID_ANY, names[i], wxDefaultPosition, wxSize(48, 36));
+            const std::filesystem::path icon =
+                platform::programFolder() / "images" / ("icon" + std::to_string(kFirstIcon + i) + ".png");
+            std::error_code missing;
+            if (std::filesystem::exists(icon, missing))
+                toggles_[i]->SetBitmap(wxBitmap(platform::fromUtf8(icon.string()), wxBITMAP_TYPE_PNG));
             toggles->Add(toggles_[i]);
             toggles_[i]->Bind(wxEVT_TOGGLEBUTTON, [this, i](wxCommandEvent&) { press(i); });
         }
@@ -575,6 +583,7 @@ private:
     static constexpr int kFontId = 1147;
     static constexpr int kColourId = 1139;
     static constexpr int kOkId = 1177;
+    static constexpr std::size_t kFirstIcon = 258;
     // "L", "C", "R" set horizontal 2, 1, 0; "B", "M", "T" vertical 2, 1, 0.
     static int valueOf(std::size_t toggle) { return 2 - static_cast<int>(toggle % 3); }
 
