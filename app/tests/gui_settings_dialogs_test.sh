@@ -56,8 +56,8 @@ type_value() {
 }
 
 properties=$(open_properties) || fail "the project menu opened no \"Параметры проекта\""
-# The page list's first line: "Основные".
-click_at "$properties" 60 43
+# The page list's first line: "Основные" (the list has no header).
+click_at "$properties" 60 18
 type_value "$properties" 85 "7500,5"
 type_value "$properties" 43 "%A.%K"
 # The mark row's description fills the box below.
@@ -71,7 +71,7 @@ click_at "$properties" $((width - 60)) $((height - 24))
 wait_gone "Параметры проекта" || fail "\"Применить\" left \"Параметры проекта\" open"
 
 properties=$(open_properties) || fail "the project properties did not open again"
-click_at "$properties" 60 43
+click_at "$properties" 60 18
 shot "$properties" "$out/gui_project_properties_reopened.png"
 click_at "$properties" $((width - 60)) $((height - 24))
 wait_gone "Параметры проекта" || fail "the reopened properties did not close"

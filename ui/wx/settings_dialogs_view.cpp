@@ -82,6 +82,7 @@ public:
 
         auto* lists = new wxBoxSizer(wxHORIZONTAL);
         pages_ = new TreeGridWindow(this, model_.pageList(), wxSize(kPagesWidth, 380));
+        pages_->hideHeader();
         lists->Add(pages_, 0, wxEXPAND | wxRIGHT, 6);
         auto* right = new wxBoxSizer(wxVERTICAL);
         properties_ = new TreeGridWindow(this, model_.propertyList(), wxSize(kPropertiesWidth, 260));
