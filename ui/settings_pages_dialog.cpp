@@ -42,8 +42,8 @@ SettingsPagesDlg::SettingsPagesDlg() : pages_(kPageListWidth), properties_(kProp
 }
 
 void SettingsPagesDlg::initDialog() {
-    pageTree_.clear();
     pages_.deleteAll();
+    pageTree_.clear();
     for (const std::string& name : pageNames())
         rows::group(pageTree_, nullptr, name, true);
     pages_.fill(pageTree_);
