@@ -33,8 +33,10 @@
 #include "ui/profile_commands.h"
 #include "ui/view3d_commands.h"
 #include "ui/wx/editor_panels_view.h"
+#include "ui/slab_roof_dialog_commands.h"
 #include "ui/wx/gl_canvas.h"
 #include "ui/wx/profile_library_dialog_view.h"
+#include "ui/wx/element_settings_dialogs_view.h"
 
 namespace gui {
 
@@ -139,6 +141,8 @@ WxMainFrame::WxMainFrame()
     registerView3DCommands(view_);
     registerReportCommands(view_);
     installReportPanels();
+    registerSlabRoofDialogCommands(view_, {[this](CSlabParamDlg& dialog) { return runSlabParamDialog(this, dialog); },
+                                           [this](RoofCreateDlg& dialog) { return runRoofCreateDialog(this, dialog); }});
     commands_.add({kStatusBarCommand}, [this] {
         GetStatusBar()->Show(!GetStatusBar()->IsShown());
         Layout();

@@ -32,6 +32,11 @@ public:
     bool editTextLabel(View2D::TextLabelRequest& request) override;
     // "Введите выступы" on a foundation band.
     bool editBandLedges(View2D::BandLedgesRequest& request) override;
+    // "Укажите высоту", "Установите толщину пола" and "Параметры торцов" of
+    // roof members (element_settings_dialogs_view.cpp).
+    bool askBeamLevel(View2D::BeamLevelRequest& request) override;
+    bool editFloorThickness(double& thickness) override;
+    bool editRoofBeamEnds(View2D::RoofBeamEndsRequest& request) override;
 
 private:
     wxWindow* parent_;
