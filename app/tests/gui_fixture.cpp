@@ -3,7 +3,8 @@
 // the active wall profile "Бревно" (Б), a second wall profile "Брус" (Бр)
 // and one window in the first wall. "check <file>": the saved project has
 // its first wall on "Брус", the others on "Бревно", and its window (exit 0);
-// else a message and exit 1.
+// else a message and exit 1. "walls <file>": the file loads as a house of four
+// walls.
 #include <iostream>
 #include <string>
 
@@ -83,11 +84,25 @@ int check(const std::string& path) {
     return 0;
 }
 
+// A project that loads and holds the four walls of "make".
+int checkFourWalls(const std::string& path) {
+    if (!project().load(path)) {
+        std::cerr << "cannot load " << path << "\n";
+        return 1;
+    }
+    const int walls = project().getHouse()->getWallsCount();
+    if (walls != 4) {
+        std::cerr << walls << " walls, not 4\n";
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::cerr << "usage: tarvel_gui_fixture make|check <file>\n";
+        std::cerr << "usage: tarvel_gui_fixture make|check|walls <file>\n";
         return 2;
     }
     const std::string command = argv[1];
@@ -95,6 +110,8 @@ int main(int argc, char** argv) {
         return make(argv[2]);
     if (command == "check")
         return check(argv[2]);
+    if (command == "walls")
+        return checkFourWalls(argv[2]);
     std::cerr << "unknown command " << command << "\n";
     return 2;
 }
