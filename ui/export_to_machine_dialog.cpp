@@ -11,15 +11,15 @@ const std::array<const char*, ExportToMachineDlg::kFlagCount> ExportToMachineDlg
 
 void ExportToMachineDlg::initDialog() {
     for (int i = 0; i < kFlagCount; ++i)
-        checked[i] = params_->machine.machineFlags[static_cast<std::size_t>(i)] != 0;
-    marking = params_->machine.machineMarkTemplate;
+        checked[i] = settings_->machineFlags[static_cast<std::size_t>(i)] != 0;
+    marking = settings_->machineMarkTemplate;
 }
 
 void ExportToMachineDlg::ok() {
     for (int i = 0; i < kFlagCount; ++i)
-        params_->machine.machineFlags[static_cast<std::size_t>(i)] = checked[i] ? 1 : 0;
-    params_->machine.machineMarkTemplate = marking;
-    params_->machine.machineOption = 0;
+        settings_->machineFlags[static_cast<std::size_t>(i)] = checked[i] ? 1 : 0;
+    settings_->machineMarkTemplate = marking;
+    settings_->machineOption = 0;
 }
 
 }  // namespace gui

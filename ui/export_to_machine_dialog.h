@@ -7,7 +7,7 @@
 #include <string>
 
 namespace logic_model {
-struct ProjectParams;
+struct ProjectParamsMachine;
 }
 
 namespace gui {
@@ -19,7 +19,7 @@ public:
     // "Целый брус" ... "Шпоночный паз", in flag order.
     static const std::array<const char*, kFlagCount> kFlagTexts;
 
-    explicit ExportToMachineDlg(logic_model::ProjectParams* params) : params_(params) {}
+    explicit ExportToMachineDlg(logic_model::ProjectParamsMachine* settings) : settings_(settings) {}
 
     std::array<bool, kFlagCount> checked{};
     std::string marking;
@@ -30,7 +30,7 @@ public:
     void ok();
 
 private:
-    logic_model::ProjectParams* params_;
+    logic_model::ProjectParamsMachine* settings_;
 };
 
 }  // namespace gui

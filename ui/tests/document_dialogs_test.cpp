@@ -189,7 +189,7 @@ TEST(ExportToMachineDialog, SixFlagsShowCheckedAndOnlyTheSixthClears) {
     logic_model::ProjectParams params;
     params.machine.machineFlags.fill(1);
     params.machine.machineMarkTemplate = "%a.%w";
-    gui::ExportToMachineDlg dialog(&params);
+    gui::ExportToMachineDlg dialog(&params.machine);
     dialog.initDialog();
     for (bool box : dialog.checked)
         EXPECT_TRUE(box);

@@ -25,6 +25,10 @@ public:
     void showProfileLibrary(int kind) override;
     void editBeamEnds(const std::list<logic_model::Beam*>& logs) override;
     bool editEmbrasure(View2D::EmbrasureDialogRequest& request) override;
+    // "Печать" (document_dialogs_view.cpp).
+    bool choosePrint(View2D::PrintDialogRequest& request) override;
+    // "Параметры выгрузки" (document_dialogs_view.cpp).
+    bool editMachineExport(logic_model::ProjectParamsMachine& settings) override;
 
 private:
     wxWindow* parent_;
