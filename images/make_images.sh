@@ -180,3 +180,12 @@ frame() {
 frame icon261.png 15
 frame icon262.png 10
 frame icon263.png 4
+
+# The notch library's picture: a log in section with the course notch cut
+# into its top, the crossing section's width b and the log's height h, and
+# the machining depths P1 .. P6 the machine takes across the notch.
+draw dish_params.png "40,200 40,60 90,60 100,100 160,100 170,60 220,60 220,200" \
+    "$(ihdim 35 90 170 b -6) $(ivdim 238 60 200 h -16) \
+     line 100,100 100,140 line 160,100 160,140 line 90,60 90,150 line 170,60 170,150 \
+     text 96,158 'P1' text 150,158 'P2' text 84,176 'P3' text 162,176 'P4' \
+     text 104,90 'P5' text 136,90 'P6'"

@@ -6,7 +6,7 @@
 // "check <file>": the saved project has its first wall on "Брус", the others
 // on "Бревно", its window and the drive's opening 1000 from the first wall's
 // start, and a log of that wall with a slant end (exit 0); else a message and
-// exit 1.
+// exit 1. "walls <file>": the file loads as a house of four walls.
 #include <cmath>
 #include <iostream>
 #include <string>
@@ -135,11 +135,25 @@ int check(const std::string& path) {
     return 0;
 }
 
+// A project that loads and holds the four walls of "make".
+int checkFourWalls(const std::string& path) {
+    if (!project().load(path)) {
+        std::cerr << "cannot load " << path << "\n";
+        return 1;
+    }
+    const int walls = project().getHouse()->getWallsCount();
+    if (walls != 4) {
+        std::cerr << walls << " walls, not 4\n";
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::cerr << "usage: tarvel_gui_fixture make|editors|check <file>\n";
+        std::cerr << "usage: tarvel_gui_fixture make|editors|check|walls <file>\n";
         return 2;
     }
     const std::string command = argv[1];
@@ -149,6 +163,8 @@ int main(int argc, char** argv) {
         return makeEditors(argv[2]);
     if (command == "check")
         return check(argv[2]);
+    if (command == "walls")
+        return checkFourWalls(argv[2]);
     std::cerr << "unknown command " << command << "\n";
     return 2;
 }

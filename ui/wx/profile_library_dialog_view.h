@@ -37,6 +37,10 @@ public:
     bool askBeamLevel(View2D::BeamLevelRequest& request) override;
     bool editFloorThickness(double& thickness) override;
     bool editRoofBeamEnds(View2D::RoofBeamEndsRequest& request) override;
+    // "Печать" (document_dialogs_view.cpp).
+    bool choosePrint(View2D::PrintDialogRequest& request) override;
+    // "Параметры выгрузки" (document_dialogs_view.cpp).
+    bool editMachineExport(logic_model::ProjectParamsMachine& settings) override;
 
 private:
     wxWindow* parent_;
