@@ -196,6 +196,7 @@ void GLFontManager::drawText(const std::string& text)
     gl.translatef(static_cast<float>(horizontalAlignmentShift(horizontalAlignment_, w, screenMode_)),
                   static_cast<float>(verticalAlignmentShift(verticalAlignment_, h, L, screenMode_)), 0.0f);
     double x = 0.0;
+    font.beginText();
     for (std::size_t i = 0; i < codes.size(); ++i) {
         if (isLineBreak(codes, i)) {
             gl.translatef(static_cast<float>(-x), static_cast<float>(-L), 0.0f);
@@ -205,6 +206,7 @@ void GLFontManager::drawText(const std::string& text)
         }
         x += font.drawGlyph(codes[i]);
     }
+    font.endText();
     gl.popMatrix();
 }
 

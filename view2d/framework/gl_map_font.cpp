@@ -75,14 +75,9 @@ double GLMapAlpha::draw()
     View2D::GlApi& gl = View2D::glApi();
     if (!list_)
         buildGlObjects();
-    gl.pushAttrib(GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT);
-    gl.enable(GL_BLEND);
-    gl.blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    gl.enable(GL_TEXTURE_2D);
     gl.bindTexture(GL_TEXTURE_2D, texture_);
     gl.callList(list_);
     gl.translatef(static_cast<float>(advanceX_), 0.0f, 0.0f);
-    gl.popAttrib();
     return advanceX_;
 }
 
@@ -90,6 +85,17 @@ GLMapFont::GLMapFont(const void* deviceContext, const TextStyle& style)
     : GLFont(deviceContext, style), face_(FreeTypeFace::open(style))
 {
 }
+
+void GLMapFont::beginText()
+{
+    View2D::GlApi& gl = View2D::glApi();
+    gl.pushAttrib(GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT);
+    gl.enable(GL_BLEND);
+    gl.blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    gl.enable(GL_TEXTURE_2D);
+}
+
+void GLMapFont::endText() { View2D::glApi().popAttrib(); }
 
 bool GLMapFont::ensureGlyph(char32_t code)
 {

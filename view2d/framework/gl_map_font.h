@@ -18,7 +18,8 @@ public:
     GLMapAlpha(const GLMapAlpha&) = delete;
     GLMapAlpha& operator=(const GLMapAlpha&) = delete;
 
-    // Blends the texture in the current colour and moves on by advance x.
+    // Blends the texture in the current colour and moves on by advance x;
+    // blending and texturing are on (GLMapFont::beginText).
     double draw() override;
     void forgetGlObjects() override;
 
@@ -52,6 +53,9 @@ public:
 
     bool ensureGlyph(char32_t code) override;
     math::Extent glyphExtent(char32_t code) override;
+    // Alpha blending and texturing on for the glyphs, and back off after.
+    void beginText() override;
+    void endText() override;
     // The tallest glyph so far, in pixels; 0 before any glyph was built.
     double lineHeight() override { return tallestGlyph(); }
     int getFontKind() const override { return TextureFont; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "view2d/framework/batched_drawing.h"
 #include "view2d/framework/gl_api.h"
 #include "view2d/framework/gl_font_manager.h"
 #include "view2d/framework/primitives.h"
@@ -238,10 +239,94 @@ void drawImage(GlApi& gl, const Image2D& image)
     gl.enable(GL_BLEND);
 }
 
+// The same pieces handed to a batch, each in the mode immediate mode draws
+// it in: GL clips a fan or a polygon, and runs a stipple along a strip, in
+// its own way.
+class Batcher {
+public:
+    explicit Batcher(BatchedDrawing& batch) : batch_(batch) {}
+
+    void polyline(const Polyline2D& line)
+    {
+        strip(line.getPoints());
+        batch_.addLines(GL_LINE_STRIP, points_, line.getColor(), lineWidth(line), line.getStipple());
+    }
+
+    void polygon(Polygon2D& polygon)
+    {
+        const std::vector<Point>& points = polygon.getPoints();
+        if (polygon.isFilled())
+            fill(polygon);
+        strip(points);
+        if (!points.empty())
+            points_.push_back(points.front());
+        batch_.addLines(GL_LINE_STRIP, points_, polygon.getColor(), lineWidth(polygon), polygon.getStipple());
+    }
+
+    void arc(const Arc2D& arc)
+    {
+        const std::vector<Point>& points = arc.getPoints();
+        const Point& center = arc.getCenter();
+        if (arc.isFilled()) {
+            points_.assign(1, center);
+            points_.insert(points_.end(), points.begin(), points.end());
+            batch_.addFill(GL_TRIANGLE_FAN, points_, arc.getFillColor());
+        }
+        strip(points);
+        if (arc.isSector() && arc.getStartAngle() != arc.getEndAngle() && !points.empty()) {
+            points_.push_back(center);
+            points_.push_back(points.front());
+        }
+        batch_.addLines(GL_LINE_STRIP, points_, arc.getColor(), lineWidth(arc), arc.getStipple());
+    }
+
+    void line(const Line2D& line)
+    {
+        points_.assign({line.getStart(), line.getEnd()});
+        batch_.addLines(GL_LINES, points_, line.getColor(), lineWidth(line), line.getStipple());
+    }
+
+private:
+    static float lineWidth(const BaseObject2D& primitive) { return static_cast<float>(primitive.getLineWidth()); }
+
+    void strip(const std::vector<Point>& points) { points_.assign(points.begin(), points.end()); }
+
+    // As fillPolygon: the sound triangles, or on a bad index the triangles
+    // before it and then the outline as one polygon.
+    void fill(Polygon2D& polygon)
+    {
+        const std::vector<Point>& points = polygon.getPoints();
+        points_.clear();
+        if (polygon.isTriangulated()) {
+            bool broken = false;
+            for (int index : polygon.getTriangles()) {
+                if (index < 0 || static_cast<std::size_t>(index) >= points.size()) {
+                    broken = true;
+                    break;
+                }
+                points_.push_back(points[static_cast<std::size_t>(index)]);
+            }
+            points_.resize(points_.size() - points_.size() % 3);
+            batch_.addFill(GL_TRIANGLES, points_, polygon.getFillColor());
+            if (!broken)
+                return;
+            polygon.triangulate(false);
+        }
+        batch_.addFill(GL_POLYGON, points, polygon.getFillColor());
+    }
+
+    BatchedDrawing& batch_;
+    std::vector<Point> points_;
+};
+
 }  // namespace
 
 void renderPrimitives(const PrimitiveList& primitives)
 {
+    if (BatchedDrawing* batch = BatchedDrawing::active()) {
+        renderPrimitives(primitives, *batch);
+        return;
+    }
     GlApi& gl = glApi();
     for (const boost::shared_ptr<BaseObject2D>& primitive : primitives) {
         if (!primitive)
@@ -267,6 +352,46 @@ void renderPrimitives(const PrimitiveList& primitives)
                 break;
             case kLine2D:
                 drawLine(gl, static_cast<const Line2D&>(*primitive));
+                break;
+            default:  // points and unknown kinds draw nothing
+                break;
+        }
+    }
+}
+
+void renderPrimitives(const PrimitiveList& primitives, BatchedDrawing& batch)
+{
+    GlApi& gl = glApi();
+    Batcher batcher(batch);
+    for (const boost::shared_ptr<BaseObject2D>& primitive : primitives) {
+        if (!primitive)
+            continue;
+        switch (primitive->getTypeId()) {
+            case kPolyline2D:
+                batcher.polyline(static_cast<const Polyline2D&>(*primitive));
+                break;
+            case kPolygon2D:
+                batcher.polygon(static_cast<Polygon2D&>(*primitive));
+                break;
+            case kArc2D:
+                batcher.arc(static_cast<const Arc2D&>(*primitive));
+                break;
+            case kLine2D:
+                batcher.line(static_cast<const Line2D&>(*primitive));
+                break;
+            // Text, grids and pictures draw with states of their own, over
+            // what came before them.
+            case kLabel2D:
+                batch.flush();
+                drawLabel(gl, static_cast<const Label2D&>(*primitive));
+                break;
+            case kGrid2D:
+                batch.flush();
+                drawGrid(gl, static_cast<const Grid2D&>(*primitive));
+                break;
+            case kImage2D:
+                batch.flush();
+                drawImage(gl, static_cast<const Image2D&>(*primitive));
                 break;
             default:  // points and unknown kinds draw nothing
                 break;

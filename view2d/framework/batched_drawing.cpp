@@ -1,0 +1,290 @@
+#include "view2d/framework/batched_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "view2d/framework/gl_api.h"
+
+namespace View2D {
+
+namespace {
+
+using math::geometry2D::Point;
+
+// Screen cells, in pixels, in which the drawing order is tracked: small
+// enough that pieces side by side rarely share one, few enough that a piece
+// across the window marks them quickly.
+constexpr int kCellPixels = 16;
+// Rasterisation reaches this far past a piece's vertices besides half its
+// line width (rounding of wide lines, the pixel centre rule).
+constexpr double kMarginPixels = 2.0;
+// The solid pattern, as the primitives spell it.
+constexpr int kSolid = 0xFFFF;
+
+BatchedDrawing*& activeSlot()
+{
+    static BatchedDrawing* active = nullptr;
+    return active;
+}
+
+// A GL matrix (column-major) product a x b.
+std::array<double, 16> multiply(const std::array<double, 16>& a, const std::array<double, 16>& b)
+{
+    std::array<double, 16> m{};
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row) {
+            double sum = 0.0;
+            for (int k = 0; k < 4; ++k)
+                sum += a[k * 4 + row] * b[column * 4 + k];
+            m[column * 4 + row] = sum;
+        }
+    return m;
+}
+
+}  // namespace
+
+// Pieces drawn with one state: the mode, whether they are fills, and for
+// lines their width and stipple.
+struct BatchedDrawing::Group {
+    GLenum mode = GL_LINES;
+    bool fill = false;
+    float width = 1.0f;
+    int stipple = kSolid;
+    std::vector<float> xy;
+    std::vector<float> rgba;
+    // One run for independent lines and triangles, one per strip, fan or
+    // polygon otherwise.
+    std::vector<GLint> firsts;
+    std::vector<GLsizei> counts;
+
+    bool sameState(GLenum m, bool f, float w, int s) const
+    {
+        return mode == m && fill == f && (f || (width == w && stipple == s));
+    }
+};
+
+// The latest group that drew in the cell, its colour there, and the latest
+// group that drew there in another colour than that one (-1: none).
+// A cell written before the last flush (an older round) counts as empty.
+struct BatchedDrawing::Cell {
+    unsigned round = 0;
+    int last = -1;
+    int lastOtherColour = -1;
+    Rgba colour{};
+};
+
+BatchedDrawing::BatchedDrawing()
+{
+    if (activeSlot())
+        return;
+    owner_ = true;
+    activeSlot() = this;
+    readScreen();
+}
+
+BatchedDrawing::~BatchedDrawing()
+{
+    if (!owner_)
+        return;
+    flush();
+    activeSlot() = nullptr;
+}
+
+BatchedDrawing* BatchedDrawing::active() { return activeSlot(); }
+
+void BatchedDrawing::readScreen()
+{
+    GlApi& gl = glApi();
+    std::array<double, 16> modelView{}, projection{};
+    gl.getDoublev(GL_MODELVIEW_MATRIX, modelView.data());
+    gl.getDoublev(GL_PROJECTION_MATRIX, projection.data());
+    GLint viewport[4] = {0, 0, 0, 0};
+    gl.getIntegerv(GL_VIEWPORT, viewport);
+    toClip_ = multiply(projection, modelView);
+    std::copy(viewport, viewport + 4, viewport_.begin());
+    const bool finite = std::all_of(toClip_.begin(), toClip_.end(), [](double v) { return std::isfinite(v); });
+    screenKnown_ = finite && viewport_[2] > 0 && viewport_[3] > 0;
+    cellsX_ = screenKnown_ ? std::min(256, (viewport_[2] + kCellPixels - 1) / kCellPixels) : 1;
+    cellsY_ = screenKnown_ ? std::min(256, (viewport_[3] + kCellPixels - 1) / kCellPixels) : 1;
+    cells_.assign(static_cast<std::size_t>(cellsX_) * static_cast<std::size_t>(cellsY_), Cell());
+    round_ = 1;
+}
+
+// All cells when the screen is unknown or a vertex lies behind the eye; none
+// when the piece lies wholly off screen (it draws nothing there).
+BatchedDrawing::CellRange BatchedDrawing::cellsOf(const std::vector<Point>& vertices, double halfWidth) const
+{
+    CellRange all{false, 0, 0, cellsX_ - 1, cellsY_ - 1};
+    if (!screenKnown_)
+        return all;
+    double minX = HUGE_VAL, maxX = -HUGE_VAL, minY = HUGE_VAL, maxY = -HUGE_VAL;
+    for (const Point& p : vertices) {
+        // Single precision, as the vertices reach GL.
+        const double x = static_cast<float>(p.x), y = static_cast<float>(p.y);
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    double left = HUGE_VAL, right = -HUGE_VAL, bottom = HUGE_VAL, top = -HUGE_VAL;
+    const double corners[4][2] = {{minX, minY}, {maxX, minY}, {maxX, maxY}, {minX, maxY}};
+    for (const auto& corner : corners) {
+        const double x = corner[0], y = corner[1];
+        const double cx = toClip_[0] * x + toClip_[4] * y + toClip_[12];
+        const double cy = toClip_[1] * x + toClip_[5] * y + toClip_[13];
+        const double cw = toClip_[3] * x + toClip_[7] * y + toClip_[15];
+        if (!(cw > 0.0))
+            return all;
+        left = std::min(left, (cx / cw + 1.0) * 0.5 * viewport_[2]);
+        right = std::max(right, (cx / cw + 1.0) * 0.5 * viewport_[2]);
+        bottom = std::min(bottom, (cy / cw + 1.0) * 0.5 * viewport_[3]);
+        top = std::max(top, (cy / cw + 1.0) * 0.5 * viewport_[3]);
+    }
+    const double margin = kMarginPixels + halfWidth;
+    left -= margin;
+    right += margin;
+    bottom -= margin;
+    top += margin;
+    if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(bottom) || !std::isfinite(top))
+        return all;
+    if (right < 0.0 || top < 0.0 || left >= viewport_[2] || bottom >= viewport_[3])
+        return CellRange{true, 0, 0, -1, -1};
+    const auto cell = [](double pixels, int cells) {
+        return static_cast<int>(std::clamp(std::floor(pixels / kCellPixels), 0.0, static_cast<double>(cells - 1)));
+    };
+    return CellRange{false, cell(left, cellsX_), cell(bottom, cellsY_), cell(right, cellsX_), cell(top, cellsY_)};
+}
+
+void BatchedDrawing::addFill(GLenum mode, const std::vector<Point>& vertices, const Color& color)
+{
+    add(mode, true, vertices, color, 1.0f, kSolid);
+}
+
+void BatchedDrawing::addLines(GLenum mode, const std::vector<Point>& vertices, const Color& color, float width,
+                              int stipple)
+{
+    add(mode, false, vertices, color, width, stipple);
+}
+
+void BatchedDrawing::add(GLenum mode, bool fill, const std::vector<Point>& vertices, const Color& color, float width,
+                         int stipple)
+{
+    if (vertices.empty())
+        return;
+    const Rgba rgba = {static_cast<float>(color.red), static_cast<float>(color.green), static_cast<float>(color.blue),
+                       static_cast<float>(color.alpha)};
+
+    const CellRange cells = cellsOf(vertices, fill ? 0.0 : std::max(1.0f, width) * 0.5);
+
+    // The earliest group the piece may join: after everything drawn near it
+    // in another colour.
+    int earliest = -1;
+    if (!cells.offScreen)
+        for (int y = cells.y0; y <= cells.y1; ++y)
+            for (int x = cells.x0; x <= cells.x1; ++x) {
+                const Cell& cell = cells_[static_cast<std::size_t>(y * cellsX_ + x)];
+                if (cell.round != round_)
+                    continue;
+                earliest = std::max(earliest, cell.colour == rgba ? cell.lastOtherColour : cell.last);
+            }
+
+    // Any group from there on keeps the picture; the first one keeps the
+    // groups fewest (a house's separate blocks all reuse the same few).
+    int target = -1;
+    for (int g = std::max(0, earliest); g < static_cast<int>(groups_.size()); ++g)
+        if (groups_[static_cast<std::size_t>(g)]->sameState(mode, fill, width, stipple)) {
+            target = g;
+            break;
+        }
+    if (target < 0) {
+        auto group = std::make_unique<Group>();
+        group->mode = mode;
+        group->fill = fill;
+        group->width = width;
+        group->stipple = stipple;
+        groups_.push_back(std::move(group));
+        target = static_cast<int>(groups_.size()) - 1;
+    }
+
+    Group& group = *groups_[static_cast<std::size_t>(target)];
+    const auto first = static_cast<GLint>(group.xy.size() / 2);
+    for (const Point& p : vertices) {
+        group.xy.push_back(static_cast<float>(p.x));
+        group.xy.push_back(static_cast<float>(p.y));
+        group.rgba.insert(group.rgba.end(), rgba.begin(), rgba.end());
+    }
+    const auto count = static_cast<GLsizei>(vertices.size());
+    if ((mode == GL_LINES || mode == GL_TRIANGLES) && !group.counts.empty())
+        group.counts.back() += count;
+    else {
+        group.firsts.push_back(first);
+        group.counts.push_back(count);
+    }
+
+    if (cells.offScreen)
+        return;
+    for (int y = cells.y0; y <= cells.y1; ++y)
+        for (int x = cells.x0; x <= cells.x1; ++x) {
+            Cell& cell = cells_[static_cast<std::size_t>(y * cellsX_ + x)];
+            if (cell.round != round_)
+                cell = Cell{round_, -1, -1, rgba};
+            if (target > cell.last) {
+                if (cell.colour != rgba || cell.last < 0)
+                    cell.lastOtherColour = cell.last;
+                cell.last = target;
+                cell.colour = rgba;
+            } else if (target == cell.last && cell.colour != rgba) {
+                cell.lastOtherColour = target;
+                cell.colour = rgba;
+            }
+        }
+}
+
+void BatchedDrawing::flush()
+{
+    lastFlushDraws_ = groups_.size();
+    if (groups_.empty())
+        return;
+    GlApi& gl = glApi();
+    gl.enableClientState(GL_VERTEX_ARRAY);
+    gl.enableClientState(GL_COLOR_ARRAY);
+    bool fillModeSet = false;
+    bool stippleOn = false;
+    float width = -1.0f;
+    int pattern = -1;
+    for (const auto& group : groups_) {
+        gl.vertexPointer(2, GL_FLOAT, 0, group->xy.data());
+        gl.colorPointer(4, GL_FLOAT, 0, group->rgba.data());
+        if (group->fill) {
+            if (!fillModeSet)
+                gl.polygonMode(GL_FRONT_AND_BACK, GL_FILL);
+            fillModeSet = true;
+        } else {
+            if (group->width != width)
+                gl.lineWidth(group->width);
+            width = group->width;
+            if (group->stipple == kSolid) {
+                if (stippleOn)
+                    gl.disable(GL_LINE_STIPPLE);
+                stippleOn = false;
+            } else {
+                if (!stippleOn)
+                    gl.enable(GL_LINE_STIPPLE);
+                stippleOn = true;
+                if (group->stipple != pattern)
+                    gl.lineStipple(1, static_cast<unsigned short>(group->stipple & 0xFFFF));
+                pattern = group->stipple;
+            }
+        }
+        gl.multiDrawArrays(group->mode, group->firsts.data(), group->counts.data(),
+                           static_cast<GLsizei>(group->counts.size()));
+    }
+    if (stippleOn)
+        gl.disable(GL_LINE_STIPPLE);
+    gl.disableClientState(GL_COLOR_ARRAY);
+    gl.disableClientState(GL_VERTEX_ARRAY);
+    groups_.clear();
+    ++round_;
+}
+
+}  // namespace View2D
