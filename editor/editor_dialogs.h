@@ -2,6 +2,7 @@
 // The small dialogs the editors and tools open, as requests with answers.
 // The program shows real dialogs; tests script the answers. Without an
 // installed implementation every request is cancelled.
+#include <string>
 #include <vector>
 
 #include "geometry/skeleton/roof_edge.h"
@@ -54,6 +55,12 @@ public:
     virtual bool askRoofPoint(double& x, double& y, double& height)
     {
         (void)x, (void)y, (void)height;
+        return false;
+    }
+    // "Добавить крышу": the new roof's name and height, preset "Крыша" and 0.
+    virtual bool askNewRoof(std::string& name, double& height)
+    {
+        (void)name, (void)height;
         return false;
     }
     // "Выпуск крыши": "Выпуск (мм)".

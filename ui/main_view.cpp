@@ -297,6 +297,8 @@ void MainView::onLButtonDblClk(int x, int y, unsigned flags)
         commands_.run(kCmdWallEditor);
     else if (e->getKind() == kWallEditor && selecting && selectedCount(model_editor::kEmbrasureKind) == 1)
         commands_.run(kCmdEditOpeningParams);
+    else if (e->getKind() == kRoofEditor && selecting && e->selectedViewKind() == model_editor::kRoofPointKind)
+        commands_.run(2686);
     render();
 }
 

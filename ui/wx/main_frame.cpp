@@ -21,6 +21,7 @@
 #include "ui/menu_tables.h"
 #include "ui/plan_commands.h"
 #include "ui/report_commands.h"
+#include "ui/roof_commands.h"
 #include "ui/wx/print_editor_panel_view.h"
 #include "ui/wx/reports_panel_view.h"
 #include "ui/wx/stage_window_view.h"
@@ -91,6 +92,8 @@ bool dropDownPosition(int button, int& entry, int& item)
     case 2928: entry = kWallEntry; item = kWallOpeningItem; return true;
     case 2929: entry = kWallEntry; item = kWallTrimItem; return true;
     case 2927: entry = kWallEntry; item = kWallRowItem; return true;
+    case 2768: entry = kRoofEntry; item = kRoofEdgesItem; return true;
+    case 2777: entry = kRoofEntry; item = kRoofRaftersItem; return true;
     default: return false;
     }
 }
@@ -130,6 +133,7 @@ WxMainFrame::WxMainFrame()
     registerProfileCommands(view_, [this](int kind) { return chooseProfileInLibrary(this, kind); });
     registerView3DCommands(view_);
     registerReportCommands(view_);
+    registerRoofCommands(view_);
     installReportPanels();
     commands_.add({kStatusBarCommand}, [this] {
         GetStatusBar()->Show(!GetStatusBar()->IsShown());
