@@ -196,10 +196,10 @@ TEST_F(MainViewTest, HomeResetsTheReferencePoint)
 TEST_F(MainViewTest, CommandsOfMissingPartsAreGreyed)
 {
     for (int id : std::initializer_list<int>{kCmdView3D, kCmdReportsPanel, kCmdCreateReports, 2671, 2125, kCmdEdit,
-                   kCmdMark, kCmdMirror, kCmdGridStep, kCmdBasementEditor, kCmdSlabEditor, kCmdRoofEditor})
+                   kCmdMark, kCmdMirror, kCmdGridStep, kCmdBasementEditor, kCmdSlabEditor})
         EXPECT_FALSE(commands.state(id).enabled) << id;
     for (int id : std::initializer_list<int>{kCmdAddWall, kCmdAddWallBox, kCmdAddWallSequence, kCmdAddOpening, kCmdSelect, kCmdRuler, kCmdPlanEditor,
-                   kCmdResetAnchor, kCmdShowGrid})
+                   kCmdResetAnchor, kCmdShowGrid, kCmdRoofEditor})
         EXPECT_TRUE(commands.state(id).enabled) << id;
     // F2 asks for the basement editor, which is not there yet.
     press(kKeyF2);
