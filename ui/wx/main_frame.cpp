@@ -24,6 +24,7 @@
 #include "ui/roof_commands.h"
 #include "ui/wx/print_editor_panel_view.h"
 #include "ui/wx/reports_panel_view.h"
+#include "ui/wx/roof_editor_panel_view.h"
 #include "ui/wx/stage_window_view.h"
 #include "editor/side_panel.h"
 #include "editor/tools/multi_stage/stage_window.h"
@@ -167,6 +168,8 @@ void WxMainFrame::installReportPanels()
     printPanel_ = new WxPrintEditorPanel(this, viewOnScreen);
     stageWindow_ = new WxStageWindow(this, viewOnScreen);
     model_editor::installSidePanel(kPrintEditor, printPanel_);
+    roofPanel_ = new WxRoofEditorPanel(this, viewOnScreen);
+    model_editor::installSidePanel(kRoofEditor, roofPanel_);
     model_editor::installStageWindow(&stageWindow_->model());
     // "Менеджер отчетов" (F8, the menu item and the selector's check button).
     commands_.add({kCmdReportsPanel, kCmdReportsPanelMenu, kCmdReportsPanelButton}, [this] {
@@ -182,6 +185,7 @@ void WxMainFrame::installReportPanels()
 WxMainFrame::~WxMainFrame()
 {
     model_editor::installSidePanel(kPrintEditor, nullptr);
+    model_editor::installSidePanel(kRoofEditor, nullptr);
     model_editor::installStageWindow(nullptr);
     state_.onChanged = nullptr;
     model_editor::installEditorFrame(nullptr);

@@ -22,6 +22,7 @@ namespace gui {
 class GlCanvas;
 class WxPrintEditorPanel;
 class WxReportsPanel;
+class WxRoofEditorPanel;
 class WxStageWindow;
 
 class WxMainFrame : public wxFrame {
@@ -74,6 +75,7 @@ private:
     WxReportsPanel* reportsPanel_ = nullptr;
     WxPrintEditorPanel* printPanel_ = nullptr;
     WxStageWindow* stageWindow_ = nullptr;
+    WxRoofEditorPanel* roofPanel_ = nullptr;
     int shownMenu_ = 0;
     bool syncPending_ = false;
 };
