@@ -3,7 +3,10 @@
 // The program shows real dialogs; tests script the answers. Without an
 // installed implementation every request is cancelled.
 #include <string>
+#include <vector>
 
+#include "geometry/skeleton/roof_edge.h"
+#include "geometry/values/point3d.h"
 #include "mediator2d/slab_mediator.h"
 #include "model/walls/opening_cut_params.h"
 
@@ -120,6 +123,48 @@ public:
     {
         (void)label;
         (void)newLabel;
+        return false;
+    }
+
+    // ---- The roof editor's dialogs; each true on OK with the entered values.
+    // "Положение точки крыши": "Координата x:", "Координата y:", "Высота:" (mm).
+    virtual bool askRoofPoint(double& x, double& y, double& height)
+    {
+        (void)x, (void)y, (void)height;
+        return false;
+    }
+    // "Добавить крышу": the new roof's name and height, preset "Крыша" and 0.
+    virtual bool askNewRoof(std::string& name, double& height)
+    {
+        (void)name, (void)height;
+        return false;
+    }
+    // "Выпуск крыши": "Выпуск (мм)".
+    virtual bool askRoofOverhang(double& size)
+    {
+        (void)size;
+        return false;
+    }
+    // "Форма крыши" on the four corners of a rectangular contour (model
+    // points): the roof's points and edges of the chosen shape.
+    virtual bool askRoofShape(const std::vector<math::geometry3D::Point>& corners,
+                              std::vector<math::geometry3D::Point>& points, std::vector<logic_model::RoofEdge>& edges)
+    {
+        (void)corners, (void)points, (void)edges;
+        return false;
+    }
+    // "Параметры поверхности": "Высота:" (0..15000 mm, shown empty when
+    // emptyHeight) and "Угол:" (0..80 degrees).
+    virtual bool askSurfaceParams(double& height, double& angle, bool emptyHeight)
+    {
+        (void)height, (void)angle, (void)emptyHeight;
+        return false;
+    }
+    // "Растановка стропильных конструкций": the step (5..10000) and the
+    // offsets from the start and the end (-1000..10000), all mm.
+    virtual bool askTrussFill(double& step, double& fromStart, double& fromEnd)
+    {
+        (void)step, (void)fromStart, (void)fromEnd;
         return false;
     }
 };

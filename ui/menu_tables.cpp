@@ -153,6 +153,30 @@ std::vector<MenuItem> slabItems()
                                          item(2722, "Изменить уровень выбранного пола")})};
 }
 
+// Items 5 and 8 are the submenus the roof toolbar's drop-down buttons open.
+std::vector<MenuItem> roofItems()
+{
+    return {item(kCmdAddRoof, "Добавить крышу\tCtrl+A"),
+            item(kCmdPreviousRoof, "Предыдущая крыша\tCtrl+Left"),
+            item(kCmdNextRoof, "Следующая крыша\tCtrl+Right"),
+            item(2798, "Удалить крышу\tCtrl+D"),
+            separator(),
+            submenu("Добавить ребра", {item(kCmdRoofEdgesByHand, "Вручную\tCtrl+M"),
+                                       item(kCmdRoofEdgesFromTemplate, "Использовать шаблон\tCtrl+P"),
+                                       item(kCmdRoofEdgesAutomatic, "Автоматически\tCtrl+T")}),
+            item(kCmdRoofOverhang, "Добавить выпуск\tCtrl+U"),
+            separator(),
+            submenu("Расставить стропила", {item(kCmdRoofRafters, "Перпендикулярно ребру\tCtrl+W"),
+                                            item(2813, "Из одной точки"), item(2820, "Радиально")}),
+            item(kCmdRoofValleys, "Расставить ендовые балки\tCtrl+E"),
+            item(kCmdRoofRidges, "Расставить коньки\tCtrl+I"),
+            separator(),
+            item(kCmdRoofSurfaceAngle, "Задать угол поверхности\tCtrl+G"),
+            item(kCmdRoofHeight, "Изменить высоту крыши\tCtrl+H"),
+            item(2833, "Изменить торцы брусков"),
+            item(kCmdRoofFrame, "Каркас крыши\tCtrl+F")};
+}
+
 std::vector<MenuItem> reportItems()
 {
     return {item(kCmdPrepareReport, "Подготовить отчет к печати\tCtrl+P"),
@@ -246,6 +270,7 @@ std::vector<MenuEntry> menuBar(int menuId)
     bar[5].items = planItems();
     bar[6].items = wallItems();
     bar[7].items = slabItems();
+    bar[8].items = roofItems();
     bar[10].items = reportItems();
     bar[9].items = model3DItems();
     bar[11].items = helpItems();

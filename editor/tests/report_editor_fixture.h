@@ -48,6 +48,67 @@ public:
     std::deque<Answer> answers;
     std::vector<std::string> offered;
     int newLabels = 0;
+
+    // ---- the roof editor's dialogs: each records what it was shown and
+    // answers from its script (empty: cancelled).
+    struct Values {
+        bool ok;
+        double a, b, c;
+    };
+    bool askRoofPoint(double& x, double& y, double& height) override
+    {
+        shown.push_back({true, x, y, height});
+        return take(roofPoints, x, y, height);
+    }
+    bool askRoofOverhang(double& size) override
+    {
+        double unused = 0.0;
+        shown.push_back({true, size, 0, 0});
+        return take(overhangs, size, unused, unused);
+    }
+    bool askRoofShape(const std::vector<math::geometry3D::Point>& corners,
+                      std::vector<math::geometry3D::Point>& points, std::vector<logic_model::RoofEdge>& edges) override
+    {
+        shapeCorners.push_back(corners);
+        if (!shapeAnswer)
+            return false;
+        points = shapePoints;
+        edges = shapeEdges;
+        return true;
+    }
+    bool askSurfaceParams(double& height, double& angle, bool emptyHeight) override
+    {
+        shown.push_back({emptyHeight, height, angle, 0});
+        double unused = 0.0;
+        return take(surfaceParams, height, angle, unused);
+    }
+    bool askTrussFill(double& step, double& fromStart, double& fromEnd) override
+    {
+        shown.push_back({true, step, fromStart, fromEnd});
+        return take(trussFills, step, fromStart, fromEnd);
+    }
+
+    std::deque<Values> roofPoints, overhangs, surfaceParams, trussFills;
+    std::vector<Values> shown;
+    std::vector<std::vector<math::geometry3D::Point>> shapeCorners;
+    bool shapeAnswer = false;
+    std::vector<math::geometry3D::Point> shapePoints;
+    std::vector<logic_model::RoofEdge> shapeEdges;
+
+private:
+    static bool take(std::deque<Values>& script, double& a, double& b, double& c)
+    {
+        if (script.empty())
+            return false;
+        const Values v = script.front();
+        script.pop_front();
+        if (v.ok) {
+            a = v.a;
+            b = v.b;
+            c = v.c;
+        }
+        return v.ok;
+    }
 };
 
 // The mediator is made once for the whole test program, by whichever test

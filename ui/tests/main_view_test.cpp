@@ -220,10 +220,10 @@ TEST_F(MainViewTest, HomeResetsTheReferencePoint)
 TEST_F(MainViewTest, CommandsOfMissingPartsAreGreyed)
 {
     for (int id : std::initializer_list<int>{kCmdView3D, kCmdReportsPanel, kCmdCreateReports, 2671, 2125,
-                   kCmdMirror, kCmdGridStep, kCmdRoofEditor})
+                   kCmdMirror, kCmdGridStep})
         EXPECT_FALSE(commands.state(id).enabled) << id;
     for (int id : std::initializer_list<int>{kCmdAddWall, kCmdAddWallBox, kCmdAddWallSequence, kCmdAddOpening, kCmdSelect, kCmdRuler, kCmdPlanEditor,
-                   kCmdResetAnchor, kCmdShowGrid, kCmdEdit, kCmdMark, kCmdBasementEditor, kCmdSlabEditor})
+                   kCmdResetAnchor, kCmdShowGrid, kCmdEdit, kCmdMark, kCmdBasementEditor, kCmdSlabEditor, kCmdRoofEditor})
         EXPECT_TRUE(commands.state(id).enabled) << id;
     // F2 opens the foundation editor, F5 the slab editor.
     press(kKeyF2);

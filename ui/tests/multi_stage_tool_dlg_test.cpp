@@ -103,3 +103,44 @@ TEST_F(StageWindowTest, CancelEndsTheToolWithoutItsOperation)
 }
 
 }  // namespace
+
+// The radial truss fill in the roof editor, on its second stage.
+#include "editor/editors/roof/fill_truss_tools.h"
+#include "editor/tests/roof_editor_fixture.h"
+
+namespace {
+
+class RadialFillWindow : public roof_editor_test::RoofEditorFixture {
+protected:
+    void SetUp() override
+    {
+        RoofEditorFixture::SetUp();
+        model_editor::installStageWindow(&window);
+    }
+    void TearDown() override
+    {
+        model_editor::installStageWindow(nullptr);
+        RoofEditorFixture::TearDown();
+    }
+    gui::MultiStageToolDlg window;
+};
+
+TEST_F(RadialFillWindow, SecondStageListsDoneCurrentAndToCome)
+{
+    openRoof(3000, false);
+    editor().setTool(model_editor::kFillTrussRadToolCode);
+    ASSERT_TRUE(window.isShown());
+    EXPECT_FALSE(window.nextEnabled());  // no surface yet
+    selectViews(model_editor::kRoofSurfaceKind, [](const model_editor::View&) { return true; });
+    window.updateStages();
+    ASSERT_TRUE(window.nextEnabled());
+    window.next();
+    EXPECT_EQ(window.lines(), (std::vector<std::string>{"+ Выбор поверхностей крыши", ">> Выбор точки",
+                                                        "- Указание точек интервалов заполнения"}));
+    EXPECT_EQ(window.hint(), "Выделите точку, от нее радиально будут расставлены стропильные конструкции");
+    window.cancel();
+    EXPECT_FALSE(window.isShown());
+    EXPECT_EQ(tool()->getId(), model_editor::kSelectRectToolId);
+}
+
+}  // namespace

@@ -114,8 +114,11 @@ TEST_F(PrintPanel, PageArrowsAndTheCounter)
     reports().setCurrentReport(table);
     ASSERT_TRUE(panel.loadFromSheet());
     EXPECT_EQ(panel.pageCounter, "1/5");
+    manager().switchEditor(7u);
     panel.nextPage();
     EXPECT_EQ(panel.pageCounter, "2/5");
+    // The caption names the first page whatever page is shown.
+    EXPECT_EQ(editor().getName(), "Чертеж: . Лист №1");
     panel.previousPage();
     panel.previousPage();
     EXPECT_EQ(panel.pageCounter, "1/5");

@@ -21,8 +21,10 @@
 #include "ui/menu_tables.h"
 #include "ui/plan_commands.h"
 #include "ui/report_commands.h"
+#include "ui/roof_commands.h"
 #include "ui/wx/print_editor_panel_view.h"
 #include "ui/wx/reports_panel_view.h"
+#include "ui/wx/roof_editor_panel_view.h"
 #include "ui/wx/stage_window_view.h"
 #include "editor/side_panel.h"
 #include "editor/tools/multi_stage/stage_window.h"
@@ -98,6 +100,8 @@ bool dropDownPosition(int button, int& entry, int& item)
     case 2929: entry = kWallEntry; item = kWallTrimItem; return true;
     case 2927: entry = kWallEntry; item = kWallRowItem; return true;
     case 2933: entry = kSlabEntry; item = kSlabLevelItem; return true;
+    case 2768: entry = kRoofEntry; item = kRoofEdgesItem; return true;
+    case 2777: entry = kRoofEntry; item = kRoofRaftersItem; return true;
     default: return false;
     }
 }
@@ -140,6 +144,7 @@ WxMainFrame::WxMainFrame()
     registerProfileCommands(view_, [this](int kind) { return chooseProfileInLibrary(this, kind); });
     registerView3DCommands(view_);
     registerReportCommands(view_);
+    registerRoofCommands(view_);
     installReportPanels();
     registerSlabRoofDialogCommands(view_, {[this](CSlabParamDlg& dialog) { return runSlabParamDialog(this, dialog); },
                                            [this](RoofCreateDlg& dialog) { return runRoofCreateDialog(this, dialog); }});
@@ -182,6 +187,8 @@ void WxMainFrame::installReportPanels()
     printPanel_ = new WxPrintEditorPanel(this, viewOnScreen);
     stageWindow_ = new WxStageWindow(this, viewOnScreen);
     model_editor::installSidePanel(kPrintEditor, printPanel_);
+    roofPanel_ = new WxRoofEditorPanel(this, viewOnScreen);
+    model_editor::installSidePanel(kRoofEditor, roofPanel_);
     model_editor::installStageWindow(&stageWindow_->model());
     // "Менеджер отчетов" (F8, the menu item and the selector's check button).
     commands_.add({kCmdReportsPanel, kCmdReportsPanelMenu, kCmdReportsPanelButton}, [this] {
@@ -198,6 +205,7 @@ WxMainFrame::~WxMainFrame()
 {
     panels_.reset();
     model_editor::installSidePanel(kPrintEditor, nullptr);
+    model_editor::installSidePanel(kRoofEditor, nullptr);
     model_editor::installStageWindow(nullptr);
     state_.onChanged = nullptr;
     model_editor::installEditorFrame(nullptr);

@@ -24,6 +24,7 @@ class EditorPanels;
 class GlCanvas;
 class WxPrintEditorPanel;
 class WxReportsPanel;
+class WxRoofEditorPanel;
 class WxStageWindow;
 
 class WxMainFrame : public wxFrame {
@@ -77,6 +78,7 @@ private:
     WxReportsPanel* reportsPanel_ = nullptr;
     WxPrintEditorPanel* printPanel_ = nullptr;
     WxStageWindow* stageWindow_ = nullptr;
+    WxRoofEditorPanel* roofPanel_ = nullptr;
     int shownMenu_ = 0;
     bool syncPending_ = false;
 };

@@ -5,6 +5,7 @@
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
+#include <wx/gbsizer.h>
 #include <wx/spinbutt.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -16,10 +17,10 @@ namespace {
 
 wxString text(const std::string& utf8) { return wxString::FromUTF8(utf8); }
 
-wxTextCtrl* field(wxWindow* parent, wxSizer* rows, const char* label, const char* unit)
+wxTextCtrl* field(wxWindow* parent, wxSizer* rows, const char* label, const char* unit, int labelWidth = 70)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxStaticText(parent, wxID_ANY, text(label), wxDefaultPosition, wxSize(70, -1)), 0,
+    row->Add(new wxStaticText(parent, wxID_ANY, text(label), wxDefaultPosition, wxSize(labelWidth, -1)), 0,
              wxALIGN_CENTER_VERTICAL);
     auto* edit = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(60, -1), wxTE_RIGHT);
     row->Add(edit, 0, wxALIGN_CENTER_VERTICAL);
@@ -44,11 +45,13 @@ WxPrintEditorPanel::WxPrintEditorPanel(wxWindow* parent, std::function<wxRect()>
     for (const auto& choice : PrintEditorPanel::formatChoices())
         format_->Append(text(choice.name));
     paper->Add(format_, 0, wxEXPAND | wxALL, 2);
-    height_ = field(paper->GetStaticBox(), paper, "Высота:", "мм");
-    width_ = field(paper->GetStaticBox(), paper, "Ширина:", "мм");
+    auto* size = new wxBoxSizer(wxHORIZONTAL);
+    height_ = field(paper->GetStaticBox(), size, "Высота:", nullptr, 55);
+    width_ = field(paper->GetStaticBox(), size, "Ширина:", nullptr, 55);
+    paper->Add(size);
     column->Add(paper, 0, wxEXPAND | wxALL, 3);
 
-    auto* orientation = new wxStaticBoxSizer(wxVERTICAL, panel, text("Ориентация бумаги"));
+    auto* orientation = new wxStaticBoxSizer(wxHORIZONTAL, panel, text("Ориентация бумаги"));
     portrait_ = new wxRadioButton(orientation->GetStaticBox(), wxID_ANY, text("Портретная"), wxDefaultPosition,
                                   wxDefaultSize, wxRB_GROUP);
     landscape_ = new wxRadioButton(orientation->GetStaticBox(), wxID_ANY, text("Альбомная"));
@@ -56,37 +59,49 @@ WxPrintEditorPanel::WxPrintEditorPanel(wxWindow* parent, std::function<wxRect()>
     orientation->Add(landscape_, 0, wxALL, 2);
     column->Add(orientation, 0, wxEXPAND | wxALL, 3);
 
+    // Two fields a row: the panel stands beside the page within the view.
     auto* margins = new wxStaticBoxSizer(wxVERTICAL, panel, text("Поля"));
     const char* marginLabels[4] = {"Левое:", "Правое:", "Верхнее:", "Нижнее:"};
-    for (int i = 0; i < 4; ++i)
-        margins_[i] = field(margins->GetStaticBox(), margins, marginLabels[i], "мм");
+    for (int row = 0; row < 2; ++row) {
+        auto* pair = new wxBoxSizer(wxHORIZONTAL);
+        for (int i = row * 2; i < row * 2 + 2; ++i)
+            margins_[i] = field(margins->GetStaticBox(), pair, marginLabels[i], nullptr);
+        margins->Add(pair);
+    }
     column->Add(margins, 0, wxEXPAND | wxALL, 3);
 
-    auto* scale = new wxStaticBoxSizer(wxHORIZONTAL, panel, text("Масштаб"));
-    numerator_ = new wxTextCtrl(scale->GetStaticBox(), wxID_ANY, wxString(), wxDefaultPosition, wxSize(45, -1));
-    auto* numeratorSpin = new wxSpinButton(scale->GetStaticBox(), wxID_ANY, wxDefaultPosition, wxSize(-1, 24));
-    denominator_ = new wxTextCtrl(scale->GetStaticBox(), wxID_ANY, wxString(), wxDefaultPosition, wxSize(45, -1));
-    auto* denominatorSpin = new wxSpinButton(scale->GetStaticBox(), wxID_ANY, wxDefaultPosition, wxSize(-1, 24));
-    auto* automatic = new wxButton(scale->GetStaticBox(), wxID_ANY, text("А"), wxDefaultPosition, wxSize(28, -1));
+    auto* scaleGroup = new wxStaticBoxSizer(wxVERTICAL, panel, text("Масштаб"));
+    auto* scale = new wxBoxSizer(wxHORIZONTAL);
+    wxWindow* box = scaleGroup->GetStaticBox();
+    numerator_ = new wxTextCtrl(box, wxID_ANY, wxString(), wxDefaultPosition, wxSize(45, -1));
+    auto* numeratorSpin = new wxSpinButton(box, wxID_ANY, wxDefaultPosition, wxSize(-1, 24));
+    denominator_ = new wxTextCtrl(box, wxID_ANY, wxString(), wxDefaultPosition, wxSize(45, -1));
+    auto* denominatorSpin = new wxSpinButton(box, wxID_ANY, wxDefaultPosition, wxSize(-1, 24));
+    auto* automatic = new wxButton(box, wxID_ANY, text("А"), wxDefaultPosition, wxSize(28, -1));
     scale->Add(numerator_, 0, wxALIGN_CENTER_VERTICAL);
     scale->Add(numeratorSpin, 0, wxALIGN_CENTER_VERTICAL);
-    scale->Add(new wxStaticText(scale->GetStaticBox(), wxID_ANY, ":"), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 3);
+    scale->Add(new wxStaticText(box, wxID_ANY, ":"), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 3);
     scale->Add(denominator_, 0, wxALIGN_CENTER_VERTICAL);
     scale->Add(denominatorSpin, 0, wxALIGN_CENTER_VERTICAL);
-    scale->Add(automatic, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
-    column->Add(scale, 0, wxEXPAND | wxALL, 3);
+    scaleGroup->Add(scale);
+    scaleGroup->Add(automatic, 0, wxALL, 2);
+    column->Add(scaleGroup, 0, wxEXPAND | wxALL, 3);
 
     auto* alignment = new wxStaticBoxSizer(wxVERTICAL, panel, text("Выравнивание"));
-    alignment->Add(new wxStaticText(alignment->GetStaticBox(), wxID_ANY, text("По горизонтали:")), 0, wxALL, 2);
+    auto* alignRows = new wxFlexGridSizer(2, 2, 2, 4);
+    alignRows->Add(new wxStaticText(alignment->GetStaticBox(), wxID_ANY, text("По горизонтали:")), 0,
+                   wxALIGN_CENTER_VERTICAL);
     horizontal_ = new wxChoice(alignment->GetStaticBox(), wxID_ANY);
     for (const char* s : {"По левому краю", "По центру", "По правому краю"})
         horizontal_->Append(text(s));
-    alignment->Add(horizontal_, 0, wxEXPAND | wxALL, 2);
-    alignment->Add(new wxStaticText(alignment->GetStaticBox(), wxID_ANY, text("По вертикали:")), 0, wxALL, 2);
+    alignRows->Add(horizontal_, 1, wxEXPAND);
+    alignRows->Add(new wxStaticText(alignment->GetStaticBox(), wxID_ANY, text("По вертикали:")), 0,
+                   wxALIGN_CENTER_VERTICAL);
     vertical_ = new wxChoice(alignment->GetStaticBox(), wxID_ANY);
     for (const char* s : {"По верхнему краю", "По центру", "По нижнему краю"})
         vertical_->Append(text(s));
-    alignment->Add(vertical_, 0, wxEXPAND | wxALL, 2);
+    alignRows->Add(vertical_, 1, wxEXPAND);
+    alignment->Add(alignRows, 0, wxALL, 2);
     column->Add(alignment, 0, wxEXPAND | wxALL, 3);
 
     auto* texts = new wxStaticBoxSizer(wxVERTICAL, panel, text("Масштаб текста"));
