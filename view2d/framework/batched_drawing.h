@@ -6,7 +6,8 @@
 // thousand logs spent most of its frame there. While a BatchedDrawing lives,
 // renderPrimitives hands lines and fills to it; they are drawn when it is
 // flushed (at the latest by its destructor), one draw per group of equal
-// kind, width and stipple, with the colours per vertex.
+// kind, width and stipple (glyphs of screen texts: one per glyph texture),
+// with the colours per vertex.
 //
 // A piece joins an earlier group only where that changes no pixel: nothing
 // drawn after that group in a different colour comes near the piece on the
@@ -26,6 +27,8 @@
 
 namespace View2D {
 
+class GlApi;
+
 class BatchedDrawing {
 public:
     // Becomes the active one, unless one is active already (then this one
@@ -41,6 +44,11 @@ public:
     // A fill as one glBegin/glEnd pair of the mode would draw it
     // (GL_TRIANGLES, GL_TRIANGLE_FAN or GL_POLYGON).
     void addFill(GLenum mode, const std::vector<math::geometry2D::Point>& vertices, const Color& color);
+    // One glyph of a screen text: the glyph texture's quad (corners as
+    // GLMapAlpha::Quad has them, placed) with texture coordinates from (0, 0)
+    // to (s, t), blended in the colour. Glyphs group by texture.
+    void addGlyph(GLuint texture, const std::vector<math::geometry2D::Point>& corners, float s, float t,
+                  const Color& color);
     // One strip of a GL line mode (GL_LINE_STRIP or GL_LINES), as a
     // glBegin/glEnd pair would draw it; a stipple restarts with each strip.
     void addLines(GLenum mode, const std::vector<math::geometry2D::Point>& vertices, const Color& color, float width,
@@ -54,6 +62,16 @@ public:
     std::size_t lastFlushDraws() const { return lastFlushDraws_; }
 
 private:
+    // What pieces of one group share: the GL mode; fills are drawn in their
+    // colour alone, lines with a width and stipple, glyphs with a texture.
+    struct State {
+        GLenum mode = GL_LINES;
+        bool fill = false;
+        float width = 1.0f;
+        int stipple = 0xFFFF;
+        GLuint texture = 0;
+        bool operator==(const State& o) const;
+    };
     struct Group;
     struct Cell;
     using Rgba = std::array<float, 4>;
@@ -62,8 +80,9 @@ private:
         int x0, y0, x1, y1;
     };
 
-    void add(GLenum mode, bool fill, const std::vector<math::geometry2D::Point>& vertices, const Color& color,
-             float width, int stipple);
+    void add(const State& state, const std::vector<math::geometry2D::Point>& vertices, const Color& color,
+             const float* texCoords);
+    static void draw(GlApi& gl, const Group& group);
     void readScreen();
     CellRange cellsOf(const std::vector<math::geometry2D::Point>& vertices, double halfWidth) const;
 

@@ -280,6 +280,20 @@ public:
         batch_.addLines(GL_LINE_STRIP, points_, arc.getColor(), lineWidth(arc), arc.getStipple());
     }
 
+    // Screen texts join the batch glyph by glyph; world texts (polygon
+    // glyphs) draw at once over what came before them.
+    void label(const Label2D& label)
+    {
+        Text::GLFontManager& fonts = Text::GLFontManager::Instance();
+        fonts.setAngle(label.getAngle());
+        fonts.setAlignment(label.getHorizontalAlignment(), label.getVerticalAlignment());
+        fonts.selectFont(label.getTextStyle());
+        if (fonts.batchText(label.getText(), label.getPosition(), label.getColor(), batch_))
+            return;
+        batch_.flush();
+        drawLabel(glApi(), label);
+    }
+
     void line(const Line2D& line)
     {
         points_.assign({line.getStart(), line.getEnd()});
@@ -379,12 +393,11 @@ void renderPrimitives(const PrimitiveList& primitives, BatchedDrawing& batch)
             case kLine2D:
                 batcher.line(static_cast<const Line2D&>(*primitive));
                 break;
-            // Text, grids and pictures draw with states of their own, over
-            // what came before them.
             case kLabel2D:
-                batch.flush();
-                drawLabel(gl, static_cast<const Label2D&>(*primitive));
+                batcher.label(static_cast<const Label2D&>(*primitive));
                 break;
+            // Grids and pictures draw with states of their own, over what
+            // came before them.
             case kGrid2D:
                 batch.flush();
                 drawGrid(gl, static_cast<const Grid2D&>(*primitive));
