@@ -1,21 +1,24 @@
 #pragma once
-// Lines and fills of many primitives gathered into a few vertex-array draws.
+// Lines, fills and screen-text glyphs of many primitives gathered into a few
+// vertex-array draws.
 //
 // Immediate mode costs the software renderer a flush and a state validation
-// for every line width, stipple and begin/end switch; a plan of a few
-// thousand logs spent most of its frame there. While a BatchedDrawing lives,
-// renderPrimitives hands lines and fills to it; they are drawn when it is
-// flushed (at the latest by its destructor), one draw per group of equal
-// kind, width and stipple (glyphs of screen texts: one per glyph texture),
+// for every line width, stipple, texture and begin/end switch; a plan of a
+// few thousand logs spent most of its frame there. While a BatchedDrawing
+// lives, renderPrimitives hands lines, fills and screen texts to it; they are
+// drawn when it is flushed (at the latest by its destructor), one draw per
+// group of equal kind, width and stipple (glyphs: one per glyph texture),
 // with the colours per vertex.
 //
 // A piece joins an earlier group only where that changes no pixel: nothing
 // drawn after that group in a different colour comes near the piece on the
 // screen (a piece of the same colour covers a pixel the same way before or
 // after it). So overlapping pictures keep their order, and the drawing is the
-// one immediate mode makes. The screen is tracked in cells with a margin
-// around each piece, from the matrices and viewport current when the
-// BatchedDrawing is made: they must not change until it is flushed.
+// one immediate mode makes (glyph corners are placed here rather than by GL's
+// matrices: a texel's weight may differ by a rounding step). The screen is
+// tracked in cells with a margin around each piece, from the matrices and
+// viewport current when the BatchedDrawing is made: they must not change
+// until it is flushed, and nothing may draw past it meanwhile.
 #include <array>
 #include <memory>
 #include <vector>
@@ -55,7 +58,7 @@ public:
                   int stipple);
 
     // Draws what was gathered, in order, and starts empty. Called before
-    // anything is drawn past the batches (text, pictures).
+    // anything is drawn past the batches (world texts, grids, pictures).
     void flush();
 
     // The draws the last flush made (for the benchmarks and tests).
