@@ -205,16 +205,18 @@ void BatchedDrawing::add(const State& state, const std::vector<Point>& vertices,
 
     // Any group from there on keeps the picture; the first one keeps the
     // groups fewest (a house's separate blocks all reuse the same few).
-    int target = -1;
-    for (int g = std::max(0, earliest); g < static_cast<int>(groups_.size()); ++g)
-        if (groups_[static_cast<std::size_t>(g)]->state == state) {
-            target = g;
-            break;
-        }
+    auto same = std::find_if(groupsByState_.begin(), groupsByState_.end(),
+                             [&state](const StateGroups& entry) { return entry.first == state; });
+    if (same == groupsByState_.end())
+        same = groupsByState_.insert(groupsByState_.end(), StateGroups(state, {}));
+    std::vector<int>& candidates = same->second;
+    const auto found = std::lower_bound(candidates.begin(), candidates.end(), earliest);
+    int target = found != candidates.end() ? *found : -1;
     if (target < 0) {
         groups_.push_back(std::make_unique<Group>());
         groups_.back()->state = state;
         target = static_cast<int>(groups_.size()) - 1;
+        candidates.push_back(target);
     }
 
     Group& group = *groups_[static_cast<std::size_t>(target)];
@@ -318,6 +320,7 @@ void BatchedDrawing::flush()
     gl.disableClientState(GL_COLOR_ARRAY);
     gl.disableClientState(GL_VERTEX_ARRAY);
     groups_.clear();
+    groupsByState_.clear();
     ++round_;
 }
 

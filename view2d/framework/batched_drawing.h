@@ -21,6 +21,7 @@
 // until it is flushed, and nothing may draw past it meanwhile.
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <GL/gl.h>
@@ -91,6 +92,9 @@ private:
 
     bool owner_ = false;
     std::vector<std::unique_ptr<Group>> groups_;
+    // Each state's groups, in drawing order.
+    using StateGroups = std::pair<State, std::vector<int>>;
+    std::vector<StateGroups> groupsByState_;
     std::vector<Cell> cells_;
     unsigned round_ = 1;
     int cellsX_ = 0;
