@@ -278,6 +278,10 @@ void BatchedDrawing::flush()
         const State& state = group->state;
         gl.vertexPointer(2, GL_FLOAT, 0, group->xy.data());
         gl.colorPointer(4, GL_FLOAT, 0, group->rgba.data());
+        if ((state.fill || state.texture != 0) && !fillModeSet) {
+            gl.polygonMode(GL_FRONT_AND_BACK, GL_FILL);
+            fillModeSet = true;
+        }
         if (state.texture != 0) {
             // As a screen text's glyphs draw (GLMapFont::beginText).
             gl.pushAttrib(GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT);
@@ -292,11 +296,7 @@ void BatchedDrawing::flush()
             gl.popAttrib();
             continue;
         }
-        if (state.fill) {
-            if (!fillModeSet)
-                gl.polygonMode(GL_FRONT_AND_BACK, GL_FILL);
-            fillModeSet = true;
-        } else {
+        if (!state.fill) {
             if (state.width != width)
                 gl.lineWidth(state.width);
             width = state.width;
