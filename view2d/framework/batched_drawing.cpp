@@ -74,7 +74,22 @@ struct BatchedDrawing::Cell {
     Rgba colour{};
 };
 
-BatchedDrawing::BatchedDrawing()
+// Cells and groups outlive each drawing: an editor frame makes two, and the
+// cells alone are more than the allocator hands out without fresh pages,
+// each a page fault on first touch every time.
+struct BatchedDrawing::Storage {
+    std::vector<Cell> cells;
+    unsigned round = 1;
+    std::vector<std::unique_ptr<Group>> spareGroups;
+};
+
+BatchedDrawing::Storage& BatchedDrawing::storage()
+{
+    static Storage shared;
+    return shared;
+}
+
+BatchedDrawing::BatchedDrawing() : cells_(storage().cells), round_(storage().round)
 {
     if (activeSlot())
         return;
@@ -107,8 +122,9 @@ void BatchedDrawing::readScreen()
     screenKnown_ = finite && viewport_[2] > 0 && viewport_[3] > 0;
     cellsX_ = screenKnown_ ? std::min(256, (viewport_[2] + kCellPixels - 1) / kCellPixels) : 1;
     cellsY_ = screenKnown_ ? std::min(256, (viewport_[3] + kCellPixels - 1) / kCellPixels) : 1;
-    cells_.assign(static_cast<std::size_t>(cellsX_) * static_cast<std::size_t>(cellsY_), Cell());
-    round_ = 1;
+    cells_.resize(static_cast<std::size_t>(cellsX_) * static_cast<std::size_t>(cellsY_));
+    // Cells of earlier drawings count as empty.
+    ++round_;
 }
 
 // All cells when the screen is unknown or a vertex lies behind the eye; none
@@ -213,7 +229,13 @@ void BatchedDrawing::add(const State& state, const std::vector<Point>& vertices,
     const auto found = std::lower_bound(candidates.begin(), candidates.end(), earliest);
     int target = found != candidates.end() ? *found : -1;
     if (target < 0) {
-        groups_.push_back(std::make_unique<Group>());
+        std::vector<std::unique_ptr<Group>>& spare = storage().spareGroups;
+        if (spare.empty()) {
+            groups_.push_back(std::make_unique<Group>());
+        } else {
+            groups_.push_back(std::move(spare.back()));
+            spare.pop_back();
+        }
         groups_.back()->state = state;
         target = static_cast<int>(groups_.size()) - 1;
         candidates.push_back(target);
@@ -272,6 +294,7 @@ void BatchedDrawing::flush()
     gl.enableClientState(GL_COLOR_ARRAY);
     bool fillModeSet = false;
     bool stippleOn = false;
+    bool glyphStateOn = false;
     float width = -1.0f;
     int pattern = -1;
     for (const auto& group : groups_) {
@@ -283,18 +306,25 @@ void BatchedDrawing::flush()
             fillModeSet = true;
         }
         if (state.texture != 0) {
-            // As a screen text's glyphs draw (GLMapFont::beginText).
-            gl.pushAttrib(GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT);
-            gl.enable(GL_BLEND);
-            gl.blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            gl.enable(GL_TEXTURE_2D);
+            // As a screen text's glyphs draw (GLMapFont::beginText), once for
+            // a run of glyph groups.
+            if (!glyphStateOn) {
+                gl.pushAttrib(GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT);
+                gl.enable(GL_BLEND);
+                gl.blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+                gl.enable(GL_TEXTURE_2D);
+                gl.enableClientState(GL_TEXTURE_COORD_ARRAY);
+                glyphStateOn = true;
+            }
             gl.bindTexture(GL_TEXTURE_2D, state.texture);
-            gl.enableClientState(GL_TEXTURE_COORD_ARRAY);
             gl.texCoordPointer(2, GL_FLOAT, 0, group->st.data());
             draw(gl, *group);
+            continue;
+        }
+        if (glyphStateOn) {
             gl.disableClientState(GL_TEXTURE_COORD_ARRAY);
             gl.popAttrib();
-            continue;
+            glyphStateOn = false;
         }
         if (!state.fill) {
             if (state.width != width)
@@ -315,10 +345,23 @@ void BatchedDrawing::flush()
         }
         draw(gl, *group);
     }
+    if (glyphStateOn) {
+        gl.disableClientState(GL_TEXTURE_COORD_ARRAY);
+        gl.popAttrib();
+    }
     if (stippleOn)
         gl.disable(GL_LINE_STIPPLE);
     gl.disableClientState(GL_COLOR_ARRAY);
     gl.disableClientState(GL_VERTEX_ARRAY);
+    std::vector<std::unique_ptr<Group>>& spare = storage().spareGroups;
+    for (auto& group : groups_) {
+        group->xy.clear();
+        group->rgba.clear();
+        group->st.clear();
+        group->firsts.clear();
+        group->counts.clear();
+        spare.push_back(std::move(group));
+    }
     groups_.clear();
     groupsByState_.clear();
     ++round_;

@@ -78,6 +78,8 @@ private:
     };
     struct Group;
     struct Cell;
+    struct Storage;
+    static Storage& storage();
     using Rgba = std::array<float, 4>;
     struct CellRange {
         bool offScreen;
@@ -95,8 +97,9 @@ private:
     // Each state's groups, in drawing order.
     using StateGroups = std::pair<State, std::vector<int>>;
     std::vector<StateGroups> groupsByState_;
-    std::vector<Cell> cells_;
-    unsigned round_ = 1;
+    // In the storage the drawings share (one is active at a time).
+    std::vector<Cell>& cells_;
+    unsigned& round_;
     int cellsX_ = 0;
     int cellsY_ = 0;
     // Object space to window pixels; unusable matrices leave every piece on
