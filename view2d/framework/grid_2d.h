@@ -41,11 +41,14 @@ public:
 
     // Minor lines closer than this (in the steps' units) are left out: drawn
     // a pixel or two apart they only grey the picture and cost the renderer
-    // most of a frame. The major lines stay. Not stored: the view that makes
-    // the grid sets it for each frame.
+    // most of a frame. The major lines stay while they are this far apart
+    // themselves; zoomed out further, they go too. Not stored: the view that
+    // makes the grid sets it for each frame.
     void setLeastMinorSpacing(double spacing) { leastMinorSpacing_ = spacing; }
     bool showsMinorLinesX() const { return std::fabs(stepX_) >= leastMinorSpacing_; }
     bool showsMinorLinesY() const { return std::fabs(stepY_) >= leastMinorSpacing_; }
+    bool showsMajorLinesX() const { return std::fabs(stepX_) * majorPeriod_ >= leastMinorSpacing_; }
+    bool showsMajorLinesY() const { return std::fabs(stepY_) * majorPeriod_ >= leastMinorSpacing_; }
 
     // Whether line index i (negative on the anchor's other side) is major.
     bool isMajorLine(long long i) const { return majorPeriod_ != 0 && i % majorPeriod_ == 0; }

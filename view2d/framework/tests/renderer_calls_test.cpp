@@ -243,6 +243,23 @@ TEST_F(RendererCalls, GridLeavesOutMinorLinesCloserThanItsLeastSpacing)
     EXPECT_DOUBLE_EQ(grid->getStepY(), 4.0);
 }
 
+// Zoomed out so far that even the major lines come closer than the least
+// spacing: that axis draws no lines at all (they would only grey the
+// window), the other axis and the step stay.
+TEST_F(RendererCalls, GridLeavesOutMajorLinesCloserThanItsLeastSpacingToo)
+{
+    auto grid = boost::make_shared<Grid2D>();
+    grid->setRect(math::AlignRect(-25, -25, 25, 25));
+    grid->setMajorPeriod(2);
+    grid->setSteps(10, 2);
+    grid->setLeastMinorSpacing(5.0);
+    render(grid);
+    std::vector<double> majors;
+    EXPECT_EQ(verticalGridLines(gl, {0, 0, 1, 1}, &majors), (std::vector<double>{-20, -10, 0, 10, 20}));
+    EXPECT_EQ(gl.count("glVertex3f"), 2u * 5);
+    EXPECT_DOUBLE_EQ(grid->getStepY(), 2.0);
+}
+
 TEST_F(RendererCalls, ImageUploadsRowLengthAsWidthAndPutsTheFirstRowAtTheBottom)
 {
     PixelBuffer pixels;
