@@ -167,14 +167,14 @@ void drawGrid(GlApi& gl, const Grid2D& grid)
     gl.lineWidth(static_cast<float>(grid.getLineWidth()));
     const bool minorX = grid.showsMinorLinesX();
     const bool minorY = grid.showsMinorLinesY();
-    const bool majorX = grid.showsMajorLinesX();
-    const bool majorY = grid.showsMajorLinesY();
+    const long long majorEveryX = grid.drawnMajorPeriodX();
+    const long long majorEveryY = grid.drawnMajorPeriodY();
     gl.begin(GL_LINES);
     for (long long k = 0; k < vertical.count; ++k) {
         const long long i = vertical.first + k;
         const double x = origin.x + static_cast<double>(i) * grid.getStepX();
         const bool major = grid.isMajorLine(i);
-        if (major ? !majorX : !minorX)
+        if (major ? (majorEveryX == 0 || i % majorEveryX != 0) : !minorX)
             continue;
         if (major)
             gl.color4dv(grid.getMajorColor().data());
@@ -187,7 +187,7 @@ void drawGrid(GlApi& gl, const Grid2D& grid)
         const long long j = horizontal.first + k;
         const double y = origin.y + static_cast<double>(j) * grid.getStepY();
         const bool major = grid.isMajorLine(j);
-        if (major ? !majorY : !minorY)
+        if (major ? (majorEveryY == 0 || j % majorEveryY != 0) : !minorY)
             continue;
         if (major)
             gl.color4dv(grid.getMajorColor().data());
