@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "view2d/framework/gl_api.h"
 
@@ -43,24 +44,24 @@ std::array<double, 16> multiply(const std::array<double, 16>& a, const std::arra
 
 }  // namespace
 
-// Pieces drawn with one state: the mode, whether they are fills, and for
-// lines their width and stipple.
+bool BatchedDrawing::State::operator==(const State& o) const
+{
+    if (mode != o.mode || fill != o.fill || texture != o.texture)
+        return false;
+    return fill || texture != 0 || (width == o.width && stipple == o.stipple);
+}
+
+// Pieces drawn with one state.
 struct BatchedDrawing::Group {
-    GLenum mode = GL_LINES;
-    bool fill = false;
-    float width = 1.0f;
-    int stipple = kSolid;
+    State state;
     std::vector<float> xy;
     std::vector<float> rgba;
-    // One run for independent lines and triangles, one per strip, fan or
-    // polygon otherwise.
+    // Texture coordinates, for glyphs only.
+    std::vector<float> st;
+    // One run for independent lines, triangles and quads, one per strip, fan
+    // or polygon otherwise.
     std::vector<GLint> firsts;
     std::vector<GLsizei> counts;
-
-    bool sameState(GLenum m, bool f, float w, int s) const
-    {
-        return mode == m && fill == f && (f || (width == w && stipple == s));
-    }
 };
 
 // The latest group that drew in the cell, its colour there, and the latest
@@ -73,7 +74,22 @@ struct BatchedDrawing::Cell {
     Rgba colour{};
 };
 
-BatchedDrawing::BatchedDrawing()
+// Cells and groups outlive each drawing: an editor frame makes two, and the
+// cells alone are more than the allocator hands out without fresh pages,
+// each a page fault on first touch every time.
+struct BatchedDrawing::Storage {
+    std::vector<Cell> cells;
+    unsigned round = 1;
+    std::vector<std::unique_ptr<Group>> spareGroups;
+};
+
+BatchedDrawing::Storage& BatchedDrawing::storage()
+{
+    static Storage shared;
+    return shared;
+}
+
+BatchedDrawing::BatchedDrawing() : cells_(storage().cells), round_(storage().round)
 {
     if (activeSlot())
         return;
@@ -106,8 +122,9 @@ void BatchedDrawing::readScreen()
     screenKnown_ = finite && viewport_[2] > 0 && viewport_[3] > 0;
     cellsX_ = screenKnown_ ? std::min(256, (viewport_[2] + kCellPixels - 1) / kCellPixels) : 1;
     cellsY_ = screenKnown_ ? std::min(256, (viewport_[3] + kCellPixels - 1) / kCellPixels) : 1;
-    cells_.assign(static_cast<std::size_t>(cellsX_) * static_cast<std::size_t>(cellsY_), Cell());
-    round_ = 1;
+    cells_.resize(static_cast<std::size_t>(cellsX_) * static_cast<std::size_t>(cellsY_));
+    // Cells of earlier drawings count as empty.
+    ++round_;
 }
 
 // All cells when the screen is unknown or a vertex lies behind the eye; none
@@ -157,24 +174,38 @@ BatchedDrawing::CellRange BatchedDrawing::cellsOf(const std::vector<Point>& vert
 
 void BatchedDrawing::addFill(GLenum mode, const std::vector<Point>& vertices, const Color& color)
 {
-    add(mode, true, vertices, color, 1.0f, kSolid);
+    add(State{mode, true, 1.0f, kSolid, 0}, vertices, color, nullptr);
 }
 
 void BatchedDrawing::addLines(GLenum mode, const std::vector<Point>& vertices, const Color& color, float width,
                               int stipple)
 {
-    add(mode, false, vertices, color, width, stipple);
+    add(State{mode, false, width, stipple, 0}, vertices, color, nullptr);
 }
 
-void BatchedDrawing::add(GLenum mode, bool fill, const std::vector<Point>& vertices, const Color& color, float width,
-                         int stipple)
+void BatchedDrawing::addGlyph(GLuint texture, const std::vector<Point>& corners, float s, float t, const Color& color)
+{
+    if (corners.size() != 4 || texture == 0)
+        return;
+    const float st[8] = {0.0f, 0.0f, 0.0f, t, s, t, s, 0.0f};
+    add(State{GL_QUADS, true, 1.0f, kSolid, texture}, corners, color, st);
+}
+
+void BatchedDrawing::add(const State& state, const std::vector<Point>& vertices, const Color& color,
+                         const float* texCoords)
 {
     if (vertices.empty())
         return;
     const Rgba rgba = {static_cast<float>(color.red), static_cast<float>(color.green), static_cast<float>(color.blue),
                        static_cast<float>(color.alpha)};
 
-    const CellRange cells = cellsOf(vertices, fill ? 0.0 : std::max(1.0f, width) * 0.5);
+    const CellRange cells = cellsOf(vertices, state.fill ? 0.0 : std::max(1.0f, state.width) * 0.5);
+    // Two pieces of one colour leave a pixel the same in either order: the
+    // same blend twice. A glyph blends with the alpha of each texel, and
+    // blends of one colour with different alphas give the destination alpha
+    // in an order of their own: glyphs keep their order with everything.
+    const float never = std::numeric_limits<float>::quiet_NaN();
+    const Rgba order = state.texture != 0 ? Rgba{never, never, never, never} : rgba;
 
     // The earliest group the piece may join: after everything drawn near it
     // in another colour.
@@ -185,25 +216,29 @@ void BatchedDrawing::add(GLenum mode, bool fill, const std::vector<Point>& verti
                 const Cell& cell = cells_[static_cast<std::size_t>(y * cellsX_ + x)];
                 if (cell.round != round_)
                     continue;
-                earliest = std::max(earliest, cell.colour == rgba ? cell.lastOtherColour : cell.last);
+                earliest = std::max(earliest, cell.colour == order ? cell.lastOtherColour : cell.last);
             }
 
     // Any group from there on keeps the picture; the first one keeps the
     // groups fewest (a house's separate blocks all reuse the same few).
-    int target = -1;
-    for (int g = std::max(0, earliest); g < static_cast<int>(groups_.size()); ++g)
-        if (groups_[static_cast<std::size_t>(g)]->sameState(mode, fill, width, stipple)) {
-            target = g;
-            break;
-        }
+    auto same = std::find_if(groupsByState_.begin(), groupsByState_.end(),
+                             [&state](const StateGroups& entry) { return entry.first == state; });
+    if (same == groupsByState_.end())
+        same = groupsByState_.insert(groupsByState_.end(), StateGroups(state, {}));
+    std::vector<int>& candidates = same->second;
+    const auto found = std::lower_bound(candidates.begin(), candidates.end(), earliest);
+    int target = found != candidates.end() ? *found : -1;
     if (target < 0) {
-        auto group = std::make_unique<Group>();
-        group->mode = mode;
-        group->fill = fill;
-        group->width = width;
-        group->stipple = stipple;
-        groups_.push_back(std::move(group));
+        std::vector<std::unique_ptr<Group>>& spare = storage().spareGroups;
+        if (spare.empty()) {
+            groups_.push_back(std::make_unique<Group>());
+        } else {
+            groups_.push_back(std::move(spare.back()));
+            spare.pop_back();
+        }
+        groups_.back()->state = state;
         target = static_cast<int>(groups_.size()) - 1;
+        candidates.push_back(target);
     }
 
     Group& group = *groups_[static_cast<std::size_t>(target)];
@@ -213,8 +248,11 @@ void BatchedDrawing::add(GLenum mode, bool fill, const std::vector<Point>& verti
         group.xy.push_back(static_cast<float>(p.y));
         group.rgba.insert(group.rgba.end(), rgba.begin(), rgba.end());
     }
+    if (texCoords)
+        group.st.insert(group.st.end(), texCoords, texCoords + 2 * vertices.size());
     const auto count = static_cast<GLsizei>(vertices.size());
-    if ((mode == GL_LINES || mode == GL_TRIANGLES) && !group.counts.empty())
+    const GLenum mode = state.mode;
+    if ((mode == GL_LINES || mode == GL_TRIANGLES || mode == GL_QUADS) && !group.counts.empty())
         group.counts.back() += count;
     else {
         group.firsts.push_back(first);
@@ -227,17 +265,23 @@ void BatchedDrawing::add(GLenum mode, bool fill, const std::vector<Point>& verti
         for (int x = cells.x0; x <= cells.x1; ++x) {
             Cell& cell = cells_[static_cast<std::size_t>(y * cellsX_ + x)];
             if (cell.round != round_)
-                cell = Cell{round_, -1, -1, rgba};
+                cell = Cell{round_, -1, -1, order};
             if (target > cell.last) {
-                if (cell.colour != rgba || cell.last < 0)
+                if (cell.colour != order || cell.last < 0)
                     cell.lastOtherColour = cell.last;
                 cell.last = target;
-                cell.colour = rgba;
-            } else if (target == cell.last && cell.colour != rgba) {
+                cell.colour = order;
+            } else if (target == cell.last && cell.colour != order) {
                 cell.lastOtherColour = target;
-                cell.colour = rgba;
+                cell.colour = order;
             }
         }
+}
+
+void BatchedDrawing::draw(GlApi& gl, const Group& group)
+{
+    gl.multiDrawArrays(group.state.mode, group.firsts.data(), group.counts.data(),
+                       static_cast<GLsizei>(group.counts.size()));
 }
 
 void BatchedDrawing::flush()
@@ -250,20 +294,43 @@ void BatchedDrawing::flush()
     gl.enableClientState(GL_COLOR_ARRAY);
     bool fillModeSet = false;
     bool stippleOn = false;
+    bool glyphStateOn = false;
     float width = -1.0f;
     int pattern = -1;
     for (const auto& group : groups_) {
+        const State& state = group->state;
         gl.vertexPointer(2, GL_FLOAT, 0, group->xy.data());
         gl.colorPointer(4, GL_FLOAT, 0, group->rgba.data());
-        if (group->fill) {
-            if (!fillModeSet)
-                gl.polygonMode(GL_FRONT_AND_BACK, GL_FILL);
+        if ((state.fill || state.texture != 0) && !fillModeSet) {
+            gl.polygonMode(GL_FRONT_AND_BACK, GL_FILL);
             fillModeSet = true;
-        } else {
-            if (group->width != width)
-                gl.lineWidth(group->width);
-            width = group->width;
-            if (group->stipple == kSolid) {
+        }
+        if (state.texture != 0) {
+            // As a screen text's glyphs draw (GLMapFont::beginText), once for
+            // a run of glyph groups.
+            if (!glyphStateOn) {
+                gl.pushAttrib(GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT);
+                gl.enable(GL_BLEND);
+                gl.blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+                gl.enable(GL_TEXTURE_2D);
+                gl.enableClientState(GL_TEXTURE_COORD_ARRAY);
+                glyphStateOn = true;
+            }
+            gl.bindTexture(GL_TEXTURE_2D, state.texture);
+            gl.texCoordPointer(2, GL_FLOAT, 0, group->st.data());
+            draw(gl, *group);
+            continue;
+        }
+        if (glyphStateOn) {
+            gl.disableClientState(GL_TEXTURE_COORD_ARRAY);
+            gl.popAttrib();
+            glyphStateOn = false;
+        }
+        if (!state.fill) {
+            if (state.width != width)
+                gl.lineWidth(state.width);
+            width = state.width;
+            if (state.stipple == kSolid) {
                 if (stippleOn)
                     gl.disable(GL_LINE_STIPPLE);
                 stippleOn = false;
@@ -271,19 +338,32 @@ void BatchedDrawing::flush()
                 if (!stippleOn)
                     gl.enable(GL_LINE_STIPPLE);
                 stippleOn = true;
-                if (group->stipple != pattern)
-                    gl.lineStipple(1, static_cast<unsigned short>(group->stipple & 0xFFFF));
-                pattern = group->stipple;
+                if (state.stipple != pattern)
+                    gl.lineStipple(1, static_cast<unsigned short>(state.stipple & 0xFFFF));
+                pattern = state.stipple;
             }
         }
-        gl.multiDrawArrays(group->mode, group->firsts.data(), group->counts.data(),
-                           static_cast<GLsizei>(group->counts.size()));
+        draw(gl, *group);
+    }
+    if (glyphStateOn) {
+        gl.disableClientState(GL_TEXTURE_COORD_ARRAY);
+        gl.popAttrib();
     }
     if (stippleOn)
         gl.disable(GL_LINE_STIPPLE);
     gl.disableClientState(GL_COLOR_ARRAY);
     gl.disableClientState(GL_VERTEX_ARRAY);
+    std::vector<std::unique_ptr<Group>>& spare = storage().spareGroups;
+    for (auto& group : groups_) {
+        group->xy.clear();
+        group->rgba.clear();
+        group->st.clear();
+        group->firsts.clear();
+        group->counts.clear();
+        spare.push_back(std::move(group));
+    }
     groups_.clear();
+    groupsByState_.clear();
     ++round_;
 }
 

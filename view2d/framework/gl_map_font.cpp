@@ -52,22 +52,43 @@ void GLMapAlpha::buildGlObjects()
     gl.texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl.texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 
-    const float side = static_cast<float>(kSide);
-    const float ox = static_cast<float>(originX_), oy = static_cast<float>(originY_);
-    const float bw = static_cast<float>(width_), bh = static_cast<float>(height_);
+    const Quad q = quadGeometry();
     gl.newList(list_, GL_COMPILE);
     gl.begin(GL_QUADS);
     gl.texCoord2f(0.0f, 0.0f);
-    gl.vertex3f(ox, oy, 0.0f);
-    gl.texCoord2f(0.0f, bh / side);
-    gl.vertex3f(ox, oy - bh, 0.0f);
-    gl.texCoord2f(bw / side, bh / side);
-    gl.vertex3f(ox + bw, oy - bh, 0.0f);
-    gl.texCoord2f(bw / side, 0.0f);
-    gl.vertex3f(ox + bw, oy, 0.0f);
+    gl.vertex3f(q.x[0], q.y[0], 0.0f);
+    gl.texCoord2f(0.0f, q.t);
+    gl.vertex3f(q.x[1], q.y[1], 0.0f);
+    gl.texCoord2f(q.s, q.t);
+    gl.vertex3f(q.x[2], q.y[2], 0.0f);
+    gl.texCoord2f(q.s, 0.0f);
+    gl.vertex3f(q.x[3], q.y[3], 0.0f);
     gl.end();
     gl.endList();
     gl.popAttrib();
+}
+
+GLMapAlpha::Quad GLMapAlpha::quadGeometry() const
+{
+    const float side = static_cast<float>(kSide);
+    const float ox = static_cast<float>(originX_), oy = static_cast<float>(originY_);
+    const float bw = static_cast<float>(width_), bh = static_cast<float>(height_);
+    Quad q;
+    q.texture = texture_;
+    const float xs[4] = {ox, ox, ox + bw, ox + bw};
+    const float ys[4] = {oy, oy - bh, oy - bh, oy};
+    std::copy(xs, xs + 4, q.x);
+    std::copy(ys, ys + 4, q.y);
+    q.s = bw / side;
+    q.t = bh / side;
+    return q;
+}
+
+GLMapAlpha::Quad GLMapAlpha::quad()
+{
+    if (!list_)
+        buildGlObjects();
+    return quadGeometry();
 }
 
 double GLMapAlpha::draw()
@@ -106,6 +127,11 @@ bool GLMapFont::ensureGlyph(char32_t code)
         return false;
     storeGlyph(code, std::make_unique<GLMapAlpha>(bitmap), bitmap.rows);
     return true;
+}
+
+GLMapAlpha* GLMapFont::mapGlyph(char32_t code)
+{
+    return ensureGlyph(code) ? static_cast<GLMapAlpha*>(findGlyph(code)) : nullptr;
 }
 
 math::Extent GLMapFont::glyphExtent(char32_t code)

@@ -167,12 +167,14 @@ void drawGrid(GlApi& gl, const Grid2D& grid)
     gl.lineWidth(static_cast<float>(grid.getLineWidth()));
     const bool minorX = grid.showsMinorLinesX();
     const bool minorY = grid.showsMinorLinesY();
+    const long long majorEveryX = grid.drawnMajorPeriodX();
+    const long long majorEveryY = grid.drawnMajorPeriodY();
     gl.begin(GL_LINES);
     for (long long k = 0; k < vertical.count; ++k) {
         const long long i = vertical.first + k;
         const double x = origin.x + static_cast<double>(i) * grid.getStepX();
         const bool major = grid.isMajorLine(i);
-        if (!major && !minorX)
+        if (major ? (majorEveryX == 0 || i % majorEveryX != 0) : !minorX)
             continue;
         if (major)
             gl.color4dv(grid.getMajorColor().data());
@@ -185,7 +187,7 @@ void drawGrid(GlApi& gl, const Grid2D& grid)
         const long long j = horizontal.first + k;
         const double y = origin.y + static_cast<double>(j) * grid.getStepY();
         const bool major = grid.isMajorLine(j);
-        if (!major && !minorY)
+        if (major ? (majorEveryY == 0 || j % majorEveryY != 0) : !minorY)
             continue;
         if (major)
             gl.color4dv(grid.getMajorColor().data());
@@ -278,6 +280,20 @@ public:
             points_.push_back(points.front());
         }
         batch_.addLines(GL_LINE_STRIP, points_, arc.getColor(), lineWidth(arc), arc.getStipple());
+    }
+
+    // Screen texts join the batch glyph by glyph; world texts (polygon
+    // glyphs) draw at once over what came before them.
+    void label(const Label2D& label)
+    {
+        Text::GLFontManager& fonts = Text::GLFontManager::Instance();
+        fonts.setAngle(label.getAngle());
+        fonts.setAlignment(label.getHorizontalAlignment(), label.getVerticalAlignment());
+        fonts.selectFont(label.getTextStyle());
+        if (fonts.batchText(label.getText(), label.getPosition(), label.getColor(), batch_))
+            return;
+        batch_.flush();
+        drawLabel(glApi(), label);
     }
 
     void line(const Line2D& line)
@@ -379,12 +395,11 @@ void renderPrimitives(const PrimitiveList& primitives, BatchedDrawing& batch)
             case kLine2D:
                 batcher.line(static_cast<const Line2D&>(*primitive));
                 break;
-            // Text, grids and pictures draw with states of their own, over
-            // what came before them.
             case kLabel2D:
-                batch.flush();
-                drawLabel(gl, static_cast<const Label2D&>(*primitive));
+                batcher.label(static_cast<const Label2D&>(*primitive));
                 break;
+            // Grids and pictures draw with states of their own, over what
+            // came before them.
             case kGrid2D:
                 batch.flush();
                 drawGrid(gl, static_cast<const Grid2D&>(*primitive));

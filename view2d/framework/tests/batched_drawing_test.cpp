@@ -5,9 +5,12 @@
 
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
+#include <cstdlib>
 #include <random>
 
 #include "view2d/framework/batched_drawing.h"
+#include "view2d/framework/gl_font_manager.h"
 #include "view2d/framework/primitive_renderer.h"
 #include "view2d/framework/primitives.h"
 #include "view2d/framework/tests/gl_recorder.h"
@@ -35,6 +38,16 @@ boost::shared_ptr<Line2D> segment(double x0, double y0, double x1, double y1, co
     auto line = boost::make_shared<Line2D>(color, 2.0, stipple);
     line->setPoints(Point(x0, y0), Point(x1, y1));
     return line;
+}
+
+boost::shared_ptr<Label2D> label(const std::string& text, double x, double y, double angle = 0.0)
+{
+    auto label = boost::make_shared<Label2D>();
+    label->setText(text);
+    label->setPosition(Point(x, y));
+    label->setAngle(angle);
+    label->setColor(Color(0, 0, 0.5));
+    return label;
 }
 
 // Every kind the batches take, overlapping in changing colours, widths and
@@ -150,6 +163,38 @@ TEST_P(BatchedPixels, SameAsImmediateMode)
     EXPECT_EQ(differing, 0u);
 }
 
+// Screen texts in a batch: their glyphs are placed by the CPU rather than by
+// GL's matrices, which may move a texel's weight by a rounding step.
+TEST_P(BatchedPixels, ScreenTextsMatchImmediateModeWithinARoundingStep)
+{
+    ASSERT_TRUE(canvas.isReady());
+    Text::GLFontManager::Instance().setScreenMode();
+    std::mt19937 random(GetParam());
+    std::uniform_real_distribution<double> coordinate(0.0, 230.0);
+    const char* texts[] = {"Стена 1", "Окно 1200 x 1400", "A\r\nBc", "6000"};
+    PrimitiveList list = scene(GetParam());
+    for (int i = 0; i < 40; ++i) {
+        auto text = label(texts[random() % 4], coordinate(random), coordinate(random), (random() % 4) * 30.0);
+        text->setHorizontalAlignment(static_cast<int>(random() % 3));
+        text->setVerticalAlignment(static_cast<int>(random() % 4));
+        auto it = list.begin();
+        std::advance(it, random() % list.size());
+        list.insert(it, text);
+    }
+    const std::vector<std::uint8_t> immediate = draw(list, false);
+    const std::vector<std::uint8_t> batched = draw(list, true);
+    ASSERT_EQ(immediate.size(), batched.size());
+    int worst = 0;
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < immediate.size(); ++i) {
+        const int d = std::abs(int(immediate[i]) - int(batched[i]));
+        worst = std::max(worst, d);
+        differing += d != 0;
+    }
+    EXPECT_LE(worst, 2);
+    EXPECT_LE(differing, immediate.size() / 1000);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, BatchedPixels, ::testing::Values(1u, 2u, 3u, 4u));
 
 class BatchedCalls : public ::testing::Test {
@@ -201,16 +246,37 @@ TEST_F(BatchedCalls, FillOverAnotherColourStaysAfterIt)
     EXPECT_EQ(draws[3].args, (std::vector<double>{GL_LINE_STRIP, 0, 5}));
 }
 
-TEST_F(BatchedCalls, TextDrawsOverWhatCameBeforeIt)
+TEST_F(BatchedCalls, ScreenTextGlyphsGroupByTheirTexture)
 {
+    Text::GLFontManager::Instance().setScreenMode();
     {
         BatchedDrawing batch;
-        renderPrimitives({segment(0, 0, 0.5, 0.5, Color(0, 0, 0)), boost::make_shared<Label2D>(),
+        renderPrimitives({label("ABA", 0, 0), label("B", 0, 0)});
+        EXPECT_EQ(gl.count("glMultiDrawArrays"), 0u);
+    }
+    const std::vector<view2d_test::GlCall> draws = gl.named("glMultiDrawArrays");
+    ASSERT_EQ(draws.size(), 2u);
+    // Both A quads, then all three B quads (the same colour: their order
+    // does not matter where they overlap).
+    EXPECT_EQ(draws[0].args, (std::vector<double>{GL_QUADS, 0, 8}));
+    EXPECT_EQ(draws[1].args, (std::vector<double>{GL_QUADS, 0, 8}));
+    EXPECT_EQ(gl.count("glCallList"), 0u);
+    EXPECT_EQ(gl.count("glTexCoordPointer"), 2u);
+}
+
+TEST_F(BatchedCalls, WorldTextDrawsOverWhatCameBeforeIt)
+{
+    Text::GLFontManager::Instance().setWorldMode();
+    {
+        BatchedDrawing batch;
+        renderPrimitives({segment(0, 0, 0.5, 0.5, Color(0, 0, 0)), label("A", 0, 0),
                           segment(0.6, 0.6, 0.7, 0.7, Color(0, 0, 0))});
         // The line before the text is out; the one after it waits.
         EXPECT_EQ(gl.count("glMultiDrawArrays"), 1u);
+        EXPECT_EQ(gl.count("glCallList"), 1u);
     }
     EXPECT_EQ(gl.count("glMultiDrawArrays"), 2u);
+    Text::GLFontManager::Instance().setScreenMode();
 }
 
 TEST_F(BatchedCalls, InnerBatchLeavesTheDrawingToTheOuterOne)
