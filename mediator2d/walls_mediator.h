@@ -221,6 +221,8 @@ public:
     void markFlatCuts();
     void markBeamEnds();
     std::list<NotchLogGroup>& getFlatCutGroups() { return flatCutGroups; }
+    // The inner flat cuts of the last beam-end pass, each with its logs.
+    std::list<logic_model::FlatCutGroup> getFlatCutBeamGroups() const { return flatCutBeamGroups; }
     // One beam end per mark, in mark order.
     void collectBeamEndRepresentatives(std::list<logic_model::BeamEnd*>& ends) const;
 
