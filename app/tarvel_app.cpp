@@ -29,6 +29,7 @@
 #include "ui/wx/segment_dialog_view.h"
 #include "ui/wx/status_bar_control.h"
 #include "ui/wx/gl_canvas.h"
+#include "ui/wx/view3d_popups.h"
 #include "ui/wx/view3d_window.h"
 #include "platform/folders.h"
 #include "view3d/interactive/irr_viewer.h"
@@ -181,6 +182,8 @@ void TarvelApp::install3D() {
     irr3D::irrViewer::Instance().getTextures().load(platform::programFolder().string());
     view3d_ = std::make_unique<gui::WxView3D>(frame_->canvas(), frame_->view());
     frame_->view().install3D(view3d_.get(), menuPaths_.get(), menuWindow_.get());
+    view3dPopups_ = std::make_unique<gui::WxView3DPopups>(frame_);
+    gui::registerView3DModelCommands(frame_->view(), *view3dPopups_);
     // While the 3D device exists every pass of the loop that finds no event
     // draws a frame and asks for the next pass at once.
     Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {

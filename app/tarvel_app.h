@@ -19,6 +19,7 @@ class WxEditorDialogs;
 class WxMediatorDialogs;
 class WxStatusBarControl;
 class WxView3D;
+class WxView3DPopups;
 }  // namespace gui
 
 class TarvelApp : public wxApp {
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<gui::MenuPathManager> menuPaths_;
     std::unique_ptr<gui::ModalDialogCounter> modalCounter_;
     std::unique_ptr<gui::WxView3D> view3d_;
+    std::unique_ptr<gui::WxView3DPopups> view3dPopups_;
     wxTimer autosavePoll_;
     wxTimer terminationPoll_;
 };

@@ -23,8 +23,10 @@
 #include "ui/wall_commands.h"
 #include "ui/profile_commands.h"
 #include "ui/view3d_commands.h"
+#include "ui/view3d_model_commands.h"
 #include "ui/wx/gl_canvas.h"
 #include "ui/wx/profile_library_dialog_view.h"
+#include "ui/wx/view3d_popups.h"
 
 namespace gui {
 
@@ -50,6 +52,9 @@ int toCommand(int wxId)
 // Menu items that carry a check mark.
 bool isCheckItem(int command)
 {
+    for (const KindItem& kind : kindVisibilityItems())
+        if (kind.command == command)
+            return true;
     return command == kCmdGridSnap || command == kCmdGeometrySnap || command == kCmdShowGrid ||
            command == kStatusBarCommand;
 }
@@ -85,6 +90,8 @@ bool dropDownPosition(int button, int& entry, int& item)
     case 2928: entry = kWallEntry; item = kWallOpeningItem; return true;
     case 2929: entry = kWallEntry; item = kWallTrimItem; return true;
     case 2927: entry = kWallEntry; item = kWallRowItem; return true;
+    case 2879: entry = kModel3DEntry; item = kModel3DObjectsItem; return true;
+    case 2987: entry = kModel3DEntry; item = kModel3DCameraItem; return true;
     default: return false;
     }
 }
@@ -304,8 +311,8 @@ void WxMainFrame::dropDown(int button)
     // A copy of the bar's submenu: a menu of the bar cannot be shown twice.
     wxMenu popup;
     appendItems(&popup, entries[entry].items[item].items);
-    // Under the pointer, which is on the pressed button.
-    PopupMenu(&popup, ScreenToClient(wxGetMousePosition()));
+    // At the pressed button's lower left corner.
+    PopupMenu(&popup, ScreenToClient(popupCornerOf(this, button)));
 }
 
 void WxMainFrame::onUpdateUI(wxUpdateUIEvent& event)
