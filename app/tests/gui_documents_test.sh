@@ -22,13 +22,23 @@ out=$(readlink -f "$out")
 export XDG_DATA_HOME="$out/documents-data"
 rm -rf "$XDG_DATA_HOME"
 data="$XDG_DATA_HOME/Tarvel"
-project="$out/gui_documents_start.tvp"
+project="$out/gui_documents.tvp"
 pid=
 
 . "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
 
-rm -f "$project" "$out"/gui_sigterm_*.tvp "$out"/run-documents*.log
+rm -f "$project" "$out"/gui_sigterm_*.tvp "$out"/gui_3d_*.png "$out"/run-documents*.log
 "$helper" make "$project" || fail "the helper made no project"
+
+# Letters outside the keyboard's map get a spare key code for the moment of
+# their press: one at a time, or the next letter takes the code first.
+type_slowly() {
+    local text=$1 i
+    for ((i = 0; i < ${#text}; i++)); do
+        xdotool type --delay 150 "${text:i:1}"
+        sleep 0.2
+    done
+}
 
 # A menu of the main window by its title's place, then its item.
 menu_item() {
@@ -72,6 +82,33 @@ start_recovering() {
 "$program" "$project" >"$out/run-documents.log" 2>&1 &
 pid=$!
 main=$(wait_window "Tarvel - $project") || fail "no main window \"Tarvel - $project\""
+
+# The 3D view: the walls painted with the first colour of "Цвет стен", a
+# view stored under "Вид 1" and the project saved from the file menu (keys
+# go to the camera in 3D).
+shot_settle=2
+keys "$main" F7
+shot "$main" "$out/gui_3d_before.png"
+click_at "$main" 353 46
+xdotool key Down Down Down Return
+shot "$main" "$out/gui_3d_wall_colour.png"
+diff=$(picture_difference "$out/gui_3d_before.png" "$out/gui_3d_wall_colour.png")
+awk -v d="$diff" 'BEGIN { exit !(d > 0.001) }' || fail "the first wall colour left the 3D view as it was ($diff)"
+click_at "$main" 713 46
+name_box=$(wait_window "Название 3D вида" 10) || fail "\"Добавить 3D вид\" asked no name"
+keys "$name_box" ctrl+a
+type_slowly "Вид 1"
+keys "$name_box" Return
+wait_gone "Название 3D вида" || fail "the name box stayed open"
+before_save=$(stat -c %Y "$project")
+sleep 1
+click_at "$main" 20 12
+xdotool mousemove 68 87 click 1
+sleep 1
+[ "$(stat -c %Y "$project")" != "$before_save" ] || fail "\"Сохранить\" wrote nothing"
+"$helper" view "$project" "Вид 1" || fail "the saved project holds no view \"Вид 1\""
+shot_settle=1
+keys "$main" F3
 
 # "Проект" / "Библиотека профилей", its first profile, "Изменить": two
 # nested dialogs; then SIGTERM.

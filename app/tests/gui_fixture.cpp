@@ -4,7 +4,7 @@
 // and one window in the first wall. "check <file>": the saved project has
 // its first wall on "Брус", the others on "Бревно", and its window (exit 0);
 // else a message and exit 1. "walls <file>": the file loads as a house of four
-// walls.
+// walls. "view <file> <name>": the file holds a stored 3D view of that name.
 #include <iostream>
 #include <string>
 
@@ -12,6 +12,7 @@
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
 #include "model/core/project.h"
+#include "model/core/project_params.h"
 #include "model/core/update_guard.h"
 #include "model/walls/embrasure.h"
 #include "model/walls/beam_profile.h"
@@ -98,11 +99,29 @@ int checkFourWalls(const std::string& path) {
     return 0;
 }
 
+// A project whose stored 3D views include one of that name.
+int checkStoredView(const std::string& path, const std::string& name) {
+    if (!project().load(path)) {
+        std::cerr << "cannot load " << path << "\n";
+        return 1;
+    }
+    std::string names;
+    for (const irr3D::SnapParams& view : project().getParams().views3d.savedViews) {
+        if (view.name == name)
+            return 0;
+        names += " \"" + view.name + "\"";
+    }
+    std::cerr << "no stored 3D view \"" << name << "\"; stored:" << names << "\n";
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "view")
+        return checkStoredView(argv[2], argv[3]);
     if (argc != 3) {
-        std::cerr << "usage: tarvel_gui_fixture make|check|walls <file>\n";
+        std::cerr << "usage: tarvel_gui_fixture make|check|walls <file> | view <file> <name>\n";
         return 2;
     }
     const std::string command = argv[1];
