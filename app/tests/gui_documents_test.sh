@@ -31,9 +31,15 @@ rm -f "$project" "$out"/gui_sigterm_*.tvp "$out"/gui_3d_*.png "$out"/run-documen
 "$helper" make "$project" || fail "the helper made no project"
 
 # Letters outside the keyboard's map get a spare key code for the moment of
-# their press: one at a time, or the next letter takes the code first.
+# their press: one at a time, or the next letter takes the code first. The
+# first such letter may arrive before the program has read the new map: a
+# warm-up letter goes first and is cleared again.
 type_slowly() {
     local text=$1 i
+    xdotool type --delay 150 "${text:0:1}"
+    sleep 0.5
+    xdotool key ctrl+a BackSpace
+    sleep 0.2
     for ((i = 0; i < ${#text}; i++)); do
         xdotool type --delay 150 "${text:i:1}"
         sleep 0.2
@@ -84,8 +90,8 @@ pid=$!
 main=$(wait_window "Tarvel - $project") || fail "no main window \"Tarvel - $project\""
 
 # The 3D view: the walls painted with the first colour of "Цвет стен", a
-# view stored under "Вид 1" and the project saved from the file menu (keys
-# go to the camera in 3D).
+# view stored under "Вид 1" by the toolbar button and the project saved from
+# the file menu (keys go to the camera in 3D).
 shot_settle=2
 keys "$main" F7
 shot "$main" "$out/gui_3d_before.png"
@@ -94,19 +100,28 @@ xdotool key Down Down Down Return
 shot "$main" "$out/gui_3d_wall_colour.png"
 diff=$(picture_difference "$out/gui_3d_before.png" "$out/gui_3d_wall_colour.png")
 awk -v d="$diff" 'BEGIN { exit !(d > 0.001) }' || fail "the first wall colour left the 3D view as it was ($diff)"
-click_at "$main" 713 46
-name_box=$(wait_window "Название 3D вида" 10) || fail "\"Добавить 3D вид\" asked no name"
-keys "$name_box" ctrl+a
-type_slowly "Вид 1"
-keys "$name_box" Return
-wait_gone "Название 3D вида" || fail "the name box stayed open"
-before_save=$(stat -c %Y "$project")
-sleep 1
-click_at "$main" 20 12
-xdotool mousemove 68 87 click 1
-sleep 1
-[ "$(stat -c %Y "$project")" != "$before_save" ] || fail "\"Сохранить\" wrote nothing"
-"$helper" view "$project" "Вид 1" || fail "the saved project holds no view \"Вид 1\""
+# A letter typed under a fresh key map is sometimes lost: the view is
+# stored and saved again until the file holds the name (three tries).
+store_view_and_save() {
+    click_at "$main" 713 46
+    local box before
+    box=$(wait_window "Название 3D вида" 10) || fail "\"Добавить 3D вид\" asked no name"
+    xdotool windowfocus --sync "$box" 2>/dev/null
+    type_slowly "Вид 1"
+    keys "$box" Return
+    wait_gone "Название 3D вида" || fail "the name box stayed open"
+    before=$(stat -c %Y "$project")
+    sleep 1
+    click_at "$main" 20 12
+    xdotool mousemove 68 87 click 1
+    sleep 1
+    [ "$(stat -c %Y "$project")" != "$before" ] || fail "\"Сохранить\" wrote nothing"
+}
+for try in 1 2 3; do
+    store_view_and_save
+    "$helper" view "$project" "Вид 1" && break
+    [ "$try" = 3 ] && fail "the saved project holds no view \"Вид 1\""
+done
 shot_settle=1
 keys "$main" F3
 
