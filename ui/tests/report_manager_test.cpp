@@ -16,12 +16,21 @@ using gui::ReportManager;
 using gui::TriStateTree;
 using namespace logic_model::report;
 
+// The mediator is made once per test program, by whichever test comes
+// first: the report part must be installed before any of them, as the
+// program's start-up does.
+class ReportPartEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { View2D::installReportMediator(); }
+};
+const ::testing::Environment* const kReportPart = ::testing::AddGlobalTestEnvironment(new ReportPartEnvironment);
+
 class ReportManagerTest : public mediator_test::MediatorFixture {
 protected:
     void SetUp() override
     {
-        View2D::installReportMediator();
         MediatorFixture::SetUp();
+        ASSERT_NE(nullptr, View2D::reportMediator());
     }
 
     template <class Param>
