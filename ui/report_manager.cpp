@@ -4,9 +4,12 @@
 
 #include "editor/editors_manager.h"
 #include "editor/model_editor.h"
+#include "platform/file_dialogs.h"
 #include "platform/input_box.h"
 #include "platform/notify_user.h"
 #include "report/report_base.h"
+#include "report/output/printer_document.h"
+#include "report/output/printer_output.h"
 #include "report/report_mediator.h"
 #include "ui/main_frame_ids.h"
 
@@ -180,6 +183,62 @@ bool ReportManager::previewSelected()
     mediator->rebuildCurrentReport();
     switchEditor(kPrintEditor);
     return true;
+}
+
+}  // namespace gui
+
+namespace gui {
+
+std::list<boost::shared_ptr<logic_model::report::Report>> ReportManager::checkedForOutput(const char* emptyText) const
+{
+    std::list<boost::shared_ptr<Report>> out;
+    const auto* list = reports();
+    for (TriStateTree::Item item : checkedReports()) {
+        const Report* report = reportOf(item);
+        if (!report || !list)
+            continue;
+        for (const auto& held : *list) {
+            if (held.get() == report)
+                out.push_back(boost::dynamic_pointer_cast<Report>(held));
+        }
+    }
+    if (out.empty())
+        NotifyUser::Message(emptyText, MessageType::Ok);
+    return out;
+}
+
+bool ReportManager::exportPdf()
+{
+    const auto chosen = checkedForOutput("Отметьте элементы для экспорта");
+    View2D::ReportMediator* mediator = View2D::reportMediator();
+    if (chosen.empty() || !mediator)
+        return false;
+    const auto file = platform::saveFileDialog("Файлы PDF (*.pdf)|*.pdf||", "pdf", "Отчеты.pdf");
+    return file && mediator->exportReportsToPdf(chosen, file->string());
+}
+
+bool ReportManager::exportDxf()
+{
+    const auto chosen = checkedForOutput("Отметьте элементы для экспорта");
+    View2D::ReportMediator* mediator = View2D::reportMediator();
+    if (chosen.empty() || !mediator)
+        return false;
+    const auto file = platform::saveFileDialog("Файлы DXF (*.dxf)|*.dxf||", "dxf", "Отчеты.dxf");
+    return file && mediator->exportReportsToDxf(chosen, file->string());
+}
+
+bool ReportManager::print()
+{
+    const auto chosen = checkedForOutput("Отметьте элементы для печати");
+    if (chosen.empty())
+        return false;
+    logic_model::report::PrintRequest request;
+    request.area = 2;
+    if (!logic_model::report::choosePrinter(request))
+        return false;
+    // The checked reports, whatever area the dialog was left on.
+    request.area = 2;
+    return logic_model::report::printReportArea(request, chosen, nullptr);
 }
 
 }  // namespace gui

@@ -5,9 +5,12 @@
 // the program opens it. The tree follows the reports collection: an item
 // whose report has left the collection is never acted on.
 #include <functional>
+#include <list>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <boost/shared_ptr.hpp>
 
 #include "ui/common/tri_state_tree.h"
 
@@ -53,8 +56,17 @@ public:
     bool openSelected();
     // "Пред. просмотр": the same, laid out again, in the print editor.
     bool previewSelected();
+    // "Экспорт в PDF", "Экспорт в DXF": the checked reports into a file the
+    // user names; "Печать": on the printer the user chooses. With nothing
+    // checked the user is told so and nothing is written.
+    bool exportPdf();
+    bool exportDxf();
+    bool print();
 
 private:
+    // The checked reports as the collection holds them; empty (and the user
+    // told the text) when none is checked.
+    std::list<boost::shared_ptr<logic_model::report::Report>> checkedForOutput(const char* emptyText) const;
     void removeItems(const std::vector<TriStateTree::Item>& items);
 
     TriStateTree tree_;

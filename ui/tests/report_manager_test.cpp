@@ -134,3 +134,32 @@ TEST_F(ReportManagerTest, RenameAsksWithTheTitleAndAGoneReportIsNotTouched)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReportManagerTest, OutputWithNothingCheckedTellsTheUserAndAsksNothing)
+{
+    addReport<ReportAxisWallsParam>("a");
+    manager.initDialog();
+    EXPECT_FALSE(manager.exportPdf());
+    EXPECT_FALSE(manager.exportDxf());
+    EXPECT_FALSE(manager.print());
+    ASSERT_EQ(3u, ui->messages().size());
+    EXPECT_EQ("Отметьте элементы для экспорта", ui->messages()[0].text);
+    EXPECT_EQ("Отметьте элементы для печати", ui->messages()[2].text);
+    EXPECT_TRUE(ui->fileDialogs().empty());
+}
+
+TEST_F(ReportManagerTest, CheckedReportsGoToTheFileTheUserNames)
+{
+    addReport<ReportAxisWallsParam>("a");
+    manager.initDialog();
+    manager.tree().click(manager.tree().roots()[1], false);
+    ui->cancelFileDialog();
+    EXPECT_FALSE(manager.exportPdf());
+    ASSERT_EQ(1u, ui->fileDialogs().size());
+    EXPECT_EQ("pdf", ui->fileDialogs()[0].defaultExtension);
+    EXPECT_TRUE(ui->messages().empty());
+}
+
+}  // namespace
