@@ -15,6 +15,7 @@
 #include "platform/wx/wx_ui.h"
 #include "report/report_mediator.h"
 #include "ui/app_session.h"
+#include "ui/document_commands.h"
 #include "ui/main_frame_ids.h"
 #include "ui/main_view.h"
 #include "ui/main_view_commands.h"
@@ -22,6 +23,7 @@
 #include "ui/static_tables.h"
 #include "ui/status_bar.h"
 #include "ui/wx/app_modal_hook.h"
+#include "ui/wx/document_dialogs_view.h"
 #include "ui/wx/main_frame.h"
 #include "ui/wx/menu_paths_window.h"
 #include "ui/wx/position_dialogs_view.h"
@@ -174,6 +176,18 @@ void TarvelApp::registerShellCommands() {
             frame_->Close();
     });
     commands.add({gui::kCmdAbout}, [this] { showAbout(); });
+
+    // The report builders join when the reports layer offers them; until
+    // then the commands that need them stay greyed.
+    gui::DocumentWindow documents;
+    documents.optimisationDialog = [this](logic_model::ProjectParams& params) {
+        return gui::runOptimizationParamsDialog(frame_, params);
+    };
+    documents.refillReportsPanel = [this] {
+        if (host_)
+            host_->refillReportsPanel();
+    };
+    gui::registerDocumentCommands(frame_->view(), nullptr, documents);
 }
 
 void TarvelApp::install3D() {
