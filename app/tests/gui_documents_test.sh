@@ -27,7 +27,7 @@ pid=
 
 . "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
 
-rm -f "$project" "$out"/gui_sigterm_*.tvp "$out"/gui_3d_*.png "$out"/run-documents*.log
+rm -f "$project" "$out"/gui_sigterm_*.tvp "$out"/gui_3d_*.png "$out"/gui_cnc_job.txt "$out"/run-documents*.log
 "$helper" make "$project" || fail "the helper made no project"
 
 # Letters outside the keyboard's map get a spare key code for the moment of
@@ -88,6 +88,25 @@ start_recovering() {
 "$program" "$project" >"$out/run-documents.log" 2>&1 &
 pid=$!
 main=$(wait_window "Tarvel - $project") || fail "no main window \"Tarvel - $project\""
+
+# "Проект" / "Выгрузка на станок", "Выгрузить данные", the job file named
+# in the save dialog, the report of where it went.
+menu_item 194 262 314
+export_box=$(wait_window "Параметры выгрузки" 10) || fail "the project menu opened no \"Параметры выгрузки\""
+keys "$export_box" Return
+save_box=$(wait_window "Сохранить как" 10) || fail "\"Выгрузить данные\" asked no file name"
+keys "$save_box" ctrl+a
+type_text "$out/gui_cnc_job.txt"
+keys "$save_box" Return
+told=$(wait_window Tarvel 10) || fail "the export told nothing"
+keys "$told" Return
+wait_gone Tarvel || fail "the export's message stayed open"
+[ -s "$out/gui_cnc_job.txt" ] || fail "no job file"
+job=$(iconv -f CP1251 -t UTF-8 "$out/gui_cnc_job.txt") || fail "the job file is no CP1251 text"
+[ "$(grep -c $'\r$' "$out/gui_cnc_job.txt")" = "$(wc -l <"$out/gui_cnc_job.txt")" ] || fail "the job file's lines do not end in CRLF"
+for section in "[Format0]" "[Stange]" "[Format]" "Nummer=1"; do
+    grep -qF "$section" <<<"$job" || fail "the job file has no $section"
+done
 
 # The 3D view: the walls painted with the first colour of "Цвет стен", a
 # view stored under "Вид 1" by the toolbar button and the project saved from
