@@ -152,7 +152,16 @@ click_at "$library" 100 88
 click_at "$library" 425 131
 terminate_with_open "Параметры профиля" "$out/gui_sigterm_recovery.tvp"
 
+# The recovered house in 3D, "Цвет стен" / "Выбрать цвет": GTK's own colour
+# dialog, then SIGTERM.
 start_recovering run-documents-recovered.log
+keys "$main" F7
+sleep 1
+click_at "$main" 353 46
+xdotool key Down Return
+terminate_with_open "Выберите цвет" "$out/gui_sigterm_colour_recovery.tvp"
+
+start_recovering run-documents-recovered-again.log
 exit_program "$main"
 [ -e "$data/autosave.tvp" ] && fail "the confirmed exit kept the recovery copy"
 echo "documents: SIGTERM with open dialogs ended cleanly"
