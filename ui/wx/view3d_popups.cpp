@@ -19,6 +19,8 @@ namespace {
 constexpr int kSwatchWidth = 32;
 constexpr int kSwatchHeight = 14;
 
+}  // namespace
+
 wxBitmap swatchBitmap(const SwatchColour& colour)
 {
     wxBitmap bitmap(kSwatchWidth, kSwatchHeight);
@@ -31,6 +33,8 @@ wxBitmap swatchBitmap(const SwatchColour& colour)
     dc.SelectObject(wxNullBitmap);
     return bitmap;
 }
+
+namespace {
 
 // GTK 3 hides menu pictures unless told otherwise; the swatch is the
 // point of the item.

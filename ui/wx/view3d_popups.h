@@ -2,6 +2,7 @@
 // The 3D view's pop-ups in wx: menus that open at the pressed toolbar
 // button (the colour menu with a swatch beside each name) and the colour
 // dialog. A chosen item reaches the owner as its menu command.
+#include <wx/bitmap.h>
 #include <wx/gdicmn.h>
 
 #include "ui/view3d_model_commands.h"
@@ -24,6 +25,9 @@ private:
     void popupAt(int button, wxMenu& menu);
     wxWindow* owner_;
 };
+
+// The swatch of a colour menu item: the colour framed in grey.
+wxBitmap swatchBitmap(const SwatchColour& colour);
 
 // The screen rectangle of a toolbar's button; empty when the bar has no
 // such button or it is not shown.
