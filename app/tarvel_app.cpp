@@ -29,6 +29,7 @@
 #include "ui/wx/position_dialogs_view.h"
 #include "ui/wx/profile_library_dialog_view.h"
 #include "ui/wx/segment_dialog_view.h"
+#include "ui/wx/settings_dialogs_view.h"
 #include "ui/wx/status_bar_control.h"
 #include "ui/wx/gl_canvas.h"
 #include "ui/wx/view3d_popups.h"
@@ -70,6 +71,9 @@ public:
     void showIn2D() override {
         if (app_.frame_ && app_.frame_->view().viewMode() != gui::kViewMode2D)
             app_.frame_->view().setViewMode(gui::kViewMode2D);
+    }
+    void showProjectProperties(gui::ProjectParamsDlg& dialog) override {
+        gui::runProjectParamsDialog(app_.frame_, dialog);
     }
 
 private:

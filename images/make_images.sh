@@ -164,6 +164,23 @@ convert -size 16x16 xc:white -fill none -stroke '#808080' -draw "rectangle 0,0 1
     -stroke black -fill black -draw "rectangle 3,11 4,12 rectangle 7,11 8,12 rectangle 11,11 12,12" \
     -type TrueColor "PNG24:$out/glyph362.png"
 
+# Icons 258 to 263 of the label dialog's alignment toggles: text lines set
+# left, centred and right (258, 259, 260), then a text line at the bottom,
+# the middle and the top of a frame (261, 262, 263).
+lines() {
+    convert -size 20x20 xc:none -stroke black -strokewidth 2 -draw "$2" -type TrueColorAlpha "PNG32:$out/$1"
+}
+lines icon258.png "line 2,5 17,5 line 2,10 11,10 line 2,15 14,15"
+lines icon259.png "line 2,5 17,5 line 6,10 13,10 line 4,15 15,15"
+lines icon260.png "line 2,5 17,5 line 8,10 17,10 line 5,15 17,15"
+frame() {
+    convert -size 20x20 xc:none -fill none -stroke '#808080' -strokewidth 1 -draw "rectangle 1,1 18,18" \
+        -stroke black -strokewidth 2 -draw "line 4,$2 15,$2" -type TrueColorAlpha "PNG32:$out/$1"
+}
+frame icon261.png 15
+frame icon262.png 10
+frame icon263.png 4
+
 # The notch library's picture: a log in section with the course notch cut
 # into its top, the crossing section's width b and the log's height h, and
 # the machining depths P1 .. P6 the machine takes across the notch.

@@ -14,11 +14,11 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 mkdir -p "$out"
-# SIGTERM leaves the recovery copy, whose offer the next start would show
-# before the window: each run starts without one.
-recovery=
-[ -n "${XDG_DATA_HOME:-}" ] && recovery="$XDG_DATA_HOME/Tarvel/autosave.tvp"
-[ -n "$recovery" ] && rm -f "$recovery"
+# A data folder of its own, fresh each run: the recovery copy that SIGTERM
+# leaves behind would otherwise greet the next start with its question.
+export XDG_DATA_HOME="$out/data"
+rm -rf "$XDG_DATA_HOME"
+recovery="$XDG_DATA_HOME/Tarvel/autosave.tvp"
 log="$out/smoke.log"
 shot="$out/smoke-screenshot.png"
 rm -f "$shot"
@@ -73,7 +73,7 @@ kill -0 "$pid" 2>/dev/null && fail "the program did not end within 10 s of SIGTE
 wait "$pid"
 status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-[ -z "$recovery" ] || [ -s "$recovery" ] || fail "SIGTERM left no recovery copy $recovery"
+[ -s "$recovery" ] || fail "SIGTERM left no recovery copy $recovery"
 
 echo "OK: window $window mapped, screenshot $shot"
 exit 0
