@@ -16,6 +16,10 @@
 #include "report/report_mediator.h"
 #include "ui/app_session.h"
 #include "ui/document_commands.h"
+#include "ui/mediator_report_builders.h"
+#include "ui/wx/reports_panel_view.h"
+#include "ui/sheet_dialogs.h"
+#include "ui/frame_params_dialog.h"
 #include "ui/main_frame_ids.h"
 #include "ui/main_view.h"
 #include "ui/main_view_commands.h"
@@ -74,6 +78,10 @@ public:
     }
     void showProjectProperties(gui::ProjectParamsDlg& dialog) override {
         gui::runProjectParamsDialog(app_.frame_, dialog);
+    }
+    void refillReportsPanel() override {
+        if (app_.frame_ && app_.frame_->reportsPanel())
+            app_.frame_->reportsPanel()->fill();
     }
 
 private:
@@ -181,17 +189,27 @@ void TarvelApp::registerShellCommands() {
     });
     commands.add({gui::kCmdAbout}, [this] { showAbout(); });
 
-    // The report builders join when the reports layer offers them; until
-    // then the commands that need them stay greyed.
+    reportBuilders_ = std::make_unique<gui::MediatorReportBuilders>();
     gui::DocumentWindow documents;
     documents.optimisationDialog = [this](logic_model::ProjectParams& params) {
         return gui::runOptimizationParamsDialog(frame_, params);
+    };
+    documents.rowCountDialog = [this](int& courses) {
+        gui::RowNumberSpecificationDlg dialog;
+        if (!gui::runRowNumberSpecificationDialog(frame_, dialog))
+            return false;
+        courses = dialog.n;
+        return true;
+    };
+    documents.frameDialog = [this](logic_model::report::ReportFrameParams& frame) {
+        gui::FrameParamsDlg dialog(frame);
+        return gui::runFrameParamsDialog(frame_, dialog);
     };
     documents.refillReportsPanel = [this] {
         if (host_)
             host_->refillReportsPanel();
     };
-    gui::registerDocumentCommands(frame_->view(), nullptr, documents);
+    gui::registerDocumentCommands(frame_->view(), reportBuilders_.get(), documents);
 }
 
 void TarvelApp::install3D() {

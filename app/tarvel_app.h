@@ -14,6 +14,7 @@ class AppSession;
 class MenuPathManager;
 class WxMenuWindow;
 class ModalDialogCounter;
+class MediatorReportBuilders;
 class WxMainFrame;
 class WxEditorDialogs;
 class WxMediatorDialogs;
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<gui::WxMenuWindow> menuWindow_;
     std::unique_ptr<gui::MenuPathManager> menuPaths_;
     std::unique_ptr<gui::ModalDialogCounter> modalCounter_;
+    std::unique_ptr<gui::MediatorReportBuilders> reportBuilders_;
     std::unique_ptr<gui::WxView3D> view3d_;
     std::unique_ptr<gui::WxView3DPopups> view3dPopups_;
     wxTimer autosavePoll_;

@@ -19,6 +19,7 @@
 #include "report/tests/report_test_support.h"
 #include "ui/main_frame_state.h"
 #include "ui/main_view.h"
+#include "ui/mediator_report_builders.h"
 
 namespace {
 
@@ -227,6 +228,41 @@ TEST_F(DocumentCommandsTest, WithoutBuildersTheDocumentCommandsAreGreyed)
         EXPECT_FALSE(bare.state(command).enabled) << command;
     EXPECT_TRUE(bare.state(3026).enabled);
     EXPECT_FALSE(bare.state(2979).enabled);
+}
+
+}  // namespace
+
+namespace {
+
+// The same commands on the report part's own builders.
+class DocumentCommandsOnReportPartTest : public DocumentCommandsTest {
+protected:
+    void SetUp() override
+    {
+        MediatorFixture::SetUp();
+        window.rowCountDialog = [this](int& courses) {
+            courses = rowCount;
+            return true;
+        };
+        registerDocumentCommands(view, &reportPart, window);
+    }
+
+    gui::MediatorReportBuilders reportPart;
+};
+
+TEST_F(DocumentCommandsOnReportPartTest, F9BuildsTheSheetsAndRowsMakeTheirTables)
+{
+    makeWalls(24);
+    const std::vector<std::string> unmarked = logMarks();
+    ui->answerMessage(MessageResult::Yes);
+    commands.run(2452);
+    EXPECT_FALSE(View2D::reportMediator()->getReports()->empty());
+    EXPECT_EQ(unmarked, logMarks());
+    View2D::reportMediator()->clearReports();
+    commands.run(2490);
+    EXPECT_EQ((std::vector<std::string>{"Спецификация: ряд 1-10", "Спецификация: ряд 11-20",
+                                        "Спецификация: ряд 21-30"}),
+              reportTitles());
 }
 
 }  // namespace
