@@ -27,7 +27,8 @@ pid=
 
 . "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
 
-rm -f "$project" "$out"/gui_sigterm_*.tvp "$out"/gui_3d_*.png "$out"/gui_cnc_job.txt "$out"/run-documents*.log
+rm -f "$project" "$out"/gui_sigterm_*.tvp "$out"/gui_3d_*.png "$out"/gui_cnc_job.txt "$out"/gui_reports_*.png \
+    "$out"/gui_optimisation_dialog.png "$out"/run-documents*.log
 "$helper" make "$project" || fail "the helper made no project"
 
 # Letters outside the keyboard's map get a spare key code for the moment of
@@ -142,7 +143,48 @@ for try in 1 2 3; do
     [ "$try" = 3 ] && fail "the saved project holds no view \"Вид 1\""
 done
 shot_settle=1
-keys "$main" F3
+# Back to the plan by the selector toolbar's plan button (keys go to the
+# camera in 3D).
+click_at "$main" 22 122
+
+# "Проект" / "Создать отчеты" on walls of 9 m logs, longer than the
+# maximum of 6 m: "Нет" builds nothing, "Да" every sheet; the reports panel
+# ("Менеджер отчетов") shows each. The menu, not the keys: an F key reaches
+# its command more than once here. The question box's buttons: "Нет" left, "Да" right.
+answer_long_logs() {
+    local box
+    box=$(wait_window Tarvel 10) || fail "\"Создать отчеты\" asked nothing about the long logs"
+    sleep 0.5
+    click_at "$box" "$1" 103
+    wait_gone Tarvel || fail "the long-log question stayed open"
+}
+panel_shot() {
+    sleep 1
+    menu_item 194 262 238
+    panel=$(wait_window "Менеджер отчетов" 10) || fail "\"Менеджер отчетов\" showed no reports panel"
+    shot "$panel" "$out/$1"
+    menu_item 194 262 238
+    wait_gone "Менеджер отчетов" || fail "\"Менеджер отчетов\" again left the panel shown"
+}
+sleep 1
+menu_item 194 262 264
+answer_long_logs 130
+panel_shot gui_reports_none.png
+menu_item 194 262 264
+answer_long_logs 380
+sleep 2
+panel_shot gui_reports_built.png
+diff=$(picture_difference "$out/gui_reports_none.png" "$out/gui_reports_built.png")
+awk -v d="$diff" 'BEGIN { exit !(d > 0.001) }' || fail "\"Да\" left the reports panel as \"Нет\" did ($diff)"
+
+# "Проект" / "Оптимизация раскроя бревен": "Стены" ticked, "Выполнить
+# оптимизацию".
+menu_item 194 262 289
+optimisation=$(wait_window "Параметры оптимизации" 10) || fail "the project menu opened no \"Параметры оптимизации\""
+click_at "$optimisation" 27 45
+shot "$optimisation" "$out/gui_optimisation_dialog.png"
+click_at "$optimisation" 530 347
+wait_gone "Параметры оптимизации" || fail "\"Выполнить оптимизацию\" left the dialog open"
 
 # "Проект" / "Библиотека профилей", its first profile, "Изменить": two
 # nested dialogs; then SIGTERM.
@@ -161,7 +203,15 @@ click_at "$main" 353 46
 xdotool key Down Return
 terminate_with_open "Выберите цвет" "$out/gui_sigterm_colour_recovery.tvp"
 
+# The notch library opened by "..." of the optimisation dialog, whose close
+# box does nothing, then SIGTERM.
 start_recovering run-documents-recovered-again.log
+menu_item 194 262 289
+optimisation=$(wait_window "Параметры оптимизации" 10) || fail "the project menu opened no \"Параметры оптимизации\""
+click_at "$optimisation" 570 243
+terminate_with_open "Библиотека вензовых узлов" "$out/gui_sigterm_notch_recovery.tvp"
+
+start_recovering run-documents-recovered-last.log
 exit_program "$main"
 [ -e "$data/autosave.tvp" ] && fail "the confirmed exit kept the recovery copy"
 echo "documents: SIGTERM with open dialogs ended cleanly"

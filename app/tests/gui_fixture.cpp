@@ -19,6 +19,7 @@
 #include "model/core/project_params.h"
 #include "model/core/slab.h"
 #include "model/core/update_guard.h"
+#include "report/io/report_registration.h"
 #include "model/walls/beam.h"
 #include "model/walls/beam_end.h"
 #include "model/walls/beams_row.h"
@@ -170,6 +171,8 @@ int checkStoredView(const std::string& path, const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Saved projects may hold reports (the document drive builds them).
+    logic_model::report::linkReportClasses();
     if (argc == 4 && std::string(argv[1]) == "view")
         return checkStoredView(argv[2], argv[3]);
     if (argc != 3) {
