@@ -15,6 +15,11 @@
 #include "platform/wx/wx_ui.h"
 #include "report/report_mediator.h"
 #include "ui/app_session.h"
+#include "ui/document_commands.h"
+#include "ui/mediator_report_builders.h"
+#include "ui/wx/reports_panel_view.h"
+#include "ui/sheet_dialogs.h"
+#include "ui/frame_params_dialog.h"
 #include "ui/main_frame_ids.h"
 #include "ui/main_view.h"
 #include "ui/main_view_commands.h"
@@ -22,6 +27,7 @@
 #include "ui/static_tables.h"
 #include "ui/status_bar.h"
 #include "ui/wx/app_modal_hook.h"
+#include "ui/wx/document_dialogs_view.h"
 #include "ui/wx/main_frame.h"
 #include "ui/wx/menu_paths_window.h"
 #include "ui/wx/position_dialogs_view.h"
@@ -30,6 +36,7 @@
 #include "ui/wx/settings_dialogs_view.h"
 #include "ui/wx/status_bar_control.h"
 #include "ui/wx/gl_canvas.h"
+#include "ui/wx/view3d_popups.h"
 #include "ui/wx/view3d_window.h"
 #include "platform/folders.h"
 #include "view3d/interactive/irr_viewer.h"
@@ -71,6 +78,10 @@ public:
     }
     void showProjectProperties(gui::ProjectParamsDlg& dialog) override {
         gui::runProjectParamsDialog(app_.frame_, dialog);
+    }
+    void refillReportsPanel() override {
+        if (app_.frame_ && app_.frame_->reportsPanel())
+            app_.frame_->reportsPanel()->fill();
     }
 
 private:
@@ -177,6 +188,28 @@ void TarvelApp::registerShellCommands() {
             frame_->Close();
     });
     commands.add({gui::kCmdAbout}, [this] { showAbout(); });
+
+    reportBuilders_ = std::make_unique<gui::MediatorReportBuilders>();
+    gui::DocumentWindow documents;
+    documents.optimisationDialog = [this](logic_model::ProjectParams& params) {
+        return gui::runOptimizationParamsDialog(frame_, params);
+    };
+    documents.rowCountDialog = [this](int& courses) {
+        gui::RowNumberSpecificationDlg dialog;
+        if (!gui::runRowNumberSpecificationDialog(frame_, dialog))
+            return false;
+        courses = dialog.n;
+        return true;
+    };
+    documents.frameDialog = [this](logic_model::report::ReportFrameParams& frame) {
+        gui::FrameParamsDlg dialog(frame);
+        return gui::runFrameParamsDialog(frame_, dialog);
+    };
+    documents.refillReportsPanel = [this] {
+        if (host_)
+            host_->refillReportsPanel();
+    };
+    gui::registerDocumentCommands(frame_->view(), reportBuilders_.get(), documents);
 }
 
 void TarvelApp::install3D() {
@@ -185,6 +218,8 @@ void TarvelApp::install3D() {
     irr3D::irrViewer::Instance().getTextures().load(platform::programFolder().string());
     view3d_ = std::make_unique<gui::WxView3D>(frame_->canvas(), frame_->view());
     frame_->view().install3D(view3d_.get(), menuPaths_.get(), menuWindow_.get());
+    view3dPopups_ = std::make_unique<gui::WxView3DPopups>(frame_);
+    gui::registerView3DModelCommands(frame_->view(), *view3dPopups_);
     // While the 3D device exists every pass of the loop that finds no event
     // draws a frame and asks for the next pass at once.
     Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {

@@ -14,11 +14,13 @@ class AppSession;
 class MenuPathManager;
 class WxMenuWindow;
 class ModalDialogCounter;
+class MediatorReportBuilders;
 class WxMainFrame;
 class WxEditorDialogs;
 class WxMediatorDialogs;
 class WxStatusBarControl;
 class WxView3D;
+class WxView3DPopups;
 }  // namespace gui
 
 class TarvelApp : public wxApp {
@@ -62,7 +64,9 @@ private:
     std::unique_ptr<gui::WxMenuWindow> menuWindow_;
     std::unique_ptr<gui::MenuPathManager> menuPaths_;
     std::unique_ptr<gui::ModalDialogCounter> modalCounter_;
+    std::unique_ptr<gui::MediatorReportBuilders> reportBuilders_;
     std::unique_ptr<gui::WxView3D> view3d_;
+    std::unique_ptr<gui::WxView3DPopups> view3dPopups_;
     wxTimer autosavePoll_;
     wxTimer terminationPoll_;
 };

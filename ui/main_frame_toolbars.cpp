@@ -78,6 +78,7 @@ bool isDropDownButton(int command)
     switch (command) {
     case 2996: case 2906: case 2928: case 2929: case 2927: case 2933: return true;
     case 2768: case 2777: return true;
+    case 2879: case 2987: return true;
     default: return false;
     }
 }

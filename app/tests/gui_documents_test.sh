@@ -22,13 +22,30 @@ out=$(readlink -f "$out")
 export XDG_DATA_HOME="$out/documents-data"
 rm -rf "$XDG_DATA_HOME"
 data="$XDG_DATA_HOME/Tarvel"
-project="$out/gui_documents_start.tvp"
+project="$out/gui_documents.tvp"
 pid=
 
 . "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
 
-rm -f "$project" "$out"/gui_sigterm_*.tvp "$out"/run-documents*.log
+rm -f "$project" "$out"/gui_sigterm_*.tvp "$out"/gui_3d_*.png "$out"/gui_cnc_job.txt "$out"/gui_reports_*.png \
+    "$out"/gui_optimisation_dialog.png "$out"/run-documents*.log
 "$helper" make "$project" || fail "the helper made no project"
+
+# Letters outside the keyboard's map get a spare key code for the moment of
+# their press: one at a time, or the next letter takes the code first. The
+# first such letter may arrive before the program has read the new map: a
+# warm-up letter goes first and is cleared again.
+type_slowly() {
+    local text=$1 i
+    xdotool type --delay 150 "${text:0:1}"
+    sleep 0.5
+    xdotool key ctrl+a BackSpace
+    sleep 0.2
+    for ((i = 0; i < ${#text}; i++)); do
+        xdotool type --delay 150 "${text:i:1}"
+        sleep 0.2
+    done
+}
 
 # A menu of the main window by its title's place, then its item.
 menu_item() {
@@ -73,6 +90,102 @@ start_recovering() {
 pid=$!
 main=$(wait_window "Tarvel - $project") || fail "no main window \"Tarvel - $project\""
 
+# "Проект" / "Выгрузка на станок", "Выгрузить данные", the job file named
+# in the save dialog, the report of where it went.
+menu_item 194 262 314
+export_box=$(wait_window "Параметры выгрузки" 10) || fail "the project menu opened no \"Параметры выгрузки\""
+keys "$export_box" Return
+save_box=$(wait_window "Сохранить как" 10) || fail "\"Выгрузить данные\" asked no file name"
+keys "$save_box" ctrl+a
+type_text "$out/gui_cnc_job.txt"
+keys "$save_box" Return
+told=$(wait_window Tarvel 10) || fail "the export told nothing"
+keys "$told" Return
+wait_gone Tarvel || fail "the export's message stayed open"
+[ -s "$out/gui_cnc_job.txt" ] || fail "no job file"
+job=$(iconv -f CP1251 -t UTF-8 "$out/gui_cnc_job.txt") || fail "the job file is no CP1251 text"
+[ "$(grep -c $'\r$' "$out/gui_cnc_job.txt")" = "$(wc -l <"$out/gui_cnc_job.txt")" ] || fail "the job file's lines do not end in CRLF"
+for section in "[Format0]" "[Stange]" "[Format]" "Nummer=1"; do
+    grep -qF "$section" <<<"$job" || fail "the job file has no $section"
+done
+
+# The 3D view: the walls painted with the first colour of "Цвет стен", a
+# view stored under "Вид 1" by the toolbar button and the project saved from
+# the file menu (keys go to the camera in 3D).
+shot_settle=2
+keys "$main" F7
+shot "$main" "$out/gui_3d_before.png"
+click_at "$main" 353 46
+xdotool key Down Down Down Return
+shot "$main" "$out/gui_3d_wall_colour.png"
+diff=$(picture_difference "$out/gui_3d_before.png" "$out/gui_3d_wall_colour.png")
+awk -v d="$diff" 'BEGIN { exit !(d > 0.001) }' || fail "the first wall colour left the 3D view as it was ($diff)"
+# A letter typed under a fresh key map is sometimes lost: the view is
+# stored and saved again until the file holds the name (three tries).
+store_view_and_save() {
+    click_at "$main" 713 46
+    local box before
+    box=$(wait_window "Название 3D вида" 10) || fail "\"Добавить 3D вид\" asked no name"
+    xdotool windowfocus --sync "$box" 2>/dev/null
+    type_slowly "Вид 1"
+    keys "$box" Return
+    wait_gone "Название 3D вида" || fail "the name box stayed open"
+    before=$(stat -c %Y "$project")
+    sleep 1
+    click_at "$main" 20 12
+    xdotool mousemove 68 87 click 1
+    sleep 1
+    [ "$(stat -c %Y "$project")" != "$before" ] || fail "\"Сохранить\" wrote nothing"
+}
+for try in 1 2 3; do
+    store_view_and_save
+    "$helper" view "$project" "Вид 1" && break
+    [ "$try" = 3 ] && fail "the saved project holds no view \"Вид 1\""
+done
+shot_settle=1
+# Back to the plan by the selector toolbar's plan button (keys go to the
+# camera in 3D).
+click_at "$main" 22 122
+
+# "Проект" / "Создать отчеты" on walls of 9 m logs, longer than the
+# maximum of 6 m: "Нет" builds nothing, "Да" every sheet; the reports panel
+# ("Менеджер отчетов") shows each. The menu, not the keys: an F key reaches
+# its command more than once here. The question box's buttons: "Нет" left, "Да" right.
+answer_long_logs() {
+    local box
+    box=$(wait_window Tarvel 10) || fail "\"Создать отчеты\" asked nothing about the long logs"
+    sleep 0.5
+    click_at "$box" "$1" 103
+    wait_gone Tarvel || fail "the long-log question stayed open"
+}
+panel_shot() {
+    sleep 1
+    menu_item 194 262 238
+    panel=$(wait_window "Менеджер отчетов" 10) || fail "\"Менеджер отчетов\" showed no reports panel"
+    shot "$panel" "$out/$1"
+    menu_item 194 262 238
+    wait_gone "Менеджер отчетов" || fail "\"Менеджер отчетов\" again left the panel shown"
+}
+sleep 1
+menu_item 194 262 264
+answer_long_logs 130
+panel_shot gui_reports_none.png
+menu_item 194 262 264
+answer_long_logs 380
+sleep 2
+panel_shot gui_reports_built.png
+diff=$(picture_difference "$out/gui_reports_none.png" "$out/gui_reports_built.png")
+awk -v d="$diff" 'BEGIN { exit !(d > 0.001) }' || fail "\"Да\" left the reports panel as \"Нет\" did ($diff)"
+
+# "Проект" / "Оптимизация раскроя бревен": "Стены" ticked, "Выполнить
+# оптимизацию".
+menu_item 194 262 289
+optimisation=$(wait_window "Параметры оптимизации" 10) || fail "the project menu opened no \"Параметры оптимизации\""
+click_at "$optimisation" 27 45
+shot "$optimisation" "$out/gui_optimisation_dialog.png"
+click_at "$optimisation" 530 347
+wait_gone "Параметры оптимизации" || fail "\"Выполнить оптимизацию\" left the dialog open"
+
 # "Проект" / "Библиотека профилей", its first profile, "Изменить": two
 # nested dialogs; then SIGTERM.
 menu_item 194 270 62
@@ -81,7 +194,24 @@ click_at "$library" 100 88
 click_at "$library" 425 131
 terminate_with_open "Параметры профиля" "$out/gui_sigterm_recovery.tvp"
 
+# The recovered house in 3D, "Цвет стен" / "Выбрать цвет": GTK's own colour
+# dialog, then SIGTERM.
 start_recovering run-documents-recovered.log
+keys "$main" F7
+sleep 1
+click_at "$main" 353 46
+xdotool key Down Return
+terminate_with_open "Выберите цвет" "$out/gui_sigterm_colour_recovery.tvp"
+
+# The notch library opened by "..." of the optimisation dialog, whose close
+# box does nothing, then SIGTERM.
+start_recovering run-documents-recovered-again.log
+menu_item 194 262 289
+optimisation=$(wait_window "Параметры оптимизации" 10) || fail "the project menu opened no \"Параметры оптимизации\""
+click_at "$optimisation" 570 243
+terminate_with_open "Библиотека вензовых узлов" "$out/gui_sigterm_notch_recovery.tvp"
+
+start_recovering run-documents-recovered-last.log
 exit_program "$main"
 [ -e "$data/autosave.tvp" ] && fail "the confirmed exit kept the recovery copy"
 echo "documents: SIGTERM with open dialogs ended cleanly"

@@ -6,7 +6,8 @@
 // "check <file>": the saved project has its first wall on "Брус", the others
 // on "Бревно", its window and the drive's opening 1000 from the first wall's
 // start, and a log of that wall with a slant end (exit 0); else a message and
-// exit 1. "walls <file>": the file loads as a house of four walls.
+// exit 1. "walls <file>": the file loads as a house of four walls. "view <file>
+// <name>": the file holds a stored 3D view of that name.
 #include <cmath>
 #include <iostream>
 #include <string>
@@ -15,8 +16,10 @@
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
 #include "model/core/project.h"
+#include "model/core/project_params.h"
 #include "model/core/slab.h"
 #include "model/core/update_guard.h"
+#include "report/io/report_registration.h"
 #include "model/walls/beam.h"
 #include "model/walls/beam_end.h"
 #include "model/walls/beams_row.h"
@@ -149,11 +152,31 @@ int checkFourWalls(const std::string& path) {
     return 0;
 }
 
+// A project whose stored 3D views include one of that name.
+int checkStoredView(const std::string& path, const std::string& name) {
+    if (!project().load(path)) {
+        std::cerr << "cannot load " << path << "\n";
+        return 1;
+    }
+    std::string names;
+    for (const irr3D::SnapParams& view : project().getParams().views3d.savedViews) {
+        if (view.name == name)
+            return 0;
+        names += " \"" + view.name + "\"";
+    }
+    std::cerr << "no stored 3D view \"" << name << "\"; stored:" << names << "\n";
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Saved projects may hold reports (the document drive builds them).
+    logic_model::report::linkReportClasses();
+    if (argc == 4 && std::string(argv[1]) == "view")
+        return checkStoredView(argv[2], argv[3]);
     if (argc != 3) {
-        std::cerr << "usage: tarvel_gui_fixture make|editors|check|walls <file>\n";
+        std::cerr << "usage: tarvel_gui_fixture make|editors|check|walls <file> | view <file> <name>\n";
         return 2;
     }
     const std::string command = argv[1];

@@ -18,6 +18,7 @@ mkdir -p "$out"
 # leaves behind would otherwise greet the next start with its question.
 export XDG_DATA_HOME="$out/data"
 rm -rf "$XDG_DATA_HOME"
+recovery="$XDG_DATA_HOME/Tarvel/autosave.tvp"
 log="$out/smoke.log"
 shot="$out/smoke-screenshot.png"
 rm -f "$shot"
@@ -72,6 +73,7 @@ kill -0 "$pid" 2>/dev/null && fail "the program did not end within 10 s of SIGTE
 wait "$pid"
 status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
+[ -s "$recovery" ] || fail "SIGTERM left no recovery copy $recovery"
 
 echo "OK: window $window mapped, screenshot $shot"
 exit 0

@@ -216,3 +216,13 @@ TEST_F(View3DModelCommandsTest, WithoutAViewerNothingIsAsked)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(View3DModelCommandsTest, SavingAPictureOrAModelHasNoActionAndIsGreyed)
+{
+    for (int command : {2868, 2962, 2866, 2986})
+        EXPECT_FALSE(commands.state(command).enabled) << command;
+}
+
+}  // namespace

@@ -37,6 +37,8 @@
 #include "ui/wx/editor_panels_view.h"
 #include "ui/wx/gl_canvas.h"
 #include "ui/wx/profile_library_dialog_view.h"
+#include "ui/view3d_model_commands.h"
+#include "ui/wx/view3d_popups.h"
 
 namespace gui {
 
@@ -62,6 +64,9 @@ int toCommand(int wxId)
 // Menu items that carry a check mark.
 bool isCheckItem(int command)
 {
+    for (const KindItem& kind : kindVisibilityItems())
+        if (kind.command == command)
+            return true;
     return command == kCmdGridSnap || command == kCmdGeometrySnap || command == kCmdShowGrid ||
            command == kStatusBarCommand;
 }
@@ -100,6 +105,8 @@ bool dropDownPosition(int button, int& entry, int& item)
     case 2933: entry = kSlabEntry; item = kSlabLevelItem; return true;
     case 2768: entry = kRoofEntry; item = kRoofEdgesItem; return true;
     case 2777: entry = kRoofEntry; item = kRoofRaftersItem; return true;
+    case 2879: entry = kModel3DEntry; item = kModel3DObjectsItem; return true;
+    case 2987: entry = kModel3DEntry; item = kModel3DCameraItem; return true;
     default: return false;
     }
 }
@@ -358,8 +365,8 @@ void WxMainFrame::dropDown(int button)
     // A copy of the bar's submenu: a menu of the bar cannot be shown twice.
     wxMenu popup;
     appendItems(&popup, entries[entry].items[item].items);
-    // Under the pointer, which is on the pressed button.
-    PopupMenu(&popup, ScreenToClient(wxGetMousePosition()));
+    // At the pressed button's lower left corner.
+    PopupMenu(&popup, ScreenToClient(popupCornerOf(this, button)));
 }
 
 void WxMainFrame::onUpdateUI(wxUpdateUIEvent& event)

@@ -153,3 +153,39 @@ void WxView3D::onKey(wxKeyEvent& event)
 }
 
 }  // namespace gui
+
+namespace gui {
+
+void WxView3D::toggleKindVisibility(unsigned kind) { viewer().toggleKindVisibility(kind); }
+
+bool WxView3D::isKindVisible(unsigned kind) const { return viewer().isKindVisible(kind); }
+
+void WxView3D::setCameraMode(int mode) { viewer().setCameraMode(mode); }
+
+void WxView3D::selectMaterial(unsigned kind, int index) { viewer().selectMaterial(kind, index); }
+
+void WxView3D::storeCurrentView(const std::string& name) { viewer().storeCurrentView(name); }
+
+TextureChoices WxView3D::textureChoices() const
+{
+    const irr3D::TextureSet& textures = viewer().getTextures();
+    TextureChoices choices;
+    choices.colourNames = textures.colorNames;
+    choices.colourValues = textures.colorValues;
+    for (const irr3D::TextureGroup& group : textures.roofGroups)
+        choices.roofGroups.emplace_back(group.name, group.entries);
+    for (const irr3D::TextureGroup& group : textures.basementGroups)
+        choices.basementGroups.emplace_back(group.name, group.entries);
+    choices.floorNames = textures.floorNames;
+    choices.skyDomeNames = textures.skyDomeNames;
+    return choices;
+}
+
+void WxView3D::setCustomColour(int family, std::uint32_t colour)
+{
+    auto& colours = viewer().getTextures().customColors;
+    if (family >= 0 && family < static_cast<int>(colours.size()))
+        colours[static_cast<std::size_t>(family)] = colour;
+}
+
+}  // namespace gui

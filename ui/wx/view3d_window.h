@@ -28,6 +28,13 @@ public:
     void onMouseMove(int x, int y) override;
     void onKeyDown(int key) override;
     void onKeyUp(int key) override;
+    void toggleKindVisibility(unsigned kind) override;
+    bool isKindVisible(unsigned kind) const override;
+    void setCameraMode(int mode) override;
+    void selectMaterial(unsigned kind, int index) override;
+    void storeCurrentView(const std::string& name) override;
+    TextureChoices textureChoices() const override;
+    void setCustomColour(int family, std::uint32_t colour) override;
 
     // irr3D::DeviceWindowHost
     unsigned long createDeviceWindow() override;

@@ -8,6 +8,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
+#include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
@@ -173,6 +174,10 @@ TEST_F(DocumentDialogsWxTest, PrintOkWaitsForAPrinterAndAnswersTheChoice)
         auto* printers = dynamic_cast<wxChoice*>(dialog->FindWindow(1161));
         ASSERT_NE(nullptr, printers);
         EXPECT_EQ(wxNOT_FOUND, printers->GetSelection());
+        auto* spin = dynamic_cast<wxSpinButton*>(dialog->FindWindow(1164));
+        ASSERT_NE(nullptr, spin);
+        EXPECT_EQ(1, spin->GetMin());
+        EXPECT_EQ(100, spin->GetMax());
         printers->SetSelection(1);
         wxCommandEvent chosen(wxEVT_CHOICE, 1161);
         chosen.SetEventObject(printers);

@@ -1,0 +1,55 @@
+// F9 on a house of about 5,000 logs: the mark pass, every report sheet and
+// the reports panel's refill, through the command table as the key runs it.
+#include <benchmark/benchmark.h>
+
+#include "mediator2d/logic_2d_mediator.h"
+#include "model/core/house.h"
+#include "model/core/project.h"
+#include "model/core/update_guard.h"
+#include "model/testing/generated_house.h"
+#include "platform/headless_ui.h"
+#include "report/report_mediator.h"
+#include "ui/document_commands.h"
+#include "ui/main_frame_ids.h"
+#include "ui/main_frame_state.h"
+#include "ui/main_view.h"
+#include "ui/mediator_report_builders.h"
+
+namespace {
+
+// 84 boxes of four 6 m walls, 15 courses each: about 5,000 logs.
+constexpr int kBoxesAcross = 12;
+constexpr int kBoxesDown = 7;
+constexpr double kBox = 6000.0;
+constexpr double kGap = 2000.0;
+constexpr int kLastCourse = 14;
+
+void BM_CreateAllReportsOn5000Logs(benchmark::State& state)
+{
+    platform::HeadlessUiScope ui;
+    View2D::installReportMediator();
+    View2D::Logic2DMediatorImpl::createInstance();
+    logic_model::House& house = model_testing::newHouseWithLogProfile();
+    {
+        logic_model::HouseUpdateGuard guard;
+        model_testing::drawWalls(house, model_testing::BoxesOfWalls{kBoxesAcross, kBoxesDown, kBox, kGap, kLastCourse});
+    }
+    gui::MainFrameState frame;
+    gui::CommandTable commands;
+    gui::MainView view(frame, commands);
+    gui::MediatorReportBuilders builders;
+    int refills = 0;
+    gui::DocumentWindow window;
+    window.refillReportsPanel = [&refills] { ++refills; };
+    gui::registerDocumentCommands(view, &builders, window);
+    for (auto _ : state) {
+        ui->answerMessage(MessageResult::Yes);
+        commands.run(gui::kCmdCreateReports);
+    }
+    state.counters["logs"] = static_cast<double>(model_testing::logCount(house));
+    state.counters["reports"] = static_cast<double>(View2D::reportMediator()->getReports()->size());
+    logic_model::ProjectSingleton::Instance().newProject();
+}
+BENCHMARK(BM_CreateAllReportsOn5000Logs)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,202 @@
+#include "ui/document_commands.h"
+
+#include <exception>
+#include <string>
+
+#include "editor/editors_manager.h"
+#include "editor/model_editor.h"
+#include "geometry/values/number_text.h"
+#include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/plan_mediator.h"
+#include "mediator2d/walls_mediator.h"
+#include "model/core/house.h"
+#include "model/core/project.h"
+#include "model/walls/house_axis.h"
+#include "model/walls/wall.h"
+#include "platform/input_box.h"
+#include "platform/log_line.h"
+#include "platform/notify_user.h"
+#include "platform/wait.h"
+#include "report/output/ncm/machine_export.h"
+#include "report/report_base.h"
+#include "report/report_mediator.h"
+#include "ui/app_session.h"
+#include "ui/main_frame_ids.h"
+#include "ui/main_view.h"
+
+namespace gui {
+
+namespace {
+
+constexpr int kCmdCreateReportsButton = 2963;
+constexpr int kCmdOptimisation = 3009;
+constexpr int kCmdMachineExport = 3026;
+constexpr int kCmdRowSpecification = 2490;
+constexpr int kCmdDrawingSheet = 2344;
+constexpr int kCmdDefaultFrame = 2483;
+
+const char* const kLongLogsQuestion =
+    "В проекте присутсвуют бруски длинее максимальной длины бревна.\nПродолжить?";
+
+View2D::Logic2DMediatorImpl* mediator() { return View2D::Logic2DMediatorImpl::Instance(); }
+
+void switchEditor(int kind)
+{
+    if (model_editor::EditorsManagerImpl* manager = model_editor::EditorsManagerImpl::Instance())
+        manager->switchEditor(kind);
+}
+
+// The mark pass around the builder; the marks are cleared however it ends.
+void withMarkedParts(const std::function<void()>& build)
+{
+    if (View2D::Logic2DMediatorImpl* core = mediator())
+        core->plan->runMarkPass(build);
+}
+
+// A builder that fails must not take the program down: the marks and the
+// wait are undone by then, the user is told and the log keeps the reason.
+template <class Build>
+void guarded(Build build)
+{
+    try {
+        build();
+    } catch (const std::exception& error) {
+        platform::logLine(std::string("building the documents failed: ") + error.what());
+        NotifyUser::Message("Не удалось создать отчеты.", MessageType::Ok);
+    }
+}
+
+void refill(const DocumentWindow& window)
+{
+    if (window.refillReportsPanel)
+        window.refillReportsPanel();
+}
+
+void createReports(MainView& view, DocumentBuilders& builders, const DocumentWindow& window)
+{
+    const logic_model::Project& project = logic_model::ProjectSingleton::Instance();
+    if (const logic_model::House* house = project.getHouse();
+        house && !logsWithinMaximumLength(*house, project.getParams().basic.maxLogLength) &&
+        NotifyUser::Message(kLongLogsQuestion, MessageType::YesNo) != MessageResult::Yes)
+        return;
+    guarded([&] {
+        WaitGuard wait;
+        withMarkedParts([&] {
+            builders.buildAllReports();
+            const int kind = view.editorKind();
+            if ((kind == kReportEditor || kind == kPrintEditor) && view.editor())
+                view.editor()->update();
+        });
+    });
+    refill(window);
+}
+
+void optimise(DocumentBuilders& builders, const DocumentWindow& window)
+{
+    // The dialog keeps its values in the project also when cancelled.
+    if (!window.optimisationDialog || !window.optimisationDialog(logic_model::getProjectParams()))
+        return;
+    guarded([&] {
+        WaitGuard wait;
+        withMarkedParts([&] { builders.buildCuttingMaps(); });
+    });
+    refill(window);
+}
+
+void specifyByRows(MainView& view, DocumentBuilders& builders, const DocumentWindow& window)
+{
+    int courses = 0;
+    if (!window.rowCountDialog || !window.rowCountDialog(courses) || courses <= 0)
+        return;
+    View2D::Logic2DMediatorImpl* core = mediator();
+    View2D::ReportMediator* reports = View2D::reportMediator();
+    logic_model::House* house = logic_model::currentHouse();
+    if (!core || !reports || !house)
+        return;
+    WaitGuard wait;
+    const std::list<logic_model::HouseAxis>& axes = house->getAxes();
+    logic_model::report::Report* last = nullptr;
+    // One sheet per block of courses while some axis still has its first
+    // course; a house with fewer courses than one block gets none.
+    for (int a = courses;; a += courses) {
+        logic_model::report::Report* sheet = nullptr;
+        for (const logic_model::HouseAxis& axis : axes) {
+            if (!core->walls->axisHasRows(axis.getEndPoint(), axis.getStartPoint(), a - courses + 1))
+                continue;
+            sheet = builders.buildRowSpecificationTable(axes, a - courses, a);
+            break;
+        }
+        if (!sheet)
+            break;
+        using View2D::Service::numberToString;
+        sheet->setTitle("Спецификация: ряд " + numberToString(a - courses + 1, 0) + "-" + numberToString(a, 0));
+        reports->addReport(sheet);
+        last = sheet;
+    }
+    if (last)
+        reports->setCurrentReport(last);
+    if (view.editor())
+        view.editor()->update();
+}
+
+void createDrawingSheet(MainView& view)
+{
+    model_editor::ModelEditor* editor = view.editor();
+    View2D::ReportMediator* reports = View2D::reportMediator();
+    if (!editor || !reports)
+        return;
+    std::string title = editor->getName();
+    if (!InputBox::ask("Введите название чертежа", &title))
+        return;
+    logic_model::report::Report* sheet = reports->createDrawingReport(editor->getViews(), editor, title);
+    if (!sheet)
+        return;
+    reports->addReport(sheet);
+    reports->setCurrentReport(sheet);
+    switchEditor(kReportEditor);
+}
+
+void editDefaultFrame(const DocumentWindow& window)
+{
+    View2D::ReportMediator* reports = View2D::reportMediator();
+    if (!reports || !window.frameDialog)
+        return;
+    logic_model::report::ReportFrameParams frame;
+    reports->getDefaultFrameParams(&frame);
+    if (window.frameDialog(frame))
+        reports->setDefaultFrameParams(frame);
+}
+
+}  // namespace
+
+bool logsWithinMaximumLength(const logic_model::House& house, double maximum)
+{
+    for (const logic_model::Wall* wall : house.getWalls()) {
+        for (const logic_model::BeamsRow& row : wall->getRows()) {
+            for (const logic_model::Beam& log : row.getBeamsConst()) {
+                if (log.getLength() > maximum)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+void registerDocumentCommands(MainView& view, DocumentBuilders* builders, DocumentWindow window)
+{
+    CommandTable& table = view.commands();
+    if (builders) {
+        table.add({kCmdCreateReports, kCmdCreateReportsButton},
+                  [&view, builders, window] { createReports(view, *builders, window); });
+        table.add({kCmdOptimisation}, [builders, window] { optimise(*builders, window); });
+        table.add({kCmdRowSpecification}, [&view, builders, window] { specifyByRows(view, *builders, window); });
+    }
+    table.add({kCmdMachineExport}, [] {
+        logic_model::ncm::exportToMachine(logic_model::ProjectSingleton::Instance(), currentProjectPath());
+    });
+    table.add({kCmdDrawingSheet}, [&view] { createDrawingSheet(view); },
+              enabledWhen([&view] { return view.editorKind() != kReportEditor; }));
+    table.add({kCmdDefaultFrame}, [window] { editDefaultFrame(window); });
+}
+
+}  // namespace gui

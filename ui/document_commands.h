@@ -1,0 +1,53 @@
+#pragma once
+// The main view's document commands: every report sheet at once (F9), the
+// log-cutting optimisation, the CNC export, the specification by rows, a
+// drawing sheet of the current editor and the default frame. The three
+// document commands run the part-marking pass around their builders and
+// clear the wall-log marks again however the builders end.
+#include <functional>
+#include <list>
+
+namespace logic_model {
+class House;
+class HouseAxis;
+struct ProjectParams;
+namespace report {
+class Report;
+struct ReportFrameParams;
+}  // namespace report
+}  // namespace logic_model
+
+namespace gui {
+
+class MainView;
+
+// The report builders the commands run.
+class DocumentBuilders {
+public:
+    virtual ~DocumentBuilders() = default;
+    virtual void buildAllReports() = 0;
+    virtual void buildCuttingMaps() = 0;
+    // A table sheet of the courses from (exclusive) to last, not yet in the
+    // project; null when nothing could be built.
+    virtual logic_model::report::Report* buildRowSpecificationTable(const std::list<logic_model::HouseAxis>& axes,
+                                                                    int from, int last) = 0;
+};
+
+// What the commands ask of the window; an unset dialog answers Cancel.
+struct DocumentWindow {
+    std::function<bool(logic_model::ProjectParams&)> optimisationDialog;
+    // "Спецификация по рядам": the number of courses per sheet.
+    std::function<bool(int& courses)> rowCountDialog;
+    std::function<bool(logic_model::report::ReportFrameParams&)> frameDialog;
+    std::function<void()> refillReportsPanel;
+};
+
+// False when some log of some wall course is longer than the project's
+// maximum log length.
+bool logsWithinMaximumLength(const logic_model::House& house, double maximum);
+
+// Registers 2452/2963 (F9), 3009, 2490 (with builders), 3026, 2344 and 2483.
+// Without builders the first three stay greyed.
+void registerDocumentCommands(MainView& view, DocumentBuilders* builders, DocumentWindow window);
+
+}  // namespace gui

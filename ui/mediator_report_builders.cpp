@@ -1,0 +1,27 @@
+#include "ui/mediator_report_builders.h"
+
+#include "report/report_mediator.h"
+#include "report/report_table.h"
+
+namespace gui {
+
+void MediatorReportBuilders::buildAllReports()
+{
+    if (View2D::ReportMediator* reports = View2D::reportMediator())
+        reports->buildAllReports();
+}
+
+void MediatorReportBuilders::buildCuttingMaps()
+{
+    if (View2D::ReportMediator* reports = View2D::reportMediator())
+        reports->buildCuttingMaps();
+}
+
+logic_model::report::Report* MediatorReportBuilders::buildRowSpecificationTable(
+    const std::list<logic_model::HouseAxis>&, int from, int last)
+{
+    View2D::ReportMediator* reports = View2D::reportMediator();
+    return reports ? reports->buildRowSpecificationTable(from, last) : nullptr;
+}
+
+}  // namespace gui

@@ -1,0 +1,268 @@
+// The document commands through the command table, on recording builders:
+// the log-length question, the mark pass around the builders, the wait and
+// the reports panel, the specification by rows and the default frame.
+#include "ui/document_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "mediator2d/tests/mediator_test_support.h"
+#include "model/core/house.h"
+#include "model/core/profile.h"
+#include "model/core/profile_library.h"
+#include "model/core/project.h"
+#include "model/core/update_guard.h"
+#include "model/walls/wall.h"
+#include "platform/headless_ui.h"
+#include "report/report_mediator.h"
+#include "report/tests/report_test_support.h"
+#include "ui/main_frame_state.h"
+#include "ui/main_view.h"
+#include "ui/mediator_report_builders.h"
+
+namespace {
+
+using namespace gui;
+
+// The marks of every wall log, in house order.
+std::vector<std::string> logMarks()
+{
+    std::vector<std::string> marks;
+    for (const logic_model::Wall* wall : logic_model::currentHouse()->getWalls())
+        for (const logic_model::BeamsRow& row : wall->getRows())
+            for (const logic_model::Beam& log : row.getBeamsConst())
+                marks.push_back(log.getLabel());
+    return marks;
+}
+
+class RecordingBuilders : public DocumentBuilders {
+public:
+    void buildAllReports() override
+    {
+        calls.push_back("all");
+        marksWhileBuilding = logMarks();
+        if (fail)
+            throw std::runtime_error("no paper");
+    }
+    void buildCuttingMaps() override { calls.push_back("maps"); }
+    logic_model::report::Report* buildRowSpecificationTable(const std::list<logic_model::HouseAxis>&, int from,
+                                                            int last) override
+    {
+        calls.push_back("rows " + std::to_string(from) + "-" + std::to_string(last));
+        return new report_test::PlainReport;
+    }
+
+    std::vector<std::string> calls;
+    std::vector<std::string> marksWhileBuilding;
+    bool fail = false;
+};
+
+class DocumentCommandsTest : public mediator_test::MediatorFixture {
+protected:
+    void SetUp() override
+    {
+        MediatorFixture::SetUp();
+        window.refillReportsPanel = [this] { ++refills; };
+        window.optimisationDialog = [this](logic_model::ProjectParams& params) {
+            params.optimization.sawCut = 7.0;
+            return optimisationAnswer;
+        };
+        window.rowCountDialog = [this](int& courses) {
+            courses = rowCount;
+            return rowAnswer;
+        };
+        window.frameDialog = [this](logic_model::report::ReportFrameParams& frame) {
+            frame.frameScale = 0.5;
+            return frameAnswer;
+        };
+        registerDocumentCommands(view, &builders, window);
+    }
+
+    // Four walls of 9 m and 6 m with courses 1 to lastCourse + 1; the 9 m logs
+    // are longer than the maximum of 6 m.
+    void makeWalls(int lastCourse)
+    {
+        if (!house().getProfileLibrary()->getActiveProfile(logic_model::Profile::kWalls))
+            house().getProfileLibrary()->addProfile(logic_model::Profile());
+        using Point = math::geometry3D::Point;
+        const Point corners[] = {Point(0, 0, 0), Point(9000, 0, 0), Point(9000, 0, 6000), Point(0, 0, 6000)};
+        logic_model::HouseUpdateGuard guard;
+        for (int i = 0; i < 4; ++i)
+            house().createWall(corners[i], corners[(i + 1) % 4], 0, lastCourse);
+    }
+
+    std::vector<std::string> reportTitles() const
+    {
+        std::vector<std::string> titles;
+        for (const auto& report : *View2D::reportMediator()->getReports())
+            titles.push_back(report->getTitle());
+        return titles;
+    }
+
+    platform::HeadlessUiScope ui;
+    MainFrameState frame;
+    CommandTable commands;
+    MainView view{frame, commands};
+    RecordingBuilders builders;
+    DocumentWindow window;
+    int refills = 0;
+    bool optimisationAnswer = true;
+    bool rowAnswer = true;
+    int rowCount = 10;
+    bool frameAnswer = true;
+};
+
+TEST_F(DocumentCommandsTest, LongLogsAskFirstAndNoBuildsNothing)
+{
+    makeWalls(14);
+    ui->answerMessage(MessageResult::No);
+    ASSERT_TRUE(commands.run(2452));
+    ASSERT_EQ(1u, ui->messages().size());
+    EXPECT_EQ("В проекте присутсвуют бруски длинее максимальной длины бревна.\nПродолжить?", ui->messages()[0].text);
+    EXPECT_EQ(MessageType::YesNo, ui->messages()[0].kind);
+    EXPECT_TRUE(builders.calls.empty());
+    EXPECT_EQ(0, refills);
+}
+
+TEST_F(DocumentCommandsTest, YesMarksBuildsRefillsAndClearsTheMarks)
+{
+    makeWalls(14);
+    const std::vector<std::string> unmarked = logMarks();
+    ui->answerMessage(MessageResult::Yes);
+    commands.run(2963);
+    EXPECT_EQ((std::vector<std::string>{"all"}), builders.calls);
+    EXPECT_NE(unmarked, builders.marksWhileBuilding);
+    EXPECT_EQ(unmarked, logMarks());
+    EXPECT_EQ(1, refills);
+    EXPECT_GT(ui->waitBegins(), 0);
+    EXPECT_EQ(ui->waitBegins(), ui->waitEnds());
+}
+
+TEST_F(DocumentCommandsTest, AFailingBuilderLeavesNoMarksAndNoWait)
+{
+    makeWalls(14);
+    const std::vector<std::string> unmarked = logMarks();
+    builders.fail = true;
+    ui->answerMessage(MessageResult::Yes);
+    EXPECT_NO_THROW(commands.run(2452));
+    EXPECT_EQ(unmarked, logMarks());
+    EXPECT_EQ(ui->waitBegins(), ui->waitEnds());
+    EXPECT_FALSE(ui->waitShown());
+}
+
+TEST_F(DocumentCommandsTest, OptimisationAndMachineExportNeverAskAboutLengths)
+{
+    makeWalls(14);
+    const std::vector<std::string> unmarked = logMarks();
+    optimisationAnswer = false;
+    commands.run(3009);
+    EXPECT_TRUE(builders.calls.empty());
+    EXPECT_DOUBLE_EQ(7.0, logic_model::getProjectParams().optimization.sawCut);  // kept though cancelled
+    optimisationAnswer = true;
+    commands.run(3009);
+    commands.run(3026);  // the machine dialog answers Cancel here
+    EXPECT_EQ((std::vector<std::string>{"maps"}), builders.calls);
+    EXPECT_TRUE(ui->messages().empty());
+    EXPECT_EQ(1, refills);
+    EXPECT_EQ(unmarked, logMarks());
+}
+
+TEST_F(DocumentCommandsTest, RowsOfTenOverTwentyFiveCoursesMakeThreeSheetsTheLastCurrent)
+{
+    makeWalls(24);
+    commands.run(2490);
+    EXPECT_EQ((std::vector<std::string>{"rows 0-10", "rows 10-20", "rows 20-30"}), builders.calls);
+    EXPECT_EQ((std::vector<std::string>{"Спецификация: ряд 1-10", "Спецификация: ряд 11-20",
+                                        "Спецификация: ряд 21-30"}),
+              reportTitles());
+    EXPECT_EQ(View2D::reportMediator()->getReports()->back().get(), View2D::reportMediator()->getCurrentReport());
+}
+
+TEST_F(DocumentCommandsTest, RowsEdgeCases)
+{
+    struct Case {
+        int lastCourse;
+        int count;
+        bool answer;
+        std::vector<std::string> titles;
+    };
+    const Case cases[] = {
+        {24, 30, true, {"Спецификация: ряд 1-30"}},
+        {24, 0, true, {}},
+        {24, 10, false, {}},
+        {-1, 10, true, {}},
+    };
+    for (const Case& c : cases) {
+        project().newProject();
+        if (c.lastCourse >= 0)
+            makeWalls(c.lastCourse);
+        rowCount = c.count;
+        rowAnswer = c.answer;
+        commands.run(2490);
+        EXPECT_EQ(c.titles, reportTitles()) << c.lastCourse << " " << c.count << " " << c.answer;
+    }
+}
+
+TEST_F(DocumentCommandsTest, DefaultFrameIsStoredOnlyOnOk)
+{
+    logic_model::report::ReportFrameParams before;
+    View2D::reportMediator()->getDefaultFrameParams(&before);
+    frameAnswer = false;
+    commands.run(2483);
+    logic_model::report::ReportFrameParams after;
+    View2D::reportMediator()->getDefaultFrameParams(&after);
+    EXPECT_EQ(before.frameScale, after.frameScale);
+    frameAnswer = true;
+    commands.run(2483);
+    View2D::reportMediator()->getDefaultFrameParams(&after);
+    EXPECT_DOUBLE_EQ(0.5, after.frameScale);
+}
+
+TEST_F(DocumentCommandsTest, WithoutBuildersTheDocumentCommandsAreGreyed)
+{
+    CommandTable bare;
+    MainView other{frame, bare};
+    registerDocumentCommands(other, nullptr, window);
+    for (int command : {2452, 2963, 3009, 2490})
+        EXPECT_FALSE(bare.state(command).enabled) << command;
+    EXPECT_TRUE(bare.state(3026).enabled);
+    EXPECT_FALSE(bare.state(2979).enabled);
+}
+
+}  // namespace
+
+namespace {
+
+// The same commands on the report part's own builders.
+class DocumentCommandsOnReportPartTest : public DocumentCommandsTest {
+protected:
+    void SetUp() override
+    {
+        MediatorFixture::SetUp();
+        window.rowCountDialog = [this](int& courses) {
+            courses = rowCount;
+            return true;
+        };
+        registerDocumentCommands(view, &reportPart, window);
+    }
+
+    gui::MediatorReportBuilders reportPart;
+};
+
+TEST_F(DocumentCommandsOnReportPartTest, F9BuildsTheSheetsAndRowsMakeTheirTables)
+{
+    makeWalls(24);
+    const std::vector<std::string> unmarked = logMarks();
+    ui->answerMessage(MessageResult::Yes);
+    commands.run(2452);
+    EXPECT_FALSE(View2D::reportMediator()->getReports()->empty());
+    EXPECT_EQ(unmarked, logMarks());
+    View2D::reportMediator()->clearReports();
+    commands.run(2490);
+    EXPECT_EQ((std::vector<std::string>{"Спецификация: ряд 1-10", "Спецификация: ряд 11-20",
+                                        "Спецификация: ряд 21-30"}),
+              reportTitles());
+}
+
+}  // namespace
