@@ -59,7 +59,21 @@ void SidePanelWindow::afterCommand()
 void SidePanelWindow::onCharHook(wxKeyEvent& event)
 {
     const unsigned key = GlCanvas::virtualKey(event.GetKeyCode());
-    if (key == 0 || routePanelKey(view_, key, event.ControlDown()))
+    if (key == 0) {
+        event.Skip();
+        return;
+    }
+    // A key the view turns into a command may open a modal dialog. Run inside
+    // this handler, the dialog's loop lets the toolkit hand the same key press
+    // on again once it returns (one F9, three questions), so the view takes
+    // such keys once the event has been handled.
+    if (panelKeyRule(key) == PanelKey::ToViewThenField) {
+        const bool ctrl = event.ControlDown();
+        CallAfter([this, key, ctrl] { routePanelKey(view_, key, ctrl); });
+        event.Skip();
+        return;
+    }
+    if (routePanelKey(view_, key, event.ControlDown()))
         event.Skip();
 }
 
