@@ -4,7 +4,8 @@
 # "Параметры профиля" from "Библиотека профилей", then "Редактировать
 # профиль бруса стен" on the selected wall in the library's choosing mode;
 # Ctrl+E on that wall: "Параметры проема", "Форма №2" 1000 from the wall's
-# start; its elevation (F4): "Изменить параметры торцов" on a log, "Скос";
+# start; the wall's elevation (F4): "Изменить параметры торцов" on a log,
+# "Скос";
 # saves, and the helper checks the saved file headless. Pictures go to the
 # output folder.
 # Usage: gui_element_dialogs_test.sh <tarvel executable> <fixture helper> <output folder>
@@ -38,6 +39,16 @@ pid=$!
 main=$(wait_window "Tarvel - $project") || fail "no main window \"Tarvel - $project\""
 keys "$main" Home F3
 shot "$main" "$out/gui_profile_plan_before.png"
+
+# The main window as the screen shows it, with the editors' side panels
+# (windows of their own) over it.
+shot_screen() {
+    sleep "${shot_settle:-1}"
+    local geometry
+    geometry=$(xwininfo -id "$main" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { printf "%dx%d+%d+%d", w, h, x, y }')
+    import -window root -crop "$geometry" +repage "$1" || fail "no screenshot $1"
+}
 
 # The plan fits the window: the first wall runs up its left side.
 pick_first_wall() {
@@ -97,7 +108,7 @@ shot "$opening" "$out/gui_opening_dialog.png"
 click_at "$opening" 547 608
 wait_gone "Параметры проема" || fail "OK left \"Параметры проема\" open"
 keys "$main" s
-shot "$main" "$out/gui_opening_plan.png"
+shot_screen "$out/gui_opening_plan.png"
 
 # The first wall's elevation (F4), a log of its second course picked:
 # "Порядовка стены" / "Изменить параметры торцов", the left end "Скос", OK.
@@ -111,7 +122,7 @@ click_at "$ends" 37 78
 shot "$ends" "$out/gui_beam_ends_dialog.png"
 click_at "$ends" 302 448
 wait_gone "Параметры торцов" || fail "OK left \"Параметры торцов\" open"
-shot "$main" "$out/gui_beam_ends_wall.png"
+shot_screen "$out/gui_beam_ends_wall.png"
 
 keys "$main" ctrl+s
 sleep 1
