@@ -4,8 +4,9 @@
 # "Параметры профиля" from "Библиотека профилей", then "Редактировать
 # профиль бруса стен" on the selected wall in the library's choosing mode;
 # Ctrl+E on that wall: "Параметры проема", "Форма №2" 1000 from the wall's
-# start; the wall's elevation (F4): "Изменить параметры торцов" on a log,
-# "Скос";
+# start; Ctrl+T in the house: "Параметры лестницы", "Двухмаршевая
+# Г-образная"; the wall's elevation (F4): "Изменить параметры торцов" on a
+# log, "Скос";
 # saves, and the helper checks the saved file headless. Pictures go to the
 # output folder.
 # Usage: gui_element_dialogs_test.sh <tarvel executable> <fixture helper> <output folder>
@@ -30,7 +31,7 @@ pid=
 
 . "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
 
-rm -f "$project" "$out"/gui_profile_*.png "$out"/gui_opening_*.png "$out"/gui_beam_ends_*.png \
+rm -f "$project" "$out"/gui_profile_*.png "$out"/gui_opening_*.png "$out"/gui_stairs_*.png "$out"/gui_beam_ends_*.png \
     "$out"/run-element-dialogs.log
 "$helper" make "$project" || fail "the helper made no project"
 
@@ -110,6 +111,19 @@ wait_gone "Параметры проема" || fail "OK left \"Параметр�
 keys "$main" s
 shot_screen "$out/gui_opening_plan.png"
 
+# Ctrl+T, a click inside the house: "Параметры лестницы", "Двухмаршевая
+# Г-образная", "Применить".
+keys "$main" ctrl+t
+click_at "$main" 600 400
+stairs=$(wait_window "Параметры лестницы" 10) || fail "Ctrl+T and a click opened no \"Параметры лестницы\""
+click_at "$stairs" 392 22
+click_at "$stairs" 360 54
+shot "$stairs" "$out/gui_stairs_dialog.png"
+click_at "$stairs" 377 372
+wait_gone "Параметры лестницы" || fail "\"Применить\" left \"Параметры лестницы\" open"
+keys "$main" s
+shot_screen "$out/gui_stairs_plan.png"
+
 # The first wall's elevation (F4), a log of its second course picked:
 # "Порядовка стены" / "Изменить параметры торцов", the left end "Скос", OK.
 pick_first_wall
@@ -129,13 +143,14 @@ sleep 1
 exit_program "$main"
 
 for picture in gui_profile_rows gui_profile_choosing gui_profile_plan gui_opening_dialog gui_opening_plan \
-    gui_beam_ends_dialog gui_beam_ends_wall; do
+    gui_stairs_dialog gui_stairs_plan gui_beam_ends_dialog gui_beam_ends_wall; do
     [ -s "$out/$picture.png" ] || fail "no $picture.png"
 done
 # Each step shows a change: the plan after the new profile, after the new
 # opening; the dialogs unlike one another.
 for pair in "gui_profile_plan_before gui_profile_plan" "gui_profile_plan gui_opening_plan" \
-    "gui_opening_dialog gui_beam_ends_dialog" "gui_opening_plan gui_beam_ends_wall"; do
+    "gui_opening_plan gui_stairs_plan" "gui_opening_dialog gui_stairs_dialog" "gui_stairs_dialog gui_beam_ends_dialog" \
+    "gui_stairs_plan gui_beam_ends_wall"; do
     set -- $pair
     diff=$(picture_difference "$out/$1.png" "$out/$2.png")
     awk -v d="$diff" 'BEGIN { exit !(d > 0.0001) }' || fail "$2 looks as $1 ($diff)"
