@@ -4,7 +4,9 @@
 # "Параметры профиля" from "Библиотека профилей", then "Редактировать
 # профиль бруса стен" on the selected wall in the library's choosing mode;
 # Ctrl+E on that wall: "Параметры проема", "Форма №2" 1000 from the wall's
-# start; its elevation (F4): "Изменить параметры торцов" on a log, "Скос";
+# start; Ctrl+T in the house: "Параметры лестницы", "Двухмаршевая
+# Г-образная"; the wall's elevation (F4): "Изменить параметры торцов" on a
+# log, "Скос";
 # saves, and the helper checks the saved file headless. Pictures go to the
 # output folder.
 # Usage: gui_element_dialogs_test.sh <tarvel executable> <fixture helper> <output folder>
@@ -29,7 +31,7 @@ pid=
 
 . "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
 
-rm -f "$project" "$out"/gui_profile_*.png "$out"/gui_opening_*.png "$out"/gui_beam_ends_*.png \
+rm -f "$project" "$out"/gui_profile_*.png "$out"/gui_opening_*.png "$out"/gui_stairs_*.png "$out"/gui_beam_ends_*.png \
     "$out"/run-element-dialogs.log
 "$helper" make "$project" || fail "the helper made no project"
 
@@ -38,6 +40,16 @@ pid=$!
 main=$(wait_window "Tarvel - $project") || fail "no main window \"Tarvel - $project\""
 keys "$main" Home F3
 shot "$main" "$out/gui_profile_plan_before.png"
+
+# The main window as the screen shows it, with the editors' side panels
+# (windows of their own) over it.
+shot_screen() {
+    sleep "${shot_settle:-1}"
+    local geometry
+    geometry=$(xwininfo -id "$main" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { printf "%dx%d+%d+%d", w, h, x, y }')
+    import -window root -crop "$geometry" +repage "$1" || fail "no screenshot $1"
+}
 
 # The plan fits the window: the first wall runs up its left side.
 pick_first_wall() {
@@ -97,7 +109,20 @@ shot "$opening" "$out/gui_opening_dialog.png"
 click_at "$opening" 547 608
 wait_gone "Параметры проема" || fail "OK left \"Параметры проема\" open"
 keys "$main" s
-shot "$main" "$out/gui_opening_plan.png"
+shot_screen "$out/gui_opening_plan.png"
+
+# Ctrl+T, a click inside the house: "Параметры лестницы", "Двухмаршевая
+# Г-образная", "Применить".
+keys "$main" ctrl+t
+click_at "$main" 600 400
+stairs=$(wait_window "Параметры лестницы" 10) || fail "Ctrl+T and a click opened no \"Параметры лестницы\""
+click_at "$stairs" 392 22
+click_at "$stairs" 360 54
+shot "$stairs" "$out/gui_stairs_dialog.png"
+click_at "$stairs" 377 372
+wait_gone "Параметры лестницы" || fail "\"Применить\" left \"Параметры лестницы\" open"
+keys "$main" s
+shot_screen "$out/gui_stairs_plan.png"
 
 # The first wall's elevation (F4), a log of its second course picked:
 # "Порядовка стены" / "Изменить параметры торцов", the left end "Скос", OK.
@@ -111,20 +136,21 @@ click_at "$ends" 37 78
 shot "$ends" "$out/gui_beam_ends_dialog.png"
 click_at "$ends" 302 448
 wait_gone "Параметры торцов" || fail "OK left \"Параметры торцов\" open"
-shot "$main" "$out/gui_beam_ends_wall.png"
+shot_screen "$out/gui_beam_ends_wall.png"
 
 keys "$main" ctrl+s
 sleep 1
 exit_program "$main"
 
 for picture in gui_profile_rows gui_profile_choosing gui_profile_plan gui_opening_dialog gui_opening_plan \
-    gui_beam_ends_dialog gui_beam_ends_wall; do
+    gui_stairs_dialog gui_stairs_plan gui_beam_ends_dialog gui_beam_ends_wall; do
     [ -s "$out/$picture.png" ] || fail "no $picture.png"
 done
 # Each step shows a change: the plan after the new profile, after the new
 # opening; the dialogs unlike one another.
 for pair in "gui_profile_plan_before gui_profile_plan" "gui_profile_plan gui_opening_plan" \
-    "gui_opening_dialog gui_beam_ends_dialog" "gui_opening_plan gui_beam_ends_wall"; do
+    "gui_opening_plan gui_stairs_plan" "gui_opening_dialog gui_stairs_dialog" "gui_stairs_dialog gui_beam_ends_dialog" \
+    "gui_stairs_plan gui_beam_ends_wall"; do
     set -- $pair
     diff=$(picture_difference "$out/$1.png" "$out/$2.png")
     awk -v d="$diff" 'BEGIN { exit !(d > 0.0001) }' || fail "$2 looks as $1 ($diff)"

@@ -5,9 +5,10 @@
 // house, the same without the window, with a slab and a joist profile.
 // "check <file>": the saved project has its first wall on "Брус", the others
 // on "Бревно", its window and the drive's opening 1000 from the first wall's
-// start, and a log of that wall with a slant end (exit 0); else a message and
-// exit 1. "walls <file>": the file loads as a house of four walls. "view <file>
-// <name>": the file holds a stored 3D view of that name.
+// start, a staircase of type 2, and a log of that wall with a slant end
+// (exit 0); else a message and exit 1. "walls <file>": the file loads as a
+// house of four walls. "view <file> <name>": the file holds a stored 3D view
+// of that name.
 #include <cmath>
 #include <iostream>
 #include <string>
@@ -18,6 +19,7 @@
 #include "model/core/project.h"
 #include "model/core/project_params.h"
 #include "model/core/slab.h"
+#include "model/core/stairs.h"
 #include "model/core/update_guard.h"
 #include "report/io/report_registration.h"
 #include "model/walls/beam.h"
@@ -124,6 +126,13 @@ int check(const std::string& path) {
         atOffset = atOffset || std::fabs(opening.getOffset() - 1000.0) < 0.5;
     if (!atOffset) {
         std::cerr << "no opening 1000 from the first wall's start\n";
+        return 1;
+    }
+    bool quarterTurn = false;
+    for (const logic_model::Stairs& stairs : project().getHouse()->getStairsList())
+        quarterTurn = quarterTurn || stairs.stairsType == logic_model::Stairs::QuarterTurn;
+    if (!quarterTurn) {
+        std::cerr << "no staircase of type 2\n";
         return 1;
     }
     bool slant = false;

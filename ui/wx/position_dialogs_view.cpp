@@ -1,9 +1,14 @@
 #include "ui/wx/position_dialogs_view.h"
 
+#include "model/core/house.h"
 #include "platform/wx/wx_ui.h"
+#include "ui/column_dialog_answers.h"
+#include "ui/column_dialogs.h"
 #include "ui/element_dialog_answers.h"
 #include "ui/embrasure_dialog.h"
 #include "ui/position_dialogs.h"
+#include "ui/stairs_dialog.h"
+#include "ui/wx/element_dialogs_view.h"
 #include "ui/wx/embrasure_dialog_view.h"
 
 #include <wx/button.h>
@@ -151,6 +156,16 @@ bool WxEditorDialogs::askPosition(double& dx, double& dy) {
 
 bool WxEditorDialogs::askSegmentKind(int& kind) {
     return segmentKindDialog ? segmentKindDialog(kind) : false;
+}
+
+bool WxEditorDialogs::askNewColumn(model_editor::ColumnRequest& request) {
+    logic_model::House* house = logic_model::currentHouse();
+    return answerNewColumn(request, house ? house->getProfileLibrary() : nullptr,
+                           [this](AddColumnDlg& model) { return runAddColumnDialog(parent_, model); });
+}
+
+bool WxEditorDialogs::askStairs(logic_model::Stairs& stairs, int& level) {
+    return answerNewStairs(stairs, level, [this](StairsParamsDlg& model) { return runStairsDialog(parent_, model); });
 }
 
 bool WxEditorDialogs::askOpeningCut(logic_model::OpeningCutParams& params) {

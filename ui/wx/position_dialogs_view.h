@@ -24,6 +24,11 @@ public:
     // "Параметры подрезки проема".
     bool askOpeningCut(logic_model::OpeningCutParams& params) override;
     bool canAskOpeningCut() const override { return true; }
+    // "Добавить столб" and "Параметры лестницы".
+    bool askNewColumn(model_editor::ColumnRequest& request) override;
+    bool canAskNewColumn() const override { return true; }
+    bool askStairs(logic_model::Stairs& stairs, int& level) override;
+    bool canAskStairs() const override { return true; }
     // The slab, label and roof dialogs (element_settings_dialogs_view.cpp).
     bool askSlabFill(model_editor::SlabFillRequest& request) override;
     bool askSlabZone(model_editor::SlabZoneRequest& request) override;

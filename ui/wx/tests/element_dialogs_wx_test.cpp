@@ -242,6 +242,8 @@ TEST_F(ElementDialogsWxTest, TheOpeningCutRequestOpensItsDialogAndOkGivesItsOpti
 {
     gui::WxEditorDialogs dialogs(nullptr);
     EXPECT_TRUE(dialogs.canAskOpeningCut());
+    EXPECT_TRUE(dialogs.canAskNewColumn());
+    EXPECT_TRUE(dialogs.canAskStairs());
     logic_model::OpeningCutParams params;
     whenOpen([&] {
         wxDialog* dialog = openDialog(gui::CutEmbrasureParamsDlg::kTitle);
