@@ -44,6 +44,17 @@ struct ColumnRequest {
     double height = 0.0;
 };
 
+// "Установка столба": a column in the wall, by its offset along the axis,
+// level and length from the reference point, or by a range of courses.
+struct ColumnOnWallRequest {
+    double offset = 0.0;
+    double level = 0.0;
+    double length = 0.0;
+    double fromCourse = 0.0;
+    double toCourse = 0.0;
+    bool byCourses = false;
+};
+
 struct SlabZoneRequest {
     double lower = 0.0;
     double upper = 0.0;
@@ -92,6 +103,12 @@ public:
     }
     virtual bool canAskSlabParams() const { return false; }
     virtual bool canAskNewColumn() const { return false; }
+    virtual bool canAskColumnOnWall() const { return false; }
+    virtual bool askColumnOnWall(ColumnOnWallRequest& request)
+    {
+        (void)request;
+        return false;
+    }
     virtual bool canAskStairs() const { return false; }
     virtual bool askNewColumn(ColumnRequest& request)
     {

@@ -1,5 +1,6 @@
 #include "ui/mark_edit_commands.h"
 
+#include "editor/editor_dialogs.h"
 #include "editor/editors/basement_editor.h"
 #include "editor/editors/plan_editor.h"
 #include "editor/editors/slab_editor.h"
@@ -46,6 +47,8 @@ void editSelection(MainView& view)
     } else if (auto* wall = dynamic_cast<WallEditor*>(editor)) {
         if (view.selectedCount(kEmbrasureKind) == 1)
             wall->editEmbrasure();
+        if (view.selectedCount(kColumnKind) == 1 && editorDialogs().canAskColumnOnWall())
+            wall->editColumn();
         if (view.selectedCount(kBeamKind) > 0 && walls()) {
             ViewList logs;
             editor->getSelectedViews(kBeamKind, logs);
