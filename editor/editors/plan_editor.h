@@ -50,7 +50,8 @@ public:
     void deactivate() override;
     void activate() override;
     void refreshPanel() override;
-    // Openings before walls; each family in one undo step.
+    // Openings, walls, column marks, columns, stairs; each family in one
+    // undo step.
     void deleteSelection(ViewPointerList views) override;
     // Only walls move, copy and turn; openings travel with their walls.
     void moveSelection(ViewPointerList views, const math::geometry2D::Vector& offset) override;
