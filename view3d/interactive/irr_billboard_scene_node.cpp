@@ -32,21 +32,18 @@ irrBillboardSceneNode::irrBillboardSceneNode(irr::scene::ISceneNode* parent, irr
 void irrBillboardSceneNode::OnRegisterSceneNode()
 {
     if (IsVisible) {
-        SceneManager->registerNodeForRendering(this, irr::scene::ESNRP_AUTOMATIC);
+        if (!drawnByBatch)
+            SceneManager->registerNodeForRendering(this, irr::scene::ESNRP_AUTOMATIC);
         ISceneNode::OnRegisterSceneNode();
     }
 }
 
-void irrBillboardSceneNode::render()
+void irrBillboardSceneNode::faceCamera(const irr::scene::ICameraSceneNode& camera)
 {
-    irr::video::IVideoDriver* driver = SceneManager->getVideoDriver();
-    irr::scene::ICameraSceneNode* camera = SceneManager->getActiveCamera();
-    if (!driver || !camera)
-        return;
     const irr::core::vector3df pos = getAbsolutePosition();
-    irr::core::vector3df view = camera->getTarget() - camera->getAbsolutePosition();
+    irr::core::vector3df view = camera.getTarget() - camera.getAbsolutePosition();
     view.normalize();
-    irr::core::vector3df up = camera->getUpVector();
+    irr::core::vector3df up = camera.getUpVector();
     irr::core::vector3df horizontal = up.crossProduct(view);
     if (horizontal.getLength() == 0.0f)
         horizontal.set(up.Y, up.X, up.Z);
@@ -63,6 +60,15 @@ void irrBillboardSceneNode::render()
     vertices[1].Pos = pos + topHorizontal - vertical;
     vertices[2].Pos = pos - topHorizontal - vertical;
     vertices[3].Pos = pos - horizontal + vertical;
+}
+
+void irrBillboardSceneNode::render()
+{
+    irr::video::IVideoDriver* driver = SceneManager->getVideoDriver();
+    irr::scene::ICameraSceneNode* camera = SceneManager->getActiveCamera();
+    if (!driver || !camera)
+        return;
+    faceCamera(*camera);
     if (DebugDataVisible & irr::scene::EDS_BBOX) {
         driver->setTransform(irr::video::ETS_WORLD, AbsoluteTransformation);
         irr::video::SMaterial m;

@@ -33,8 +33,15 @@ public:
     void deserializeAttributes(irr::io::IAttributes* in,
                                irr::io::SAttributeReadWriteOptions* options = nullptr) override;
 
-    // The quad as last drawn: 0 bottom right, 1 top right, 2 top left, 3 bottom left.
+    // Turns the quad towards the camera: 0 bottom right, 1 top right, 2 top
+    // left, 3 bottom left, in world coordinates.
+    void faceCamera(const irr::scene::ICameraSceneNode& camera);
+    // The quad as last turned.
     const irr::video::S3DVertex* getVertices() const { return vertices; }
+
+    // A node drawn by a batch does not register itself for drawing.
+    void setDrawnByBatch(bool batched) { drawnByBatch = batched; }
+    bool isDrawnByBatch() const { return drawnByBatch; }
 
 private:
     irr::core::dimension2d<irr::f32> size;
@@ -43,6 +50,7 @@ private:
     irr::video::SMaterial material;
     irr::video::S3DVertex vertices[4];
     irr::u16 indices[6];
+    bool drawnByBatch = false;
 };
 
 }  // namespace irr3D

@@ -24,6 +24,7 @@
 #include "model/walls/wall.h"
 #include "view3d/interactive/beam_batch.h"
 #include "view3d/interactive/irr_beam3d.h"
+#include "view3d/interactive/irr_billboard_batch.h"
 #include "view3d/interactive/irr_billboard_scene_node.h"
 #include "view3d/interactive/irr_embrasure3d.h"
 #include "view3d/interactive/irr_enviroment3d.h"
@@ -153,6 +154,7 @@ void irrViewer::buildSurroundings(int ground)
                                     20, 10, 0.99f, 1.05f, 50000.0f, root, sceneManager, kSkyId);
     skyDome->drop();
     irr::video::ITexture* tree = TextureSet::textureOf(driver, textures.currentPaths[TextureSet::kTreePath]);
+    auto* trees = new irrBillboardBatch(root, sceneManager, kTreeId);
     for (int i = 0; i < 360; i += 2) {
         const double r = 45000 + random.below(8000) - 4000;
         const double angle = irr::core::PI64 * i / 180.0;
@@ -170,8 +172,10 @@ void irrViewer::buildSurroundings(int ground)
             material.MaterialType = irr::video::EMT_TRANSPARENT_ALPHA_CHANNEL;
             material.setTexture(0, tree);
         }
+        trees->add(node);
         node->drop();
     }
+    trees->drop();
     root->setVisible(visibility.get(kSurroundings));
 }
 

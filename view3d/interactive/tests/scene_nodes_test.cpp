@@ -6,6 +6,7 @@
 #include "model/walls/embrasure.h"
 #include "model/walls/free_beam.h"
 #include "view3d/interactive/irr_beam3d.h"
+#include "view3d/interactive/irr_billboard_batch.h"
 #include "view3d/interactive/irr_embrasure3d.h"
 #include "view3d/interactive/sky_dome_scene_node.h"
 #include "view3d/interactive/tests/null_device.h"
@@ -164,6 +165,34 @@ TEST_F(SceneNodes, SkyDomeShapeAndNoSkyForAnOrthogonalCamera)
     manager->drawAll();
     driver->endScene();
     EXPECT_EQ(driver->getPrimitiveCountDrawn(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NullDeviceTest, BillboardBatchDrawsVisibleMembersFarthestFirst)
+{
+    irr::scene::ISceneNode* root = manager->getRootSceneNode();
+    auto* batch = new irr3D::irrBillboardBatch(root, manager, 5);
+    const float xs[] = {1000.0f, 5000.0f, 3000.0f, 9000.0f};
+    std::vector<irr3D::irrBillboardSceneNode*> trees;
+    for (float x : xs) {
+        auto* tree = new irr3D::irrBillboardSceneNode(root, manager, 5, {x, 0.0f, 0.0f}, {100.0f, 100.0f},
+                                                      irr::video::SColor(0xFFFFFFFF), irr::video::SColor(0xFFFFFFFF));
+        batch->add(tree);
+        trees.push_back(tree);
+        tree->drop();
+    }
+    trees[3]->setVisible(false);
+    root->OnAnimate(0);
+    EXPECT_EQ(batch->backToFront({0.0f, 0.0f, 0.0f}), (std::vector<std::size_t>{1, 2, 0}));
+    EXPECT_EQ(batch->backToFront({10000.0f, 0.0f, 0.0f}), (std::vector<std::size_t>{0, 2, 1}));
+    // Members no longer draw themselves; the batch's box holds them all.
+    EXPECT_TRUE(trees[0]->isDrawnByBatch());
+    EXPECT_TRUE(batch->getBoundingBox().isPointInside({9000.0f, 0.0f, 0.0f}));
+    EXPECT_TRUE(batch->getBoundingBox().isPointInside({1000.0f, 0.0f, 0.0f}));
+    batch->drop();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "model/core/view3d_choices.h"
 #include "view3d/interactive/beam_batch.h"
 #include "view3d/interactive/irr_beam3d.h"
+#include "view3d/interactive/irr_billboard_batch.h"
 #include "view3d/interactive/irr_billboard_scene_node.h"
 #include "view3d/interactive/irr_camera_node.h"
 #include "view3d/interactive/irr_embrasure3d.h"
@@ -81,7 +82,12 @@ TEST_F(Viewer, TreesStandInARingAboveTheGround)
         EXPECT_FLOAT_EQ(p.Y, 3000.0f);
         EXPECT_EQ(tree->getMaterial(0).MaterialType, irr::video::EMT_TRANSPARENT_ALPHA_CHANNEL);
         EXPECT_FALSE(tree->getMaterial(0).Lighting);
+        EXPECT_TRUE(tree->isDrawnByBatch());
     }
+    const auto batches = nodesOf<irr3D::irrBillboardBatch>(irrViewer::kSurroundings);
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0]->size(), 180u);
+    EXPECT_EQ(batches[0]->getMaterial(0).MaterialType, irr::video::EMT_TRANSPARENT_ALPHA_CHANNEL);
 }
 
 TEST_F(Viewer, HouseIsCentredAndItsOpeningsGetPanesJambsAndBars)
