@@ -91,6 +91,14 @@ public:
         (void)request;
         return false;
     }
+    // "Установите толщину пола", "Толщина пола:" in millimetres, shown with
+    // the tool's preset.
+    virtual bool askFloorThickness(double& thickness)
+    {
+        (void)thickness;
+        return false;
+    }
+    virtual bool canAskFloorThickness() const { return false; }
     virtual bool askSlabZone(SlabZoneRequest& request)
     {
         (void)request;

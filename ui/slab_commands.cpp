@@ -93,34 +93,42 @@ void registerSlabCommands(MainView& view)
     view.addOperation(EditorOperation::SlabNext, next);
     view.addOperation(EditorOperation::SlabDeleteCurrent, deleteCurrent);
 
+    using Ask = bool (model_editor::EditorDialogs::*)() const;
     struct SlabTool {
         int commands[3];  // 0: none
         unsigned tool;
         bool updates;     // the floor tools refresh the editor, the joist tools release the main toolbar
+        Ask canAsk;       // the dialog the tool cannot do without, if any
     };
     const SlabTool tools[] = {
-        {{kCmdAddSlabBeam, 2935, 2439}, model_editor::kAddSlabBeamToolCode, false},
-        {{kCmdSlabBeamsRect, 2936, 2440}, model_editor::kFillSlabSquareToolCode, false},
-        {{kCmdSlabBeamsFree, 2931}, model_editor::kFillSlabNPointToolCode, false},
-        {{kCmdFloorRect, 2938, 2438}, model_editor::kAddTwoPointFloorToolCode, true},
-        {{kCmdFloorFree, 2937}, model_editor::kAddNPointFloorToolCode, true},
+        {{kCmdAddSlabBeam, 2935, 2439}, model_editor::kAddSlabBeamToolCode, false, nullptr},
+        {{kCmdSlabBeamsRect, 2936, 2440}, model_editor::kFillSlabSquareToolCode, false,
+         &model_editor::EditorDialogs::canAskSlabFill},
+        {{kCmdSlabBeamsFree, 2931}, model_editor::kFillSlabNPointToolCode, false,
+         &model_editor::EditorDialogs::canAskSlabFill},
+        {{kCmdFloorRect, 2938, 2438}, model_editor::kAddTwoPointFloorToolCode, true,
+         &model_editor::EditorDialogs::canAskFloorThickness},
+        {{kCmdFloorFree, 2937}, model_editor::kAddNPointFloorToolCode, true,
+         &model_editor::EditorDialogs::canAskFloorThickness},
     };
     for (const SlabTool& t : tools) {
         const unsigned tool = t.tool;
         const bool updates = t.updates;
+        const Ask ask = t.canAsk;
+        auto usable = [slabRule, ask] { return slabRule() && (!ask || (model_editor::editorDialogs().*ask)()); };
         for (int command : t.commands) {
             if (command == 0)
                 continue;
-            table.add({command}, [&view, tool, updates] {
+            table.add({command}, [&view, tool, updates, usable] {
                 auto* editor = currentSlabEditor(view);
-                if (!editor)
+                if (!editor || !usable())
                     return;
                 editor->setTool(tool);
                 if (updates)
                     editor->update();
                 else
                     view.frame().uncheckMainToolBar();
-            }, enabledWhen(slabRule));
+            }, enabledWhen(usable));
         }
         view.addTool(kSlabEditor, static_cast<int>(tool));
     }

@@ -33,12 +33,19 @@ public:
         fills.push_back(request);
         return false;
     }
+    bool askFloorThickness(double& thickness) override
+    {
+        thicknesses.push_back(thickness);
+        return floorAnswer;
+    }
     bool askSlabZone(model_editor::SlabZoneRequest& request) override
     {
         request = zone;
         return zoneAnswer;
     }
     std::vector<model_editor::SlabFillRequest> fills;
+    std::vector<double> thicknesses;
+    bool floorAnswer = false;
     model_editor::SlabZoneRequest zone;
     bool zoneAnswer = false;
 };
@@ -159,7 +166,7 @@ TEST_F(SlabEditor, AFloorLiesOnTheHighestJoistItOverlapsElseAtTheSlabLevel)
     // Crossing only the bottom and the right side of (3000, 0)-(5000, 2000).
     mediator().slab->addSlabBeam({s, Point(4000, -500), Point(5500, 1000), 2600});
     slabEditor().setCurrentSlab(s);
-    dialogs.onFloorThickness = [](double&) { return true; };
+    slabDialogs.floorAnswer = true;
 
     struct Case {
         Point first, second;
@@ -182,7 +189,7 @@ TEST_F(SlabEditor, FloorsOfEitherDrawingGiveOneOutlineAndTheirPresetThickness)
 {
     const int s = addSlab(2800);
     slabEditor().setCurrentSlab(s);
-    dialogs.onFloorThickness = [](double&) { return true; };
+    slabDialogs.floorAnswer = true;
     for (const auto& corners : {std::make_pair(Point(1000, 500), Point(3000, 2500)),
                                 std::make_pair(Point(3000, 2500), Point(1000, 500))}) {
         slab(s).clearFloors();
@@ -196,16 +203,16 @@ TEST_F(SlabEditor, FloorsOfEitherDrawingGiveOneOutlineAndTheirPresetThickness)
         for (int i = 0; i < 4; ++i)
             EXPECT_TRUE(outline[i] == expected[i]) << i;
     }
-    EXPECT_EQ(dialogs.floorThicknesses.front(), 40.0);
+    EXPECT_EQ(slabDialogs.thicknesses.front(), 40.0);
 
     slabEditor().setTool(model_editor::kAddNPointFloorToolCode);
     clickTool({Point(0, 0), Point(2000, 0), Point(2000, 2000), Point(0, 0)});
-    EXPECT_EQ(dialogs.floorThicknesses.back(), 20.0);
+    EXPECT_EQ(slabDialogs.thicknesses.back(), 20.0);
     ASSERT_EQ(slab(s).getFloorsCount(), 2);
     EXPECT_EQ(slab(s).getFloor(1)->getOutlineRef().size(), 3u);
 
     // Cancel adds nothing.
-    dialogs.onFloorThickness = nullptr;
+    slabDialogs.floorAnswer = false;
     slabEditor().setTool(model_editor::kAddTwoPointFloorToolCode);
     clickTool({Point(0, 0), Point(500, 500)});
     EXPECT_EQ(slab(s).getFloorsCount(), 2);
