@@ -72,6 +72,16 @@ void markSelection(MainView& view)
         editor->setTool(kColumnMarkToolCode);
     else if (dynamic_cast<SlabEditor*>(editor) && view.selectedCount(kSlabBeamKind) > 0)
         editor->setTool(kSlabBeamsMarkToolCode);
+    else if (editor && editor->getKind() == kRoofEditor) {
+        // The roof editor's marking tools: trusses, else valley, else ridge beams.
+        constexpr unsigned kTrussMarks = 34, kRidgeMarks = 38, kValleyMarks = 39;
+        if (view.selectedCount(kTrussKind) > 0)
+            editor->setTool(kTrussMarks);
+        else if (view.selectedCount(kEndaBeamKind) > 0)
+            editor->setTool(kValleyMarks);
+        else if (view.selectedCount(kRidgeBeamKind) > 0)
+            editor->setTool(kRidgeMarks);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "editor/editors/plan_editor.h"
 #include "editor/editors/slab_editor.h"
 #include "editor/tools/basement_tools.h"
+#include "editor/tools/marks/mark_tool.h"
 #include "editor/editors/wall_editor.h"
 #include "editor/editors_manager.h"
 #include "editor/tools/embrasure_tools.h"
@@ -337,6 +338,25 @@ TEST_F(MainViewTest, DoubleClickOnAFoundationBandOpensItsLedges)
     ASSERT_EQ(view.selectedCount(model_editor::kBandKind), 1);
     view.onLButtonDblClk(1, 1, 0);
     EXPECT_EQ(dialogs.bandLedgeRequests.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainViewTest, MarkOnPickedColumnsArmsTheColumnMarkTool)
+{
+    logic_model::Profile post;
+    post.setKind(logic_model::Profile::kColumns);
+    project().getHouse()->getProfileLibrary()->addProfile(post);
+    project().getHouse()->addColumn(math::geometry3D::Point(1000, 0, 1000), 2000);
+    editor().update();
+    press('K');
+    EXPECT_EQ(editor().getTool()->getId(), model_editor::kSelectRectToolId);  // nothing picked
+    editor().selectInRect(math::Extent(500, 500, 1500, 1500, 0, 0));
+    ASSERT_EQ(view.selectedCount(model_editor::kColumnKind), 1);
+    press('K');
+    EXPECT_TRUE(dynamic_cast<model_editor::MarkTool*>(editor().getTool().get()));
 }
 
 }  // namespace
