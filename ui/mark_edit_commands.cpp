@@ -9,7 +9,6 @@
 #include "mediator2d/walls_mediator.h"
 #include "ui/main_frame_ids.h"
 #include "ui/main_view.h"
-#include "view2d/elements/child_embrasure_view.h"
 #include "view2d/framework/view_kind.h"
 
 namespace gui {
@@ -24,17 +23,6 @@ View2D::WallsMediator* walls()
     return mediator ? mediator->walls.get() : nullptr;
 }
 
-// The one selected opening's dialog of the plan.
-void editPlanOpening(MainView& view)
-{
-    ViewList openings;
-    view.editor()->getSelectedViews(kEmbrasureKind, openings);
-    if (openings.size() != 1 || !walls())
-        return;
-    if (auto* opening = dynamic_cast<View2D::ChildEmbrasureView*>(openings.front().get()))
-        walls()->editEmbrasure(opening->getEmbrasure());
-}
-
 // The checks run one after the other: one opening and one column selected
 // open both dialogs in turn.
 void editSelection(MainView& view)
@@ -42,8 +30,9 @@ void editSelection(MainView& view)
     ModelEditor* editor = view.editor();
     if (!editor)
         return;
-    if (dynamic_cast<FloorEditor*>(editor)) {
-        editPlanOpening(view);
+    if (auto* plan = dynamic_cast<FloorEditor*>(editor)) {
+        if (view.selectedCount(kEmbrasureKind) == 1)
+            plan->editEmbrasure();
     } else if (auto* wall = dynamic_cast<WallEditor*>(editor)) {
         if (view.selectedCount(kEmbrasureKind) == 1)
             wall->editEmbrasure();

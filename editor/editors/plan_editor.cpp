@@ -302,6 +302,16 @@ void FloorEditor::copyWallsAndColumns(const math::geometry3D::Vector& offset)
     update();
 }
 
+void FloorEditor::editEmbrasure()
+{
+    ViewList openings;
+    getSelectedViews(kEmbrasureKind, openings);
+    if (!openings.empty() && mediator())
+        if (auto* opening = dynamic_cast<View2D::ChildEmbrasureView*>(openings.front().get()))
+            mediator()->walls->editEmbrasure(opening->getEmbrasure());
+    update();
+}
+
 void FloorEditor::copyEmbrasureAt(const math::geometry3D::Point& target)
 {
     ViewList openings;

@@ -80,6 +80,9 @@ public:
     // The copy tool's end: the selected walls copied by the plan offset; then update.
     void copyWallsAndColumns(const math::geometry3D::Vector& offset);
 
+    // The first selected opening's dialog; then update, whatever was found.
+    void editEmbrasure();
+
     // The one selected opening copied to the plan point (x, y, 0) after its
     // dialog; several selected are refused with a message and nothing else.
     void copyEmbrasureAt(const math::geometry3D::Point& target);
