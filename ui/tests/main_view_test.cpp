@@ -3,6 +3,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "editor/editor_dialogs.h"
 #include "editor/editors/basement_editor.h"
 #include "editor/editors/plan_editor.h"
 #include "editor/editors/slab_editor.h"
@@ -19,6 +20,7 @@
 #include "mediator2d/slab_mediator.h"
 #include "model/core/basement.h"
 #include "model/core/house.h"
+#include "model/core/slab.h"
 #include "model/core/profile_library.h"
 #include "model/core/project.h"
 #include "model/core/update_guard.h"
@@ -357,6 +359,43 @@ TEST_F(MainViewTest, MarkOnPickedColumnsArmsTheColumnMarkTool)
     ASSERT_EQ(view.selectedCount(model_editor::kColumnKind), 1);
     press('K');
     EXPECT_TRUE(dynamic_cast<model_editor::MarkTool*>(editor().getTool().get()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainViewTest, AddingASlabShowsItAndChangingItsLevelMovesIt)
+{
+    struct SlabParams : model_editor::EditorDialogs {
+        bool askPosition(double&, double&) override { return false; }
+        bool askSegmentKind(int&) override { return false; }
+        bool canAskSlabParams() const override { return true; }
+        bool askSlabParams(model_editor::SlabParamsRequest& request) override
+        {
+            requests.push_back(request.slab);
+            request.level = level;
+            request.name = "Чердак";
+            return true;
+        }
+        std::vector<int> requests;
+        double level = 2800;
+    } slabParams;
+    model_editor::installEditorDialogs(&slabParams);
+    press(kKeyF5);
+    EXPECT_EQ(editor().getName(), "План перекрытия: нет активного перекрытия");
+    press('A', true);
+    ASSERT_EQ(project().getHouse()->getSlabsCount(), 1);
+    auto& slabs = dynamic_cast<model_editor::SlabEditor&>(editor());
+    EXPECT_EQ(slabs.getCurrentSlab(), 0);
+    EXPECT_TRUE(frame.isPressed(kToolbarMain, kCmdSelectButton));
+    EXPECT_EQ(slabParams.requests, std::vector<int>{-1});
+
+    slabParams.level = 3000;
+    commands.run(2950);
+    EXPECT_EQ(slabParams.requests.back(), 0);
+    EXPECT_NEAR(project().getHouse()->getSlab(0)->getLevel(), 3000, 1e-6);
+    model_editor::installEditorDialogs(nullptr);
 }
 
 }  // namespace
