@@ -261,4 +261,38 @@ TEST_F(SlabEditor, TheGroupMarkToolNeedsEqualJoistsElseWindowSelectionStays)
     EXPECT_TRUE(boost::dynamic_pointer_cast<model_editor::SlabBeamsMarkTool>(slabEditor().getTool()));
 }
 
+TEST_F(SlabEditor, FloorThicknessAndLevelsOfTheSelection)
+{
+    addJoistProfile();
+    const int s = addSlab(2800);
+    mediator().slab->addSlabBeam({s, Point(500, 0), Point(500, 3000), 2800});
+    slabEditor().setCurrentSlab(s);
+    slabDialogs.floorAnswer = true;
+    slabEditor().setTool(model_editor::kAddTwoPointFloorToolCode);
+    clickTool({Point(0, 1000), Point(2000, 2000)});
+    slabEditor().setTool(2);
+
+    slabEditor().editFloors();  // nothing selected
+    EXPECT_TRUE(dialogs.floorThicknesses.empty());
+    model_editor::ViewList floors;
+    slabEditor().getViewsOfKind(model_editor::kFloorKind, floors);
+    ASSERT_EQ(floors.size(), 1u);
+    floors.front()->setHighlighted();
+    dialogs.onFloorThickness = [](double& t) {
+        t = 55;
+        return true;
+    };
+    slabEditor().editFloors();
+    ASSERT_EQ(dialogs.floorThicknesses.size(), 1u);
+    EXPECT_EQ(dialogs.floorThicknesses[0], 40.0);
+    EXPECT_EQ(slab(s).getFloor(0)->getThickness(), 55.0);
+
+    model_editor::ViewList joists;
+    slabEditor().getViewsOfKind(model_editor::kSlabBeamKind, joists);
+    ASSERT_EQ(joists.size(), 1u);
+    joists.front()->setHighlighted();
+    slabEditor().changeSelectionLevel();
+    EXPECT_EQ(dialogs.beamLevelRequests.size(), 1u);
+}
+
 }  // namespace
