@@ -307,6 +307,8 @@ void MainView::onLButtonDblClk(int x, int y, unsigned flags)
     else if (auto* plan = dynamic_cast<model_editor::FloorEditor*>(e); plan && selecting &&
              selectedCount(model_editor::kAxisKind) > 0 && logic_model::getProjectParams().basic.markMode != 0)
         plan->nameSelectedAxis();
+    else if (e->getKind() == kRoofEditor && selecting && e->selectedViewKind() == model_editor::kRoofPointKind)
+        commands_.run(2686);
     render();
 }
 

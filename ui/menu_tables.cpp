@@ -65,7 +65,12 @@ std::vector<MenuItem> projectItems()
             item(kCmdSlabEditor, "Редактировать перекрытие\tF5"),
             item(kCmdRoofEditor, "Редактировать крышу\tF6"),
             item(kCmdView3D, "Просмотр модели в 3D\tF7"),
-            item(kCmdReportsPanel, "Менеджер отчетов\tF8")};
+            item(kCmdReportsPanel, "Менеджер отчетов\tF8"),
+            separator(),
+            item(kCmdCreateReports, "Создать отчеты\tF9"),
+            item(3009, "Оптимизация раскроя бревен"),
+            item(3026, "Выгрузка на станок"),
+            item(2979, "Создать 3D виды")};
 }
 
 std::vector<MenuItem> basementItems()
@@ -148,6 +153,68 @@ std::vector<MenuItem> slabItems()
                                          item(2722, "Изменить уровень выбранного пола")})};
 }
 
+// Items 5 and 8 are the submenus the roof toolbar's drop-down buttons open.
+std::vector<MenuItem> roofItems()
+{
+    return {item(kCmdAddRoof, "Добавить крышу\tCtrl+A"),
+            item(kCmdPreviousRoof, "Предыдущая крыша\tCtrl+Left"),
+            item(kCmdNextRoof, "Следующая крыша\tCtrl+Right"),
+            item(2798, "Удалить крышу\tCtrl+D"),
+            separator(),
+            submenu("Добавить ребра", {item(kCmdRoofEdgesByHand, "Вручную\tCtrl+M"),
+                                       item(kCmdRoofEdgesFromTemplate, "Использовать шаблон\tCtrl+P"),
+                                       item(kCmdRoofEdgesAutomatic, "Автоматически\tCtrl+T")}),
+            item(kCmdRoofOverhang, "Добавить выпуск\tCtrl+U"),
+            separator(),
+            submenu("Расставить стропила", {item(kCmdRoofRafters, "Перпендикулярно ребру\tCtrl+W"),
+                                            item(2813, "Из одной точки"), item(2820, "Радиально")}),
+            item(kCmdRoofValleys, "Расставить ендовые балки\tCtrl+E"),
+            item(kCmdRoofRidges, "Расставить коньки\tCtrl+I"),
+            separator(),
+            item(kCmdRoofSurfaceAngle, "Задать угол поверхности\tCtrl+G"),
+            item(kCmdRoofHeight, "Изменить высоту крыши\tCtrl+H"),
+            item(2833, "Изменить торцы брусков"),
+            item(kCmdRoofFrame, "Каркас крыши\tCtrl+F")};
+}
+
+std::vector<MenuItem> reportItems()
+{
+    return {item(kCmdPrepareReport, "Подготовить отчет к печати\tCtrl+P"),
+            separator(),
+            item(2447, "Прямолинейный размер по 2 точкам"),
+            item(2448, "Наклонный размер по двум точкам"),
+            item(2387, "Прямолинейный размер по N точкам"),
+            item(2569, "Первендикулярный размер к линии"),
+            item(2559, "Угловой размер"),
+            separator(),
+            item(2404, "Добавить текст"),
+            item(2465, "Площадь по прямоугольной форме"),
+            item(2466, "Площадь по произвольной форме"),
+            separator(),
+            submenu("Изменить", {item(2407, "Изменить текст"), item(2392, "Изменение высоты размеров"),
+                                 item(2738, "Изменить положение текста")})};
+}
+
+// Items 0 and 1 are the submenus the 3D toolbar's drop-down buttons open.
+std::vector<MenuItem> model3DItems()
+{
+    return {
+        submenu("Объекты модели",
+                {item(2761, "Окружающая среда"), item(2749, "Фундамент"), item(2756, "Закладная доска"),
+                 item(2750, "Стены"), item(2751, "Столбы"), item(2752, "Окна и двери"),
+                 item(2753, "Балки перекрытий"), item(2754, "Напольные покрытия"), item(2892, "Лестницы"),
+                 item(2782, "Крыша"), item(2783, "Стропильные конструкции"), separator(),
+                 item(2758, "Показать все")}),
+        submenu("Режим камеры", {item(2983, "Свободное перемещение"), item(2984, "Облёт модели дома"), separator(),
+                                 item(3020, "Вид спереди"), item(3021, "Вид слева"), item(3022, "Вид сзади"),
+                                 item(3023, "Вид справа"), item(3024, "Вид сверху")}),
+        separator(),
+        item(2990, "Добавить 3D вид"),
+        separator(),
+        item(2868, "Сохранить вид в JPG"),
+        item(2866, "Сохранить модель в OBJ")};
+}
+
 std::vector<MenuItem> helpItems()
 {
     return {item(3032, "Удаленное подключение"), separator(), item(kCmdAbout, "&О программе")};
@@ -203,6 +270,9 @@ std::vector<MenuEntry> menuBar(int menuId)
     bar[5].items = planItems();
     bar[6].items = wallItems();
     bar[7].items = slabItems();
+    bar[8].items = roofItems();
+    bar[10].items = reportItems();
+    bar[9].items = model3DItems();
     bar[11].items = helpItems();
     return bar;
 }

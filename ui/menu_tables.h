@@ -45,6 +45,12 @@ constexpr int kWallTrimItem = 3;
 constexpr int kWallRowItem = 4;
 constexpr int kSlabEntry = 7;
 constexpr int kSlabLevelItem = 12;
+constexpr int kModel3DEntry = 9;
+constexpr int kModel3DObjectsItem = 0;
+constexpr int kModel3DCameraItem = 1;
+constexpr int kRoofEntry = 8;
+constexpr int kRoofEdgesItem = 5;
+constexpr int kRoofRaftersItem = 8;
 
 // Every command id named anywhere in the bars, each once.
 std::vector<int> menuCommands(int menuId);

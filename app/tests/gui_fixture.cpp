@@ -3,9 +3,11 @@
 // the active wall profile "Бревно" (Б), a second wall profile "Брус" (Бр)
 // and one window in the first wall. "editors <file>": the editors drive's
 // house, the same without the window, with a slab and a joist profile.
-// "check <file>": the saved project has
-// its first wall on "Брус", the others on "Бревно", and its window (exit 0);
-// else a message and exit 1.
+// "check <file>": the saved project has its first wall on "Брус", the others
+// on "Бревно", its window and the drive's opening 1000 from the first wall's
+// start, and a log of that wall with a slant end (exit 0); else a message and
+// exit 1. "walls <file>": the file loads as a house of four walls.
+#include <cmath>
 #include <iostream>
 #include <string>
 
@@ -15,6 +17,9 @@
 #include "model/core/project.h"
 #include "model/core/slab.h"
 #include "model/core/update_guard.h"
+#include "model/walls/beam.h"
+#include "model/walls/beam_end.h"
+#include "model/walls/beams_row.h"
 #include "model/walls/embrasure.h"
 #include "model/walls/beam_profile.h"
 #include "model/walls/embrasure_contour.h"
@@ -106,8 +111,39 @@ int check(const std::string& path) {
         openings += wall->getEmbrasureCount();
         ++index;
     }
-    if (index != 4 || openings != 1) {
+    if (index != 4 || openings != 2) {
         std::cerr << index << " walls, " << openings << " openings\n";
+        return 1;
+    }
+    const logic_model::Wall& first = *walls.front();
+    bool atOffset = false;
+    for (const logic_model::Embrasure& opening : first.getEmbrasures())
+        atOffset = atOffset || std::fabs(opening.getOffset() - 1000.0) < 0.5;
+    if (!atOffset) {
+        std::cerr << "no opening 1000 from the first wall's start\n";
+        return 1;
+    }
+    bool slant = false;
+    for (const logic_model::BeamsRow& row : first.getRows())
+        for (const logic_model::Beam& log : row.getBeamsConst())
+            slant = slant || log.getStartEndKind() == logic_model::BeamEnd::kSlant ||
+                    log.getFinishEndKind() == logic_model::BeamEnd::kSlant;
+    if (!slant) {
+        std::cerr << "no log of the first wall has a slant end\n";
+        return 1;
+    }
+    return 0;
+}
+
+// A project that loads and holds the four walls of "make".
+int checkFourWalls(const std::string& path) {
+    if (!project().load(path)) {
+        std::cerr << "cannot load " << path << "\n";
+        return 1;
+    }
+    const int walls = project().getHouse()->getWallsCount();
+    if (walls != 4) {
+        std::cerr << walls << " walls, not 4\n";
         return 1;
     }
     return 0;
@@ -117,7 +153,7 @@ int check(const std::string& path) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::cerr << "usage: tarvel_gui_fixture make|editors|check <file>\n";
+        std::cerr << "usage: tarvel_gui_fixture make|editors|check|walls <file>\n";
         return 2;
     }
     const std::string command = argv[1];
@@ -127,6 +163,8 @@ int main(int argc, char** argv) {
         return makeEditors(argv[2]);
     if (command == "check")
         return check(argv[2]);
+    if (command == "walls")
+        return checkFourWalls(argv[2]);
     std::cerr << "unknown command " << command << "\n";
     return 2;
 }

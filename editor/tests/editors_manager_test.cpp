@@ -11,6 +11,8 @@
 #include "model/core/project.h"
 #include "model/core/update_guard.h"
 #include "platform/offscreen_gl/offscreen_gl_context.h"
+#include "report/report_mediator.h"
+#include "report/report_snap.h"
 
 namespace model_editor {
 namespace {
@@ -60,6 +62,12 @@ TEST_F(EditorsManager, IndexIsTheEditorKind)
     }
     EXPECT_EQ(manager().editorByIndex(3), nullptr);
     EXPECT_EQ(manager().editorByIndex(7), nullptr);
+    // The print editor needs a page to show; without one it hands over.
+    auto* report = new logic_model::report::ReportSnap();
+    report->layout(true);
+    report->setCurrentSheetIndex(0);
+    View2D::reportMediator()->addReport(report);
+    View2D::reportMediator()->setCurrentReport(report);
     manager().switchEditor(7u);
     EXPECT_EQ(manager().currentEditor()->getKind(), 7);
 }

@@ -1,8 +1,11 @@
 // Classes stored through a pointer to their base need their export registered
-// for every archive class, so the archive headers come first: Boost's own and
-// the program's checked readers.
+// for every archive class, so the archive headers come first: Boost's own
+// (binary ones too: projects are written in binary) and the program's checked
+// readers.
 #include "platform/serialization/checked_iarchive.h"
 
+#include <boost/archive/binary_iarchive.hpp>
+#include <boost/archive/binary_oarchive.hpp>
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
 #include <boost/archive/xml_iarchive.hpp>

@@ -167,8 +167,20 @@ TEST_F(MainViewTest, F4OpensTheWallEditorOnThePickedWallWithItsKeysLive)
     EXPECT_EQ(openingDialog.embrasureRequests.size(), 2u);  // adding, then editing
     editor().clearSelection();
 
-    // Without a dialog to ask the cut's parameters the cut by openings stays greyed.
+    // Without a dialog to ask the cut's parameters the cut by openings stays
+    // greyed; the program's dialogs can ask, and it goes live.
     EXPECT_FALSE(commands.state(2388).enabled);
+    {
+        struct CutDialog : model_editor::EditorDialogs {
+            bool askPosition(double&, double&) override { return false; }
+            bool askSegmentKind(int&) override { return false; }
+            bool canAskOpeningCut() const override { return true; }
+        } cutDialog;
+        model_editor::installEditorDialogs(&cutDialog);
+        EXPECT_TRUE(commands.state(2388).enabled);
+        EXPECT_TRUE(commands.state(2420).enabled);
+        model_editor::installEditorDialogs(nullptr);
+    }
 
     // Ctrl+T asks about the log ends even without a roof over the axis.
     press('T', true);
@@ -210,10 +222,10 @@ TEST_F(MainViewTest, HomeResetsTheReferencePoint)
 TEST_F(MainViewTest, CommandsOfMissingPartsAreGreyed)
 {
     for (int id : std::initializer_list<int>{kCmdView3D, kCmdReportsPanel, kCmdCreateReports, 2671, 2125,
-                   kCmdMirror, kCmdGridStep, kCmdRoofEditor})
+                   kCmdMirror, kCmdGridStep})
         EXPECT_FALSE(commands.state(id).enabled) << id;
     for (int id : std::initializer_list<int>{kCmdAddWall, kCmdAddWallBox, kCmdAddWallSequence, kCmdAddOpening, kCmdSelect, kCmdRuler, kCmdPlanEditor,
-                   kCmdResetAnchor, kCmdShowGrid, kCmdEdit, kCmdMark, kCmdBasementEditor, kCmdSlabEditor})
+                   kCmdResetAnchor, kCmdShowGrid, kCmdEdit, kCmdMark, kCmdBasementEditor, kCmdSlabEditor, kCmdRoofEditor})
         EXPECT_TRUE(commands.state(id).enabled) << id;
     // F2 opens the foundation editor, F5 the slab editor.
     press(kKeyF2);

@@ -20,6 +20,14 @@
 #include "ui/main_frame_toolbars.h"
 #include "ui/menu_tables.h"
 #include "ui/plan_commands.h"
+#include "ui/report_commands.h"
+#include "ui/roof_commands.h"
+#include "ui/wx/print_editor_panel_view.h"
+#include "ui/wx/reports_panel_view.h"
+#include "ui/wx/roof_editor_panel_view.h"
+#include "ui/wx/stage_window_view.h"
+#include "editor/side_panel.h"
+#include "editor/tools/multi_stage/stage_window.h"
 #include "ui/wall_commands.h"
 #include "ui/basement_commands.h"
 #include "ui/mark_edit_commands.h"
@@ -27,8 +35,10 @@
 #include "ui/profile_commands.h"
 #include "ui/view3d_commands.h"
 #include "ui/wx/editor_panels_view.h"
+#include "ui/slab_roof_dialog_commands.h"
 #include "ui/wx/gl_canvas.h"
 #include "ui/wx/profile_library_dialog_view.h"
+#include "ui/wx/element_settings_dialogs_view.h"
 
 namespace gui {
 
@@ -90,6 +100,8 @@ bool dropDownPosition(int button, int& entry, int& item)
     case 2929: entry = kWallEntry; item = kWallTrimItem; return true;
     case 2927: entry = kWallEntry; item = kWallRowItem; return true;
     case 2933: entry = kSlabEntry; item = kSlabLevelItem; return true;
+    case 2768: entry = kRoofEntry; item = kRoofEdgesItem; return true;
+    case 2777: entry = kRoofEntry; item = kRoofRaftersItem; return true;
     default: return false;
     }
 }
@@ -131,6 +143,11 @@ WxMainFrame::WxMainFrame()
     registerElementDialogCommands(view_);
     registerProfileCommands(view_, [this](int kind) { return chooseProfileInLibrary(this, kind); });
     registerView3DCommands(view_);
+    registerReportCommands(view_);
+    registerRoofCommands(view_);
+    installReportPanels();
+    registerSlabRoofDialogCommands(view_, {[this](CSlabParamDlg& dialog) { return runSlabParamDialog(this, dialog); },
+                                           [this](RoofCreateDlg& dialog) { return runRoofCreateDialog(this, dialog); }});
     commands_.add({kStatusBarCommand}, [this] {
         GetStatusBar()->Show(!GetStatusBar()->IsShown());
         Layout();
@@ -163,9 +180,33 @@ WxMainFrame::WxMainFrame()
     sync();
 }
 
+void WxMainFrame::installReportPanels()
+{
+    auto viewOnScreen = [this] { return canvas_->GetScreenRect(); };
+    reportsPanel_ = new WxReportsPanel(this);
+    printPanel_ = new WxPrintEditorPanel(this, viewOnScreen);
+    stageWindow_ = new WxStageWindow(this, viewOnScreen);
+    model_editor::installSidePanel(kPrintEditor, printPanel_);
+    roofPanel_ = new WxRoofEditorPanel(this, viewOnScreen);
+    model_editor::installSidePanel(kRoofEditor, roofPanel_);
+    model_editor::installStageWindow(&stageWindow_->model());
+    // "Менеджер отчетов" (F8, the menu item and the selector's check button).
+    commands_.add({kCmdReportsPanel, kCmdReportsPanelMenu, kCmdReportsPanelButton}, [this] {
+        reportsPanel_->place(canvas_->GetScreenRect());
+        reportsPanel_->toggle();
+    }, [this] { return CommandState{!view_.view3DActive(), reportsPanel_->IsShown()}; });
+    canvas_->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        reportsPanel_->place(canvas_->GetScreenRect());
+        event.Skip();
+    });
+}
+
 WxMainFrame::~WxMainFrame()
 {
     panels_.reset();
+    model_editor::installSidePanel(kPrintEditor, nullptr);
+    model_editor::installSidePanel(kRoofEditor, nullptr);
+    model_editor::installStageWindow(nullptr);
     state_.onChanged = nullptr;
     model_editor::installEditorFrame(nullptr);
     logic_model::installMainWindowServices(nullptr);
@@ -180,6 +221,7 @@ void WxMainFrame::start()
         e->resize(size.x, size.y);
     view_.start();
     view_.onSize(size.x, size.y);
+    reportsPanel_->fill();
     canvas_->SetFocus();
     canvas_->Refresh(false);
 }

@@ -22,6 +22,10 @@ namespace gui {
 
 class EditorPanels;
 class GlCanvas;
+class WxPrintEditorPanel;
+class WxReportsPanel;
+class WxRoofEditorPanel;
+class WxStageWindow;
 
 class WxMainFrame : public wxFrame {
 public:
@@ -35,6 +39,8 @@ public:
     CommandTable& commands() { return commands_; }
     MainView& view() { return view_; }
     GlCanvas* canvas() { return canvas_; }
+    WxReportsPanel* reportsPanel() { return reportsPanel_; }
+    WxPrintEditorPanel* printPanel() { return printPanel_; }
 
     // Makes the plan editor current against the canvas's real size.
     void start();
@@ -48,6 +54,8 @@ public:
 
 private:
     void buildToolbars();
+    // The reports panel, the print panel and the step window, installed.
+    void installReportPanels();
     void syncSoon();
     void sync();
     void syncMenuBar();
@@ -67,6 +75,10 @@ private:
     wxBoxSizer* topRow_ = nullptr;
     GlCanvas* canvas_ = nullptr;
     std::unique_ptr<EditorPanels> panels_;
+    WxReportsPanel* reportsPanel_ = nullptr;
+    WxPrintEditorPanel* printPanel_ = nullptr;
+    WxStageWindow* stageWindow_ = nullptr;
+    WxRoofEditorPanel* roofPanel_ = nullptr;
     int shownMenu_ = 0;
     bool syncPending_ = false;
 };

@@ -143,3 +143,27 @@ TEST_F(WxMainFrameTest, AKeyRunsItsCommandOnce)
 }
 
 }  // namespace
+
+#include "ui/wx/reports_panel_view.h"
+
+namespace {
+
+TEST_F(WxMainFrameTest, ReportsPanelShowsOverTheViewsLeftEdgeAndF8TwiceHidesIt)
+{
+    ASSERT_NE(frame->reportsPanel(), nullptr);
+    EXPECT_FALSE(frame->reportsPanel()->IsShown());
+    ASSERT_TRUE(frame->commands().run(kCmdReportsPanel));
+    pump();
+    EXPECT_TRUE(frame->reportsPanel()->IsShown());
+    EXPECT_TRUE(frame->commands().state(kCmdReportsPanelButton).checked);
+    const wxRect view = frame->canvas()->GetScreenRect();
+    const wxRect panel = frame->reportsPanel()->GetScreenRect();
+    EXPECT_EQ(panel.x, view.x + 1);
+    EXPECT_EQ(panel.height, view.height - 3);
+    ASSERT_TRUE(frame->commands().run(kCmdReportsPanel));
+    pump();
+    EXPECT_FALSE(frame->reportsPanel()->IsShown());
+    EXPECT_FALSE(frame->commands().state(kCmdReportsPanelButton).checked);
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "ui/roof_editor_panel.h"
+
+#include "editor/editors_manager.h"
+#include "editor/model_editor.h"
+#include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/roof_mediator.h"
+#include "platform/notify_user.h"
+#include "ui/common/field_number.h"
+
+namespace gui {
+
+namespace {
+
+View2D::RoofMediator* roofs()
+{
+    View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance();
+    return mediator ? mediator->roof.get() : nullptr;
+}
+
+void updateEditor()
+{
+    if (auto* manager = model_editor::EditorsManagerImpl::Instance())
+        if (model_editor::ModelEditor* editor = manager->currentEditor())
+            editor->update();
+}
+
+}  // namespace
+
+bool RoofEditorPanel::changeLength(LengthButton button)
+{
+    if (!isFieldNumber(length)) {
+        NotifyUser::Message("Введите число.", MessageType::Ok);
+        return false;
+    }
+    const int l = fieldInteger(length);
+    bool changed = false;
+    if (l > 0 && roofs()) {
+        switch (button) {
+        case kLongerAtStart: roofs()->changeBeamLengthAtStart(-l, inProjection); break;
+        case kShorterAtStart: roofs()->changeBeamLengthAtStart(l, inProjection); break;
+        case kShorterAtEnd: roofs()->changeBeamLengthAtEnd(-l, inProjection); break;
+        case kLongerAtEnd: roofs()->changeBeamLengthAtEnd(l, inProjection); break;
+        }
+        changed = true;
+    }
+    updateEditor();
+    return changed;
+}
+
+void RoofEditorPanel::editEnds()
+{
+    if (!roofs())
+        return;
+    roofs()->editBeamEnds();
+    updateEditor();
+}
+
+}  // namespace gui

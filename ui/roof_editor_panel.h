@@ -1,0 +1,32 @@
+#pragma once
+// The model of the roof editor's side panel: the length of the selected
+// trusses, ridge beams and valley beams changed at either end by a whole
+// number of millimetres, along the member or in plan projection, and their
+// end dialog. The wx view moves the length text and the check box.
+#include <string>
+
+namespace gui {
+
+class RoofEditorPanel {
+public:
+    // The four arrows, in the panel's order.
+    enum LengthButton : int {
+        kLongerAtStart,   // 1147 "<-": grows at its start
+        kShorterAtStart,  // 1150 "->"
+        kShorterAtEnd,    // 1152 "<-"
+        kLongerAtEnd,     // 1151 "->": grows at its end
+    };
+
+    // Text that is no number is named to the user and changes nothing; a
+    // length of 0 or less changes nothing; the editor is read anew after any
+    // number. False when nothing was changed.
+    bool changeLength(LengthButton button);
+    // "Изменить торцы".
+    void editEnds();
+
+    std::string length = "0";
+    // "По проекции".
+    bool inProjection = false;
+};
+
+}  // namespace gui

@@ -1,0 +1,138 @@
+// The print panel's page setup against a drawing report current in the print
+// editor: what it loads, what it hands to the report, and what it refuses.
+#include "ui/print_editor_panel.h"
+
+#include "editor/tests/report_editor_fixture.h"
+#include "platform/headless_ui.h"
+#include "report/report_table.h"
+#include "report/report_sheet.h"
+#include "report/tests/table_test_support.h"
+
+namespace {
+
+using report_editor_test::ReportEditorFixture;
+
+::testing::Environment* const kReportPart =
+    ::testing::AddGlobalTestEnvironment(new report_editor_test::ReportPartEnvironment);
+
+class PrintPanel : public ReportEditorFixture {
+protected:
+    void SetUp() override
+    {
+        ReportEditorFixture::SetUp();
+        report = addDrawing();
+        manager().switchEditor(7u);
+        ASSERT_TRUE(panel.loadFromSheet());
+    }
+    const logic_model::report::SheetParams& sheet() const { return report->getCurrentSheet()->getSheetParams(); }
+
+    platform::HeadlessUiScope ui;
+    gui::PrintEditorPanel panel;
+    logic_model::report::Report* report = nullptr;
+};
+
+TEST_F(PrintPanel, OwnPaperSizeIsEnteredAsPortraitWhateverTheOrientation)
+{
+    panel.pickFormat(gui::kCustomPaperFormat);
+    EXPECT_TRUE(panel.sizeEditable);
+    panel.fields.height = "500";
+    panel.fields.width = "300";
+    ASSERT_TRUE(panel.applyToReport());
+    EXPECT_DOUBLE_EQ(sheet().getPaperHeight(), 50000);
+    EXPECT_DOUBLE_EQ(sheet().getPaperWidth(), 30000);
+
+    panel.orientation = 1;
+    ASSERT_TRUE(panel.applyToReport());
+    EXPECT_DOUBLE_EQ(sheet().getPaperHeight(), 30000);
+    EXPECT_DOUBLE_EQ(sheet().getPaperWidth(), 50000);
+    EXPECT_EQ(panel.fields.height, "500");
+    EXPECT_EQ(panel.fields.width, "300");
+}
+
+TEST_F(PrintPanel, StandardFormatsLoadTurnedButArePickedUpright)
+{
+    panel.pickFormat(0);
+    panel.orientation = 1;
+    ASSERT_TRUE(panel.applyToReport());
+    EXPECT_FALSE(panel.sizeEditable);
+    EXPECT_EQ(panel.fields.height, "210");
+    EXPECT_EQ(panel.fields.width, "297");
+    panel.pickFormat(0);
+    EXPECT_EQ(panel.fields.height, "297");
+    EXPECT_EQ(panel.fields.width, "210");
+    panel.pickFormat(1);
+    EXPECT_EQ(panel.fields.height, "420");
+    EXPECT_EQ(panel.fields.width, "297");
+    std::vector<std::string> names;
+    for (const auto& choice : gui::PrintEditorPanel::formatChoices())
+        names.push_back(choice.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"A3 (297x420)", "A4 (210x297)", "Другой"}));
+}
+
+TEST_F(PrintPanel, ScaleRatioGoesToTheReportAndComesBack)
+{
+    panel.fields.numerator = "1";
+    panel.fields.denominator = "50";
+    ASSERT_TRUE(panel.applyToReport());
+    EXPECT_DOUBLE_EQ(report->getPrintScale(), 2.0);
+    EXPECT_EQ(panel.fields.numerator, "1");
+    EXPECT_EQ(panel.fields.denominator, "50");
+
+    // The report's own choice shows in the ratio and stays for the next apply.
+    ASSERT_TRUE(panel.applyAutomaticScale());
+    const double automatic = report->getPrintScale();
+    const std::string denominator = panel.fields.denominator;
+    ASSERT_TRUE(panel.applyToReport());
+    EXPECT_EQ(panel.fields.denominator, denominator);
+    EXPECT_NEAR(report->getPrintScale(), automatic, automatic * 0.01);
+}
+
+TEST_F(PrintPanel, MarginsMapByPositionAndOutOfRangeAppliesNothing)
+{
+    panel.fields.marginTop = "30";
+    panel.fields.marginBottom = "12.5";
+    ASSERT_TRUE(panel.applyToReport());
+    EXPECT_DOUBLE_EQ(sheet().getMarginTop(), 3000);
+    EXPECT_DOUBLE_EQ(sheet().getMarginBottom(), 1250);
+    EXPECT_EQ(panel.fields.marginTop, "30");
+
+    panel.fields.marginTop = "40";
+    panel.fields.textScales[1] = "5";
+    EXPECT_FALSE(panel.applyToReport());
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(ui->messages()[0].text, "Введите число от 10 до 500.");
+    EXPECT_DOUBLE_EQ(sheet().getMarginTop(), 3000);
+}
+
+TEST_F(PrintPanel, PageArrowsAndTheCounter)
+{
+    auto* table = new logic_model::report::ReportTable(table_test::columnOfRows(22 * 5, 1000, 1000));
+    table->setSheetSettings(logic_model::report::SheetParams(), logic_model::report::ReportFrameParams(), 1.0);
+    table->layout(true);
+    table->setCurrentSheetIndex(0);
+    reports().addReport(table);
+    reports().setCurrentReport(table);
+    ASSERT_TRUE(panel.loadFromSheet());
+    EXPECT_EQ(panel.pageCounter, "1/5");
+    manager().switchEditor(7u);
+    panel.nextPage();
+    EXPECT_EQ(panel.pageCounter, "2/5");
+    // The caption names the first page whatever page is shown.
+    EXPECT_EQ(editor().getName(), "Чертеж: . Лист №1");
+    panel.previousPage();
+    panel.previousPage();
+    EXPECT_EQ(panel.pageCounter, "1/5");
+}
+
+TEST_F(PrintPanel, FrameDialogAppliesOnOkOnly)
+{
+    EXPECT_FALSE(panel.editFrame());  // no dialog installed: cancelled
+    panel.frameDialog = [](logic_model::report::ReportFrameParams& frame) {
+        frame.projectName = "Дом";
+        return true;
+    };
+    ASSERT_TRUE(panel.editFrame());
+    EXPECT_EQ(report->getCurrentSheet()->getFrameParams().projectName, "Дом");
+}
+
+}  // namespace

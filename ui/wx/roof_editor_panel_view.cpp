@@ -1,0 +1,80 @@
+#include "ui/wx/roof_editor_panel_view.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/textctrl.h>
+#include <wx/valtext.h>
+
+namespace gui {
+
+WxRoofEditorPanel::WxRoofEditorPanel(wxWindow* parent, std::function<wxRect()> viewOnScreen)
+    : wxFrame(parent, wxID_ANY, wxString::FromUTF8("Длина элементов крыши"), wxDefaultPosition, wxDefaultSize,
+              wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR | wxBORDER_NONE),
+      viewOnScreen_(std::move(viewOnScreen))
+{
+    auto* panel = new wxPanel(this);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, wxString::FromUTF8("Длина"));
+    length_ = new wxTextCtrl(group->GetStaticBox(), wxID_ANY, "0", wxDefaultPosition, wxSize(100, -1), 0,
+                             wxTextValidator(wxFILTER_DIGITS));
+    group->Add(length_, 0, wxEXPAND | wxALL, 2);
+    projection_ = new wxCheckBox(group->GetStaticBox(), wxID_ANY, wxString::FromUTF8("По проекции"));
+    group->Add(projection_, 0, wxALL, 2);
+    auto* arrows = new wxBoxSizer(wxHORIZONTAL);
+    const struct {
+        const char* text;
+        RoofEditorPanel::LengthButton button;
+    } buttons[] = {{"<-", RoofEditorPanel::kLongerAtStart},
+                   {"->", RoofEditorPanel::kShorterAtStart},
+                   {"<-", RoofEditorPanel::kShorterAtEnd},
+                   {"->", RoofEditorPanel::kLongerAtEnd}};
+    for (const auto& b : buttons) {
+        auto* button = new wxButton(group->GetStaticBox(), wxID_ANY, b.text, wxDefaultPosition, wxSize(30, -1));
+        const RoofEditorPanel::LengthButton which = b.button;
+        button->Bind(wxEVT_BUTTON, [this, which](wxCommandEvent&) {
+            fromControls();
+            model_.changeLength(which);
+        });
+        arrows->Add(button, 0, wxRIGHT, which == RoofEditorPanel::kShorterAtStart ? 8 : 0);
+    }
+    group->Add(arrows, 0, wxALL, 2);
+    column->Add(group, 0, wxEXPAND | wxALL, 3);
+    auto* ends = new wxButton(panel, wxID_ANY, wxString::FromUTF8("Изменить торцы"));
+    ends->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { model_.editEnds(); });
+    column->Add(ends, 0, wxEXPAND | wxALL, 3);
+    panel->SetSizer(column);
+    auto* outer = new wxBoxSizer(wxVERTICAL);
+    outer->Add(panel, 1, wxEXPAND);
+    SetSizerAndFit(outer);
+    Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
+        if (event.CanVeto())
+            event.Veto();
+        else
+            event.Skip();
+    });
+}
+
+void WxRoofEditorPanel::fromControls()
+{
+    model_.length = length_->GetValue().utf8_string();
+    model_.inProjection = projection_->GetValue();
+}
+
+void WxRoofEditorPanel::showPanel()
+{
+    updatePosition();
+    Show();
+}
+
+void WxRoofEditorPanel::updatePosition()
+{
+    if (!viewOnScreen_)
+        return;
+    const wxRect view = viewOnScreen_();
+    Move(view.GetRight() + 1 - GetSize().x - 3, view.y + 1);
+}
+
+}  // namespace gui

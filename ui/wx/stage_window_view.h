@@ -1,0 +1,33 @@
+#pragma once
+// The step window of the multi-stage tools: a borderless modeless window
+// with the step list, the hint and "Назад", "Отмена", "Дальше", at the
+// view's left edge 50 pixels below its top. It shows gui::MultiStageToolDlg.
+#include <functional>
+
+#include <wx/frame.h>
+
+#include "ui/multi_stage_tool_dlg.h"
+
+class wxButton;
+class wxListBox;
+class wxStaticText;
+
+namespace gui {
+
+class WxStageWindow : public wxFrame {
+public:
+    WxStageWindow(wxWindow* parent, std::function<wxRect()> viewOnScreen);
+    MultiStageToolDlg& model() { return model_; }
+
+private:
+    void refresh();
+
+    MultiStageToolDlg model_;
+    std::function<wxRect()> viewOnScreen_;
+    wxListBox* stages_ = nullptr;
+    wxStaticText* hint_ = nullptr;
+    wxButton* back_ = nullptr;
+    wxButton* next_ = nullptr;
+};
+
+}  // namespace gui
