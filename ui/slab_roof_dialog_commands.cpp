@@ -1,6 +1,7 @@
 #include "ui/slab_roof_dialog_commands.h"
 
 #include "editor/editors/roof_editor.h"
+#include "editor/editors/slab_editor.h"
 #include "editor/editors_manager.h"
 #include "mediator2d/editor_manager_services.h"
 #include "mediator2d/logic_2d_mediator.h"
@@ -8,6 +9,7 @@
 #include "mediator2d/slab_mediator.h"
 #include "model/core/house.h"
 #include "ui/main_frame_ids.h"
+#include "ui/main_frame_state.h"
 #include "ui/main_view.h"
 #include "ui/roof_dialogs.h"
 #include "ui/slab_dialogs.h"
@@ -21,6 +23,7 @@ constexpr int kCmdAddSlabHidden = 2441;
 constexpr int kCmdAddSlabButton = 2934;
 constexpr int kCmdAddRoofButton = 2772;
 constexpr int kCmdRoofBeamEnds = 2833;
+constexpr int kCmdSlabLevel = 2950;
 
 View2D::Logic2DMediatorImpl* mediator() {
     return View2D::Logic2DMediatorImpl::Instance();
@@ -33,7 +36,7 @@ void registerSlabRoofDialogCommands(MainView& view, SlabRoofDialogs dialogs) {
     auto slabDialog = dialogs.slabParams;
     auto roofDialog = dialogs.createRoof;
 
-    table.add({kCmdAddSlab, kCmdAddSlabButton, kCmdAddSlabHidden}, [slabDialog] {
+    table.add({kCmdAddSlab, kCmdAddSlabButton, kCmdAddSlabHidden}, [slabDialog, &view] {
         View2D::Logic2DMediatorImpl* parts = mediator();
         if (!slabDialog || !parts)
             return;
@@ -42,9 +45,35 @@ void registerSlabRoofDialogCommands(MainView& view, SlabRoofDialogs dialogs) {
         dialog.initDialog();
         if (!slabDialog(dialog))
             return;
-        parts->slab->addSlab({dialog.level, dialog.name});
+        const int index = parts->slab->addSlab({dialog.level, dialog.name});
+        // The slab editor shows the new slab; a refused one changes nothing.
+        model_editor::SlabEditor* slabs = model_editor::slabEditor();
+        if (index < 0 || !slabs)
+            return;
+        slabs->setCurrentSlab(index);
         View2D::editorManager().updateCurrentEditor();
+        view.frame().uncheckEditorToolBar();
+        view.frame().uncheckMainToolBar();
+        view.frame().checkMainToolBarButton(kCmdSelectButton);
     }, enabledWhen([slabDialog] { return slabDialog != nullptr && mediator() != nullptr; }));
+
+    // "Изменить уровень перекрытия": the shown slab's level by the same dialog.
+    table.add({kCmdSlabLevel}, [slabDialog, &view] {
+        model_editor::SlabEditor* slabs = model_editor::slabEditor();
+        View2D::Logic2DMediatorImpl* parts = mediator();
+        if (!slabDialog || !parts || !slabs || slabs->getCurrentSlab() < 0)
+            return;
+        CSlabParamDlg dialog(logic_model::currentHouse());
+        dialog.slabIndex = slabs->getCurrentSlab();
+        dialog.initDialog();
+        if (!slabDialog(dialog))
+            return;
+        parts->slab->setSlabLevel(dialog.slabIndex, dialog.level);
+        view.editor()->update();
+    }, enabledWhen([slabDialog, &view] {
+        auto* slabs = dynamic_cast<model_editor::SlabEditor*>(view.editor());
+        return slabDialog != nullptr && slabs && slabs->hasCurrentSlab();
+    }));
 
     table.add({kCmdAddRoof, kCmdAddRoofButton}, [roofDialog] {
         View2D::Logic2DMediatorImpl* parts = mediator();

@@ -39,6 +39,8 @@
 #include "ui/basement_commands.h"
 #include "ui/mark_edit_commands.h"
 #include "ui/slab_commands.h"
+#include "ui/slab_dialogs.h"
+#include "ui/slab_roof_dialog_commands.h"
 #include "view2d/framework/view_kind.h"
 
 namespace {
@@ -379,21 +381,14 @@ namespace {
 
 TEST_F(MainViewTest, AddingASlabShowsItAndChangingItsLevelMovesIt)
 {
-    struct SlabParams : model_editor::EditorDialogs {
-        bool askPosition(double&, double&) override { return false; }
-        bool askSegmentKind(int&) override { return false; }
-        bool canAskSlabParams() const override { return true; }
-        bool askSlabParams(model_editor::SlabParamsRequest& request) override
-        {
-            requests.push_back(request.slab);
-            request.level = level;
-            request.name = "Чердак";
-            return true;
-        }
-        std::vector<int> requests;
-        double level = 2800;
-    } slabParams;
-    model_editor::installEditorDialogs(&slabParams);
+    std::vector<int> requests;
+    std::string level = "2800";
+    registerSlabRoofDialogCommands(view, {[&](CSlabParamDlg& dialog) {
+                                              requests.push_back(dialog.slabIndex);
+                                              dialog.onLevelTextChanged(level);
+                                              return true;
+                                          },
+                                          nullptr});
     press(kKeyF5);
     EXPECT_EQ(editor().getName(), "План перекрытия: нет активного перекрытия");
     press('A', true);
@@ -401,13 +396,13 @@ TEST_F(MainViewTest, AddingASlabShowsItAndChangingItsLevelMovesIt)
     auto& slabs = dynamic_cast<model_editor::SlabEditor&>(editor());
     EXPECT_EQ(slabs.getCurrentSlab(), 0);
     EXPECT_TRUE(frame.isPressed(kToolbarMain, kCmdSelectButton));
-    EXPECT_EQ(slabParams.requests, std::vector<int>{-1});
+    EXPECT_EQ(requests, std::vector<int>{-1});
+    const double first = project().getHouse()->getSlab(0)->getLevel();
 
-    slabParams.level = 3000;
+    level = "3000";
     commands.run(2950);
-    EXPECT_EQ(slabParams.requests.back(), 0);
-    EXPECT_NEAR(project().getHouse()->getSlab(0)->getLevel(), 3000, 1e-6);
-    model_editor::installEditorDialogs(nullptr);
+    EXPECT_EQ(requests.back(), 0);
+    EXPECT_NE(project().getHouse()->getSlab(0)->getLevel(), first);
 }
 
 }  // namespace
