@@ -31,14 +31,6 @@ struct SlabFillRequest {
 
 // "Укажите зону видимости": the height range a slab plan shows, or whether it
 // follows the slab's joists and floors.
-// The slab parameters: index -1 for a new slab; on OK the level above the
-// frame's base and the name.
-struct SlabParamsRequest {
-    int slab = -1;
-    double level = 0.0;
-    std::string name;
-};
-
 // "Добавить столб" for a new column: the plan position relative to the
 // reference point and the plan's courses (0-based first, the one after the
 // range, their count); on OK the position, the base height and the height.
@@ -50,6 +42,17 @@ struct ColumnRequest {
     double courseCount = 0.0;
     double baseHeight = 0.0;
     double height = 0.0;
+};
+
+// "Установка столба": a column in the wall, by its offset along the axis,
+// level and length from the reference point, or by a range of courses.
+struct ColumnOnWallRequest {
+    double offset = 0.0;
+    double level = 0.0;
+    double length = 0.0;
+    double fromCourse = 0.0;
+    double toCourse = 0.0;
+    bool byCourses = false;
 };
 
 struct SlabZoneRequest {
@@ -88,18 +91,26 @@ public:
         (void)request;
         return false;
     }
+    // "Установите толщину пола", "Толщина пола:" in millimetres, shown with
+    // the tool's preset.
+    virtual bool askFloorThickness(double& thickness)
+    {
+        (void)thickness;
+        return false;
+    }
+    virtual bool canAskFloorThickness() const { return false; }
     virtual bool askSlabZone(SlabZoneRequest& request)
     {
         (void)request;
         return false;
     }
-    virtual bool askSlabParams(SlabParamsRequest& request)
+    virtual bool canAskNewColumn() const { return false; }
+    virtual bool canAskColumnOnWall() const { return false; }
+    virtual bool askColumnOnWall(ColumnOnWallRequest& request)
     {
         (void)request;
         return false;
     }
-    virtual bool canAskSlabParams() const { return false; }
-    virtual bool canAskNewColumn() const { return false; }
     virtual bool canAskStairs() const { return false; }
     virtual bool askNewColumn(ColumnRequest& request)
     {

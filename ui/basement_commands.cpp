@@ -46,6 +46,11 @@ void registerBasementCommands(MainView& view)
                   t.greyedOutside ? enabledWhen(inBasementEditor) : CommandTable::Update());
         view.addTool(kBasementEditor, static_cast<int>(tool));
     }
+    table.add({kCmdAddEmbeddedBoard, 2920}, [&view] {
+        if (auto* editor = basementEditor(view))
+            editor->setTool(model_editor::kAddSubstrateBeamToolCode);
+    });
+    view.addTool(kBasementEditor, static_cast<int>(model_editor::kAddSubstrateBeamToolCode));
     // "Добавить столб" of the foundation; the plan has its own.
     table.add({2999, 3000}, [&view] {
         if (auto* editor = basementEditor(view))

@@ -1,5 +1,6 @@
 #include "ui/mark_edit_commands.h"
 
+#include "editor/editor_dialogs.h"
 #include "editor/editors/basement_editor.h"
 #include "editor/editors/plan_editor.h"
 #include "editor/editors/slab_editor.h"
@@ -8,7 +9,6 @@
 #include "mediator2d/walls_mediator.h"
 #include "ui/main_frame_ids.h"
 #include "ui/main_view.h"
-#include "view2d/elements/child_embrasure_view.h"
 #include "view2d/framework/view_kind.h"
 
 namespace gui {
@@ -23,17 +23,6 @@ View2D::WallsMediator* walls()
     return mediator ? mediator->walls.get() : nullptr;
 }
 
-// The one selected opening's dialog of the plan.
-void editPlanOpening(MainView& view)
-{
-    ViewList openings;
-    view.editor()->getSelectedViews(kEmbrasureKind, openings);
-    if (openings.size() != 1 || !walls())
-        return;
-    if (auto* opening = dynamic_cast<View2D::ChildEmbrasureView*>(openings.front().get()))
-        walls()->editEmbrasure(opening->getEmbrasure());
-}
-
 // The checks run one after the other: one opening and one column selected
 // open both dialogs in turn.
 void editSelection(MainView& view)
@@ -41,11 +30,14 @@ void editSelection(MainView& view)
     ModelEditor* editor = view.editor();
     if (!editor)
         return;
-    if (dynamic_cast<FloorEditor*>(editor)) {
-        editPlanOpening(view);
+    if (auto* plan = dynamic_cast<FloorEditor*>(editor)) {
+        if (view.selectedCount(kEmbrasureKind) == 1)
+            plan->editEmbrasure();
     } else if (auto* wall = dynamic_cast<WallEditor*>(editor)) {
         if (view.selectedCount(kEmbrasureKind) == 1)
             wall->editEmbrasure();
+        if (view.selectedCount(kColumnKind) == 1 && editorDialogs().canAskColumnOnWall())
+            wall->editColumn();
         if (view.selectedCount(kBeamKind) > 0 && walls()) {
             ViewList logs;
             editor->getSelectedViews(kBeamKind, logs);
@@ -69,6 +61,16 @@ void markSelection(MainView& view)
         editor->setTool(kColumnMarkToolCode);
     else if (dynamic_cast<SlabEditor*>(editor) && view.selectedCount(kSlabBeamKind) > 0)
         editor->setTool(kSlabBeamsMarkToolCode);
+    else if (editor && editor->getKind() == kRoofEditor) {
+        // The roof editor's marking tools: trusses, else valley, else ridge beams.
+        constexpr unsigned kTrussMarks = 34, kRidgeMarks = 38, kValleyMarks = 39;
+        if (view.selectedCount(kTrussKind) > 0)
+            editor->setTool(kTrussMarks);
+        else if (view.selectedCount(kEndaBeamKind) > 0)
+            editor->setTool(kValleyMarks);
+        else if (view.selectedCount(kRidgeBeamKind) > 0)
+            editor->setTool(kRidgeMarks);
+    }
 }
 
 }  // namespace

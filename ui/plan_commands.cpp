@@ -3,12 +3,9 @@
 #include "editor/editor_dialogs.h"
 #include "editor/editors/plan_editor.h"
 #include "editor/model_editor.h"
-#include "mediator2d/logic_2d_mediator.h"
-#include "mediator2d/walls_mediator.h"
 #include "ui/main_frame_ids.h"
 #include "ui/main_frame_state.h"
 #include "ui/main_view.h"
-#include "view2d/elements/child_embrasure_view.h"
 #include "view2d/framework/view_kind.h"
 
 namespace gui {
@@ -95,13 +92,11 @@ void registerPlanCommands(MainView& view)
 
     // Commands no menu, button or key sends, kept for the message map's sake.
     table.add({2479}, [&view] {
-        model_editor::ViewList openings;
-        view.editor()->getSelectedViews(model_editor::kEmbrasureKind, openings);
-        auto* opening = dynamic_cast<View2D::ChildEmbrasureView*>(openings.front().get());
-        if (View2D::Logic2DMediatorImpl* m = View2D::Logic2DMediatorImpl::Instance(); m && opening)
-            m->walls->editEmbrasure(opening->getEmbrasure());
-        view.editor()->update();
-    }, enabledWhen([&view] { return view.selectedCount(model_editor::kEmbrasureKind) == 1; }));
+        if (auto* plan = planEditor(view))
+            plan->editEmbrasure();
+    }, enabledWhen([&view, inPlanEditor] {
+        return inPlanEditor() && view.selectedCount(model_editor::kEmbrasureKind) == 1;
+    }));
     table.add({2544}, [&view] { view.editor()->setTool(model_editor::kCopyWallToolCode); },
               enabledWhen([&view, inPlanEditor] { return inPlanEditor() && view.selectedCount(model_editor::kWallKind) > 0; }));
     table.add({2706}, [&view] { view.editor()->setTool(model_editor::kCopyWallToolCode); },

@@ -2,8 +2,6 @@
 
 #include "editor/editor_dialogs.h"
 #include "editor/editors/slab_editor.h"
-#include "mediator2d/logic_2d_mediator.h"
-#include "mediator2d/slab_mediator.h"
 #include "ui/key_commands.h"
 #include "ui/main_frame_ids.h"
 #include "ui/main_frame_state.h"
@@ -19,42 +17,6 @@ model_editor::SlabEditor* currentSlabEditor(MainView& view)
     return dynamic_cast<model_editor::SlabEditor*>(view.editor());
 }
 
-View2D::SlabMediator* slabs()
-{
-    View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance();
-    return mediator ? mediator->slab.get() : nullptr;
-}
-
-void addSlab(MainView& view)
-{
-    model_editor::SlabEditor* editor = model_editor::slabEditor();
-    model_editor::SlabParamsRequest request;
-    if (!editor || !slabs() || !model_editor::editorDialogs().askSlabParams(request))
-        return;
-    const int index = slabs()->addSlab({request.level, request.name});
-    if (index < 0)
-        return;
-    editor->setCurrentSlab(index);
-    view.editor()->update();
-    view.frame().uncheckEditorToolBar();
-    view.frame().uncheckMainToolBar();
-    view.frame().checkMainToolBarButton(kCmdSelectButton);
-}
-
-void changeSlabLevel(MainView& view)
-{
-    model_editor::SlabEditor* editor = model_editor::slabEditor();
-    if (!editor || !slabs() || editor->getCurrentSlab() < 0)
-        return;
-    model_editor::SlabParamsRequest request;
-    request.slab = editor->getCurrentSlab();
-    request.level = slabs()->getSlabLevel(request.slab);
-    if (!model_editor::editorDialogs().askSlabParams(request))
-        return;
-    slabs()->setSlabLevel(request.slab, request.level);
-    view.editor()->update();
-}
-
 }  // namespace
 
 void registerSlabCommands(MainView& view)
@@ -65,9 +27,6 @@ void registerSlabCommands(MainView& view)
         auto* editor = currentSlabEditor(view);
         return editor && editor->hasCurrentSlab();
     };
-    auto canAskParams = [] { return model_editor::editorDialogs().canAskSlabParams(); };
-
-    table.add({kCmdAddSlab, 2934, 2441}, [&view] { addSlab(view); }, enabledWhen(canAskParams));
     auto prev = [&view] {
         if (auto* editor = currentSlabEditor(view))
             editor->prevSlab();
@@ -93,34 +52,42 @@ void registerSlabCommands(MainView& view)
     view.addOperation(EditorOperation::SlabNext, next);
     view.addOperation(EditorOperation::SlabDeleteCurrent, deleteCurrent);
 
+    using Ask = bool (model_editor::EditorDialogs::*)() const;
     struct SlabTool {
         int commands[3];  // 0: none
         unsigned tool;
         bool updates;     // the floor tools refresh the editor, the joist tools release the main toolbar
+        Ask canAsk;       // the dialog the tool cannot do without, if any
     };
     const SlabTool tools[] = {
-        {{kCmdAddSlabBeam, 2935, 2439}, model_editor::kAddSlabBeamToolCode, false},
-        {{kCmdSlabBeamsRect, 2936, 2440}, model_editor::kFillSlabSquareToolCode, false},
-        {{kCmdSlabBeamsFree, 2931}, model_editor::kFillSlabNPointToolCode, false},
-        {{kCmdFloorRect, 2938, 2438}, model_editor::kAddTwoPointFloorToolCode, true},
-        {{kCmdFloorFree, 2937}, model_editor::kAddNPointFloorToolCode, true},
+        {{kCmdAddSlabBeam, 2935, 2439}, model_editor::kAddSlabBeamToolCode, false, nullptr},
+        {{kCmdSlabBeamsRect, 2936, 2440}, model_editor::kFillSlabSquareToolCode, false,
+         &model_editor::EditorDialogs::canAskSlabFill},
+        {{kCmdSlabBeamsFree, 2931}, model_editor::kFillSlabNPointToolCode, false,
+         &model_editor::EditorDialogs::canAskSlabFill},
+        {{kCmdFloorRect, 2938, 2438}, model_editor::kAddTwoPointFloorToolCode, true,
+         &model_editor::EditorDialogs::canAskFloorThickness},
+        {{kCmdFloorFree, 2937}, model_editor::kAddNPointFloorToolCode, true,
+         &model_editor::EditorDialogs::canAskFloorThickness},
     };
     for (const SlabTool& t : tools) {
         const unsigned tool = t.tool;
         const bool updates = t.updates;
+        const Ask ask = t.canAsk;
+        auto usable = [slabRule, ask] { return slabRule() && (!ask || (model_editor::editorDialogs().*ask)()); };
         for (int command : t.commands) {
             if (command == 0)
                 continue;
-            table.add({command}, [&view, tool, updates] {
+            table.add({command}, [&view, tool, updates, usable] {
                 auto* editor = currentSlabEditor(view);
-                if (!editor)
+                if (!editor || !usable())
                     return;
                 editor->setTool(tool);
                 if (updates)
                     editor->update();
                 else
                     view.frame().uncheckMainToolBar();
-            }, enabledWhen(slabRule));
+            }, enabledWhen(usable));
         }
         view.addTool(kSlabEditor, static_cast<int>(tool));
     }
@@ -131,8 +98,6 @@ void registerSlabCommands(MainView& view)
         }
     });
 
-    table.add({2950}, [&view] { changeSlabLevel(view); },
-              enabledWhen([slabRule, canAskParams] { return slabRule() && canAskParams(); }));
     auto changeLevels = [&view] {
         if (auto* editor = currentSlabEditor(view))
             editor->changeSelectionLevel();

@@ -91,6 +91,16 @@ void registerWallCommands(MainView& view)
             wallEditor(view)->cutBeamsByEmbrasure();
     });
     table.add({3034, 3035}, [&view] { wallEditor(view)->splitLongBeams(); }, enabledWhen(inWallEditor));
+    // Columns in the wall cannot do without their dialog.
+    auto canPlaceColumn = [inWallEditor] {
+        return inWallEditor() && model_editor::editorDialogs().canAskColumnOnWall();
+    };
+    table.add({2853, 2925}, [&view] { wallEditor(view)->addColumn(); }, enabledWhen(canPlaceColumn));
+    view.addOperation(EditorOperation::WallAddColumn, [&view, canPlaceColumn] {
+        if (canPlaceColumn())
+            wallEditor(view)->addColumn();
+    });
+    table.add({2854}, [&view] { wallEditor(view)->editColumn(); }, enabledWhen(canPlaceColumn));
 
     auto rowsSelected = [&view, inWallEditor] {
         return inWallEditor() && (view.selectedCount(model_editor::kBeamKind) > 0 ||

@@ -86,6 +86,9 @@ void BasementEditor::setTool(unsigned id)
             tool = boost::make_shared<AddBasementPlateBrLineTool>(*this);
             button = kButtonAddPlateBrokenLine;
             break;
+        case kAddSubstrateBeamToolCode:
+            tool = boost::make_shared<AddSubBeamTool>(*this);
+            break;
         case kAddPlateColumnToolCode:
             tool = boost::make_shared<AddPlateColumnTool>(*this);
             break;
@@ -129,6 +132,11 @@ void BasementEditor::deleteSelection(ViewPointerList views)
         m->basement->deleteBands(selection.bands);
     if (!selection.plates.empty())
         m->basement->deletePlates(selection.plates);
+    if (!selection.boards.empty()) {
+        logic_model::HouseUpdateGuard bracket;
+        for (logic_model::SubstrateBeam* board : selection.boards)
+            logic_model::currentHouse()->removeSubstrateBeam(board);
+    }
 }
 
 void BasementEditor::moveSelection(ViewPointerList views, const math::geometry2D::Vector& offset)

@@ -21,6 +21,8 @@
 #include "model/core/profile_library.h"
 #include "geometry/values/numeric.h"
 #include "model/core/update_guard.h"
+#include "model/core/stairs.h"
+#include "model/walls/column.h"
 #include "model/walls/house_axis.h"
 #include "platform/input_box.h"
 #include "platform/notify_user.h"
@@ -40,14 +42,24 @@ View2D::Logic2DMediatorImpl* mediator() { return View2D::Logic2DMediatorImpl::In
 struct PlanSelection {
     View2D::WallsMediator::WallList walls;
     View2D::WallsMediator::EmbrasureList openings;
+    std::list<logic_model::Column*> columnMarks;
+    std::list<logic_model::Column*> columns;
+    std::list<logic_model::Stairs*> stairs;
 
     explicit PlanSelection(const ViewPointerList& views)
     {
         for (View* view : views) {
+            void* element = const_cast<void*>(view->getModelElement());
             if (auto* opening = dynamic_cast<View2D::ChildEmbrasureView*>(view))
                 openings.push_back(opening->getEmbrasure());
             else if (auto* wall = dynamic_cast<View2D::WallView*>(view))
                 walls.push_back(wall->getWall());
+            else if (element && view->getKind() == kColumnMarkKind)
+                columnMarks.push_back(static_cast<logic_model::Column*>(element));
+            else if (element && view->getKind() == kColumnKind)
+                columns.push_back(static_cast<logic_model::Column*>(element));
+            else if (element && view->getKind() == kStairsPlanKind)
+                stairs.push_back(static_cast<logic_model::Stairs*>(element));
         }
     }
 };
@@ -62,6 +74,32 @@ std::list<logic_model::Wall*> selectedWalls(const ModelEditor& editor)
         if (auto* wall = dynamic_cast<View2D::WallView*>(view.get()))
             walls.push_back(wall->getWall());
     return walls;
+}
+
+// Column marks (the marks go back to unplaced), columns, then stairs, each
+// family one undo step; nothing for an empty list.
+void deleteColumnsAndStairs(const std::list<logic_model::Column*>& marks,
+                            const std::list<logic_model::Column*>& columns,
+                            const std::list<logic_model::Stairs*>& stairs)
+{
+    logic_model::House* house = logic_model::currentHouse();
+    if (!house)
+        return;
+    if (!marks.empty()) {
+        logic_model::HouseUpdateGuard bracket;
+        for (logic_model::Column* column : marks)
+            column->resetMarkPlacement();
+    }
+    if (!columns.empty()) {
+        logic_model::HouseUpdateGuard bracket;
+        for (logic_model::Column* column : columns)
+            house->removeColumn(column);
+    }
+    if (!stairs.empty()) {
+        logic_model::HouseUpdateGuard bracket;
+        for (logic_model::Stairs* one : stairs)
+            house->removeStairs(one);
+    }
 }
 
 bool hasActiveWallProfile()
@@ -206,6 +244,7 @@ void FloorEditor::deleteSelection(ViewPointerList views)
         if (!selection.walls.empty())
             m->walls->deleteWalls(selection.walls);
     }
+    deleteColumnsAndStairs(selection.columnMarks, selection.columns, selection.stairs);
     update();
 }
 
@@ -260,6 +299,16 @@ void FloorEditor::copyWallsAndColumns(const math::geometry3D::Vector& offset)
     const std::list<logic_model::Wall*> walls = selectedWalls(*this);
     if (mediator() && !walls.empty())
         mediator()->walls->copyWalls(walls, math::geometry2D::Vector(offset.x, offset.y));
+    update();
+}
+
+void FloorEditor::editEmbrasure()
+{
+    ViewList openings;
+    getSelectedViews(kEmbrasureKind, openings);
+    if (!openings.empty() && mediator())
+        if (auto* opening = dynamic_cast<View2D::ChildEmbrasureView*>(openings.front().get()))
+            mediator()->walls->editEmbrasure(opening->getEmbrasure());
     update();
 }
 

@@ -50,7 +50,8 @@ public:
     void deactivate() override;
     void activate() override;
     void refreshPanel() override;
-    // Openings before walls; each family in one undo step.
+    // Openings, walls, column marks, columns, stairs; each family in one
+    // undo step.
     void deleteSelection(ViewPointerList views) override;
     // Only walls move, copy and turn; openings travel with their walls.
     void moveSelection(ViewPointerList views, const math::geometry2D::Vector& offset) override;
@@ -78,6 +79,9 @@ public:
     void rotateDoors();
     // The copy tool's end: the selected walls copied by the plan offset; then update.
     void copyWallsAndColumns(const math::geometry3D::Vector& offset);
+
+    // The first selected opening's dialog; then update, whatever was found.
+    void editEmbrasure();
 
     // The one selected opening copied to the plan point (x, y, 0) after its
     // dialog; several selected are refused with a message and nothing else.

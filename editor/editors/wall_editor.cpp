@@ -1,6 +1,7 @@
 #include "editor/editors/wall_editor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <list>
 #include <map>
 
@@ -16,6 +17,7 @@
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/walls_mediator.h"
 #include "model/core/house.h"
+#include "model/core/update_guard.h"
 #include "model/walls/beam.h"
 #include "model/walls/beams_row.h"
 #include "model/walls/column.h"
@@ -332,6 +334,71 @@ void WallEditor::copyEmbrasureAt(const Point& target)
         auto* opening = dynamic_cast<View2D::ChildEmbrasureView*>(openings.front().get());
         if (View2D::WallsMediator* m = walls(); m && opening)
             m->copyEmbrasure(target, opening->getEmbrasure(), axisStart_, axisEnd_, false);
+    }
+    update();
+}
+
+bool WallEditor::placeColumn(const ColumnOnWallRequest& request, ColumnPlace& place) const
+{
+    const math::geometry2D::Vector r = getReferencePoint();
+    math::geometry3D::Vector along = axisEnd_ - axisStart_;
+    const double size = std::sqrt(along.x * along.x + along.z * along.z);
+    if (size <= 0.0)
+        return false;
+    const double distance = r.x + request.offset;
+    place.foot = Point(axisStart_.x() + along.x / size * distance, 0.0, axisStart_.z() + along.z / size * distance);
+    double bottom = r.y + request.level;
+    place.length = request.length;
+    if (request.byCourses) {
+        const logic_model::HouseAxis* axis = findShownAxis();
+        if (!axis || axis->getWallsConst().empty() || request.toCourse <= request.fromCourse)
+            return false;
+        const logic_model::Wall& wall = *axis->getWallsConst().front();
+        bottom = wall.getRowsHeightBelow(static_cast<int>(request.fromCourse - 1));
+        place.length = wall.getRowsHeightBelow(static_cast<int>(request.toCourse - 1)) - bottom;
+    }
+    place.foot.setY(bottom);
+    return true;
+}
+
+void WallEditor::addColumn()
+{
+    ColumnOnWallRequest request;
+    ColumnPlace place;
+    logic_model::House* house = logic_model::currentHouse();
+    if (!house || !editorDialogs().askColumnOnWall(request) || !placeColumn(request, place))
+        return;
+    {
+        logic_model::HouseUpdateGuard bracket;
+        house->addColumn(place.foot, place.length);
+    }
+    update();
+}
+
+void WallEditor::editColumn()
+{
+    ViewList views;
+    getSelectedViews(kColumnKind, views);
+    if (views.size() != 1 || !views.front()->getModelElement()) {
+        NotifyUser::Message("Выделите один столб", MessageType::Ok);
+        return;
+    }
+    auto* column = static_cast<logic_model::Column*>(const_cast<void*>(views.front()->getModelElement()));
+    const math::geometry2D::Vector r = getReferencePoint();
+    const Point start = column->getStartPoint();
+    ColumnOnWallRequest request;
+    request.offset = std::hypot(start.x() - axisStart_.x(), start.z() - axisStart_.z()) - r.x;
+    request.level = start.y() - r.y;
+    request.length = column->getLength();
+    ColumnPlace place;
+    if (!editorDialogs().askColumnOnWall(request) || !placeColumn(request, place))
+        return;
+    {
+        // The column's new place is one undo step.
+        logic_model::HouseUpdateGuard bracket;
+        Point top = place.foot;
+        top.setY(place.foot.y() + place.length);
+        column->setGuidePoints(place.foot, top);
     }
     update();
 }

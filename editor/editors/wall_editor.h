@@ -8,6 +8,7 @@
 // The axis is held only as two points of the wall it was taken from: every
 // operation looks the axis up again, so the editor follows the axis's walls
 // as they change and shows nothing once no axis holds the points.
+#include "editor/editor_dialogs.h"
 #include "editor/model_editor.h"
 #include "geometry/values/point3d.h"
 
@@ -93,10 +94,26 @@ public:
     void splitLongBeams();
     // The gap of the course under the elevation point filled with log.
     void fillGapAt(const math::geometry3D::Point& point);
+    // A column in the wall after its dialog: at the offset along the axis from
+    // the reference point, by level and length or by a range of courses of
+    // the axis's first wall (none when the range does not rise); one undo step.
+    void addColumn();
+    // The one selected column placed anew by the same dialog, one undo step;
+    // "Выделите один столб" unless exactly one is selected.
+    void editColumn();
+
     // The one selected opening copied to the elevation point, after its dialog.
     void copyEmbrasureAt(const math::geometry3D::Point& target);
 
 private:
+    struct ColumnPlace {
+        math::geometry3D::Point foot;
+        double length = 0.0;
+    };
+    // The column's foot and length from the dialog's answer; false when the
+    // course range gives none.
+    bool placeColumn(const ColumnOnWallRequest& request, ColumnPlace& place) const;
+
     math::geometry3D::Point axisStart_;
     math::geometry3D::Point axisEnd_;
     const void* axisWall_ = nullptr;

@@ -154,4 +154,25 @@ TEST_F(BasementEditor, TheLedgeDialogOpensForExactlyOneBand)
     EXPECT_EQ(dialogs.bandLedgeRequests.size(), 1u);
 }
 
+TEST_F(BasementEditor, EmbeddedBoardsAreDrawnPickedAndRemovedWholesale)
+{
+    foundation().setTool(model_editor::kAddSubstrateBeamToolCode);
+    clickTool({Point(0, 0), Point(3000, 0)});
+    clickTool({Point(0, 3000), Point(3000, 3000)});
+    ASSERT_EQ(house().getSubstrateBeams().size(), 2u);
+    EXPECT_EQ(house().getSubstrateBeams().front().getBeamProfile()->abbreviation, "ЗД");
+    EXPECT_NEAR(house().getSubstrateBeams().front().getBeamProfile()->getWidth(), 220, 1e-6);
+    EXPECT_TRUE(model_editor::BasementEditor::hasEmbeddedBoards());
+
+    foundation().setTool(2);
+    foundation().selectInRect(math::Extent(-500, -500, 3500, 500, 0, 0));
+    foundation().deleteSelected();
+    EXPECT_EQ(house().getSubstrateBeams().size(), 1u);
+
+    foundation().deleteEmbeddedBoards();
+    EXPECT_FALSE(model_editor::BasementEditor::hasEmbeddedBoards());
+    mediator().undo();
+    EXPECT_EQ(house().getSubstrateBeams().size(), 1u);
+}
+
 }  // namespace

@@ -257,4 +257,22 @@ TEST_F(SlabBeamsMark, AClickBesideTheJoistsMarksThemAndOneAmongThemOnlyEndsTheTo
     EXPECT_EQ(theSlab().getBeamsGroup(0)->getBeamIndices()->size(), 2u);
 }
 
+TEST_F(MarkTools, TheRoofEditorMarksTrussesRidgeAndValleyBeams)
+{
+    manager().switchEditor(2u);
+    model_editor::ModelEditor& roof = *manager().currentEditor();
+    struct Case {
+        unsigned id;
+        int kind;
+    };
+    for (const Case& c : {Case{34, model_editor::kTrussKind}, Case{38, model_editor::kRidgeBeamKind},
+                          Case{39, model_editor::kEndaBeamKind}}) {
+        roof.setTool(c.id);
+        auto* tool = dynamic_cast<MarkTool*>(roof.getTool().get());
+        ASSERT_TRUE(tool) << c.id;
+        EXPECT_EQ(tool->getKind(), c.kind);
+        EXPECT_EQ(tool->getBandMode(), MarkTool::kNoBand);  // nothing selected
+    }
+}
+
 }  // namespace

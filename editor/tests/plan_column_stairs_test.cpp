@@ -6,6 +6,7 @@
 #include "editor/editor_dialogs.h"
 #include "editor/tests/plan_editor_fixture.h"
 #include "model/core/stairs.h"
+#include "model/core/update_guard.h"
 #include "model/walls/column.h"
 
 namespace {
@@ -81,6 +82,47 @@ TEST_F(PlanColumnsAndStairs, AStaircaseIsAddedAsOneUndoStep)
     ASSERT_EQ(house().getStairsList().size(), 1u);
     mediator().undo();
     EXPECT_TRUE(house().getStairsList().empty());
+}
+
+TEST_F(PlanColumnsAndStairs, DeletingRemovesColumnMarksColumnsAndStairsEachInOneStep)
+{
+    addColumnProfile();
+    plan().setTool(model_editor::kAddColumnToolCode);
+    plan().getTool()->onLButtonDown(1000, 1000, 0);
+    plan().getTool()->onLButtonDown(3000, 1000, 0);
+    plan().setTool(model_editor::kAddStairsToolCode);
+    plan().getTool()->onLButtonDown(5000, 3000, 0);
+    {
+        logic_model::HouseUpdateGuard bracket;
+        house().getColumns().front().setMarkPlacement(math::geometry2D::Point(1000, 1000),
+                                                      math::geometry2D::Vector(300, 300));
+    }
+    plan().setTool(2);
+    plan().update();
+    showModelRectangle();
+    // Only the first column's mark.
+    model_editor::ViewList marks;
+    plan().getViewsOfKind(model_editor::kColumnMarkKind, marks);
+    ASSERT_EQ(marks.size(), 1u);
+    marks.front()->select();
+    plan().deleteSelected();
+    EXPECT_FALSE(house().getColumns().front().isMarkPlaced());
+    EXPECT_EQ(house().getColumnsCount(), 2);
+
+    model_editor::ViewList all;
+    for (int kind : {model_editor::kColumnKind, model_editor::kStairsPlanKind})
+        plan().getViewsOfKind(kind, all);
+    ASSERT_EQ(all.size(), 3u);
+    for (const auto& view : all)
+        view->select();
+    plan().deleteSelected();
+    EXPECT_EQ(house().getColumnsCount(), 0);
+    EXPECT_TRUE(house().getStairsList().empty());
+    mediator().undo();  // the stairs come back first
+    EXPECT_EQ(house().getStairsList().size(), 1u);
+    EXPECT_EQ(house().getColumnsCount(), 0);
+    mediator().undo();
+    EXPECT_EQ(house().getColumnsCount(), 2);
 }
 
 }  // namespace

@@ -33,12 +33,19 @@ public:
         fills.push_back(request);
         return false;
     }
+    bool askFloorThickness(double& thickness) override
+    {
+        thicknesses.push_back(thickness);
+        return floorAnswer;
+    }
     bool askSlabZone(model_editor::SlabZoneRequest& request) override
     {
         request = zone;
         return zoneAnswer;
     }
     std::vector<model_editor::SlabFillRequest> fills;
+    std::vector<double> thicknesses;
+    bool floorAnswer = false;
     model_editor::SlabZoneRequest zone;
     bool zoneAnswer = false;
 };
@@ -159,7 +166,7 @@ TEST_F(SlabEditor, AFloorLiesOnTheHighestJoistItOverlapsElseAtTheSlabLevel)
     // Crossing only the bottom and the right side of (3000, 0)-(5000, 2000).
     mediator().slab->addSlabBeam({s, Point(4000, -500), Point(5500, 1000), 2600});
     slabEditor().setCurrentSlab(s);
-    dialogs.onFloorThickness = [](double&) { return true; };
+    slabDialogs.floorAnswer = true;
 
     struct Case {
         Point first, second;
@@ -182,7 +189,7 @@ TEST_F(SlabEditor, FloorsOfEitherDrawingGiveOneOutlineAndTheirPresetThickness)
 {
     const int s = addSlab(2800);
     slabEditor().setCurrentSlab(s);
-    dialogs.onFloorThickness = [](double&) { return true; };
+    slabDialogs.floorAnswer = true;
     for (const auto& corners : {std::make_pair(Point(1000, 500), Point(3000, 2500)),
                                 std::make_pair(Point(3000, 2500), Point(1000, 500))}) {
         slab(s).clearFloors();
@@ -196,16 +203,16 @@ TEST_F(SlabEditor, FloorsOfEitherDrawingGiveOneOutlineAndTheirPresetThickness)
         for (int i = 0; i < 4; ++i)
             EXPECT_TRUE(outline[i] == expected[i]) << i;
     }
-    EXPECT_EQ(dialogs.floorThicknesses.front(), 40.0);
+    EXPECT_EQ(slabDialogs.thicknesses.front(), 40.0);
 
     slabEditor().setTool(model_editor::kAddNPointFloorToolCode);
     clickTool({Point(0, 0), Point(2000, 0), Point(2000, 2000), Point(0, 0)});
-    EXPECT_EQ(dialogs.floorThicknesses.back(), 20.0);
+    EXPECT_EQ(slabDialogs.thicknesses.back(), 20.0);
     ASSERT_EQ(slab(s).getFloorsCount(), 2);
     EXPECT_EQ(slab(s).getFloor(1)->getOutlineRef().size(), 3u);
 
     // Cancel adds nothing.
-    dialogs.onFloorThickness = nullptr;
+    slabDialogs.floorAnswer = false;
     slabEditor().setTool(model_editor::kAddTwoPointFloorToolCode);
     clickTool({Point(0, 0), Point(500, 500)});
     EXPECT_EQ(slab(s).getFloorsCount(), 2);
@@ -252,6 +259,40 @@ TEST_F(SlabEditor, TheGroupMarkToolNeedsEqualJoistsElseWindowSelectionStays)
     slabEditor().selectInRect(math::Extent(-500, -500, 100, 4500, 0, 0));
     slabEditor().setTool(model_editor::kSlabBeamsMarkToolCode);
     EXPECT_TRUE(boost::dynamic_pointer_cast<model_editor::SlabBeamsMarkTool>(slabEditor().getTool()));
+}
+
+TEST_F(SlabEditor, FloorThicknessAndLevelsOfTheSelection)
+{
+    addJoistProfile();
+    const int s = addSlab(2800);
+    mediator().slab->addSlabBeam({s, Point(500, 0), Point(500, 3000), 2800});
+    slabEditor().setCurrentSlab(s);
+    slabDialogs.floorAnswer = true;
+    slabEditor().setTool(model_editor::kAddTwoPointFloorToolCode);
+    clickTool({Point(0, 1000), Point(2000, 2000)});
+    slabEditor().setTool(2);
+
+    slabEditor().editFloors();  // nothing selected
+    EXPECT_TRUE(dialogs.floorThicknesses.empty());
+    model_editor::ViewList floors;
+    slabEditor().getViewsOfKind(model_editor::kFloorKind, floors);
+    ASSERT_EQ(floors.size(), 1u);
+    floors.front()->setHighlighted();
+    dialogs.onFloorThickness = [](double& t) {
+        t = 55;
+        return true;
+    };
+    slabEditor().editFloors();
+    ASSERT_EQ(dialogs.floorThicknesses.size(), 1u);
+    EXPECT_EQ(dialogs.floorThicknesses[0], 40.0);
+    EXPECT_EQ(slab(s).getFloor(0)->getThickness(), 55.0);
+
+    model_editor::ViewList joists;
+    slabEditor().getViewsOfKind(model_editor::kSlabBeamKind, joists);
+    ASSERT_EQ(joists.size(), 1u);
+    joists.front()->setHighlighted();
+    slabEditor().changeSelectionLevel();
+    EXPECT_EQ(dialogs.beamLevelRequests.size(), 1u);
 }
 
 }  // namespace

@@ -46,6 +46,14 @@ public:
     void apply() override;
 };
 
+// 45: an embedded board ("Закладная доска", "ЗД") of the project's board size
+// along the line, on the foundation.
+class AddSubBeamTool : public LineTool {
+public:
+    explicit AddSubBeamTool(ModelEditor& editor) : LineTool(editor) {}
+    void apply() override;
+};
+
 // 46: a square plate as wide as the project's foundation is thick, centred on
 // the click.
 class AddPlateColumnTool : public ClickTool {

@@ -8,6 +8,7 @@
 #include "editor/editors/plan_editor.h"
 #include "editor/editors/slab_editor.h"
 #include "editor/tools/basement_tools.h"
+#include "editor/tools/marks/mark_tool.h"
 #include "editor/editors/wall_editor.h"
 #include "editor/editors_manager.h"
 #include "editor/tools/embrasure_tools.h"
@@ -19,6 +20,7 @@
 #include "mediator2d/slab_mediator.h"
 #include "model/core/basement.h"
 #include "model/core/house.h"
+#include "model/core/slab.h"
 #include "model/core/profile_library.h"
 #include "model/core/project.h"
 #include "model/core/update_guard.h"
@@ -37,6 +39,8 @@
 #include "ui/basement_commands.h"
 #include "ui/mark_edit_commands.h"
 #include "ui/slab_commands.h"
+#include "ui/slab_dialogs.h"
+#include "ui/slab_roof_dialog_commands.h"
 #include "view2d/framework/view_kind.h"
 
 namespace {
@@ -350,6 +354,55 @@ TEST_F(MainViewTest, DoubleClickOnAFoundationBandOpensItsLedges)
     ASSERT_EQ(view.selectedCount(model_editor::kBandKind), 1);
     view.onLButtonDblClk(1, 1, 0);
     EXPECT_EQ(dialogs.bandLedgeRequests.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainViewTest, MarkOnPickedColumnsArmsTheColumnMarkTool)
+{
+    logic_model::Profile post;
+    post.setKind(logic_model::Profile::kColumns);
+    project().getHouse()->getProfileLibrary()->addProfile(post);
+    project().getHouse()->addColumn(math::geometry3D::Point(1000, 0, 1000), 2000);
+    editor().update();
+    press('K');
+    EXPECT_EQ(editor().getTool()->getId(), model_editor::kSelectRectToolId);  // nothing picked
+    editor().selectInRect(math::Extent(500, 500, 1500, 1500, 0, 0));
+    ASSERT_EQ(view.selectedCount(model_editor::kColumnKind), 1);
+    press('K');
+    EXPECT_TRUE(dynamic_cast<model_editor::MarkTool*>(editor().getTool().get()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainViewTest, AddingASlabShowsItAndChangingItsLevelMovesIt)
+{
+    std::vector<int> requests;
+    std::string level = "2800";
+    registerSlabRoofDialogCommands(view, {[&](CSlabParamDlg& dialog) {
+                                              requests.push_back(dialog.slabIndex);
+                                              dialog.onLevelTextChanged(level);
+                                              return true;
+                                          },
+                                          nullptr});
+    press(kKeyF5);
+    EXPECT_EQ(editor().getName(), "План перекрытия: нет активного перекрытия");
+    press('A', true);
+    ASSERT_EQ(project().getHouse()->getSlabsCount(), 1);
+    auto& slabs = dynamic_cast<model_editor::SlabEditor&>(editor());
+    EXPECT_EQ(slabs.getCurrentSlab(), 0);
+    EXPECT_TRUE(frame.isPressed(kToolbarMain, kCmdSelectButton));
+    EXPECT_EQ(requests, std::vector<int>{-1});
+    const double first = project().getHouse()->getSlab(0)->getLevel();
+
+    level = "3000";
+    commands.run(2950);
+    EXPECT_EQ(requests.back(), 0);
+    EXPECT_NE(project().getHouse()->getSlab(0)->getLevel(), first);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "editor/editors/wall_editor.h"
 #include "editor/editors_manager.h"
 #include "editor/key_codes.h"
+#include "editor/tools/line_tool.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/core/house.h"
@@ -234,9 +235,14 @@ TEST_F(SidePanels, KeysInAPanelReachTheEditorAndTheShortcuts)
     EXPECT_EQ(panelKeyRule(model_editor::kKeyDelete), PanelKey::EditField);
     EXPECT_EQ(panelKeyRule(model_editor::kKeyLeft), PanelKey::EditField);
 
-    // Esc cancels the editor's tool.
+    // Esc cancels the editor's tool: the ruler's line in progress is dropped.
     view.editor()->setTool(5);
+    auto ruler = boost::dynamic_pointer_cast<model_editor::LineTool>(view.editor()->getTool());
+    ASSERT_TRUE(ruler);
+    ruler->onLButtonDown(100, 100, 0);
+    ASSERT_EQ(ruler->getState(), model_editor::LineTool::kRubberBand);
     EXPECT_FALSE(routePanelKey(view, model_editor::kKeyEscape, false));
+    EXPECT_EQ(ruler->getState(), model_editor::LineTool::kWaitingForStart);
 
     // Ctrl+L in the beam panel clears the picked log's course.
     logic_model::Wall& wall = addWall(3000);

@@ -11,6 +11,7 @@ namespace gui {
 SidePanelWindow::SidePanelWindow(wxWindow* owner, wxWindow* anchor, MainView& view)
     : wxFrame(owner, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
               wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR | wxFRAME_FLOAT_ON_PARENT | wxBORDER_NONE),
+      owner_(owner),
       anchor_(anchor),
       view_(view)
 {
@@ -23,14 +24,19 @@ SidePanelWindow::SidePanelWindow(wxWindow* owner, wxWindow* anchor, MainView& vi
     Bind(wxEVT_ENTER_WINDOW, &SidePanelWindow::onPointerEnters, this);
     // Where no window manager keeps the panel over its owner, the owner comes
     // back on top when it is activated again (after a dialog): so does the panel.
-    owner->Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
-        if (event.GetActive() && IsShown())
-            CallAfter([this] {
-                if (IsShown())
-                    Raise();
-            });
-        event.Skip();
-    });
+    owner_->Bind(wxEVT_ACTIVATE, &SidePanelWindow::onOwnerActivated, this);
+}
+
+SidePanelWindow::~SidePanelWindow() { owner_->Unbind(wxEVT_ACTIVATE, &SidePanelWindow::onOwnerActivated, this); }
+
+void SidePanelWindow::onOwnerActivated(wxActivateEvent& event)
+{
+    if (event.GetActive() && IsShown())
+        CallAfter([this] {
+            if (IsShown())
+                Raise();
+        });
+    event.Skip();
 }
 
 void SidePanelWindow::showPanel()

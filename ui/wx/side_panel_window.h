@@ -16,6 +16,7 @@ class SidePanelWindow : public wxFrame, public model_editor::EditorSidePanel {
 public:
     // view: the main view, whose window (anchor) the panel sits on.
     SidePanelWindow(wxWindow* owner, wxWindow* anchor, MainView& view);
+    ~SidePanelWindow() override;
 
     void showPanel() override;
     void hidePanel() override { Hide(); }
@@ -32,7 +33,9 @@ protected:
 private:
     void onCharHook(wxKeyEvent& event);
     void onPointerEnters(wxMouseEvent& event);
+    void onOwnerActivated(wxActivateEvent& event);
 
+    wxWindow* owner_;
     wxWindow* anchor_;
     MainView& view_;
 };

@@ -61,7 +61,7 @@ bool askFill(int slab, View2D::SlabFillParams& params)
 // Cancel.
 void addFloor(SlabEditor& editor, const std::vector<Point>& outline, double level, double thickness)
 {
-    if (!View2D::mediatorDialogs().editFloorThickness(thickness))
+    if (!editorDialogs().askFloorThickness(thickness))
         return;
     std::vector<math::geometry3D::Point> points;
     for (const Point& p : outline) {

@@ -1,0 +1,96 @@
+// The plan and wall side panels on a real display (skipped without one):
+// shown with their editor only, on the view's top-right corner, and never
+// closed by a close request.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/toplevel.h>
+
+#include "editor/editors_manager.h"
+#include "mediator2d/logic_2d_mediator.h"
+#include "model/core/project.h"
+#include "ui/wx/gl_canvas.h"
+#include "ui/wx/main_frame.h"
+#include "ui/wx/side_panel_window.h"
+#include "ui/wx/tests/wx_test_app.h"
+
+namespace {
+
+using namespace gui;
+
+class SidePanelsWx : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!gui::testing::startWx())
+            GTEST_SKIP() << "no display";
+        View2D::Logic2DMediatorImpl::createInstance();
+        logic_model::ProjectSingleton::Instance().newProject();
+        model_editor::EditorsManagerImpl::create();
+        frame = new WxMainFrame;
+        frame->Show();
+        frame->start();
+        pump();
+    }
+    void TearDown() override
+    {
+        if (!frame)
+            return;
+        frame->Destroy();
+        pump();
+        model_editor::EditorsManagerImpl::destroy();
+    }
+    static void pump()
+    {
+        for (int i = 0; i < 5; ++i) {
+            wxTheApp->ProcessPendingEvents();
+            wxYield();
+        }
+    }
+    // The side panels, in the order the frame made them: plan, wall.
+    std::vector<SidePanelWindow*> panels() const
+    {
+        std::vector<SidePanelWindow*> found;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* panel = dynamic_cast<SidePanelWindow*>(window))
+                found.push_back(panel);
+        return found;
+    }
+    static void switchTo(unsigned kind)
+    {
+        model_editor::EditorsManagerImpl::Instance()->switchEditor(kind);
+        pump();
+    }
+
+    WxMainFrame* frame = nullptr;
+};
+
+TEST_F(SidePanelsWx, EachPanelShowsWithItsEditorOnTheViewsTopRightCorner)
+{
+    std::vector<SidePanelWindow*> both = panels();
+    ASSERT_EQ(both.size(), 2u);
+    SidePanelWindow* plan = both[0];
+    SidePanelWindow* wall = both[1];
+    EXPECT_TRUE(plan->IsShown());
+    EXPECT_FALSE(wall->IsShown());
+    const wxRect view = frame->canvas()->GetScreenRect();
+    const wxPoint at = plan->GetScreenPosition();
+    EXPECT_EQ(at.x, view.GetRight() + 1 - plan->GetSize().GetWidth() - 3);
+    EXPECT_EQ(at.y, view.GetTop() + 1);
+
+    // A close request leaves it shown.
+    plan->Close();
+    pump();
+    EXPECT_TRUE(plan->IsShown());
+
+    switchTo(1);
+    EXPECT_FALSE(plan->IsShown());
+    EXPECT_TRUE(wall->IsShown());
+    switchTo(4);
+    EXPECT_FALSE(plan->IsShown());
+    EXPECT_FALSE(wall->IsShown());
+}
+
+}  // namespace
