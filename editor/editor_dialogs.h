@@ -31,6 +31,14 @@ struct SlabFillRequest {
 
 // "Укажите зону видимости": the height range a slab plan shows, or whether it
 // follows the slab's joists and floors.
+// The slab parameters: index -1 for a new slab; on OK the level above the
+// frame's base and the name.
+struct SlabParamsRequest {
+    int slab = -1;
+    double level = 0.0;
+    std::string name;
+};
+
 // "Добавить столб" for a new column: the plan position relative to the
 // reference point and the plan's courses (0-based first, the one after the
 // range, their count); on OK the position, the base height and the height.
@@ -104,6 +112,12 @@ public:
         (void)request;
         return false;
     }
+    virtual bool askSlabParams(SlabParamsRequest& request)
+    {
+        (void)request;
+        return false;
+    }
+    virtual bool canAskSlabParams() const { return false; }
     virtual bool canAskNewColumn() const { return false; }
     virtual bool canAskColumnOnWall() const { return false; }
     virtual bool askColumnOnWall(ColumnOnWallRequest& request)

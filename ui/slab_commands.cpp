@@ -2,6 +2,8 @@
 
 #include "editor/editor_dialogs.h"
 #include "editor/editors/slab_editor.h"
+#include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/slab_mediator.h"
 #include "ui/key_commands.h"
 #include "ui/main_frame_ids.h"
 #include "ui/main_frame_state.h"
@@ -17,6 +19,42 @@ model_editor::SlabEditor* currentSlabEditor(MainView& view)
     return dynamic_cast<model_editor::SlabEditor*>(view.editor());
 }
 
+View2D::SlabMediator* slabs()
+{
+    View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance();
+    return mediator ? mediator->slab.get() : nullptr;
+}
+
+void addSlab(MainView& view)
+{
+    model_editor::SlabEditor* editor = model_editor::slabEditor();
+    model_editor::SlabParamsRequest request;
+    if (!editor || !slabs() || !model_editor::editorDialogs().askSlabParams(request))
+        return;
+    const int index = slabs()->addSlab({request.level, request.name});
+    if (index < 0)
+        return;
+    editor->setCurrentSlab(index);
+    view.editor()->update();
+    view.frame().uncheckEditorToolBar();
+    view.frame().uncheckMainToolBar();
+    view.frame().checkMainToolBarButton(kCmdSelectButton);
+}
+
+void changeSlabLevel(MainView& view)
+{
+    model_editor::SlabEditor* editor = model_editor::slabEditor();
+    if (!editor || !slabs() || editor->getCurrentSlab() < 0)
+        return;
+    model_editor::SlabParamsRequest request;
+    request.slab = editor->getCurrentSlab();
+    request.level = slabs()->getSlabLevel(request.slab);
+    if (!model_editor::editorDialogs().askSlabParams(request))
+        return;
+    slabs()->setSlabLevel(request.slab, request.level);
+    view.editor()->update();
+}
+
 }  // namespace
 
 void registerSlabCommands(MainView& view)
@@ -27,6 +65,9 @@ void registerSlabCommands(MainView& view)
         auto* editor = currentSlabEditor(view);
         return editor && editor->hasCurrentSlab();
     };
+    auto canAskParams = [] { return model_editor::editorDialogs().canAskSlabParams(); };
+
+    table.add({kCmdAddSlab, 2934, 2441}, [&view] { addSlab(view); }, enabledWhen(canAskParams));
     auto prev = [&view] {
         if (auto* editor = currentSlabEditor(view))
             editor->prevSlab();
@@ -98,6 +139,8 @@ void registerSlabCommands(MainView& view)
         }
     });
 
+    table.add({2950}, [&view] { changeSlabLevel(view); },
+              enabledWhen([slabRule, canAskParams] { return slabRule() && canAskParams(); }));
     auto changeLevels = [&view] {
         if (auto* editor = currentSlabEditor(view))
             editor->changeSelectionLevel();

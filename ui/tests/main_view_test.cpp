@@ -40,7 +40,6 @@
 #include "ui/mark_edit_commands.h"
 #include "ui/slab_commands.h"
 #include "ui/slab_dialogs.h"
-#include "ui/slab_roof_dialog_commands.h"
 #include "view2d/framework/view_kind.h"
 
 namespace {
@@ -381,14 +380,20 @@ namespace {
 
 TEST_F(MainViewTest, AddingASlabShowsItAndChangingItsLevelMovesIt)
 {
-    std::vector<int> requests;
-    std::string level = "2800";
-    registerSlabRoofDialogCommands(view, {[&](CSlabParamDlg& dialog) {
-                                              requests.push_back(dialog.slabIndex);
-                                              dialog.onLevelTextChanged(level);
-                                              return true;
-                                          },
-                                          nullptr});
+    struct SlabDialog : model_editor::EditorDialogs {
+        bool askPosition(double&, double&) override { return false; }
+        bool askSegmentKind(int&) override { return false; }
+        bool canAskSlabParams() const override { return true; }
+        bool askSlabParams(model_editor::SlabParamsRequest& request) override
+        {
+            requests.push_back(request.slab);
+            request.level = level;
+            return true;
+        }
+        std::vector<int> requests;
+        double level = 2800;
+    } dialog;
+    model_editor::installEditorDialogs(&dialog);
     press(kKeyF5);
     EXPECT_EQ(editor().getName(), "План перекрытия: нет активного перекрытия");
     press('A', true);
@@ -396,13 +401,14 @@ TEST_F(MainViewTest, AddingASlabShowsItAndChangingItsLevelMovesIt)
     auto& slabs = dynamic_cast<model_editor::SlabEditor&>(editor());
     EXPECT_EQ(slabs.getCurrentSlab(), 0);
     EXPECT_TRUE(frame.isPressed(kToolbarMain, kCmdSelectButton));
-    EXPECT_EQ(requests, std::vector<int>{-1});
+    EXPECT_EQ(dialog.requests, std::vector<int>{-1});
     const double first = project().getHouse()->getSlab(0)->getLevel();
 
-    level = "3000";
+    dialog.level = 3000;
     commands.run(2950);
-    EXPECT_EQ(requests.back(), 0);
+    EXPECT_EQ(dialog.requests.back(), 0);
     EXPECT_NE(project().getHouse()->getSlab(0)->getLevel(), first);
+    model_editor::installEditorDialogs(nullptr);
 }
 
 }  // namespace

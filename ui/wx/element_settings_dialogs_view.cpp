@@ -883,6 +883,16 @@ bool WxMediatorDialogs::editFloorThickness(double& thickness) {
     return true;
 }
 
+// The slab editor's floor tools ask the same "Установите толщину пола".
+bool WxEditorDialogs::askFloorThickness(double& thickness) {
+    WidthFloorDlg model;
+    model.thickness = static_cast<int>(thickness);
+    if (!runWidthFloorDialog(parent_, model))
+        return false;
+    thickness = model.thickness;
+    return true;
+}
+
 bool WxMediatorDialogs::editRoofBeamEnds(View2D::RoofBeamEndsRequest& request) {
     RoofBeamEndsDlg model;
     model.setEnds(request.startEnd, request.finishEnd);

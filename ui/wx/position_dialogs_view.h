@@ -36,6 +36,8 @@ public:
     bool canAskSlabParams() const override { return true; }
     bool canAskSlabFill() const override { return true; }
     bool canAskSlabZone() const override { return true; }
+    bool askFloorThickness(double& thickness) override;
+    bool canAskFloorThickness() const override { return true; }
     bool editTextLabel(View2D::Service::TextLabel& label, bool newLabel) override;
     bool askRoofPoint(double& x, double& y, double& height) override;
     bool askNewRoof(std::string& name, double& height) override;
