@@ -50,6 +50,15 @@ public:
         return false;
     }
 
+    // Which of the dialogs below the program shows: the commands that cannot
+    // do without one stay greyed otherwise.
+    enum class Dialog { TextLabel, NewRoof, RoofPoint, RoofOverhang, RoofShape, SurfaceParams, TrussFill };
+    virtual bool canAsk(Dialog dialog) const
+    {
+        (void)dialog;
+        return false;
+    }
+
     // ---- The roof editor's dialogs; each true on OK with the entered values.
     // "Положение точки крыши": "Координата x:", "Координата y:", "Высота:" (mm).
     virtual bool askRoofPoint(double& x, double& y, double& height)

@@ -39,6 +39,8 @@ bool houseHasRoofs()
     return house && house->getRoofsCount() > 0;
 }
 
+bool dialogShown(model_editor::EditorDialogs::Dialog dialog) { return model_editor::editorDialogs().canAsk(dialog); }
+
 bool hasActiveProfile(int kind)
 {
     logic_model::House* house = logic_model::currentHouse();
@@ -77,7 +79,7 @@ void registerRoofCommands(MainView& view)
             static_cast<model_editor::RoofEditor*>(manager->editorByIndex(2))
                 ->setCurrentRoof(roofs()->getRoofCount() - 1);
         update();
-    });
+    }, enabledWhen([] { return dialogShown(model_editor::EditorDialogs::Dialog::NewRoof); }));
     table.add({kCmdPreviousRoof, 2769}, [&view, update] {
         roofEditor(view)->selectPreviousRoof();
         update();
@@ -108,7 +110,7 @@ void registerRoofCommands(MainView& view)
         view.editor()->setTool(model_editor::kRoofShapeRectToolCode);
         view.frame().uncheckMainToolBar();
         update();
-    }, enabledWhen(roofRule));
+    }, enabledWhen([roofRule] { return roofRule() && dialogShown(model_editor::EditorDialogs::Dialog::RoofShape); }));
     table.add({kCmdRoofEdgesAutomatic}, [&view, update] {
         view.editor()->setTool(model_editor::kAutoRoofToolCode);
         update();
@@ -124,9 +126,11 @@ void registerRoofCommands(MainView& view)
         }
         roofEditor(view)->addOverhang();
     };
-    table.add({kCmdRoofOverhang}, overhang,
-              enabledWhen([&view] { return view.selectedCount(model_editor::kRoofEdgeKind) == 1; }));
-    table.add({2947}, overhang);
+    const auto overhangShown = [] { return dialogShown(model_editor::EditorDialogs::Dialog::RoofOverhang); };
+    table.add({kCmdRoofOverhang}, overhang, enabledWhen([&view, overhangShown] {
+                  return view.selectedCount(model_editor::kRoofEdgeKind) == 1 && overhangShown();
+              }));
+    table.add({2947}, overhang, enabledWhen(overhangShown));
 
     // The truss fills need a rafter profile; without one the library opens.
     struct Fill {
@@ -171,7 +175,10 @@ void registerRoofCommands(MainView& view)
     table.add({kCmdRoofSurfaceAngle, 2771}, [&view, update] {
         view.editor()->setTool(model_editor::kSurfaceSlopeToolCode);
         update();
-    }, enabledWhen([&view] { return view.selectedCount(model_editor::kRoofSurfaceKind) == 1; }));
+    }, enabledWhen([&view] {
+        return view.selectedCount(model_editor::kRoofSurfaceKind) == 1 &&
+               dialogShown(model_editor::EditorDialogs::Dialog::SurfaceParams);
+    }));
     table.add({kCmdRoofHeight, 2786}, [update] {
         if (roofs())
             roofs()->shiftActiveRoofHeight();
@@ -192,8 +199,10 @@ void registerRoofCommands(MainView& view)
     }, enabledWhen(roofRule));
 
     // Commands no menu item, button or key sends.
-    table.add({2686}, [&view] { roofEditor(view)->editRoofPoint(); },
-              enabledWhen([&view] { return view.selectedCount(model_editor::kRoofPointKind) > 0; }));
+    table.add({2686}, [&view] { roofEditor(view)->editRoofPoint(); }, enabledWhen([&view] {
+                  return view.selectedCount(model_editor::kRoofPointKind) > 0 &&
+                         dialogShown(model_editor::EditorDialogs::Dialog::RoofPoint);
+              }));
     table.add({2800}, [&view] {
         if (auto* roof = roofEditor(view))
             roof->removeAllRoofBeams();
