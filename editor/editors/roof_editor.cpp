@@ -164,8 +164,16 @@ void RoofEditor::update()
     logic_model::House* house = logic_model::currentHouse();
     if (m)
         m->annotations->reset();
+    getViewSet().clear();
     if (m && house && house->getActiveRoofIndex() >= 0 && house->getActiveRoofIndex() < house->getRoofsCount()) {
         currentRoof_ = house->getActiveRoofIndex();
+        // One slope mark per surface.
+        const logic_model::Roof* roof = house->getRoof(currentRoof_);
+        for (unsigned s = 0; s < roof->getSurfaceCount(); ++s) {
+            std::vector<Point3> outline;
+            roof->getSurfaceWorldOutline(static_cast<int>(s), outline);
+            m->annotations->addSlopeDirection(outline, getViewSet().dimensions);
+        }
         m->roof->makeRoofPlanViews(currentRoof_, getViews());
         double lowest = 0.0, highest = 0.0;
         m->roof->getRoofLevels(currentRoof_, lowest, highest);

@@ -43,6 +43,8 @@ TEST_F(RoofEditor, CaptionNamesTheRoofAndItsLowestLevel)
     editor().update();
     EXPECT_EQ(editor().getName(), "План крыши: Крыша, уровень: 3150");
     EXPECT_EQ(roofEditor().getCurrentRoof(), 0);
+    // A slope mark for every surface.
+    EXPECT_EQ(editor().getViewSet().dimensions.size(), roof().getSurfaceCount());
 }
 
 TEST_F(RoofEditor, HiddenFrameIsNeitherDrawnNorDeletedButBeamsAre)
