@@ -96,6 +96,15 @@ void offerLabel(const boost::shared_ptr<TextLabel>& label)
 
 bool canStore() { return dimensionStore() != nullptr; }
 
+boost::shared_ptr<Dimension> storedDimension(const Dimension* dimension)
+{
+    if (auto* store = dimensionStore())
+        for (const auto& stored : *store)
+            if (stored.get() == dimension)
+                return stored;
+    return {};
+}
+
 void addThreePointsDimension(const Point& first, const Point& second, const Point& third, int measuringMode)
 {
     logic_model::HouseUpdateGuard bracket;

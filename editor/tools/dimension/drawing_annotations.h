@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/shared_ptr.hpp>
+
 #include "geometry/values/point2d.h"
 #include "geometry/values/vector2d.h"
 
@@ -29,6 +31,11 @@ using LabelRefs = std::list<View2D::Service::TextLabel*>;
 
 // Whether new annotations would be kept now.
 bool canStore();
+// The current drawing's own pointer to the dimension; null when it is not
+// there (an undo or redo replaces the drawing's annotations with copies).
+// A tool that edits a dimension later holds it by this pointer, so the
+// object outlives such a change and the tool can tell it is gone.
+boost::shared_ptr<View2D::Service::Dimension> storedDimension(const View2D::Service::Dimension* dimension);
 
 void addThreePointsDimension(const math::geometry2D::Point& first, const math::geometry2D::Point& second,
                              const math::geometry2D::Point& third, int measuringMode);
