@@ -27,6 +27,7 @@
 #include "ui/wx/position_dialogs_view.h"
 #include "ui/wx/profile_library_dialog_view.h"
 #include "ui/wx/segment_dialog_view.h"
+#include "ui/wx/settings_dialogs_view.h"
 #include "ui/wx/status_bar_control.h"
 #include "ui/wx/gl_canvas.h"
 #include "ui/wx/view3d_window.h"
@@ -67,6 +68,9 @@ public:
     void showIn2D() override {
         if (app_.frame_ && app_.frame_->view().viewMode() != gui::kViewMode2D)
             app_.frame_->view().setViewMode(gui::kViewMode2D);
+    }
+    void showProjectProperties(gui::ProjectParamsDlg& dialog) override {
+        gui::runProjectParamsDialog(app_.frame_, dialog);
     }
 
 private:
@@ -214,25 +218,38 @@ void TarvelApp::leaveMainWindow() {
     frame_ = nullptr;
 }
 
-// A session manager or a test ends the program with SIGTERM. The signal
-// handler only sets a flag; the main loop then closes the window the
-// ordinary way, as a close that cannot be refused, so nothing is asked and
-// everything is torn down in order. (wx's own signal hook is not woken by
-// the GTK main loop.)
+// A session manager or a test ends the program with SIGTERM (SIGINT from a
+// terminal). The signal handler only sets a flag; the main loop's timer does
+// the rest, one step per tick: every open modal dialog ends as cancelled,
+// innermost first (its caller then goes on as after a Cancel), an open pop-up
+// menu closes, and only when the outermost loop runs again is the recovery
+// copy written and the window closed the ordinary way, as a close that
+// cannot be refused, so nothing is asked and everything is torn down in
+// order. Closing the frame under a nested loop would free what that loop
+// still uses. (wx's own signal hook is not woken by the GTK main loop.)
 void TarvelApp::watchForTermination() {
     std::signal(SIGTERM, requestTermination);
     std::signal(SIGINT, requestTermination);
     terminationPoll_.SetOwner(this);
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-        if (!terminationRequested)
-            return;
-        terminationPoll_.Stop();
-        if (wxWindow* top = GetTopWindow())
-            top->Close(true);
-        else
-            ExitMainLoop();
+        if (terminationRequested)
+            endOnTermination();
     }, terminationPoll_.GetId());
     terminationPoll_.Start(kTerminationPollMilliseconds);
+}
+
+void TarvelApp::endOnTermination() {
+    if (modalCounter_ && modalCounter_->cancelInnermost())
+        return;
+    if (gui::closeOpenPopupMenu() || !gui::inOutermostLoop())
+        return;
+    terminationPoll_.Stop();
+    if (session_)
+        session_->writeRecoveryCopy();
+    if (wxWindow* top = GetTopWindow())
+        top->Close(true);
+    else
+        ExitMainLoop();
 }
 
 int TarvelApp::OnExit() {

@@ -47,6 +47,8 @@ private:
     // The frame is about to go: nothing may reach its status bar any more.
     void leaveMainWindow();
     void watchForTermination();
+    // One step of the clean end after SIGTERM or SIGINT.
+    void endOnTermination();
     void showAbout();
     // The interactive 3D view over the canvas and its frame loop.
     void install3D();

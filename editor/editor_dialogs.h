@@ -7,8 +7,12 @@
 
 #include "geometry/skeleton/roof_edge.h"
 #include "geometry/values/point3d.h"
+#include "mediator2d/slab_mediator.h"
 #include "model/walls/opening_cut_params.h"
 
+namespace logic_model {
+class Stairs;
+}
 namespace View2D {
 namespace Service {
 class TextLabel;
@@ -16,6 +20,43 @@ class TextLabel;
 }  // namespace View2D
 
 namespace model_editor {
+
+// "Заполнение площади": the dialog shows its upper level as the lower level
+// plus the beam height; on OK params holds how the joists are laid.
+struct SlabFillRequest {
+    int beamHeight = 0;
+    int bottomLevel = 0;
+    View2D::SlabFillParams params;
+};
+
+// "Укажите зону видимости": the height range a slab plan shows, or whether it
+// follows the slab's joists and floors.
+// The slab parameters: index -1 for a new slab; on OK the level above the
+// frame's base and the name.
+struct SlabParamsRequest {
+    int slab = -1;
+    double level = 0.0;
+    std::string name;
+};
+
+// "Добавить столб" for a new column: the plan position relative to the
+// reference point and the plan's courses (0-based first, the one after the
+// range, their count); on OK the position, the base height and the height.
+struct ColumnRequest {
+    double x = 0.0;
+    double y = 0.0;
+    double firstCourse = 0.0;
+    double courseAfter = 0.0;
+    double courseCount = 0.0;
+    double baseHeight = 0.0;
+    double height = 0.0;
+};
+
+struct SlabZoneRequest {
+    double lower = 0.0;
+    double upper = 0.0;
+    bool automatic = true;
+};
 
 class EditorDialogs {
 public:
@@ -40,6 +81,41 @@ public:
     // Whether askOpeningCut shows a dialog at all: the commands that cannot
     // do without it stay greyed otherwise.
     virtual bool canAskOpeningCut() const { return false; }
+
+    // The slab dialogs: true on OK with the entered values.
+    virtual bool askSlabFill(SlabFillRequest& request)
+    {
+        (void)request;
+        return false;
+    }
+    virtual bool askSlabZone(SlabZoneRequest& request)
+    {
+        (void)request;
+        return false;
+    }
+    virtual bool askSlabParams(SlabParamsRequest& request)
+    {
+        (void)request;
+        return false;
+    }
+    virtual bool canAskSlabParams() const { return false; }
+    virtual bool canAskNewColumn() const { return false; }
+    virtual bool canAskStairs() const { return false; }
+    virtual bool askNewColumn(ColumnRequest& request)
+    {
+        (void)request;
+        return false;
+    }
+    // "Параметры лестницы": on OK the staircase holds the entered parameters
+    // and level its "Уровень лестницы".
+    virtual bool askStairs(logic_model::Stairs& stairs, int& level)
+    {
+        (void)stairs;
+        (void)level;
+        return false;
+    }
+    virtual bool canAskSlabFill() const { return false; }
+    virtual bool canAskSlabZone() const { return false; }
     // "Редактирование текста надписи" on the label itself: text, alignment,
     // font and colour. A new label first gets the dialog's default style.
     // True on OK with a non-empty text; false otherwise.

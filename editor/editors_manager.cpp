@@ -112,6 +112,8 @@ int EditorsManagerImpl::currentEditorKind() const { return current_ ? current_->
 
 void EditorsManagerImpl::updateCurrentEditor() { current_->update(); }
 
+void EditorsManagerImpl::rebuildCurrentEditorViews() { current_->rebuildViews(); }
+
 void EditorsManagerImpl::renderCurrentEditor() { current_->render(); }
 
 void EditorsManagerImpl::switchEditor(int index)

@@ -46,6 +46,7 @@ public:
 
     // View2D::EditorManagerServices
     void updateCurrentEditor() override;
+    void rebuildCurrentEditorViews() override;
     void renderCurrentEditor() override;
     void switchEditor(int index) override;
     void setCurrentRoof(int index) override;

@@ -6,6 +6,7 @@
 #include "editor/model_editor.h"
 #include "mediator2d/annotations_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
+#include "view2d/framework/batched_drawing.h"
 #include "view2d/framework/gl_api.h"
 
 namespace model_editor {
@@ -110,13 +111,21 @@ void ModelEditor::render()
         canvas_->gridView->render();
     }
 
+    // The element views are most of a frame: their lines and fills go out
+    // in a few batches, each under the projection it was gathered in.
     canvas_->applyWorldProjection();
-    for (const auto& view : views_)
-        renderIfShown(view, this);
+    {
+        View2D::BatchedDrawing batch;
+        for (const auto& view : views_)
+            renderIfShown(view, this);
+    }
 
     canvas_->applyScreenProjection();
-    for (const auto& view : segmentViews_)
-        renderIfShown(view, this);
+    {
+        View2D::BatchedDrawing batch;
+        for (const auto& view : segmentViews_)
+            renderIfShown(view, this);
+    }
 
     renderIfShown(toolView_, this);
     renderIfShown(canvas_->anchorView, this);

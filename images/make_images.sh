@@ -163,3 +163,29 @@ draw half_stairs.png "40,30 220,30 220,215 160,215 160,95 100,95 100,215 40,215"
 convert -size 16x16 xc:white -fill none -stroke '#808080' -draw "rectangle 0,0 15,15" \
     -stroke black -fill black -draw "rectangle 3,11 4,12 rectangle 7,11 8,12 rectangle 11,11 12,12" \
     -type TrueColor "PNG24:$out/glyph362.png"
+
+# Icons 258 to 263 of the label dialog's alignment toggles: text lines set
+# left, centred and right (258, 259, 260), then a text line at the bottom,
+# the middle and the top of a frame (261, 262, 263).
+lines() {
+    convert -size 20x20 xc:none -stroke black -strokewidth 2 -draw "$2" -type TrueColorAlpha "PNG32:$out/$1"
+}
+lines icon258.png "line 2,5 17,5 line 2,10 11,10 line 2,15 14,15"
+lines icon259.png "line 2,5 17,5 line 6,10 13,10 line 4,15 15,15"
+lines icon260.png "line 2,5 17,5 line 8,10 17,10 line 5,15 17,15"
+frame() {
+    convert -size 20x20 xc:none -fill none -stroke '#808080' -strokewidth 1 -draw "rectangle 1,1 18,18" \
+        -stroke black -strokewidth 2 -draw "line 4,$2 15,$2" -type TrueColorAlpha "PNG32:$out/$1"
+}
+frame icon261.png 15
+frame icon262.png 10
+frame icon263.png 4
+
+# The notch library's picture: a log in section with the course notch cut
+# into its top, the crossing section's width b and the log's height h, and
+# the machining depths P1 .. P6 the machine takes across the notch.
+draw dish_params.png "40,200 40,60 90,60 100,100 160,100 170,60 220,60 220,200" \
+    "$(ihdim 35 90 170 b -6) $(ivdim 238 60 200 h -16) \
+     line 100,100 100,140 line 160,100 160,140 line 90,60 90,150 line 170,60 170,150 \
+     text 96,158 'P1' text 150,158 'P2' text 84,176 'P3' text 162,176 'P4' \
+     text 104,90 'P5' text 136,90 'P6'"

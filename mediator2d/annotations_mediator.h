@@ -3,15 +3,18 @@
 // editors and report drawings. The guide segments the user adds are kept here
 // for the whole run of the program: every editor shows them, and neither an
 // editor switch nor a new project drops them.
+#include <functional>
 #include <list>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
 
 #include "geometry/values/point2d.h"
+#include "geometry/values/extent.h"
 #include "geometry/values/point3d.h"
 #include "view2d/annotations/guide_segment.h"
 #include "mediator2d/editor_view_set.h"
+#include "mediator2d/report_part.h"
 #include "view2d/framework/view.h"
 
 namespace View2D {
@@ -23,6 +26,25 @@ class TextLabel;
 class Axis;
 class LabelSynchro;
 }  // namespace Service
+
+// What the three-point and perpendicular dimension tools hand over: the two
+// measured points, the point the dimension line runs through and the
+// measuring rule (Service::ThreePointsValueMode).
+struct ThreePointsDimensionRecord {
+    math::geometry2D::Point first;
+    math::geometry2D::Point second;
+    math::geometry2D::Point third;
+    int rule = 0;
+};
+
+// What the angle tool hands over: a point of the first leg, the vertex, a
+// point of the second leg and the point the arc runs through.
+struct AngleDimensionRecord {
+    math::geometry2D::Point first;
+    math::geometry2D::Point vertex;
+    math::geometry2D::Point third;
+    math::geometry2D::Point arc;
+};
 
 // What the add-segment tool hands over: the segment's two points in the
 // drawing, what it stands for (Service::SegmentOrientation), whether it was
@@ -69,6 +91,11 @@ public:
     void addAxis(const boost::shared_ptr<Service::Axis>& axis, bool atFront, model_editor::EditorViewSet& set) const;
     void addSlabLevel(double level, double xFrom, double xTo, bool wallAbove, bool upper,
                       model_editor::EditorViewSet& set) const;
+    // The house's axes that reach the plan rectangle (the extent's height
+    // range is ignored), with their bubbles outside it and dimension chains
+    // between neighbouring straight axes; with edge dimensions also out to
+    // the rectangle's edges and over its whole width and height.
+    void addRoofAxes(math::Extent extent, bool withEdgeDimensions, model_editor::EditorViewSet& set) const;
     void addLabelSynchro(const boost::shared_ptr<Service::LabelSynchro>& synchro,
                          model_editor::EditorViewSet& set) const;
 
@@ -94,9 +121,58 @@ public:
     model_editor::ViewList makeSegmentViews() const;
     const SegmentList& getSegments() const { return segments_; }
 
+    // --- The user's own annotations of a drawing report. They are stored
+    // only while the report editor shows a drawing report (ReportPart gives
+    // its lists); anything made otherwise is discarded. Each stored change
+    // is one undo step of the reports.
+    // False, and the object left unstored, when no drawing takes it.
+    bool storeTextLabel(const boost::shared_ptr<Service::TextLabel>& label);
+    // Sets the dimension user-defined before it is stored.
+    bool storeDimension(const boost::shared_ptr<Service::Dimension>& dimension);
+    // The label dialog for a new label at the point (x, y); stored on OK.
+    void createTextLabel(const math::geometry3D::Point& at);
+    // A label with the outline's area in square metres at a point well inside
+    // it; stored on OK. A self-crossing outline gives nothing, silently.
+    void addAreaLabel(const std::vector<math::geometry2D::Point>& outline);
+    void addThreePointsDimension(const ThreePointsDimensionRecord& record);
+    void addAngleDimension(const AngleDimensionRecord& record);
+    // The points measured, then the direction point last: a chain of
+    // dimensions between neighbours along the side the direction point lies
+    // beyond (right or left: a vertical chain; above or below: horizontal).
+    // A direction point inside the points' box or in a corner sector, or
+    // fewer than two distinct positions, gives nothing.
+    void addDimensionChain(const std::vector<math::geometry2D::Point>& points);
+    // Erases each listed object from the drawing (the first entry that is
+    // that object). Only three-point and angle dimensions are erased.
+    void deleteTextLabels(const ReportPart::TextLabelList& labels);
+    void deleteDimensions(const ReportPart::DimensionList& dimensions);
+    // In any editor: moves three-point and angle dimensions (texts
+    // recomputed) and labels by v; other dimension kinds stay.
+    void moveDimensions(const ReportPart::DimensionList& dimensions, const math::geometry2D::Vector& v);
+    void moveTextLabels(const ReportPart::TextLabelList& labels, const math::geometry2D::Vector& v);
+    // The label dialog on the one selected text label of the current editor;
+    // on OK the label takes the edit and the editor rebuilds its views.
+    void editTextLabel();
+    // No two edges that are not neighbours cross.
+    static bool isSimpleOutline(const std::vector<math::geometry2D::Point>& outline);
+
     Logic2DMediatorImpl* const mediator;
 
 private:
+    // The straight axes of one direction met so far: how many, and the
+    // coordinates of the first and the last.
+    struct StraightRun {
+        int count = 0;
+        double first = 0.0;
+        double last = 0.0;
+    };
+    // The chains of one side of a roof plan: the first and last straight axes
+    // out to the edges low and high, the overall chain, and the bubbles'
+    // indices beyond them; at(c) is the chain's point at coordinate c.
+    void layChains(const StraightRun& run, double low, double high,
+                   const std::function<math::geometry2D::Point(double)>& at, bool upwards, bool withEdgeDimensions,
+                   const std::vector<boost::shared_ptr<Service::Axis>>& axes, model_editor::EditorViewSet& set) const;
+
     SegmentList segments_;
 };
 

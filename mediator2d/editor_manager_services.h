@@ -12,6 +12,9 @@ public:
 
     // Re-syncs the current editor's views with the model (rebuilds them).
     virtual void updateCurrentEditor() = 0;
+    // The current editor's views take the model's geometry anew, without a
+    // full update (the views and the selection stay).
+    virtual void rebuildCurrentEditorViews() {}
     // Draws the current editor again.
     virtual void renderCurrentEditor() = 0;
     // Editor indices: 0 floor, 1 wall, 2 roof, 4 slab, 5 basement, 6 report.

@@ -6,17 +6,62 @@
 #include <string>
 #include <vector>
 
+#include "geometry/values/point2d.h"
 #include "model/core/project_params.h"
 #include "model/walls/embrasure_contour.h"
 #include "model/walls/embrasure_placement.h"
 
 namespace logic_model {
 class Beam;
+class Profile;
 }
 
 namespace View2D {
 
+namespace Service {
+class TextLabel;
+}
+
 struct RoofBeamEndsRequest;
+
+// "Добавить столб" on an existing column: its plan position, the level of
+// its foot, its length and profile; on OK the values entered.
+struct ColumnDialogRequest {
+    math::geometry2D::Point position;
+    double level = 0.0;
+    double length = 0.0;
+    logic_model::Profile* profile = nullptr;
+};
+
+// "Параметры лестницы" on existing stairs: the thirteen parameters as whole
+// numbers, in the dialog's order, and the mirror flag; on OK the values
+// entered.
+struct StairsDialogRequest {
+    int firstPlanSize = 0;
+    int secondPlanSize = 0;
+    int height = 0;
+    int passageWidth = 0;
+    int type = 0;
+    int stepThickness = 0;
+    int goingAddition = 0;
+    int stepCount = 0;
+    int landingStep = 0;
+    int level = 0;
+    int railingSide = 0;
+    int railingHeight = 0;
+    int balusterStep = 0;
+    bool mirrored = false;
+};
+
+// "Редактирование текста надписи" on a label, which the dialog edits in place:
+// text, alignments, font, colour. For a new label the dialog first resets its
+// font ("Arial" 16, no style), colour (black) and alignments (2, 2), and on OK
+// places it at the point.
+struct TextLabelRequest {
+    Service::TextLabel* label = nullptr;
+    bool isNew = false;
+    math::geometry2D::Point at;
+};
 
 // What the opening dialog edits in place, and what it is told about the wall.
 struct EmbrasureDialogRequest {
@@ -94,6 +139,24 @@ public:
     }
     // "Торцы брусков" on the roof beams' ends; true when confirmed.
     virtual bool editRoofBeamEnds(RoofBeamEndsRequest& request)
+    {
+        (void)request;
+        return false;
+    }
+    // The column dialog on an existing column; true when confirmed.
+    virtual bool editColumn(ColumnDialogRequest& request)
+    {
+        (void)request;
+        return false;
+    }
+    // The stairs dialog on existing stairs; true when confirmed.
+    virtual bool editStairs(StairsDialogRequest& request)
+    {
+        (void)request;
+        return false;
+    }
+    // The label dialog; true when the user confirmed a label with text.
+    virtual bool editTextLabel(TextLabelRequest& request)
     {
         (void)request;
         return false;

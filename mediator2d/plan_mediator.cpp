@@ -4,6 +4,7 @@
 
 #include "geometry/values/numeric.h"
 #include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/part_table_rows.h"
 #include "mediator2d/roof_mediator.h"
 #include "mediator2d/slab_mediator.h"
 #include "mediator2d/walls_mediator.h"
@@ -21,10 +22,6 @@
 namespace View2D {
 
 namespace {
-
-// Rows of one table agree on sizes to a hundred-thousandth of a millimetre:
-// equal sections read from the library differ only by rounding noise.
-constexpr double kSizeTolerance = 0.00001;
 
 // The marks exist only while output is made: whatever way the output is left,
 // the logs show their lengths again.
@@ -67,23 +64,25 @@ void PlanMediator::runMarkPass(const std::function<void()>& output, const std::s
 {
     WaitGuard wait;
     ClearMarksOnExit clear{*this};
-    logic_model::House* house = logic_model::currentHouse();
     {
+        // The pass is one command to the user, so one undo step: the steps
+        // that bracket themselves nest in this one.
         logic_model::HouseUpdateGuard guard;
-        guard.house()->removeEmptyWalls();
+        logic_model::House* house = guard.house();
+        house->removeEmptyWalls();
+        recomputeDishes();
+        mediator->walls->markFlatCuts();
+        mediator->walls->markBeamEnds();
+        mediator->roof->numberTrusses();
+        if (markTemplate.empty())
+            applyMarkTemplate();
+        else
+            logic_model::expandMarkTemplate(markTemplate);
+        mediator->slab->updateBeamGroupMarks();
+        house->markRoofParts();
+        house->markColumns();
+        house->markSlabBeams();
     }
-    recomputeDishes();
-    mediator->walls->markFlatCuts();
-    mediator->walls->markBeamEnds();
-    mediator->roof->numberTrusses();
-    if (markTemplate.empty())
-        applyMarkTemplate();
-    else
-        logic_model::expandMarkTemplate(markTemplate);
-    mediator->slab->updateBeamGroupMarks();
-    house->markRoofParts();
-    house->markColumns();
-    house->markSlabBeams();
     if (output)
         output();
 }
@@ -100,28 +99,9 @@ void PlanMediator::invertHalfLogs()
 void PlanMediator::fillColumnsTable(std::list<ColumnTableRow>& rows) const
 {
     for (const logic_model::Column& column : logic_model::currentHouse()->getColumns()) {
-        const logic_model::BeamProfile* section = column.getBeamProfile();
-        ColumnTableRow row;
-        row.profileName = section->name;
-        row.rowHeight = section->getRowHeight();
-        row.width = section->getWidth();
-        row.round = section->round;
-        row.area = section->getArea();
-        row.length = column.getLength();
-        row.mark = column.getLabel();
-        row.count = 1;
-        bool matched = false;
-        for (ColumnTableRow& other : rows) {
-            if (math::isEqual(other.rowHeight, row.rowHeight, kSizeTolerance) &&
-                math::round(other.length, 0) == math::round(row.length, 0) && other.profileName == row.profileName &&
-                math::isEqual(other.width, row.width, kSizeTolerance) && other.mark == row.mark) {
-                ++other.count;
-                matched = true;
-                break;
-            }
-        }
-        if (!matched)
-            rows.push_back(row);
+        ColumnTableRow row = partTableRow<ColumnTableRow>(column);
+        row.round = column.getBeamProfile()->round;
+        countTableRow(rows, row);
     }
 }
 

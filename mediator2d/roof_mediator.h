@@ -7,14 +7,24 @@
 #include <vector>
 
 #include "geometry/values/point2d.h"
+#include "geometry/values/affine3d.h"
+#include "geometry/values/point3d.h"
 #include "geometry/values/vector2d.h"
+#include "mediator2d/editor_view_set.h"
 #include "view2d/framework/view.h"
 
 namespace logic_model {
 class BeamEnd;
 class CommonBeam;
+class EndaBeam;
+class RidgeBeam;
+class RoofEdge;
 class Truss;
 }  // namespace logic_model
+
+namespace logic_model {
+class Roof;
+}
 
 namespace View2D {
 
@@ -35,6 +45,32 @@ struct RoofBeamEndsRequest {
     int finishKind = 0;
     int finishCutType = 0;
     double finishAngle = 0.0;
+};
+
+// One row of a roof table: members of one profile, section, rounded length
+// and mark, counted.
+struct RoofBeamTableRow {
+    std::string profileName;
+    double rowHeight = 0.0;
+    double width = 0.0;
+    double length = 0.0;
+    double area = 0.0;
+    int count = 0;
+    std::string mark;
+};
+
+// What the truss-fill tools hand over: the edge the rows follow (perpendicular
+// and along), the pivot (along and radial), the surfaces filled, the step and
+// the offsets from the start and end (millimetres, degrees for radial), and
+// the plan points that place single trusses.
+struct TrussFillRequest {
+    int edge = -1;
+    math::geometry2D::Point pivot;
+    std::vector<int> surfaces;
+    double step = 0.0;
+    double offsetFromStart = 0.0;
+    double offsetFromEnd = 0.0;
+    std::vector<math::geometry2D::Point> points;
 };
 
 // Trusses of one length and shape, numbered from 1 in order of length.
@@ -63,6 +99,49 @@ public:
     // Asks for a whole-number offset and raises the active roof by it.
     void shiftActiveRoofHeight();
     void getRoofLevels(int index, double& lower, double& upper) const;
+
+    // --- Roof geometry (world points), one undo step each
+    // False when the roof refuses the contour.
+    bool addRoofContour(int index, const std::vector<math::geometry3D::Point>& contour);
+    void setRoofContour(int index, const std::vector<math::geometry3D::Point>& points,
+                        const std::vector<logic_model::RoofEdge>& edges);
+    void createAutoRoof(int index, const std::vector<math::geometry3D::Point>& contour, double angle);
+    // On the house's roof that is `roof`; the slope at the edge p-q.
+    void setSurfaceSlope(const logic_model::Roof* roof, const math::geometry3D::Point& p,
+                         const math::geometry3D::Point& q, double angle, int mode);
+    void addOverhang(int edge, double size);
+    math::geometry3D::Point getRoofPoint(int index, int point) const;
+    void setRoofPoint(int index, int point, const math::geometry3D::Point& world);
+    void deleteRoofPoints(int index, const std::vector<int>& points);
+    void deleteRoofEdges(int index, const std::vector<int>& edges);
+
+    // --- Roof members
+    // On the active roof: a valley beam per edge; ridge beams along the edges.
+    void addEndaBeams(const std::vector<int>& edges);
+    void addRidgeBeams(const std::vector<int>& edges);
+    // Fill, then number the trusses anew.
+    void fillTrussesPerpendicular(int index, const TrussFillRequest& request);
+    void fillTrussesAlong(int index, const TrussFillRequest& request);
+    void fillTrussesRadial(int index, const TrussFillRequest& request);
+    void removeAllBeams(int index);
+    void deleteEndaBeams(int index, const std::vector<logic_model::EndaBeam*>& beams);
+    void deleteRidgeBeams(int index, const std::vector<logic_model::RidgeBeam*>& beams);
+    // Points by number, trusses and beams move by the plan vector (u, v), the
+    // model vector (v, 0, u); nothing when every list is empty.
+    void moveSelection(int index, const std::vector<int>& points, const std::vector<logic_model::Truss*>& trusses,
+                       const std::vector<logic_model::EndaBeam*>& endaBeams,
+                       const std::vector<logic_model::RidgeBeam*>& ridgeBeams, const math::geometry2D::Vector& shift);
+    // The same, turned by the angle (degrees) about the plan centre.
+    void rotateSelection(int index, const std::vector<int>& points, const std::vector<logic_model::Truss*>& trusses,
+                         const std::vector<logic_model::EndaBeam*>& endaBeams,
+                         const std::vector<logic_model::RidgeBeam*>& ridgeBeams,
+                         const math::geometry2D::Point& centre, double angle);
+
+    // --- Roof tables: the roof's valley beams, the rafters of its trusses
+    // (each truss's in order) or its ridge beams counted into rows.
+    void fillEndaBeamsTable(int index, std::list<RoofBeamTableRow>& rows) const;
+    void fillTrussesTable(int index, std::list<RoofBeamTableRow>& rows) const;
+    void fillRidgeBeamsTable(int index, std::list<RoofBeamTableRow>& rows) const;
 
     // --- Trusses (nothing for an empty list)
     // Removes the trusses from their roof and renumbers the rest.
@@ -106,6 +185,21 @@ public:
     // The rafter scheme of a roof sheet: trusses, valley and ridge beams, each
     // with its placed mark.
     void makeRoofBeamsPlanViews(int index, model_editor::ViewList& views) const;
+    // A slope dimension over every surface of the roof, then the wall axes of
+    // the foundation-plan variant.
+    void addSurfaceOutlines(int index, model_editor::EditorViewSet& set) const;
+    // The roof outline of a sheet: its edges, and a slope dimension per
+    // surface (no axes).
+    void makeRoofOutlineViews(int index, model_editor::ViewList& views, model_editor::EditorViewSet& set) const;
+    // The walls and columns under the roof: the roof's height range, clipped
+    // to its plan box.
+    void makeRoofUnderlayViews(int index, model_editor::ViewList& views) const;
+    // The side drawing of a truss: its rafters with their lengths, its
+    // height, the ridge beams it meets in section and, under it, the axes it
+    // crosses with their chain and the walls on them in section. The set is
+    // emptied first; a truss without rafters gives nothing.
+    void makeTrussSheetViews(logic_model::Truss& truss, model_editor::ViewList& views,
+                             model_editor::EditorViewSet& set) const;
 
     // --- Numbering
     // Updates the trusses of every roof and names equal trusses (same length
@@ -121,6 +215,13 @@ public:
     Logic2DMediatorImpl* const mediator;
 
 private:
+    void addSlopeDimensions(const logic_model::Roof& roof,
+                            std::vector<boost::shared_ptr<Service::Dimension>>& dimensions) const;
+    void transformSelection(int index, const std::vector<int>& points, const std::vector<logic_model::Truss*>& trusses,
+                            const std::vector<logic_model::EndaBeam*>& endaBeams,
+                            const std::vector<logic_model::RidgeBeam*>& ridgeBeams,
+                            const math::geometry3D::Affine& m);
+
     std::list<TrussGroup> trussGroups;
 };
 

@@ -164,6 +164,15 @@ public:
     // --- Openings and columns along the wall editor's axis (dx along, dy up)
     void copyEmbrasuresAlongAxis(Point3 axisStart, Point3 axisEnd, const EmbrasureList& openings, double dx,
                                  double dy);
+    // --- Stairs of the floor plan
+    // The stairs dialog on the stairs of the first view when it is a stairs
+    // view; on OK the values are written, the stairs recomputed (one undo
+    // step) and the current editor updated.
+    void editStairs(const model_editor::ViewList& views);
+    // Every stairs view's stairs mirrored, in one undo step; other views are
+    // passed over.
+    void mirrorStairs(const model_editor::ViewList& views);
+
     void copyColumnsAlongAxis(Point3 axisStart, Point3 axisEnd, const std::list<logic_model::Column*>& columns,
                               double dx, double dy);
     void addEmbrasureOutline(Point3 axisStart, Point3 axisEnd, const std::vector<Point3>& outline,
@@ -212,6 +221,8 @@ public:
     void markFlatCuts();
     void markBeamEnds();
     std::list<NotchLogGroup>& getFlatCutGroups() { return flatCutGroups; }
+    // The inner flat cuts of the last beam-end pass, each with its logs.
+    std::list<logic_model::FlatCutGroup> getFlatCutBeamGroups() const { return flatCutBeamGroups; }
     // One beam end per mark, in mark order.
     void collectBeamEndRepresentatives(std::list<logic_model::BeamEnd*>& ends) const;
 

@@ -1,12 +1,16 @@
 // The views of everything standing on one house axis, seen from the front:
-// the columns on the axis line, then every wall of the axis with its
-// openings, its courses and their logs.
+// where the roofs cut the axis's plane, the columns on the axis line, then
+// every wall of the axis with its openings, its courses and their logs.
+#include <cmath>
+
 #include <boost/make_shared.hpp>
 
 #include "geometry/lines/lines2d.h"
+#include "geometry/polygons/polygon_intersection3d.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/walls_mediator.h"
 #include "model/core/house.h"
+#include "model/roof/roof.h"
 #include "model/walls/beams_row.h"
 #include "model/walls/column.h"
 #include "model/walls/embrasure.h"
@@ -17,12 +21,68 @@
 #include "view2d/elements/child_embrasure_front_view.h"
 #include "view2d/elements/column_in_wall_view.h"
 #include "view2d/elements/composite_wall_view.h"
+#include "view2d/elements/roof/roof_on_axis_view.h"
 
 namespace View2D {
 
 namespace {
 
 using math::geometry2D::Point;
+using Point3 = math::geometry3D::Point;
+using Vector3 = math::geometry3D::Vector;
+
+// The section plane reaches this far beyond each end of the axis and this
+// high: past any overhang and over any ridge.
+constexpr double kSectionOverhang = 3000.0;
+constexpr double kSectionHeight = 30000.0;
+// Unit directions closer than this per component are one straight run.
+constexpr double kStraightRun = 1e-7;
+
+bool sameDirection(Vector3 a, Vector3 b)
+{
+    a.normalize();
+    b.normalize();
+    return std::fabs(a.x - b.x) <= kStraightRun && std::fabs(a.y - b.y) <= kStraightRun &&
+           std::fabs(a.z - b.z) <= kStraightRun;
+}
+
+// The outline without the inner points that lie on a straight run: the
+// polygon operation wants every vertex to turn.
+std::vector<Point3> withoutStraightRuns(std::vector<Point3> outline)
+{
+    std::size_t i = 1;
+    while (outline.size() > 2 && i + 1 < outline.size()) {
+        if (sameDirection(outline[i] - outline[i - 1], outline[i + 1] - outline[i]))
+            outline.erase(outline.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
+    return outline;
+}
+
+// The lines where every roof's covering cuts the vertical plane of the axis
+// from A to B (model points).
+void appendRoofCuts(logic_model::House& house, const Point3& a, const Point3& b, model_editor::ViewList& views)
+{
+    Vector3 d = b - a;
+    d.normalize();
+    const Point3 low0 = a - d * kSectionOverhang;
+    const Point3 low1 = b + d * kSectionOverhang;
+    const std::vector<Point3> section{low0, low1, Point3(low1.x(), kSectionHeight, low1.z()),
+                                      Point3(low0.x(), kSectionHeight, low0.z())};
+    for (int r = 0; r < house.getRoofsCount(); ++r) {
+        const logic_model::Roof* roof = house.getRoof(r);
+        std::vector<std::vector<Point3>> outlines;
+        roof->getRaisedSurfaceOutlines(roof->getRafterProfileSize(), outlines);
+        for (const std::vector<Point3>& outline : outlines) {
+            std::vector<math::geometry3D::Segment> cuts;
+            if (math::geometry3D::intersectPlanarPolygons(section, withoutStraightRuns(outline), 3, cuts, false) <= 0)
+                continue;
+            for (const math::geometry3D::Segment& cut : cuts)
+                views.push_back(boost::make_shared<RoofOnAxisView>(cut.start, cut.end, a));
+        }
+    }
+}
 
 // The columns standing on the axis line, at their signed distance from the
 // axis start (negative behind it). Columns beside the line are not shown.
@@ -61,6 +121,7 @@ void WallsMediator::makeWallElevationViews(const logic_model::HouseAxis& axis, m
     logic_model::House* house = logic_model::currentHouse();
     if (!house)
         return;
+    appendRoofCuts(*house, axis.getStartPoint(), axis.getEndPoint(), views);
     const Point a = Logic2DMediatorImpl::toPlanPoint(axis.getStartPoint());
     const Point b = Logic2DMediatorImpl::toPlanPoint(axis.getEndPoint());
     appendColumnsOnAxis(*house, a, b, views);

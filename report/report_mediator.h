@@ -6,14 +6,20 @@
 // the drawing report made from an editor's views, the PDF and DXF exports and
 // printing. It keeps no state of its own; everything lives in the project.
 #include <list>
+#include <memory>
 #include <string>
 
 #include <boost/shared_ptr.hpp>
 
+#include "geometry/values/point3d.h"
+#include "mediator2d/editor_view_set.h"
 #include "mediator2d/report_part.h"
 #include "model/core/reports_collection.h"
 #include "report/report_base.h"
 #include "report/report_snap.h"
+#include "report/report_table.h"
+#include "report/report_snap_3d.h"
+#include "model/core/snap3d_params.h"
 #include "view2d/framework/view.h"
 #include "view2d/framework/view_host.h"
 
@@ -78,7 +84,89 @@ public:
     // chosen printer. False when cancelled or when a job did not go out.
     bool printReports();
 
+    // --- Building the generated reports (each maker adds its reports at the
+    // end of the collection through replaceEquivalentReport).
+    using SheetMaker = std::function<void()>;
+    // The makers in the order a rebuild runs them.
+    std::vector<SheetMaker> sheetMakers();
+    void buildAllReports() { buildAllReports(sheetMakers()); }
+    // Runs the makers, drops the old reports no maker replaced (cutting maps
+    // and reports made by hand stay), clears the notches and lays every
+    // report out; the last one stays current.
+    void buildAllReports(const std::vector<SheetMaker>& makers);
+    // Gives the new report (titled, with its parameter) its page settings and
+    // removes its predecessor, whose page settings and hand-placed
+    // annotations it takes over; true when that was the current report.
+    bool replaceEquivalentReport(logic_model::report::Report* report);
+    // A drawing of the views (captured as createDrawingReport does) with
+    // copies of the annotations of the set. Not yet in the collection.
+    logic_model::report::ReportSnap* makeDrawingSnap(const model_editor::ViewList& views,
+                                                     const model_editor::EditorViewSet& annotations,
+                                                     const std::string& title);
+    // The mark list of kind 1 walls, 2 slabs, 3 columns, 4 roofs from a grid
+    // of marks (padded to full rows), through the equivalence rule into the
+    // collection.
+    void makeLabelsSheet(int kind, logic_model::report::Table& marks);
+    // "30;abc,7.5x" gives 30, 0, 7.5: each piece's leading number, 0 for none.
+    static std::list<double> parseNumberList(const std::string& text);
+    bool isApplyingDefaultSheetSettings() const { return applyDefaultSheetSettings; }
+
+    // --- Cutting maps: replaces every cutting report with the maps of each
+    // ticked category, its mark list, the parts left out and the summary.
+    void buildCuttingMaps();
+
+    // --- The sheet makers, in the order a rebuild runs them; a maker whose
+    // report flag is off, or whose part of the model is empty, adds nothing.
+    void makeFloorPlanSheets();
+    void makeBasementPlanSheet();
+    void makeAnchorBoardPlanSheet();
+    void makeAxisWallSheets();
+    void makeSlabSheets();
+    void makeColumnSpecificationSheet();
+    void makeRowSpecificationSheets();
+    void makeRoofSheets();
+    void makeSummarySpecificationSheet();
+    void makeDishSpecificationSheet();
+    void makeBeamEndTypesSheet();
+    void makeFlatCutsSheet();
+    // The four standard views of the house, then the project's named views,
+    // through the installed 3D snapshot pass; none without one or when it
+    // cannot begin.
+    void makeSnap3DSheets();
+    // Needs the snapshot pass begun; null without a pass.
+    logic_model::report::ReportSnap3D* makeSnap3DReport(const View3D::Snap3DParams& params);
+
+    // --- Table wrappers: a fresh table filled by its builder (not titled,
+    // not added).
+    logic_model::report::ReportTable* buildSummarySpecificationTable();
+    logic_model::report::ReportTable* buildDishSpecificationTable();
+    logic_model::report::ReportTable* buildBeamEndTypesTable();
+    logic_model::report::ReportTable* buildSlabSpecificationTable(int slabIndex, logic_model::report::Table& marks);
+    // Null when there are no flat cuts.
+    logic_model::report::ReportTable* buildFlatCutsTable();
+    logic_model::report::ReportTable* buildRoofSpecificationTable(int roofIndex, logic_model::report::Table& marks);
+    logic_model::report::ReportTable* buildAxisSpecificationTable(const math::geometry3D::Point& start,
+                                                                  const math::geometry3D::Point& end,
+                                                                  logic_model::report::Table& marks);
+    // Also makes the column mark list when the columns have marks.
+    logic_model::report::ReportTable* buildColumnSpecificationTable();
+    // Courses first .. last - 1 over every axis of the house (the main
+    // view's row part-list command calls it too).
+    logic_model::report::ReportTable* buildRowSpecificationTable(int firstCourse, int lastCourse);
+
+    // The maker of a report: the report made, titled and with its parameter,
+    // goes through the equivalence rule into the collection.
+    void addGeneratedReport(logic_model::report::Report* report, const std::string& title,
+                            std::unique_ptr<logic_model::report::ReportParam> param);
+
 private:
+    // Hand-placed dimensions and text labels of the old drawing join the new
+    // one, moved back by the shift of its axis start.
+    void carryUserAnnotations(logic_model::report::ReportSnap& from, logic_model::report::ReportSnap& to,
+                              double shift);
+
+    bool applyDefaultSheetSettings = false;
+
     // The report editor's views of a drawing's annotations: dimensions (by
     // kind), text labels, axes, vertical scales, slab levels, then the chain
     // of the dimensioned axes.

@@ -10,12 +10,15 @@
 #include "model/core/programm.h"
 #include "model/core/project.h"
 #include "model/core/project_files.h"
+#include "model/core/update_guard.h"
+#include "model/core/house.h"
 #include "platform/file_dialogs.h"
 #include "platform/folders.h"
 #include "platform/log_line.h"
 #include "platform/notify_user.h"
 #include "ui/app_spawn.h"
 #include "ui/main_view_commands.h"
+#include "ui/project_params_dialog.h"
 
 #include <fstream>
 #include <system_error>
@@ -208,6 +211,23 @@ void AppSession::openProfileLibrary() {
     updateCurrentEditor();
 }
 
+void AppSession::editProjectProperties() {
+    logic_model::Project& project = logic_model::ProjectSingleton::Instance();
+    logic_model::ProjectParams working = project.getParams();
+    {
+        ProjectParamsDlg dialog(working);
+        host_->showProjectProperties(dialog);
+    }
+    {
+        logic_model::HouseUpdateGuard bracket;
+        project.setParams(working);
+        if (logic_model::House* house = bracket.house())
+            house->rebuildAxes();
+    }
+    rearmAutosave();
+    updateCurrentEditor();
+}
+
 void AppSession::startRemoteSupport() {
     const std::filesystem::path folder = platform::programFolder();
     const std::filesystem::path program = folder.empty() ? std::filesystem::path() : folder / kRemoteSupportProgram;
@@ -237,6 +257,7 @@ void AppSession::registerCommands(CommandTable& commands) {
     commands.add({2283}, [this] { saveProjectAs(); });
     commands.add({2898, 2897}, [this] { openProfileLibrary(); },
                  enabledWhen([] { return View2D::mediatorDialogsInstalled() != nullptr; }));
+    commands.add({2659, 2896}, [this] { editProjectProperties(); });
     commands.add({3032}, [this] { startRemoteSupport(); });
     commands.add({2229}, [this] { openHelp(); });
     // House-wide wall commands of the plan part; the plan shows the result.

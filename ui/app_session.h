@@ -12,6 +12,7 @@
 namespace gui {
 
 class CommandTable;
+class ProjectParamsDlg;
 
 // What the session needs of the main window. Every operation may do nothing.
 class ShellHost {
@@ -20,6 +21,8 @@ public:
     // Back to the 2D editors when the 3D view is shown.
     virtual void showIn2D() {}
     virtual void refillReportsPanel() {}
+    // Shows "Параметры проекта" modally on the model until the user closes it.
+    virtual void showProjectProperties(ProjectParamsDlg&) {}
 };
 
 class AppSession {
@@ -52,6 +55,11 @@ public:
     bool saveProject();
     bool saveProjectAs();
     void openProfileLibrary();
+    // "Свойства проекта": the dialog edits a working copy of the project's
+    // settings; on closing the copy becomes the settings and the axes are
+    // rebuilt in one update bracket, the autosave timer takes the program's
+    // period again and the current editor shows the result.
+    void editProjectProperties();
     void startRemoteSupport();
     void openHelp();
 

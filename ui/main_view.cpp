@@ -1,5 +1,7 @@
 #include "ui/main_view.h"
 
+#include "editor/editors/basement_editor.h"
+#include "editor/editors/plan_editor.h"
 #include "editor/editors/stand_in_editor.h"
 #include "editor/editors_manager.h"
 #include "editor/model_editor.h"
@@ -9,6 +11,8 @@
 #include "ui/main_frame_state.h"
 #include "ui/menu_paths.h"
 #include "ui/view3d_port.h"
+#include "model/core/project.h"
+#include "model/core/project_params.h"
 #include "platform/notify_user.h"
 #include "view2d/framework/view_kind.h"
 #include "view3d/mediator/logic3d_mediator.h"
@@ -297,6 +301,12 @@ void MainView::onLButtonDblClk(int x, int y, unsigned flags)
         commands_.run(kCmdWallEditor);
     else if (e->getKind() == kWallEditor && selecting && selectedCount(model_editor::kEmbrasureKind) == 1)
         commands_.run(kCmdEditOpeningParams);
+    else if (auto* basement = dynamic_cast<model_editor::BasementEditor*>(e);
+             basement && selecting && selectedCount(model_editor::kBandKind) > 0)
+        basement->editBandLedges();
+    else if (auto* plan = dynamic_cast<model_editor::FloorEditor*>(e); plan && selecting &&
+             selectedCount(model_editor::kAxisKind) > 0 && logic_model::getProjectParams().basic.markMode != 0)
+        plan->nameSelectedAxis();
     else if (e->getKind() == kRoofEditor && selecting && e->selectedViewKind() == model_editor::kRoofPointKind)
         commands_.run(2686);
     render();

@@ -60,6 +60,8 @@ public:
     // The interactive view and the run-time menu items the 3D mode takes
     // away; all may be null (the command then reports "Ошибка инициализации").
     void install3D(View3DPort* port, MenuPathManager* menus, MenuWindow* menuWindow);
+    // The installed interactive view; null without one.
+    View3DPort* view3D() const { return view3D_; }
 
     // The start-up's part: the editors are made by then; the plan editor
     // becomes current against the real window size.

@@ -65,7 +65,12 @@ std::vector<MenuItem> projectItems()
             item(kCmdSlabEditor, "Редактировать перекрытие\tF5"),
             item(kCmdRoofEditor, "Редактировать крышу\tF6"),
             item(kCmdView3D, "Просмотр модели в 3D\tF7"),
-            item(kCmdReportsPanel, "Менеджер отчетов\tF8")};
+            item(kCmdReportsPanel, "Менеджер отчетов\tF8"),
+            separator(),
+            item(kCmdCreateReports, "Создать отчеты\tF9"),
+            item(3009, "Оптимизация раскроя бревен"),
+            item(3026, "Выгрузка на станок"),
+            item(2979, "Создать 3D виды")};
 }
 
 std::vector<MenuItem> basementItems()
@@ -127,6 +132,27 @@ std::vector<MenuItem> wallItems()
             item(2390, "Изменить параметры проема")};
 }
 
+// Item 12, "Изменить уровень", is the submenu the slab toolbar's drop-down
+// button opens.
+std::vector<MenuItem> slabItems()
+{
+    return {item(kCmdAddSlab, "Добавить перекрытие\tCtrl+A"),
+            item(2428, "Предыдущее перекрытие\tCtrl+Left"),
+            item(2429, "Следующее перекрытие\tCtrl+Right"),
+            item(2432, "Удалить перекрытие\tCtrl+D"),
+            separator(),
+            item(kCmdAddSlabBeam, "Добавить балку перекрытия\tCtrl+L"),
+            item(kCmdSlabBeamsRect, "Балки по прямоугольной площади\tCtrl+R"),
+            item(kCmdSlabBeamsFree, "Балки по произвольной площади\tCtrl.+B"),
+            separator(),
+            item(kCmdFloorRect, "Пол прямоугольной формы\tCtrl+E"),
+            item(kCmdFloorFree, "Пол произвольной формы\tCtrl+I"),
+            separator(),
+            submenu("Изменить уровень", {item(2950, "Изменить уровень перекрытия"),
+                                         item(2694, "Изменить уровень выделенных балок"),
+                                         item(2722, "Изменить уровень выбранного пола")})};
+}
+
 // Items 5 and 8 are the submenus the roof toolbar's drop-down buttons open.
 std::vector<MenuItem> roofItems()
 {
@@ -167,6 +193,26 @@ std::vector<MenuItem> reportItems()
             separator(),
             submenu("Изменить", {item(2407, "Изменить текст"), item(2392, "Изменение высоты размеров"),
                                  item(2738, "Изменить положение текста")})};
+}
+
+// Items 0 and 1 are the submenus the 3D toolbar's drop-down buttons open.
+std::vector<MenuItem> model3DItems()
+{
+    return {
+        submenu("Объекты модели",
+                {item(2761, "Окружающая среда"), item(2749, "Фундамент"), item(2756, "Закладная доска"),
+                 item(2750, "Стены"), item(2751, "Столбы"), item(2752, "Окна и двери"),
+                 item(2753, "Балки перекрытий"), item(2754, "Напольные покрытия"), item(2892, "Лестницы"),
+                 item(2782, "Крыша"), item(2783, "Стропильные конструкции"), separator(),
+                 item(2758, "Показать все")}),
+        submenu("Режим камеры", {item(2983, "Свободное перемещение"), item(2984, "Облёт модели дома"), separator(),
+                                 item(3020, "Вид спереди"), item(3021, "Вид слева"), item(3022, "Вид сзади"),
+                                 item(3023, "Вид справа"), item(3024, "Вид сверху")}),
+        separator(),
+        item(2990, "Добавить 3D вид"),
+        separator(),
+        item(2868, "Сохранить вид в JPG"),
+        item(2866, "Сохранить модель в OBJ")};
 }
 
 std::vector<MenuItem> helpItems()
@@ -223,8 +269,10 @@ std::vector<MenuEntry> menuBar(int menuId)
     bar[4].items = basementItems();
     bar[5].items = planItems();
     bar[6].items = wallItems();
+    bar[7].items = slabItems();
     bar[8].items = roofItems();
     bar[10].items = reportItems();
+    bar[9].items = model3DItems();
     bar[11].items = helpItems();
     return bar;
 }

@@ -1,10 +1,14 @@
 #include "ui/plan_commands.h"
 
+#include "editor/editor_dialogs.h"
 #include "editor/editors/plan_editor.h"
 #include "editor/model_editor.h"
+#include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/walls_mediator.h"
 #include "ui/main_frame_ids.h"
 #include "ui/main_frame_state.h"
 #include "ui/main_view.h"
+#include "view2d/elements/child_embrasure_view.h"
 #include "view2d/framework/view_kind.h"
 
 namespace gui {
@@ -69,6 +73,63 @@ void registerPlanCommands(MainView& view)
     table.add({2369}, [&view] { view.editor()->deleteSelected(); }, enabledWhen([&view] {
                   return view.editor() && view.editor()->selectedViewKind() == model_editor::kWallKind;
               }));
+    // Columns and stairs cannot do without their dialogs.
+    struct DialogTool {
+        int commands[2];
+        unsigned tool;
+        bool (model_editor::EditorDialogs::*canAsk)() const;
+    };
+    const DialogTool dialogTools[] = {
+        {{2671, 2739}, model_editor::kAddColumnToolCode, &model_editor::EditorDialogs::canAskNewColumn},
+        {{2125, 2904}, model_editor::kAddStairsToolCode, &model_editor::EditorDialogs::canAskStairs},
+    };
+    for (const DialogTool& t : dialogTools) {
+        const unsigned tool = t.tool;
+        auto canAsk = [inPlanEditor, ask = t.canAsk] { return inPlanEditor() && (model_editor::editorDialogs().*ask)(); };
+        table.add({t.commands[0], t.commands[1]}, [&view, tool, canAsk] {
+            if (canAsk())
+                view.editor()->setTool(tool);
+        }, enabledWhen(canAsk));
+        view.addTool(kPlanEditor, static_cast<int>(tool));
+    }
+
+    // Commands no menu, button or key sends, kept for the message map's sake.
+    table.add({2479}, [&view] {
+        model_editor::ViewList openings;
+        view.editor()->getSelectedViews(model_editor::kEmbrasureKind, openings);
+        auto* opening = dynamic_cast<View2D::ChildEmbrasureView*>(openings.front().get());
+        if (View2D::Logic2DMediatorImpl* m = View2D::Logic2DMediatorImpl::Instance(); m && opening)
+            m->walls->editEmbrasure(opening->getEmbrasure());
+        view.editor()->update();
+    }, enabledWhen([&view] { return view.selectedCount(model_editor::kEmbrasureKind) == 1; }));
+    table.add({2544}, [&view] { view.editor()->setTool(model_editor::kCopyWallToolCode); },
+              enabledWhen([&view, inPlanEditor] { return inPlanEditor() && view.selectedCount(model_editor::kWallKind) > 0; }));
+    table.add({2706}, [&view] { view.editor()->setTool(model_editor::kCopyWallToolCode); },
+              enabledWhen([&view, inPlanEditor] {
+                  return inPlanEditor() && view.selectedCount(model_editor::kColumnKind) > 0;
+              }));
+    struct DeleteRule {
+        int command;
+        int kind;
+        bool single;  // the one selected view is of the kind
+    };
+    const DeleteRule deletes[] = {
+        {2055, model_editor::kEmbrasureKind, false}, {2010, model_editor::kBandKind, true},
+        {2707, model_editor::kColumnKind, true},     {2713, model_editor::kBasementPlateKind, true},
+        {2719, model_editor::kSlabBeamKind, true},   {2720, model_editor::kFloorKind, true},
+        {2737, model_editor::kBeamKind, false},
+    };
+    for (const DeleteRule& d : deletes) {
+        const int kind = d.kind;
+        const bool single = d.single;
+        table.add({d.command}, [&view] { view.editor()->deleteSelected(); }, enabledWhen([&view, kind, single] {
+                      if (!view.editor())
+                          return false;
+                      return single ? view.editor()->selectedViewKind() == kind : view.selectedCount(kind) > 0;
+                  }));
+    }
+    table.add({2995}, [] {}, enabledWhen([&view] { return view.selectedCount(model_editor::kEmbrasureKind) == 1; }));
+
     // Kept in the menu for the workshop's habit; they do nothing.
     table.add({2237, 2333}, [] {}, enabledWhen(inPlanEditor));
 }

@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "editor/model_editor.h"
+#include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/slab_mediator.h"
 #include "mediator2d/walls_mediator_support.h"
 #include "model/core/half_sections.h"
 #include "model/core/profile.h"
 #include "model/core/house.h"
 #include "model/core/profile_library.h"
-#include "model/core/slab.h"
 #include "model/core/update_guard.h"
 #include "model/walls/cover_beam.h"
 #include "model/walls/wall.h"
@@ -30,10 +31,19 @@ const char* const kAskCountedHeight =
     "Изменить зачетную высоту других профилей стен?";
 constexpr double kHeightTolerance = 0.00001;
 constexpr int kPlanEditorKind = 0;
+constexpr int kSlabEditorKind = 4;
 
 const logic_model::BeamProfile& wholeSection(const logic_model::Profile& profile)
 {
     return *profile.getBeamProfile(logic_model::Profile::kFullSection);
+}
+
+// The slab part gives the current editor's selected slab beams the profile,
+// in one undo step; nothing selected leaves none.
+void setProfileOfSelectedSlabBeams(logic_model::Profile* profile)
+{
+    if (View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance())
+        mediator->slab->setProfileOfSelectedBeams(profile);
 }
 
 std::string lineText(const logic_model::Profile& profile)
@@ -243,16 +253,20 @@ void ProfileLibraryDlg::makeActive()
 void ProfileLibraryDlg::applyToSelected(model_editor::ModelEditor* editor)
 {
     logic_model::Profile* profile = selectedProfile();
-    if (!profile || !editor || kind != logic_model::Profile::kWalls || editor->getKind() != kPlanEditorKind)
+    if (!profile || !editor)
         return;
-    model_editor::ViewList selected;
-    editor->getSelectedViews(model_editor::kWallKind, selected);
-    {
+    if (kind == logic_model::Profile::kWalls && editor->getKind() == kPlanEditorKind) {
+        model_editor::ViewList selected;
+        editor->getSelectedViews(model_editor::kWallKind, selected);
         logic_model::HouseUpdateGuard bracket;
         for (const auto& view : selected) {
             if (logic_model::Wall* wall = view ? View2D::mediator_support::wallOfView(*view) : nullptr)
                 wall->setProfile(profile);
         }
+    } else if (kind == logic_model::Profile::kFloorBeams && editor->getKind() == kSlabEditorKind) {
+        setProfileOfSelectedSlabBeams(profile);
+    } else {
+        return;
     }
     editor->rebuildViews();
 }
@@ -263,30 +277,19 @@ void ProfileLibraryDlg::applyActiveProfileToSelection(model_editor::ModelEditor*
     logic_model::Profile* active = library ? library->getActiveProfile(kind) : nullptr;
     if (!editor || !active)
         return;
-    model_editor::ViewList selected;
-    editor->getSelectedViews(kind == logic_model::Profile::kWalls ? model_editor::kWallKind : model_editor::kSlabBeamKind,
-                             selected);
-    // Nothing selected leaves no empty undo step behind.
-    if (selected.empty())
-        return;
     if (kind == logic_model::Profile::kWalls) {
+        model_editor::ViewList selected;
+        editor->getSelectedViews(model_editor::kWallKind, selected);
+        // Nothing selected leaves no empty undo step behind.
+        if (selected.empty())
+            return;
         logic_model::HouseUpdateGuard bracket;
         for (const auto& view : selected) {
             if (logic_model::Wall* wall = view ? View2D::mediator_support::wallOfView(*view) : nullptr)
                 wall->setProfile(active);
         }
     } else if (kind == logic_model::Profile::kFloorBeams) {
-        logic_model::HouseUpdateGuard bracket;
-        for (const auto& view : selected) {
-            // The view names its beam; the house's own object is the one changed.
-            const void* element = view ? view->getModelElement() : nullptr;
-            for (logic_model::Slab& slab : bracket.house()->getSlabs()) {
-                for (logic_model::CoverBeam& beam : slab.getCoverBeams()) {
-                    if (&beam == element)
-                        beam.setProfile(active);
-                }
-            }
-        }
+        setProfileOfSelectedSlabBeams(active);
     } else {
         return;
     }

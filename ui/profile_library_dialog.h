@@ -65,7 +65,9 @@ public:
     // "Сделать активным".
     void makeActive();
     // "Применить к выделенным": wall profiles go to the selected walls of a plan
-    // editor, then it rebuilds its views. Other kinds and editors: nothing.
+    // editor, slab-beam profiles to the selected slab beams of a slab editor
+    // (one undo step), then the editor rebuilds its views. Other kinds and
+    // editors: nothing.
     void applyToSelected(model_editor::ModelEditor* editor);
     // "Выделить профиль": the editor's views of walls or columns that use the
     // selected profile are highlighted; the caller redraws the window.

@@ -3,6 +3,8 @@
 # on a headless-made project of four walls: the property rows of
 # "Параметры профиля" from "Библиотека профилей", then "Редактировать
 # профиль бруса стен" on the selected wall in the library's choosing mode;
+# Ctrl+E on that wall: "Параметры проема", "Форма №2" 1000 from the wall's
+# start; its elevation (F4): "Изменить параметры торцов" on a log, "Скос";
 # saves, and the helper checks the saved file headless. Pictures go to the
 # output folder.
 # Usage: gui_element_dialogs_test.sh <tarvel executable> <fixture helper> <output folder>
@@ -27,7 +29,8 @@ pid=
 
 . "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
 
-rm -f "$project" "$out"/gui_profile_*.png "$out"/run-element-dialogs.log
+rm -f "$project" "$out"/gui_profile_*.png "$out"/gui_opening_*.png "$out"/gui_beam_ends_*.png \
+    "$out"/run-element-dialogs.log
 "$helper" make "$project" || fail "the helper made no project"
 
 "$program" "$project" >"$out/run-element-dialogs.log" 2>&1 &
@@ -73,14 +76,58 @@ wait_gone "Библиотека профилей" || fail "OK left the choosing 
 keys "$main" Escape
 shot "$main" "$out/gui_profile_plan.png"
 
+# Ctrl+E, a click on the first wall: "Параметры проема". "Форма №2", its
+# slope height (h1) 300, "Смещение:" 1000 from the wall's start, level 900.
+keys "$main" ctrl+e
+pick_first_wall
+opening=$(wait_window "Параметры проема" 10) || fail "Ctrl+E and a click on a wall opened no \"Параметры проема\""
+click_at "$opening" 133 310
+click_at "$opening" 440 312
+click_at "$opening" 380 370
+keys "$opening" ctrl+a
+type_text 300
+click_at "$opening" 203 86
+keys "$opening" ctrl+a
+type_text 1000
+click_at "$opening" 203 124
+keys "$opening" ctrl+a
+type_text 900
+keys "$opening" Tab
+shot "$opening" "$out/gui_opening_dialog.png"
+click_at "$opening" 547 608
+wait_gone "Параметры проема" || fail "OK left \"Параметры проема\" open"
+keys "$main" s
+shot "$main" "$out/gui_opening_plan.png"
+
+# The first wall's elevation (F4), a log of its second course picked:
+# "Порядовка стены" / "Изменить параметры торцов", the left end "Скос", OK.
+pick_first_wall
+keys "$main" F4
+click_at "$main" 800 505
+menu_item 491 555 187
+ends=$(wait_window "Параметры торцов" 10) || fail "\"Изменить параметры торцов\" opened no \"Параметры торцов\""
+click_at "$ends" 112 46
+click_at "$ends" 37 78
+shot "$ends" "$out/gui_beam_ends_dialog.png"
+click_at "$ends" 302 448
+wait_gone "Параметры торцов" || fail "OK left \"Параметры торцов\" open"
+shot "$main" "$out/gui_beam_ends_wall.png"
+
 keys "$main" ctrl+s
 sleep 1
 exit_program "$main"
 
-for picture in gui_profile_rows gui_profile_choosing gui_profile_plan; do
+for picture in gui_profile_rows gui_profile_choosing gui_profile_plan gui_opening_dialog gui_opening_plan \
+    gui_beam_ends_dialog gui_beam_ends_wall; do
     [ -s "$out/$picture.png" ] || fail "no $picture.png"
 done
-diff=$(picture_difference "$out/gui_profile_plan_before.png" "$out/gui_profile_plan.png")
-awk -v d="$diff" 'BEGIN { exit !(d > 0.0001) }' || fail "the plan looks as before the new profile ($diff)"
+# Each step shows a change: the plan after the new profile, after the new
+# opening; the dialogs unlike one another.
+for pair in "gui_profile_plan_before gui_profile_plan" "gui_profile_plan gui_opening_plan" \
+    "gui_opening_dialog gui_beam_ends_dialog" "gui_opening_plan gui_beam_ends_wall"; do
+    set -- $pair
+    diff=$(picture_difference "$out/$1.png" "$out/$2.png")
+    awk -v d="$diff" 'BEGIN { exit !(d > 0.0001) }' || fail "$2 looks as $1 ($diff)"
+done
 "$helper" check "$project" || fail "the saved project is not as the drive left it"
 echo "element dialogs: pictures and $project written"

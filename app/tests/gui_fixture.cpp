@@ -1,9 +1,13 @@
 // The project the element-dialog drive starts from, and the check of what it
 // saved. "make <file>": a house of four walls 6 × 9 m, courses 1 to 15, on
 // the active wall profile "Бревно" (Б), a second wall profile "Брус" (Бр)
-// and one window in the first wall. "check <file>": the saved project has
-// its first wall on "Брус", the others on "Бревно", and its window (exit 0);
-// else a message and exit 1.
+// and one window in the first wall. "editors <file>": the editors drive's
+// house, the same without the window, with a slab and a joist profile.
+// "check <file>": the saved project has its first wall on "Брус", the others
+// on "Бревно", its window and the drive's opening 1000 from the first wall's
+// start, and a log of that wall with a slant end (exit 0); else a message and
+// exit 1. "walls <file>": the file loads as a house of four walls.
+#include <cmath>
 #include <iostream>
 #include <string>
 
@@ -11,7 +15,11 @@
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
 #include "model/core/project.h"
+#include "model/core/slab.h"
 #include "model/core/update_guard.h"
+#include "model/walls/beam.h"
+#include "model/walls/beam_end.h"
+#include "model/walls/beams_row.h"
 #include "model/walls/embrasure.h"
 #include "model/walls/beam_profile.h"
 #include "model/walls/embrasure_contour.h"
@@ -58,6 +66,33 @@ int make(const std::string& path) {
     return project().save(path) ? 0 : 1;
 }
 
+// The editors drive's start: the same house without openings, a slab over
+// it showing the walls' height, an active joist profile, no bands or joists.
+int makeEditors(const std::string& path) {
+    project().newProject();
+    logic_model::House& house = *project().getHouse();
+    house.getProfileLibrary()->addProfile(logic_model::Profile());
+    logic_model::Profile joist;
+    joist.setKind(logic_model::Profile::kFloorBeams);
+    joist.setSection(logic_model::BeamProfile(100, 200, 200, 0, "Балка перекрытий", "БП"));
+    house.getProfileLibrary()->addProfile(joist);
+    using Point = math::geometry3D::Point;
+    const Point corners[] = {Point(0, 0, 0), Point(9000, 0, 0), Point(9000, 0, 6000), Point(0, 0, 6000)};
+    logic_model::HouseUpdateGuard guard;
+    for (int i = 0; i < 4; ++i)
+        house.createWall(corners[i], corners[(i + 1) % 4], 0, 14);
+    const int index = house.addSlab(2550, "Перекрытие");
+    logic_model::Slab* slab = house.getSlab(index);
+    if (!slab) {
+        std::cerr << "no slab\n";
+        return 1;
+    }
+    slab->setLevelMode(false);
+    slab->setLowerLevel(100);
+    slab->setUpperLevel(2600);
+    return project().save(path) ? 0 : 1;
+}
+
 int check(const std::string& path) {
     if (!project().load(path)) {
         std::cerr << "cannot load " << path << "\n";
@@ -76,8 +111,39 @@ int check(const std::string& path) {
         openings += wall->getEmbrasureCount();
         ++index;
     }
-    if (index != 4 || openings != 1) {
+    if (index != 4 || openings != 2) {
         std::cerr << index << " walls, " << openings << " openings\n";
+        return 1;
+    }
+    const logic_model::Wall& first = *walls.front();
+    bool atOffset = false;
+    for (const logic_model::Embrasure& opening : first.getEmbrasures())
+        atOffset = atOffset || std::fabs(opening.getOffset() - 1000.0) < 0.5;
+    if (!atOffset) {
+        std::cerr << "no opening 1000 from the first wall's start\n";
+        return 1;
+    }
+    bool slant = false;
+    for (const logic_model::BeamsRow& row : first.getRows())
+        for (const logic_model::Beam& log : row.getBeamsConst())
+            slant = slant || log.getStartEndKind() == logic_model::BeamEnd::kSlant ||
+                    log.getFinishEndKind() == logic_model::BeamEnd::kSlant;
+    if (!slant) {
+        std::cerr << "no log of the first wall has a slant end\n";
+        return 1;
+    }
+    return 0;
+}
+
+// A project that loads and holds the four walls of "make".
+int checkFourWalls(const std::string& path) {
+    if (!project().load(path)) {
+        std::cerr << "cannot load " << path << "\n";
+        return 1;
+    }
+    const int walls = project().getHouse()->getWallsCount();
+    if (walls != 4) {
+        std::cerr << walls << " walls, not 4\n";
         return 1;
     }
     return 0;
@@ -87,14 +153,18 @@ int check(const std::string& path) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::cerr << "usage: tarvel_gui_fixture make|check <file>\n";
+        std::cerr << "usage: tarvel_gui_fixture make|editors|check|walls <file>\n";
         return 2;
     }
     const std::string command = argv[1];
     if (command == "make")
         return make(argv[2]);
+    if (command == "editors")
+        return makeEditors(argv[2]);
     if (command == "check")
         return check(argv[2]);
+    if (command == "walls")
+        return checkFourWalls(argv[2]);
     std::cerr << "unknown command " << command << "\n";
     return 2;
 }

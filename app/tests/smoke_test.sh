@@ -14,6 +14,10 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 mkdir -p "$out"
+# A data folder of its own, fresh each run: the recovery copy that SIGTERM
+# leaves behind would otherwise greet the next start with its question.
+export XDG_DATA_HOME="$out/data"
+rm -rf "$XDG_DATA_HOME"
 log="$out/smoke.log"
 shot="$out/smoke-screenshot.png"
 rm -f "$shot"

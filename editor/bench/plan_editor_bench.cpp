@@ -24,8 +24,8 @@ namespace {
 
 using math::geometry2D::Point;
 
-constexpr int kWidth = 1200;
-constexpr int kHeight = 900;
+constexpr int kWidth = 1280;
+constexpr int kHeight = 1024;
 // Blocks of 6 x 6 m four-wall boxes, 15 courses each: 84 boxes make about
 // 5,000 logs.
 constexpr int kBoxesAcross = 12;

@@ -2,9 +2,12 @@
 
 #include <boost/make_shared.hpp>
 
+#include "editor/editor_dialogs.h"
 #include "editor/editor_frame.h"
 #include "editor/side_panel.h"
 #include "editor/tools/embrasure_tools.h"
+#include "editor/tools/marks/mark_tool.h"
+#include "editor/tools/plan_column_stairs_tools.h"
 #include "editor/tools/plan_add_wall_broken_line_tool.h"
 #include "editor/tools/plan_add_wall_line_tool.h"
 #include "editor/tools/plan_add_wall_rect_tool.h"
@@ -16,7 +19,12 @@
 #include "mediator2d/walls_mediator.h"
 #include "model/core/house.h"
 #include "model/core/profile_library.h"
+#include "geometry/values/numeric.h"
+#include "model/core/update_guard.h"
+#include "model/walls/house_axis.h"
+#include "platform/input_box.h"
 #include "platform/notify_user.h"
+#include "view2d/annotations/axis.h"
 #include "view2d/elements/child_embrasure_view.h"
 #include "view2d/elements/wall_view.h"
 
@@ -143,6 +151,28 @@ void FloorEditor::setTool(unsigned id)
         case kCopyEmbrasureToolCode:
             tool = boost::make_shared<CopyEmbrasureTool>(*this);
             break;
+        case kAddColumnToolCode:
+            // Without its dialog the tool could place nothing: the tool in hand stays.
+            if (!editorDialogs().canAskNewColumn()) {
+                replaceTool(nullptr);
+                return;
+            }
+            tool = boost::make_shared<AddColumnTool>(*this);
+            button = kButtonAddColumn;
+            break;
+        case kAddStairsToolCode:
+            if (!editorDialogs().canAskStairs()) {
+                replaceTool(nullptr);
+                return;
+            }
+            tool = boost::make_shared<AddStairsTool>(*this);
+            break;
+        case kColumnMarkToolCode:
+            // The labels the tool shows are the current part numbers.
+            if (logic_model::House* house = logic_model::currentHouse())
+                house->markColumns();
+            tool = boost::make_shared<MarkTool>(kColumnKind, *this);
+            break;
         default:
             ModelEditor::setTool(id);
             return;
@@ -248,6 +278,32 @@ void FloorEditor::copyEmbrasureAt(const math::geometry3D::Point& target)
     if (mediator() && opening)
         mediator()->walls->copyEmbrasure(target, opening->getEmbrasure(), math::geometry3D::Point(),
                                          math::geometry3D::Point(), true);
+    update();
+}
+
+void FloorEditor::nameSelectedAxis()
+{
+    ViewList axes;
+    getSelectedViews(kAxisKind, axes);
+    logic_model::House* house = logic_model::currentHouse();
+    if (axes.size() != 1 || !house)
+        return;
+    const auto* axis = static_cast<const View2D::Service::Axis*>(axes.front()->getModelElement());
+    std::string name;
+    if (!axis || !InputBox::ask("Введите значение метки", &name))
+        return;
+    const math::geometry2D::Point p = axis->getPosition();
+    const double angle = axis->getAngle();
+    const math::geometry2D::Point q(p.x + 100.0 * CosDeg(angle), p.y + 100.0 * SinDeg(angle));
+    const math::geometry3D::Point a = View2D::Logic2DMediatorImpl::toModelPoint(p);
+    const math::geometry3D::Point b = View2D::Logic2DMediatorImpl::toModelPoint(q);
+    {
+        logic_model::HouseUpdateGuard bracket;
+        for (logic_model::HouseAxis& houseAxis : house->getAxes())
+            if (houseAxis.holdsSegment(a, b))
+                houseAxis.nameWalls(name);
+    }
+    updateLabelSynchros();
     update();
 }
 

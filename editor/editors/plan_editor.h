@@ -20,6 +20,9 @@ enum PlanToolId : unsigned {
     kCopyWallToolCode = 16,
     kAddEmbrasureToolCode = 17,
     kCopyEmbrasureToolCode = 18,
+    kAddColumnToolCode = 19,
+    kAddStairsToolCode = 20,
+    kColumnMarkToolCode = 53,
 };
 
 // Commands whose editor-toolbar buttons show the wall tools.
@@ -28,6 +31,7 @@ enum PlanToolButton : int {
     kButtonAddWallRect = 2031,
     kButtonAddWallSequence = 2317,
     kButtonAddPlanEmbrasure = 2475,
+    kButtonAddColumn = 2739,
 };
 
 class FloorEditor : public ModelEditor {
@@ -78,6 +82,11 @@ public:
     // The one selected opening copied to the plan point (x, y, 0) after its
     // dialog; several selected are refused with a message and nothing else.
     void copyEmbrasureAt(const math::geometry3D::Point& target);
+
+    // With exactly one axis selected: asks "Введите значение метки" and names
+    // the walls of every house axis along it (one undo step), then update.
+    // Only meant while the project numbers its axes by hand.
+    void nameSelectedAxis();
 
     // "План дома c 1 по 15 ряд": the caption of a course range (Latin "c").
     static std::string captionOf(int firstRow, int lastRow);

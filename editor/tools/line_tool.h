@@ -26,6 +26,12 @@ public:
     const math::geometry2D::Point& getEnd() const { return end_; }
     int getState() const { return state_; }
 
+protected:
+    // For gestures that place the points themselves (the mark tool).
+    void setStart(const math::geometry2D::Point& p) { start_ = p; }
+    void setEnd(const math::geometry2D::Point& p) { end_ = p; }
+    void setState(int state) { state_ = state; }
+
 private:
     math::geometry2D::Point start_;
     math::geometry2D::Point end_;

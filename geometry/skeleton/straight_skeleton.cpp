@@ -65,6 +65,7 @@ void StraightSkeleton::run()
             break;
         settleAt(time);
     }
+    joinShortArcs();
 }
 
 void StraightSkeleton::initOutput()
@@ -233,8 +234,11 @@ void StraightSkeleton::addArc(const Point& p, const Point& q)
 {
     if (p != q)
         computedArcs.emplace_back(p, q);
-    if ((p - q).length() <= kMinArcLength)
+    if ((p - q).length() <= kMinArcLength) {
+        if (p != q)
+            shortArcs.emplace_back(p, q);
         return;
+    }
     const int i = findPoint(p);
     const int j = findPoint(q);
     // Both ends can merge into one node although they lie apart; such an arc
@@ -263,6 +267,60 @@ int StraightSkeleton::findPoint(const Point& p)
     }
     points.push_back(p);
     return static_cast<int>(points.size() - 1);
+}
+
+// The stored point an arc end became: the nearest one within reach of the
+// merging (stored points move as later ends merge into them).
+int StraightSkeleton::nearestPoint(const Point& p) const
+{
+    int nearest = -1;
+    double best = 2.0 * kMergeRadius;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const double d = (points[k] - p).length();
+        if (d < best) {
+            best = d;
+            nearest = static_cast<int>(k);
+        }
+    }
+    return nearest;
+}
+
+// A short arc left out would leave the nodes at its ends unconnected (a
+// ridge of 10 mm between two hips splits the roof's graph in two): the ends
+// become one node instead, at their midpoint. A contour corner stays where
+// it is and takes the node in; two corners are a short side of the outline.
+void StraightSkeleton::joinShortArcs()
+{
+    const int n = static_cast<int>(contour.size());
+    for (const std::pair<Point, Point>& arc : shortArcs) {
+        const int i = nearestPoint(arc.first);
+        const int j = nearestPoint(arc.second);
+        if (i < 0 || j < 0 || i == j || (i < n && j < n))
+            continue;
+        const int keep = std::min(i, j);
+        const int drop = std::max(i, j);
+        if (keep >= n)
+            points[keep] = midpoint(points[keep], points[drop]);
+        joinPoints(keep, drop);
+    }
+}
+
+// Arcs of drop go to keep (loops and repeats vanish), drop leaves the points.
+void StraightSkeleton::joinPoints(int keep, int drop)
+{
+    const auto renumber = [keep, drop](int k) { return k == drop ? keep : (k > drop ? k - 1 : k); };
+    std::vector<std::pair<int, int>> joined;
+    joined.reserve(arcs.size());
+    for (const std::pair<int, int>& arc : arcs) {
+        const std::pair<int, int> a(renumber(arc.first), renumber(arc.second));
+        const bool repeat = std::any_of(joined.begin(), joined.end(), [&a](const std::pair<int, int>& b) {
+            return (a.first == b.first && a.second == b.second) || (a.first == b.second && a.second == b.first);
+        });
+        if (a.first != a.second && !repeat)
+            joined.push_back(a);
+    }
+    arcs = std::move(joined);
+    points.erase(points.begin() + drop);
 }
 
 }  // namespace geometry2D

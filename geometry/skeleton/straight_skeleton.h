@@ -72,7 +72,8 @@ public:
 
     // Nodes nearer than this merge into one point.
     static constexpr double kMergeRadius = 10.0;
-    // Arcs this long or shorter are not added.
+    // Arcs this long or shorter are not added: their ends become one node at
+    // their midpoint, so the graph stays in one piece.
     static constexpr double kMinArcLength = 10.0;
     // Degrees; sides nearer to parallel than this count as parallel.
     static constexpr double kAngleTolerance = 0.00001;
@@ -136,10 +137,15 @@ private:
 
     void addArc(const Point& p, const Point& q);
     int findPoint(const Point& p);
+    int nearestPoint(const Point& p) const;
+    void joinShortArcs();
+    void joinPoints(int keep, int drop);
 
     std::vector<Point> points;
     std::vector<std::pair<int, int>> arcs;
     std::vector<std::pair<Point, Point>> computedArcs;
+    // The arcs addArc left out for being short, joined when the run ends.
+    std::vector<std::pair<Point, Point>> shortArcs;
     std::vector<Point> contour;
     // Every vertex ever made, live or processed; rings link them by index.
     std::vector<Vertex> activeVertices;

@@ -54,6 +54,7 @@ public:
             onUpdate();
     }
     void renderCurrentEditor() override { calls.push_back("render"); }
+    void rebuildCurrentEditorViews() override { calls.push_back("rebuild"); }
     void switchEditor(int index) override { calls.push_back("switch " + std::to_string(index)); }
     void setCurrentRoof(int index) override { calls.push_back("roof " + std::to_string(index)); }
     void refreshAxisWalls() override
@@ -129,6 +130,29 @@ public:
         return onFloorThickness ? onFloorThickness(thickness) : false;
     }
 
+    bool editTextLabel(View2D::TextLabelRequest& request) override
+    {
+        textLabelRequests.push_back(request);
+        return onTextLabel ? onTextLabel(request) : false;
+    }
+
+    bool editColumn(View2D::ColumnDialogRequest& request) override
+    {
+        columnRequests.push_back(request);
+        return onColumn ? onColumn(request) : false;
+    }
+    bool editStairs(View2D::StairsDialogRequest& request) override
+    {
+        stairsRequests.push_back(request);
+        return onStairs ? onStairs(request) : false;
+    }
+
+    std::vector<View2D::ColumnDialogRequest> columnRequests;
+    std::function<bool(View2D::ColumnDialogRequest&)> onColumn;
+    std::vector<View2D::StairsDialogRequest> stairsRequests;
+    std::function<bool(View2D::StairsDialogRequest&)> onStairs;
+    std::vector<View2D::TextLabelRequest> textLabelRequests;
+    std::function<bool(View2D::TextLabelRequest&)> onTextLabel;
     std::vector<View2D::BandLedgesRequest> bandLedgeRequests;
     std::vector<View2D::BeamLevelRequest> beamLevelRequests;
     std::vector<double> floorThicknesses;

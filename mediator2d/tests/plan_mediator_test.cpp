@@ -129,5 +129,17 @@ TEST_F(PlanPart, MarkPassMarksForTheOutputOnlyAndClosesTheWait)
     EXPECT_EQ(platform::waitNesting(), 0);
 }
 
+TEST_F(PlanPart, MarkPassIsOneUndoStep)
+{
+    addWallProfile();
+    drawWall(Point(0, 0, 0), Point(0, 0, 3000), 0);
+    drawWall(Point(3000, 0, 0), Point(3000, 0, 3000), 0);
+    mediator().clearHistory();
+    plan().runMarkPass([] {});
+    ASSERT_TRUE(mediator().canUndo());
+    mediator().undo();
+    EXPECT_FALSE(mediator().canUndo());
+}
+
 }  // namespace
 }  // namespace mediator_test

@@ -6,6 +6,7 @@
 #include <boost/make_shared.hpp>
 
 #include "mediator_test_support.h"
+#include "geometry/skeleton/roof_edge.h"
 #include "model/roof/ridge_beam.h"
 #include "model/roof/roof.h"
 #include "model/roof/truss.h"
@@ -14,7 +15,15 @@
 #include "model/walls/beam_end.h"
 #include "model/walls/beam_end_kinds.h"
 #include "platform/headless_ui.h"
+#include "model/roof/tests/roof_fill_test_support.h"
+#include "model/walls/wall.h"
+#include "view2d/annotations/axis.h"
+#include "view2d/annotations/text_label.h"
+#include "view2d/annotations/three_points_dimension.h"
+#include "view2d/elements/beam_side_view.h"
+#include "view2d/elements/roof/roof_beam_view.h"
 #include "view2d/elements/roof/ridge_beam_view.h"
+#include "view2d/elements/wall_side_view.h"
 #include "view2d/elements/roof/truss_up_view.h"
 #include "view2d/framework/view_kind.h"
 
@@ -373,6 +382,249 @@ TEST_F(RoofPart, AxisCrossingsByDistanceWithHouseAxisIndices)
     for (int i = 0; i < 3; ++i) {
         ASSERT_LT(axes[i], static_cast<int>(all.size()));
         EXPECT_NEAR(all[axes[i]]->getStartPoint().z(), xs[i], 1e-6);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A square roof of four points at the base height, edged round.
+void makeSquare(View2D::RoofMediator& roofs, int index, double side)
+{
+    roofs.setRoofContour(index, {Point(0, 0, 0), Point(side, 0, 0), Point(side, 0, side), Point(0, 0, side)},
+                         {logic_model::RoofEdge(0, 1), logic_model::RoofEdge(1, 2), logic_model::RoofEdge(2, 3),
+                          logic_model::RoofEdge(3, 0)});
+}
+
+TEST_F(RoofPart, SelectionMovesByThePlanVectorAsModelVector)
+{
+    Roof* roof = addRoof();
+    makeSquare(roofs(), 0, 4000);
+    ASSERT_EQ(roof->getPointCount(), 4);
+    Truss* truss = addTruss(roof, {Point(0, 1000, 0), Point(4000, 1000, 0)});
+    logic_model::RidgeBeam* ridge = addRidge(roof, Point(0, 2000, 0), Point(4000, 2000, 0));
+    // Members keep their points in the roof's coordinates (z up).
+    auto world = [roof](const Point& p) { return roof->roofToWorld(p); };
+    const Point point0 = roof->getWorldPoint(0);
+    // A truss stands in its own frame; its rafters are made anew after a move.
+    auto trussStartInWorld = [&] { return world(truss->localTransform().apply(Point())); };
+    const Point trussStart = trussStartInWorld();
+    const Point ridgeMid = world(ridge->getStartPoint() + (ridge->getEndPoint() - ridge->getStartPoint()) / 2.0);
+    mediator().clearHistory();
+
+    roofs().moveSelection(0, {}, {}, {}, {}, math::geometry2D::Vector(100, 50));
+    EXPECT_FALSE(mediator().canUndo());
+    roofs().moveSelection(0, {0, 1, 2, 3}, {truss}, {}, {ridge}, math::geometry2D::Vector(100, 50));
+    const V3 expected(50, 0, 100);
+    EXPECT_EQ(roof->getWorldPoint(0), point0 + expected);
+    EXPECT_EQ(trussStartInWorld(), trussStart + expected);
+    EXPECT_EQ(world(ridge->getStartPoint() + (ridge->getEndPoint() - ridge->getStartPoint()) / 2.0),
+              ridgeMid + expected);
+    ASSERT_TRUE(mediator().canUndo());
+    mediator().undo();
+    EXPECT_FALSE(mediator().canUndo());
+}
+
+TEST_F(RoofPart, RidgeTableCountsBeamsOfOneRoundedLength)
+{
+    struct Case {
+        double a, b;
+        std::size_t rows;
+    };
+    for (const Case& c : {Case{2999.6, 3000.4, 1u}, Case{3000.4, 3000.6, 2u}}) {
+        project().newProject();
+        Roof* roof = addRoof();
+        addRidge(roof, Point(0, 0, 0), Point(c.a, 0, 0));
+        addRidge(roof, Point(0, 1000, 0), Point(c.b, 1000, 0));
+        std::list<View2D::RoofBeamTableRow> rows;
+        roofs().fillRidgeBeamsTable(0, rows);
+        ASSERT_EQ(rows.size(), c.rows);
+        EXPECT_EQ(rows.front().count, c.rows == 1 ? 2 : 1);
+        EXPECT_EQ(rows.front().profileName, "Брус");
+        roofs().fillRidgeBeamsTable(5, rows);
+        EXPECT_EQ(rows.size(), c.rows);
+    }
+}
+
+TEST_F(RoofPart, PointsAreDeletedFromTheHighestNumber)
+{
+    Roof* roof = addRoof();
+    makeSquare(roofs(), 0, 4000);
+    const Point last = roof->getWorldPoint(3);
+    roofs().deleteRoofPoints(0, {0, 1});
+    ASSERT_EQ(roof->getPointCount(), 2);
+    EXPECT_EQ(roof->getWorldPoint(1), last);
+}
+
+}  // namespace
+
+namespace {
+
+using View2D::Service::ThreePointsDimension;
+
+std::vector<const ThreePointsDimension*> threePointDimensions(const model_editor::EditorViewSet& set)
+{
+    std::vector<const ThreePointsDimension*> found;
+    for (const auto& d : set.dimensions)
+        if (auto* three = dynamic_cast<const ThreePointsDimension*>(d.get()))
+            found.push_back(three);
+    return found;
+}
+
+TEST_F(RoofPart, SurfaceOutlinesAddSlopesAndAxesOutlineViewsEdgesAndSlopes)
+{
+    addWallProfile();
+    drawWall(Point(0, 0, 0), Point(0, 0, 6000));
+    drawWall(Point(6000, 0, 0), Point(6000, 0, 6000));
+    Roof* roof = addRoof();
+    roof_fill_test::makeGable(*roof, 6000, 3000, 30, 3000);
+    ASSERT_GT(roof->getSurfaceCount(), 0u);
+
+    model_editor::EditorViewSet set;
+    roofs().addSurfaceOutlines(0, set);
+    std::size_t slopes = 0;
+    for (const auto& d : set.dimensions)
+        slopes += d->getKind() == View2D::Service::kSlopeDirectionDimension ? 1 : 0;
+    EXPECT_EQ(slopes, roof->getSurfaceCount());
+    EXPECT_FALSE(set.axes.empty() && set.dimensionAxes.empty());
+
+    model_editor::ViewList views;
+    set.clear();
+    roofs().makeRoofOutlineViews(0, views, set);
+    EXPECT_EQ(views.size(), static_cast<std::size_t>(roof->getEdgeCount()));
+    EXPECT_EQ(set.dimensions.size(), roof->getSurfaceCount());
+    EXPECT_TRUE(set.axes.empty() && set.dimensionAxes.empty());
+
+    set.clear();
+    roofs().addSurfaceOutlines(3, set);
+    EXPECT_TRUE(set.dimensions.empty());
+}
+
+TEST_F(RoofPart, TrussSheetWithoutAxesShowsRaftersHeightRidgeAndOverall)
+{
+    Roof* roof = addRoof();
+    Truss* truss = addTruss(roof, {Point(0, 0, 0), Point(3000, 0, 1700), Point(6000, 0, 0)});
+    addRidge(roof, Point(3000, -1000, 1700), Point(3000, 1000, 1700));
+    roofs().numberTrusses();
+    const std::size_t rafters = truss->getBeams().size();
+    ASSERT_EQ(rafters, 2u);
+
+    model_editor::ViewList views;
+    model_editor::EditorViewSet set;
+    set.textLabels.push_back(boost::make_shared<View2D::Service::TextLabel>(false));
+    roofs().makeTrussSheetViews(*truss, views, set);
+    EXPECT_TRUE(set.textLabels.empty());
+    EXPECT_TRUE(set.dimensionAxes.empty());
+    std::size_t rafterViews = 0, sections = 0;
+    for (const auto& view : views) {
+        rafterViews += dynamic_cast<const View2D::RoofBeamView*>(view.get()) ? 1 : 0;
+        sections += dynamic_cast<const View2D::BeamSideView*>(view.get()) ? 1 : 0;
+    }
+    EXPECT_EQ(rafterViews, rafters);
+    EXPECT_EQ(sections, truss->getRidgeCrossings().size());
+
+    const auto dims = threePointDimensions(set);
+    ASSERT_EQ(dims.size(), rafters + 2);
+    for (std::size_t i = 0; i < rafters; ++i) {
+        EXPECT_EQ(dims[i]->getValueMode(), View2D::Service::kAlignedValue);
+        EXPECT_EQ(dims[i]->getMode(), 1);
+    }
+    const math::Extent extent = truss->getExtent();
+    EXPECT_EQ(dims[rafters]->getFirstPoint().x, -300.0);
+    EXPECT_EQ(dims[rafters]->getMode(), 1);
+    const auto* overall = dims.back();
+    EXPECT_EQ(overall->getMode(), 2);
+    EXPECT_EQ(overall->getFirstPoint(), math::geometry2D::Point(extent.left, std::min(extent.bottom, extent.top) - 500));
+    EXPECT_EQ(overall->getSecondPoint().x, extent.right);
+
+    // A truss without rafters draws nothing.
+    Truss empty;
+    views.clear();
+    roofs().makeTrussSheetViews(empty, views, set);
+    EXPECT_TRUE(views.empty());
+    EXPECT_TRUE(set.dimensions.empty());
+}
+
+TEST_F(RoofPart, TrussSheetCrossingAxesShowsBubblesChainAndWalls)
+{
+    addWallProfile();
+    for (double x : {0.0, 3000.0, 6000.0})
+        drawWall(Point(0, 0, x), Point(9000, 0, x));
+    Roof* roof = addRoof();
+    // Over the house, plan y 4000, from plan x -1000 to 7000, in roof
+    // coordinates (model x along roof y).
+    Truss* truss = addTruss(roof, {Point(-1000, 4000, 3000), Point(3000, 4000, 5000), Point(7000, 4000, 3000)});
+    roofs().numberTrusses();
+    const std::vector<double> positions = truss->getAxisCrossings();
+    ASSERT_EQ(positions.size(), 3u);
+
+    model_editor::ViewList views;
+    model_editor::EditorViewSet set;
+    roofs().makeTrussSheetViews(*truss, views, set);
+    ASSERT_EQ(set.dimensionAxes.size(), 3u);
+    const math::Extent extent = truss->getExtent();
+    const double bottom = std::min(extent.bottom, extent.top);
+    std::size_t i = 0;
+    for (const auto& axis : set.dimensionAxes) {
+        EXPECT_EQ(axis->getPosition().y, bottom - 1100);
+        EXPECT_FALSE(axis->getName().empty());
+        ++i;
+    }
+    std::size_t walls = 0;
+    for (const auto& view : views)
+        walls += dynamic_cast<const View2D::WallSideView*>(view.get()) ? 1 : 0;
+    EXPECT_EQ(walls, 3u);
+    std::size_t chain = 0;
+    for (const auto* d : threePointDimensions(set))
+        chain += d->getFirstPoint().y == bottom - 500 && d->getMode() == 1 ? 1 : 0;
+    EXPECT_EQ(chain, 4u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoofPart, UnderlayShowsTheWallsWithinTheRoofsHeightRange)
+{
+    addWallProfile();
+    drawWall(Point(0, 0, 0), Point(0, 0, 6000));
+    drawWall(Point(20000, 0, 0), Point(20000, 0, 6000));  // outside the roof's plan
+    Roof* roof = addRoof();
+    roof_fill_test::makeGable(*roof, 6000, 3000, 30, 3000);
+    model_editor::ViewList views;
+    roofs().makeRoofUnderlayViews(0, views);
+    ASSERT_FALSE(views.empty());
+    std::size_t walls = 0;
+    for (const auto& view : views)
+        walls += view->getKind() == model_editor::kWallKind ? 1 : 0;
+    EXPECT_EQ(walls, 1u);
+    const std::size_t shown = views.size();
+    roofs().makeRoofUnderlayViews(4, views);
+    EXPECT_EQ(views.size(), shown);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoofPart, RafterTableCountsRaftersOfOneRoundedLength)
+{
+    struct Case {
+        double a, b;
+        std::size_t rows;
+    };
+    // Rafters come to whole millimetres; the rounding rule itself is the
+    // ridge table's test.
+    for (const Case& c : {Case{2999.6, 3000.4, 1u}, Case{3000, 3400, 2u}}) {
+        project().newProject();
+        Roof* roof = addRoof();
+        addTruss(roof, {Point(0, 0, 0), Point(c.a, 0, 0)});
+        addTruss(roof, {Point(0, 1000, 0), Point(c.b, 1000, 0)});
+        std::list<View2D::RoofBeamTableRow> rows;
+        roofs().fillTrussesTable(0, rows);
+        ASSERT_EQ(rows.size(), c.rows);
+        EXPECT_EQ(rows.front().count, c.rows == 1 ? 2 : 1);
     }
 }
 

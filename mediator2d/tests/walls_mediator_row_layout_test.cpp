@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/walls/embrasure.h"
 #include "model/walls/house_axis.h"
@@ -174,6 +176,56 @@ TEST_F(RowLayoutTest, AnAxisEndingShortOfTheLineShowsWithinHalfTheWallWidth)
             EXPECT_NEAR(positions[0], 3000, 1e-6);
         }
     }
+}
+
+// Crossings are compared with the wall's ends in whole millimetres: one at
+// 1000.1 lies on a wall from 1000.9, one at 999.9 not on a wall from 1000.0.
+TEST_F(RowLayoutTest, CrossingsAreMatchedToTheWallInWholeMillimetres)
+{
+    struct Case {
+        double crossing;
+        double wallStart;
+        bool onWall;
+    } cases[] = {{1000.1, 1000.9, true}, {999.9, 1000.0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.crossing);
+        project().newProject();
+        addWallProfile();
+        // A short wall at the axis start keeps the axis starting at 0.
+        drawWall(Point3(0, 0, 0), Point3(0, 0, 500), 9);
+        logic_model::Wall* wall = drawWall(Point3(0, 0, c.wallStart), Point3(0, 0, 6000), 9);
+        drawWall(Point3(-1000, 0, c.crossing), Point3(1000, 0, c.crossing), 9);
+        std::vector<double> positions;
+        std::vector<std::string> names;
+        walls().collectCrossingAxes(axisOf(wall), positions, names);
+        ASSERT_EQ(positions.size(), 1u);
+        ASSERT_NEAR(positions[0], c.crossing, 1e-6);
+        ASSERT_NEAR(wall->getAxisOffset(), c.wallStart, 1e-6);
+
+        set.clear();
+        walls().makeRowLayoutViews(axisOf(wall), set);
+        bool shown = false;
+        for (const auto& a : set.dimensionAxes)
+            shown |= std::fabs(a->getPosition().x - c.crossing) < 1e-6 && a->getName() == names[0];
+        EXPECT_EQ(shown, c.onWall);
+    }
+}
+
+TEST_F(RowLayoutTest, AnAxisWithoutWallsGivesOnlyTheScale)
+{
+    const logic_model::HouseAxis empty;
+    walls().makeRowLayoutViews(empty, set);
+    ASSERT_EQ(set.vertScales.size(), 1u);
+    EXPECT_DOUBLE_EQ(set.vertScales.front()->getHeight(), 0);
+    EXPECT_DOUBLE_EQ(set.vertScales.front()->getRowHeight(), 0);
+    EXPECT_DOUBLE_EQ(set.vertScales.front()->getX(), -500);
+    EXPECT_TRUE(set.dimensions.empty());
+    EXPECT_TRUE(set.textLabels.empty());
+    EXPECT_TRUE(set.axes.empty());
+    EXPECT_TRUE(set.dimensionAxes.empty());
+    EXPECT_TRUE(set.slabLevels.empty());
+    EXPECT_TRUE(set.labelSynchros.empty());
+    EXPECT_TRUE(set.segments.empty());
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include <memory>
 #include <typeinfo>
 
+#include "editor/editor_dialogs.h"
+#include "editor/editors/basement_editor.h"
 #include "editor/editors/plan_editor.h"
+#include "editor/editors/slab_editor.h"
+#include "editor/tools/basement_tools.h"
 #include "editor/editors/wall_editor.h"
 #include "editor/editors_manager.h"
 #include "editor/tools/embrasure_tools.h"
@@ -12,6 +16,8 @@
 #include "geometry/values/extent.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/tests/mediator_test_support.h"
+#include "mediator2d/slab_mediator.h"
+#include "model/core/basement.h"
 #include "model/core/house.h"
 #include "model/core/profile_library.h"
 #include "model/core/project.h"
@@ -28,6 +34,9 @@
 #include "ui/plan_commands.h"
 #include "ui/profile_commands.h"
 #include "ui/wall_commands.h"
+#include "ui/basement_commands.h"
+#include "ui/mark_edit_commands.h"
+#include "ui/slab_commands.h"
 #include "view2d/framework/view_kind.h"
 
 namespace {
@@ -50,6 +59,9 @@ protected:
         registerEditCommands(view);
         registerPlanCommands(view);
         registerWallCommands(view);
+        registerBasementCommands(view);
+        registerSlabCommands(view);
+        registerMarkEditCommands(view);
         registerElementDialogCommands(view);
         view.start();
         view.onSize(1000, 700);
@@ -153,8 +165,20 @@ TEST_F(MainViewTest, F4OpensTheWallEditorOnThePickedWallWithItsKeysLive)
     EXPECT_EQ(openingDialog.embrasureRequests.size(), 2u);  // adding, then editing
     editor().clearSelection();
 
-    // Without a dialog to ask the cut's parameters the cut by openings stays greyed.
+    // Without a dialog to ask the cut's parameters the cut by openings stays
+    // greyed; the program's dialogs can ask, and it goes live.
     EXPECT_FALSE(commands.state(2388).enabled);
+    {
+        struct CutDialog : model_editor::EditorDialogs {
+            bool askPosition(double&, double&) override { return false; }
+            bool askSegmentKind(int&) override { return false; }
+            bool canAskOpeningCut() const override { return true; }
+        } cutDialog;
+        model_editor::installEditorDialogs(&cutDialog);
+        EXPECT_TRUE(commands.state(2388).enabled);
+        EXPECT_TRUE(commands.state(2420).enabled);
+        model_editor::installEditorDialogs(nullptr);
+    }
 
     // Ctrl+T asks about the log ends even without a roof over the axis.
     press('T', true);
@@ -195,15 +219,17 @@ TEST_F(MainViewTest, HomeResetsTheReferencePoint)
 
 TEST_F(MainViewTest, CommandsOfMissingPartsAreGreyed)
 {
-    for (int id : std::initializer_list<int>{kCmdView3D, kCmdReportsPanel, kCmdCreateReports, 2671, 2125, kCmdEdit,
-                   kCmdMark, kCmdMirror, kCmdGridStep, kCmdBasementEditor, kCmdSlabEditor})
+    for (int id : std::initializer_list<int>{kCmdView3D, kCmdReportsPanel, kCmdCreateReports, 2671, 2125,
+                   kCmdMirror, kCmdGridStep})
         EXPECT_FALSE(commands.state(id).enabled) << id;
     for (int id : std::initializer_list<int>{kCmdAddWall, kCmdAddWallBox, kCmdAddWallSequence, kCmdAddOpening, kCmdSelect, kCmdRuler, kCmdPlanEditor,
-                   kCmdResetAnchor, kCmdShowGrid, kCmdRoofEditor})
+                   kCmdResetAnchor, kCmdShowGrid, kCmdEdit, kCmdMark, kCmdBasementEditor, kCmdSlabEditor, kCmdRoofEditor})
         EXPECT_TRUE(commands.state(id).enabled) << id;
-    // F2 asks for the basement editor, which is not there yet.
+    // F2 opens the foundation editor, F5 the slab editor.
     press(kKeyF2);
-    EXPECT_EQ(view.editorKind(), kPlanEditor);
+    EXPECT_EQ(view.editorKind(), kBasementEditor);
+    press(kKeyF5);
+    EXPECT_EQ(view.editorKind(), kSlabEditor);
 }
 
 TEST_F(MainViewTest, SnappingAndGridSwitchesShowTheirState)
@@ -271,6 +297,59 @@ TEST_F(MainViewTest, WallProfileCommandChoosesInTheLibraryAndActsOnlyOnOk)
     commands.run(2268);  // OK
     EXPECT_EQ(second->getWalls().size(), 2u);
     EXPECT_TRUE(first->getWalls().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainViewTest, FoundationKeysArmTheirToolsAndItsPillarStaysInItsEditor)
+{
+    commands.run(2999);  // the plan has its own column tool
+    EXPECT_EQ(editor().getTool()->getId(), model_editor::kSelectRectToolId);
+    EXPECT_EQ(project().getHouse()->getBasement().getPlatesCount(), 0u);
+
+    press(kKeyF2);
+    ASSERT_EQ(view.editorKind(), kBasementEditor);
+    EXPECT_EQ(editor().getName(), "План фундамента: ");
+    press('R', true);
+    EXPECT_TRUE(dynamic_cast<model_editor::AddBasementBandRectTool*>(editor().getTool().get()));
+    EXPECT_TRUE(frame.isPressed(kToolbarBasement, 2923));
+    EXPECT_FALSE(commands.state(kCmdDeleteEmbeddedBoards).enabled);  // no boards
+    commands.run(2999);
+    EXPECT_TRUE(dynamic_cast<model_editor::AddPlateColumnTool*>(editor().getTool().get()));
+}
+
+TEST_F(MainViewTest, SlabCommandsFollowTheShownSlab)
+{
+    press(kKeyF5);
+    ASSERT_EQ(view.editorKind(), kSlabEditor);
+    EXPECT_FALSE(commands.state(2432).enabled);  // no slab
+    View2D::Logic2DMediatorImpl& m = *View2D::Logic2DMediatorImpl::Instance();
+    m.slab->addSlab({0, "Перекрытие"});
+    m.slab->addSlab({2800, "Перекрытие"});
+    auto& slabs = dynamic_cast<model_editor::SlabEditor&>(editor());
+    slabs.setCurrentSlab(1);
+    EXPECT_TRUE(commands.state(2432).enabled);
+    EXPECT_FALSE(commands.state(2429).enabled);  // "next" on the last
+    EXPECT_TRUE(commands.state(2428).enabled);
+    press(kKeyLeft, true);
+    EXPECT_EQ(slabs.getCurrentSlab(), 0);
+    press('D', true);
+    EXPECT_EQ(project().getHouse()->getSlabsCount(), 1);
+}
+
+TEST_F(MainViewTest, DoubleClickOnAFoundationBandOpensItsLedges)
+{
+    press(kKeyF2);
+    project().getHouse()->getBasement().addBand(math::geometry3D::Point(0, 0, 0),
+                                                math::geometry3D::Point(0, 0, 6000));
+    editor().update();
+    editor().zoomToExtents();
+    editor().selectInRect(math::Extent(-1000, -1000, 7000, 1000, 0, 0));
+    ASSERT_EQ(view.selectedCount(model_editor::kBandKind), 1);
+    view.onLButtonDblClk(1, 1, 0);
+    EXPECT_EQ(dialogs.bandLedgeRequests.size(), 1u);
 }
 
 }  // namespace

@@ -73,33 +73,6 @@ public:
     }
 };
 
-std::set<fs::path> pdfFilesIn(const fs::path& dir)
-{
-    std::set<fs::path> files;
-    std::error_code ec;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().extension() == ".pdf")
-            files.insert(it->path());
-    return files;
-}
-
-fs::path waitForNewPdf(const fs::path& dir, const std::set<fs::path>& before)
-{
-    for (int i = 0; i < 300; ++i) {
-        for (const fs::path& file : pdfFilesIn(dir)) {
-            std::error_code ec;
-            const auto size = fs::file_size(file, ec);
-            if (before.count(file) || ec || size == 0)
-                continue;
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            if (fs::file_size(file, ec) == size)
-                return file;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return {};
-}
-
 std::string pdfText(const fs::path& pdf)
 {
     std::string text;
@@ -220,19 +193,18 @@ TEST_F(RoofReportsFixture, CheckedReportsGoToPdfDxfAndThePrinter)
     }
     platform::installPrinterBackend(std::make_shared<platform::CupsPrinters>());
     QueueDialogs printDialog;
-    const char* home = std::getenv("HOME");
-    ASSERT_NE(home, nullptr);
-    const fs::path outDir = fs::path(home) / "PDF";
-    const std::set<fs::path> before = pdfFilesIn(outDir);
+    const cups_test::PdfOutputLock outputLock;
+    const fs::path outDir = outputLock.folder();
+    const cups_test::PdfFiles before = cups_test::pdfFilesIn(outDir);
     const bool printed = panel.printChecked();
     platform::installPrinterBackend(nullptr);
     ASSERT_TRUE(printed) << (ui->messages().empty() ? "" : ui->messages().back().text);
     // Each report is a job of its own: the drawing's page, then the table's three.
-    fs::path first = waitForNewPdf(outDir, before);
+    fs::path first = cups_test::waitForNewPdf(outDir, before);
     ASSERT_FALSE(first.empty());
-    std::set<fs::path> seen = before;
-    seen.insert(first);
-    fs::path second = waitForNewPdf(outDir, seen);
+    cups_test::PdfFiles seen = before;
+    seen[first] = fs::last_write_time(first);
+    fs::path second = cups_test::waitForNewPdf(outDir, seen);
     ASSERT_FALSE(second.empty());
     const fs::path joined = artifacts() / "reports_panel_printed.pdf";
     std::string output;

@@ -29,10 +29,16 @@
 #include "editor/side_panel.h"
 #include "editor/tools/multi_stage/stage_window.h"
 #include "ui/wall_commands.h"
+#include "ui/basement_commands.h"
+#include "ui/mark_edit_commands.h"
+#include "ui/slab_commands.h"
 #include "ui/profile_commands.h"
 #include "ui/view3d_commands.h"
+#include "ui/wx/editor_panels_view.h"
+#include "ui/slab_roof_dialog_commands.h"
 #include "ui/wx/gl_canvas.h"
 #include "ui/wx/profile_library_dialog_view.h"
+#include "ui/wx/element_settings_dialogs_view.h"
 
 namespace gui {
 
@@ -93,6 +99,7 @@ bool dropDownPosition(int button, int& entry, int& item)
     case 2928: entry = kWallEntry; item = kWallOpeningItem; return true;
     case 2929: entry = kWallEntry; item = kWallTrimItem; return true;
     case 2927: entry = kWallEntry; item = kWallRowItem; return true;
+    case 2933: entry = kSlabEntry; item = kSlabLevelItem; return true;
     case 2768: entry = kRoofEntry; item = kRoofEdgesItem; return true;
     case 2777: entry = kRoofEntry; item = kRoofRaftersItem; return true;
     default: return false;
@@ -130,12 +137,17 @@ WxMainFrame::WxMainFrame()
     registerEditCommands(view_);
     registerPlanCommands(view_);
     registerWallCommands(view_);
+    registerBasementCommands(view_);
+    registerSlabCommands(view_);
+    registerMarkEditCommands(view_);
     registerElementDialogCommands(view_);
     registerProfileCommands(view_, [this](int kind) { return chooseProfileInLibrary(this, kind); });
     registerView3DCommands(view_);
     registerReportCommands(view_);
     registerRoofCommands(view_);
     installReportPanels();
+    registerSlabRoofDialogCommands(view_, {[this](CSlabParamDlg& dialog) { return runSlabParamDialog(this, dialog); },
+                                           [this](RoofCreateDlg& dialog) { return runRoofCreateDialog(this, dialog); }});
     commands_.add({kStatusBarCommand}, [this] {
         GetStatusBar()->Show(!GetStatusBar()->IsShown());
         Layout();
@@ -157,6 +169,13 @@ WxMainFrame::WxMainFrame()
     Bind(wxEVT_UPDATE_UI, &WxMainFrame::onUpdateUI, this);
     Bind(wxEVT_CLOSE_WINDOW, &WxMainFrame::onClose, this);
     Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent&) { canvas_->SetFocus(); });
+    // The side panels follow the view when the window moves.
+    Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
+        if (model_editor::ModelEditor* editor = view_.editor())
+            editor->onWindowPosChanged();
+        event.Skip();
+    });
+    panels_ = std::make_unique<EditorPanels>(this, canvas_, view_);
 
     sync();
 }
@@ -184,6 +203,7 @@ void WxMainFrame::installReportPanels()
 
 WxMainFrame::~WxMainFrame()
 {
+    panels_.reset();
     model_editor::installSidePanel(kPrintEditor, nullptr);
     model_editor::installSidePanel(kRoofEditor, nullptr);
     model_editor::installStageWindow(nullptr);

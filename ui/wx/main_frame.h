@@ -5,6 +5,7 @@
 // goes through the main view's command map.
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 #include <wx/frame.h>
@@ -19,6 +20,7 @@ class wxToolBar;
 
 namespace gui {
 
+class EditorPanels;
 class GlCanvas;
 class WxPrintEditorPanel;
 class WxReportsPanel;
@@ -72,6 +74,7 @@ private:
     std::set<int> knownCommands_;
     wxBoxSizer* topRow_ = nullptr;
     GlCanvas* canvas_ = nullptr;
+    std::unique_ptr<EditorPanels> panels_;
     WxReportsPanel* reportsPanel_ = nullptr;
     WxPrintEditorPanel* printPanel_ = nullptr;
     WxStageWindow* stageWindow_ = nullptr;

@@ -1,7 +1,10 @@
 #include "ui/wx/position_dialogs_view.h"
 
 #include "platform/wx/wx_ui.h"
+#include "ui/element_dialog_answers.h"
+#include "ui/embrasure_dialog.h"
 #include "ui/position_dialogs.h"
+#include "ui/wx/embrasure_dialog_view.h"
 
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -148,6 +151,11 @@ bool WxEditorDialogs::askPosition(double& dx, double& dy) {
 
 bool WxEditorDialogs::askSegmentKind(int& kind) {
     return segmentKindDialog ? segmentKindDialog(kind) : false;
+}
+
+bool WxEditorDialogs::askOpeningCut(logic_model::OpeningCutParams& params) {
+    return answerOpeningCut(params,
+                            [this](CutEmbrasureParamsDlg& model) { return runCutEmbrasureParamsDialog(parent_, model); });
 }
 
 }  // namespace gui

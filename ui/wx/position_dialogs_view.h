@@ -21,6 +21,9 @@ public:
     bool askPosition(double& dx, double& dy) override;
     // Cancelled until a guide-segment dialog is set here.
     bool askSegmentKind(int& kind) override;
+    // "Параметры подрезки проема".
+    bool askOpeningCut(logic_model::OpeningCutParams& params) override;
+    bool canAskOpeningCut() const override { return true; }
 
     std::function<bool(int&)> segmentKindDialog;
 

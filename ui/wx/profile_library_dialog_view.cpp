@@ -14,9 +14,12 @@
 #include "platform/wx/wx_ui.h"
 #include "ui/beam_ends_dialog.h"
 #include "ui/beam_profile_dialog.h"
+#include "ui/column_dialogs.h"
+#include "ui/element_dialog_answers.h"
 #include "ui/profile_library_dialog.h"
 #include "ui/wx/beam_ends_dialog_view.h"
 #include "ui/wx/beam_profile_dialog_view.h"
+#include "ui/wx/element_dialogs_view.h"
 #include "ui/wx/embrasure_dialog_view.h"
 
 namespace gui {
@@ -171,6 +174,10 @@ void WxMediatorDialogs::editBeamEnds(const std::list<logic_model::Beam*>& logs) 
 
 bool WxMediatorDialogs::editEmbrasure(View2D::EmbrasureDialogRequest& request) {
     return runEmbrasureDialog(parent_, request);
+}
+
+bool WxMediatorDialogs::editBandLedges(View2D::BandLedgesRequest& request) {
+    return answerBandLedges(request, [this](BandLedgeDlg& model) { return runBandLedgeDialog(parent_, model); });
 }
 
 }  // namespace gui

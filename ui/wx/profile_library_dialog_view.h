@@ -1,6 +1,7 @@
 #pragma once
 // The wx view of "Библиотека профилей", and the mediator's dialogs the program
-// installs: the profile library, the beam-end and the opening dialogs.
+// installs: the profile library, the beam-end, the opening and the band-ledge
+// dialogs.
 #include "mediator2d/mediator_dialogs.h"
 
 class wxWindow;
@@ -25,6 +26,21 @@ public:
     void showProfileLibrary(int kind) override;
     void editBeamEnds(const std::list<logic_model::Beam*>& logs) override;
     bool editEmbrasure(View2D::EmbrasureDialogRequest& request) override;
+    // In mediator_element_dialogs_view.cpp.
+    bool editColumn(View2D::ColumnDialogRequest& request) override;
+    bool editStairs(View2D::StairsDialogRequest& request) override;
+    bool editTextLabel(View2D::TextLabelRequest& request) override;
+    // "Введите выступы" on a foundation band.
+    bool editBandLedges(View2D::BandLedgesRequest& request) override;
+    // "Укажите высоту", "Установите толщину пола" and "Параметры торцов" of
+    // roof members (element_settings_dialogs_view.cpp).
+    bool askBeamLevel(View2D::BeamLevelRequest& request) override;
+    bool editFloorThickness(double& thickness) override;
+    bool editRoofBeamEnds(View2D::RoofBeamEndsRequest& request) override;
+    // "Печать" (document_dialogs_view.cpp).
+    bool choosePrint(View2D::PrintDialogRequest& request) override;
+    // "Параметры выгрузки" (document_dialogs_view.cpp).
+    bool editMachineExport(logic_model::ProjectParamsMachine& settings) override;
 
 private:
     wxWindow* parent_;

@@ -104,6 +104,11 @@ TreeGridWindow::TreeGridWindow(wxWindow* parent, ExtendedListCtrl& model, const 
 
 TreeGridWindow::~TreeGridWindow() = default;
 
+void TreeGridWindow::hideHeader() {
+    headerHeight_ = 0;
+    refresh();
+}
+
 void TreeGridWindow::refresh() {
     SetScrollRate(0, model_.lineHeight());
     SetVirtualSize(-1, model_.lineCount() * model_.lineHeight() + headerHeight_);
@@ -145,6 +150,8 @@ void TreeGridWindow::onPaint(wxPaintEvent&) {
             continue;
         paintLine(dc, line, top);
     }
+    if (headerHeight_ == 0)
+        return;
     // The header over whatever scrolled under it.
     int left = 0;
     dc.SetFont(GetFont());

@@ -24,6 +24,8 @@ public:
 
     // After the dialog changed the rows.
     void refresh();
+    // A list of names alone (a page list) shows no column header.
+    void hideHeader();
     // The in-place editor while one is open (null otherwise), for tests.
     wxWindow* editorWindow() const { return editorWindow_; }
     // Ends the open editor: with its text, or cancelled.

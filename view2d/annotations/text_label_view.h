@@ -25,6 +25,7 @@ public:
     void updateGeometry() override;
     int getKind() const override { return model_editor::kTextLabelKind; }
     const void* getModelElement() const override { return label_; }
+    Service::TextLabel* getLabel() const { return label_; }
 
     // The text's rectangle around the anchor, by the alignments.
     const math::AlignRect& getTextRect() const { return rect_; }

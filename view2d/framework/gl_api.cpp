@@ -1,3 +1,5 @@
+// glMultiDrawArrays (OpenGL 1.4) is declared only with the extension prototypes.
+#define GL_GLEXT_PROTOTYPES 1
 #include "view2d/framework/gl_api.h"
 
 #include <GL/glu.h>
@@ -113,6 +115,12 @@ public:
     void normalPointer(GLenum type, GLsizei stride, const void* pointer) override { glNormalPointer(type, stride, pointer); }
     void texCoordPointer(GLint size, GLenum type, GLsizei stride, const void* pointer) override { glTexCoordPointer(size, type, stride, pointer); }
     void drawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) override { glDrawElements(mode, count, type, indices); }
+    void disableClientState(GLenum array) override { glDisableClientState(array); }
+    void colorPointer(GLint size, GLenum type, GLsizei stride, const void* pointer) override { glColorPointer(size, type, stride, pointer); }
+    void multiDrawArrays(GLenum mode, const GLint* firsts, const GLsizei* counts, GLsizei drawCount) override
+    {
+        glMultiDrawArrays(mode, firsts, counts, drawCount);
+    }
 };
 
 RealGl& realGl()

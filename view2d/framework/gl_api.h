@@ -108,6 +108,11 @@ public:
     virtual void texCoordPointer(GLint size, GLenum type, GLsizei stride, const void* pointer) = 0;
     virtual void drawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) = 0;
 
+    // The batched 2D drawing: per-vertex colours and one call for many strips.
+    virtual void disableClientState(GLenum array) = 0;
+    virtual void colorPointer(GLint size, GLenum type, GLsizei stride, const void* pointer) = 0;
+    virtual void multiDrawArrays(GLenum mode, const GLint* firsts, const GLsizei* counts, GLsizei drawCount) = 0;
+
     // The vertex form every 2D drawing uses: single precision, z = 0.
     void vertex(double x, double y) { vertex3f(static_cast<float>(x), static_cast<float>(y), 0.0f); }
 };

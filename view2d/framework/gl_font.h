@@ -42,8 +42,12 @@ public:
     // Builds the glyph's metrics on its first use; true when it exists.
     virtual bool ensureGlyph(char32_t code) = 0;
     // ensureGlyph, then the glyph's draw; the advance it applied (0 when
-    // there is no glyph).
+    // there is no glyph). Called between beginText and endText.
     virtual double drawGlyph(char32_t code);
+    // The GL state every glyph of a text draws in, set once per text (and
+    // put back after it) rather than once per glyph.
+    virtual void beginText() {}
+    virtual void endText() {}
     // The box from (0, 0) to the glyph's advance in output units: pixels for
     // texture fonts, model units for polygon fonts.
     virtual math::Extent glyphExtent(char32_t code) = 0;

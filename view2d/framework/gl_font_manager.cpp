@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/values/numeric.h"
+#include "view2d/framework/batched_drawing.h"
 #include "view2d/framework/gl_api.h"
 #include "view2d/framework/gl_map_font.h"
 #include "view2d/framework/gl_poly_font.h"
@@ -196,6 +198,7 @@ void GLFontManager::drawText(const std::string& text)
     gl.translatef(static_cast<float>(horizontalAlignmentShift(horizontalAlignment_, w, screenMode_)),
                   static_cast<float>(verticalAlignmentShift(verticalAlignment_, h, L, screenMode_)), 0.0f);
     double x = 0.0;
+    font.beginText();
     for (std::size_t i = 0; i < codes.size(); ++i) {
         if (isLineBreak(codes, i)) {
             gl.translatef(static_cast<float>(-x), static_cast<float>(-L), 0.0f);
@@ -205,7 +208,59 @@ void GLFontManager::drawText(const std::string& text)
         }
         x += font.drawGlyph(codes[i]);
     }
+    font.endText();
     gl.popMatrix();
+}
+
+bool GLFontManager::batchText(const std::string& text, const math::geometry2D::Point& at, const View2D::Color& color,
+                              View2D::BatchedDrawing& batch)
+{
+    if (!current_ || current_->getFontKind() != TextureFont)
+        return false;
+    auto& font = static_cast<GLMapFont&>(*current_);
+    double s = textScale_;
+    if (!screenMode_)
+        s *= font.getStyle().height;
+    if (s == 0.0 || !std::isfinite(s))
+        return true;  // nothing of the text would be seen
+    const std::vector<char32_t> codes = decodeUtf8(text);
+    const math::Extent box = measureWith(font, codes);
+    const double w = box.width() / s;
+    const double h = box.height() / s;
+    const double L = font.lineHeight() / s;
+    // The steps of drawText in the precision GL takes them: scale, rotation,
+    // alignment shift, then the pen moving along the glyphs.
+    const double scale = static_cast<float>(s);
+    const double radians = static_cast<double>(static_cast<float>(angle_)) * math::pi / 180.0;
+    const double cosine = angle_ != 0.0 ? std::cos(radians) : 1.0;
+    const double sine = angle_ != 0.0 ? std::sin(radians) : 0.0;
+    const double shiftX = static_cast<float>(horizontalAlignmentShift(horizontalAlignment_, w, screenMode_));
+    const double shiftY = static_cast<float>(verticalAlignmentShift(verticalAlignment_, h, L, screenMode_));
+    std::vector<math::geometry2D::Point> corners(4);
+    double penX = 0.0, penY = 0.0, x = 0.0;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (isLineBreak(codes, i)) {
+            penX += static_cast<float>(-x);
+            penY += static_cast<float>(-L);
+            x = 0.0;
+            ++i;
+            continue;
+        }
+        GLMapAlpha* glyph = font.mapGlyph(codes[i]);
+        if (!glyph)
+            continue;
+        const GLMapAlpha::Quad quad = glyph->quad();
+        for (int k = 0; k < 4; ++k) {
+            const double u = quad.x[k] + penX + shiftX;
+            const double v = quad.y[k] + penY + shiftY;
+            corners[static_cast<std::size_t>(k)] =
+                math::geometry2D::Point(at.x + scale * (cosine * u - sine * v), at.y + scale * (sine * u + cosine * v));
+        }
+        batch.addGlyph(quad.texture, corners, quad.s, quad.t, color);
+        penX += glyph->advanceX();
+        x += glyph->advanceX();
+    }
+    return true;
 }
 
 }  // namespace Text

@@ -8,8 +8,14 @@
 #include <vector>
 
 #include "geometry/values/extent.h"
+#include "geometry/values/point2d.h"
+#include "view2d/framework/color.h"
 #include "view2d/framework/gl_font.h"
 #include "view2d/framework/text_style.h"
+
+namespace View2D {
+class BatchedDrawing;
+}
 
 namespace Text {
 
@@ -71,6 +77,11 @@ public:
     // Draws the text with the current font at the model-view origin, with
     // the current angle and alignment. Without a current font nothing is drawn.
     void drawText(const std::string& text);
+    // The same text placed at the point of the model-view space, handed to
+    // the batch glyph by glyph in the colour; false (and nothing handed)
+    // unless the current font is a texture font, whose glyphs batch.
+    bool batchText(const std::string& text, const math::geometry2D::Point& at, const View2D::Color& color,
+                   View2D::BatchedDrawing& batch);
 
     // What tests look at.
     const GLFont* currentFont() const { return current_; }

@@ -52,22 +52,43 @@ void GLMapAlpha::buildGlObjects()
     gl.texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl.texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 
-    const float side = static_cast<float>(kSide);
-    const float ox = static_cast<float>(originX_), oy = static_cast<float>(originY_);
-    const float bw = static_cast<float>(width_), bh = static_cast<float>(height_);
+    const Quad q = quadGeometry();
     gl.newList(list_, GL_COMPILE);
     gl.begin(GL_QUADS);
     gl.texCoord2f(0.0f, 0.0f);
-    gl.vertex3f(ox, oy, 0.0f);
-    gl.texCoord2f(0.0f, bh / side);
-    gl.vertex3f(ox, oy - bh, 0.0f);
-    gl.texCoord2f(bw / side, bh / side);
-    gl.vertex3f(ox + bw, oy - bh, 0.0f);
-    gl.texCoord2f(bw / side, 0.0f);
-    gl.vertex3f(ox + bw, oy, 0.0f);
+    gl.vertex3f(q.x[0], q.y[0], 0.0f);
+    gl.texCoord2f(0.0f, q.t);
+    gl.vertex3f(q.x[1], q.y[1], 0.0f);
+    gl.texCoord2f(q.s, q.t);
+    gl.vertex3f(q.x[2], q.y[2], 0.0f);
+    gl.texCoord2f(q.s, 0.0f);
+    gl.vertex3f(q.x[3], q.y[3], 0.0f);
     gl.end();
     gl.endList();
     gl.popAttrib();
+}
+
+GLMapAlpha::Quad GLMapAlpha::quadGeometry() const
+{
+    const float side = static_cast<float>(kSide);
+    const float ox = static_cast<float>(originX_), oy = static_cast<float>(originY_);
+    const float bw = static_cast<float>(width_), bh = static_cast<float>(height_);
+    Quad q;
+    q.texture = texture_;
+    const float xs[4] = {ox, ox, ox + bw, ox + bw};
+    const float ys[4] = {oy, oy - bh, oy - bh, oy};
+    std::copy(xs, xs + 4, q.x);
+    std::copy(ys, ys + 4, q.y);
+    q.s = bw / side;
+    q.t = bh / side;
+    return q;
+}
+
+GLMapAlpha::Quad GLMapAlpha::quad()
+{
+    if (!list_)
+        buildGlObjects();
+    return quadGeometry();
 }
 
 double GLMapAlpha::draw()
@@ -75,14 +96,9 @@ double GLMapAlpha::draw()
     View2D::GlApi& gl = View2D::glApi();
     if (!list_)
         buildGlObjects();
-    gl.pushAttrib(GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT);
-    gl.enable(GL_BLEND);
-    gl.blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    gl.enable(GL_TEXTURE_2D);
     gl.bindTexture(GL_TEXTURE_2D, texture_);
     gl.callList(list_);
     gl.translatef(static_cast<float>(advanceX_), 0.0f, 0.0f);
-    gl.popAttrib();
     return advanceX_;
 }
 
@@ -90,6 +106,17 @@ GLMapFont::GLMapFont(const void* deviceContext, const TextStyle& style)
     : GLFont(deviceContext, style), face_(FreeTypeFace::open(style))
 {
 }
+
+void GLMapFont::beginText()
+{
+    View2D::GlApi& gl = View2D::glApi();
+    gl.pushAttrib(GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT);
+    gl.enable(GL_BLEND);
+    gl.blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    gl.enable(GL_TEXTURE_2D);
+}
+
+void GLMapFont::endText() { View2D::glApi().popAttrib(); }
 
 bool GLMapFont::ensureGlyph(char32_t code)
 {
@@ -100,6 +127,11 @@ bool GLMapFont::ensureGlyph(char32_t code)
         return false;
     storeGlyph(code, std::make_unique<GLMapAlpha>(bitmap), bitmap.rows);
     return true;
+}
+
+GLMapAlpha* GLMapFont::mapGlyph(char32_t code)
+{
+    return ensureGlyph(code) ? static_cast<GLMapAlpha*>(findGlyph(code)) : nullptr;
 }
 
 math::Extent GLMapFont::glyphExtent(char32_t code)

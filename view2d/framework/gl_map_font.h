@@ -13,12 +13,27 @@ class GLMapAlpha final : public Glyph {
 public:
     static constexpr int kSide = 16;
 
+    // The quad draw() draws, for drawing many glyphs in one go: its corners
+    // from the glyph's origin in the order (top left, bottom left, bottom
+    // right, top right), and the texture coordinates of the bottom right
+    // corner (the top left one's are 0, 0).
+    struct Quad {
+        unsigned int texture = 0;
+        float x[4] = {};
+        float y[4] = {};
+        float s = 0.0f;
+        float t = 0.0f;
+    };
+    // Makes the texture on first use, as draw() does.
+    Quad quad();
+
     explicit GLMapAlpha(const BitmapGlyph& bitmap);
     ~GLMapAlpha() override;
     GLMapAlpha(const GLMapAlpha&) = delete;
     GLMapAlpha& operator=(const GLMapAlpha&) = delete;
 
-    // Blends the texture in the current colour and moves on by advance x.
+    // Blends the texture in the current colour and moves on by advance x;
+    // blending and texturing are on (GLMapFont::beginText).
     double draw() override;
     void forgetGlObjects() override;
 
@@ -29,6 +44,7 @@ public:
 
 private:
     void buildGlObjects();
+    Quad quadGeometry() const;
 
     int width_;
     int height_;
@@ -52,6 +68,11 @@ public:
 
     bool ensureGlyph(char32_t code) override;
     math::Extent glyphExtent(char32_t code) override;
+    // The glyph after ensureGlyph; null when there is none.
+    GLMapAlpha* mapGlyph(char32_t code);
+    // Alpha blending and texturing on for the glyphs, and back off after.
+    void beginText() override;
+    void endText() override;
     // The tallest glyph so far, in pixels; 0 before any glyph was built.
     double lineHeight() override { return tallestGlyph(); }
     int getFontKind() const override { return TextureFont; }

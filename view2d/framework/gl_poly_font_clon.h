@@ -14,6 +14,8 @@ public:
     // the call and set back afterwards.
     bool ensureGlyph(char32_t code) override;
     double drawGlyph(char32_t code) override;
+    void beginText() override { base_.beginText(); }
+    void endText() override { base_.endText(); }
     math::Extent glyphExtent(char32_t code) override;
     // The base's line height scaled by clone height / base height.
     double lineHeight() override;

@@ -41,16 +41,34 @@ public:
 
     // Minor lines closer than this (in the steps' units) are left out: drawn
     // a pixel or two apart they only grey the picture and cost the renderer
-    // most of a frame. The major lines stay. Not stored: the view that makes
-    // the grid sets it for each frame.
+    // most of a frame. The major lines stay; zoomed out so far that they come
+    // closer than this themselves, only every second, third... of them is
+    // drawn, the fewest skipped that leave them this far apart. Not stored:
+    // the view that makes the grid sets it for each frame.
     void setLeastMinorSpacing(double spacing) { leastMinorSpacing_ = spacing; }
     bool showsMinorLinesX() const { return std::fabs(stepX_) >= leastMinorSpacing_; }
     bool showsMinorLinesY() const { return std::fabs(stepY_) >= leastMinorSpacing_; }
+    // Every how many steps a drawn major line comes: the period, or a
+    // multiple of it; 0 when none is drawn.
+    long long drawnMajorPeriodX() const { return drawnMajorPeriod(stepX_); }
+    long long drawnMajorPeriodY() const { return drawnMajorPeriod(stepY_); }
 
     // Whether line index i (negative on the anchor's other side) is major.
     bool isMajorLine(long long i) const { return majorPeriod_ != 0 && i % majorPeriod_ == 0; }
 
 private:
+    long long drawnMajorPeriod(double step) const
+    {
+        if (majorPeriod_ == 0)
+            return 0;
+        const double spacing = std::fabs(step) * majorPeriod_;
+        const double skip = spacing >= leastMinorSpacing_ ? 1.0 : std::ceil(leastMinorSpacing_ / spacing);
+        // A step of (almost) nothing would skip past any window.
+        if (!(skip <= 1e9))
+            return 0;
+        return static_cast<long long>(skip) * majorPeriod_;
+    }
+
     double stepX_ = 10.0;
     double stepY_ = 10.0;
     unsigned short majorPeriod_ = 10;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "view2d/framework/batched_drawing.h"
 #include "view2d/framework/gl_api.h"
 #include "view2d/framework/gl_font_manager.h"
 #include "view2d/framework/primitives.h"
@@ -166,12 +167,14 @@ void drawGrid(GlApi& gl, const Grid2D& grid)
     gl.lineWidth(static_cast<float>(grid.getLineWidth()));
     const bool minorX = grid.showsMinorLinesX();
     const bool minorY = grid.showsMinorLinesY();
+    const long long majorEveryX = grid.drawnMajorPeriodX();
+    const long long majorEveryY = grid.drawnMajorPeriodY();
     gl.begin(GL_LINES);
     for (long long k = 0; k < vertical.count; ++k) {
         const long long i = vertical.first + k;
         const double x = origin.x + static_cast<double>(i) * grid.getStepX();
         const bool major = grid.isMajorLine(i);
-        if (!major && !minorX)
+        if (major ? (majorEveryX == 0 || i % majorEveryX != 0) : !minorX)
             continue;
         if (major)
             gl.color4dv(grid.getMajorColor().data());
@@ -184,7 +187,7 @@ void drawGrid(GlApi& gl, const Grid2D& grid)
         const long long j = horizontal.first + k;
         const double y = origin.y + static_cast<double>(j) * grid.getStepY();
         const bool major = grid.isMajorLine(j);
-        if (!major && !minorY)
+        if (major ? (majorEveryY == 0 || j % majorEveryY != 0) : !minorY)
             continue;
         if (major)
             gl.color4dv(grid.getMajorColor().data());
@@ -238,10 +241,108 @@ void drawImage(GlApi& gl, const Image2D& image)
     gl.enable(GL_BLEND);
 }
 
+// The same pieces handed to a batch, each in the mode immediate mode draws
+// it in: GL clips a fan or a polygon, and runs a stipple along a strip, in
+// its own way.
+class Batcher {
+public:
+    explicit Batcher(BatchedDrawing& batch) : batch_(batch) {}
+
+    void polyline(const Polyline2D& line)
+    {
+        strip(line.getPoints());
+        batch_.addLines(GL_LINE_STRIP, points_, line.getColor(), lineWidth(line), line.getStipple());
+    }
+
+    void polygon(Polygon2D& polygon)
+    {
+        const std::vector<Point>& points = polygon.getPoints();
+        if (polygon.isFilled())
+            fill(polygon);
+        strip(points);
+        if (!points.empty())
+            points_.push_back(points.front());
+        batch_.addLines(GL_LINE_STRIP, points_, polygon.getColor(), lineWidth(polygon), polygon.getStipple());
+    }
+
+    void arc(const Arc2D& arc)
+    {
+        const std::vector<Point>& points = arc.getPoints();
+        const Point& center = arc.getCenter();
+        if (arc.isFilled()) {
+            points_.assign(1, center);
+            points_.insert(points_.end(), points.begin(), points.end());
+            batch_.addFill(GL_TRIANGLE_FAN, points_, arc.getFillColor());
+        }
+        strip(points);
+        if (arc.isSector() && arc.getStartAngle() != arc.getEndAngle() && !points.empty()) {
+            points_.push_back(center);
+            points_.push_back(points.front());
+        }
+        batch_.addLines(GL_LINE_STRIP, points_, arc.getColor(), lineWidth(arc), arc.getStipple());
+    }
+
+    // Screen texts join the batch glyph by glyph; world texts (polygon
+    // glyphs) draw at once over what came before them.
+    void label(const Label2D& label)
+    {
+        Text::GLFontManager& fonts = Text::GLFontManager::Instance();
+        fonts.setAngle(label.getAngle());
+        fonts.setAlignment(label.getHorizontalAlignment(), label.getVerticalAlignment());
+        fonts.selectFont(label.getTextStyle());
+        if (fonts.batchText(label.getText(), label.getPosition(), label.getColor(), batch_))
+            return;
+        batch_.flush();
+        drawLabel(glApi(), label);
+    }
+
+    void line(const Line2D& line)
+    {
+        points_.assign({line.getStart(), line.getEnd()});
+        batch_.addLines(GL_LINES, points_, line.getColor(), lineWidth(line), line.getStipple());
+    }
+
+private:
+    static float lineWidth(const BaseObject2D& primitive) { return static_cast<float>(primitive.getLineWidth()); }
+
+    void strip(const std::vector<Point>& points) { points_.assign(points.begin(), points.end()); }
+
+    // As fillPolygon: the sound triangles, or on a bad index the triangles
+    // before it and then the outline as one polygon.
+    void fill(Polygon2D& polygon)
+    {
+        const std::vector<Point>& points = polygon.getPoints();
+        points_.clear();
+        if (polygon.isTriangulated()) {
+            bool broken = false;
+            for (int index : polygon.getTriangles()) {
+                if (index < 0 || static_cast<std::size_t>(index) >= points.size()) {
+                    broken = true;
+                    break;
+                }
+                points_.push_back(points[static_cast<std::size_t>(index)]);
+            }
+            points_.resize(points_.size() - points_.size() % 3);
+            batch_.addFill(GL_TRIANGLES, points_, polygon.getFillColor());
+            if (!broken)
+                return;
+            polygon.triangulate(false);
+        }
+        batch_.addFill(GL_POLYGON, points, polygon.getFillColor());
+    }
+
+    BatchedDrawing& batch_;
+    std::vector<Point> points_;
+};
+
 }  // namespace
 
 void renderPrimitives(const PrimitiveList& primitives)
 {
+    if (BatchedDrawing* batch = BatchedDrawing::active()) {
+        renderPrimitives(primitives, *batch);
+        return;
+    }
     GlApi& gl = glApi();
     for (const boost::shared_ptr<BaseObject2D>& primitive : primitives) {
         if (!primitive)
@@ -267,6 +368,45 @@ void renderPrimitives(const PrimitiveList& primitives)
                 break;
             case kLine2D:
                 drawLine(gl, static_cast<const Line2D&>(*primitive));
+                break;
+            default:  // points and unknown kinds draw nothing
+                break;
+        }
+    }
+}
+
+void renderPrimitives(const PrimitiveList& primitives, BatchedDrawing& batch)
+{
+    GlApi& gl = glApi();
+    Batcher batcher(batch);
+    for (const boost::shared_ptr<BaseObject2D>& primitive : primitives) {
+        if (!primitive)
+            continue;
+        switch (primitive->getTypeId()) {
+            case kPolyline2D:
+                batcher.polyline(static_cast<const Polyline2D&>(*primitive));
+                break;
+            case kPolygon2D:
+                batcher.polygon(static_cast<Polygon2D&>(*primitive));
+                break;
+            case kArc2D:
+                batcher.arc(static_cast<const Arc2D&>(*primitive));
+                break;
+            case kLine2D:
+                batcher.line(static_cast<const Line2D&>(*primitive));
+                break;
+            case kLabel2D:
+                batcher.label(static_cast<const Label2D&>(*primitive));
+                break;
+            // Grids and pictures draw with states of their own, over what
+            // came before them.
+            case kGrid2D:
+                batch.flush();
+                drawGrid(gl, static_cast<const Grid2D&>(*primitive));
+                break;
+            case kImage2D:
+                batch.flush();
+                drawImage(gl, static_cast<const Image2D&>(*primitive));
                 break;
             default:  // points and unknown kinds draw nothing
                 break;

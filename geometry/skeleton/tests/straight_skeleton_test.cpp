@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <random>
@@ -127,16 +128,46 @@ TEST(StraightSkeleton, NodesNearerThanMergeRadiusBecomeOnePoint)
     EXPECT_EQ(pairsOf(s.edges), expected);
 }
 
-TEST(StraightSkeleton, ArcOfMinimumLengthIsNotAdded)
+TEST(StraightSkeleton, ArcOfMinimumLengthJoinsItsEndsAtTheMidpoint)
 {
-    // Ridge ends exactly 10 apart: two points, no arc between them.
+    // Ridge ends exactly 10 apart: no ridge arc, one node halfway, to which
+    // all four hips run.
     const Skeleton s = skeletonOf(makeRectangle(10000, 9990));
-    ASSERT_EQ(s.points.size(), 6u);
-    expectPointAt(s.points[4], 4995, 4995);
-    expectPointAt(s.points[5], 5005, 4995);
+    ASSERT_EQ(s.points.size(), 5u);
+    expectPointAt(s.points[4], 5000, 4995);
     const std::vector<std::pair<int, int>> expected = {{0, 1}, {1, 2}, {2, 3}, {3, 0},
-                                                       {0, 4}, {3, 4}, {1, 5}, {2, 5}};
+                                                       {0, 4}, {3, 4}, {1, 4}, {2, 4}};
     EXPECT_EQ(pairsOf(s.edges), expected);
+}
+
+// Whether the arcs inside the outline (the contour's sides left out) reach
+// every point from the first.
+bool innerArcsConnectAllPoints(const Skeleton& s, std::size_t contourSize)
+{
+    std::vector<std::size_t> group(s.points.size());
+    for (std::size_t k = 0; k < group.size(); ++k)
+        group[k] = k;
+    const std::function<std::size_t(std::size_t)> root = [&](std::size_t k) {
+        return group[k] == k ? k : group[k] = root(group[k]);
+    };
+    const std::vector<std::pair<int, int>> arcs = pairsOf(s.edges);
+    for (std::size_t a = contourSize; a < arcs.size(); ++a)
+        group[root(static_cast<std::size_t>(arcs[a].first))] = root(static_cast<std::size_t>(arcs[a].second));
+    for (std::size_t k = 0; k < group.size(); ++k)
+        if (root(k) != root(0))
+            return false;
+    return true;
+}
+
+TEST(StraightSkeleton, NearlySquareRectanglesKeepOneConnectedGraph)
+{
+    // Ridges from 20 mm down to none: merged, joined or kept, the hips and
+    // the ridge always hang together.
+    for (double height = 9980; height <= 10000; height += 1) {
+        const Skeleton s = skeletonOf(makeRectangle(10000, height));
+        EXPECT_TRUE(innerArcsConnectAllPoints(s, 4)) << "height " << height;
+        EXPECT_LE(s.points.size(), 6u) << "height " << height;
+    }
 }
 
 TEST(StraightSkeleton, SquareMeetsInOneApex)

@@ -1,6 +1,7 @@
 #include "platform/cups/tests/private_cupsd.h"
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +9,9 @@
 #include <thread>
 
 #include <cups/cups.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -144,6 +147,56 @@ bool PrivateCupsd::addPdfQueue(const std::string& name, std::string& error)
         return false;
     }
     return true;
+}
+
+PdfOutputLock::PdfOutputLock()
+{
+    const char* home = std::getenv("HOME");
+    folder_ = fs::path(home ? home : "/tmp") / "PDF";
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    fd_ = ::open((folder_ / ".tarvel-tests.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd_ >= 0)
+        while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+}
+
+PdfOutputLock::~PdfOutputLock()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+PdfFiles pdfFilesIn(const fs::path& dir)
+{
+    PdfFiles files;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code timeError;
+        if (it->path().extension() == ".pdf")
+            files[it->path()] = fs::last_write_time(it->path(), timeError);
+    }
+    return files;
+}
+
+fs::path waitForNewPdf(const fs::path& dir, const PdfFiles& before)
+{
+    for (int i = 0; i < 300; ++i) {
+        for (const auto& [file, written] : pdfFilesIn(dir)) {
+            const auto known = before.find(file);
+            if (known != before.end() && known->second == written)
+                continue;
+            std::error_code ec;
+            const auto size = fs::file_size(file, ec);
+            if (ec || size == 0)
+                continue;
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            if (fs::file_size(file, ec) == size)
+                return file;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return {};
 }
 
 }  // namespace cups_test

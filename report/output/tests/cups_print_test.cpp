@@ -42,35 +42,6 @@ fs::path artifacts()
     return dir;
 }
 
-std::set<fs::path> pdfFilesIn(const fs::path& dir)
-{
-    std::set<fs::path> files;
-    std::error_code ec;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().extension() == ".pdf")
-            files.insert(it->path());
-    return files;
-}
-
-// The first new file of the folder once its writer is done with it: a
-// non-empty file that no longer grows. Empty after about 30 s.
-fs::path waitForNewPdf(const fs::path& dir, const std::set<fs::path>& before)
-{
-    for (int i = 0; i < 300; ++i) {
-        for (const fs::path& file : pdfFilesIn(dir)) {
-            std::error_code ec;
-            const auto size = fs::file_size(file, ec);
-            if (before.count(file) || ec || size == 0)
-                continue;
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            if (fs::file_size(file, ec) == size)
-                return file;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return {};
-}
-
 // A table report of boxed rows on A4 landscape pages, laid out at scale 1
 // over exactly two pages.
 boost::shared_ptr<Report> twoPageLandscapeTable()
@@ -117,16 +88,15 @@ TEST_F(CupsReportPrinting, ATwoPageLandscapeTableReachesTheQueueAsTwoA4Pages)
     ASSERT_TRUE(table);
 
     // cups-pdf writes into the submitting user's ~/PDF.
-    const char* home = std::getenv("HOME");
-    ASSERT_NE(home, nullptr);
-    const fs::path outDir = fs::path(home) / "PDF";
-    const std::set<fs::path> before = pdfFilesIn(outDir);
+    const cups_test::PdfOutputLock outputLock;
+    const fs::path outDir = outputLock.folder();
+    const cups_test::PdfFiles before = cups_test::pdfFilesIn(outDir);
 
     PrintRequest request{kQueue, 1, 1};
     ASSERT_TRUE(printReportArea(request, {table}, table.get()))
         << (ui_->messages().empty() ? "" : ui_->messages()[0].text);
 
-    const fs::path printed = waitForNewPdf(outDir, before);
+    const fs::path printed = cups_test::waitForNewPdf(outDir, before);
     ASSERT_FALSE(printed.empty()) << "cups-pdf wrote nothing into " << outDir;
     const fs::path artifact = artifacts() / "printed_via_cups.pdf";
     fs::copy_file(printed, artifact, fs::copy_options::overwrite_existing);

@@ -18,6 +18,7 @@
 #include "report/report_snap.h"
 #include "report/report_snap_3d.h"
 #include "report/report_table.h"
+#include "report/tests/pdf_tool_support.h"
 #include "report/tests/table_test_support.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/polygon_2d.h"
@@ -27,32 +28,9 @@ namespace {
 using namespace logic_model::report;
 namespace fs = std::filesystem;
 
-struct ToolRun {
-    int status = -1;
-    std::string output;
-};
-
-ToolRun run(const std::string& command)
-{
-    ToolRun result;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe)
-        return result;
-    std::array<char, 4096> buffer;
-    std::size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        result.output.append(buffer.data(), n);
-    result.status = pclose(pipe);
-    return result;
-}
-
-int countOf(const std::string& text, const std::string& part)
-{
-    int count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
+using pdf_test::countOf;
+using pdf_test::run;
+using pdf_test::ToolRun;
 
 boost::shared_ptr<Report> rectangleDrawing()
 {

@@ -1,7 +1,7 @@
 // The element dialogs' views on the test display, each run modally and
 // driven from inside its modal loop: Esc and Enter keep the stairs dialog
 // open and "Применить" ends it; the beam-end dialog's kind list and OK reach
-// the beams.
+// the beams; the program's answers to the band-ledge and opening-cut requests.
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
@@ -13,6 +13,7 @@
 #include <wx/toplevel.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "model/core/house.h"
@@ -23,10 +24,14 @@
 #include "model/walls/wall.h"
 #include "platform/headless_ui.h"
 #include "ui/beam_ends_dialog.h"
+#include "ui/column_dialogs.h"
+#include "ui/embrasure_dialog.h"
 #include "ui/stairs_dialog.h"
 #include "ui/wx/beam_ends_dialog_view.h"
 #include "ui/wx/embrasure_dialog_view.h"
 #include "ui/wx/element_dialogs_view.h"
+#include "ui/wx/position_dialogs_view.h"
+#include "ui/wx/profile_library_dialog_view.h"
 #include "ui/wx/tests/wx_test_app.h"
 
 namespace {
@@ -194,6 +199,68 @@ TEST_F(ElementDialogsWxTest, TheOpeningDialogRefusesAContourItCannotBuildThenTak
     EXPECT_EQ(1000.0, request.placement.offset);
     EXPECT_EQ(1, request.contour.getKind());
     EXPECT_EQ(300.0, request.contour.getParams()[2].value);
+}
+
+}  // namespace
+
+namespace {
+
+// The program's answers to the mediator's band-ledge request and the wall
+// editor's opening-cut request open the real dialogs.
+TEST_F(ElementDialogsWxTest, TheBandLedgeRequestOpensItsDialogWhichRefusesTooLargeALedge)
+{
+    gui::WxMediatorDialogs dialogs(nullptr);
+    View2D::BandLedgesRequest request;
+    request.side1 = 100;
+    request.side2 = 300;
+    std::vector<std::string> shown;
+    bool refusedStayedOpen = false;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::BandLedgeDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxTextCtrl*> fields;
+        collect(dialog, fields);
+        ASSERT_EQ(2u, fields.size());
+        for (wxTextCtrl* field : fields)
+            shown.push_back(field->GetValue().utf8_string());
+        fields[1]->SetValue("10001");
+        pressButton(dialog, wxID_OK);
+        refusedStayedOpen = dialog->IsModal();
+        fields[1]->SetValue("0");
+        pressButton(dialog, wxID_OK);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_TRUE(dialogs.editBandLedges(request));
+    EXPECT_EQ(shown, (std::vector<std::string>{"100", "300"}));
+    EXPECT_TRUE(refusedStayedOpen);
+    EXPECT_DOUBLE_EQ(100, request.side1);
+    EXPECT_DOUBLE_EQ(0, request.side2);
+}
+
+TEST_F(ElementDialogsWxTest, TheOpeningCutRequestOpensItsDialogAndOkGivesItsOptions)
+{
+    gui::WxEditorDialogs dialogs(nullptr);
+    EXPECT_TRUE(dialogs.canAskOpeningCut());
+    logic_model::OpeningCutParams params;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::CutEmbrasureParamsDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxChoice*> sides;
+        collect(dialog, sides);
+        ASSERT_EQ(1u, sides.size());
+        EXPECT_EQ("Спереди", sides[0]->GetStringSelection().utf8_string());
+        sides[0]->SetSelection(1);
+        pressButton(dialog, wxID_OK);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_TRUE(dialogs.askOpeningCut(params));
+    EXPECT_TRUE(params.keyGrooves);
+    EXPECT_TRUE(params.casingFlatCut);
+    EXPECT_EQ(2, params.flatCutType);  // "Сзади"
+    EXPECT_EQ(1, params.wholeLogsAbove);
+    EXPECT_EQ(1, params.wholeLogsBelow);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "view2d/annotations/three_points_dimension_view.h"
 #include "view2d/annotations/vert_scale_view.h"
 #include "view2d/framework/gl_font_manager.h"
+#include "view2d/framework/batched_drawing.h"
 #include "view2d/framework/primitive_renderer.h"
 
 namespace {
@@ -130,7 +131,14 @@ void BM_WindowAnnotationFrame(benchmark::State& state)
         PrimitiveList frame;
         for (const auto& view : sheet.views)
             view->getPrimitives(frame);
-        renderPrimitives(frame);
+        // Batched as the editors draw their views; argument 1 of 2: one
+        // primitive after another, as before.
+        if (state.range(1) != 0) {
+            BatchedDrawing batch;
+            renderPrimitives(frame);
+        } else {
+            renderPrimitives(frame);
+        }
         glFinish();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -174,7 +182,7 @@ void BM_WindowAnnotationPrimitives(benchmark::State& state)
     }
 }
 BENCHMARK(BM_WindowAnnotationPrimitives)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WindowAnnotationFrame)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowAnnotationFrame)->Args({2000, 1})->Args({2000, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThreePointExtents)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

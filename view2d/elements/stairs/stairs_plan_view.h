@@ -31,6 +31,7 @@ public:
     bool hitTestRect(const math::Extent&) const override { return false; }
     int getKind() const override { return model_editor::kStairsPlanKind; }
     const void* getModelElement() const override { return stairs; }
+    logic_model::Stairs* getStairs() const { return stairs; }
 
     // The footprint in plan.
     const std::vector<math::geometry2D::Point>& getOutline() const { return outline; }

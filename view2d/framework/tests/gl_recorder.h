@@ -230,6 +230,21 @@ public:
         add("glDrawElements", {double(mode), double(count), double(type)});
         (void)indices;
     }
+    void disableClientState(GLenum array) override { add("glDisableClientState", {double(array)}); }
+    void colorPointer(GLint size, GLenum type, GLsizei stride, const void*) override
+    {
+        add("glColorPointer", {double(size), double(type), double(stride)});
+    }
+    // The mode, then each strip's first vertex and count.
+    void multiDrawArrays(GLenum mode, const GLint* firsts, const GLsizei* counts, GLsizei drawCount) override
+    {
+        std::vector<double> args{double(mode)};
+        for (GLsizei i = 0; i < drawCount; ++i) {
+            args.push_back(firsts[i]);
+            args.push_back(counts[i]);
+        }
+        add("glMultiDrawArrays", std::move(args));
+    }
 
 private:
     void add(const char* name, std::vector<double> args) { calls.push_back(GlCall{name, std::move(args)}); }

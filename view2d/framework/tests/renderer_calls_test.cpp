@@ -243,6 +243,42 @@ TEST_F(RendererCalls, GridLeavesOutMinorLinesCloserThanItsLeastSpacing)
     EXPECT_DOUBLE_EQ(grid->getStepY(), 4.0);
 }
 
+// Zoomed out so far that even the major lines come closer than the least
+// spacing: only every so many of them is drawn, the fewest left out that keep
+// the drawn ones that far apart; the other axis and the step stay.
+TEST_F(RendererCalls, GridThinsMajorLinesCloserThanItsLeastSpacing)
+{
+    struct Case {
+        double stepY;
+        std::vector<double> ys;  // horizontal lines drawn
+    };
+    const Case cases[] = {
+        {2, {-24, -16, -8, 0, 8, 16, 24}},  // majors 4 apart: every second one, 8 apart
+        {1, {-24, -18, -12, -6, 0, 6, 12, 18, 24}},  // majors 2 apart: every third one
+        {1.25, {-25, -20, -15, -10, -5, 0, 5, 10, 15, 20}},  // majors 2.5 apart: every second one
+        {3, {-24, -18, -12, -6, 0, 6, 12, 18, 24}},  // majors 6 apart: all of them
+        {1e-12, {}},  // no window is wide enough for the next drawn major
+    };
+    for (const Case& c : cases) {
+        gl.clear();
+        auto grid = boost::make_shared<Grid2D>();
+        grid->setRect(math::AlignRect(-25, -25, 25, 25));
+        grid->setMajorPeriod(2);
+        grid->setSteps(10, c.stepY);
+        grid->setLeastMinorSpacing(5.0);
+        render(grid);
+        std::vector<double> ys;
+        const std::vector<GlCall> vertices = gl.named("glVertex3f");
+        for (std::size_t i = 0; i + 1 < vertices.size(); i += 2)
+            if (vertices[i].args[1] == vertices[i + 1].args[1])
+                ys.push_back(vertices[i].args[1]);
+        EXPECT_EQ(ys, c.ys) << "step " << c.stepY;
+        std::vector<double> majors;
+        EXPECT_EQ(verticalGridLines(gl, {0, 0, 1, 1}, &majors), (std::vector<double>{-20, -10, 0, 10, 20}));
+        EXPECT_DOUBLE_EQ(grid->getStepY(), c.stepY);
+    }
+}
+
 TEST_F(RendererCalls, ImageUploadsRowLengthAsWidthAndPutsTheFirstRowAtTheBottom)
 {
     PixelBuffer pixels;

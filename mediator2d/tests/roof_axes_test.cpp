@@ -1,0 +1,156 @@
+// The house's axes on a roof plan: which reach the plan, where their bubbles
+// stand and which dimension chains run between them.
+#include <gtest/gtest.h>
+
+#include "mediator2d/annotations_mediator.h"
+#include "mediator2d/tests/mediator_test_support.h"
+#include "view2d/annotations/axis.h"
+#include "view2d/annotations/three_points_dimension.h"
+
+namespace {
+
+using math::geometry2D::Point;
+using model_editor::EditorViewSet;
+
+class RoofAxes : public mediator_test::MediatorFixture {
+protected:
+    void SetUp() override
+    {
+        MediatorFixture::SetUp();
+        addWallProfile();
+    }
+    // A wall between two plan points, which makes its axis.
+    void planWall(const Point& a, const Point& b) { drawWall(mediator().toModelPoint(a), mediator().toModelPoint(b)); }
+    // A wall along plan y from y0 to y1 at plan x.
+    void verticalWall(double x, double y0 = 0.0, double y1 = 9000.0) { planWall(Point(x, y0), Point(x, y1)); }
+
+    EditorViewSet roofAxes(const math::Extent& extent, bool withEdges)
+    {
+        EditorViewSet set;
+        mediator().annotations->addRoofAxes(extent, withEdges, set);
+        return set;
+    }
+    // The dimensions of the bottom chain (level ones) or of the left chain
+    // (plumb ones), in order.
+    static std::vector<const View2D::Service::ThreePointsDimension*> chain(const EditorViewSet& set, bool bottom)
+    {
+        std::vector<const View2D::Service::ThreePointsDimension*> found;
+        for (const auto& d : set.dimensions) {
+            const auto& three = dynamic_cast<const View2D::Service::ThreePointsDimension&>(*d);
+            if ((three.getFirstPoint().y == three.getSecondPoint().y) == bottom)
+                found.push_back(&three);
+        }
+        return found;
+    }
+};
+
+const math::Extent kPlan(0, 0, 6000, 9000, 0, 0);
+
+TEST_F(RoofAxes, ObliqueAxisGetsItsBubbleOnTheMarginItMeetsFirst)
+{
+    planWall(Point(0, 0), Point(1000, 2000));
+    const EditorViewSet set = roofAxes(math::Extent(-5000, -5000, 5000, 5000, 0, 0), true);
+    ASSERT_EQ(set.axes.size(), 1u);
+    const View2D::Service::Axis& axis = *set.axes.front();
+    // dB 2.7, dT 1.7 (from the end), dL 5.4, dR 4.4: the top margin.
+    EXPECT_EQ(axis.getPosition(), Point(2700, 5400));
+    EXPECT_EQ(axis.getSide(), 0);
+    EXPECT_EQ(axis.getIndex(), 1);
+    EXPECT_NEAR(axis.getAngle(), 243.43, 0.005);
+    EXPECT_EQ(axis.getStart(), Point(-5000, -5000));
+    EXPECT_EQ(axis.getEnd(), Point(5000, 5000));
+    EXPECT_FALSE(axis.isUserDefined());
+}
+
+TEST_F(RoofAxes, ObliqueAxisCrossingThePlanButNoReferencePieceIsDropped)
+{
+    planWall(Point(-1000, 4000), Point(7000, 5000));
+    EXPECT_TRUE(roofAxes(kPlan, true).axes.empty());
+}
+
+struct VerticalCase {
+    const char* name;
+    std::vector<double> xs;
+    bool withEdges;
+    std::vector<std::pair<Point, Point>> dimensions;  // first and second points
+    int tiers[4];
+    int bubbleIndex;
+};
+
+TEST_F(RoofAxes, VerticalAxesChainsAndBubbleIndices)
+{
+    const std::vector<VerticalCase> cases{
+        {"on both edges", {0, 6000}, true, {{Point(6000, 0), Point(0, 0)}}, {1}, 2},
+        {"three inside, no edges",
+         {1000, 3000, 5000},
+         false,
+         {{Point(3000, 0), Point(1000, 0)}, {Point(5000, 0), Point(3000, 0)}, {Point(5000, 0), Point(1000, 0)}},
+         {1, 1, 2},
+         3},
+        {"two inside, no edges", {1000, 5000}, false, {{Point(5000, 0), Point(1000, 0)}}, {1}, 2},
+        {"two inside, with edges",
+         {1000, 5000},
+         true,
+         {{Point(5000, 0), Point(1000, 0)},
+          {Point(1000, 0), Point(0, 0)},
+          {Point(6000, 0), Point(5000, 0)},
+          {Point(6000, 0), Point(0, 0)}},
+         {1, 1, 1, 2},
+         3},
+    };
+    for (const VerticalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        project().newProject();
+        addWallProfile();
+        for (double x : c.xs)
+            verticalWall(x);
+        const EditorViewSet set = roofAxes(kPlan, c.withEdges);
+        const auto bottom = chain(set, true);
+        ASSERT_EQ(bottom.size(), c.dimensions.size());
+        for (std::size_t i = 0; i < c.dimensions.size(); ++i) {
+            EXPECT_EQ(bottom[i]->getFirstPoint(), c.dimensions[i].first);
+            EXPECT_EQ(bottom[i]->getSecondPoint(), c.dimensions[i].second);
+            EXPECT_EQ(bottom[i]->getMode(), c.tiers[i]);
+        }
+        // With edge dimensions the plan's height is measured even without
+        // horizontal axes.
+        EXPECT_EQ(chain(set, false).size(), c.withEdges ? 1u : 0u);
+        ASSERT_EQ(set.axes.size(), c.xs.size());
+        for (const auto& axis : set.axes) {
+            EXPECT_EQ(axis->getIndex(), c.bubbleIndex);
+            EXPECT_EQ(axis->getAngle(), 90.0);
+            EXPECT_EQ(axis->getPosition().y, 0.0);
+        }
+    }
+}
+
+TEST_F(RoofAxes, AnAxisWhollyAboveThePlanIsLeftOutWithItsDimension)
+{
+    verticalWall(1000);
+    verticalWall(3000);
+    verticalWall(5000, 10000, 12000);
+    const EditorViewSet set = roofAxes(kPlan, false);
+    EXPECT_EQ(set.axes.size(), 2u);
+    EXPECT_EQ(chain(set, true).size(), 1u);
+}
+
+TEST_F(RoofAxes, HorizontalAxesChainUpTheLeftEdge)
+{
+    for (double y : {0.0, 4000.0, 9000.0})
+        planWall(Point(0, y), Point(6000, y));
+    const EditorViewSet set = roofAxes(kPlan, true);
+    ASSERT_EQ(set.axes.size(), 3u);
+    EXPECT_EQ(set.axes.front()->getPosition(), Point(0, 0));
+    EXPECT_EQ(set.axes.front()->getAngle(), 0.0);
+    // Two neighbours, then the overall one: every chain runs upwards.
+    const auto left = chain(set, false);
+    ASSERT_EQ(left.size(), 3u);
+    EXPECT_EQ(left[0]->getFirstPoint(), Point(0, 0));
+    EXPECT_EQ(left[0]->getSecondPoint(), Point(0, 4000));
+    EXPECT_EQ(left[2]->getFirstPoint(), Point(0, 0));
+    EXPECT_EQ(left[2]->getSecondPoint(), Point(0, 9000));
+    EXPECT_EQ(left[2]->getMode(), 2);
+    EXPECT_EQ(set.axes.back()->getIndex(), 3);
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include "report/part_lists/cutting_map_table.h"
+
+#include <algorithm>
+
+#include <boost/make_shared.hpp>
+
+#include "geometry/values/number_text.h"
+#include "model/core/project.h"
+#include "model/walls/beam.h"
+#include "report/part_lists/cutting_table_pieces.h"
+#include "report/part_lists/part_list_blocks.h"
+#include "view2d/elements/report/beam_with_dimensions_view.h"
+#include "view2d/elements/report/blank_with_beams_view.h"
+#include "view2d/elements/report/common_beam_view.h"
+
+namespace logic_model {
+namespace report {
+namespace {
+
+using View2D::Service::numberToString;
+
+void eraseFirst(std::string& text, const std::string& piece)
+{
+    const auto at = text.find(piece);
+    if (at != std::string::npos)
+        text.erase(at, piece.size());
+}
+
+boost::shared_ptr<TableCellSnap> drawingCell(const DrawSnap& drawing, double padding, int horizontal, int rowSpan)
+{
+    auto cell = boost::make_shared<TableCellSnap>(drawing);
+    cell->setPaddings(padding, padding, padding, padding);
+    cell->setHorizontalAlignment(horizontal);
+    cell->setVerticalAlignment(1);
+    cell->setRowSpan(rowSpan);
+    return cell;
+}
+
+boost::shared_ptr<TableCellSnap> textDrawingCell(const std::string& text, double padding, int rowSpan)
+{
+    DrawSnap drawing;
+    drawing.addPrimitive(makeLabel(text, 20));
+    return drawingCell(drawing, padding, 2, rowSpan);
+}
+
+void addCell(const std::string& text, TableRow& row, int horizontal = 2)
+{
+    addTextCell(makeLabel(text, 20), row, 1, horizontal, 1);
+}
+
+DrawSnap partSketch(CommonBeam& part, double offset)
+{
+    const auto& params = getProjectParams();
+    const int dimensions = params.optimization.reportDimensions;
+    DrawSnap sketch;
+    if (auto* log = dynamic_cast<Beam*>(&part); log && part.getKind() == CommonBeam::kLogKind) {
+        View2D::BeamWithDimensionsView view(log, 1.0, params.reports.dimensionAnchor, params.reports.notchMarking,
+                                            dimensions == 2 ? 1 : 0);
+        if (dimensions == 1)
+            view.setOrdinateOffset(offset);
+        addViewPrimitives(view, sketch);
+    } else {
+        View2D::CommonBeamView view(&part);
+        if (dimensions == 1)
+            view.setOrdinateOffset(offset);
+        addViewPrimitives(view, sketch);
+    }
+    return sketch;
+}
+
+DrawSnap barSketch(const CuttingBar& bar)
+{
+    View2D::BlankWithBeamsView::Bar record;
+    record.stockLength = bar.pieceLength;
+    record.remainingLength = bar.remaining;
+    record.thirdValue = bar.cutLoss;
+    record.parts = bar.parts;
+    DrawSnap sketch;
+    addViewPrimitives(View2D::BlankWithBeamsView(record), sketch);
+    return sketch;
+}
+
+}  // namespace
+
+void buildCuttingMapTable(CuttingMap& map, Table& table, Table& marks)
+{
+    const auto& params = getProjectParams();
+    const bool perBar = params.optimization.reportKind == 1;
+    const int machine = params.machine.machineType;
+    const double kerf = params.optimization.sawCut;
+    std::string format = params.optimization.reportFormat;
+    if (perBar) {
+        eraseFirst(format, "%2");
+        eraseFirst(format, "%3");
+    }
+    setupCuttingMapColumns(format, table);
+
+    switch (params.optimization.stockSorting) {
+    case 1:
+        std::sort(map.bars.begin(), map.bars.end(), compareBarsByLowestCourse);
+        break;
+    case 2:
+        std::sort(map.bars.begin(), map.bars.end(), compareBarsByRemaining);
+        break;
+    default:
+        break;
+    }
+
+    int barNumber = 0;
+    int partNumber = 0;
+    for (const CuttingBar& bar : map.bars) {
+        ++barNumber;
+        const int count = static_cast<int>(bar.parts.size());
+        const int span = perBar ? 1 : std::max(count, 1);
+        int position = 0;
+        double offset = 0.0;
+        for (CommonBeam* part : bar.parts) {
+            ++position;
+            ++partNumber;
+            const bool firstRow = position == 1;
+            auto row = boost::make_shared<TableRow>();
+            if (firstRow)
+                row->addCell(textDrawingCell(" " + numberToString(barNumber, 0) + " ", 20, span));
+            if (!perBar)
+                addCell(numberToString(partNumber, 0), *row);
+            for (std::size_t i = 0; i + 1 < format.size(); ++i) {
+                if (format[i] != '%')
+                    continue;
+                switch (format[i + 1]) {
+                case '1':
+                    row->addCell(drawingCell(perBar ? barSketch(bar) : partSketch(*part, offset), 50, 0, 1));
+                    break;
+                case '2':
+                    addCell(part->getLabel() + (part->isReversed() ? "*" : ""), *row);
+                    addGridCell(part->getLabel(), marks);
+                    break;
+                case '3':
+                    addCell(numberToString(part->getLength(), 0), *row);
+                    break;
+                case '4':
+                    if (firstRow)
+                        row->addCell(textDrawingCell(numberToString(bar.cutLoss, 0), 80, span));
+                    break;
+                case '5':
+                    if (firstRow)
+                        row->addCell(textDrawingCell(numberToString(bar.remaining, 0), 80, span));
+                    break;
+                default:
+                    break;
+                }
+            }
+            if (machine != 0)
+                addCell(perBar ? describeBarMachining(machine, bar)
+                               : describeLogMachining(machine, position, count, *part),
+                        *row, 0);
+            table.addRow(row);
+            offset += part->getLength() + kerf;
+            if (perBar) {
+                // One row draws the whole bar; its marks all join the grid.
+                for (const CommonBeam* onBar : bar.parts)
+                    addGridCell(onBar->getLabel(), marks);
+                break;
+            }
+        }
+    }
+    table.arrange();
+}
+
+}  // namespace report
+}  // namespace logic_model

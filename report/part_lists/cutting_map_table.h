@@ -1,0 +1,15 @@
+#pragma once
+// The table of one cutting map: a row per part (or per stock bar), with the
+// part's sketch or the whole bar's, its mark, length, the bar's cut loss and
+// remainder, and the machining note when a machine is chosen.
+#include "report/cutting_optimizer.h"
+#include "report/table.h"
+
+namespace logic_model {
+namespace report {
+
+// The bars may be reordered; every mark on the map joins the marks grid.
+void buildCuttingMapTable(CuttingMap& map, Table& table, Table& marks);
+
+}  // namespace report
+}  // namespace logic_model

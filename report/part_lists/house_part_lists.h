@@ -1,0 +1,30 @@
+#pragma once
+// The part lists of the whole house: one roof's members with its area, the
+// notches, the inner flat cuts, and the summary part list with its roof part.
+#include <list>
+#include <string>
+
+#include "report/part_lists/roof_beam_rows.h"
+#include "report/part_lists/summary_sections.h"
+#include "report/table.h"
+
+namespace logic_model {
+class HouseAxis;
+
+namespace report {
+
+// Its members' marks go into the marks grid.
+void buildRoofSpecification(int roofIndex, Table& table, Table& marks);
+// Rafters, valley and ridge beams of all roofs, and the total roof area.
+void addRoofSummarySections(std::list<RoofBeamTableRow>& rows, SummaryRecordList& records,
+                            const std::string& columnTemplate, Table& table);
+// Empty without flat cuts.
+void buildFlatCutTable(Table& table);
+void buildSummarySpecification(const std::list<HouseAxis>& axes, int slabCount, Table& table);
+void buildNotchSpecification(Table& table);
+
+// The side of a flat cut: "Спереди", "Сзади", "С двух сторон", " " for another type.
+std::string flatCutSideText(int type);
+
+}  // namespace report
+}  // namespace logic_model

@@ -1,0 +1,247 @@
+// Building every generated report: the equivalence rule by which a new report
+// takes the place of its predecessor, the capture of a drawing from element
+// views, the mark lists and the rebuild that runs the makers.
+#include <algorithm>
+#include <cstdlib>
+
+#include <boost/make_shared.hpp>
+
+#include "mediator2d/logic_2d_mediator.h"
+#include "model/core/house.h"
+#include "model/core/project.h"
+#include "report/carried_annotations.h"
+#include "report/part_lists/part_list_blocks.h"
+#include "report/report_mediator.h"
+#include "report/report_params.h"
+#include "report/report_snap_3d.h"
+#include "view2d/annotations/axis.h"
+#include "view2d/annotations/slab_level.h"
+#include "view2d/annotations/text_label.h"
+#include "view2d/annotations/vert_scale.h"
+#include "view2d/framework/composite_view.h"
+
+namespace View2D {
+namespace {
+
+using logic_model::report::Report;
+using logic_model::report::ReportParam;
+using logic_model::report::ReportSnap;
+using logic_model::report::ReportTable;
+
+logic_model::ReportsCollection& collection() { return *logic_model::ProjectSingleton::Instance().getReportsCollection(); }
+
+bool isCuttingReport(const Report& report)
+{
+    const ReportParam* param = report.getParam();
+    return param && (param->getType() == logic_model::report::ReportBeamsCutsSpecificationParam::kType ||
+                     param->getType() ==
+                         logic_model::report::ReportBeamsCutsConsolidaratedSpecificationParam::kType);
+}
+
+// How far the new axis starts along the old one: negative when it starts
+// before it (the axis grew at its start).
+double axisStartShift(const ReportParam& oldParam, const ReportParam& newParam)
+{
+    const auto* before = dynamic_cast<const logic_model::report::ReportAxisWallsParam*>(&oldParam);
+    const auto* after = dynamic_cast<const logic_model::report::ReportAxisWallsParam*>(&newParam);
+    if (!before || !after)
+        return 0.0;
+    const math::geometry3D::Vector moved = before->getAxisStart() - after->getAxisStart();
+    const math::geometry3D::Vector along = before->getAxisStart() - before->getAxisEnd();
+    const double shift = moved.length();
+    return moved.getNormalized() != along.getNormalized() ? -shift : shift;
+}
+
+const char* labelsSheetTitle(int kind)
+{
+    switch (kind) {
+    case 1:
+        return "Маркировки стен";
+    case 2:
+        return "Маркировки перекрытий";
+    case 3:
+        return "Маркировки столбов";
+    default:
+        return "Маркировки крыши";
+    }
+}
+
+}  // namespace
+
+std::list<double> ReportMediator::parseNumberList(const std::string& text)
+{
+    std::list<double> numbers;
+    std::string piece;
+    auto flush = [&] {
+        // strtod takes the longest leading number and gives 0 for none.
+        numbers.push_back(std::strtod(piece.c_str(), nullptr));
+        piece.clear();
+    };
+    for (char c : text) {
+        if (c == ';' || c == ',')
+            flush();
+        else
+            piece += c;
+    }
+    if (!piece.empty())
+        flush();
+    return numbers;
+}
+
+void ReportMediator::carryUserAnnotations(ReportSnap& from, ReportSnap& to, double shift)
+{
+    const math::geometry2D::Vector move(-shift, 0.0);
+    DimensionList carriedDimensions;
+    for (const auto& dimension : from.getDimensions())
+        if (dimension && dimension->isUserDefined()) {
+            to.getDimensions().push_back(dimension);
+            carriedDimensions.push_back(dimension);
+        }
+    if (!carriedDimensions.empty())
+        moveCarriedDimensions(*mediator, carriedDimensions, move);
+    TextLabelList carriedLabels;
+    for (const auto& label : from.getTextLabels())
+        if (label && label->isUserDefined()) {
+            to.getTextLabels().push_back(label);
+            carriedLabels.push_back(label);
+        }
+    if (!carriedLabels.empty())
+        moveCarriedTextLabels(*mediator, carriedLabels, move);
+}
+
+bool ReportMediator::replaceEquivalentReport(Report* report)
+{
+    const auto& params = logic_model::getProjectParams();
+    logic_model::report::ReportFrameParams frame = params.frame;
+    frame.drawingName = report->getTitle();
+    report->setSheetSettings(params.sheet, frame, 0.0);
+    const ReportParam* param = report->getParam();
+    if (!param)
+        return false;
+
+    bool wasCurrent = false;
+    auto& reports = *collection().getReports();
+    for (auto it = reports.begin(); it != reports.end(); ++it) {
+        auto* old = dynamic_cast<Report*>(it->get());
+        // A report made by hand from an editor has no parameter: nothing
+        // generated replaces it.
+        if (!old || !old->getParam() || !old->getParam()->equals(*param) || old->getTitle() != report->getTitle())
+            continue;
+        if (!applyDefaultSheetSettings)
+            report->setSheetSettings(old->getSheetParams(), old->getFrameParams(), old->getPrintScale());
+        wasCurrent = wasCurrent || old == getCurrentReport();
+        if (auto* oldDrawing = dynamic_cast<ReportSnap*>(old)) {
+            if (auto* newDrawing = dynamic_cast<ReportSnap*>(report))
+                carryUserAnnotations(*oldDrawing, *newDrawing, axisStartShift(*old->getParam(), *param));
+            removeReport(old);
+            return wasCurrent;
+        }
+        if (dynamic_cast<ReportTable*>(old) || dynamic_cast<logic_model::report::ReportSnap3D*>(old)) {
+            removeReport(old);
+            return wasCurrent;
+        }
+    }
+    return wasCurrent;
+}
+
+void ReportMediator::addGeneratedReport(Report* report, const std::string& title, std::unique_ptr<ReportParam> param)
+{
+    report->setTitle(title);
+    report->setParam(std::move(param));
+    replaceEquivalentReport(report);
+    addReport(report);
+}
+
+ReportSnap* ReportMediator::makeDrawingSnap(const model_editor::ViewList& views,
+                                            const model_editor::EditorViewSet& annotations, const std::string& title)
+{
+    auto* report = new ReportSnap();
+    report->setTitle(title);
+    PrimitiveList primitives;
+    std::vector<model_editor::Segment> segments;
+    for (auto it = views.rbegin(); it != views.rend(); ++it) {
+        const model_editor::View& view = **it;
+        if (view.isHidden() || !view.isEnabled())
+            continue;
+        view.getReportPrimitives(primitives);
+        view.getSegments(segments);
+        if (const auto* composite = dynamic_cast<const model_editor::CompositeView*>(&view))
+            composite->collectReportPrimitives(primitives);
+    }
+    report->getDrawSnap().addPrimitives(primitives);
+    report->getDrawSnap().addSegments(segments);
+    for (const auto& dimension : annotations.dimensions)
+        if (dimension)
+            report->getDimensions().push_back(boost::shared_ptr<Service::Dimension>(dimension->clone().release()));
+    for (const auto& label : annotations.textLabels)
+        if (label)
+            report->getTextLabels().push_back(boost::make_shared<Service::TextLabel>(*label));
+    for (const auto& axis : annotations.axes)
+        if (axis)
+            report->getAxes().push_back(boost::make_shared<Service::Axis>(*axis));
+    for (const auto& axis : annotations.dimensionAxes)
+        if (axis)
+            report->getDimensionedAxes().push_back(boost::make_shared<Service::Axis>(*axis));
+    for (const auto& level : annotations.slabLevels)
+        if (level)
+            report->getSlabLevels().push_back(boost::make_shared<Service::SlabLevel>(*level));
+    for (const auto& scale : annotations.vertScales)
+        if (scale)
+            report->getVertScales().push_back(boost::make_shared<Service::VertScale>(*scale));
+    return report;
+}
+
+void ReportMediator::makeLabelsSheet(int kind, logic_model::report::Table& marks)
+{
+    const int columns = logic_model::report::markGridColumns();
+    if (!marks.getRows().empty()) {
+        auto& last = *marks.getRows().back();
+        while (static_cast<int>(last.getCellCount()) < columns) {
+            const std::size_t before = last.getCellCount();
+            logic_model::report::addGridCell("     ", marks);
+            if (last.getCellCount() == before)
+                break;
+        }
+    }
+    marks.arrange();
+    auto param = std::make_unique<logic_model::report::ReportLabelsParam>();
+    param->setMarkKind(kind);
+    addGeneratedReport(new ReportTable(marks), labelsSheetTitle(kind), std::move(param));
+}
+
+void ReportMediator::buildAllReports(const std::vector<SheetMaker>& makers)
+{
+    const auto oldReports = *collection().getReports();
+    const auto& params = logic_model::getProjectParams();
+    applyDefaultSheetSettings = params.frame.applyToAllReports || params.sheet.getApplyToAllReports();
+    struct ClearFlag {
+        bool& flag;
+        ~ClearFlag() { flag = false; }
+    } clearing{applyDefaultSheetSettings};
+
+    for (const auto& maker : makers)
+        maker();
+
+    const auto current = *collection().getReports();
+    for (const auto& old : oldReports) {
+        auto* report = dynamic_cast<Report*>(old.get());
+        if (!report || !report->getParam() || isCuttingReport(*report))
+            continue;
+        if (std::find(current.begin(), current.end(), old) != current.end())
+            removeReport(report);
+    }
+
+    if (logic_model::House* house = logic_model::currentHouse())
+        house->clearAllNotches();
+
+    for (const auto& stored : *collection().getReports()) {
+        auto* report = dynamic_cast<Report*>(stored.get());
+        if (!report)
+            continue;
+        setCurrentReport(report);
+        report->layout(true);
+        report->setCurrentSheetIndex(report->getSheets().empty() ? -1 : 0);
+    }
+}
+
+}  // namespace View2D

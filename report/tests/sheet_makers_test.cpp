@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "model/testing/generated_plan_elements.h"
+#include "mediator2d/slab_mediator.h"
+#include "report/report_params.h"
+#include "report/tests/box_house_fixture.h"
+#include "view2d/framework/snap3d_pass.h"
+
+namespace {
+
+using namespace logic_model::report;
+
+class SheetMakers : public report_test::BoxHouse {
+protected:
+    static void rebuild() { marked([] { part().buildAllReports(); }); }
+    static bool has(const std::string& title)
+    {
+        const auto all = titles();
+        return std::find(all.begin(), all.end(), title) != all.end();
+    }
+    static int countStarting(const std::string& prefix)
+    {
+        int count = 0;
+        for (const auto& title : titles())
+            if (title.rfind(prefix, 0) == 0)
+                ++count;
+        return count;
+    }
+};
+
+TEST_F(SheetMakers, ABoxHouseGetsItsDrawingsPartListsAndMarkLists)
+{
+    rebuild();
+    for (const char* title : {"План порядовки: ось ", "Спецификация: ось "})
+        EXPECT_EQ(countStarting(title), static_cast<int>(house().getAxes().size())) << title;
+    for (const char* title : {"Маркировки стен", "Спецификация: ряд 1-100", "Сводная спецификация", "Венцовые пазы",
+                              "Спецификация: Типы торцов"})
+        EXPECT_TRUE(has(title)) << title;
+    // No foundation, slabs, columns, roofs or flat cuts: none of their sheets.
+    for (const char* title : {"План фундамента", "План закладной доски", "Спецификация столбов ",
+                              "Спецификация: Лыски в бревне", "План кровли: Общий"})
+        EXPECT_FALSE(has(title)) << title;
+    const std::size_t count = part().getReports()->size();
+    EXPECT_EQ(part().getCurrentReport(), reportAt(count - 1));
+
+    rebuild();
+    EXPECT_EQ(part().getReports()->size(), count);
+}
+
+TEST_F(SheetMakers, TemplatesWithoutCodesLeaveEmptyTablesAndTheRebuildGoesOn)
+{
+    auto& reports = params().reports;
+    for (std::string* mask : {&reports.specMaskByAxes, &reports.specMaskGeneral, &reports.specMaskBySlabs,
+                              &reports.specMaskByRoofs, &reports.specMaskByColumns, &reports.specMaskByRows})
+        *mask = "no codes";
+    reports.specRows = "abc;;7.5x";
+    params().basic.markSpecColumns = -4;
+    rebuild();
+    EXPECT_TRUE(has("Сводная спецификация"));
+    for (const auto& stored : *part().getReports()) {
+        const auto* table = dynamic_cast<const ReportTable*>(stored.get());
+        if (table && table->getTitle().rfind("Спецификация: ось ", 0) == 0) {
+            EXPECT_TRUE(table->getTable().getRows().empty());
+        }
+    }
+}
+
+TEST_F(SheetMakers, ADeletedSlabsReportsGo)
+{
+    mediator().slab->addSlab({2000, "Перекрытие №1"});
+    rebuild();
+    EXPECT_TRUE(has("Перекрытие №1"));
+    EXPECT_TRUE(has("Спецификация:Перекрытие №1"));
+    mediator().slab->deleteSlab(0);
+    rebuild();
+    EXPECT_FALSE(has("Перекрытие №1"));
+    EXPECT_FALSE(has("Спецификация:Перекрытие №1"));
+}
+
+TEST_F(SheetMakers, RowPartListsStopWhereNoWallReaches)
+{
+    params().reports.specRows = "5,60";
+    rebuild();
+    EXPECT_TRUE(has("Спецификация: ряд 1-5"));
+    EXPECT_TRUE(has("Спецификация: ряд 6-60"));
+    params().reports.specRows = "30,60";
+    rebuild();
+    EXPECT_TRUE(has("Спецификация: ряд 1-30"));
+    EXPECT_FALSE(has("Спецификация: ряд 31-60"));
+    EXPECT_FALSE(has("Спецификация: ряд 1-5"));
+}
+
+TEST_F(SheetMakers, RoofSheetsFollowTheRoofCountAndFlag)
+{
+    model_testing::addRoofs(house(), {1, 3, 6000, 4000, 1000});
+    rebuild();
+    EXPECT_EQ(countStarting("План кровли: "), 1);
+    EXPECT_FALSE(has("План кровли: Общий"));
+    EXPECT_EQ(countStarting("Схема стропил: "), 1);
+    EXPECT_TRUE(has("Маркировки крыши"));
+
+    model_testing::addRoofs(house(), {1, 3, 6000, 4000, 1000});
+    params().reports.setReportFlag(6, false);
+    rebuild();
+    EXPECT_EQ(countStarting("План кровли: "), 0);
+    EXPECT_GE(countStarting("Стропильная пара - "), 1);
+}
+
+class FakePass : public View3D::Snap3DPass {
+public:
+    explicit FakePass(bool starts) : starts(starts) {}
+    bool begin() override { return starts; }
+    void take(View3D::Snap3D& snap) override { taken.push_back(snap.getParams().name); }
+    void end() override { ++ended; }
+    bool starts;
+    std::vector<std::string> taken;
+    int ended = 0;
+};
+
+TEST_F(SheetMakers, PicturesGoThroughTheInstalledPass)
+{
+    View3D::Snap3DParams named;
+    named.name = "Мой вид";
+    params().views3d.views.push_back(named);
+    auto pass = std::make_shared<FakePass>(true);
+    View3D::installSnap3DPass(pass);
+    rebuild();
+    const std::vector<std::string> expected{"Вид спереди", "Вид слева", "Вид справа", "Вид сзади", "Мой вид"};
+    EXPECT_EQ(pass->taken, expected);
+    EXPECT_EQ(pass->ended, 1);
+    const auto all = titles();
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), all.end() - 5));
+
+    for (const bool flagOn : {false, true}) {
+        part().clearReports();
+        auto failing = std::make_shared<FakePass>(flagOn ? false : true);
+        View3D::installSnap3DPass(failing);
+        params().reports.setReportFlag(12, flagOn);
+        rebuild();
+        EXPECT_TRUE(failing->taken.empty());
+        EXPECT_FALSE(has("Вид спереди"));
+    }
+    View3D::installSnap3DPass(nullptr);
+}
+
+}  // namespace

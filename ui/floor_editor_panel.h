@@ -1,0 +1,53 @@
+#pragma once
+// The plan editor's side panel: the selected walls lengthened or shortened at
+// either end by a typed length, and the course range the plan shows stepped
+// with two arrows. Toolkit-free; the program's window only moves the texts
+// and the button presses here.
+#include <string>
+
+namespace gui {
+
+class FloorEditorPanel {
+public:
+    // The plan editor's course range, as the user counts courses (from 1).
+    void updateFromEditor();
+
+    // The arrows beside "Верхний ряд:": up raises the top course; down lowers
+    // it while it stays at or above the bottom one. Then the plan shows the
+    // new range.
+    void stepTopRow(bool up);
+    // The arrows beside "Нижний ряд:": up while below the top course, down
+    // while above course 1.
+    void stepBottomRow(bool up);
+
+    int getBottomRow() const { return bottomRow_; }
+    int getTopRow() const { return topRow_; }
+    int getRowCount() const { return topRow_ - bottomRow_ + 1; }
+
+    // The length field: the text is read when a button is pressed; a text
+    // that is no number is refused with "Введите число." and nothing changes.
+    void setLengthText(const std::string& text) { lengthText_ = text; }
+    // The length as the field shows it: whole millimetres.
+    std::string getLengthText() const;
+    double getLength() const { return length_; }
+
+    // "<-" "->" at the start, "<-" "->" at the end: each selected wall of the
+    // current editor grows (lengthen) or shrinks (shorten, walls longer than
+    // the length only) by the length, one undo step; nothing for a length of
+    // 0 or less.
+    void lengthenAtStart() { changeLength(true, -1.0); }
+    void shortenAtStart() { changeLength(true, 1.0); }
+    void shortenAtEnd() { changeLength(false, -1.0); }
+    void lengthenAtEnd() { changeLength(false, 1.0); }
+
+private:
+    void changeLength(bool atStart, double sign);
+    void applyRange();
+
+    int bottomRow_ = 0;
+    int topRow_ = 0;
+    double length_ = 0.0;
+    std::string lengthText_ = "0";
+};
+
+}  // namespace gui

@@ -1,0 +1,101 @@
+#include "ui/frame_params_dialog.h"
+
+#include "model/core/project.h"
+#include "model/core/report_frame_params.h"
+#include "report/report_mediator.h"
+#include "ui/common/field_number.h"
+#include "ui/field_text.h"
+
+#include <limits>
+
+namespace gui {
+
+namespace {
+
+constexpr double kHundredths = 100.0;
+constexpr double kPercent = 100.0;
+
+const RangeValidator& validatorOf(int field) {
+    static const RangeValidator scale(1.0, 100.0);
+    static const RangeValidator margin(0.0, 100000.0);
+    // Right and bottom have no range of their own: any number is taken.
+    static const RangeValidator any(-std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+    if (field == FrameParamsDlg::Scale)
+        return scale;
+    if (field == FrameParamsDlg::Left || field == FrameParamsDlg::Top)
+        return margin;
+    return any;
+}
+
+}  // namespace
+
+const char* const FrameParamsDlg::kTitle = "Параметры рамки чертежа";
+
+const std::array<const char*, 4>& FrameParamsDlg::kindTexts() {
+    static const std::array<const char*, 4> texts = {"Нет рамки", "Только окантовка", "Упрощенная рамка",
+                                                     "Полная рамка"};
+    return texts;
+}
+
+const std::array<const char*, FrameParamsDlg::TextCount>& FrameParamsDlg::textLabels() {
+    static const std::array<const char*, TextCount> labels = {
+        "Шифр:", "Проект:", "Чертеж:", "Организация:", "Разработал:",
+        "Проверил:", "Принял:", "Т. контроль:", "Н. контроль:", "Утвердил:"};
+    return labels;
+}
+
+FrameParamsDlg::FrameParamsDlg(logic_model::report::ReportFrameParams& frame) : frame_(frame) {}
+
+void FrameParamsDlg::initDialog() {
+    load(frame_);
+}
+
+void FrameParamsDlg::restoreDefaults() {
+    logic_model::report::ReportFrameParams defaults = logic_model::ProjectSingleton::Instance().getParams().frame;
+    if (View2D::ReportMediator* reports = View2D::reportMediator())
+        reports->getDefaultFrameParams(&defaults);
+    load(defaults);
+}
+
+void FrameParamsDlg::load(const logic_model::report::ReportFrameParams& frame) {
+    fields[Scale] = fieldText(frame.frameScale * kPercent);
+    fields[Left] = fieldText(frame.offsetLeft / kHundredths);
+    fields[Top] = fieldText(frame.offsetTop / kHundredths);
+    fields[Right] = fieldText(frame.offsetRight / kHundredths);
+    fields[Bottom] = fieldText(frame.offsetBottom / kHundredths);
+    kind = frame.frameType;
+    texts = {frame.documentCode, frame.projectName,  frame.drawingName, frame.organisation,
+             frame.developedBy,  frame.checkedBy,    frame.acceptedBy,  frame.technicalControl,
+             frame.normControl,  frame.approvedBy};
+}
+
+bool FrameParamsDlg::confirm() {
+    std::array<double, FieldCount> values{};
+    for (int field = 0; field < FieldCount; ++field) {
+        if (!validatorOf(field).check(fields[field], values[field])) {
+            badField_ = field;
+            return false;
+        }
+    }
+    badField_ = -1;
+    frame_.frameScale = values[Scale] / kPercent;
+    frame_.offsetLeft = values[Left] * kHundredths;
+    frame_.offsetTop = values[Top] * kHundredths;
+    frame_.offsetRight = values[Right] * kHundredths;
+    frame_.offsetBottom = values[Bottom] * kHundredths;
+    frame_.frameType = kind;
+    frame_.documentCode = texts[Code];
+    frame_.projectName = texts[Project];
+    frame_.drawingName = texts[Drawing];
+    frame_.organisation = texts[Organisation];
+    frame_.developedBy = texts[Developed];
+    frame_.checkedBy = texts[Checked];
+    frame_.acceptedBy = texts[Accepted];
+    frame_.technicalControl = texts[TechnicalControl];
+    frame_.normControl = texts[StandardsControl];
+    frame_.approvedBy = texts[Approved];
+    frame_.applyToAllReports = true;
+    return true;
+}
+
+}  // namespace gui

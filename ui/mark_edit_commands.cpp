@@ -1,0 +1,88 @@
+#include "ui/mark_edit_commands.h"
+
+#include "editor/editors/basement_editor.h"
+#include "editor/editors/plan_editor.h"
+#include "editor/editors/slab_editor.h"
+#include "editor/editors/wall_editor.h"
+#include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/walls_mediator.h"
+#include "ui/main_frame_ids.h"
+#include "ui/main_view.h"
+#include "view2d/elements/child_embrasure_view.h"
+#include "view2d/framework/view_kind.h"
+
+namespace gui {
+
+namespace {
+
+using namespace model_editor;
+
+View2D::WallsMediator* walls()
+{
+    View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance();
+    return mediator ? mediator->walls.get() : nullptr;
+}
+
+// The one selected opening's dialog of the plan.
+void editPlanOpening(MainView& view)
+{
+    ViewList openings;
+    view.editor()->getSelectedViews(kEmbrasureKind, openings);
+    if (openings.size() != 1 || !walls())
+        return;
+    if (auto* opening = dynamic_cast<View2D::ChildEmbrasureView*>(openings.front().get()))
+        walls()->editEmbrasure(opening->getEmbrasure());
+}
+
+// The checks run one after the other: one opening and one column selected
+// open both dialogs in turn.
+void editSelection(MainView& view)
+{
+    ModelEditor* editor = view.editor();
+    if (!editor)
+        return;
+    if (dynamic_cast<FloorEditor*>(editor)) {
+        editPlanOpening(view);
+    } else if (auto* wall = dynamic_cast<WallEditor*>(editor)) {
+        if (view.selectedCount(kEmbrasureKind) == 1)
+            wall->editEmbrasure();
+        if (view.selectedCount(kBeamKind) > 0 && walls()) {
+            ViewList logs;
+            editor->getSelectedViews(kBeamKind, logs);
+            walls()->editBeamEnds(logs);
+        }
+    } else if (auto* slab = dynamic_cast<SlabEditor*>(editor)) {
+        if (view.selectedCount(kFloorKind) > 0)
+            slab->editFloors();
+    } else if (auto* basement = dynamic_cast<BasementEditor*>(editor)) {
+        basement->editBandLedges();
+    } else {
+        return;
+    }
+    editor->update();
+}
+
+void markSelection(MainView& view)
+{
+    ModelEditor* editor = view.editor();
+    if (dynamic_cast<FloorEditor*>(editor) && view.selectedCount(kColumnKind) > 0)
+        editor->setTool(kColumnMarkToolCode);
+    else if (dynamic_cast<SlabEditor*>(editor) && view.selectedCount(kSlabBeamKind) > 0)
+        editor->setTool(kSlabBeamsMarkToolCode);
+}
+
+}  // namespace
+
+void registerMarkEditCommands(MainView& view)
+{
+    CommandTable& table = view.commands();
+    table.add({kCmdEdit, 2900}, [&view] { editSelection(view); });
+    table.add({kCmdMark, 2911}, [&view] { markSelection(view); });
+    // The column-mark tool by its own number.
+    table.add({2762}, [&view] {
+        if (dynamic_cast<FloorEditor*>(view.editor()))
+            view.editor()->setTool(kColumnMarkToolCode);
+    });
+}
+
+}  // namespace gui

@@ -1,0 +1,152 @@
+#include "ui/sheet_dialogs.h"
+
+#include "model/core/sheet_params.h"
+#include "ui/common/field_number.h"
+#include "ui/field_text.h"
+
+#include <cmath>
+
+namespace gui {
+
+namespace {
+
+// Record lengths are hundredths of a millimetre.
+constexpr double kHundredths = 100.0;
+constexpr double kPercent = 100.0;
+
+struct PaperEntry {
+    int format;
+    double width;
+    double height;
+};
+
+// In the sorted order the list shows them.
+const std::array<PaperEntry, 3> kPapers = {{{1, 297.0, 420.0}, {0, 210.0, 297.0}, {-1, 0.0, 0.0}}};
+
+int entryOfFormat(int format) {
+    for (std::size_t i = 0; i < kPapers.size(); ++i) {
+        if (kPapers[i].format == format)
+            return static_cast<int>(i);
+    }
+    return 2;
+}
+
+const RangeValidator& validatorOf(int field) {
+    static const RangeValidator size(1.0, 10000.0);
+    static const RangeValidator margin(5.0, 10000.0);
+    static const RangeValidator scale(10.0, 500.0, true);
+    if (field <= SheetParamsDlg::Width)
+        return size;
+    if (field <= SheetParamsDlg::Lower)
+        return margin;
+    return scale;
+}
+
+}  // namespace
+
+const char* const SheetParamsDlg::kTitle = "Параметры страницы";
+const char* const RowNumberSpecificationDlg::kTitle = "Введите интервал";
+const char* const RowNumberSpecificationDlg::kPrompt = "Разбить спецификацию брусков дома по N рядов:";
+
+SheetParamsDlg::SheetParamsDlg(logic_model::report::SheetParams& params) : params_(params) {}
+
+const std::vector<std::string>& SheetParamsDlg::formatTexts() {
+    static const std::vector<std::string> texts = {"A3 (297x420)", "A4 (210x297)", "Другой"};
+    return texts;
+}
+
+const std::vector<std::string>& SheetParamsDlg::horizontalTexts() {
+    static const std::vector<std::string> texts = {"По левому краю", "По центру", "По правому краю"};
+    return texts;
+}
+
+const std::vector<std::string>& SheetParamsDlg::verticalTexts() {
+    static const std::vector<std::string> texts = {"По верхнему краю", "По центру", "По нижнему краю"};
+    return texts;
+}
+
+bool SheetParamsDlg::sizeEditable() const {
+    return kPapers[formatEntry].format < 0;
+}
+
+void SheetParamsDlg::initDialog() {
+    orientation = params_.getOrientation() != 0 ? 1 : 0;
+    formatEntry = entryOfFormat(params_.getPaperFormat());
+    double h = 0.0;
+    double w = 0.0;
+    if (sizeEditable()) {
+        // The record answers after orientation; the fields show it as it is.
+        h = params_.getPaperHeight() / kHundredths;
+        w = params_.getPaperWidth() / kHundredths;
+        if (orientation == 1)
+            std::swap(h, w);
+    } else {
+        h = kPapers[formatEntry].height;
+        w = kPapers[formatEntry].width;
+    }
+    fields[Height] = fieldText(orientation == 1 ? w : h);
+    fields[Width] = fieldText(orientation == 1 ? h : w);
+    fields[Left] = fieldText(params_.getMarginLeft() / kHundredths);
+    fields[Upper] = fieldText(params_.getMarginTop() / kHundredths);
+    fields[Right] = fieldText(params_.getMarginRight() / kHundredths);
+    fields[Lower] = fieldText(params_.getMarginBottom() / kHundredths);
+    horizontalAlignment = params_.getHorizontalAlignment();
+    verticalAlignment = params_.getVerticalAlignment();
+    const logic_model::report::TextScales& scales = params_.getTextScales();
+    fields[ScaleDimensions] = fieldText(std::round(scales.dimensions * kPercent));
+    fields[ScaleLabels] = fieldText(std::round(scales.labels * kPercent));
+    fields[ScaleVerticalScales] = fieldText(std::round(scales.verticalScales * kPercent));
+    fields[ScaleAxisMarks] = fieldText(std::round(scales.axisMarks * kPercent));
+}
+
+void SheetParamsDlg::onFormatChanged(int entry) {
+    if (entry < 0 || entry >= static_cast<int>(kPapers.size()))
+        return;
+    formatEntry = entry;
+    if (sizeEditable())
+        return;
+    fields[Height] = fieldText(kPapers[entry].height);
+    fields[Width] = fieldText(kPapers[entry].width);
+}
+
+void SheetParamsDlg::spinScale(Field field, bool up) {
+    if (field < ScaleDimensions || field > ScaleAxisMarks)
+        return;
+    fields[field] = fieldText(fieldInteger(fields[field]) + (up ? 1 : -1));
+}
+
+bool SheetParamsDlg::confirm() {
+    std::array<double, FieldCount> values{};
+    for (int field = 0; field < FieldCount; ++field) {
+        if (!validatorOf(field).check(fields[field], values[field])) {
+            badField_ = field;
+            return false;
+        }
+    }
+    badField_ = -1;
+    params_.setPaperFormat(kPapers[formatEntry].format);
+    params_.setOrientation(orientation);
+    // The fields show the paper as it lies; the record keeps it upright, so
+    // a landscape sheet opened and confirmed keeps its shape.
+    if (orientation == 1)
+        params_.setCustomPaperSize(values[Width] * kHundredths, values[Height] * kHundredths);
+    else
+        params_.setCustomPaperSize(values[Height] * kHundredths, values[Width] * kHundredths);
+    params_.setMargins(values[Left] * kHundredths, values[Upper] * kHundredths, values[Right] * kHundredths,
+                       values[Lower] * kHundredths);
+    params_.setAlignment(horizontalAlignment, verticalAlignment);
+    logic_model::report::TextScales scales;
+    scales.dimensions = values[ScaleDimensions] / kPercent;
+    scales.labels = values[ScaleLabels] / kPercent;
+    scales.verticalScales = values[ScaleVerticalScales] / kPercent;
+    scales.axisMarks = values[ScaleAxisMarks] / kPercent;
+    params_.setTextScales(scales);
+    params_.setApplyToAllReports(true);
+    return true;
+}
+
+void RowNumberSpecificationDlg::confirm(const std::string& text) {
+    n = fieldInteger(text);
+}
+
+}  // namespace gui

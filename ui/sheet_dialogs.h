@@ -1,0 +1,75 @@
+#pragma once
+// The models of "Параметры страницы" (the paper, margins, placement and text
+// scales of a report sheet, edited in place on OK) and "Введите интервал"
+// (how many courses one part of the split bar specification takes). The
+// record keeps lengths in 0.01 mm and scales as factors; the fields show
+// millimetres and per cent.
+#include <array>
+#include <string>
+#include <vector>
+
+namespace logic_model {
+namespace report {
+class SheetParams;
+}
+}  // namespace logic_model
+
+namespace gui {
+
+class SheetParamsDlg {
+public:
+    static const char* const kTitle;  // "Параметры страницы"
+
+    // The edit fields, in the order OK reads and checks them.
+    enum Field {
+        Height, Width, Left, Right, Upper, Lower,
+        ScaleDimensions, ScaleLabels, ScaleVerticalScales, ScaleAxisMarks,
+        FieldCount
+    };
+
+    explicit SheetParamsDlg(logic_model::report::SheetParams& params);
+
+    // The format list as shown (sorted): "A3 (297x420)", "A4 (210x297)", "Другой".
+    static const std::vector<std::string>& formatTexts();
+    static const std::vector<std::string>& horizontalTexts();
+    static const std::vector<std::string>& verticalTexts();
+
+    void initDialog();
+
+    // What the controls show; the view writes back what the user changed.
+    std::array<std::string, FieldCount> fields;
+    int formatEntry = 0;
+    int orientation = 0;  // 0 "Портретная", 1 "Альбомная"
+    int horizontalAlignment = 0;
+    int verticalAlignment = 0;
+    // The size edits take input only for "Другой".
+    bool sizeEditable() const;
+
+    // A format chosen in the list: a standard one shows its portrait size.
+    void onFormatChanged(int entry);
+    // One click on a scale's spin button: up raises it by 1, down lowers it.
+    void spinScale(Field field, bool up);
+
+    // OK: every field checked in order; the first bad one shows its message
+    // and is returned in badField (the dialog stays open, the record kept).
+    // Otherwise the record takes every value, is marked to apply to all
+    // reports, and true is returned.
+    bool confirm();
+    int badField() const { return badField_; }
+
+private:
+    logic_model::report::SheetParams& params_;
+    int badField_ = -1;
+};
+
+class RowNumberSpecificationDlg {
+public:
+    static const char* const kTitle;   // "Введите интервал"
+    static const char* const kPrompt;  // "Разбить спецификацию брусков дома по N рядов:"
+
+    int n = 0;
+    // OK with the text of "N =": its whole number, 0 for an empty text.
+    void confirm(const std::string& text);
+};
+
+}  // namespace gui

@@ -1,0 +1,216 @@
+#include "ui/slab_dialogs.h"
+
+#include "geometry/values/number_text.h"
+#include "geometry/values/numeric.h"
+#include "model/core/house.h"
+#include "model/core/slab.h"
+#include "model/core/update_guard.h"
+#include "model/walls/substrate_beam.h"
+#include "platform/input_box.h"
+#include "ui/common/field_number.h"
+#include "ui/field_text.h"
+
+namespace gui {
+
+namespace {
+
+// The log base as a reference level: a tenth above zero.
+constexpr double kLogBaseLevel = 0.1;
+constexpr int kFoundationEntry = 1;
+
+std::string whole(double value) {
+    return View2D::Service::numberToString(math::round(value, 0) + 0.0, 0);
+}
+
+}  // namespace
+
+ReferenceLevels::ReferenceLevels(logic_model::House* house) {
+    texts_.push_back("Основание сруба - 0.0");
+    levels_.push_back(kLogBaseLevel);
+    if (house) {
+        auto& beams = house->getSubstrateBeams();
+        if (!beams.empty())
+            h_ = beams.front().getHeight();
+    }
+    texts_.push_back("Фундамент - (- " + whole(h_) + ")");
+    levels_.push_back(h_);
+    const int slabs = house ? house->getSlabsCount() : 0;
+    for (int i = 0; i < slabs; ++i) {
+        const double level = house->getSlab(i)->getLevel();
+        texts_.push_back("Перекрытие №" + std::to_string(i + 1) + " - " + whole(level));
+        levels_.push_back(level);
+    }
+}
+
+double ReferenceLevels::toAbsolute(int entry, double text) const {
+    if (entry == kFoundationEntry)
+        return text - h_;
+    if (entry < 0 || entry >= static_cast<int>(levels_.size()))
+        entry = 0;
+    return text + levels_[static_cast<std::size_t>(entry)];
+}
+
+double ReferenceLevels::toRelative(int entry, double level) const {
+    if (entry == kFoundationEntry)
+        return level + h_;
+    if (entry < 0 || entry >= static_cast<int>(levels_.size()))
+        entry = 0;
+    return level - levels_[static_cast<std::size_t>(entry)];
+}
+
+const char* const CSlabParamDlg::kTitle = "Параметры перекрытия";
+const char* const WidthFloorDlg::kTitle = "Установите толщину пола";
+const char* const SurffaceParamDlg::kTitle = "Параметры поверхности";
+const char* const ZoneVisibilityDlg::kTitle = "Укажите зону видимости";
+const char* const SlabManagerDlg::kTitle = "Менеджер перекрытий";
+const char* const SlabManagerDlg::kRename = "Введите название чертежа";
+
+void CSlabParamDlg::initDialog() {
+    const int slabs = house_ ? house_->getSlabsCount() : 0;
+    for (int n = 1;; ++n) {
+        const std::string candidate = "Перекрытие №" + std::to_string(n);
+        bool taken = false;
+        for (int i = 0; i < slabs && !taken; ++i)
+            taken = house_->getSlab(i)->getName() == candidate;
+        if (!taken) {
+            name = candidate;
+            break;
+        }
+    }
+    const auto& levels = references_.levels();
+    const int own = slabIndex + 2;
+    level = own >= 0 && own < static_cast<int>(levels.size()) ? levels[static_cast<std::size_t>(own)] : 0.0;
+    reference_ = 0;
+    levelText_ = whole(references_.toRelative(reference_, level));
+}
+
+void CSlabParamDlg::selectReference(int entry) {
+    if (entry < 0 || entry >= static_cast<int>(references_.levels().size()))
+        return;
+    reference_ = entry;
+    levelText_ = whole(references_.toRelative(reference_, level));
+}
+
+void CSlabParamDlg::onLevelTextChanged(const std::string& text) {
+    level = references_.toAbsolute(reference_, fieldNumber(text));
+    levelText_ = whole(references_.toRelative(reference_, level));
+}
+
+bool WidthFloorDlg::confirm(const std::string& text) {
+    static const RangeValidator range(1.0, 1000.0, true);
+    double value = 0.0;
+    if (!range.check(text, value))
+        return false;
+    thickness = static_cast<int>(value);
+    return true;
+}
+
+std::string SurffaceParamDlg::heightText() const {
+    return blankHeight ? std::string() : fieldText(height);
+}
+
+std::string SurffaceParamDlg::angleText() const {
+    return fieldText(angle);
+}
+
+bool SurffaceParamDlg::confirm(const std::string& heightField, const std::string& angleField) {
+    static const RangeValidator heightRange(0.0, 15000.0);
+    static const RangeValidator angleRange(0.0, 80.0);
+    double h = 0.0;
+    double a = 0.0;
+    if (!heightRange.check(heightField, h)) {
+        badField_ = Height;
+        return false;
+    }
+    if (!angleRange.check(angleField, a)) {
+        badField_ = Angle;
+        return false;
+    }
+    badField_ = -1;
+    height = h;
+    angle = a;
+    blankHeight = false;
+    return true;
+}
+
+void ZoneVisibilityDlg::initDialog() {
+    reference_ = 0;
+    upperText = math::round(upperText, 0) + 0.0;
+    lowerText = math::round(lowerText, 0) + 0.0;
+    updateAbsolute();
+}
+
+std::string ZoneVisibilityDlg::upperField() const {
+    return fieldText(upperText);
+}
+
+std::string ZoneVisibilityDlg::lowerField() const {
+    return fieldText(lowerText);
+}
+
+void ZoneVisibilityDlg::updateAbsolute() {
+    upper = references_.toAbsolute(reference_, upperText);
+    lower = references_.toAbsolute(reference_, lowerText);
+}
+
+void ZoneVisibilityDlg::selectReference(int entry) {
+    if (entry < 0 || entry >= static_cast<int>(references_.levels().size()))
+        return;
+    reference_ = entry;
+    upperText = math::round(references_.toRelative(reference_, upper), 0) + 0.0;
+    lowerText = math::round(references_.toRelative(reference_, lower), 0) + 0.0;
+    updateAbsolute();
+}
+
+bool ZoneVisibilityDlg::readBounds(const std::string& lowerField, const std::string& upperField) {
+    static const RangeValidator range(0.0, 999999.0);
+    double lowerValue = lowerText;
+    double upperValue = upperText;
+    if (!range.check(lowerField, lowerValue) || !range.check(upperField, upperValue))
+        return false;
+    lowerText = lowerValue;
+    upperText = upperValue;
+    updateAbsolute();
+    return true;
+}
+
+void ZoneVisibilityDlg::confirm() {
+    if (lowerText > upperText)
+        lowerText = upperText;
+    updateAbsolute();
+}
+
+std::vector<std::string> SlabManagerDlg::names() const {
+    std::vector<std::string> result;
+    for (int i = 0; i < house_.getSlabsCount(); ++i)
+        result.push_back(house_.getSlab(i)->getName());
+    return result;
+}
+
+bool SlabManagerDlg::rename(int selected) {
+    if (selected < 0 || selected >= house_.getSlabsCount())
+        return false;
+    std::string value = house_.getSlab(selected)->getName();
+    if (!InputBox::ask(kRename, &value))
+        return false;
+    logic_model::HouseUpdateGuard bracket;
+    house_.getSlab(selected)->setName(value);
+    return true;
+}
+
+void SlabManagerDlg::remove(int selected) {
+    if (selected < 0 || selected >= house_.getSlabsCount())
+        return;
+    logic_model::HouseUpdateGuard bracket;
+    house_.removeSlab(selected);
+}
+
+void SlabManagerDlg::removeAll() {
+    if (house_.getSlabsCount() == 0)
+        return;
+    logic_model::HouseUpdateGuard bracket;
+    while (house_.getSlabsCount() > 0)
+        house_.removeSlab(house_.getSlabsCount() - 1);
+}
+
+}  // namespace gui

@@ -1,0 +1,148 @@
+#pragma once
+// The models of the small dialogs of the slab, roof and report editing:
+// "Укажите высоту" (slab beams' and floors' level, from the slab or from the
+// log base), "Растановка стропильных конструкций" (truss fill offsets and
+// step), "Заполнение площади" (the slab-area fill), "Введите границы" (one
+// floor plan's courses), the report-name clash question and the slab list.
+#include <array>
+#include <memory>
+#include <string>
+
+namespace logic_model {
+struct StoreyBounds;
+}
+
+namespace gui {
+
+// "Укажите высоту": two heights kept apart by the slab's level.
+class CAddCoverBeamDlg {
+public:
+    static const char* const kTitle;  // "Укажите высоту"
+    double fromSlab = 0.0;
+    double fromBase = 0.0;
+    double slabLevel = 0.0;
+
+    std::string fromSlabText() const;
+    std::string fromBaseText() const;
+    // Typing in one edit rewrites the other, whole millimetres.
+    void onFromSlabChanged(const std::string& text);
+    void onFromBaseChanged(const std::string& text);
+};
+
+// "Растановка стропильных конструкций": offsets −1000 to 10000, step 5 to
+// 10000; only "Применить" and "Отменить" end it.
+class FillRoofSurfaceDlg {
+public:
+    static const char* const kTitle;  // "Растановка стропильных конструкций"
+    enum Field { StartOffset, EndOffset, Step, FieldCount };
+    static const std::array<const char*, FieldCount>& labels();
+    std::array<double, FieldCount> values{};
+
+    std::string text(Field field) const;
+    // "Применить": every field checked in order; the first bad one shows its
+    // message and is badField (false, values kept).
+    bool confirm(const std::array<std::string, FieldCount>& texts);
+    int badField() const { return badField_; }
+
+private:
+    int badField_ = -1;
+};
+
+// "Заполнение площади": slab beams laid over a rectangle of the slab.
+class FillSlabSquareDlg {
+public:
+    static const char* const kTitle;     // "Заполнение площади"
+    static const char* const kFillAll;   // "Заполните все поля"
+    enum Field { FirstSide, SecondSide, Step, FirstEnd, SecondEnd, LevelAboveSlab, LevelAboveBase, FieldCount };
+
+    // The edits' texts as shown; the view writes back what was typed.
+    std::array<std::string, FieldCount> fields;
+    bool vertical = true;
+    bool fromFirstEdge = true;
+
+    // "0" in the four offset edits, "500" as the step, the levels from the
+    // presets.
+    void initDialog();
+    // The captions that follow the beams' direction.
+    struct Labels {
+        const char* firstEdge;
+        const char* secondEdge;
+        const char* firstSide;
+        const char* secondSide;
+        const char* firstEnd;
+        const char* secondEnd;
+    };
+    Labels labels() const;
+    // Typing in one level edit rewrites the other, whole millimetres.
+    void onLevelAboveSlabChanged();
+    void onLevelAboveBaseChanged();
+
+    // "Применить": an empty side offset, a step not above 0 or an empty
+    // level gives "Заполните все поля" and badField names the edit to focus.
+    bool confirm();
+    int badField() const { return badField_; }
+
+    // What the tool reads after "Применить".
+    bool isVertical() const { return vertical; }
+    int getLeftOffset() const { return firstSide_; }
+    int getRightOffset() const { return secondSide_; }
+    int getBottomOffset() const { return firstEnd_; }
+    int getTopOffset() const { return secondEnd_; }
+    int getStep() const { return step_; }
+    bool isFromFirstEdge() const { return fromFirstEdge; }
+    int getLevelAboveSlab() const { return static_cast<int>(levelAboveSlab_); }
+    int getLevelAboveBase() const { return static_cast<int>(levelAboveBase_); }
+    // Presets.
+    void setSlabLevel(int level) { slabLevel_ = level; }
+    void setLevelAboveSlab(int level);
+    void setLevelAboveBase(int level);
+    void setStep(int step) { step_ = step; }
+
+private:
+    int firstSide_ = 0;
+    int secondSide_ = 0;
+    int firstEnd_ = 0;
+    int secondEnd_ = 0;
+    int step_ = 500;
+    double slabLevel_ = 0.0;
+    double levelAboveSlab_ = 0.0;
+    double levelAboveBase_ = 0.0;
+    int badField_ = -1;
+};
+
+// "Введите границы": one floor plan's first and last course, from 1.
+class EditStoreyBoundsDlg {
+public:
+    static const char* const kTitle;      // "Введите границы"
+    static const char* const kReversed;   // "Начальный ряд должен быть меньше либо равен конечному!"
+
+    struct Row {
+        std::string valueText;
+        std::shared_ptr<logic_model::StoreyBounds> bounds;
+    };
+    explicit EditStoreyBoundsDlg(Row& row) : row_(row) {}
+
+    // A row without bounds gets new ones (0, 0); the numbers are from 1.
+    void initDialog();
+    int first = 1;
+    int last = 1;
+    // OK with the two texts: courses from 1, the first not above the last.
+    bool confirm(const std::string& firstText, const std::string& lastText);
+
+private:
+    Row& row_;
+};
+
+// "Отчет с таким названием уже существует".
+class CCreateAllDialog {
+public:
+    static const char* const kTitle;
+    static const char* const kText;
+    enum Choice { Replace, ReplaceAll, Keep, KeepAll };
+    bool cancelled = true;
+    bool forAll = false;
+    bool replace = false;
+    void choose(Choice choice);
+};
+
+}  // namespace gui

@@ -1,0 +1,253 @@
+// The plan and wall editors' side panels: the course range arrows, wall and
+// log lengths, cuts, dowels, row commands as one call, numbers that are no
+// numbers, and the keys and place every panel shares.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "editor/editors/plan_editor.h"
+#include "editor/editors/wall_editor.h"
+#include "editor/editors_manager.h"
+#include "editor/key_codes.h"
+#include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/tests/mediator_test_support.h"
+#include "model/core/house.h"
+#include "model/core/profile_library.h"
+#include "model/core/project.h"
+#include "model/core/update_guard.h"
+#include "model/walls/beam.h"
+#include "model/walls/beams_row.h"
+#include "model/walls/wall.h"
+#include "platform/headless_ui.h"
+#include "ui/beam_edit_panel.h"
+#include "ui/edit_commands.h"
+#include "ui/floor_editor_panel.h"
+#include "ui/key_commands.h"
+#include "ui/main_frame_ids.h"
+#include "ui/main_frame_state.h"
+#include "ui/main_view.h"
+#include "ui/side_panel_rules.h"
+#include "ui/wall_commands.h"
+#include "view2d/framework/view_kind.h"
+
+namespace {
+
+using namespace gui;
+using Point3 = math::geometry3D::Point;
+
+class SidePanels : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        View2D::Logic2DMediatorImpl::createInstance();
+        View2D::installMediatorDialogs(&dialogs);
+        platform::installUserInterface(ui);
+        project().newProject();
+        frame.createToolbars();
+        model_editor::installEditorFrame(&frame);
+        model_editor::EditorsManagerImpl::create();
+        registerEditCommands(view);
+        registerWallCommands(view);
+        view.start();
+        view.onSize(1000, 700);
+        house().getProfileLibrary()->addProfile(logic_model::Profile());
+    }
+    void TearDown() override
+    {
+        model_editor::EditorsManagerImpl::destroy();
+        model_editor::installEditorFrame(nullptr);
+        project().newProject();
+        platform::installUserInterface(nullptr);
+        View2D::installMediatorDialogs(nullptr);
+    }
+
+    static logic_model::Project& project() { return logic_model::ProjectSingleton::Instance(); }
+    static logic_model::House& house() { return *project().getHouse(); }
+    static model_editor::EditorsManagerImpl& manager() { return *model_editor::EditorsManagerImpl::Instance(); }
+    static View2D::Logic2DMediatorImpl& mediator() { return *View2D::Logic2DMediatorImpl::Instance(); }
+
+    // A wall along plan x from 0, courses 0 to 2, each course one log.
+    static logic_model::Wall& addWall(double length)
+    {
+        {
+            logic_model::HouseUpdateGuard guard;
+            house().createWall(Point3(0, 0, 0), Point3(0, 0, length), 0, 2);
+        }
+        return *house().getWall(static_cast<int>(house().getWalls().size()) - 1);
+    }
+    // F4 on the wall, the wall editor showing it.
+    void openWallEditor()
+    {
+        manager().currentEditor()->update();
+        manager().currentEditor()->selectAt(100, 50, true);
+        manager().switchEditor(1u);
+    }
+    static logic_model::Beam& bottomLog(logic_model::Wall& wall) { return wall.getRows().front().getBeams().front(); }
+    // The bottom course's log picked.
+    static void pickBottomLog(const logic_model::Wall& wall)
+    {
+        manager().currentEditor()->clearSelection();
+        manager().currentEditor()->selectAt(static_cast<int>(wall.getLength() / 2), 85, true);
+        ASSERT_EQ(manager().currentEditor()->selectedViewKind(), model_editor::kBeamKind);
+    }
+    static std::vector<double> bottomLengths(logic_model::Wall& wall)
+    {
+        std::vector<double> lengths;
+        for (const logic_model::Beam& log : wall.getRows().front().getBeams())
+            lengths.push_back(std::round(log.getLength()));
+        return lengths;
+    }
+
+    std::shared_ptr<platform::HeadlessUi> ui = std::make_shared<platform::HeadlessUi>();
+    MainFrameState frame;
+    CommandTable commands;
+    MainView view{frame, commands};
+    mediator_test::FakeDialogs dialogs;
+};
+
+TEST_F(SidePanels, FloorPanelStepsTheCourseRangeWithinItsBounds)
+{
+    FloorEditorPanel panel;
+    panel.updateFromEditor();
+    EXPECT_EQ(panel.getBottomRow(), 1);
+    EXPECT_EQ(panel.getTopRow(), 15);
+    EXPECT_EQ(panel.getRowCount(), 15);
+
+    panel.stepBottomRow(false);
+    EXPECT_EQ(panel.getBottomRow(), 1);
+    for (int i = 0; i < 20; ++i)
+        panel.stepBottomRow(true);
+    EXPECT_EQ(panel.getBottomRow(), 15);
+    EXPECT_EQ(panel.getRowCount(), 1);
+    panel.stepTopRow(false);
+    EXPECT_EQ(panel.getTopRow(), 15);
+    panel.stepTopRow(true);
+    auto& plan = static_cast<model_editor::FloorEditor&>(*manager().editorByIndex(0));
+    EXPECT_EQ(plan.getFirstRowNumber(), 15);
+    EXPECT_EQ(plan.getLastRowNumber(), 16);
+}
+
+TEST_F(SidePanels, FloorPanelChangesTheSelectedWallsByTheTypedLength)
+{
+    logic_model::Wall& wall = addWall(1000);
+    manager().currentEditor()->update();
+    manager().currentEditor()->selectAt(500, 50, true);
+    FloorEditorPanel panel;
+
+    panel.setLengthText("abc");
+    panel.lengthenAtEnd();
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(ui->messages()[0].text, "Введите число.");
+    EXPECT_NEAR(house().getWall(0)->getLength(), 1000, 1e-6);
+
+    panel.setLengthText("1000");
+    panel.shortenAtStart();
+    panel.shortenAtEnd();
+    EXPECT_NEAR(house().getWall(0)->getLength(), 1000, 1e-6);
+
+    panel.setLengthText("12,6");
+    panel.lengthenAtEnd();
+    EXPECT_NEAR(house().getWall(0)->getLength(), 1012.6, 1e-6);
+    EXPECT_EQ(panel.getLengthText(), "13");
+    (void)wall;
+}
+
+TEST_F(SidePanels, BeamPanelCutsALogAtTheDistanceFromEitherEnd)
+{
+    addWall(3000);
+    openWallEditor();
+    // Undo replaces the house's walls: each step looks its wall up anew.
+    ASSERT_EQ(bottomLengths(*house().getWall(0)), std::vector<double>{3000});
+    BeamEditPanel panel;
+    struct Case {
+        const char* distance;
+        bool fromStart;
+        std::vector<double> lengths;
+    };
+    const Case cases[] = {
+        {"3000", true, {3000}},
+        {"1000", true, {1000, 2000}},
+        {"1000", false, {2000, 1000}},
+    };
+    for (const Case& c : cases) {
+        logic_model::Wall& wall = *house().getWall(0);
+        pickBottomLog(wall);
+        panel.setDistanceText(c.distance);
+        if (c.fromStart)
+            panel.cutFromStart();
+        else
+            panel.cutFromEnd();
+        EXPECT_EQ(bottomLengths(wall), c.lengths) << c.distance << c.fromStart;
+        if (bottomLengths(wall).size() > 1)
+            mediator().undo();
+    }
+}
+
+TEST_F(SidePanels, BeamPanelLengthsAndDowels)
+{
+    logic_model::Wall& wall = addWall(500);
+    openWallEditor();
+    BeamEditPanel panel;
+    pickBottomLog(wall);
+    panel.setDistanceText("500");
+    panel.shortenAtStart();
+    panel.shortenAtEnd();
+    EXPECT_EQ(bottomLengths(wall), std::vector<double>{500});
+
+    // Dowels measured from either end of the wall.
+    const double offset = bottomLog(wall).getStartPoint().z() - wall.getStartPoint().z();
+    panel.setDistanceText("100");
+    panel.dowelFromStart();
+    panel.dowelFromEnd();
+    const auto& dowels = bottomLog(wall).getDowels();
+    ASSERT_EQ(dowels.size(), 2u);
+    EXPECT_NEAR(dowels[0].position, 100 - offset, 1e-6);
+    EXPECT_NEAR(dowels[1].position, 400 - offset, 1e-6);
+
+    panel.removeDowels();
+    EXPECT_TRUE(bottomLog(wall).getDowels().empty());
+    mediator().undo();
+    EXPECT_EQ(bottomLog(*house().getWall(0)).getDowels().size(), 2u);
+}
+
+TEST_F(SidePanels, ALogAndItsOwnCourseAreClearedOnceInOneUndoStep)
+{
+    logic_model::Wall& wall = addWall(3000);
+    openWallEditor();
+    pickBottomLog(wall);
+    model_editor::ViewList rows;
+    manager().currentEditor()->getViewsOfKind(model_editor::kBeamRowKind, rows);
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows)
+        if (row->getModelElement() == &wall.getRows().front())
+            row->setHighlighted();
+    BeamEditPanel panel;
+    panel.clearRows();
+    EXPECT_TRUE(house().getWall(0)->getRows().front().getBeams().empty());
+    mediator().undo();
+    EXPECT_EQ(house().getWall(0)->getRows().front().getBeams().size(), 1u);
+}
+
+TEST_F(SidePanels, KeysInAPanelReachTheEditorAndTheShortcuts)
+{
+    EXPECT_EQ(panelKeyRule(8), PanelKey::EditField);
+    EXPECT_EQ(panelKeyRule(model_editor::kKeyDelete), PanelKey::EditField);
+    EXPECT_EQ(panelKeyRule(model_editor::kKeyLeft), PanelKey::EditField);
+
+    // Esc cancels the editor's tool.
+    view.editor()->setTool(5);
+    EXPECT_FALSE(routePanelKey(view, model_editor::kKeyEscape, false));
+
+    // Ctrl+L in the beam panel clears the picked log's course.
+    logic_model::Wall& wall = addWall(3000);
+    openWallEditor();
+    pickBottomLog(wall);
+    EXPECT_TRUE(routePanelKey(view, 'L', true));
+    EXPECT_TRUE(house().getWall(0)->getRows().front().getBeams().empty());
+
+    const PanelPlace place = panelPlace(100, 50, 800, 150);
+    EXPECT_EQ(place.left, 100 + 800 - 150 - 3);
+    EXPECT_EQ(place.top, 51);
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#pragma once
+// The models of "Список 3D видов" (the names of the views stored in the
+// interactive 3D mode, deleting one at a time, at once and for good) and
+// "Введите имя вида" (the name of one camera setting).
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace irr3D {
+struct SnapParams;
+}
+namespace View3D {
+struct Snap3DParams;
+}
+
+namespace gui {
+
+class Edit3dViewsDlg {
+public:
+    static const char* const kTitle;  // "Список 3D видов"
+
+    // The list the dialog edits: the project properties hand in their working copy's.
+    explicit Edit3dViewsDlg(std::list<irr3D::SnapParams>& views) : views_(views) {}
+
+    // The names in list order.
+    std::vector<std::string> names() const;
+    // "Удалить": the view on that line leaves the list; -1 (no line) or a
+    // line past the list does nothing.
+    void remove(int line);
+
+private:
+    std::list<irr3D::SnapParams>& views_;
+};
+
+class EditSnap3dNameDlg {
+public:
+    static const char* const kTitle;       // "Введите имя вида"
+    static const char* const kEmptyName;   // "Название вида не может быть пустым."
+    static const char* const kNewName;     // "Трехмерный вид"
+
+    // The caller's row: the name it shows and the camera setting it holds.
+    struct Row {
+        std::string valueText;
+        std::shared_ptr<View3D::Snap3DParams> params;
+    };
+
+    explicit EditSnap3dNameDlg(Row& row) : row_(row) {}
+
+    // A row without a setting gets a new one; the edit shows its name, or
+    // "Трехмерный вид" for the new one.
+    void initDialog();
+    std::string name;
+
+    // OK: an empty name is refused with the message (false, the dialog
+    // stays); otherwise the setting and the row take the name.
+    bool confirm();
+
+private:
+    Row& row_;
+};
+
+}  // namespace gui

@@ -1,0 +1,37 @@
+// The mediator's column, stairs and label dialogs answered with the dialogs'
+// own wx views.
+#include "model/core/house.h"
+#include "model/core/profile_library.h"
+#include "ui/column_dialogs.h"
+#include "ui/mediator_dialog_requests.h"
+#include "ui/stairs_dialog.h"
+#include "ui/wx/element_dialogs_view.h"
+#include "ui/wx/profile_library_dialog_view.h"
+
+namespace gui {
+
+bool WxMediatorDialogs::editColumn(View2D::ColumnDialogRequest& request)
+{
+    AddColumnDlg model;
+    loadColumnDialog(request, model);
+    if (logic_model::House* house = logic_model::currentHouse())
+        model.library = house->getProfileLibrary();
+    if (!runAddColumnDialog(parent_, model))
+        return false;
+    storeColumnDialog(model, request);
+    return true;
+}
+
+bool WxMediatorDialogs::editStairs(View2D::StairsDialogRequest& request)
+{
+    StairsParamsDlg model;
+    loadStairsDialog(request, model);
+    if (!runStairsDialog(parent_, model))
+        return false;
+    storeStairsDialog(model, request);
+    return true;
+}
+
+bool WxMediatorDialogs::editTextLabel(View2D::TextLabelRequest& request) { return askTextLabel(request); }
+
+}  // namespace gui

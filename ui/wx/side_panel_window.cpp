@@ -1,0 +1,77 @@
+#include "ui/wx/side_panel_window.h"
+
+#include "editor/model_editor.h"
+#include "editor/tools/tool.h"
+#include "ui/main_view.h"
+#include "ui/side_panel_rules.h"
+#include "ui/wx/gl_canvas.h"
+
+namespace gui {
+
+SidePanelWindow::SidePanelWindow(wxWindow* owner, wxWindow* anchor, MainView& view)
+    : wxFrame(owner, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+              wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR | wxFRAME_FLOAT_ON_PARENT | wxBORDER_NONE),
+      anchor_(anchor),
+      view_(view)
+{
+    Bind(wxEVT_CHAR_HOOK, &SidePanelWindow::onCharHook, this);
+    Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
+        // Only the panel's editor hides it.
+        if (event.CanVeto())
+            event.Veto();
+    });
+    Bind(wxEVT_ENTER_WINDOW, &SidePanelWindow::onPointerEnters, this);
+    // Where no window manager keeps the panel over its owner, the owner comes
+    // back on top when it is activated again (after a dialog): so does the panel.
+    owner->Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
+        if (event.GetActive() && IsShown())
+            CallAfter([this] {
+                if (IsShown())
+                    Raise();
+            });
+        event.Skip();
+    });
+}
+
+void SidePanelWindow::showPanel()
+{
+    loadValues();
+    updatePosition();
+    // The focus stays in the view: its keys keep working.
+    ShowWithoutActivating();
+}
+
+void SidePanelWindow::updatePosition()
+{
+    if (!anchor_)
+        return;
+    const wxRect view = anchor_->GetScreenRect();
+    const PanelPlace place = panelPlace(view.GetLeft(), view.GetTop(), view.GetWidth(), GetSize().GetWidth());
+    Move(place.left, place.top);
+}
+
+void SidePanelWindow::afterCommand()
+{
+    loadValues();
+    view_.onPaint();
+}
+
+void SidePanelWindow::onCharHook(wxKeyEvent& event)
+{
+    const unsigned key = GlCanvas::virtualKey(event.GetKeyCode());
+    if (key == 0 || routePanelKey(view_, key, event.ControlDown()))
+        event.Skip();
+}
+
+void SidePanelWindow::onPointerEnters(wxMouseEvent& event)
+{
+    if (model_editor::ModelEditor* editor = view_.editor()) {
+        editor->showCursor(false);
+        if (auto tool = editor->getTool(); tool && tool->getId() == model_editor::kMoveCanvasToolId)
+            tool->cancel();
+        view_.onPaint();
+    }
+    event.Skip();
+}
+
+}  // namespace gui

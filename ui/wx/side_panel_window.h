@@ -1,0 +1,40 @@
+#pragma once
+// The frame of the editors' side panels: a borderless tool window floating
+// over the main view's top-right corner. Enter, Esc and closing never close
+// it; keys typed in it reach the editor and the main view's shortcuts by the
+// panels' key rule; the pointer over it hides the editor's cross-hair and
+// ends a pan.
+#include <wx/frame.h>
+
+#include "editor/side_panel.h"
+
+namespace gui {
+
+class MainView;
+
+class SidePanelWindow : public wxFrame, public model_editor::EditorSidePanel {
+public:
+    // view: the main view, whose window (anchor) the panel sits on.
+    SidePanelWindow(wxWindow* owner, wxWindow* anchor, MainView& view);
+
+    void showPanel() override;
+    void hidePanel() override { Hide(); }
+    void updatePosition() override;
+    void refresh() override { loadValues(); }
+
+protected:
+    // The controls from the panel's model.
+    virtual void loadValues() = 0;
+    MainView& mainView() { return view_; }
+    // After a button: the field shows the model's value, the view repaints.
+    void afterCommand();
+
+private:
+    void onCharHook(wxKeyEvent& event);
+    void onPointerEnters(wxMouseEvent& event);
+
+    wxWindow* anchor_;
+    MainView& view_;
+};
+
+}  // namespace gui

@@ -1,0 +1,222 @@
+// The document dialogs' views on the test display, driven from inside their
+// modal loops: the notch library stays open on Esc, Enter and the close box
+// and ends only by "OK" or by the program's end; the print dialog's OK waits
+// for a printer; the optimisation dialog's object boxes enable their edits.
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/dialog.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "mediator2d/mediator_dialogs.h"
+#include "model/core/project_params.h"
+#include "model/walls/dish_params_object.h"
+#include "platform/headless_ui.h"
+#include "ui/dish_library_dialog.h"
+#include "ui/optimization_params_dialog.h"
+#include "ui/print_dialog.h"
+#include "ui/wx/app_modal_hook.h"
+#include "ui/wx/document_dialogs_view.h"
+#include "ui/wx/tests/wx_test_app.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+wxDialog* openDialog(const char* title)
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* dialog = dynamic_cast<wxDialog*>(window);
+        if (dialog && dialog->IsModal() && dialog->GetTitle() == wxString::FromUTF8(title))
+            return dialog;
+    }
+    return nullptr;
+}
+
+template <class T>
+void collect(wxWindow* window, std::vector<T*>& found)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* typed = dynamic_cast<T*>(child))
+            found.push_back(typed);
+        collect(child, found);
+    }
+}
+
+void pressKey(wxWindow* window, int key)
+{
+    wxKeyEvent event(wxEVT_CHAR_HOOK);
+    event.m_keyCode = key;
+    event.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+void pressButton(wxWindow* dialog, int id)
+{
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(dialog->FindWindow(id));
+    dialog->GetEventHandler()->ProcessEvent(event);
+}
+
+void whenOpen(std::function<void()> step) { wxTheApp->CallAfter(std::move(step)); }
+
+// A step that runs from a timer: it also fires inside a modal loop that
+// was opened by a handler of a pending event, where CallAfter waits.
+class TimedStep : public wxTimer {
+public:
+    explicit TimedStep(std::function<void()> step) : step_(std::move(step)) { StartOnce(50); }
+    void Notify() override { step_(); }
+
+private:
+    std::function<void()> step_;
+};
+
+class DocumentDialogsWxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!gui::testing::startWx())
+            GTEST_SKIP() << "no display";
+        if (const char* old = std::getenv("XDG_DATA_HOME"))
+            previous = old;
+        folder = fs::temp_directory_path() / "tarvel_document_dialogs_wx";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        setenv("XDG_DATA_HOME", folder.c_str(), 1);
+        logic_model::ncm::DishParamsSingleton::create();
+    }
+    void TearDown() override
+    {
+        logic_model::ncm::DishParamsSingleton::create();
+        if (previous.empty())
+            unsetenv("XDG_DATA_HOME");
+        else
+            setenv("XDG_DATA_HOME", previous.c_str(), 1);
+        fs::remove_all(folder);
+    }
+
+    fs::path folder;
+    std::string previous;
+};
+
+TEST_F(DocumentDialogsWxTest, NotchLibraryIgnoresEscEnterAndCloseBoxOkSavesAndEnds)
+{
+    bool stayedOpen = false;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::DishLibraryDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        pressKey(dialog, WXK_ESCAPE);
+        pressKey(dialog, WXK_RETURN);
+        dialog->Close();
+        wxTheApp->ProcessPendingEvents();
+        stayedOpen = dialog->IsModal();
+        pressButton(dialog, 1397);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    gui::runDishLibraryDialog(nullptr);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(fs::exists(logic_model::ncm::DishParamsObject::filePath()));
+}
+
+TEST_F(DocumentDialogsWxTest, TheProgramsEndCancelsNestedDialogsInnermostFirst)
+{
+    // The notch library opened from the optimisation dialog, as "..." does;
+    // the end cancels both without saving the library.
+    gui::ModalDialogCounter counter;
+    counter.Register();
+    logic_model::ProjectParams params;
+    std::vector<bool> cancelled;
+    std::vector<std::unique_ptr<TimedStep>> steps;
+    whenOpen([&] {
+        wxDialog* optimisation = openDialog(gui::OptimizationParamsDlg::kTitle);
+        ASSERT_NE(nullptr, optimisation);
+        steps.push_back(std::make_unique<TimedStep>([&] {
+            EXPECT_NE(nullptr, openDialog(gui::DishLibraryDlg::kTitle));
+            cancelled.push_back(counter.cancelInnermost());
+            steps.push_back(std::make_unique<TimedStep>([&] {
+                EXPECT_EQ(nullptr, openDialog(gui::DishLibraryDlg::kTitle));
+                cancelled.push_back(counter.cancelInnermost());
+            }));
+        }));
+        pressButton(optimisation, 1179);
+    });
+    EXPECT_FALSE(gui::runOptimizationParamsDialog(nullptr, params));
+    EXPECT_FALSE(counter.cancelInnermost());
+    EXPECT_FALSE(counter.anyOpen());
+    counter.Unregister();
+    EXPECT_EQ((std::vector<bool>{true, true}), cancelled);
+    EXPECT_FALSE(fs::exists(logic_model::ncm::DishParamsObject::filePath()));
+}
+
+TEST_F(DocumentDialogsWxTest, PrintOkWaitsForAPrinterAndAnswersTheChoice)
+{
+    View2D::PrintDialogRequest request;
+    request.printers = {"PDF", "Office"};
+    request.preselected = -1;
+    bool disabledAtFirst = false;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::PrintDialog::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        wxWindow* ok = dialog->FindWindow(wxID_OK);
+        disabledAtFirst = !ok->IsEnabled();
+        auto* printers = dynamic_cast<wxChoice*>(dialog->FindWindow(1161));
+        ASSERT_NE(nullptr, printers);
+        EXPECT_EQ(wxNOT_FOUND, printers->GetSelection());
+        printers->SetSelection(1);
+        wxCommandEvent chosen(wxEVT_CHOICE, 1161);
+        chosen.SetEventObject(printers);
+        chosen.SetInt(1);
+        printers->GetEventHandler()->ProcessEvent(chosen);
+        EXPECT_TRUE(ok->IsEnabled());
+        pressButton(dialog, wxID_OK);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    ASSERT_TRUE(gui::runPrintDialog(nullptr, request));
+    EXPECT_TRUE(disabledAtFirst);
+    EXPECT_EQ("Office", request.printer);
+    EXPECT_EQ(1, request.copies);
+}
+
+TEST_F(DocumentDialogsWxTest, WallsBoxEnablesItsEditAndEscStoresTheValues)
+{
+    logic_model::ProjectParams params;
+    params.machine.machineOption = 0;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::OptimizationParamsDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxCheckBox*> boxes;
+        collect(dialog, boxes);
+        std::vector<wxTextCtrl*> edits;
+        collect(dialog, edits);
+        ASSERT_GE(boxes.size(), 4u);
+        ASSERT_GE(edits.size(), 5u);
+        EXPECT_FALSE(edits[0]->IsEnabled());
+        boxes[0]->SetValue(true);
+        wxCommandEvent clicked(wxEVT_CHECKBOX, boxes[0]->GetId());
+        clicked.SetEventObject(boxes[0]);
+        boxes[0]->GetEventHandler()->ProcessEvent(clicked);
+        EXPECT_TRUE(edits[0]->IsEnabled());
+        edits[4]->ChangeValue("8");  // the saw cut
+        pressKey(dialog, WXK_ESCAPE);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_ABORT);
+    });
+    EXPECT_FALSE(gui::runOptimizationParamsDialog(nullptr, params));
+    EXPECT_EQ(1, params.optimization.optimiseWalls);
+    EXPECT_DOUBLE_EQ(8.0, params.optimization.sawCut);
+    EXPECT_EQ(1, params.machine.machineOption);
+}
+
+}  // namespace

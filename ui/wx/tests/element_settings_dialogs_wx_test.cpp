@@ -1,0 +1,155 @@
+// The roof, fill and label dialogs' views on the test display, driven from
+// inside their modal loops: the roof shape builds on OK after a shape
+// change; the truss fill stays open on Enter and Esc; the label dialog's
+// empty text ends as cancelled.
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/dialog.h>
+#include <wx/textctrl.h>
+#include <wx/tglbtn.h>
+#include <wx/toplevel.h>
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "platform/headless_ui.h"
+#include "ui/label_dialogs.h"
+#include "ui/roof_shape_dialog.h"
+#include "ui/small_element_dialogs.h"
+#include "ui/wx/element_settings_dialogs_view.h"
+#include "ui/wx/tests/wx_test_app.h"
+#include "view2d/annotations/text_label.h"
+
+namespace {
+
+wxDialog* openDialog(const char* title) {
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* dialog = dynamic_cast<wxDialog*>(window);
+        if (dialog && dialog->IsModal() && dialog->GetTitle() == wxString::FromUTF8(title))
+            return dialog;
+    }
+    return nullptr;
+}
+
+template <class T>
+void collect(wxWindow* window, std::vector<T*>& found) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* typed = dynamic_cast<T*>(child))
+            found.push_back(typed);
+        collect(child, found);
+    }
+}
+
+void pressKey(wxWindow* window, int key) {
+    wxKeyEvent event(wxEVT_CHAR_HOOK);
+    event.m_keyCode = key;
+    event.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+void pressButton(wxWindow* dialog, int id) {
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(dialog->FindWindow(id));
+    dialog->GetEventHandler()->ProcessEvent(event);
+}
+
+void saveShot(wxWindow* window, const char* name) {
+    gui::testing::pump();
+    window->Update();
+    const wxSize size = window->GetClientSize();
+    wxBitmap shot(size);
+    wxMemoryDC memory(shot);
+    wxClientDC screen(window);
+    memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+    memory.SelectObject(wxNullBitmap);
+    std::filesystem::create_directories(TARVEL_TEST_ARTIFACTS_DIR);
+    shot.SaveFile((std::filesystem::path(TARVEL_TEST_ARTIFACTS_DIR) / name).string(), wxBITMAP_TYPE_PNG);
+}
+
+class ElementSettingsDialogsWxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!gui::testing::startWx())
+            GTEST_SKIP() << "no display";
+    }
+    static void whenOpen(std::function<void()> step) { wxTheApp->CallAfter(std::move(step)); }
+};
+
+TEST_F(ElementSettingsDialogsWxTest, TheRoofShapeBuildsTheGableChosenInItsList) {
+    using math::geometry3D::Point;
+    gui::RoofShapeDlg model;
+    model.setBaseOutline({Point(0, 0, 0), Point(12000, 0, 0), Point(12000, 0, 9000), Point(0, 0, 9000)});
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::RoofShapeDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxChoice*> choices;
+        collect(dialog, choices);
+        ASSERT_EQ(2u, choices.size());
+        wxChoice* shape = choices[1];
+        EXPECT_EQ("Односкатная", shape->GetStringSelection().utf8_string());
+        shape->SetSelection(2);
+        wxCommandEvent chosen(wxEVT_CHOICE, shape->GetId());
+        chosen.SetEventObject(shape);
+        chosen.SetInt(2);
+        shape->GetEventHandler()->ProcessEvent(chosen);
+        saveShot(dialog, "roof_shape_dialog.png");
+        pressButton(dialog, wxID_OK);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    ASSERT_TRUE(gui::runRoofShapeDialog(nullptr, model));
+    EXPECT_EQ(2, model.shape());
+    EXPECT_GE(model.points.size(), 6u);
+}
+
+TEST_F(ElementSettingsDialogsWxTest, TheTrussFillStaysOnEnterAndEscAndTakesANegativeOffset) {
+    gui::FillRoofSurfaceDlg model;
+    bool stayedOpen = false;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::FillRoofSurfaceDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        pressKey(dialog, WXK_ESCAPE);
+        pressKey(dialog, WXK_RETURN);
+        stayedOpen = dialog->IsModal();
+        std::vector<wxTextCtrl*> edits;
+        collect(dialog, edits);
+        ASSERT_EQ(3u, edits.size());
+        edits[0]->SetValue("-500");
+        edits[2]->SetValue("600");
+        pressButton(dialog, 1147);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    ASSERT_TRUE(gui::runFillRoofSurfaceDialog(nullptr, model));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_DOUBLE_EQ(-500.0, model.values[gui::FillRoofSurfaceDlg::StartOffset]);
+}
+
+TEST_F(ElementSettingsDialogsWxTest, ANewLabelShowsLeftAndBottomAndAnEmptyTextCancels) {
+    View2D::Service::TextLabel label(true);
+    gui::LabelEditDlg model(label, math::geometry3D::Point(0, 0, 0));
+    std::vector<std::string> checked;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::LabelEditDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxToggleButton*> toggles;
+        collect(dialog, toggles);
+        for (wxToggleButton* toggle : toggles) {
+            if (toggle->GetValue())
+                checked.push_back(toggle->GetLabel().utf8_string());
+        }
+        saveShot(dialog, "label_dialog.png");
+        pressButton(dialog, 1177);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_OK);
+    });
+    EXPECT_FALSE(gui::runLabelEditDialog(nullptr, model));
+    EXPECT_EQ((std::vector<std::string>{"L", "B"}), checked);
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// The settings dialogs' views on the test display, driven from inside their
+// modal loops: the project properties stay open on Esc and Enter, close on
+// the close box, and show a page chosen in the page list; the floor plans
+// keep their changes on Esc; the sheet's size edits follow the format.
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/dialog.h>
+#include <wx/textctrl.h>
+#include <wx/toplevel.h>
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "model/core/project_params.h"
+#include "ui/floor_plans_dialog.h"
+#include "ui/project_params_dialog.h"
+#include "ui/sheet_dialogs.h"
+#include "ui/wx/settings_dialogs_view.h"
+#include "ui/wx/tests/wx_test_app.h"
+#include "ui/wx/tree_grid_window.h"
+
+namespace {
+
+wxDialog* openDialog(const char* title) {
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* dialog = dynamic_cast<wxDialog*>(window);
+        if (dialog && dialog->IsModal() && dialog->GetTitle() == wxString::FromUTF8(title))
+            return dialog;
+    }
+    return nullptr;
+}
+
+template <class T>
+void collect(wxWindow* window, std::vector<T*>& found) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* typed = dynamic_cast<T*>(child))
+            found.push_back(typed);
+        collect(child, found);
+    }
+}
+
+void pressKey(wxWindow* window, int key) {
+    wxKeyEvent event(wxEVT_CHAR_HOOK);
+    event.m_keyCode = key;
+    event.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+// The dialog as drawn on the display, into the test artifacts.
+void saveShot(wxWindow* window, const char* name) {
+    gui::testing::pump();
+    window->Update();
+    const wxSize size = window->GetClientSize();
+    wxBitmap shot(size);
+    wxMemoryDC memory(shot);
+    wxClientDC screen(window);
+    memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+    memory.SelectObject(wxNullBitmap);
+    std::filesystem::create_directories(TARVEL_TEST_ARTIFACTS_DIR);
+    shot.SaveFile((std::filesystem::path(TARVEL_TEST_ARTIFACTS_DIR) / name).string(), wxBITMAP_TYPE_PNG);
+}
+
+class SettingsDialogsWxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!gui::testing::startWx())
+            GTEST_SKIP() << "no display";
+    }
+    static void whenOpen(std::function<void()> step) { wxTheApp->CallAfter(std::move(step)); }
+};
+
+TEST_F(SettingsDialogsWxTest, ProjectPropertiesStayOnEscAndEnterShowAPageAndCloseOnTheCloseBox) {
+    logic_model::ProjectParams params;
+    gui::ProjectParamsDlg model(params);
+    bool stayedOpen = false;
+    int rowsShown = 0;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::ProjectParamsDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        pressKey(dialog, WXK_ESCAPE);
+        pressKey(dialog, WXK_RETURN);
+        stayedOpen = dialog->IsModal();
+        std::vector<gui::TreeGridWindow*> grids;
+        collect(dialog, grids);
+        ASSERT_EQ(2u, grids.size());
+        // A click on the first page's line.
+        const wxPoint line = grids[0]->toWindow(wxPoint(20, model.pageList().lineHeight() / 2));
+        wxMouseEvent click(wxEVT_LEFT_DOWN);
+        click.SetPosition(line);
+        click.SetEventObject(grids[0]);
+        grids[0]->GetEventHandler()->ProcessEvent(click);
+        rowsShown = model.propertyList().lineCount();
+        saveShot(dialog, "project_properties_dialog.png");
+        dialog->Close();
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    gui::runProjectParamsDialog(nullptr, model);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(gui::ProjectParamsDlg::Basic, model.currentPage());
+    EXPECT_EQ(6, rowsShown);
+}
+
+TEST_F(SettingsDialogsWxTest, FloorPlansKeepAnAddedPlanOnEsc) {
+    logic_model::ProjectParamsReports reports;
+    gui::FloorPlansDlg model(reports);
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::FloorPlansDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        wxCommandEvent add(wxEVT_BUTTON, 1147);
+        dialog->GetEventHandler()->ProcessEvent(add);
+        pressKey(dialog, WXK_ESCAPE);
+        gui::testing::pump();
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    gui::runFloorPlansDialog(nullptr, model);
+    ASSERT_EQ(1u, reports.floorPlans.size());
+    EXPECT_EQ((logic_model::StoreyBounds{0, 1}), reports.floorPlans[0]);
+}
+
+TEST_F(SettingsDialogsWxTest, TheSheetSizeEditsOpenOnlyForAnOtherFormat) {
+    logic_model::report::SheetParams sheet;
+    sheet.setOrientation(1);
+    gui::SheetParamsDlg model(sheet);
+    std::vector<bool> enabled;
+    std::vector<std::string> height;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::SheetParamsDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxTextCtrl*> edits;
+        collect(dialog, edits);
+        std::vector<wxChoice*> choices;
+        collect(dialog, choices);
+        ASSERT_FALSE(edits.empty());
+        ASSERT_FALSE(choices.empty());
+        height.push_back(edits[0]->GetValue().utf8_string());
+        enabled.push_back(edits[0]->IsEnabled());
+        for (int entry : {2, 0}) {
+            choices[0]->SetSelection(entry);
+            wxCommandEvent chosen(wxEVT_CHOICE, choices[0]->GetId());
+            chosen.SetEventObject(choices[0]);
+            chosen.SetInt(entry);
+            choices[0]->GetEventHandler()->ProcessEvent(chosen);
+            enabled.push_back(edits[0]->IsEnabled());
+            height.push_back(edits[0]->GetValue().utf8_string());
+        }
+        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+        dialog->GetEventHandler()->ProcessEvent(ok);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_TRUE(gui::runSheetParamsDialog(nullptr, model));
+    EXPECT_EQ((std::vector<bool>{false, true, false}), enabled);
+    EXPECT_EQ((std::vector<std::string>{"210", "210", "420"}), height);
+    EXPECT_EQ(1, sheet.getPaperFormat());
+    EXPECT_TRUE(sheet.getApplyToAllReports());
+}
+
+}  // namespace
