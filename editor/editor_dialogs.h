@@ -128,7 +128,7 @@ public:
 
     // Which of the dialogs below the program shows: the commands that cannot
     // do without one stay greyed otherwise.
-    enum class Dialog { TextLabel, NewRoof, RoofPoint, RoofOverhang, RoofShape, SurfaceParams, TrussFill };
+    enum class Dialog { TextLabel, RoofPoint, RoofOverhang, RoofShape, SurfaceParams, TrussFill };
     virtual bool canAsk(Dialog dialog) const
     {
         (void)dialog;
@@ -140,12 +140,6 @@ public:
     virtual bool askRoofPoint(double& x, double& y, double& height)
     {
         (void)x, (void)y, (void)height;
-        return false;
-    }
-    // "Добавить крышу": the new roof's name and height, preset "Крыша" and 0.
-    virtual bool askNewRoof(std::string& name, double& height)
-    {
-        (void)name, (void)height;
         return false;
     }
     // "Выпуск крыши": "Выпуск (мм)".
