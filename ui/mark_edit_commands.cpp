@@ -2,6 +2,7 @@
 
 #include "editor/editors/basement_editor.h"
 #include "editor/editors/plan_editor.h"
+#include "editor/editors/roof_editor.h"
 #include "editor/editors/slab_editor.h"
 #include "editor/editors/wall_editor.h"
 #include "mediator2d/logic_2d_mediator.h"
@@ -56,6 +57,10 @@ void editSelection(MainView& view)
             slab->editFloors();
     } else if (auto* basement = dynamic_cast<BasementEditor*>(editor)) {
         basement->editBandLedges();
+    } else if (auto* roof = dynamic_cast<RoofEditor*>(editor)) {
+        // "Редактировать" on one roof point: its point dialog.
+        if (view.selectedCount(kRoofPointKind) == 1)
+            roof->editRoofPoint();
     } else {
         return;
     }
@@ -69,6 +74,15 @@ void markSelection(MainView& view)
         editor->setTool(kColumnMarkToolCode);
     else if (dynamic_cast<SlabEditor*>(editor) && view.selectedCount(kSlabBeamKind) > 0)
         editor->setTool(kSlabBeamsMarkToolCode);
+    else if (dynamic_cast<RoofEditor*>(editor)) {
+        // Trusses first, then valley beams, then ridge beams.
+        if (view.selectedCount(kTrussKind) > 0)
+            editor->setTool(kTrussMarkToolCode);
+        else if (view.selectedCount(kEndaBeamKind) > 0)
+            editor->setTool(kValleyMarkToolCode);
+        else if (view.selectedCount(kRidgeBeamKind) > 0)
+            editor->setTool(kRidgeMarkToolCode);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/roof_commands.h"
 
 #include <string>
+#include <vector>
 
 #include "editor/editor_dialogs.h"
 #include "editor/editors/roof_editor.h"
@@ -194,6 +195,31 @@ void registerRoofCommands(MainView& view)
             roofs()->renameRoof(roof->getCurrentRoof());
         update();
     }, enabledWhen(roofRule));
+    // The mark tools by their own numbers.
+    struct Mark {
+        int command;
+        unsigned tool;
+        std::vector<int> kinds;  // any of them selected
+    };
+    for (const Mark& m : {Mark{2767, model_editor::kTrussMarkToolCode, {model_editor::kTrussKind}},
+                          Mark{2778, model_editor::kTrussMarkToolCode,
+                               {model_editor::kTrussKind, model_editor::kEndaBeamKind, model_editor::kRidgeBeamKind}},
+                          Mark{2831, model_editor::kRidgeMarkToolCode, {model_editor::kRidgeBeamKind}},
+                          Mark{2811, model_editor::kValleyMarkToolCode, {model_editor::kEndaBeamKind}}}) {
+        const unsigned tool = m.tool;
+        const std::vector<int> kinds = m.kinds;
+        table.add({m.command}, [&view, tool, update] {
+            if (!roofEditor(view))
+                return;
+            view.editor()->setTool(tool);
+            update();
+        }, enabledWhen([&view, kinds] {
+            for (int kind : kinds)
+                if (view.selectedCount(kind) > 0)
+                    return true;
+            return false;
+        }));
+    }
     table.add({2824}, [] {}, enabledWhen([&view] { return view.selectedCount(model_editor::kRidgeBeamKind) > 0; }));
     table.add({2815, 2836}, [] {});
 }

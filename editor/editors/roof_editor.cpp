@@ -8,6 +8,7 @@
 #include "editor/editors/roof/roof_edits.h"
 #include "editor/editors/roof/roof_tools.h"
 #include "editor/side_panel.h"
+#include "editor/tools/marks/mark_tool.h"
 #include "geometry/values/number_text.h"
 #include "geometry/values/numeric.h"
 #include "mediator2d/annotations_mediator.h"
@@ -228,6 +229,22 @@ void RoofEditor::setTool(unsigned id)
     case kRoofShapeRectToolCode:
         tool = boost::make_shared<AddEdgesRectTool>(*this, true);
         button = kButtonRoofEdges;
+        break;
+    // The labels the mark tool shows are the current part numbers.
+    case kTrussMarkToolCode:
+        if (View2D::Logic2DMediatorImpl* m = mediator())
+            m->roof->numberTrusses();
+        tool = boost::make_shared<MarkTool>(kTrussKind, *this);
+        break;
+    case kRidgeMarkToolCode:
+        if (logic_model::House* house = logic_model::currentHouse())
+            house->markRidgeBeams();
+        tool = boost::make_shared<MarkTool>(kRidgeBeamKind, *this);
+        break;
+    case kValleyMarkToolCode:
+        if (logic_model::House* house = logic_model::currentHouse())
+            house->markValleyBeams();
+        tool = boost::make_shared<MarkTool>(kEndaBeamKind, *this);
         break;
     case kFillTrussToolCode:
     case kFillTrussAltToolCode:
