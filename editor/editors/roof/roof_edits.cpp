@@ -1,75 +1,33 @@
 #include "editor/editors/roof/roof_edits.h"
 
-#include <algorithm>
-#include <functional>
-#include <utility>
-
 #include "geometry/values/affine3d.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/roof_mediator.h"
 #include "model/core/house.h"
-#include "model/core/update_guard.h"
-#include "model/roof/enda_beam.h"
-#include "model/roof/ridge_beam.h"
 #include "model/roof/roof.h"
-#include "model/roof/truss.h"
 
 namespace model_editor {
 namespace roof_edits {
 
 namespace {
 
-using math::geometry3D::Affine;
-
-logic_model::Roof* activeRoof()
+View2D::RoofMediator* roofs()
 {
-    logic_model::House* house = logic_model::currentHouse();
-    return house ? house->getActiveRoof() : nullptr;
+    View2D::Logic2DMediatorImpl* m = View2D::Logic2DMediatorImpl::Instance();
+    return m ? m->roof.get() : nullptr;
 }
 
-void numberTrusses()
+View2D::TrussFillRequest request(const TrussFill& f)
 {
-    if (View2D::Logic2DMediatorImpl* m = View2D::Logic2DMediatorImpl::Instance())
-        m->roof->numberTrusses();
-}
-
-template <class Element>
-void moveGuided(Element& element, const Affine& m)
-{
-    element.setGuidePoints(element.getStartPoint() * m, element.getEndPoint() * m);
-}
-
-// Descending, without repeats: removing by number shifts the numbers above.
-std::vector<int> fromTheTop(std::vector<int> numbers)
-{
-    std::sort(numbers.begin(), numbers.end(), std::greater<int>());
-    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-    return numbers;
-}
-
-void transformSelection(int index, const std::vector<int>& points, const std::vector<logic_model::Truss*>& trusses,
-                        const std::vector<logic_model::EndaBeam*>& endaBeams,
-                        const std::vector<logic_model::RidgeBeam*>& ridgeBeams, const Affine& m)
-{
-    logic_model::Roof* roof = roofAt(index);
-    if (!roof || (points.empty() && trusses.empty() && endaBeams.empty() && ridgeBeams.empty()))
-        return;
-    logic_model::HouseUpdateGuard guard;
-    // Every target first: a point moved early must not shift the next one.
-    std::vector<std::pair<int, Point3>> moved;
-    for (int point : points)
-        if (point >= 0 && point < roof->getPointCount())
-            moved.emplace_back(point, roof->worldToRoof(roof->getWorldPoint(point) * m));
-    for (const auto& [point, target] : moved)
-        roof->movePoint(point, target);
-    // Members live in the roof's coordinates, which only lift the world ones.
-    const Affine local = roof->localTransform().inverse() * m * roof->localTransform();
-    for (logic_model::Truss* truss : trusses)
-        truss->setFrame(local * truss->localTransform());
-    for (logic_model::EndaBeam* beam : endaBeams)
-        moveGuided(*beam, local);
-    for (logic_model::RidgeBeam* beam : ridgeBeams)
-        moveGuided(*beam, local);
+    View2D::TrussFillRequest r;
+    r.edge = f.edge;
+    r.pivot = f.pivot;
+    r.surfaces = f.surfaces;
+    r.step = f.step;
+    r.offsetFromStart = f.offsetFromStart;
+    r.offsetFromEnd = f.offsetFromEnd;
+    r.points = f.points;
+    return r;
 }
 
 }  // namespace
@@ -82,17 +40,13 @@ logic_model::Roof* roofAt(int index)
 
 bool addRoofContour(int index, const std::vector<Point3>& contour)
 {
-    logic_model::Roof* roof = roofAt(index);
-    if (!roof)
-        return false;
-    logic_model::HouseUpdateGuard guard;
-    return roof->addContour(contour);
+    return roofs() && roofs()->addRoofContour(index, contour);
 }
 
 void setRoofContour(int index, const std::vector<Point3>& points, const std::vector<logic_model::RoofEdge>& edges)
 {
-    logic_model::Roof* roof = roofAt(index);
-    if (!roof)
+    const logic_model::Roof* roof = roofAt(index);
+    if (!roof || !roofs())
         return;
     // The shapes give model points (plan in x and z, height in y over the
     // roof's base); the roof keeps its own coordinates, plan in x and y.
@@ -103,166 +57,102 @@ void setRoofContour(int index, const std::vector<Point3>& points, const std::vec
         const Point3 q = toRoof.apply(Point3(p.x(), p.y() + roof->getBaseHeight(), p.z()));
         local.emplace_back(q.x(), q.y(), q.z() - roof->getBaseHeight());
     }
-    logic_model::HouseUpdateGuard guard;
-    roof->setGeometry(local, edges);
+    roofs()->setRoofContour(index, local, edges);
 }
 
 void createAutoRoof(int index, const std::vector<Point3>& contour, double angle)
 {
-    if (logic_model::Roof* roof = roofAt(index)) {
-        logic_model::HouseUpdateGuard guard;
-        roof->createAutoRoof(contour, angle);
-    }
+    if (roofs())
+        roofs()->createAutoRoof(index, contour, angle);
 }
 
 void setSurfaceSlope(int index, int surface, const Point3& p, const Point3& q, double angle)
 {
-    logic_model::Roof* roof = roofAt(index);
-    if (!roof || surface < 0 || surface >= static_cast<int>(roof->getSurfaceCount()))
-        return;
-    logic_model::HouseUpdateGuard guard;
-    roof->setSurfaceSlopeAtEdge(p, q, angle, surface);
+    const logic_model::Roof* roof = roofAt(index);
+    if (roof && roofs() && surface >= 0 && surface < static_cast<int>(roof->getSurfaceCount()))
+        roofs()->setSurfaceSlope(roof, p, q, angle, surface);
 }
 
 void addOverhang(int edge, double size)
 {
-    logic_model::Roof* roof = activeRoof();
-    if (!roof || edge < 0 || edge >= roof->getEdgeCount())
-        return;
-    logic_model::HouseUpdateGuard guard;
-    roof->addOverhang(edge, size);
+    if (roofs())
+        roofs()->addOverhang(edge, size);
 }
 
-Point3 getRoofPoint(int index, int point)
-{
-    const logic_model::Roof* roof = roofAt(index);
-    if (!roof || point < 0 || point >= roof->getPointCount())
-        return Point3();
-    return roof->getWorldPoint(point);
-}
+Point3 getRoofPoint(int index, int point) { return roofs() ? roofs()->getRoofPoint(index, point) : Point3(); }
 
 void setRoofPoint(int index, int point, const Point3& world)
 {
-    logic_model::Roof* roof = roofAt(index);
-    if (!roof || point < 0 || point >= roof->getPointCount())
-        return;
-    logic_model::HouseUpdateGuard guard;
-    roof->movePoint(point, roof->worldToRoof(world));
+    if (roofs())
+        roofs()->setRoofPoint(index, point, world);
 }
 
 void deleteRoofPoints(int index, const std::vector<int>& points)
 {
-    logic_model::Roof* roof = roofAt(index);
-    if (!roof || points.empty())
-        return;
-    logic_model::HouseUpdateGuard guard;
-    for (int point : fromTheTop(points))
-        roof->removePoint(point);
+    if (roofs())
+        roofs()->deleteRoofPoints(index, points);
 }
 
 void deleteRoofEdges(int index, const std::vector<int>& edges)
 {
-    logic_model::Roof* roof = roofAt(index);
-    if (!roof || edges.empty())
-        return;
-    logic_model::HouseUpdateGuard guard;
-    for (int edge : fromTheTop(edges))
-        roof->removeEdge(edge);
+    if (roofs())
+        roofs()->deleteRoofEdges(index, edges);
 }
 
 void addEndaBeams(const std::vector<int>& edges)
 {
-    logic_model::Roof* roof = activeRoof();
-    if (!roof || edges.empty())
-        return;
-    logic_model::HouseUpdateGuard guard;
-    for (int edge : edges)
-        roof->addEndaBeam(edge);
+    if (roofs())
+        roofs()->addEndaBeams(edges);
 }
 
 void addRidgeBeams(const std::vector<int>& edges)
 {
-    logic_model::Roof* roof = activeRoof();
-    if (!roof || edges.empty())
-        return;
-    logic_model::HouseUpdateGuard guard;
-    roof->addRidgeBeams(edges);
+    if (roofs())
+        roofs()->addRidgeBeams(edges);
 }
 
 void removeAllBeams(int index)
 {
-    logic_model::Roof* roof = roofAt(index);
-    if (!roof)
-        return;
-    {
-        logic_model::HouseUpdateGuard guard;
-        roof->removeAllBeams();
-    }
-    numberTrusses();
+    if (roofs())
+        roofs()->removeAllBeams(index);
 }
 
 void deleteEndaBeams(int index, const std::vector<logic_model::EndaBeam*>& beams)
 {
-    logic_model::Roof* roof = roofAt(index);
-    if (!roof || beams.empty())
-        return;
-    logic_model::HouseUpdateGuard guard;
-    for (const logic_model::EndaBeam* beam : beams)
-        roof->removeEndaBeam(beam);
+    if (roofs())
+        roofs()->deleteEndaBeams(index, beams);
 }
 
 void deleteRidgeBeams(int index, const std::vector<logic_model::RidgeBeam*>& beams)
 {
-    logic_model::Roof* roof = roofAt(index);
-    if (!roof || beams.empty())
-        return;
-    logic_model::HouseUpdateGuard guard;
-    for (const logic_model::RidgeBeam* beam : beams)
-        roof->removeRidgeBeam(beam);
+    if (roofs())
+        roofs()->deleteRidgeBeams(index, beams);
 }
 
-void fillTrussesPerpendicular(int index, const TrussFill& f)
+void fillTrussesPerpendicular(int index, const TrussFill& fill)
 {
-    logic_model::Roof* roof = roofAt(index);
-    if (!roof)
-        return;
-    {
-        logic_model::HouseUpdateGuard guard;
-        roof->fillTrussesPerpendicular(f.edge, f.surfaces, f.step, f.offsetFromStart, f.offsetFromEnd, f.points);
-    }
-    numberTrusses();
+    if (roofs())
+        roofs()->fillTrussesPerpendicular(index, request(fill));
 }
 
-void fillTrussesAlong(int index, const TrussFill& f)
+void fillTrussesAlong(int index, const TrussFill& fill)
 {
-    logic_model::Roof* roof = roofAt(index);
-    if (!roof)
-        return;
-    {
-        logic_model::HouseUpdateGuard guard;
-        roof->fillTrussesAlong(f.edge, f.pivot, f.surfaces, f.step, f.offsetFromStart, f.offsetFromEnd, f.points);
-    }
-    numberTrusses();
+    if (roofs())
+        roofs()->fillTrussesAlong(index, request(fill));
 }
 
-void fillTrussesRadial(int index, const TrussFill& f)
+void fillTrussesRadial(int index, const TrussFill& fill)
 {
-    logic_model::Roof* roof = roofAt(index);
-    if (!roof)
-        return;
-    {
-        logic_model::HouseUpdateGuard guard;
-        roof->fillTrussesRadial(f.pivot, f.surfaces, f.step, f.offsetFromStart, f.offsetFromEnd, f.points);
-    }
-    numberTrusses();
+    if (roofs())
+        roofs()->fillTrussesRadial(index, request(fill));
 }
 
 void moveSelection(int index, const std::vector<int>& points, const std::vector<logic_model::Truss*>& trusses,
                    const std::vector<logic_model::EndaBeam*>& endaBeams,
                    const std::vector<logic_model::RidgeBeam*>& ridgeBeams, const math::geometry2D::Vector& shift)
 {
-    const math::geometry3D::Vector d = View2D::Logic2DMediatorImpl::toModelVector(shift);
-    transformSelection(index, points, trusses, endaBeams, ridgeBeams, Affine::translation(d.x, d.y, d.z));
+    if (roofs())
+        roofs()->moveSelection(index, points, trusses, endaBeams, ridgeBeams, shift);
 }
 
 void rotateSelection(int index, const std::vector<int>& points, const std::vector<logic_model::Truss*>& trusses,
@@ -270,11 +160,8 @@ void rotateSelection(int index, const std::vector<int>& points, const std::vecto
                      const std::vector<logic_model::RidgeBeam*>& ridgeBeams, const math::geometry2D::Point& centre,
                      double angle)
 {
-    const Point3 pivot = View2D::Logic2DMediatorImpl::toModelPoint(centre);
-    // Right to left: to the pivot, turned about the vertical, back.
-    const Affine m = Affine::translation(pivot.x(), pivot.y(), pivot.z()) * Affine::rotationY(angle) *
-                     Affine::translation(-pivot.x(), -pivot.y(), -pivot.z());
-    transformSelection(index, points, trusses, endaBeams, ridgeBeams, m);
+    if (roofs())
+        roofs()->rotateSelection(index, points, trusses, endaBeams, ridgeBeams, centre, angle);
 }
 
 }  // namespace roof_edits
