@@ -1,9 +1,11 @@
 #pragma once
 // The user's own annotations of the current drawing report, as the report
-// editor's tools and selection operations make, move and delete them. They are
-// stored only while the report editor is current and its report is a
-// drawing; otherwise a new annotation is discarded and nothing is deleted.
-// Every change is one update bracket, so one step of the reports' undo.
+// editor's tools and selection operations make, move and delete them, through
+// the annotation part of the mediator. They are stored only while the report
+// editor is current and its report is a drawing; otherwise a new annotation
+// is discarded and nothing is deleted. Every change is one step of the
+// reports' undo. The views hand over plain pointers; the drawing's own are
+// looked up here, so an object no longer in the drawing is left alone.
 #include <list>
 #include <string>
 #include <vector>
