@@ -15,7 +15,6 @@
 #include "editor/editors/roof/roof_tools.h"
 #include "editor/editors/roof_editor.h"
 #include "editor/editors/slab_editor.h"
-#include "editor/editors/stand_in_editor.h"
 #include "editor/editors/wall_editor.h"
 #include "editor/editors_manager.h"
 #include "editor/feedback/broken_line_arch_tool_view.h"
