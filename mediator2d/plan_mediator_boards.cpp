@@ -105,6 +105,8 @@ void PlanMediator::addEmbeddedBoardBetween(const math::geometry2D::Point& a, con
 
 void PlanMediator::deleteAllEmbeddedBoards()
 {
+    if (logic_model::currentHouse()->getSubstrateBeams().empty())
+        return;
     logic_model::HouseUpdateGuard guard;
     guard.house()->clearSubstrateBeams();
 }
@@ -143,6 +145,10 @@ void PlanMediator::orientAtSharedEnd(Point3& a0, Point3& a1, Point3& b0, Point3&
 
 void PlanMediator::placeEmbeddedBoards()
 {
+    // Without bands and boards there is nothing to change, and no undo step.
+    logic_model::House* current = logic_model::currentHouse();
+    if (current->getBasement().getBandsCount() == 0 && current->getSubstrateBeams().empty())
+        return;
     logic_model::HouseUpdateGuard guard;
     logic_model::House& house = *guard.house();
     house.clearSubstrateBeams();

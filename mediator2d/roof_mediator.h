@@ -106,9 +106,11 @@ public:
     void setRoofContour(int index, const std::vector<math::geometry3D::Point>& points,
                         const std::vector<logic_model::RoofEdge>& edges);
     void createAutoRoof(int index, const std::vector<math::geometry3D::Point>& contour, double angle);
-    // On the house's roof that is `roof`; the slope at the edge p-q.
+    // On the house's roof that is `roof`: its surface passes through the line
+    // p-q with the slope; a roof not in the house or a surface number outside
+    // its surfaces changes nothing.
     void setSurfaceSlope(const logic_model::Roof* roof, const math::geometry3D::Point& p,
-                         const math::geometry3D::Point& q, double angle, int mode);
+                         const math::geometry3D::Point& q, double angle, int surface);
     void addOverhang(int edge, double size);
     math::geometry3D::Point getRoofPoint(int index, int point) const;
     void setRoofPoint(int index, int point, const math::geometry3D::Point& world);

@@ -77,14 +77,17 @@ void RoofMediator::createAutoRoof(int index, const std::vector<Point3>& contour,
 }
 
 void RoofMediator::setSurfaceSlope(const logic_model::Roof* roof, const Point3& p, const Point3& q, double angle,
-                                   int mode)
+                                   int surface)
 {
     logic_model::House* house = logic_model::currentHouse();
     for (int i = 0; i < house->getRoofsCount(); ++i) {
-        if (house->getRoof(i) != roof)
+        logic_model::Roof* candidate = house->getRoof(i);
+        if (candidate != roof)
             continue;
+        if (surface < 0 || surface >= static_cast<int>(candidate->getSurfaceCount()))
+            return;
         logic_model::HouseUpdateGuard guard;
-        house->getRoof(i)->setSurfaceSlopeAtEdge(p, q, angle, mode);
+        candidate->setSurfaceSlopeAtEdge(p, q, angle, surface);
         return;
     }
 }

@@ -18,6 +18,28 @@ logic_model::Stairs* stairsOf(const model_editor::View& view)
     return plan ? plan->getStairs() : nullptr;
 }
 
+// The dialog's values into the stairs, their derived values recomputed;
+// false when the stairs refuse them.
+bool writeInto(logic_model::Stairs& stairs, const StairsDialogRequest& request)
+{
+    stairs.extentZ = request.firstPlanSize;
+    stairs.extentX = request.secondPlanSize;
+    stairs.height = request.height;
+    stairs.width = request.passageWidth;
+    stairs.stairsType = request.type;
+    stairs.stepThickness = request.stepThickness;
+    stairs.nosing = request.goingAddition;
+    stairs.stepCount = request.stepCount;
+    stairs.landingStep = request.landingStep;
+    stairs.railingSide = request.railingSide;
+    stairs.railingHeight = request.railingHeight;
+    stairs.balusterStep = request.balusterStep;
+    if (stairs.isMirrored() != request.mirrored)
+        stairs.toggleMirror();
+    stairs.setPosition(stairs.getPosition(), request.level);
+    return stairs.updateDerivedParams();
+}
+
 }  // namespace
 
 void WallsMediator::editStairs(const model_editor::ViewList& views)
@@ -45,26 +67,15 @@ void WallsMediator::editStairs(const model_editor::ViewList& views)
     request.mirrored = stairs->isMirrored();
     if (!mediatorDialogs().editStairs(request))
         return;
+    // Values the stairs refuse never reach them: a copy tries them first.
+    logic_model::Stairs trial(*stairs);
+    if (!writeInto(trial, request))
+        return;
     {
         // The stairs' own setters bracket nothing: without this bracket the
         // next undo would revert the edit together with the step before it.
         logic_model::HouseUpdateGuard guard;
-        stairs->extentZ = request.firstPlanSize;
-        stairs->extentX = request.secondPlanSize;
-        stairs->height = request.height;
-        stairs->width = request.passageWidth;
-        stairs->stairsType = request.type;
-        stairs->stepThickness = request.stepThickness;
-        stairs->nosing = request.goingAddition;
-        stairs->stepCount = request.stepCount;
-        stairs->landingStep = request.landingStep;
-        stairs->railingSide = request.railingSide;
-        stairs->railingHeight = request.railingHeight;
-        stairs->balusterStep = request.balusterStep;
-        if (stairs->isMirrored() != request.mirrored)
-            stairs->toggleMirror();
-        stairs->setPosition(stairs->getPosition(), request.level);
-        stairs->updateDerivedParams();
+        writeInto(*stairs, request);
     }
     editorManager().updateCurrentEditor();
 }

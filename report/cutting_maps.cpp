@@ -78,40 +78,6 @@ CuttingPartList collectParts(logic_model::House& house, Category category)
     return parts;
 }
 
-std::string mapTitle(const logic_model::report::CuttingMap& map, const CommonBeam& first)
-{
-    using View2D::Service::numberToString;
-    std::string title =
-        map.fromRemainders ? std::string("Из остатков. ") : "Длина " + numberToString(map.stockLength, 0) + ". ";
-    switch (categoryOf(first)) {
-    case kColumns:
-        title += "Столбы.";
-        break;
-    case kWalls:
-        title += "Ряд " + numberToString(map.lowerRow, 0) + "-" + numberToString(map.upperRow, 0) + ". ";
-        switch (logic_model::report::partHalfKind(first)) {
-        case logic_model::BeamProfile::kUpperHalf:
-            title += "Нижнее полубревно.";
-            break;
-        case logic_model::BeamProfile::kLowerHalf:
-            title += "Верхнее полубревно.";
-            break;
-        default:
-            title += "Бревна.";
-            break;
-        }
-        break;
-    case kSlabBeams:
-        title += "Перекрытие";
-        break;
-    default:
-        title += "Стропила";
-        break;
-    }
-    const logic_model::BeamProfile* section = first.getBeamProfile();
-    return title + " " + (section ? section->abbreviation : std::string());
-}
-
 std::unique_ptr<ReportBeamsCutsSpecificationParam> cuttingParam(int lowerRow)
 {
     auto param = std::make_unique<ReportBeamsCutsSpecificationParam>();
@@ -178,7 +144,7 @@ void ReportMediator::buildCuttingMaps()
             const CommonBeam* first = firstPart(map);
             if (!first)
                 continue;
-            const std::string title = mapTitle(map, *first);
+            const std::string title = logic_model::report::cuttingMapTitle(map, *first);
             Table table;
             logic_model::report::buildCuttingMapTable(map, table, marks[categoryOf(*first)]);
             auto param = cuttingParam(map.lowerRow);

@@ -4,10 +4,15 @@
 // the list and the current report, its current page and page navigation, the
 // sheet settings, the default title block, re-layout, the views of a page,
 // the drawing report made from an editor's views, the PDF and DXF exports and
-// printing. It keeps no state of its own; everything lives in the project.
+// printing; and its second half, the sheet makers that build every generated
+// report from the model, the rebuild that runs them and the cutting maps.
+// Everything lives in the project; the part only knows whether a rebuild is
+// handing out the default page settings.
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <boost/shared_ptr.hpp>
 
@@ -15,11 +20,11 @@
 #include "mediator2d/editor_view_set.h"
 #include "mediator2d/report_part.h"
 #include "model/core/reports_collection.h"
+#include "model/core/snap3d_params.h"
 #include "report/report_base.h"
 #include "report/report_snap.h"
-#include "report/report_table.h"
 #include "report/report_snap_3d.h"
-#include "model/core/snap3d_params.h"
+#include "report/report_table.h"
 #include "view2d/framework/view.h"
 #include "view2d/framework/view_host.h"
 

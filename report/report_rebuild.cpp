@@ -6,10 +6,10 @@
 
 #include <boost/make_shared.hpp>
 
+#include "mediator2d/annotations_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "model/core/house.h"
 #include "model/core/project.h"
-#include "report/carried_annotations.h"
 #include "report/part_lists/part_list_blocks.h"
 #include "report/report_mediator.h"
 #include "report/report_params.h"
@@ -98,7 +98,7 @@ void ReportMediator::carryUserAnnotations(ReportSnap& from, ReportSnap& to, doub
             carriedDimensions.push_back(dimension);
         }
     if (!carriedDimensions.empty())
-        moveCarriedDimensions(*mediator, carriedDimensions, move);
+        mediator->annotations->moveDimensions(carriedDimensions, move);
     TextLabelList carriedLabels;
     for (const auto& label : from.getTextLabels())
         if (label && label->isUserDefined()) {
@@ -106,7 +106,7 @@ void ReportMediator::carryUserAnnotations(ReportSnap& from, ReportSnap& to, doub
             carriedLabels.push_back(label);
         }
     if (!carriedLabels.empty())
-        moveCarriedTextLabels(*mediator, carriedLabels, move);
+        mediator->annotations->moveTextLabels(carriedLabels, move);
 }
 
 bool ReportMediator::replaceEquivalentReport(Report* report)

@@ -20,7 +20,6 @@
 #include "report/part_lists/wall_log_part_lists.h"
 #include "report/report_mediator.h"
 #include "report/report_params.h"
-#include "report/roof_sheet_views.h"
 
 namespace View2D {
 namespace {
@@ -287,8 +286,8 @@ void ReportMediator::makeRoofSheets()
         if (flag(6)) {
             model_editor::EditorViewSet annotations;
             model_editor::ViewList views;
-            roofOutlineViews(*mediator, i, views, annotations);
-            roofAxes(*mediator, i, annotations);
+            mediator->roof->makeRoofOutlineViews(i, views, annotations);
+            mediator->annotations->addRoofAxes(roof->getExtent(), true, annotations);
             const std::string planTitle = "План кровли: " + roof->getName();
             auto planParam = std::make_unique<logic_model::report::ReportRoofParam>();
             planParam->set(planTitle, lower, upper);
@@ -298,8 +297,8 @@ void ReportMediator::makeRoofSheets()
                 model_editor::EditorViewSet schemeAnnotations;
                 model_editor::ViewList scheme;
                 mediator->roof->makeRoofBeamsPlanViews(i, scheme);
-                roofAxes(*mediator, i, schemeAnnotations);
-                roofUnderlayViews(*mediator, i, scheme);
+                mediator->annotations->addRoofAxes(roof->getExtent(), true, schemeAnnotations);
+                mediator->roof->makeRoofUnderlayViews(i, scheme);
                 const std::string schemeTitle = "Схема стропил: " + roof->getName();
                 auto schemeParam = std::make_unique<logic_model::report::ReportRoofParam>();
                 schemeParam->set(schemeTitle, lower, upper);
@@ -335,7 +334,7 @@ void ReportMediator::makeRoofSheets()
             continue;
         model_editor::EditorViewSet annotations;
         model_editor::ViewList views;
-        trussSheetViews(*mediator, group.trusses.front(), views, annotations);
+        mediator->roof->makeTrussSheetViews(*group.trusses.front(), views, annotations);
         auto trussParam = std::make_unique<logic_model::report::ReportTrussParam>();
         trussParam->setTrussNumber(group.number);
         addGeneratedReport(makeDrawingSnap(views, annotations, ""), "Стропильная пара - " + whole(group.number),

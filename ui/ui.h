@@ -51,7 +51,6 @@
 #include "ui/settings_pages_dialog.h"
 #include "ui/sheet_dialogs.h"
 #include "ui/slab_dialogs.h"
-#include "ui/slab_roof_dialog_commands.h"
 #include "ui/small_element_dialogs.h"
 #include "ui/stairs_dialog.h"
 #include "ui/static_tables.h"

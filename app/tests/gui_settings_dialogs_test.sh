@@ -76,11 +76,32 @@ shot "$properties" "$out/gui_project_properties_reopened.png"
 click_at "$properties" $((width - 60)) $((height - 24))
 wait_gone "Параметры проекта" || fail "the reopened properties did not close"
 
+# The roof editor: "Добавить крышу" (Ctrl+A), OK; "Использовать шаблон"
+# (Ctrl+P) over the lower left wall corner and a point up the right wall;
+# "Двускатная" chosen in "Форма крыши", OK.
+keys "$main" F6
+keys "$main" ctrl+a
+roof=$(wait_window "Крыша" 10) || fail "Ctrl+A in the roof editor opened no \"Крыша\""
+keys "$roof" Return
+wait_gone "Крыша" || fail "OK left \"Крыша\" open"
+keys "$main" ctrl+p
+click_at "$main" 103 668
+click_at "$main" 552 200
+shape=$(wait_window "Форма крыши" 10) || fail "the template tool opened no \"Форма крыши\""
+click_at "$shape" 300 134
+sleep 0.5
+xdotool key Down Down Return
+sleep 0.5
+shot "$shape" "$out/gui_roof_shape_dialog.png"
+click_at "$shape" 218 412
+wait_gone "Форма крыши" || fail "OK left \"Форма крыши\" open"
+shot "$main" "$out/gui_roof_plan.png"
+
 keys "$main" ctrl+s
 sleep 1
 exit_program "$main"
 
-for picture in gui_project_properties gui_project_properties_reopened; do
+for picture in gui_project_properties gui_project_properties_reopened gui_roof_shape_dialog gui_roof_plan; do
     [ -s "$out/$picture.png" ] || fail "no $picture.png"
 done
 "$checker" check "$project" || fail "the saved project does not hold the typed settings"

@@ -1,11 +1,14 @@
 // The check of what the settings-dialog drive saved. "check <file>": the
 // project loads with a maximum log length of 7500.5 and the part-mark
-// template "%a.%k" (exit 0); else a message and exit 1.
+// template "%a.%k" and a roof of at least six points (exit 0); else a
+// message and exit 1.
 #include <cmath>
 #include <iostream>
 #include <string>
 
+#include "model/core/house.h"
 #include "model/core/project.h"
+#include "model/roof/roof.h"
 
 namespace {
 
@@ -22,6 +25,12 @@ int check(const std::string& path) {
     }
     if (basic.markTemplate != "%a.%k") {
         std::cerr << "mark template \"" << basic.markTemplate << "\", not \"%a.%k\"\n";
+        return 1;
+    }
+    const logic_model::House& house = *project.getHouse();
+    const logic_model::Roof* roof = house.getRoofsCount() > 0 ? house.getRoof(0) : nullptr;
+    if (!roof || roof->getPoints().size() < 6) {
+        std::cerr << "no roof of six points or more\n";
         return 1;
     }
     return 0;

@@ -85,8 +85,14 @@ TEST_F(EmbeddedBoards, NoBandsNoBoards)
 {
     drawWall(mediator().toModelPoint(Point(0, 0)), mediator().toModelPoint(Point(0, 3000)));
     mediator().plan->addEmbeddedBoardBetween(Point(0, 0), Point(500, 0));
+    ASSERT_EQ(house().getSubstrateBeams().size(), 1u);
     mediator().plan->placeEmbeddedBoards();
     EXPECT_TRUE(house().getSubstrateBeams().empty());
+    // Nothing left to place or delete: no undo step.
+    mediator().clearHistory();
+    mediator().plan->placeEmbeddedBoards();
+    mediator().plan->deleteAllEmbeddedBoards();
+    EXPECT_FALSE(mediator().canUndo());
 }
 
 TEST_F(EmbeddedBoards, AtAHundredAndThirtyFiveDegreesTheFirstRunsOnBySineOfTheTurn)

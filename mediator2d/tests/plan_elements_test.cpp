@@ -145,6 +145,15 @@ TEST_F(PlanElements, StairsDialogOnlyForAStairsViewFirstAndOneStepOnOk)
     EXPECT_EQ(stairs->stepCount, 15);
     EXPECT_FALSE(mediator().canUndo());
 
+    // Values the stairs refuse (no step) change nothing.
+    dialogs.onStairs = [](View2D::StairsDialogRequest& request) {
+        request.stepCount = 0;
+        return true;
+    };
+    walls().editStairs(stairsViews(stairs));
+    EXPECT_EQ(stairs->stepCount, 15);
+    EXPECT_FALSE(mediator().canUndo());
+
     dialogs.onStairs = [](View2D::StairsDialogRequest& request) {
         request.stepCount = 12;
         request.height = 2400;

@@ -68,6 +68,17 @@ TEST_F(RoofAxes, ObliqueAxisCrossingThePlanButNoReferencePieceIsDropped)
     EXPECT_TRUE(roofAxes(kPlan, true).axes.empty());
 }
 
+TEST_F(RoofAxes, AnAxisAlmostLevelIsKeptWithItsBubbleOnTheSideMarginMetFirst)
+{
+    // Too close to level for the margin lines above and below: those are
+    // infinitely far, and the axis is not taken for one that misses the plan.
+    planWall(Point(-6000, 0), Point(6000, 40));
+    const EditorViewSet set = roofAxes(math::Extent(-5000, -5000, 5000, 5000, 0, 0), true);
+    ASSERT_EQ(set.axes.size(), 1u);
+    EXPECT_EQ(set.axes.front()->getSide(), 2);
+    EXPECT_NEAR(set.axes.front()->getPosition().x, -5400.0, 1e-9);
+}
+
 struct VerticalCase {
     const char* name;
     std::vector<double> xs;

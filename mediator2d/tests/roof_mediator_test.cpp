@@ -1,6 +1,7 @@
 #include "mediator2d/roof_mediator.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include <boost/make_shared.hpp>
@@ -626,6 +627,41 @@ TEST_F(RoofPart, RafterTableCountsRaftersOfOneRoundedLength)
         ASSERT_EQ(rows.size(), c.rows);
         EXPECT_EQ(rows.front().count, c.rows == 1 ? 2 : 1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoofPart, InvalidIndicesAndEmptyListsTakeNoStep)
+{
+    Roof* roof = addRoof();
+    makeSquare(roofs(), 0, 4000);
+    mediator().clearHistory();
+    const std::vector<std::function<void()>> refused{
+        [&] { EXPECT_FALSE(roofs().addRoofContour(3, {Point(0, 0, 0), Point(1000, 0, 0), Point(0, 0, 1000)})); },
+        [&] { roofs().setRoofPoint(0, 9, Point(1, 2, 3)); },
+        [&] { roofs().deleteRoofPoints(0, {}); },
+        [&] { roofs().deleteRoofEdges(-1, {0}); },
+        [&] { roofs().deleteEndaBeams(0, {}); },
+        [&] { roofs().deleteRidgeBeams(0, {}); },
+        [&] { roofs().fillTrussesAlong(2, View2D::TrussFillRequest{}); },
+        [&] { roofs().removeAllBeams(5); },
+        [&] { roofs().rotateSelection(0, {}, {}, {}, {}, math::geometry2D::Point(), 90); },
+        [&] { roofs().addEndaBeams({}); },
+        [&] { roofs().addOverhang(99, 500); },
+    };
+    for (const auto& call : refused)
+        call();
+    EXPECT_FALSE(mediator().canUndo());
+    EXPECT_EQ(roof->getPointCount(), 4);
+    EXPECT_EQ(roofs().getRoofPoint(7, 0), Point());
+
+    roofs().deleteRoofEdges(0, {0});
+    EXPECT_EQ(roof->getEdgeCount(), 3);
+    ASSERT_TRUE(mediator().canUndo());
+    mediator().undo();
+    EXPECT_EQ(house().getRoof(0)->getEdgeCount(), 4);
 }
 
 }  // namespace

@@ -46,6 +46,27 @@ void BM_HouseReportSetToPdf(benchmark::State& state)
 }
 BENCHMARK(BM_HouseReportSetToPdf)->Unit(benchmark::kMillisecond);
 
+// The drawing a CAD reader opens: every page of the set, frames and tables.
+void BM_HouseReportSetToDxf(benchmark::State& state)
+{
+    View2D::ReportMediator& part = reportPart();
+    model_testing::newReportHouse();
+    View2D::Logic2DMediatorImpl::Instance()->plan->runMarkPass([&] { part.buildAllReports(); });
+    std::list<boost::shared_ptr<Report>> all;
+    for (const auto& stored : *part.getReports())
+        if (auto report = boost::dynamic_pointer_cast<Report>(stored))
+            all.push_back(report);
+    const std::string file = (std::filesystem::temp_directory_path() / "tarvel_house_reports_bench.dxf").string();
+    for (auto _ : state)
+        part.exportReportsToDxf(all, file);
+    std::size_t pages = 0;
+    for (const auto& report : all)
+        pages += report->getSheets().size();
+    state.counters["pages"] = static_cast<double>(pages);
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_HouseReportSetToDxf)->Unit(benchmark::kMillisecond);
+
 void BM_HouseCuttingMapsAllCategories(benchmark::State& state)
 {
     View2D::ReportMediator& part = reportPart();

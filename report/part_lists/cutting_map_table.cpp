@@ -7,6 +7,7 @@
 #include "geometry/values/number_text.h"
 #include "model/core/project.h"
 #include "model/walls/beam.h"
+#include "model/walls/beam_profile.h"
 #include "report/part_lists/cutting_table_pieces.h"
 #include "report/part_lists/part_list_blocks.h"
 #include "view2d/elements/report/beam_with_dimensions_view.h"
@@ -81,6 +82,39 @@ DrawSnap barSketch(const CuttingBar& bar)
 }
 
 }  // namespace
+
+std::string cuttingMapTitle(const CuttingMap& map, const CommonBeam& first)
+{
+    std::string title =
+        map.fromRemainders ? std::string("Из остатков. ") : "Длина " + numberToString(map.stockLength, 0) + ". ";
+    switch (first.getKind()) {
+    case CommonBeam::kColumnKind:
+        title += "Столбы.";
+        break;
+    case CommonBeam::kLogKind:
+        title += "Ряд " + numberToString(map.lowerRow, 0) + "-" + numberToString(map.upperRow, 0) + ". ";
+        switch (partHalfKind(first)) {
+        case BeamProfile::kUpperHalf:
+            title += "Нижнее полубревно.";
+            break;
+        case BeamProfile::kLowerHalf:
+            title += "Верхнее полубревно.";
+            break;
+        default:
+            title += "Бревна.";
+            break;
+        }
+        break;
+    case CommonBeam::kCoverBeamKind:
+        title += "Перекрытие";
+        break;
+    default:
+        title += "Стропила";
+        break;
+    }
+    const BeamProfile* section = first.getBeamProfile();
+    return title + " " + (section ? section->abbreviation : std::string());
+}
 
 void buildCuttingMapTable(CuttingMap& map, Table& table, Table& marks)
 {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "report/part_lists/part_list_blocks.h"
-#include "report/part_lists/roof_beam_rows.h"
+#include "report/part_lists/summary_sections.h"
 #include "report/table.h"
 
 namespace logic_model {

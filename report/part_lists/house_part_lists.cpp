@@ -7,6 +7,7 @@
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/slab_mediator.h"
 #include "mediator2d/plan_mediator.h"
+#include "mediator2d/roof_mediator.h"
 #include "mediator2d/walls_mediator.h"
 #include "model/core/house.h"
 #include "model/core/project.h"
@@ -39,13 +40,19 @@ double roofArea(const Roof& roof)
     return area * 0.000001;
 }
 
-using FillRows = void (*)(int, std::list<RoofBeamTableRow>&);
+using FillRows = void (View2D::RoofMediator::*)(int, std::list<RoofBeamTableRow>&) const;
 struct RoofGroup {
     FillRows fill;
     const char* title;
 };
-constexpr RoofGroup kRoofGroups[] = {
-    {fillTrussesTable, "Стропила"}, {fillEndaBeamsTable, "Ендовые балки"}, {fillRidgeBeamsTable, "Коньки"}};
+constexpr RoofGroup kRoofGroups[] = {{&View2D::RoofMediator::fillTrussesTable, "Стропила"},
+                                     {&View2D::RoofMediator::fillEndaBeamsTable, "Ендовые балки"},
+                                     {&View2D::RoofMediator::fillRidgeBeamsTable, "Коньки"}};
+
+void fillRows(const RoofGroup& group, int roofIndex, std::list<RoofBeamTableRow>& rows)
+{
+    (mediator().roof.get()->*group.fill)(roofIndex, rows);
+}
 
 }  // namespace
 
@@ -72,7 +79,7 @@ void buildRoofSpecification(int roofIndex, Table& table, Table& marks)
     SpecRowRecord record;
     for (const RoofGroup& group : kRoofGroups) {
         std::list<RoofBeamTableRow> rows;
-        group.fill(roofIndex, rows);
+        fillRows(group, roofIndex, rows);
         if (!rows.empty())
             buildRoofSection(rows, record, table, columnTemplate, group.title, marks);
     }
@@ -100,7 +107,7 @@ void addRoofSummarySections(std::list<RoofBeamTableRow>& rows, SummaryRecordList
     for (const RoofGroup& group : kRoofGroups) {
         rows.clear();
         for (int i = 0; i < roofs; ++i)
-            group.fill(i, rows);
+            fillRows(group, i, rows);
         collectRoofBeamRecords(rows, records);
         if (!records.empty())
             buildSummarySection(group.title, columnTemplate, records, table);

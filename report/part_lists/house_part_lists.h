@@ -4,7 +4,6 @@
 #include <list>
 #include <string>
 
-#include "report/part_lists/roof_beam_rows.h"
 #include "report/part_lists/summary_sections.h"
 #include "report/table.h"
 

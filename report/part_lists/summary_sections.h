@@ -8,7 +8,7 @@
 #include <string>
 
 #include "model/walls/log_marks.h"
-#include "report/part_lists/roof_beam_rows.h"
+#include "mediator2d/roof_mediator.h"
 #include "report/table.h"
 
 namespace logic_model {
@@ -23,6 +23,9 @@ struct ColumnTableRow;
 
 namespace logic_model {
 namespace report {
+
+// The roof part's table rows: members of one section, length and mark.
+using RoofBeamTableRow = View2D::RoofBeamTableRow;
 
 struct SummaryRecord {
     // Kinds of part.

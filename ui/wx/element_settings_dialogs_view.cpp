@@ -30,8 +30,11 @@
 #include "ui/roof_shape_dialog.h"
 #include "ui/slab_dialogs.h"
 #include "ui/small_element_dialogs.h"
+#include "model/core/house.h"
+#include "ui/wx/position_dialogs_view.h"
 #include "ui/wx/profile_library_dialog_view.h"
 #include "ui/wx/tree_grid_window.h"
+#include "view2d/annotations/text_label.h"
 #include "view2d/framework/text_style.h"
 
 namespace gui {
@@ -892,6 +895,128 @@ bool WxMediatorDialogs::editRoofBeamEnds(View2D::RoofBeamEndsRequest& request) {
     request.finishKind = model.right.kind;
     request.finishCutType = model.right.fromAbove;
     request.finishAngle = model.right.angle;
+    return true;
+}
+
+}  // namespace gui
+
+namespace gui {
+
+bool WxEditorDialogs::askSlabFill(model_editor::SlabFillRequest& request) {
+    FillSlabSquareDlg model;
+    model.setSlabLevel(request.beamHeight);
+    model.setLevelAboveSlab(request.bottomLevel);
+    model.setStep(request.params.step);
+    if (!runFillSlabSquareDialog(parent_, model))
+        return false;
+    View2D::SlabFillParams& params = request.params;
+    params.vertical = model.isVertical();
+    params.fromFirstEdge = model.isFromFirstEdge();
+    params.offsetFirst = model.getLeftOffset();
+    params.offsetSecond = model.getRightOffset();
+    params.step = model.getStep();
+    params.overhangStart = model.getBottomOffset();
+    params.overhangEnd = model.getTopOffset();
+    params.topLevel = model.getLevelAboveBase();
+    return true;
+}
+
+bool WxEditorDialogs::askSlabZone(model_editor::SlabZoneRequest& request) {
+    ZoneVisibilityDlg model(logic_model::currentHouse());
+    model.lowerText = request.lower;
+    model.upperText = request.upper;
+    model.automatic = request.automatic;
+    if (!runZoneVisibilityDialog(parent_, model))
+        return false;
+    request.lower = model.lower;
+    request.upper = model.upper;
+    request.automatic = model.automatic;
+    return true;
+}
+
+bool WxEditorDialogs::askSlabParams(model_editor::SlabParamsRequest& request) {
+    CSlabParamDlg model(logic_model::currentHouse());
+    model.slabIndex = request.slab;
+    if (!runSlabParamDialog(parent_, model))
+        return false;
+    request.level = model.level;
+    request.name = model.name;
+    return true;
+}
+
+bool WxEditorDialogs::editTextLabel(View2D::Service::TextLabel& label, bool newLabel) {
+    if (!newLabel) {
+        LabelEditDlg model(label);
+        return runLabelEditDialog(parent_, model);
+    }
+    const View2D::Service::TextLabel placed = label;
+    LabelEditDlg model(label, math::geometry3D::Point(placed.getPosition().x, placed.getPosition().y, 0.0));
+    return runLabelEditDialog(parent_, model);
+}
+
+bool WxEditorDialogs::askRoofPoint(double& x, double& y, double& height) {
+    RoofVertexPositionDlg model(x, y, height);
+    if (!runRoofVertexPositionDialog(parent_, model))
+        return false;
+    x = model.values[RoofVertexPositionDlg::X];
+    y = model.values[RoofVertexPositionDlg::Y];
+    height = model.values[RoofVertexPositionDlg::Height];
+    return true;
+}
+
+bool WxEditorDialogs::askNewRoof(std::string& name, double& height) {
+    RoofCreateDlg model;
+    model.name = name;
+    model.height = height;
+    if (!runRoofCreateDialog(parent_, model))
+        return false;
+    name = model.name;
+    height = model.height;
+    return true;
+}
+
+bool WxEditorDialogs::askRoofOverhang(double& size) {
+    RoofOutputDlg model;
+    if (size > 0.0)
+        model.overhang = size;
+    if (!runRoofOutputDialog(parent_, model))
+        return false;
+    size = model.overhang;
+    return true;
+}
+
+bool WxEditorDialogs::askRoofShape(const std::vector<math::geometry3D::Point>& corners,
+                                   std::vector<math::geometry3D::Point>& points,
+                                   std::vector<logic_model::RoofEdge>& edges) {
+    RoofShapeDlg model;
+    model.setBaseOutline(corners);
+    if (!runRoofShapeDialog(parent_, model))
+        return false;
+    points = model.points;
+    edges = model.edges;
+    return true;
+}
+
+bool WxEditorDialogs::askSurfaceParams(double& height, double& angle, bool emptyHeight) {
+    SurffaceParamDlg model;
+    model.height = height;
+    model.angle = angle;
+    model.blankHeight = emptyHeight;
+    if (!runSurfaceParamDialog(parent_, model))
+        return false;
+    height = model.height;
+    angle = model.angle;
+    return true;
+}
+
+bool WxEditorDialogs::askTrussFill(double& step, double& fromStart, double& fromEnd) {
+    FillRoofSurfaceDlg model;
+    model.values = {fromStart, fromEnd, step};
+    if (!runFillRoofSurfaceDialog(parent_, model))
+        return false;
+    fromStart = model.values[FillRoofSurfaceDlg::StartOffset];
+    fromEnd = model.values[FillRoofSurfaceDlg::EndOffset];
+    step = model.values[FillRoofSurfaceDlg::Step];
     return true;
 }
 

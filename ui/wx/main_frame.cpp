@@ -35,10 +35,8 @@
 #include "ui/profile_commands.h"
 #include "ui/view3d_commands.h"
 #include "ui/wx/editor_panels_view.h"
-#include "ui/slab_roof_dialog_commands.h"
 #include "ui/wx/gl_canvas.h"
 #include "ui/wx/profile_library_dialog_view.h"
-#include "ui/wx/element_settings_dialogs_view.h"
 
 namespace gui {
 
@@ -146,8 +144,6 @@ WxMainFrame::WxMainFrame()
     registerReportCommands(view_);
     registerRoofCommands(view_);
     installReportPanels();
-    registerSlabRoofDialogCommands(view_, {[this](CSlabParamDlg& dialog) { return runSlabParamDialog(this, dialog); },
-                                           [this](RoofCreateDlg& dialog) { return runRoofCreateDialog(this, dialog); }});
     commands_.add({kStatusBarCommand}, [this] {
         GetStatusBar()->Show(!GetStatusBar()->IsShown());
         Layout();

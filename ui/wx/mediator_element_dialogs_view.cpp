@@ -3,9 +3,11 @@
 #include "model/core/house.h"
 #include "model/core/profile_library.h"
 #include "ui/column_dialogs.h"
+#include "ui/label_dialogs.h"
 #include "ui/mediator_dialog_requests.h"
 #include "ui/stairs_dialog.h"
 #include "ui/wx/element_dialogs_view.h"
+#include "ui/wx/element_settings_dialogs_view.h"
 #include "ui/wx/profile_library_dialog_view.h"
 
 namespace gui {
@@ -32,6 +34,16 @@ bool WxMediatorDialogs::editStairs(View2D::StairsDialogRequest& request)
     return true;
 }
 
-bool WxMediatorDialogs::editTextLabel(View2D::TextLabelRequest& request) { return askTextLabel(request); }
+bool WxMediatorDialogs::editTextLabel(View2D::TextLabelRequest& request)
+{
+    if (!request.label)
+        return false;
+    if (!request.isNew) {
+        LabelEditDlg model(*request.label);
+        return runLabelEditDialog(parent_, model);
+    }
+    LabelEditDlg model(*request.label, math::geometry3D::Point(request.at.x, request.at.y, 0.0));
+    return runLabelEditDialog(parent_, model);
+}
 
 }  // namespace gui

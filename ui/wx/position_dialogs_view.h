@@ -24,6 +24,21 @@ public:
     // "Параметры подрезки проема".
     bool askOpeningCut(logic_model::OpeningCutParams& params) override;
     bool canAskOpeningCut() const override { return true; }
+    // The slab, label and roof dialogs (element_settings_dialogs_view.cpp).
+    bool askSlabFill(model_editor::SlabFillRequest& request) override;
+    bool askSlabZone(model_editor::SlabZoneRequest& request) override;
+    bool askSlabParams(model_editor::SlabParamsRequest& request) override;
+    bool canAskSlabParams() const override { return true; }
+    bool canAskSlabFill() const override { return true; }
+    bool canAskSlabZone() const override { return true; }
+    bool editTextLabel(View2D::Service::TextLabel& label, bool newLabel) override;
+    bool askRoofPoint(double& x, double& y, double& height) override;
+    bool askNewRoof(std::string& name, double& height) override;
+    bool askRoofOverhang(double& size) override;
+    bool askRoofShape(const std::vector<math::geometry3D::Point>& corners, std::vector<math::geometry3D::Point>& points,
+                      std::vector<logic_model::RoofEdge>& edges) override;
+    bool askSurfaceParams(double& height, double& angle, bool emptyHeight) override;
+    bool askTrussFill(double& step, double& fromStart, double& fromEnd) override;
 
     // The label dialog and the roof editor's dialogs.
     bool editTextLabel(View2D::Service::TextLabel& label, bool newLabel) override;

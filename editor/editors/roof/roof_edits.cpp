@@ -1,3 +1,5 @@
+// The roof editor's edits are the roof part's of the mediator: one place
+// keeps what one update bracket, one undo step, covers.
 #include "editor/editors/roof/roof_edits.h"
 
 #include "geometry/values/affine3d.h"

@@ -121,7 +121,7 @@ TEST_F(MachineExport, TheFileFollowsTheMachineTemplateAndTheProjectKeepsItsOwn)
     ProjectParamsMachine answer = getProjectParams().machine;
     answer.machineMarkTemplate = "CNC%a-%i";
     dialogs.machineAnswer = answer;
-    std::filesystem::path file = output_test::artifactsDir() / "house_cnc_job.txt";
+    std::filesystem::path file = output_test::artifactsDir() / "walls_cnc_job.txt";
     ui->answerFileDialog(file);
 
     ASSERT_TRUE(ncm::exportToMachine(project(), "/home/user/Дом.tvp"));

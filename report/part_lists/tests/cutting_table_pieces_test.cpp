@@ -7,6 +7,7 @@
 #include "model/core/project.h"
 #include "model/walls/beam.h"
 #include "model/walls/notch_request.h"
+#include "report/part_lists/cutting_map_table.h"
 #include "report/part_lists/tests/part_list_test_support.h"
 #include "report/tests/cutting_test_support.h"
 
@@ -151,6 +152,31 @@ TEST_F(CuttingPieces, BarOrders)
     b.parts = {wall.log(3, 1000)};
     EXPECT_TRUE(compareBarsByLowestCourse(a, b));
     EXPECT_FALSE(compareBarsByLowestCourse(b, a));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CuttingMapTitle, SaysWhereFromWhatAndWhichSection)
+{
+    using namespace logic_model;
+    using namespace logic_model::report;
+    cutting_test::CourseWall halfWall(1, 20), fullWall;
+    const BeamProfile post(220, 220, "Столб", "Ст");
+    cutting_test::Member column(CommonBeam::kColumnKind, 2500, &post);
+    CuttingMap stock;
+    stock.stockLength = 6000;
+    stock.upperRow = 50;
+    CuttingMap remainders;
+    remainders.fromRemainders = true;
+    remainders.lowerRow = 10;
+    remainders.upperRow = 20;
+    EXPECT_EQ(cuttingMapTitle(stock, *fullWall.log(3, 1000)), "Длина 6000. Ряд 0-50. Бревна. " +
+                                                                  fullWall.log(3, 1000)->getBeamProfile()->abbreviation);
+    EXPECT_EQ(cuttingMapTitle(remainders, *halfWall.log(0, 1000)),
+              "Из остатков. Ряд 10-20. Нижнее полубревно. " + halfWall.log(0, 1000)->getBeamProfile()->abbreviation);
+    EXPECT_EQ(cuttingMapTitle(stock, column), "Длина 6000. Столбы. Ст");
 }
 
 }  // namespace

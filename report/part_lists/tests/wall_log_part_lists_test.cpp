@@ -99,6 +99,29 @@ TEST_F(WallLogLists, TheTotalsTakeTheLastTwoColumnsAndPictogramsFollowRowsOfMany
     EXPECT_TRUE(pictogram);
 }
 
+TEST_F(WallLogLists, APictogramRowFollowsARowOfManyUnderItsSpanningTexts)
+{
+    params().reports.partCountMarks = 1;
+    Table table;
+    marked([&] { buildRowSpecification(house().getAxes(), 0, 0, table); });
+    // Before arranging, a row of several logs: p and m span two rows, the
+    // sketch one; the next row holds the pictogram alone.
+    const auto& rows = table.getRows();
+    bool checked = false;
+    for (auto it = rows.begin(); it != rows.end() && !checked; ++it) {
+        const auto& row = **it;
+        if (row.getCellCount() < 5 || row.getCell(0)->getRowSpan() != 2)
+            continue;
+        EXPECT_EQ(row.getCell(1)->getRowSpan(), 2);
+        EXPECT_EQ(row.getCell(2)->getRowSpan(), 1);
+        const auto& next = **std::next(it);
+        EXPECT_EQ(part_list_test::textOf(next.getCell(2)), "");
+        EXPECT_EQ(next.getCell(2)->getCellKind(), TableCell::kDrawing);
+        checked = true;
+    }
+    EXPECT_TRUE(checked);
+}
+
 TEST_F(WallLogLists, DescendingMarkOrderTurnsTheRowsRound)
 {
     Table ascending, descending;
