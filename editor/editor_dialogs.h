@@ -142,6 +142,12 @@ public:
         (void)x, (void)y, (void)height;
         return false;
     }
+    // "Крыша": a new roof's name and height, preset "Крыша" and 0.
+    virtual bool askNewRoof(std::string& name, double& height)
+    {
+        (void)name, (void)height;
+        return false;
+    }
     // "Выпуск крыши": "Выпуск (мм)".
     virtual bool askRoofOverhang(double& size)
     {

@@ -3,14 +3,7 @@
 #include "platform/wx/wx_ui.h"
 #include "ui/element_dialog_answers.h"
 #include "ui/embrasure_dialog.h"
-#include "ui/label_dialogs.h"
 #include "ui/position_dialogs.h"
-#include "ui/roof_dialogs.h"
-#include "ui/roof_shape_dialog.h"
-#include "ui/slab_dialogs.h"
-#include "ui/small_element_dialogs.h"
-#include "ui/wx/element_settings_dialogs_view.h"
-#include "view2d/annotations/text_label.h"
 #include "ui/wx/embrasure_dialog_view.h"
 
 #include <wx/button.h>
@@ -163,70 +156,6 @@ bool WxEditorDialogs::askSegmentKind(int& kind) {
 bool WxEditorDialogs::askOpeningCut(logic_model::OpeningCutParams& params) {
     return answerOpeningCut(params,
                             [this](CutEmbrasureParamsDlg& model) { return runCutEmbrasureParamsDialog(parent_, model); });
-}
-
-bool WxEditorDialogs::editTextLabel(View2D::Service::TextLabel& label, bool newLabel) {
-    const math::geometry2D::Point at = label.getPosition();
-    LabelEditDlg model = newLabel ? LabelEditDlg(label, math::geometry3D::Point(at.x, at.y, 0.0)) : LabelEditDlg(label);
-    return runLabelEditDialog(parent_, model) && !label.getText().empty();
-}
-
-// Every dialog the roof and report editors ask for has its view here.
-bool WxEditorDialogs::canAsk(Dialog) const {
-    return true;
-}
-
-bool WxEditorDialogs::askRoofPoint(double& x, double& y, double& height) {
-    RoofVertexPositionDlg model(x, y, height);
-    if (!runRoofVertexPositionDialog(parent_, model))
-        return false;
-    x = model.values[RoofVertexPositionDlg::X];
-    y = model.values[RoofVertexPositionDlg::Y];
-    height = model.values[RoofVertexPositionDlg::Height];
-    return true;
-}
-
-bool WxEditorDialogs::askRoofOverhang(double& size) {
-    RoofOutputDlg model;
-    if (!runRoofOutputDialog(parent_, model))
-        return false;
-    size = model.overhang;
-    return true;
-}
-
-bool WxEditorDialogs::askRoofShape(const std::vector<math::geometry3D::Point>& corners,
-                                   std::vector<math::geometry3D::Point>& points,
-                                   std::vector<logic_model::RoofEdge>& edges) {
-    RoofShapeDlg model;
-    model.setBaseOutline(corners);
-    if (!runRoofShapeDialog(parent_, model))
-        return false;
-    points = model.points;
-    edges = model.edges;
-    return true;
-}
-
-bool WxEditorDialogs::askSurfaceParams(double& height, double& angle, bool emptyHeight) {
-    SurffaceParamDlg model;
-    model.height = height;
-    model.angle = angle;
-    model.blankHeight = emptyHeight;
-    if (!runSurfaceParamDialog(parent_, model))
-        return false;
-    height = model.height;
-    angle = model.angle;
-    return true;
-}
-
-bool WxEditorDialogs::askTrussFill(double& step, double& fromStart, double& fromEnd) {
-    FillRoofSurfaceDlg model;
-    model.values = {fromStart, fromEnd, step};
-    if (!runFillRoofSurfaceDialog(parent_, model))
-        return false;
-    fromStart = model.values[FillRoofSurfaceDlg::StartOffset];
-    fromEnd = model.values[FillRoofSurfaceDlg::EndOffset];
-    step = model.values[FillRoofSurfaceDlg::Step];
-    return true;
 }
 
 }  // namespace gui

@@ -39,16 +39,8 @@ public:
                       std::vector<logic_model::RoofEdge>& edges) override;
     bool askSurfaceParams(double& height, double& angle, bool emptyHeight) override;
     bool askTrussFill(double& step, double& fromStart, double& fromEnd) override;
-
-    // The label dialog and the roof editor's dialogs.
-    bool editTextLabel(View2D::Service::TextLabel& label, bool newLabel) override;
-    bool canAsk(Dialog dialog) const override;
-    bool askRoofPoint(double& x, double& y, double& height) override;
-    bool askRoofOverhang(double& size) override;
-    bool askRoofShape(const std::vector<math::geometry3D::Point>& corners,
-                      std::vector<math::geometry3D::Point>& points, std::vector<logic_model::RoofEdge>& edges) override;
-    bool askSurfaceParams(double& height, double& angle, bool emptyHeight) override;
-    bool askTrussFill(double& step, double& fromStart, double& fromEnd) override;
+    // Every dialog the roof and report editors ask for has its view here.
+    bool canAsk(Dialog) const override { return true; }
 
     std::function<bool(int&)> segmentKindDialog;
 
