@@ -69,8 +69,18 @@ void registerRoofCommands(MainView& view)
             view.editor()->update();
     };
 
-    // "Добавить крышу" (2677, 2772) and "Изменить торцы брусков" (2833) open
-    // dialogs of their own: registered with those dialogs.
+    table.add({kCmdAddRoof, 2772}, [&view, update] {
+        view.frame().uncheckMainToolBar();
+        std::string name = "Крыша";
+        double height = 0.0;
+        if (!model_editor::editorDialogs().askNewRoof(name, height) || !roofs())
+            return;
+        roofs()->addRoof(name, height);
+        if (auto* manager = view.manager())
+            static_cast<model_editor::RoofEditor*>(manager->editorByIndex(2))
+                ->setCurrentRoof(roofs()->getRoofCount() - 1);
+        update();
+    });
     table.add({kCmdPreviousRoof, 2769}, [&view, update] {
         roofEditor(view)->selectPreviousRoof();
         update();
@@ -175,6 +185,15 @@ void registerRoofCommands(MainView& view)
             roofs()->shiftActiveRoofHeight();
         update();
     }, enabledWhen(edgeViewsExist));
+    table.add({2833}, [update] {
+        if (roofs())
+            roofs()->editBeamEnds();
+        update();
+    }, enabledWhen([&view] {
+        return view.selectedCount(model_editor::kTrussKind) + view.selectedCount(model_editor::kEndaBeamKind) +
+                   view.selectedCount(model_editor::kRidgeBeamKind) >
+               0;
+    }));
     table.add({kCmdRoofFrame, 2829}, [&view, update] {
         roofEditor(view)->toggleFrame();
         update();
