@@ -151,6 +151,15 @@ public:
         return false;
     }
 
+    // Which of the dialogs below the program shows: the commands that cannot
+    // do without one stay greyed otherwise.
+    enum class Dialog { TextLabel, RoofPoint, RoofOverhang, RoofShape, SurfaceParams, TrussFill };
+    virtual bool canAsk(Dialog dialog) const
+    {
+        (void)dialog;
+        return false;
+    }
+
     // ---- The roof editor's dialogs; each true on OK with the entered values.
     // "Положение точки крыши": "Координата x:", "Координата y:", "Высота:" (mm).
     virtual bool askRoofPoint(double& x, double& y, double& height)
@@ -158,7 +167,7 @@ public:
         (void)x, (void)y, (void)height;
         return false;
     }
-    // "Добавить крышу": the new roof's name and height, preset "Крыша" and 0.
+    // "Крыша": a new roof's name and height, preset "Крыша" and 0.
     virtual bool askNewRoof(std::string& name, double& height)
     {
         (void)name, (void)height;

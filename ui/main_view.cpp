@@ -2,7 +2,6 @@
 
 #include "editor/editors/basement_editor.h"
 #include "editor/editors/plan_editor.h"
-#include "editor/editors/stand_in_editor.h"
 #include "editor/editors_manager.h"
 #include "editor/model_editor.h"
 #include "editor/tools/tool.h"
@@ -43,8 +42,7 @@ bool MainView::editorAvailable(int editorKind) const
     auto* m = manager();
     if (!m || editorKind < 0)
         return false;
-    auto* e = m->editorByIndex(static_cast<unsigned>(editorKind));
-    return e && !dynamic_cast<model_editor::StandInEditor*>(e);
+    return m->editorByIndex(static_cast<unsigned>(editorKind)) != nullptr;
 }
 
 void MainView::install3D(View3DPort* port, MenuPathManager* menus, MenuWindow* menuWindow)

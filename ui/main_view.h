@@ -96,7 +96,7 @@ public:
 
     // Number of selected views of that kind in the current editor.
     int selectedCount(int viewKind) const;
-    // Whether that editor kind is a real editor rather than a placeholder.
+    // Whether the manager has an editor of that kind.
     bool editorAvailable(int editorKind) const;
     // Tools a shortcut may choose directly on an editor of that kind.
     void addTool(int editorKind, int toolId) { tools_.insert({editorKind, toolId}); }

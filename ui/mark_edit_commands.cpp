@@ -3,6 +3,7 @@
 #include "editor/editor_dialogs.h"
 #include "editor/editors/basement_editor.h"
 #include "editor/editors/plan_editor.h"
+#include "editor/editors/roof_editor.h"
 #include "editor/editors/slab_editor.h"
 #include "editor/editors/wall_editor.h"
 #include "mediator2d/logic_2d_mediator.h"
@@ -48,6 +49,10 @@ void editSelection(MainView& view)
             slab->editFloors();
     } else if (auto* basement = dynamic_cast<BasementEditor*>(editor)) {
         basement->editBandLedges();
+    } else if (auto* roof = dynamic_cast<RoofEditor*>(editor)) {
+        // "Редактировать" on one roof point: its point dialog.
+        if (view.selectedCount(kRoofPointKind) == 1)
+            roof->editRoofPoint();
     } else {
         return;
     }
@@ -61,15 +66,14 @@ void markSelection(MainView& view)
         editor->setTool(kColumnMarkToolCode);
     else if (dynamic_cast<SlabEditor*>(editor) && view.selectedCount(kSlabBeamKind) > 0)
         editor->setTool(kSlabBeamsMarkToolCode);
-    else if (editor && editor->getKind() == kRoofEditor) {
-        // The roof editor's marking tools: trusses, else valley, else ridge beams.
-        constexpr unsigned kTrussMarks = 34, kRidgeMarks = 38, kValleyMarks = 39;
+    else if (dynamic_cast<RoofEditor*>(editor)) {
+        // Trusses first, then valley beams, then ridge beams.
         if (view.selectedCount(kTrussKind) > 0)
-            editor->setTool(kTrussMarks);
+            editor->setTool(kTrussMarkToolCode);
         else if (view.selectedCount(kEndaBeamKind) > 0)
-            editor->setTool(kValleyMarks);
+            editor->setTool(kValleyMarkToolCode);
         else if (view.selectedCount(kRidgeBeamKind) > 0)
-            editor->setTool(kRidgeMarks);
+            editor->setTool(kRidgeMarkToolCode);
     }
 }
 

@@ -7,6 +7,7 @@ namespace gui {
 void MultiStageToolDlg::showStages(const boost::weak_ptr<model_editor::MultiStageTool>& tool)
 {
     tool_ = tool;
+    shownTool_ = tool.lock().get();
     shown_ = true;
     updateStages();
 }
@@ -29,9 +30,16 @@ void MultiStageToolDlg::updateStages()
     notify();
 }
 
+void MultiStageToolDlg::toolEnded(const model_editor::MultiStageTool* tool)
+{
+    if (shown_ && tool == shownTool_)
+        hideStages();
+}
+
 void MultiStageToolDlg::hideStages()
 {
     tool_.reset();
+    shownTool_ = nullptr;
     shown_ = false;
     notify();
 }

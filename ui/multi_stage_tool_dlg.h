@@ -20,6 +20,7 @@ public:
     void showStages(const boost::weak_ptr<model_editor::MultiStageTool>& tool) override;
     void updateStages() override;
     void hideStages() override;
+    void toolEnded(const model_editor::MultiStageTool* tool) override;
 
     // The buttons.
     void next();
@@ -43,6 +44,8 @@ private:
     }
 
     boost::weak_ptr<model_editor::MultiStageTool> tool_;
+    // Which tool is shown, to tell it when it ends; never dereferenced.
+    const model_editor::MultiStageTool* shownTool_ = nullptr;
     bool shown_ = false;
     std::vector<std::string> lines_;
     std::string hint_;

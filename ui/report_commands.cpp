@@ -1,5 +1,6 @@
 #include "ui/report_commands.h"
 
+#include "editor/editor_dialogs.h"
 #include "editor/editors/report_editor.h"
 #include "editor/editors_manager.h"
 #include "editor/model_editor.h"
@@ -50,27 +51,34 @@ void registerReportCommands(MainView& view)
         {2465, 2960, model_editor::kRectAreaLabelToolCode, false},
         {2466, 2961, model_editor::kPolygonAreaLabelToolCode, false},
     };
+    // The label tools and "Изменить текст" need the label dialog.
+    const auto labelDialogShown = [] {
+        return model_editor::editorDialogs().canAsk(model_editor::EditorDialogs::Dialog::TextLabel);
+    };
     for (const ToolCommand& t : tools) {
         const unsigned tool = t.tool;
+        const bool labels = tool == model_editor::kTextLabelToolCode || tool == model_editor::kRectAreaLabelToolCode ||
+                            tool == model_editor::kPolygonAreaLabelToolCode;
         auto choose = [&view, tool] {
             if (view.editor())
                 view.editor()->setTool(tool);
         };
-        if (t.reportRule)
-            table.add({t.menuCommand}, choose, enabledWhen(inReportEditor));
-        else
-            table.add({t.menuCommand}, choose);
-        table.add({t.button}, choose);
+        const bool reportRule = t.reportRule;
+        table.add({t.menuCommand}, choose, enabledWhen([inReportEditor, reportRule, labels, labelDialogShown] {
+                      return (!reportRule || inReportEditor()) && (!labels || labelDialogShown());
+                  }));
+        table.add({t.button}, choose, enabledWhen([labels, labelDialogShown] { return !labels || labelDialogShown(); }));
         view.addTool(kReportEditor, static_cast<int>(tool));
     }
     // The prompts "Добавить/изменить размер" and "Добавить/изменить текст".
     table.add({2386}, [&view] { view.editor()->setTool(model_editor::kAxisDimensionToolCode); },
               enabledWhen(inReportEditor));
     table.add({2413}, [&view] { view.editor()->setTool(model_editor::kAxisDimensionToolCode); });
-    table.add({2415}, [&view] { view.editor()->setTool(model_editor::kTextLabelToolCode); });
+    table.add({2415}, [&view] { view.editor()->setTool(model_editor::kTextLabelToolCode); },
+              enabledWhen(labelDialogShown));
 
     table.add({2407}, [&view] { model_editor::drawing::editSelectedTextLabel(*view.editor()); },
-              enabledWhen(inReportEditor));
+              enabledWhen([inReportEditor, labelDialogShown] { return inReportEditor() && labelDialogShown(); }));
     table.add({2392}, [&view] { view.editor()->setTool(model_editor::kDimensionLineEditToolCode); },
               enabledWhen([&view] { return view.selectedCount(model_editor::kThreePointsDimensionKind) > 0; }));
     table.add({2738}, [&view] {

@@ -1,6 +1,7 @@
 #include "ui/roof_commands.h"
 
 #include <string>
+#include <vector>
 
 #include "editor/editor_dialogs.h"
 #include "editor/editors/roof_editor.h"
@@ -38,6 +39,8 @@ bool houseHasRoofs()
     const logic_model::House* house = logic_model::currentHouse();
     return house && house->getRoofsCount() > 0;
 }
+
+bool dialogShown(model_editor::EditorDialogs::Dialog dialog) { return model_editor::editorDialogs().canAsk(dialog); }
 
 bool hasActiveProfile(int kind)
 {
@@ -108,7 +111,7 @@ void registerRoofCommands(MainView& view)
         view.editor()->setTool(model_editor::kRoofShapeRectToolCode);
         view.frame().uncheckMainToolBar();
         update();
-    }, enabledWhen(roofRule));
+    }, enabledWhen([roofRule] { return roofRule() && dialogShown(model_editor::EditorDialogs::Dialog::RoofShape); }));
     table.add({kCmdRoofEdgesAutomatic}, [&view, update] {
         view.editor()->setTool(model_editor::kAutoRoofToolCode);
         update();
@@ -124,9 +127,11 @@ void registerRoofCommands(MainView& view)
         }
         roofEditor(view)->addOverhang();
     };
-    table.add({kCmdRoofOverhang}, overhang,
-              enabledWhen([&view] { return view.selectedCount(model_editor::kRoofEdgeKind) == 1; }));
-    table.add({2947}, overhang);
+    const auto overhangShown = [] { return dialogShown(model_editor::EditorDialogs::Dialog::RoofOverhang); };
+    table.add({kCmdRoofOverhang}, overhang, enabledWhen([&view, overhangShown] {
+                  return view.selectedCount(model_editor::kRoofEdgeKind) == 1 && overhangShown();
+              }));
+    table.add({2947}, overhang, enabledWhen(overhangShown));
 
     // The truss fills need a rafter profile; without one the library opens.
     struct Fill {
@@ -171,7 +176,10 @@ void registerRoofCommands(MainView& view)
     table.add({kCmdRoofSurfaceAngle, 2771}, [&view, update] {
         view.editor()->setTool(model_editor::kSurfaceSlopeToolCode);
         update();
-    }, enabledWhen([&view] { return view.selectedCount(model_editor::kRoofSurfaceKind) == 1; }));
+    }, enabledWhen([&view] {
+        return view.selectedCount(model_editor::kRoofSurfaceKind) == 1 &&
+               dialogShown(model_editor::EditorDialogs::Dialog::SurfaceParams);
+    }));
     table.add({kCmdRoofHeight, 2786}, [update] {
         if (roofs())
             roofs()->shiftActiveRoofHeight();
@@ -192,8 +200,10 @@ void registerRoofCommands(MainView& view)
     }, enabledWhen(roofRule));
 
     // Commands no menu item, button or key sends.
-    table.add({2686}, [&view] { roofEditor(view)->editRoofPoint(); },
-              enabledWhen([&view] { return view.selectedCount(model_editor::kRoofPointKind) > 0; }));
+    table.add({2686}, [&view] { roofEditor(view)->editRoofPoint(); }, enabledWhen([&view] {
+                  return view.selectedCount(model_editor::kRoofPointKind) > 0 &&
+                         dialogShown(model_editor::EditorDialogs::Dialog::RoofPoint);
+              }));
     table.add({2800}, [&view] {
         if (auto* roof = roofEditor(view))
             roof->removeAllRoofBeams();
@@ -204,6 +214,31 @@ void registerRoofCommands(MainView& view)
             roofs()->renameRoof(roof->getCurrentRoof());
         update();
     }, enabledWhen(roofRule));
+    // The mark tools by their own numbers.
+    struct Mark {
+        int command;
+        unsigned tool;
+        std::vector<int> kinds;  // any of them selected
+    };
+    for (const Mark& m : {Mark{2767, model_editor::kTrussMarkToolCode, {model_editor::kTrussKind}},
+                          Mark{2778, model_editor::kTrussMarkToolCode,
+                               {model_editor::kTrussKind, model_editor::kEndaBeamKind, model_editor::kRidgeBeamKind}},
+                          Mark{2831, model_editor::kRidgeMarkToolCode, {model_editor::kRidgeBeamKind}},
+                          Mark{2811, model_editor::kValleyMarkToolCode, {model_editor::kEndaBeamKind}}}) {
+        const unsigned tool = m.tool;
+        const std::vector<int> kinds = m.kinds;
+        table.add({m.command}, [&view, tool, update] {
+            if (!roofEditor(view))
+                return;
+            view.editor()->setTool(tool);
+            update();
+        }, enabledWhen([&view, kinds] {
+            for (int kind : kinds)
+                if (view.selectedCount(kind) > 0)
+                    return true;
+            return false;
+        }));
+    }
     table.add({2824}, [] {}, enabledWhen([&view] { return view.selectedCount(model_editor::kRidgeBeamKind) > 0; }));
     table.add({2815, 2836}, [] {});
 }

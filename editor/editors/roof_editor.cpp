@@ -165,8 +165,16 @@ void RoofEditor::update()
     logic_model::House* house = logic_model::currentHouse();
     if (m)
         m->annotations->reset();
+    getViewSet().clear();
     if (m && house && house->getActiveRoofIndex() >= 0 && house->getActiveRoofIndex() < house->getRoofsCount()) {
         currentRoof_ = house->getActiveRoofIndex();
+        // One slope mark per surface.
+        const logic_model::Roof* roof = house->getRoof(currentRoof_);
+        for (unsigned s = 0; s < roof->getSurfaceCount(); ++s) {
+            std::vector<Point3> outline;
+            roof->getSurfaceWorldOutline(static_cast<int>(s), outline);
+            m->annotations->addSlopeDirection(outline, getViewSet().dimensions);
+        }
         m->roof->makeRoofPlanViews(currentRoof_, getViews());
         double lowest = 0.0, highest = 0.0;
         m->roof->getRoofLevels(currentRoof_, lowest, highest);
@@ -221,6 +229,22 @@ void RoofEditor::setTool(unsigned id)
     case kRoofShapeRectToolCode:
         tool = boost::make_shared<AddEdgesRectTool>(*this, true);
         button = kButtonRoofEdges;
+        break;
+    // The labels the mark tool shows are the current part numbers.
+    case kTrussMarkToolCode:
+        if (View2D::Logic2DMediatorImpl* m = mediator())
+            m->roof->numberTrusses();
+        tool = boost::make_shared<MarkTool>(kTrussKind, *this);
+        break;
+    case kRidgeMarkToolCode:
+        if (logic_model::House* house = logic_model::currentHouse())
+            house->markRidgeBeams();
+        tool = boost::make_shared<MarkTool>(kRidgeBeamKind, *this);
+        break;
+    case kValleyMarkToolCode:
+        if (logic_model::House* house = logic_model::currentHouse())
+            house->markValleyBeams();
+        tool = boost::make_shared<MarkTool>(kEndaBeamKind, *this);
         break;
     case kFillTrussToolCode:
     case kFillTrussAltToolCode:

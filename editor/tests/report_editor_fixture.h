@@ -41,6 +41,7 @@ public:
             label.setText(a.text);
         return !label.getText().empty();
     }
+    bool canAsk(Dialog) const override { return true; }
     // "=" keeps the offered text.
     void answer(const std::string& text) { answers.push_back({true, text}); }
     void cancel() { answers.push_back({false, std::string()}); }

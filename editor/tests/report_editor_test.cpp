@@ -332,3 +332,42 @@ TEST_F(PrintEditor, WithoutAPageHandsOverToTheReportEditor)
 
 }  // namespace
 }  // namespace report_editor_test
+
+namespace report_editor_test {
+namespace {
+
+// An undo while an editing tool waits replaces the drawing's dimensions with
+// copies; the tool's click then changes nothing and touches no freed object.
+TEST_F(ReportEditor, EditingToolsOutliveAnUndoOfTheirDimensions)
+{
+    openDrawing();
+    editor().setTool(model_editor::kAxisDimensionToolCode);
+    clicks({{0, 0}, {1000, 0}, {500, 500}});
+    editor().setTool(model_editor::kAlignedDimensionToolCode);
+    clicks({{0, 2000}, {1000, 2500}, {0, 3000}});
+    ASSERT_EQ(drawing->getDimensions().size(), 2u);
+
+    for (unsigned code : {model_editor::kDimensionTextToolCode, model_editor::kDimensionLineEditToolCode}) {
+        editor().setTool(2);
+        selectElements({drawing->getDimensions()[0].get()});
+        editor().setTool(code);
+        project().undo();  // the second dimension goes, the first is copied
+        editor().update();
+        auto* current = dynamic_cast<logic_model::report::ReportSnap*>(reports().getCurrentReport());
+        ASSERT_EQ(current->getDimensions().size(), 1u);
+        auto* copy = dynamic_cast<View2D::Service::ThreePointsDimension*>(current->getDimensions()[0].get());
+        const Point third = copy->getThirdPoint();
+        const bool flipped = copy->isFlipped();
+        click(700, 1700);
+        EXPECT_EQ(copy->getThirdPoint(), third) << code;
+        EXPECT_EQ(copy->isFlipped(), flipped) << code;
+        EXPECT_EQ(tool()->getId(), model_editor::kSelectRectToolId) << code;
+        project().redo();
+        editor().update();
+        drawing = dynamic_cast<logic_model::report::ReportSnap*>(reports().getCurrentReport());
+        ASSERT_EQ(drawing->getDimensions().size(), 2u);
+    }
+}
+
+}  // namespace
+}  // namespace report_editor_test

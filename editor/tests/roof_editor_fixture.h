@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "editor/editors/roof/roof_edits.h"
 #include "editor/editors/roof_editor.h"
 #include "editor/tests/report_editor_fixture.h"
 #include "mediator2d/logic_2d_mediator.h"
@@ -65,11 +66,12 @@ inline void buildGableHouse(logic_model::House& house, double base, bool trusses
     for (int i = 0; i < 4; ++i)
         house.createWall(corners[i], corners[(i + 1) % 4], 0, 14);
     house.addRoof("Крыша", base);
-    logic_model::Roof* roof = house.getRoof(house.getRoofsCount() - 1);
+    const int index = house.getRoofsCount() - 1;
+    logic_model::Roof* roof = house.getRoof(index);
     logic_model::RoofShape2SlopingSurfaces gable;
     gable.setContour({Point3(-300, 0, -300), Point3(9300, 0, -300), Point3(9300, 0, 6300), Point3(-300, 0, 6300)});
     gable.generate(true);
-    roof->setGeometry(gable.getPoints(), gable.getEdges());
+    model_editor::roof_edits::setRoofContour(index, gable.getPoints(), gable.getEdges());
     const int eave = longEave(*roof);
     if (trusses && eave >= 0) {
         std::vector<int> surfaces;

@@ -43,6 +43,8 @@ TEST_F(RoofEditor, CaptionNamesTheRoofAndItsLowestLevel)
     editor().update();
     EXPECT_EQ(editor().getName(), "План крыши: Крыша, уровень: 3150");
     EXPECT_EQ(roofEditor().getCurrentRoof(), 0);
+    // A slope mark for every surface.
+    EXPECT_EQ(editor().getViewSet().dimensions.size(), roof().getSurfaceCount());
 }
 
 TEST_F(RoofEditor, HiddenFrameIsNeitherDrawnNorDeletedButBeamsAre)
@@ -125,8 +127,7 @@ TEST_F(RoofEditor, PointDialogIsRelativeToTheRoundedReferencePoint)
     ASSERT_FALSE(points.empty());
     const auto* view = static_cast<View2D::RoofPointView*>(points.front().get());
     const int index = view->getRoofPoint();
-    const math::geometry3D::Point before = roof_edits::getRoofPoint(0, index);
-    const Point plan = View2D::toPlanPoint(before);
+    const Point plan = View2D::toPlanPoint(roof_edits::getRoofPoint(0, index));
     editor().setReferencePoint(Point(1000.004, 0));
     // The reference point is kept in whole units; the dialog uses it rounded.
     const double reference = editor().getReferencePoint().x;
@@ -136,14 +137,18 @@ TEST_F(RoofEditor, PointDialogIsRelativeToTheRoundedReferencePoint)
     ASSERT_EQ(editor().selectedViewKind(), model_editor::kRoofPointKind);
     const int picked = static_cast<const View2D::RoofPointView*>(editor().getFirstPicked().get())->getRoofPoint();
     const Point pickedPlan = View2D::toPlanPoint(roof_edits::getRoofPoint(0, picked));
-    dialogs_.roofPoints.push_back({true, 500.0, 200.0, 2500.0});
+    const math::geometry3D::Point start = roof_edits::getRoofPoint(0, picked);
+    // The values shown, typed back: the point stays where it is.
+    dialogs_.roofPoints.push_back({true, pickedPlan.x - 1000.0, pickedPlan.y, start.y()});
     roofEditor().editRoofPoint();
     ASSERT_EQ(dialogs_.shown.size(), 1u);
     EXPECT_NEAR(dialogs_.shown[0].a, pickedPlan.x - 1000.0, 0.01);
+    EXPECT_NEAR(dialogs_.shown[0].b, pickedPlan.y, 0.01);
+    EXPECT_NEAR(dialogs_.shown[0].c, start.y(), 0.01);
     const math::geometry3D::Point after = roof_edits::getRoofPoint(0, picked);
-    EXPECT_NEAR(View2D::toPlanPoint(after).x, 1500.0, 0.01);
-    EXPECT_NEAR(View2D::toPlanPoint(after).y, 200.0, 0.01);
-    EXPECT_NEAR(after.y(), 2500.0, 0.01);
+    EXPECT_NEAR(after.x(), start.x(), 0.01);
+    EXPECT_NEAR(after.y(), start.y(), 0.01);
+    EXPECT_NEAR(after.z(), start.z(), 0.01);
 }
 
 TEST_F(RoofEditor, SurfaceToolOnADeletedRoofChangesNothingAndReturnsToSelection)
@@ -152,7 +157,9 @@ TEST_F(RoofEditor, SurfaceToolOnADeletedRoofChangesNothingAndReturnsToSelection)
     selectViews(model_editor::kRoofSurfaceKind, [](const model_editor::View&) { return true; });
     model_editor::ViewList selected;
     editor().getSelectedViews(model_editor::kRoofSurfaceKind, selected);
-    ASSERT_EQ(selected.size(), 1u);
+    ASSERT_EQ(selected.size(), 2u);
+    editor().clearSelection();
+    selected.front()->select();
     editor().setTool(model_editor::kSurfaceSlopeToolCode);
     ASSERT_TRUE(boost::dynamic_pointer_cast<model_editor::SetSurffaceParametrsTool>(tool()));
     roofEditor().deleteCurrentRoof();

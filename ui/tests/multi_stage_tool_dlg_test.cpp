@@ -144,3 +144,25 @@ TEST_F(RadialFillWindow, SecondStageListsDoneCurrentAndToCome)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StageWindowTest, AnotherToolTakingTheEditorHidesTheWindow)
+{
+    window.next();
+    editor.setTool(2);  // e.g. the editor was switched
+    EXPECT_TRUE(tool.expired());
+    EXPECT_FALSE(window.isShown());
+}
+
+TEST_F(StageWindowTest, ANewStagedToolKeepsTheWindowWhenTheOldOneGoes)
+{
+    auto second = boost::make_shared<ThreeStageTool>(editor, &finishes);
+    second->startStage();
+    editor.replaceTool(second);  // the first tool ends here
+    EXPECT_TRUE(tool.expired());
+    EXPECT_TRUE(window.isShown());
+    EXPECT_EQ(window.lines().front(), ">> Первый");
+}
+
+}  // namespace

@@ -105,3 +105,17 @@ TEST_F(ReportCommands, EditingALabelIsOneUndoStep)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReportCommands, LabelCommandsWaitForTheLabelDialog)
+{
+    manager().switchEditor(6u);
+    EXPECT_TRUE(enabled(2404));
+    model_editor::test::ScriptedDialogs withoutLabels;  // shows no label dialog
+    for (int command : {2404, 2965, 2465, 2960, 2466, 2961, 2407, 2415})
+        EXPECT_FALSE(enabled(command)) << command;
+    EXPECT_TRUE(enabled(2447));
+}
+
+}  // namespace

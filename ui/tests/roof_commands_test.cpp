@@ -115,3 +115,20 @@ TEST_F(RoofCommands, KeysFrameAndTheMenuEntry)
 }
 
 }  // namespace
+
+#include "editor/tools/marks/mark_tool.h"
+
+namespace {
+
+TEST_F(RoofCommands, TrussMarksStartTheMarkToolOnSelectedTrusses)
+{
+    openRoof();
+    EXPECT_FALSE(enabled(2767));
+    selectViews(model_editor::kTrussKind, [](const model_editor::View&) { return true; });
+    ASSERT_TRUE(enabled(2767));
+    ASSERT_TRUE(commands.run(2767));
+    EXPECT_TRUE(boost::dynamic_pointer_cast<model_editor::MarkTool>(view.editor()->getTool()));
+    EXPECT_FALSE(enabled(2831));
+}
+
+}  // namespace

@@ -16,7 +16,7 @@
 #include <boost/make_shared.hpp>
 
 #include "editor/editors/report_editor.h"
-#include "editor/tests/report_editor_fixture.h"
+#include "editor/tests/roof_editor_fixture.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/mediator_dialogs.h"
 #include "model/core/profile.h"
@@ -99,42 +99,7 @@ protected:
 
     // Four walls of 15 courses on a 6 x 9 m box, a gable roof over it with
     // trusses 1 m apart.
-    void buildHouse()
-    {
-        logic_model::House& house = *project().getHouse();
-        house.getProfileLibrary()->addProfile(logic_model::Profile());
-        logic_model::Profile rafters;
-        rafters.setKind(logic_model::Profile::kRafters);
-        rafters.setSection(logic_model::BeamProfile(50, 200, 200, 0, "Брус", "Бр"));
-        house.getProfileLibrary()->addProfile(rafters);
-        using P3 = math::geometry3D::Point;
-        const P3 corners[] = {P3(0, 0, 0), P3(9000, 0, 0), P3(9000, 0, 6000), P3(0, 0, 6000)};
-        logic_model::HouseUpdateGuard guard;
-        for (int i = 0; i < 4; ++i)
-            house.createWall(corners[i], corners[(i + 1) % 4], 0, 14);
-        house.addRoof("Крыша", 3000);
-        logic_model::Roof* roof = house.getRoof(0);
-        logic_model::RoofShape2SlopingSurfaces gable;
-        gable.setContour({P3(-300, 0, -300), P3(9300, 0, -300), P3(9300, 0, 6300), P3(-300, 0, 6300)});
-        ASSERT_TRUE(gable.generate(true));
-        roof->setGeometry(gable.getPoints(), gable.getEdges());
-        double lowest = 0, highest = 0;
-        roof->getWorldHeightRange(lowest, highest);
-        for (int e = 0; e < roof->getEdgeCount(); ++e) {
-            const P3 a = roof->getWorldPoint(roof->getEdge(e).getFirstIndex());
-            const P3 b = roof->getWorldPoint(roof->getEdge(e).getSecondIndex());
-            if (std::fabs(a.y() - lowest) > 1 || std::fabs(b.y() - lowest) > 1 || (b - a).length() < 9000)
-                continue;
-            std::vector<int> surfaces;
-            for (unsigned s = 0; s < roof->getSurfaceCount(); ++s)
-                surfaces.push_back(static_cast<int>(s));
-            const Point pa = View2D::toPlanPoint(a), pb = View2D::toPlanPoint(b);
-            const math::geometry2D::Vector along = (pb - pa).getNormalized();
-            roof->fillTrussesPerpendicular(e, surfaces, 1000, 0, 0, {pa + along * 300, pb - along * 300});
-            break;
-        }
-        house.setActiveRoofIndex(0);
-    }
+    void buildHouse() { roof_editor_test::buildGableHouse(*project().getHouse(), 3000, true); }
 
     // The plan as a drawing, and a table of three pages.
     void addReports()

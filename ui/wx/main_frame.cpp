@@ -187,10 +187,10 @@ void WxMainFrame::installReportPanels()
 {
     auto viewOnScreen = [this] { return canvas_->GetScreenRect(); };
     reportsPanel_ = new WxReportsPanel(this);
-    printPanel_ = new WxPrintEditorPanel(this, viewOnScreen);
+    printPanel_ = new WxPrintEditorPanel(this, canvas_, view_);
     stageWindow_ = new WxStageWindow(this, viewOnScreen);
     model_editor::installSidePanel(kPrintEditor, printPanel_);
-    roofPanel_ = new WxRoofEditorPanel(this, viewOnScreen);
+    roofPanel_ = new WxRoofEditorPanel(this, canvas_, view_);
     model_editor::installSidePanel(kRoofEditor, roofPanel_);
     model_editor::installStageWindow(&stageWindow_->model());
     // "Менеджер отчетов" (F8, the menu item and the selector's check button).

@@ -1,5 +1,8 @@
 #include "ui/wx/print_editor_panel_view.h"
 
+#include "ui/frame_params_dialog.h"
+#include "ui/wx/settings_dialogs_view.h"
+
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/panel.h>
@@ -32,11 +35,15 @@ wxTextCtrl* field(wxWindow* parent, wxSizer* rows, const char* label, const char
 
 }  // namespace
 
-WxPrintEditorPanel::WxPrintEditorPanel(wxWindow* parent, std::function<wxRect()> viewOnScreen)
-    : wxFrame(parent, wxID_ANY, wxString::FromUTF8("Параметры печати"), wxDefaultPosition, wxDefaultSize,
-              wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR | wxBORDER_NONE),
-      viewOnScreen_(std::move(viewOnScreen))
+WxPrintEditorPanel::WxPrintEditorPanel(wxWindow* owner, wxWindow* anchor, MainView& view)
+    : SidePanelWindow(owner, anchor, view)
 {
+    // Named, so that the drives find it.
+    SetTitle(wxString::FromUTF8("Параметры печати"));
+    model_.frameDialog = [this](logic_model::report::ReportFrameParams& frame) {
+        FrameParamsDlg dialog(frame);
+        return runFrameParamsDialog(this, dialog);
+    };
     auto* panel = new wxPanel(this);
     auto* column = new wxBoxSizer(wxVERTICAL);
 
@@ -171,13 +178,6 @@ WxPrintEditorPanel::WxPrintEditorPanel(wxWindow* parent, std::function<wxRect()>
         model_.nextPage();
         toControls();
     });
-    // Enter, Esc and closing never close the panel: only its editor hides it.
-    Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
-        if (event.CanVeto())
-            event.Veto();
-        else
-            event.Skip();
-    });
 }
 
 void WxPrintEditorPanel::applyAnd(const std::function<bool()>& action)
@@ -229,23 +229,7 @@ void WxPrintEditorPanel::fromControls()
         model_.fields.textScales[i] = textScales_[i]->GetValue().utf8_string();
 }
 
-void WxPrintEditorPanel::showPanel()
-{
-    model_.loadFromSheet();
-    toControls();
-    updatePosition();
-    Show();
-}
-
-void WxPrintEditorPanel::updatePosition()
-{
-    if (!viewOnScreen_)
-        return;
-    const wxRect view = viewOnScreen_();
-    Move(view.GetRight() + 1 - GetSize().x - 3, view.y + 1);
-}
-
-void WxPrintEditorPanel::refresh()
+void WxPrintEditorPanel::loadValues()
 {
     model_.loadFromSheet();
     toControls();

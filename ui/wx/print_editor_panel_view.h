@@ -4,10 +4,8 @@
 // field texts between the controls and the model and nothing else.
 #include <functional>
 
-#include <wx/frame.h>
-
-#include "editor/side_panel.h"
 #include "ui/print_editor_panel.h"
+#include "ui/wx/side_panel_window.h"
 
 class wxChoice;
 class wxRadioButton;
@@ -16,19 +14,16 @@ class wxTextCtrl;
 
 namespace gui {
 
-class WxPrintEditorPanel : public wxFrame, public model_editor::EditorSidePanel {
+class WxPrintEditorPanel : public SidePanelWindow {
 public:
-    // viewOnScreen: the main view's rectangle in screen pixels.
-    WxPrintEditorPanel(wxWindow* parent, std::function<wxRect()> viewOnScreen);
+    // anchor: the main view's window, whose top-right corner the panel takes.
+    WxPrintEditorPanel(wxWindow* owner, wxWindow* anchor, MainView& view);
 
     PrintEditorPanel& model() { return model_; }
 
-    // EditorSidePanel
-    void showPanel() override;
-    void hidePanel() override { Hide(); }
-    // Right edge 3 pixels inside the view's, top 1 pixel below its top.
-    void updatePosition() override;
-    void refresh() override;
+protected:
+    // The current sheet's page setup, each time the panel is shown.
+    void loadValues() override;
 
 private:
     void toControls();
@@ -36,7 +31,6 @@ private:
     void applyAnd(const std::function<bool()>& action);
 
     PrintEditorPanel model_;
-    std::function<wxRect()> viewOnScreen_;
     wxChoice* format_ = nullptr;
     wxTextCtrl* height_ = nullptr;
     wxTextCtrl* width_ = nullptr;

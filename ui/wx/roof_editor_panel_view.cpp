@@ -10,11 +10,10 @@
 
 namespace gui {
 
-WxRoofEditorPanel::WxRoofEditorPanel(wxWindow* parent, std::function<wxRect()> viewOnScreen)
-    : wxFrame(parent, wxID_ANY, wxString::FromUTF8("Длина элементов крыши"), wxDefaultPosition, wxDefaultSize,
-              wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR | wxBORDER_NONE),
-      viewOnScreen_(std::move(viewOnScreen))
+WxRoofEditorPanel::WxRoofEditorPanel(wxWindow* owner, wxWindow* anchor, MainView& view)
+    : SidePanelWindow(owner, anchor, view)
 {
+    SetTitle(wxString::FromUTF8("Длина элементов крыши"));
     auto* panel = new wxPanel(this);
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, wxString::FromUTF8("Длина"));
@@ -37,44 +36,28 @@ WxRoofEditorPanel::WxRoofEditorPanel(wxWindow* parent, std::function<wxRect()> v
         button->Bind(wxEVT_BUTTON, [this, which](wxCommandEvent&) {
             fromControls();
             model_.changeLength(which);
+            afterCommand();
         });
         arrows->Add(button, 0, wxRIGHT, which == RoofEditorPanel::kShorterAtStart ? 8 : 0);
     }
     group->Add(arrows, 0, wxALL, 2);
     column->Add(group, 0, wxEXPAND | wxALL, 3);
     auto* ends = new wxButton(panel, wxID_ANY, wxString::FromUTF8("Изменить торцы"));
-    ends->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { model_.editEnds(); });
+    ends->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        model_.editEnds();
+        afterCommand();
+    });
     column->Add(ends, 0, wxEXPAND | wxALL, 3);
     panel->SetSizer(column);
     auto* outer = new wxBoxSizer(wxVERTICAL);
     outer->Add(panel, 1, wxEXPAND);
     SetSizerAndFit(outer);
-    Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
-        if (event.CanVeto())
-            event.Veto();
-        else
-            event.Skip();
-    });
 }
 
 void WxRoofEditorPanel::fromControls()
 {
     model_.length = length_->GetValue().utf8_string();
     model_.inProjection = projection_->GetValue();
-}
-
-void WxRoofEditorPanel::showPanel()
-{
-    updatePosition();
-    Show();
-}
-
-void WxRoofEditorPanel::updatePosition()
-{
-    if (!viewOnScreen_)
-        return;
-    const wxRect view = viewOnScreen_();
-    Move(view.GetRight() + 1 - GetSize().x - 3, view.y + 1);
 }
 
 }  // namespace gui

@@ -2,32 +2,26 @@
 // The roof editor's side panel window: the length box, "По проекции", the
 // four arrows and "Изменить торцы", at the view's top-right corner. It moves
 // the text and the check box to gui::RoofEditorPanel and nothing else.
-#include <functional>
-
-#include <wx/frame.h>
-
-#include "editor/side_panel.h"
 #include "ui/roof_editor_panel.h"
+#include "ui/wx/side_panel_window.h"
 
 class wxCheckBox;
 class wxTextCtrl;
 
 namespace gui {
 
-class WxRoofEditorPanel : public wxFrame, public model_editor::EditorSidePanel {
+class WxRoofEditorPanel : public SidePanelWindow {
 public:
-    WxRoofEditorPanel(wxWindow* parent, std::function<wxRect()> viewOnScreen);
+    WxRoofEditorPanel(wxWindow* owner, wxWindow* anchor, MainView& view);
 
-    void showPanel() override;
-    void hidePanel() override { Hide(); }
-    void updatePosition() override;
-    void refresh() override {}
+protected:
+    // The length and the check box keep their values between showings.
+    void loadValues() override {}
 
 private:
     void fromControls();
 
     RoofEditorPanel model_;
-    std::function<wxRect()> viewOnScreen_;
     wxTextCtrl* length_ = nullptr;
     wxCheckBox* projection_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "editor/editors/roof/fill_truss_tools.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <boost/make_shared.hpp>
@@ -360,6 +361,18 @@ boost::shared_ptr<View> FillTrussTool::createView()
 void FillTrussTool::finish()
 {
     const int roof = roofEditor_.getCurrentRoof();
+    // The roof may have changed under the stages (an undo, another roof):
+    // numbers it no longer has place nothing.
+    const logic_model::Roof* shown = roof_edits::roofAt(roof);
+    if (!shown)
+        return;
+    for (int s : surfaces_->getSurfaces())
+        if (s < 0 || s >= static_cast<int>(shown->getSurfaceCount()))
+            return;
+    const int edge = edge_->getEdge();
+    const bool needsEdge = std::find(getStages().begin(), getStages().end(), edge_) != getStages().end();
+    if (needsEdge && (edge < 0 || edge >= shown->getEdgeCount()))
+        return;
     if (points_->getPoints().size() == 1) {
         fill(roof, 0.0, 0.0, 0.0);
         roofEditor_.update();

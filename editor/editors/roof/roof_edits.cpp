@@ -2,32 +2,33 @@
 // keeps what one update bracket, one undo step, covers.
 #include "editor/editors/roof/roof_edits.h"
 
+#include "geometry/values/affine3d.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/roof_mediator.h"
 #include "model/core/house.h"
+#include "model/roof/roof.h"
 
 namespace model_editor {
 namespace roof_edits {
 
 namespace {
 
-// Null before the mediator exists: the edits then change nothing.
-View2D::RoofMediator* roofPart()
+View2D::RoofMediator* roofs()
 {
     View2D::Logic2DMediatorImpl* m = View2D::Logic2DMediatorImpl::Instance();
     return m ? m->roof.get() : nullptr;
 }
 
-View2D::TrussFillRequest request(const TrussFill& fill)
+View2D::TrussFillRequest request(const TrussFill& f)
 {
     View2D::TrussFillRequest r;
-    r.edge = fill.edge;
-    r.pivot = fill.pivot;
-    r.surfaces = fill.surfaces;
-    r.step = fill.step;
-    r.offsetFromStart = fill.offsetFromStart;
-    r.offsetFromEnd = fill.offsetFromEnd;
-    r.points = fill.points;
+    r.edge = f.edge;
+    r.pivot = f.pivot;
+    r.surfaces = f.surfaces;
+    r.step = f.step;
+    r.offsetFromStart = f.offsetFromStart;
+    r.offsetFromEnd = f.offsetFromEnd;
+    r.points = f.points;
     return r;
 }
 
@@ -41,114 +42,119 @@ logic_model::Roof* roofAt(int index)
 
 bool addRoofContour(int index, const std::vector<Point3>& contour)
 {
-    View2D::RoofMediator* part = roofPart();
-    return part && part->addRoofContour(index, contour);
+    return roofs() && roofs()->addRoofContour(index, contour);
 }
 
 void setRoofContour(int index, const std::vector<Point3>& points, const std::vector<logic_model::RoofEdge>& edges)
 {
-    if (View2D::RoofMediator* part = roofPart())
-        part->setRoofContour(index, points, edges);
+    const logic_model::Roof* roof = roofAt(index);
+    if (!roof || !roofs())
+        return;
+    // The shapes give model points (plan in x and z, height in y over the
+    // roof's base); the roof keeps its own coordinates, plan in x and y.
+    const math::geometry3D::Affine toRoof = roof->globalTransform().inverse();
+    std::vector<Point3> local;
+    local.reserve(points.size());
+    for (const Point3& p : points) {
+        const Point3 q = toRoof.apply(Point3(p.x(), p.y() + roof->getBaseHeight(), p.z()));
+        local.emplace_back(q.x(), q.y(), q.z() - roof->getBaseHeight());
+    }
+    roofs()->setRoofContour(index, local, edges);
 }
 
 void createAutoRoof(int index, const std::vector<Point3>& contour, double angle)
 {
-    if (View2D::RoofMediator* part = roofPart())
-        part->createAutoRoof(index, contour, angle);
+    if (roofs())
+        roofs()->createAutoRoof(index, contour, angle);
 }
 
 void setSurfaceSlope(int index, int surface, const Point3& p, const Point3& q, double angle)
 {
-    View2D::RoofMediator* part = roofPart();
-    logic_model::Roof* roof = roofAt(index);
-    if (part && roof)
-        part->setSurfaceSlope(roof, p, q, angle, surface);
+    const logic_model::Roof* roof = roofAt(index);
+    if (roof && roofs() && surface >= 0 && surface < static_cast<int>(roof->getSurfaceCount()))
+        roofs()->setSurfaceSlope(roof, p, q, angle, surface);
 }
 
 void addOverhang(int edge, double size)
 {
-    if (View2D::RoofMediator* part = roofPart())
-        part->addOverhang(edge, size);
+    if (roofs())
+        roofs()->addOverhang(edge, size);
 }
 
-Point3 getRoofPoint(int index, int point)
-{
-    View2D::RoofMediator* part = roofPart();
-    return part ? part->getRoofPoint(index, point) : Point3();
-}
+Point3 getRoofPoint(int index, int point) { return roofs() ? roofs()->getRoofPoint(index, point) : Point3(); }
 
 void setRoofPoint(int index, int point, const Point3& world)
 {
-    if (View2D::RoofMediator* part = roofPart())
-        part->setRoofPoint(index, point, world);
+    if (roofs())
+        roofs()->setRoofPoint(index, point, world);
 }
 
 void deleteRoofPoints(int index, const std::vector<int>& points)
 {
-    if (View2D::RoofMediator* part = roofPart())
-        part->deleteRoofPoints(index, points);
+    if (roofs())
+        roofs()->deleteRoofPoints(index, points);
 }
 
 void deleteRoofEdges(int index, const std::vector<int>& edges)
 {
-    if (View2D::RoofMediator* part = roofPart())
-        part->deleteRoofEdges(index, edges);
+    if (roofs())
+        roofs()->deleteRoofEdges(index, edges);
 }
 
 void addEndaBeams(const std::vector<int>& edges)
 {
-    if (View2D::RoofMediator* part = roofPart())
-        part->addEndaBeams(edges);
+    if (roofs())
+        roofs()->addEndaBeams(edges);
 }
 
 void addRidgeBeams(const std::vector<int>& edges)
 {
-    if (View2D::RoofMediator* part = roofPart())
-        part->addRidgeBeams(edges);
+    if (roofs())
+        roofs()->addRidgeBeams(edges);
 }
 
 void removeAllBeams(int index)
 {
-    if (View2D::RoofMediator* part = roofPart())
-        part->removeAllBeams(index);
+    if (roofs())
+        roofs()->removeAllBeams(index);
 }
 
 void deleteEndaBeams(int index, const std::vector<logic_model::EndaBeam*>& beams)
 {
-    if (View2D::RoofMediator* part = roofPart())
-        part->deleteEndaBeams(index, beams);
+    if (roofs())
+        roofs()->deleteEndaBeams(index, beams);
 }
 
 void deleteRidgeBeams(int index, const std::vector<logic_model::RidgeBeam*>& beams)
 {
-    if (View2D::RoofMediator* part = roofPart())
-        part->deleteRidgeBeams(index, beams);
+    if (roofs())
+        roofs()->deleteRidgeBeams(index, beams);
 }
 
 void fillTrussesPerpendicular(int index, const TrussFill& fill)
 {
-    if (View2D::RoofMediator* part = roofPart())
-        part->fillTrussesPerpendicular(index, request(fill));
+    if (roofs())
+        roofs()->fillTrussesPerpendicular(index, request(fill));
 }
 
 void fillTrussesAlong(int index, const TrussFill& fill)
 {
-    if (View2D::RoofMediator* part = roofPart())
-        part->fillTrussesAlong(index, request(fill));
+    if (roofs())
+        roofs()->fillTrussesAlong(index, request(fill));
 }
 
 void fillTrussesRadial(int index, const TrussFill& fill)
 {
-    if (View2D::RoofMediator* part = roofPart())
-        part->fillTrussesRadial(index, request(fill));
+    if (roofs())
+        roofs()->fillTrussesRadial(index, request(fill));
 }
 
 void moveSelection(int index, const std::vector<int>& points, const std::vector<logic_model::Truss*>& trusses,
                    const std::vector<logic_model::EndaBeam*>& endaBeams,
                    const std::vector<logic_model::RidgeBeam*>& ridgeBeams, const math::geometry2D::Vector& shift)
 {
-    if (View2D::RoofMediator* part = roofPart())
-        part->moveSelection(index, points, trusses, endaBeams, ridgeBeams, shift);
+    if (roofs())
+        roofs()->moveSelection(index, points, trusses, endaBeams, ridgeBeams, shift);
 }
 
 void rotateSelection(int index, const std::vector<int>& points, const std::vector<logic_model::Truss*>& trusses,
@@ -156,8 +162,8 @@ void rotateSelection(int index, const std::vector<int>& points, const std::vecto
                      const std::vector<logic_model::RidgeBeam*>& ridgeBeams, const math::geometry2D::Point& centre,
                      double angle)
 {
-    if (View2D::RoofMediator* part = roofPart())
-        part->rotateSelection(index, points, trusses, endaBeams, ridgeBeams, centre, angle);
+    if (roofs())
+        roofs()->rotateSelection(index, points, trusses, endaBeams, ridgeBeams, centre, angle);
 }
 
 }  // namespace roof_edits

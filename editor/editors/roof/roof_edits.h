@@ -1,9 +1,10 @@
 #pragma once
-// The roof edits the roof editor and its tools make: contours, points and
-// edges, overhangs, valley and ridge beams, truss fills, and moves and turns
-// of a roof selection. Roofs are addressed by their index in the house (an
-// invalid index changes nothing); every change is one update bracket, so one
-// step of the house's undo.
+// The roof edits the roof editor and its tools make, through the roof part of
+// the mediator: contours, points and edges, overhangs, valley and ridge beams,
+// truss fills, and moves and turns of a roof selection. Roofs are addressed by
+// their index in the house (an invalid index changes nothing); every change
+// is one step of the house's undo. The editor speaks in its own terms here:
+// shapes in model points, surfaces by number.
 #include <vector>
 
 #include "geometry/skeleton/roof_edge.h"

@@ -37,6 +37,8 @@ ThreePointsDimTool::ThreePointsDimTool(ModelEditor& editor, bool editMode, int m
         return;
     state_ = kIdle;
     editor.getSelectedViews(kThreePointsDimensionKind, selection_);
+    for (const auto& view : selection_)
+        held_.push_back(drawing::storedDimension(dimensionOf(*view)));
     if (selection_.empty())
         return;
     bool allOrthogonal = true;
@@ -132,29 +134,32 @@ void ThreePointsDimTool::onLButtonDown(double x, double y, int flags)
 void ThreePointsDimTool::placeThird(const Point& p)
 {
     third_ = p;
-    if (editMode_) {
-        // One bracket: the moved lines are one step of the drawing's undo.
-        logic_model::HouseUpdateGuard bracket;
+    if (editMode_)
         moveSelectedLines(p);
-    }
     finish();
 }
 
 void ThreePointsDimTool::moveSelectedLines(const Point& p)
 {
-    if (selection_.empty())
+    // Only the dimensions still in the drawing: an undo may have replaced them.
+    std::vector<ThreePointsDimension*> dimensions;
+    for (const auto& held : held_)
+        if (held && drawing::storedDimension(held.get()) == held)
+            dimensions.push_back(static_cast<ThreePointsDimension*>(held.get()));
+    if (dimensions.size() != held_.size() || dimensions.empty())
         return;
+    // One bracket: the moved lines are one step of the drawing's undo.
+    logic_model::HouseUpdateGuard bracket;
     if (measuringMode_ == View2D::Service::kAlignedValue) {
-        if (selection_.size() == 1) {
-            ThreePointsDimension* d = dimensionOf(*selection_.front());
+        if (dimensions.size() == 1) {
+            ThreePointsDimension* d = dimensions.front();
             d->setPoints(d->getFirstPoint(), d->getSecondPoint(), p);
         }
         return;
     }
     const double minX = std::min(first_.x, second_.x), maxX = std::max(first_.x, second_.x);
     const double minY = std::min(first_.y, second_.y), maxY = std::max(first_.y, second_.y);
-    for (const auto& view : selection_) {
-        ThreePointsDimension* d = dimensionOf(*view);
+    for (ThreePointsDimension* d : dimensions) {
         if (vertical_) {
             if (p.x != minX && p.x != maxX)
                 d->setPoints(d->getFirstPoint(), d->getSecondPoint(), Point(p.x, d->getFirstPoint().y));
@@ -339,6 +344,7 @@ DimOuterTool::DimOuterTool(ModelEditor& editor) : ClickTool(editor)
     if (selection_.size() != 1 || !dynamic_cast<View2D::ThreePointsDimensionView*>(selection_.front().get()))
         return;
     dimension_ = dimensionOf(*selection_.front());
+    held_ = drawing::storedDimension(dimension_);
     const Point f = dimension_->getFirstPoint();
     const Point s = dimension_->getSecondPoint();
     const Point t = dimension_->getThirdPoint();
@@ -373,7 +379,8 @@ std::string DimOuterTool::getDimensionText() const { return dimension_ ? dimensi
 
 void DimOuterTool::apply()
 {
-    if (!dimension_)
+    // Gone from the drawing (an undo or redo since the tool began): nothing.
+    if (!dimension_ || !held_ || drawing::storedDimension(held_.get()) != held_)
         return;
     logic_model::HouseUpdateGuard bracket;
     if (homeZone_.contains(getPoint())) {

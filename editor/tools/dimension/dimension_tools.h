@@ -23,8 +23,9 @@
 
 namespace View2D {
 namespace Service {
+class Dimension;
 class ThreePointsDimension;
-}
+}  // namespace Service
 }  // namespace View2D
 
 namespace model_editor {
@@ -67,6 +68,9 @@ private:
     void moveSelectedLines(const math::geometry2D::Point& p);
 
     ViewList selection_;
+    // The selected dimensions, held: an undo while the tool waits frees the
+    // drawing's objects behind the views.
+    std::vector<boost::shared_ptr<View2D::Service::Dimension>> held_;
     bool editMode_;
     int measuringMode_;
     bool vertical_ = false;
@@ -163,6 +167,7 @@ public:
 private:
     ViewList selection_;
     View2D::Service::ThreePointsDimension* dimension_ = nullptr;
+    boost::shared_ptr<View2D::Service::Dimension> held_;
     math::geometry2D::Point cursor_;
     math::geometry2D::Point home_;
     math::AlignRect homeZone_;

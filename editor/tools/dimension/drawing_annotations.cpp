@@ -11,6 +11,7 @@
 #include "geometry/lines/lines2d.h"
 #include "geometry/polygons/polygon2d.h"
 #include "geometry/values/number_text.h"
+#include "mediator2d/annotations_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/report_part.h"
 #include "model/core/editor_services.h"
@@ -28,6 +29,12 @@ namespace {
 using math::geometry2D::Point;
 using View2D::Service::Dimension;
 using View2D::Service::TextLabel;
+
+View2D::AnnotationsMediator* annotations()
+{
+    View2D::Logic2DMediatorImpl* m = View2D::Logic2DMediatorImpl::Instance();
+    return m ? m->annotations.get() : nullptr;
+}
 
 View2D::ReportPart* reportPart()
 {
@@ -52,22 +59,6 @@ View2D::ReportPart::TextLabelList* labelStore()
     return part->currentDrawingTextLabels();
 }
 
-void storeDimension(const boost::shared_ptr<Dimension>& dimension)
-{
-    if (auto* store = dimensionStore()) {
-        dimension->setUserDefined(true);
-        store->push_back(dimension);
-    }
-}
-
-void storeTextLabel(const boost::shared_ptr<TextLabel>& label)
-{
-    if (auto* store = labelStore()) {
-        label->setUserDefined(true);
-        store->push_back(label);
-    }
-}
-
 // No two edges that are not neighbours meet.
 bool isSimpleOutline(const std::vector<Point>& outline)
 {
@@ -88,70 +79,54 @@ void offerLabel(const boost::shared_ptr<TextLabel>& label)
 {
     if (!editorDialogs().editTextLabel(*label, true) || label->getText().empty())
         return;
-    logic_model::HouseUpdateGuard bracket;
-    storeTextLabel(label);
+    label->setUserDefined(true);
+    if (View2D::AnnotationsMediator* a = annotations())
+        a->storeTextLabel(label);
+}
+
+// The drawing's own pointers to the listed labels.
+View2D::ReportPart::TextLabelList storedLabels(const LabelRefs& labels)
+{
+    View2D::ReportPart::TextLabelList out;
+    if (auto* store = labelStore())
+        for (TextLabel* l : labels)
+            for (const auto& stored : *store)
+                if (stored.get() == l) {
+                    out.push_back(stored);
+                    break;
+                }
+    return out;
 }
 
 }  // namespace
 
 bool canStore() { return dimensionStore() != nullptr; }
 
+boost::shared_ptr<Dimension> storedDimension(const Dimension* dimension)
+{
+    if (auto* store = dimensionStore())
+        for (const auto& stored : *store)
+            if (stored.get() == dimension)
+                return stored;
+    return {};
+}
+
 void addThreePointsDimension(const Point& first, const Point& second, const Point& third, int measuringMode)
 {
-    logic_model::HouseUpdateGuard bracket;
-    storeDimension(boost::make_shared<View2D::Service::ThreePointsDimension>(first, second, third, measuringMode, true));
+    if (View2D::AnnotationsMediator* a = annotations())
+        a->addThreePointsDimension({first, second, third, measuringMode});
 }
 
 void addDimensionChain(const std::vector<Point>& points)
 {
-    if (points.size() < 3)
-        return;
-    const Point direction = points.back();
-    std::vector<Point> measured(points.begin(), points.end() - 1);
-    double minX = measured.front().x, maxX = minX, minY = measured.front().y, maxY = minY;
-    for (const Point& p : measured) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    const double w = maxX - minX;
-    const double h = maxY - minY;
-    const double dx = direction.x - (minX + w * 0.5);
-    const double dy = direction.y - (minY + h * 0.5);
-    bool vertical;
-    if (std::fabs(dy) * w < std::fabs(dx) * h && (direction.x > maxX || direction.x < minX))
-        vertical = true;
-    else if (std::fabs(dx) * h < std::fabs(dy) * w && (direction.y > maxY || direction.y < minY))
-        vertical = false;
-    else
-        return;
-    std::stable_sort(measured.begin(), measured.end(),
-                     [vertical](const Point& a, const Point& b) { return vertical ? a.y < b.y : a.x < b.x; });
-    // A point level with one already taken adds no dimension.
-    std::vector<Point> chain;
-    for (const Point& p : measured) {
-        const double along = vertical ? p.y : p.x;
-        const bool taken = std::any_of(chain.begin(), chain.end(), [&](const Point& q) {
-            return std::fabs((vertical ? q.y : q.x) - along) < 0.00001;
-        });
-        if (!taken)
-            chain.push_back(p);
-    }
-    if (chain.size() < 2)
-        return;
-    logic_model::HouseUpdateGuard bracket;
-    for (std::size_t i = 1; i < chain.size(); ++i) {
-        const Point third = vertical ? Point(direction.x, chain[i].y) : Point(chain[i].x, direction.y);
-        storeDimension(boost::make_shared<View2D::Service::ThreePointsDimension>(
-            chain[i - 1], chain[i], third, View2D::Service::kOrthogonalValue, true));
-    }
+    if (View2D::AnnotationsMediator* a = annotations())
+        a->addDimensionChain(points);
 }
 
 void addAngleDimension(const Point& firstArm, const Point& vertex, const Point& secondArm, const Point& radius)
 {
-    logic_model::HouseUpdateGuard bracket;
-    storeDimension(boost::make_shared<View2D::Service::AngleDimension>(firstArm, vertex, secondArm, radius, true));
+    if (View2D::AnnotationsMediator* a = annotations())
+        a->addAngleDimension({firstArm, vertex, secondArm, radius});
 }
 
 void createTextLabel(const Point& at)
@@ -202,60 +177,36 @@ void editSelectedTextLabel(ModelEditor& editor)
 
 void deleteDimensions(const DimensionRefs& dimensions)
 {
-    auto* store = dimensionStore();
-    if (!store || dimensions.empty())
-        return;
-    logic_model::HouseUpdateGuard bracket;
-    // The bracket's snapshot copies the drawing, so look the objects up anew.
-    store = dimensionStore();
-    for (Dimension* d : dimensions) {
-        if (!d || (d->getKind() != View2D::Service::kThreePointsDimension &&
-                   d->getKind() != View2D::Service::kAngleDimension))
-            continue;
-        const auto found =
-            std::find_if(store->begin(), store->end(), [d](const boost::shared_ptr<Dimension>& s) { return s.get() == d; });
-        if (found != store->end())
-            store->erase(found);
-    }
+    View2D::ReportPart::DimensionList held;
+    for (Dimension* d : dimensions)
+        if (auto stored = storedDimension(d))
+            held.push_back(stored);
+    if (View2D::AnnotationsMediator* a = annotations(); a && !held.empty())
+        a->deleteDimensions(held);
 }
 
 void deleteTextLabels(const LabelRefs& labels)
 {
-    auto* store = labelStore();
-    if (!store || labels.empty())
-        return;
-    logic_model::HouseUpdateGuard bracket;
-    store = labelStore();
-    for (TextLabel* l : labels) {
-        const auto found =
-            std::find_if(store->begin(), store->end(), [l](const boost::shared_ptr<TextLabel>& s) { return s.get() == l; });
-        if (found != store->end())
-            store->erase(found);
-    }
+    const View2D::ReportPart::TextLabelList held = storedLabels(labels);
+    if (View2D::AnnotationsMediator* a = annotations(); a && !held.empty())
+        a->deleteTextLabels(held);
 }
 
 void moveDimensions(const DimensionRefs& dimensions, const math::geometry2D::Vector& offset)
 {
-    if (dimensions.empty())
-        return;
-    logic_model::HouseUpdateGuard bracket;
-    for (Dimension* d : dimensions) {
-        if (auto* three = dynamic_cast<View2D::Service::ThreePointsDimension*>(d))
-            three->setPoints(three->getFirstPoint() + offset, three->getSecondPoint() + offset,
-                             three->getThirdPoint() + offset);
-        else if (auto* angle = dynamic_cast<View2D::Service::AngleDimension*>(d))
-            angle->setPoints(angle->getFirstPoint() + offset, angle->getSecondPoint() + offset,
-                             angle->getThirdPoint() + offset, angle->getFourthPoint() + offset);
-    }
+    View2D::ReportPart::DimensionList held;
+    for (Dimension* d : dimensions)
+        if (auto stored = storedDimension(d))
+            held.push_back(stored);
+    if (View2D::AnnotationsMediator* a = annotations(); a && !held.empty())
+        a->moveDimensions(held, offset);
 }
 
 void moveTextLabels(const LabelRefs& labels, const math::geometry2D::Vector& offset)
 {
-    if (labels.empty())
-        return;
-    logic_model::HouseUpdateGuard bracket;
-    for (TextLabel* l : labels)
-        l->setPosition(l->getPosition() + offset);
+    const View2D::ReportPart::TextLabelList held = storedLabels(labels);
+    if (View2D::AnnotationsMediator* a = annotations(); a && !held.empty())
+        a->moveTextLabels(held, offset);
 }
 
 }  // namespace drawing

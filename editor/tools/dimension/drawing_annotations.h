@@ -1,12 +1,16 @@
 #pragma once
 // The user's own annotations of the current drawing report, as the report
-// editor's tools and selection operations make, move and delete them. They are
-// stored only while the report editor is current and its report is a
-// drawing; otherwise a new annotation is discarded and nothing is deleted.
-// Every change is one update bracket, so one step of the reports' undo.
+// editor's tools and selection operations make, move and delete them, through
+// the annotation part of the mediator. They are stored only while the report
+// editor is current and its report is a drawing; otherwise a new annotation
+// is discarded and nothing is deleted. Every change is one step of the
+// reports' undo. The views hand over plain pointers; the drawing's own are
+// looked up here, so an object no longer in the drawing is left alone.
 #include <list>
 #include <string>
 #include <vector>
+
+#include <boost/shared_ptr.hpp>
 
 #include "geometry/values/point2d.h"
 #include "geometry/values/vector2d.h"
@@ -29,6 +33,11 @@ using LabelRefs = std::list<View2D::Service::TextLabel*>;
 
 // Whether new annotations would be kept now.
 bool canStore();
+// The current drawing's own pointer to the dimension; null when it is not
+// there (an undo or redo replaces the drawing's annotations with copies).
+// A tool that edits a dimension later holds it by this pointer, so the
+// object outlives such a change and the tool can tell it is gone.
+boost::shared_ptr<View2D::Service::Dimension> storedDimension(const View2D::Service::Dimension* dimension);
 
 void addThreePointsDimension(const math::geometry2D::Point& first, const math::geometry2D::Point& second,
                              const math::geometry2D::Point& third, int measuringMode);

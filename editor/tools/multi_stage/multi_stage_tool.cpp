@@ -12,6 +12,7 @@ public:
     void showStages(const boost::weak_ptr<MultiStageTool>&) override {}
     void updateStages() override {}
     void hideStages() override {}
+    void toolEnded(const MultiStageTool*) override {}
 };
 
 StageWindow* g_window = nullptr;
@@ -25,6 +26,8 @@ StageWindow& stageWindow()
     static NoStageWindow none;
     return g_window ? *g_window : none;
 }
+
+MultiStageTool::~MultiStageTool() { stageWindow().toolEnded(this); }
 
 ToolStage* MultiStageTool::currentStage() const
 {

@@ -46,6 +46,9 @@ using StagePtr = boost::shared_ptr<ToolStage>;
 
 class MultiStageTool : public EditorTool, public boost::enable_shared_from_this<MultiStageTool> {
 public:
+    // A window still showing the tool hides.
+    ~MultiStageTool() override;
+
     // Builds the stages, enters the first and shows the step window. The
     // editor calls it once the tool is its current tool.
     void startStage();

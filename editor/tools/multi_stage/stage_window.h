@@ -21,6 +21,9 @@ public:
     // The step list, the hint and the buttons anew from the tool.
     virtual void updateStages() = 0;
     virtual void hideStages() = 0;
+    // The tool is gone (another tool took the editor, the editor changed):
+    // the window hides when it still shows that tool.
+    virtual void toolEnded(const MultiStageTool* tool) = 0;
 };
 
 // Null uninstalls. The caller keeps the object alive while it is installed.
