@@ -263,22 +263,6 @@ void RoofEditor::setTool(unsigned id)
         replaceTool(fill);
         return;
     }
-    case kTrussMarkToolCode:
-        // The labels the tool shows are the current group numbers.
-        if (View2D::Logic2DMediatorImpl* m = View2D::Logic2DMediatorImpl::Instance())
-            m->roof->numberTrusses();
-        tool = boost::make_shared<MarkTool>(kTrussKind, *this);
-        break;
-    case kRidgeMarkToolCode:
-        if (logic_model::House* house = logic_model::currentHouse())
-            house->markRidgeBeams();
-        tool = boost::make_shared<MarkTool>(kRidgeBeamKind, *this);
-        break;
-    case kValleyMarkToolCode:
-        if (logic_model::House* house = logic_model::currentHouse())
-            house->markValleyBeams();
-        tool = boost::make_shared<MarkTool>(kEndaBeamKind, *this);
-        break;
     default:
         ModelEditor::setTool(id);
         return;
