@@ -13,6 +13,8 @@
 #include "model/core/project.h"
 #include "ui/wx/gl_canvas.h"
 #include "ui/wx/main_frame.h"
+#include "ui/wx/print_editor_panel_view.h"
+#include "ui/wx/roof_editor_panel_view.h"
 #include "ui/wx/side_panel_window.h"
 #include "ui/wx/tests/wx_test_app.h"
 
@@ -49,12 +51,14 @@ protected:
             wxYield();
         }
     }
-    // The side panels, in the order the frame made them: plan, wall.
-    std::vector<SidePanelWindow*> panels() const
+    // The plain side panels, in the order the frame made them: plan, wall
+    // (the print and roof editors' panels are classes of their own).
+    std::vector<SidePanelWindow*> panels(bool plain = true) const
     {
         std::vector<SidePanelWindow*> found;
         for (wxWindow* window : wxTopLevelWindows)
-            if (auto* panel = dynamic_cast<SidePanelWindow*>(window))
+            if (auto* panel = dynamic_cast<SidePanelWindow*>(window);
+                panel && !(dynamic_cast<WxPrintEditorPanel*>(panel) || dynamic_cast<WxRoofEditorPanel*>(panel)) == plain)
                 found.push_back(panel);
         return found;
     }
@@ -75,6 +79,8 @@ TEST_F(SidePanelsWx, EachPanelShowsWithItsEditorOnTheViewsTopRightCorner)
     SidePanelWindow* wall = both[1];
     EXPECT_TRUE(plan->IsShown());
     EXPECT_FALSE(wall->IsShown());
+    for (SidePanelWindow* other : panels(false))
+        EXPECT_FALSE(other->IsShown());
     const wxRect view = frame->canvas()->GetScreenRect();
     const wxPoint at = plan->GetScreenPosition();
     EXPECT_EQ(at.x, view.GetRight() + 1 - plan->GetSize().GetWidth() - 3);
