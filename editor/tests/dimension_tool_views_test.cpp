@@ -90,7 +90,9 @@ TEST_F(DimensionFeedback, AlignedTextReadsUpwardsFiveUnitsOffTheLine)
     const Point f(1000, 500), s(0, 0);
     clicks(tool, {f, s});
     tool.onMouseMove(0, 1000, 0);
-    const auto texts = labels(drawn(*view));
+    // The labels point into the drawn list: it must outlive them.
+    const PrimitiveList list = drawn(*view);
+    const auto texts = labels(list);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_NEAR(texts[0]->getAngle(), (s - f).angle() + 180.0, 1e-9);
     EXPECT_EQ(texts[0]->getText(), "1118");
@@ -114,7 +116,9 @@ TEST_F(DimensionFeedback, ChainPreviewTakesASharedCoordinateOnce)
     tool.onMouseMove(150, 600, 0);
     view->updateGeometry();
     EXPECT_FALSE(view->isHidden());
-    const auto texts = labels(drawn(*view));
+    // The labels point into the drawn list: it must outlive them.
+    const PrimitiveList list = drawn(*view);
+    const auto texts = labels(list);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0]->getText(), "300");
     EXPECT_DOUBLE_EQ(texts[0]->getAngle(), 0.0);

@@ -59,9 +59,10 @@ class WallLogLists : public report_test::BoxHouse {};
 TEST_F(WallLogLists, AnAxisListCountsEveryLogAndFillsTheMarksGrid)
 {
     Table table, marks;
-    const auto& axis = house().getAxes().front();
     long logsOnAxis = 0;
     marked([&] {
+        // The mark pass rebuilds the axes: take the axis inside it.
+        const auto& axis = house().getAxes().front();
         buildAxisSpecification(axis.getStartPoint(), axis.getEndPoint(), table, marks);
         for (auto* wall : house().getWalls())
             if (axis.holdsSegment(wall->getStartPoint(), wall->getEndPoint()))
