@@ -1,6 +1,6 @@
 #pragma once
 // The main view's document commands: every report sheet at once (F9), the
-// log-cutting optimisation, the CNC export, the specification by rows, a
+// log-cutting optimisation, the CNC export, the part list by rows, a
 // drawing sheet of the current editor and the default frame. The three
 // document commands run the part-marking pass around their builders and
 // clear the wall-log marks again however the builders end.

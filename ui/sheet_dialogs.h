@@ -1,7 +1,7 @@
 #pragma once
 // The models of "Параметры страницы" (the paper, margins, placement and text
 // scales of a report sheet, edited in place on OK) and "Введите интервал"
-// (how many courses one part of the split bar specification takes). The
+// (how many courses one part of the split bar part list takes). The
 // record keeps lengths in 0.01 mm and scales as factors; the fields show
 // millimetres and per cent.
 #include <array>

@@ -1,6 +1,6 @@
 // The document commands through the command table, on recording builders:
 // the log-length question, the mark pass around the builders, the wait and
-// the reports panel, the specification by rows and the default frame.
+// the reports panel, the part list by rows and the default frame.
 #include "ui/document_commands.h"
 
 #include <gtest/gtest.h>
