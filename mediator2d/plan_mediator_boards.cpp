@@ -195,6 +195,25 @@ void roundEnds(std::vector<EmbeddedBoard>& boards)
     }
 }
 
+// Calls join(i, a, b) for every pair of boards still in the list that share
+// an end, each pair turned so that a ends where b starts.
+template <class Join>
+void forEachJoinedPair(std::vector<EmbeddedBoard>& boards, Join join)
+{
+    for (std::size_t i = 0; i < boards.size(); ++i) {
+        for (std::size_t j = i + 1; j < boards.size(); ++j) {
+            if (boards[i].removed || boards[j].removed)
+                continue;
+            EmbeddedBoard& a = boards[i];
+            EmbeddedBoard& b = boards[j];
+            bool shared = false;
+            PlanMediator::orientAtSharedEnd(a.start, a.end, b.start, b.end, shared);
+            if (shared)
+                join(i, a, b);
+        }
+    }
+}
+
 }  // namespace
 
 void PlanMediator::splitBoardsAtCrossings(std::vector<EmbeddedBoard>& boards)
@@ -257,58 +276,38 @@ void PlanMediator::fitBoardsAtCorner(std::vector<EmbeddedBoard>& boards, std::si
 void PlanMediator::fitBoardCorners(std::vector<EmbeddedBoard>& boards)
 {
     roundEnds(boards);
-    for (std::size_t i = 0; i < boards.size(); ++i) {
-        for (std::size_t j = i + 1; j < boards.size(); ++j) {
-            if (boards[i].removed || boards[j].removed)
-                continue;
-            EmbeddedBoard& a = boards[i];
-            EmbeddedBoard& b = boards[j];
-            bool shared = false;
-            orientAtSharedEnd(a.start, a.end, b.start, b.end, shared);
-            if (!shared)
-                continue;
-            const Point3 corner = a.end;
-            if (square(a, b)) {
-                const double extension = halfWidth(b);
-                a.end = corner + planDirection(a.start, corner) * extension;
-                b.start = corner + planDirection(b.end, corner) * -halfWidth(a);
-                fitBoardsAtCorner(boards, i, corner, extension);
-                continue;
-            }
-            double turn = std::fabs(planAngle(a.start, a.end) - planAngle(b.start, b.end));
-            while (turn > 180.0)
-                turn -= 180.0;
-            if (straight(turn))
-                continue;
-            const double extension = halfWidth(b) * std::sin(turn * math::pi / 180.0);
+    forEachJoinedPair(boards, [&boards](std::size_t i, EmbeddedBoard& a, EmbeddedBoard& b) {
+        const Point3 corner = a.end;
+        if (square(a, b)) {
+            const double extension = halfWidth(b);
             a.end = corner + planDirection(a.start, corner) * extension;
+            b.start = corner + planDirection(b.end, corner) * -halfWidth(a);
             fitBoardsAtCorner(boards, i, corner, extension);
+            return;
         }
-    }
+        double turn = std::fabs(planAngle(a.start, a.end) - planAngle(b.start, b.end));
+        while (turn > 180.0)
+            turn -= 180.0;
+        if (straight(turn))
+            return;
+        const double extension = halfWidth(b) * std::sin(turn * math::pi / 180.0);
+        a.end = corner + planDirection(a.start, corner) * extension;
+        fitBoardsAtCorner(boards, i, corner, extension);
+    });
 }
 
 void PlanMediator::mergeCollinearBoards(std::vector<EmbeddedBoard>& boards)
 {
     roundEnds(boards);
-    for (std::size_t i = 0; i < boards.size(); ++i) {
-        for (std::size_t j = i + 1; j < boards.size(); ++j) {
-            if (boards[i].removed || boards[j].removed)
-                continue;
-            EmbeddedBoard& a = boards[i];
-            EmbeddedBoard& b = boards[j];
-            bool shared = false;
-            orientAtSharedEnd(a.start, a.end, b.start, b.end, shared);
-            if (!shared)
-                continue;
-            const math::geometry3D::Vector da = a.end - a.start, db = b.end - b.start;
-            // The plan cross product in square millimetres: below 1 is in line.
-            const double cross = da.z * db.x - da.x * db.z;
-            if (static_cast<long long>(cross) != 0)
-                continue;
-            a.end = b.end;
-            b.removed = true;
-        }
-    }
+    forEachJoinedPair(boards, [](std::size_t, EmbeddedBoard& a, EmbeddedBoard& b) {
+        const math::geometry3D::Vector da = a.end - a.start, db = b.end - b.start;
+        // The plan cross product in square millimetres: below 1 is in line.
+        const double cross = da.z * db.x - da.x * db.z;
+        if (static_cast<long long>(cross) != 0)
+            return;
+        a.end = b.end;
+        b.removed = true;
+    });
 }
 
 }  // namespace View2D
