@@ -2,7 +2,6 @@
 // keeps what one update bracket, one undo step, covers.
 #include "editor/editors/roof/roof_edits.h"
 
-#include "geometry/values/affine3d.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/roof_mediator.h"
 #include "model/core/house.h"
