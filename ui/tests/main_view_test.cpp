@@ -223,10 +223,11 @@ TEST_F(MainViewTest, HomeResetsTheReferencePoint)
 TEST_F(MainViewTest, CommandsOfMissingPartsAreGreyed)
 {
     for (int id : std::initializer_list<int>{kCmdView3D, kCmdReportsPanel, kCmdCreateReports, 2671, 2125,
-                   kCmdMirror, kCmdGridStep})
+                   kCmdGridStep})
         EXPECT_FALSE(commands.state(id).enabled) << id;
     for (int id : std::initializer_list<int>{kCmdAddWall, kCmdAddWallBox, kCmdAddWallSequence, kCmdAddOpening, kCmdSelect, kCmdRuler, kCmdPlanEditor,
-                   kCmdResetAnchor, kCmdShowGrid, kCmdEdit, kCmdMark, kCmdBasementEditor, kCmdSlabEditor, kCmdRoofEditor})
+                   kCmdResetAnchor, kCmdShowGrid, kCmdEdit, kCmdMark, kCmdBasementEditor, kCmdSlabEditor, kCmdRoofEditor,
+                   kCmdMirror})
         EXPECT_TRUE(commands.state(id).enabled) << id;
     // F2 opens the foundation editor, F5 the slab editor.
     press(kKeyF2);
