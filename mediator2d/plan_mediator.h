@@ -106,6 +106,8 @@ public:
     void fillColumnsTable(std::list<ColumnTableRow>& rows) const;
 
     // --- Stairs of the floor plan
+    // A copy of the given stairs joins the house.
+    void addStairs(const logic_model::Stairs& stairs);
     void deleteStairs(const std::vector<logic_model::Stairs*>& stairs);
     void moveStairs(const std::vector<logic_model::Stairs*>& stairs, const math::geometry2D::Vector& shift);
     void copyStairs(const std::vector<logic_model::Stairs*>& stairs, const math::geometry2D::Vector& shift);

@@ -136,6 +136,12 @@ void PlanMediator::resetColumnMarks(const std::vector<logic_model::Column*>& col
         column->resetMarkPlacement();
 }
 
+void PlanMediator::addStairs(const logic_model::Stairs& stairs)
+{
+    logic_model::HouseUpdateGuard guard;
+    guard.house()->addStairs(stairs);
+}
+
 void PlanMediator::deleteStairs(const std::vector<logic_model::Stairs*>& stairs)
 {
     if (stairs.empty())

@@ -34,6 +34,13 @@ void editSelection(MainView& view)
     if (auto* plan = dynamic_cast<FloorEditor*>(editor)) {
         if (view.selectedCount(kEmbrasureKind) == 1)
             plan->editEmbrasure();
+        if (view.selectedCount(kColumnKind) == 1)
+            plan->editColumn();
+        if (view.selectedCount(kStairsPlanKind) == 1 && walls()) {
+            ViewList stairs;
+            editor->getSelectedViews(kStairsPlanKind, stairs);
+            walls()->editStairs(stairs);
+        }
     } else if (auto* wall = dynamic_cast<WallEditor*>(editor)) {
         if (view.selectedCount(kEmbrasureKind) == 1)
             wall->editEmbrasure();
