@@ -15,9 +15,9 @@
 #include "editor/tools/wall/wall_tools.h"
 #include "mediator2d/annotations_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/plan_mediator.h"
 #include "mediator2d/walls_mediator.h"
 #include "model/core/house.h"
-#include "model/core/update_guard.h"
 #include "model/walls/beam.h"
 #include "model/walls/beams_row.h"
 #include "model/walls/column.h"
@@ -43,6 +43,12 @@ View2D::WallsMediator* walls()
 {
     View2D::Logic2DMediatorImpl* m = mediator();
     return m ? m->walls.get() : nullptr;
+}
+
+View2D::PlanMediator* planPart()
+{
+    View2D::Logic2DMediatorImpl* m = mediator();
+    return m ? m->plan.get() : nullptr;
 }
 
 Point atGround(const Point& p) { return Point(p.x(), 0.0, p.z()); }
@@ -203,6 +209,8 @@ void WallEditor::deleteSelection(ViewPointerList views)
         if (!selection.openings.empty())
             m->deleteEmbrasures(selection.openings);
     }
+    if (View2D::PlanMediator* plan = planPart())
+        plan->deleteColumns({selection.columns.begin(), selection.columns.end()});
     update();
 }
 
@@ -365,13 +373,15 @@ void WallEditor::addColumn()
 {
     ColumnOnWallRequest request;
     ColumnPlace place;
-    logic_model::House* house = logic_model::currentHouse();
-    if (!house || !editorDialogs().askColumnOnWall(request) || !placeColumn(request, place))
+    View2D::PlanMediator* plan = planPart();
+    if (!plan || !logic_model::currentHouse() || !editorDialogs().askColumnOnWall(request) ||
+        !placeColumn(request, place))
         return;
-    {
-        logic_model::HouseUpdateGuard bracket;
-        house->addColumn(place.foot, place.length);
-    }
+    View2D::ColumnRecord record;
+    record.position = View2D::Logic2DMediatorImpl::toPlanPoint(place.foot);
+    record.level = place.foot.y();
+    record.length = place.length;
+    plan->addColumn(record);
     update();
 }
 
@@ -391,15 +401,10 @@ void WallEditor::editColumn()
     request.level = start.y() - r.y;
     request.length = column->getLength();
     ColumnPlace place;
-    if (!editorDialogs().askColumnOnWall(request) || !placeColumn(request, place))
+    View2D::PlanMediator* plan = planPart();
+    if (!plan || !editorDialogs().askColumnOnWall(request) || !placeColumn(request, place))
         return;
-    {
-        // The column's new place is one undo step.
-        logic_model::HouseUpdateGuard bracket;
-        Point top = place.foot;
-        top.setY(place.foot.y() + place.length);
-        column->setGuidePoints(place.foot, top);
-    }
+    plan->placeColumn(column, place.foot, place.length);
     update();
 }
 

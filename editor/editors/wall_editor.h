@@ -51,7 +51,7 @@ public:
     void activate() override;
     void deactivate() override;
     void refreshPanel() override;
-    // Logs, courses, openings, in this order, each family in one call.
+    // Logs, courses, openings, columns, in this order, each family in one call.
     void deleteSelection(ViewPointerList views) override;
     // Only openings move, along the wall and up.
     void moveSelection(ViewPointerList views, const math::geometry2D::Vector& offset) override;

@@ -175,4 +175,23 @@ TEST_F(BasementEditor, EmbeddedBoardsAreDrawnPickedAndRemovedWholesale)
     EXPECT_EQ(house().getSubstrateBeams().size(), 1u);
 }
 
+TEST_F(BasementEditor, EachDrawnEmbeddedBoardIsOneUndoStepWithTheViewsRebuilt)
+{
+    foundation().setTool(model_editor::kAddSubstrateBeamToolCode);
+    clickTool({Point(0, 0), Point(3000, 0)});
+    clickTool({Point(0, 3000), Point(3000, 3000)});
+    ASSERT_EQ(house().getSubstrateBeams().size(), 2u);
+    model_editor::ViewList boards;
+    foundation().getViewsOfKind(model_editor::kSubstrateBeamKind, boards);
+    EXPECT_EQ(boards.size(), 2u);
+    const math::geometry3D::Point end = house().getSubstrateBeams().back().getEndPoint();
+    EXPECT_NEAR(end.x(), 3000, 1e-6);
+    EXPECT_NEAR(end.z(), 3000, 1e-6);
+
+    mediator().undo();
+    EXPECT_EQ(house().getSubstrateBeams().size(), 1u);
+    mediator().undo();
+    EXPECT_TRUE(house().getSubstrateBeams().empty());
+}
+
 }  // namespace
