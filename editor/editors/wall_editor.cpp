@@ -4,6 +4,7 @@
 #include <cmath>
 #include <list>
 #include <map>
+#include <optional>
 
 #include <boost/make_shared.hpp>
 
@@ -18,6 +19,7 @@
 #include "mediator2d/plan_mediator.h"
 #include "mediator2d/walls_mediator.h"
 #include "model/core/house.h"
+#include "model/core/update_guard.h"
 #include "model/walls/beam.h"
 #include "model/walls/beams_row.h"
 #include "model/walls/column.h"
@@ -224,6 +226,11 @@ void WallEditor::moveSelection(ViewPointerList views, const math::geometry2D::Ve
 void WallEditor::copySelection(ViewPointerList views, const math::geometry2D::Vector& offset)
 {
     const ElevationSelection selection(views);
+    // Openings and columns copied together are one step for undo; the
+    // bracket opens only then, so an empty copy leaves no step.
+    std::optional<logic_model::HouseUpdateGuard> bracket;
+    if (!selection.openings.empty() && !selection.columns.empty() && logic_model::currentHouse())
+        bracket.emplace();
     if (View2D::WallsMediator* m = walls()) {
         m->copyEmbrasuresAlongAxis(axisStart_, axisEnd_, selection.openings, offset.x, offset.y);
         if (!selection.columns.empty())

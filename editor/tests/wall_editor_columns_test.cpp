@@ -8,6 +8,7 @@
 #include "editor/editor_dialogs.h"
 #include "editor/editors/wall_editor.h"
 #include "editor/tests/plan_editor_fixture.h"
+#include "mediator2d/walls_mediator.h"
 #include "model/core/house.h"
 #include "model/core/update_guard.h"
 #include "model/walls/column.h"
@@ -167,6 +168,36 @@ TEST_F(WallEditorColumns, AddEditAndDeleteAreOneUndoStepEach)
     EXPECT_EQ(shown.size(), 1u);
     mediator().undo();
     EXPECT_EQ(house().getColumnsCount(), 2);
+    EXPECT_FALSE(mediator().canUndo());
+}
+
+// An opening and a column copied along the axis together: one undo step
+// takes both copies back.
+TEST_F(WallEditorColumns, CopyingAnOpeningWithAColumnIsOneUndoStep)
+{
+    dialog.answer.offset = 1000;
+    dialog.answer.length = 2000;
+    wallEditor().addColumn();
+    mediator().walls->addEmbrasureRect(wallEditor().getFirstAxisPoint(), wallEditor().getSecondAxisPoint(),
+                                       Point3(0, 500, 3000), Point3(0, 1500, 3800));
+    wallEditor().update();
+    logic_model::Wall& wall = *house().getWalls().front();
+    ASSERT_EQ(wall.getEmbrasures().size(), 1u);
+    model_editor::ViewList picked;
+    wallEditor().getViewsOfKind(model_editor::kColumnKind, picked);
+    wallEditor().getViewsOfKind(model_editor::kEmbrasureKind, picked);
+    ASSERT_EQ(picked.size(), 2u);
+    model_editor::ViewPointerList selection;
+    for (const auto& view : picked)
+        selection.push_back(view.get());
+    mediator().clearHistory();
+    wallEditor().copySelection(selection, math::geometry2D::Vector(1500, 0));
+    ASSERT_EQ(house().getColumnsCount(), 2);
+    EXPECT_NEAR(house().getColumns().back().getStartPoint().z(), 2500, 1e-6);
+    EXPECT_EQ(house().getWalls().front()->getEmbrasures().size(), 2u);
+    mediator().undo();
+    EXPECT_EQ(house().getColumnsCount(), 1);
+    EXPECT_EQ(house().getWalls().front()->getEmbrasures().size(), 1u);
     EXPECT_FALSE(mediator().canUndo());
 }
 
