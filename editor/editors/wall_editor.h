@@ -55,7 +55,7 @@ public:
     void deleteSelection(ViewPointerList views) override;
     // Only openings move, along the wall and up.
     void moveSelection(ViewPointerList views, const math::geometry2D::Vector& offset) override;
-    // Openings, then columns, along the axis.
+    // Openings, then columns, along the axis; both together are one undo step.
     void copySelection(ViewPointerList views, const math::geometry2D::Vector& offset) override;
     // The course layout has no turning.
     void rotateSelection(ViewPointerList, const math::geometry2D::Point&, double) override {}
