@@ -8,9 +8,9 @@
 #include "mediator2d/annotations_mediator.h"
 #include "mediator2d/basement_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/plan_mediator.h"
 #include "mediator2d/walls_mediator.h"
 #include "model/core/house.h"
-#include "model/core/update_guard.h"
 #include "view2d/elements/foundation/band_view.h"
 #include "view2d/elements/foundation/basement_plate_view.h"
 #include "view2d/elements/foundation/substrate_beam_view.h"
@@ -132,11 +132,7 @@ void BasementEditor::deleteSelection(ViewPointerList views)
         m->basement->deleteBands(selection.bands);
     if (!selection.plates.empty())
         m->basement->deletePlates(selection.plates);
-    if (!selection.boards.empty()) {
-        logic_model::HouseUpdateGuard bracket;
-        for (logic_model::SubstrateBeam* board : selection.boards)
-            logic_model::currentHouse()->removeSubstrateBeam(board);
-    }
+    m->plan->deleteEmbeddedBoards({selection.boards.begin(), selection.boards.end()});
 }
 
 void BasementEditor::moveSelection(ViewPointerList views, const math::geometry2D::Vector& offset)
@@ -185,10 +181,15 @@ bool BasementEditor::hasEmbeddedBoards()
 
 void BasementEditor::deleteEmbeddedBoards()
 {
-    if (hasEmbeddedBoards()) {
-        logic_model::HouseUpdateGuard bracket;
-        logic_model::currentHouse()->clearSubstrateBeams();
-    }
+    if (View2D::Logic2DMediatorImpl* m = mediator(); m && logic_model::currentHouse())
+        m->plan->deleteAllEmbeddedBoards();
+    update();
+}
+
+void BasementEditor::arrangeEmbeddedBoards()
+{
+    if (View2D::Logic2DMediatorImpl* m = mediator(); m && logic_model::currentHouse())
+        m->plan->placeEmbeddedBoards();
     update();
 }
 

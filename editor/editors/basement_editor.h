@@ -53,6 +53,9 @@ public:
     static bool hasEmbeddedBoards();
     // Every embedded board of the house removed, one undo step; then update.
     void deleteEmbeddedBoards();
+    // The embedded boards laid anew under the first course's walls where
+    // they stand on bands, one undo step; then update.
+    void arrangeEmbeddedBoards();
 };
 
 }  // namespace model_editor

@@ -194,4 +194,41 @@ TEST_F(BasementEditor, EachDrawnEmbeddedBoardIsOneUndoStepWithTheViewsRebuilt)
     EXPECT_TRUE(house().getSubstrateBeams().empty());
 }
 
+// Laying the boards under a ring of walls on a ring of bands, deleting one
+// picked board and deleting them all: one undo step each.
+TEST_F(BasementEditor, ArrangingAndDeletingEmbeddedBoardsAreOneUndoStepEach)
+{
+    addWallProfile();
+    mediator().walls->addWallRect({0, 6000, 0, 4000, 0, 14});
+    foundation().setTool(model_editor::kAddBandRectToolCode);
+    clickTool({Point(0, 0), Point(6000, 4000)});
+    ASSERT_EQ(basement().getBandsCount(), 4u);
+    mediator().clearHistory();
+
+    foundation().arrangeEmbeddedBoards();
+    const std::size_t laid = house().getSubstrateBeams().size();
+    ASSERT_EQ(laid, 4u);
+    model_editor::ViewList boards;
+    foundation().getViewsOfKind(model_editor::kSubstrateBeamKind, boards);
+    EXPECT_EQ(boards.size(), laid);
+    mediator().undo();
+    EXPECT_TRUE(house().getSubstrateBeams().empty());
+    EXPECT_FALSE(mediator().canUndo());
+
+    foundation().arrangeEmbeddedBoards();
+    mediator().clearHistory();
+    boards.clear();
+    foundation().getViewsOfKind(model_editor::kSubstrateBeamKind, boards);
+    ASSERT_FALSE(boards.empty());
+    foundation().deleteSelection({boards.front().get()});
+    EXPECT_EQ(house().getSubstrateBeams().size(), laid - 1);
+    foundation().deleteEmbeddedBoards();
+    EXPECT_TRUE(house().getSubstrateBeams().empty());
+    mediator().undo();
+    EXPECT_EQ(house().getSubstrateBeams().size(), laid - 1);
+    mediator().undo();
+    EXPECT_EQ(house().getSubstrateBeams().size(), laid);
+    EXPECT_FALSE(mediator().canUndo());
+}
+
 }  // namespace

@@ -1,15 +1,22 @@
-// "Редактировать" and 2876 on one staircase of the floor plan: the stairs
-// dialog through the mediator, one undo step on OK, nothing on Cancel.
+// Element commands through the main view's command map: "Редактировать" and
+// 2876 on one staircase of the floor plan (the stairs dialog through the
+// mediator, one undo step on OK, nothing on Cancel), and Ctrl+A of the
+// foundation editor laying the embedded boards.
 #include <gtest/gtest.h>
 
 #include "editor/editors_manager.h"
 #include "editor/model_editor.h"
+#include "mediator2d/basement_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/walls_mediator.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/core/house.h"
+#include "model/core/profile.h"
+#include "model/core/profile_library.h"
 #include "model/core/project.h"
 #include "model/core/stairs.h"
 #include "model/core/update_guard.h"
+#include "ui/basement_commands.h"
 #include "ui/main_frame_ids.h"
 #include "ui/main_frame_state.h"
 #include "ui/main_view.h"
@@ -18,7 +25,7 @@
 
 namespace {
 
-class FloorStairsEdit : public ::testing::Test {
+class ElementEditCommands : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -29,6 +36,7 @@ protected:
         model_editor::installEditorFrame(&frame);
         model_editor::EditorsManagerImpl::create();
         gui::registerMarkEditCommands(view);
+        gui::registerBasementCommands(view);
         view.start();
         view.onSize(1000, 700);
         logic_model::Stairs stairs;
@@ -73,7 +81,7 @@ protected:
     mediator_test::FakeDialogs dialogs;
 };
 
-TEST_F(FloorStairsEdit, TheDialogWritesTheStairsInOneUndoStepAndCancelChangesNothing)
+TEST_F(ElementEditCommands, TheDialogWritesTheStairsInOneUndoStepAndCancelChangesNothing)
 {
     for (int command : {static_cast<int>(gui::kCmdEdit), 2876}) {
         dialogs.stairsRequests.clear();
@@ -101,6 +109,26 @@ TEST_F(FloorStairsEdit, TheDialogWritesTheStairsInOneUndoStepAndCancelChangesNot
         EXPECT_EQ(stepCount(), 15) << command;
         EXPECT_FALSE(mediator().canUndo()) << command;
     }
+}
+
+TEST_F(ElementEditCommands, CtrlAInTheFoundationEditorLaysTheBoardsInOneUndoStep)
+{
+    EXPECT_FALSE(commands.state(gui::kCmdPlaceEmbeddedBoards).enabled);  // the plan
+    house().getProfileLibrary()->addProfile(logic_model::Profile());
+    mediator().walls->addWallRect({0, 6000, 0, 4000, 0, 14});
+    mediator().basement->addBandRect({0, 6000, 0, 4000});
+    model_editor::EditorsManagerImpl::Instance()->switchEditor(5u);
+    ASSERT_EQ(view.editorKind(), gui::kBasementEditor);
+    ASSERT_TRUE(commands.state(gui::kCmdPlaceEmbeddedBoards).enabled);
+    mediator().clearHistory();
+    view.onKeyDown('A', 1, 0, true);
+    EXPECT_EQ(house().getSubstrateBeams().size(), 4u);
+    model_editor::ViewList boards;
+    view.editor()->getViewsOfKind(model_editor::kSubstrateBeamKind, boards);
+    EXPECT_EQ(boards.size(), 4u);
+    mediator().undo();
+    EXPECT_TRUE(house().getSubstrateBeams().empty());
+    EXPECT_FALSE(mediator().canUndo());
 }
 
 }  // namespace
