@@ -171,6 +171,20 @@ TEST_F(WallEditorColumns, AddEditAndDeleteAreOneUndoStepEach)
     EXPECT_FALSE(mediator().canUndo());
 }
 
+// Without an active column profile the house refuses the column before any
+// bracket opens: the message, no column and no undo step.
+TEST_F(WallEditorColumns, WithoutAColumnProfileNothingIsAddedAndNoStepTaken)
+{
+    house().getProfileLibrary()->setActiveProfile(-1, logic_model::Profile::kColumns);
+    dialog.answer.length = 2000;
+    mediator().clearHistory();
+    wallEditor().addColumn();
+    EXPECT_EQ(house().getColumnsCount(), 0);
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(ui->messages()[0].text, "Выберете активный профиль столба");
+    EXPECT_FALSE(mediator().canUndo());
+}
+
 // An opening and a column copied along the axis together: one undo step
 // takes both copies back.
 TEST_F(WallEditorColumns, CopyingAnOpeningWithAColumnIsOneUndoStep)
