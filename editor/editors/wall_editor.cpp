@@ -270,8 +270,12 @@ void WallEditor::cutBeamsByEmbrasure()
         if (auto* opening = dynamic_cast<View2D::ChildEmbrasureView*>(view.get()))
             openings.push_back(opening->getEmbrasure());
     if (View2D::WallsMediator* m = walls()) {
-        if (!openings.empty())
+        // The cut and the refit of the walls are one step for undo.
+        std::optional<logic_model::HouseUpdateGuard> bracket;
+        if (!openings.empty() && logic_model::currentHouse()) {
+            bracket.emplace();
             m->cutByOpenings(openings, params, axisStart_, axisEnd_);
+        }
         m->updateAxisWalls(axisStart_, axisEnd_);
     }
     update();
@@ -331,7 +335,9 @@ void WallEditor::splitLongBeams()
 
 void WallEditor::fillGapAt(const Point& point)
 {
-    if (View2D::WallsMediator* m = walls()) {
+    if (View2D::WallsMediator* m = walls(); m && logic_model::currentHouse()) {
+        // The filled gap and the refit of the walls are one step for undo.
+        logic_model::HouseUpdateGuard bracket;
         m->removeHoleAt(axisStart_, axisEnd_, point);
         m->updateAxisWalls(axisStart_, axisEnd_);
     }

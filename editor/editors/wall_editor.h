@@ -83,7 +83,8 @@ public:
     // The one selected opening's dialog; nothing with none or several.
     void editEmbrasure();
     // The cut-parameter dialog, then the logs cut along the selected openings
-    // (the dialog opens also with none selected; then nothing is cut).
+    // (the dialog opens also with none selected; then nothing is cut); the
+    // cut and the walls' refit are one undo step.
     void cutBeamsByEmbrasure();
     // Cuts the logs above every roof outline of the axis, after one question
     // about the log ends.
@@ -92,7 +93,8 @@ public:
     void mergeBeams();
     // The too long logs of the axis divided.
     void splitLongBeams();
-    // The gap of the course under the elevation point filled with log.
+    // The gap of the course under the elevation point filled with log; the
+    // fill and the walls' refit are one undo step.
     void fillGapAt(const math::geometry3D::Point& point);
     // A column in the wall after its dialog: at the offset along the axis from
     // the reference point, by level and length or by a range of courses of

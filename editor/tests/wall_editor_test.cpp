@@ -310,6 +310,42 @@ TEST_F(WallEditor, CutByOpeningAsksFirstAndCutsOnlyAlongTheSelectedOpenings)
     EXPECT_GT(logCount(), before);  // the courses through the opening in two
 }
 
+// The cut along an opening and the filled gap each come back with one undo,
+// the refit of the axis's walls included.
+TEST_F(WallEditor, CuttingAlongAnOpeningAndFillingAGapAreOneUndoStepEach)
+{
+    openWallEditor();
+    mediator().walls->addEmbrasureRect(wallEditor().getFirstAxisPoint(), wallEditor().getSecondAxisPoint(),
+                                       Point3(0, 500, 2000), Point3(0, 1500, 3000));
+    wallEditor().update();
+    const auto logCount = [] {
+        std::size_t n = 0;
+        for (auto& row : firstWall().getRows())
+            n += row.getBeams().size();
+        return n;
+    };
+    const std::size_t whole = logCount();
+    OpeningCutDialogs cut;
+    viewsOfKind(model_editor::kEmbrasureKind).front()->select();
+    mediator().clearHistory();
+    wallEditor().cutBeamsByEmbrasure();
+    const std::size_t cutThrough = logCount();
+    ASSERT_GT(cutThrough, whole);
+    mediator().undo();
+    EXPECT_EQ(logCount(), whole);
+    EXPECT_FALSE(mediator().canUndo());
+
+    viewsOfKind(model_editor::kEmbrasureKind).front()->select();
+    wallEditor().cutBeamsByEmbrasure();
+    ASSERT_EQ(logCount(), cutThrough);
+    mediator().clearHistory();
+    wallEditor().fillGapAt(Point3(0, 1000, 2500));
+    ASSERT_LT(logCount(), cutThrough);
+    mediator().undo();
+    EXPECT_EQ(logCount(), cutThrough);
+    EXPECT_FALSE(mediator().canUndo());
+}
+
 // The course layout drawn off screen: the 6 m wall's logs painted, white
 // above the wall and inside the opening cut through its courses, the
 // caption's text in its box. The picture is kept for a person to look at.
