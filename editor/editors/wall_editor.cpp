@@ -287,6 +287,10 @@ void WallEditor::cutUnderRoof()
     getViewsOfKind(kRoofKind, roofs);
     const bool setEnds = askSetLogEndsOnCut();
     View2D::WallsMediator* m = walls();
+    // Every outline's cut in one step for undo.
+    std::optional<logic_model::HouseUpdateGuard> bracket;
+    if (m && !roofs.empty() && logic_model::currentHouse())
+        bracket.emplace();
     for (const auto& view : roofs) {
         auto* roof = dynamic_cast<View2D::RoofOnAxisView*>(view.get());
         if (!roof || !m)
@@ -297,6 +301,7 @@ void WallEditor::cutUnderRoof()
         const WallContour region = roofCutRegion(a, b);
         m->cutBeamsByPolyline(axisStart_, axisEnd_, {}, region.points, region.offset, setEnds);
     }
+    bracket.reset();
     update();
 }
 
@@ -318,6 +323,10 @@ void WallEditor::mergeBeams()
                 order.push_back(row);
             groups[row].push_back(logView->getBeam());
         }
+        // One call per course, one step for undo.
+        std::optional<logic_model::HouseUpdateGuard> bracket;
+        if (logic_model::currentHouse())
+            bracket.emplace();
         for (logic_model::BeamsRow* row : order)
             if (row)
                 m->joinBeams(groups[row], row);

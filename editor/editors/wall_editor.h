@@ -87,9 +87,10 @@ public:
     // cut and the walls' refit are one undo step.
     void cutBeamsByEmbrasure();
     // Cuts the logs above every roof outline of the axis, after one question
-    // about the log ends.
+    // about the log ends; all the cuts are one undo step.
     void cutUnderRoof();
-    // The selected logs joined course by course: one call per course.
+    // The selected logs joined course by course: one call per course, one
+    // undo step for all.
     void mergeBeams();
     // The too long logs of the axis divided.
     void splitLongBeams();

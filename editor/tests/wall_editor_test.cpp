@@ -194,6 +194,7 @@ TEST_F(WallEditor, RoofOutlineCutsTheRegionAboveItAfterOneQuestion)
         wallEditor().getViews().push_back(boost::make_shared<View2D::RoofOnAxisView>(
             Point3(origin.x(), h, origin.z()), Point3(origin.x(), h, origin.z() + 6000.0), origin));
     ui->answerMessage(MessageResult::No);
+    mediator().clearHistory();
     wallEditor().cutUnderRoof();
     ASSERT_EQ(ui->messages().size(), 1u);
     EXPECT_EQ(ui->messages()[0].text, "Установить торцы бревен относительно указанной подрезке?");
@@ -202,6 +203,10 @@ TEST_F(WallEditor, RoofOutlineCutsTheRegionAboveItAfterOneQuestion)
     EXPECT_TRUE(top->getBeams().empty());
     EXPECT_TRUE((++top)->getBeams().empty());
     EXPECT_FALSE((++top)->getBeams().empty());
+    // Both cuts come back with one undo.
+    mediator().undo();
+    EXPECT_FALSE(firstWall().getRows().rbegin()->getBeams().empty());
+    EXPECT_FALSE(mediator().canUndo());
 }
 
 TEST_F(WallEditor, MergeJoinsTheSelectedLogsCourseByCourse)
@@ -230,11 +235,17 @@ TEST_F(WallEditor, MergeJoinsTheSelectedLogsCourseByCourse)
                  view->getModelElement() == &std::next(rows.begin(), 2)->getBeams().front())
             view->select();
     }
+    mediator().clearHistory();
     wallEditor().mergeBeams();
     row = rows.begin();
     EXPECT_EQ(row->getBeams().size(), 1u);
     EXPECT_EQ((++row)->getBeams().size(), 1u);
     EXPECT_EQ((++row)->getBeams().size(), 2u);  // one log alone merges nothing
+    // Both courses' merges come back with one undo.
+    mediator().undo();
+    EXPECT_EQ(firstWall().getRows().begin()->getBeams().size(), 2u);
+    EXPECT_EQ(std::next(firstWall().getRows().begin())->getBeams().size(), 2u);
+    EXPECT_FALSE(mediator().canUndo());
 }
 
 TEST_F(WallEditor, DeletingACourseWithOneOfItsLogsDeletesTheLogFirst)
