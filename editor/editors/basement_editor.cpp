@@ -1,5 +1,7 @@
 #include "editor/editors/basement_editor.h"
 
+#include <optional>
+
 #include <boost/make_shared.hpp>
 
 #include "editor/editor_frame.h"
@@ -11,6 +13,7 @@
 #include "mediator2d/plan_mediator.h"
 #include "mediator2d/walls_mediator.h"
 #include "model/core/house.h"
+#include "model/core/update_guard.h"
 #include "view2d/elements/foundation/band_view.h"
 #include "view2d/elements/foundation/basement_plate_view.h"
 #include "view2d/elements/foundation/substrate_beam_view.h"
@@ -128,6 +131,13 @@ void BasementEditor::deleteSelection(ViewPointerList views)
     View2D::Logic2DMediatorImpl* m = mediator();
     if (!m)
         return;
+    // One Delete is one step for undo, whatever families it takes; a single
+    // family keeps its own bracket, so a refused band leaves no step.
+    const int families = int(!selection.bands.empty()) + int(!selection.plates.empty()) +
+                         int(!selection.boards.empty());
+    std::optional<logic_model::HouseUpdateGuard> bracket;
+    if (families > 1 && logic_model::currentHouse())
+        bracket.emplace();
     if (!selection.bands.empty())
         m->basement->deleteBands(selection.bands);
     if (!selection.plates.empty())

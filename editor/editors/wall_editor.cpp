@@ -76,6 +76,12 @@ struct ElevationSelection {
                 columns.push_back(static_cast<logic_model::Column*>(const_cast<void*>(column->getModelElement())));
         }
     }
+
+    // How many of the families hold anything.
+    int families() const
+    {
+        return int(!rows.empty()) + int(!logs.empty()) + int(!openings.empty()) + int(!columns.empty());
+    }
 };
 
 }  // namespace
@@ -203,16 +209,23 @@ void WallEditor::update()
 void WallEditor::deleteSelection(ViewPointerList views)
 {
     const ElevationSelection selection(views);
-    if (View2D::WallsMediator* m = walls()) {
-        if (!selection.logs.empty())
-            m->deleteLogs(selection.logs);
-        if (!selection.rows.empty())
-            m->deleteRows(selection.rows);
-        if (!selection.openings.empty())
-            m->deleteEmbrasures(selection.openings);
+    {
+        // One Delete is one step for undo, whatever families it takes; a
+        // single family keeps its own bracket, so a refusal leaves no step.
+        std::optional<logic_model::HouseUpdateGuard> bracket;
+        if (selection.families() > 1 && logic_model::currentHouse())
+            bracket.emplace();
+        if (View2D::WallsMediator* m = walls()) {
+            if (!selection.logs.empty())
+                m->deleteLogs(selection.logs);
+            if (!selection.rows.empty())
+                m->deleteRows(selection.rows);
+            if (!selection.openings.empty())
+                m->deleteEmbrasures(selection.openings);
+        }
+        if (View2D::PlanMediator* plan = planPart())
+            plan->deleteColumns({selection.columns.begin(), selection.columns.end()});
     }
-    if (View2D::PlanMediator* plan = planPart())
-        plan->deleteColumns({selection.columns.begin(), selection.columns.end()});
     update();
 }
 

@@ -51,7 +51,8 @@ public:
     void activate() override;
     void deactivate() override;
     void refreshPanel() override;
-    // Logs, courses, openings, columns, in this order, each family in one call.
+    // Logs, courses, openings, columns, in this order, each family in one
+    // call; one undo step for the whole Delete.
     void deleteSelection(ViewPointerList views) override;
     // Only openings move, along the wall and up.
     void moveSelection(ViewPointerList views, const math::geometry2D::Vector& offset) override;

@@ -194,6 +194,29 @@ TEST_F(BasementEditor, EachDrawnEmbeddedBoardIsOneUndoStepWithTheViewsRebuilt)
     EXPECT_TRUE(house().getSubstrateBeams().empty());
 }
 
+// A band, a plate and a board deleted by one Delete come back with one undo.
+TEST_F(BasementEditor, DeletingBandsPlatesAndBoardsTogetherIsOneUndoStep)
+{
+    foundation().setTool(model_editor::kAddBandLineToolCode);
+    clickTool({Point(0, 0), Point(3000, 0)});
+    foundation().setTool(model_editor::kAddPlateColumnToolCode);
+    clickTool({Point(1000, 2000)});
+    foundation().setTool(model_editor::kAddSubstrateBeamToolCode);
+    clickTool({Point(0, 3000), Point(3000, 3000)});
+    foundation().setTool(2);
+    selectEverything();
+    mediator().clearHistory();
+    foundation().deleteSelected();
+    EXPECT_EQ(basement().getBandsCount(), 0u);
+    EXPECT_EQ(basement().getPlatesCount(), 0u);
+    EXPECT_TRUE(house().getSubstrateBeams().empty());
+    mediator().undo();
+    EXPECT_EQ(basement().getBandsCount(), 1u);
+    EXPECT_EQ(basement().getPlatesCount(), 1u);
+    EXPECT_EQ(house().getSubstrateBeams().size(), 1u);
+    EXPECT_FALSE(mediator().canUndo());
+}
+
 // Laying the boards under a ring of walls on a ring of bands, deleting one
 // picked board and deleting them all: one undo step each.
 TEST_F(BasementEditor, ArrangingAndDeletingEmbeddedBoardsAreOneUndoStepEach)

@@ -263,8 +263,15 @@ TEST_F(WallEditor, DeletingACourseWithOneOfItsLogsDeletesTheLogFirst)
     ASSERT_EQ(selection.size(), 2u);
     // The course listed first: the log must still go first.
     selection.reverse();
+    const std::size_t topLogs = top->getBeams().size();
+    mediator().clearHistory();
     wallEditor().deleteSelection(selection);
     EXPECT_EQ(firstWall().getRows().size(), courses - 1);
+    // The log and the course come back with one undo.
+    mediator().undo();
+    ASSERT_EQ(firstWall().getRows().size(), courses);
+    EXPECT_EQ(firstWall().getRows().back().getBeams().size(), topLogs);
+    EXPECT_FALSE(mediator().canUndo());
 }
 
 TEST_F(WallEditor, CopyingTwoOpeningsAtOnceIsRefused)
