@@ -37,14 +37,6 @@ void registerPlanColumnAndStairsCommands(MainView& view)
         if (auto* plan = planEditor(view))
             plan->editColumn();
     }, enabledWhen([&view] { return planEditor(view) && view.selectedCount(model_editor::kColumnKind) == 1; }));
-    table.add({2876}, [&view] {
-        View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance();
-        model_editor::ViewList stairs;
-        if (view.editor())
-            view.editor()->getSelectedViews(model_editor::kStairsPlanKind, stairs);
-        if (mediator && stairs.size() == 1)
-            mediator->walls->editStairs(stairs);
-    });
 }
 
 // House-wide operations of the plan part: whichever editor is current
@@ -62,7 +54,6 @@ void registerHouseWideCommands(MainView& view)
                 view.editor()->update();
         };
     };
-    table.add({kCmdPlaceEmbeddedBoards, 2921}, houseWide(&View2D::PlanMediator::placeEmbeddedBoards));
     table.add({2691}, houseWide(&View2D::PlanMediator::placeDowelsInAllWalls));
     table.add({2690}, houseWide(&View2D::PlanMediator::removeDowelsInAllWalls));
 }
