@@ -8,24 +8,11 @@
 # Exit 77 (skipped) without a display, xdotool or ImageMagick.
 set -u
 
-program=$(readlink -f "$1")
+. "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
+gui_drive_setup documents-data "$@"
 helper=$(readlink -f "$2")
-out=$3
-
-if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
-    echo "no DISPLAY, xdotool or ImageMagick: skipped"
-    exit 77
-fi
-
-mkdir -p "$out"
-out=$(readlink -f "$out")
-export XDG_DATA_HOME="$out/documents-data"
-rm -rf "$XDG_DATA_HOME"
 data="$XDG_DATA_HOME/Tarvel"
 project="$out/gui_documents.tvp"
-pid=
-
-. "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
 
 rm -f "$project" "$out"/gui_sigterm_*.tvp "$out"/gui_3d_*.png "$out"/gui_cnc_job.txt "$out"/gui_reports_*.png \
     "$out"/gui_optimisation_dialog.png "$out"/run-documents*.log

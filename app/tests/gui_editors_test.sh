@@ -10,23 +10,10 @@
 # Exit 77 (skipped) without a display, xdotool or ImageMagick.
 set -u
 
-program=$(readlink -f "$1")
-helper=$(readlink -f "$2")
-out=$3
-
-if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
-    echo "no DISPLAY, xdotool or ImageMagick: skipped"
-    exit 77
-fi
-
-mkdir -p "$out"
-out=$(readlink -f "$out")
-export XDG_DATA_HOME="$out/editors-data"
-rm -rf "$XDG_DATA_HOME"
-project="$out/editors_fixture.tvp"
-pid=
-
 . "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
+gui_drive_setup editors-data "$@"
+helper=$(readlink -f "$2")
+project="$out/editors_fixture.tvp"
 
 # The main window with the side panels over it, as the user sees it.
 shot_screen() {

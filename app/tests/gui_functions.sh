@@ -1,7 +1,49 @@
-# Shell functions the GUI drives share: finding and waiting for windows by
-# their UTF-8 names, real keys and clicks (xdotool), screenshots, picture
-# comparison and the confirmed exit. The sourcing script sets $out (its
-# output folder) and $pid (the program's process while it runs).
+# Shell functions the GUI drives share: the drive's set-up, finding and
+# waiting for windows by their UTF-8 names, real keys and clicks (xdotool),
+# screenshots, picture comparison and the confirmed exit. gui_drive_setup
+# sets $out (the drive's output folder); the drive keeps $pid (the program's
+# process while it runs).
+
+# The drive's opening, from its command line "<program> [<helper>...]
+# <output folder>": $program and $out as absolute paths; the skip (77)
+# without a display or, unless --display-only, without xdotool and
+# ImageMagick; the output folder made (emptied first with --fresh) and
+# $XDG_DATA_HOME, a data folder of the drive's own under it, fresh each run:
+# a recovery copy an earlier run left would greet the start with its
+# question.
+# Usage: gui_drive_setup [--fresh] [--display-only] <data folder name> "$@"
+gui_drive_setup() {
+    local fresh=no tools=yes
+    while [ $# -gt 0 ]; do
+        case $1 in
+        --fresh) fresh=yes ;;
+        --display-only) tools=no ;;
+        *) break ;;
+        esac
+        shift
+    done
+    local data_folder=$1
+    shift
+    program=$(readlink -f "$1")
+    out=${!#}
+    pid=
+    if [ "$tools" = yes ]; then
+        if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
+            echo "no DISPLAY, xdotool or ImageMagick: skipped"
+            exit 77
+        fi
+    elif [ -z "${DISPLAY:-}" ]; then
+        echo "no DISPLAY: skipped"
+        exit 77
+    fi
+    if [ "$fresh" = yes ]; then
+        rm -rf "$out"
+    fi
+    mkdir -p "$out"
+    out=$(readlink -f "$out")
+    export XDG_DATA_HOME="$out/$data_folder"
+    rm -rf "$XDG_DATA_HOME"
+}
 
 fail() {
     echo "FAIL: $*"

@@ -9,24 +9,11 @@
 # Exit 77 (skipped) without a display, xdotool or ImageMagick.
 set -u
 
-program=$(readlink -f "$1")
+. "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
+gui_drive_setup settings-dialogs-data "$@"
 maker=$(readlink -f "$2")
 checker=$(readlink -f "$3")
-out=$4
-
-if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
-    echo "no DISPLAY, xdotool or ImageMagick: skipped"
-    exit 77
-fi
-
-mkdir -p "$out"
-out=$(readlink -f "$out")
-export XDG_DATA_HOME="$out/settings-dialogs-data"
-rm -rf "$XDG_DATA_HOME"
 project="$out/gui_settings_dialogs.tvp"
-pid=
-
-. "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
 
 rm -f "$project" "$out"/gui_project_properties*.png "$out"/run-settings-dialogs.log
 "$maker" make "$project" || fail "the helper made no project"

@@ -7,23 +7,10 @@
 # Exit 77 (skipped) without a display, xdotool or ImageMagick.
 set -u
 
-program=$(readlink -f "$1")
-helper=$(readlink -f "$2")
-out=$3
-
-if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
-    echo "no DISPLAY, xdotool or ImageMagick: skipped"
-    exit 77
-fi
-
-mkdir -p "$out"
-out=$(readlink -f "$out")
-export XDG_DATA_HOME="$out/wall-editor-data"
-rm -rf "$XDG_DATA_HOME"
-project="$out/gui_wall_editor.tvp"
-pid=
-
 . "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
+gui_drive_setup wall-editor-data "$@"
+helper=$(readlink -f "$2")
+project="$out/gui_wall_editor.tvp"
 
 rm -f "$project" "$out"/gui_wall_*.png "$out"/run-wall-editor.log
 "$helper" make "$project" || fail "the helper made no project"
