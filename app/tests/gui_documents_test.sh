@@ -73,6 +73,18 @@ start_recovering() {
     main=$(wait_window "Tarvel - Untitled.tvp" 20) || fail "no main window after the recovery"
 }
 
+# "Печать" goes to a cups-pdf queue of the drive's own cupsd, which the
+# program finds through CUPS_SERVER: started before the program. Without
+# cupsd or cups-pdf the print is skipped, except in CI.
+rm -f "$out"/gui_reports.pdf "$out"/gui_print.pdf "$out"/gui_print_dialog.png
+trap stop_private_cupsd EXIT
+printing=yes
+if ! start_private_cupsd TarvelDrivePdf; then
+    [ -n "${CI:-}" ] && fail "no private cups-pdf queue"
+    echo "no private cups-pdf queue: printing skipped"
+    printing=no
+fi
+
 "$program" "$project" >"$out/run-documents.log" 2>&1 &
 pid=$!
 main=$(wait_window "Tarvel - $project") || fail "no main window \"Tarvel - $project\""
@@ -163,6 +175,67 @@ sleep 2
 panel_shot gui_reports_built.png
 diff=$(picture_difference "$out/gui_reports_none.png" "$out/gui_reports_built.png")
 awk -v d="$diff" 'BEGIN { exit !(d > 0.001) }' || fail "\"Да\" left the reports panel as \"Нет\" did ($diff)"
+
+# A PDF the program wrote: sound (qpdf), at least $2 pages, the text $3.
+check_pdf() {
+    local pdf=$1 least=$2 wanted=$3 pages
+    qpdf --check "$pdf" >/dev/null 2>&1 || fail "$(basename "$pdf") is no sound PDF: $(qpdf --check "$pdf" 2>&1 | tail -n 3)"
+    pages=$(pdfinfo "$pdf" | awk '/^Pages:/ { print $2 }')
+    [ "${pages:-0}" -ge "$least" ] || fail "$(basename "$pdf") has ${pages:-no} pages, fewer than $least"
+    pdftotext "$pdf" - | grep -qF "$wanted" || fail "$(basename "$pdf") has no \"$wanted\""
+}
+
+# The reports panel: "Стены" checked (its reports with it), "Экспорт в
+# PDF" into a file named in the save dialog; "Печать" on the drive's
+# cups-pdf queue, the default, preselected: one job a report, joined into
+# one file. Toolbar: "Печать" second, "Экспорт в PDF" third.
+menu_item 194 262 238
+panel=$(wait_window "Менеджер отчетов" 10) || fail "\"Менеджер отчетов\" showed no reports panel"
+click_at "$panel" 33 100
+click_at "$panel" 110 20
+save_box=$(wait_window "Сохранить как" 10) || fail "\"Экспорт в PDF\" asked no file name"
+keys "$save_box" ctrl+a
+type_text "$out/gui_reports.pdf"
+# The name starts as the panel pictures' do: the chooser's completion may
+# take the first Return.
+keys "$save_box" Return
+sleep 1
+[ -n "$(find_window "Сохранить как")" ] && keys "$save_box" Return
+wait_gone "Сохранить как" || fail "the save dialog of \"Экспорт в PDF\" stayed open"
+for _ in $(seq 1 50); do
+    [ -s "$out/gui_reports.pdf" ] && break
+    sleep 0.2
+done
+[ -s "$out/gui_reports.pdf" ] || fail "\"Экспорт в PDF\" wrote no gui_reports.pdf"
+sleep 1
+check_pdf "$out/gui_reports.pdf" 2 "Масштаб"
+if [ "$printing" = yes ]; then
+    take_pdf_lock
+    marker="$out/.print-marker"
+    touch "$marker"
+    click_at "$panel" 57 20
+    print_box=$(wait_window "Печать" 10) || fail "\"Печать\" opened no print dialog"
+    shot "$print_box" "$out/gui_print_dialog.png"
+    # OK by the mouse: Return on the focused printer list opens the list.
+    click_at "$print_box" 292 158
+    wait_gone "Печать" || fail "OK left the print dialog open"
+    printed=$(printed_pdfs 60 "$marker") || fail "cups-pdf wrote no file for each job: $(lpstat -W all -o 2>&1)"
+    rm -f "$marker"
+    mapfile -t jobs <<<"$printed"
+    for job_pdf in "${jobs[@]}"; do
+        qpdf --check "$job_pdf" >/dev/null 2>&1 || fail "the printed job $(basename "$job_pdf") is no sound PDF"
+        producer=$(pdfinfo "$job_pdf" | sed -n 's/^Producer: *//p')
+        grep -q Ghostscript <<<"$producer" ||
+            fail "the printed job $(basename "$job_pdf") was made by \"$producer\", not cups-pdf's Ghostscript"
+    done
+    qpdf --empty --pages "${jobs[@]}" -- "$out/gui_print.pdf" || fail "the printed jobs do not join"
+    rm -f "${jobs[@]}"
+    release_pdf_lock
+    # Every sheet exported is printed, the walls' course plans among them.
+    check_pdf "$out/gui_print.pdf" "$(pdfinfo "$out/gui_reports.pdf" | awk '/^Pages:/ { print $2 }')" "План порядовки"
+fi
+menu_item 194 262 238
+wait_gone "Менеджер отчетов" || fail "\"Менеджер отчетов\" again left the panel shown"
 
 # "Проект" / "Оптимизация раскроя бревен": "Стены" ticked, "Выполнить
 # оптимизацию".
