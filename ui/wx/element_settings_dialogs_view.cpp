@@ -573,6 +573,8 @@ public:
         SetEscapeId(wxID_NONE);
         Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { EndModal(wxID_CANCEL); });
         showToggles();
+        // The text is what the dialog is opened for: typing goes there at once.
+        text_->SetFocus();
 
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { chooseFont(); }, kFontId);
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { chooseColour(); }, kColourId);
