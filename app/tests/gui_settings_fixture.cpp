@@ -24,15 +24,20 @@
 
 namespace {
 
+bool load(logic_model::Project& project, const std::string& path) {
+    if (project.load(path))
+        return true;
+    std::cerr << "cannot load " << path << "\n";
+    return false;
+}
+
 // The plan editor's drawing under the reports panel's "Дополнительно".
 int addPlanDrawing(const std::string& path) {
     logic_model::Project& project = logic_model::ProjectSingleton::Instance();
     View2D::installReportMediator();
     View2D::Logic2DMediatorImpl::createInstance();
-    if (!project.load(path)) {
-        std::cerr << "cannot load " << path << "\n";
+    if (!load(project, path))
         return 1;
-    }
     model_editor::EditorsManagerImpl::create();
     model_editor::EditorsManagerImpl& editors = *model_editor::EditorsManagerImpl::Instance();
     editors.currentEditor()->resize(1000, 700);
@@ -41,6 +46,11 @@ int addPlanDrawing(const std::string& path) {
     plan.update();
     View2D::ReportMediator& reports = *View2D::reportMediator();
     logic_model::report::ReportSnap* drawing = reports.createDrawingReport(plan.getViews(), &plan, "План этажа");
+    if (!drawing) {
+        std::cerr << "no drawing of the plan\n";
+        model_editor::EditorsManagerImpl::destroy();
+        return 1;
+    }
     drawing->setParam(std::make_unique<logic_model::report::ReportFloorParam>());
     drawing->layout(true);
     drawing->setCurrentSheetIndex(0);
@@ -50,7 +60,7 @@ int addPlanDrawing(const std::string& path) {
     return saved ? 0 : 1;
 }
 
-// Slab levels are stored a tenth above the log base (see the slab dialog).
+// A level typed against the log base is stored a tenth above it.
 bool hasDriveSlab(const logic_model::House& house) {
     for (int i = 0; i < house.getSlabsCount(); ++i) {
         const logic_model::Slab* slab = house.getSlab(i);
@@ -66,7 +76,7 @@ bool hasDriveLabel(const logic_model::Project& project) {
         if (!drawing)
             continue;
         for (const auto& label : drawing->getTextLabels())
-            if (label->getText() == "Надпись 1")
+            if (label && label->getText() == "Надпись 1")
                 return true;
     }
     return false;
@@ -74,10 +84,8 @@ bool hasDriveLabel(const logic_model::Project& project) {
 
 int checkLabel(const std::string& path) {
     logic_model::Project& project = logic_model::ProjectSingleton::Instance();
-    if (!project.load(path)) {
-        std::cerr << "cannot load " << path << "\n";
+    if (!load(project, path))
         return 1;
-    }
     if (!hasDriveLabel(project)) {
         std::cerr << "no drawing labelled \"Надпись 1\"\n";
         return 1;
@@ -87,10 +95,8 @@ int checkLabel(const std::string& path) {
 
 int check(const std::string& path) {
     logic_model::Project& project = logic_model::ProjectSingleton::Instance();
-    if (!project.load(path)) {
-        std::cerr << "cannot load " << path << "\n";
+    if (!load(project, path))
         return 1;
-    }
     const logic_model::ProjectParamsBasic& basic = project.getParams().basic;
     if (std::fabs(basic.maxLogLength - 7500.5) > 1e-9) {
         std::cerr << "maximum log length " << basic.maxLogLength << ", not 7500.5\n";
