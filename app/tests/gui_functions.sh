@@ -104,6 +104,22 @@ type_text() {
     xdotool type --delay 40 "$1"
 }
 
+# Letters outside the keyboard's map get a spare key code for the moment of
+# their press: one at a time, or the next letter takes the code first. The
+# first such letter may arrive before the program has read the new map: a
+# warm-up letter goes first and is cleared again.
+type_slowly() {
+    local text=$1 i
+    xdotool type --delay 150 "${text:0:1}"
+    sleep 0.5
+    xdotool key ctrl+a BackSpace
+    sleep 0.2
+    for ((i = 0; i < ${#text}; i++)); do
+        xdotool type --delay 150 "${text:i:1}"
+        sleep 0.2
+    done
+}
+
 # A click at a point of the window, with the modifiers held.
 click_at() {
     local window=$1 x=$2 y=$3 modifier=${4:-}
