@@ -18,22 +18,6 @@ rm -f "$project" "$out"/gui_sigterm_*.tvp "$out"/gui_3d_*.png "$out"/gui_cnc_job
     "$out"/gui_optimisation_dialog.png "$out"/run-documents*.log
 "$helper" make "$project" || fail "the helper made no project"
 
-# Letters outside the keyboard's map get a spare key code for the moment of
-# their press: one at a time, or the next letter takes the code first. The
-# first such letter may arrive before the program has read the new map: a
-# warm-up letter goes first and is cleared again.
-type_slowly() {
-    local text=$1 i
-    xdotool type --delay 150 "${text:0:1}"
-    sleep 0.5
-    xdotool key ctrl+a BackSpace
-    sleep 0.2
-    for ((i = 0; i < ${#text}; i++)); do
-        xdotool type --delay 150 "${text:i:1}"
-        sleep 0.2
-    done
-}
-
 # A menu of the main window by its title's place, then its item.
 menu_item() {
     click_at "$main" "$1" 12
