@@ -364,7 +364,7 @@ TEST_F(WallEditor, CuttingAlongAnOpeningAndFillingAGapAreOneUndoStepEach)
     EXPECT_FALSE(mediator().canUndo());
 }
 
-// The course layout drawn off screen: the 6 m wall's logs painted, white
+// The course layout drawn off screen: the 6 m wall's logs painted, bare
 // above the wall and inside the opening cut through its courses, the
 // caption's text in its box. The picture is kept for a person to look at.
 TEST_F(WallEditor, CourseLayoutIsDrawnWithTheOpeningCutThroughTheLogs)
@@ -401,8 +401,12 @@ TEST_F(WallEditor, CourseLayoutIsDrawnWithTheOpeningCutThroughTheLogs)
         for (double y : {300.0, 1200.0, 2200.0})
             painted += isWhite(pixelOf(Point(x, y))) ? 0 : 1;
     EXPECT_GE(painted, 10);
-    EXPECT_TRUE(isWhite(pixelOf(Point(3000, height + 400))));
-    EXPECT_TRUE(isWhite(pixelOf(Point(2600, 1300))));  // the opening's middle
+    // Nothing but the background and its neutral grey grid; the logs are tinted.
+    const auto isBare = [](const platform::OffscreenGlContext::Rgba& p) {
+        return p.r == p.g && p.g == p.b && p.r >= 200;
+    };
+    EXPECT_TRUE(isBare(pixelOf(Point(3000, height + 400))));
+    EXPECT_TRUE(isBare(pixelOf(Point(2600, 1300))));  // the opening's middle
 }
 
 // The opening tools the plan and the wall editor share.
