@@ -21,6 +21,7 @@
 #include "platform/headless_ui.h"
 #include "platform/offscreen_gl/png_file.h"
 #include "view2d/elements/roof/roof_on_axis_view.h"
+#include "view2d/elements/tests/element_test_support.h"
 
 namespace {
 
@@ -451,6 +452,47 @@ TEST_F(OpeningTools, PlanAddsUnderTheClickAndCopiesTheOneSelectedOpening)
     EXPECT_EQ(ui->messages()[0].text, "Выделено более одного проема! Копирование более одного проема невозможно.");
     EXPECT_EQ(dialogs.embrasureRequests.size(), 2u);
     EXPECT_EQ(plan().getViews(), before);
+}
+
+// The opening dialog on the picked opening, one undo step on OK: the plan
+// opens it on the first picked, the wall editor only on exactly one.
+TEST_F(OpeningTools, TheOpeningDialogEditsThePickedOpeningInOneStep)
+{
+    drawWall();
+    for (double at : {1000.0, 4000.0})
+        ASSERT_TRUE(firstWall().addEmbrasure(logic_model::EmbrasurePlacement{at, 500, false},
+                                             element_test::rectangle(900, 1200), logic_model::Embrasure::kWindow));
+    const auto levelOf = [](std::size_t i) { return std::next(firstWall().getEmbrasures().begin(), i)->getLevel(); };
+    dialogs.onEmbrasure = [](View2D::EmbrasureDialogRequest& request) { request.placement.level = 700; };
+
+    plan().update();
+    plan().editEmbrasure();  // none picked: nothing asked
+    EXPECT_TRUE(dialogs.embrasureRequests.empty());
+    planOpenings().back()->select();
+    mediator().clearHistory();
+    plan().editEmbrasure();
+    ASSERT_EQ(dialogs.embrasureRequests.size(), 1u);
+    EXPECT_DOUBLE_EQ(levelOf(1), 700);
+    EXPECT_DOUBLE_EQ(levelOf(0), 500);
+    mediator().undo();
+    EXPECT_DOUBLE_EQ(levelOf(1), 500);
+    EXPECT_FALSE(mediator().canUndo());
+
+    plan().selectAt(3000, 1000, false);
+    manager().switchEditor(1u);
+    const ViewList shown = viewsOfKind(model_editor::kEmbrasureKind);
+    ASSERT_EQ(shown.size(), 2u);
+    for (const auto& view : shown)
+        view->select();
+    wallEditor().editEmbrasure();  // two picked: nothing asked
+    EXPECT_EQ(dialogs.embrasureRequests.size(), 1u);
+    wallEditor().clearSelection();
+    viewsOfKind(model_editor::kEmbrasureKind).front()->select();
+    wallEditor().editEmbrasure();
+    EXPECT_EQ(dialogs.embrasureRequests.size(), 2u);
+    EXPECT_EQ(std::count_if(firstWall().getEmbrasures().begin(), firstWall().getEmbrasures().end(),
+                            [](const logic_model::Embrasure& e) { return e.getLevel() == 700; }),
+              1);
 }
 
 TEST_F(OpeningTools, WallEditorCopiesTheSelectedOpeningAlongItsAxis)
