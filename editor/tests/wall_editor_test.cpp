@@ -177,6 +177,52 @@ TEST_F(WallEditor, AnOpenCuttingLineIsIgnoredWithoutAQuestion)
     EXPECT_EQ(viewsOfKind(model_editor::kBeamKind).size(), logs);
 }
 
+// The three opening tools on the shown wall, as the user draws them: a click
+// after the dialog, a rectangle, a contour closed on its first point; a
+// contour left open adds nothing.
+TEST_F(WallEditor, TheOpeningToolsCutIntoTheShownWall)
+{
+    struct Case {
+        unsigned tool;
+        std::vector<Point> clicks;
+        std::size_t openings;
+        double offset, level, width;
+        std::size_t vertices;
+    };
+    const Case cases[] = {
+        {model_editor::kAddEmbrasureWallToolCode, {Point(1000, 500)}, 1, 1000, 500, 0, 0},
+        {model_editor::kAddRectEmbrasureWallToolCode, {Point(2000, 1500), Point(3000, 500)}, 1, 2000, 500, 1000, 0},
+        {model_editor::kAddBrokenLineEmbrasureWallToolCode,
+         {Point(4000, 500), Point(5000, 500), Point(4500, 1500), Point(4000, 500)}, 1, 4000, 500, 1000, 3},
+        {model_editor::kAddBrokenLineEmbrasureWallToolCode,
+         {Point(4000, 500), Point(5000, 500), Point(4500, 1500), Point(4500, 1500)}, 0, 0, 0, 0, 0},
+    };
+    openWallEditor();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        while (!firstWall().getEmbrasures().empty())
+            mediator().walls->deleteEmbrasures({&firstWall().getEmbrasures().front()});
+        wallEditor().setTool(c.tool);
+        auto tool = wallEditor().getTool();
+        for (const Point& p : c.clicks) {
+            tool->onMouseMove(p.x, p.y, 0);
+            tool->onLButtonDown(p.x, p.y, 0);
+        }
+        ASSERT_EQ(firstWall().getEmbrasures().size(), c.openings);
+        if (c.openings == 0)
+            continue;
+        const logic_model::Embrasure& opening = firstWall().getEmbrasures().front();
+        EXPECT_NEAR(opening.getOffset(), c.offset, 1e-6);
+        EXPECT_NEAR(opening.getLevel(), c.level, 1e-6);
+        if (c.width > 0) {
+            EXPECT_NEAR(opening.getWidth(), c.width, 1e-6);
+        }
+        if (c.vertices > 0) {
+            EXPECT_EQ(opening.getContourPoints().size(), c.vertices);
+        }
+    }
+}
+
 TEST_F(WallEditor, RoofOutlineCutsTheRegionAboveItAfterOneQuestion)
 {
     const model_editor::WallContour region = model_editor::roofCutRegion(Point(0, 3000), Point(6000, 4500));
