@@ -10,6 +10,7 @@
 #include "editor/editor_dialogs.h"
 #include "editor/editors/slab_editor.h"
 #include "editor/tests/plan_editor_fixture.h"
+#include "editor/tools/rotate_tool.h"
 #include "editor/tools/slab/slab_tools.h"
 #include "model/core/basement.h"
 #include "model/core/floor.h"
@@ -154,6 +155,35 @@ TEST_F(SlabEditor, JoistToolsWithoutAJoistProfileOpenTheLibraryAndKeepTheTool)
         slabEditor().setTool(id);
         EXPECT_EQ(dialogs.profileLibraryKinds, std::vector<int>{1}) << id;
         EXPECT_EQ(slabEditor().getTool(), floorTool) << id;
+    }
+}
+
+// With a joist profile each slab tool id makes its tool and checks its own
+// button.
+TEST_F(SlabEditor, ToolIdsMakeTheSlabToolsAndCheckTheirButtons)
+{
+    addJoistProfile();
+    slabEditor().setCurrentSlab(addSlab(2800));
+    struct Case {
+        unsigned id;
+        int button;
+        bool (*is)(model_editor::Tool*);
+    };
+    const Case cases[] = {
+        {10, 0, [](model_editor::Tool* t) { return !!dynamic_cast<model_editor::RotateTool*>(t); }},
+        {47, 2935, [](model_editor::Tool* t) { return !!dynamic_cast<model_editor::AddSlabBeamTool*>(t); }},
+        {48, 2936, [](model_editor::Tool* t) { return !!dynamic_cast<model_editor::FillSlabSquareTool*>(t); }},
+        {49, 2931, [](model_editor::Tool* t) { return !!dynamic_cast<model_editor::FillSlabNPointTool*>(t); }},
+        {50, 2938, [](model_editor::Tool* t) { return !!dynamic_cast<model_editor::AddTwoPointFloorTool*>(t); }},
+        {51, 2937, [](model_editor::Tool* t) { return !!dynamic_cast<model_editor::AddNPointFloorTool*>(t); }},
+    };
+    for (const Case& c : cases) {
+        frame.editorChecked.clear();
+        slabEditor().setTool(c.id);
+        EXPECT_TRUE(c.is(slabEditor().getTool().get())) << c.id;
+        EXPECT_EQ(frame.editorChecked, c.button ? std::vector<int>{c.button} : std::vector<int>{}) << c.id;
+        EXPECT_EQ(slabEditor().getTool()->getId(), model_editor::kOtherToolId) << c.id;
+        EXPECT_TRUE(dialogs.profileLibraryKinds.empty()) << c.id;
     }
 }
 
