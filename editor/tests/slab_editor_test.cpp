@@ -248,6 +248,50 @@ TEST_F(SlabEditor, FloorsOfEitherDrawingGiveOneOutlineAndTheirPresetThickness)
     EXPECT_EQ(slab(s).getFloorsCount(), 2);
 }
 
+// Joists and floors picked together move, are copied and deleted with the
+// slab editor's selection operations.
+TEST_F(SlabEditor, PickedJoistsAndFloorsMoveCopyAndDelete)
+{
+    addJoistProfile();
+    const int s = addSlab(2800);
+    mediator().slab->addSlabBeam({s, Point(500, 0), Point(500, 3000), 2800});
+    slabEditor().setCurrentSlab(s);
+    slabDialogs.floorAnswer = true;
+    slabEditor().setTool(model_editor::kAddTwoPointFloorToolCode);
+    clickTool({Point(0, 1000), Point(2000, 2000)});
+    slabEditor().setTool(2);
+    const auto pickAll = [] {
+        slabEditor().update();
+        model_editor::ViewList views;
+        slabEditor().getViewsOfKind(model_editor::kSlabBeamKind, views);
+        slabEditor().getViewsOfKind(model_editor::kFloorKind, views);
+        for (const auto& view : views)
+            view->select();
+        return views.size();
+    };
+    const auto joistAt = [&](int i) { return mediator().toPlanPoint(slab(s).getCoverBeam(i)->getStartPoint()); };
+    const auto floorAt = [&](int i) { return mediator().toPlanPoint(slab(s).getFloor(i)->getOutlineRef().front()); };
+
+    ASSERT_EQ(pickAll(), 2u);
+    slabEditor().moveSelected(math::geometry2D::Vector(500, 300));
+    EXPECT_NEAR(joistAt(0).x, 1000, 1e-6);
+    EXPECT_NEAR(joistAt(0).y, 300, 1e-6);
+    EXPECT_NEAR(floorAt(0).x, 500, 1e-6);
+    EXPECT_NEAR(floorAt(0).y, 1300, 1e-6);
+
+    ASSERT_EQ(pickAll(), 2u);
+    slabEditor().copySelected(math::geometry2D::Vector(3000, 0));
+    ASSERT_EQ(slab(s).getCoverBeamsCount(), 2);
+    ASSERT_EQ(slab(s).getFloorsCount(), 2);
+    EXPECT_NEAR(joistAt(1).x, 4000, 1e-6);
+    EXPECT_NEAR(floorAt(1).x, 3500, 1e-6);
+
+    ASSERT_EQ(pickAll(), 4u);
+    slabEditor().deleteSelected();
+    EXPECT_EQ(slab(s).getCoverBeamsCount(), 0);
+    EXPECT_EQ(slab(s).getFloorsCount(), 0);
+}
+
 TEST_F(SlabEditor, TheAreaDialogShowsTheSlabLevelInWholeMillimetres)
 {
     addJoistProfile();
