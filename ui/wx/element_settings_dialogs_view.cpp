@@ -836,7 +836,7 @@ bool runCoverBeamDialog(wxWindow* parent, CAddCoverBeamDlg& model) {
         model.onFromBaseChanged(utf8(fromBase));
         fromSlab->ChangeValue(text(model.fromSlabText()));
     });
-    form.finish([] { return -1; });
+    form.finish([&] { return model.confirm(utf8(fromSlab), utf8(fromBase)) ? -1 : model.badField(); });
     return form.ShowModal() == wxID_OK;
 }
 
