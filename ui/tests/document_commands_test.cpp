@@ -266,3 +266,57 @@ TEST_F(DocumentCommandsOnReportPartTest, F9BuildsTheSheetsAndRowsMakeTheirTables
 }
 
 }  // namespace
+
+#include "editor/tests/report_editor_fixture.h"
+#include "ui/main_frame_ids.h"
+
+namespace {
+
+// "Создать чертеж" (2344) on the real editors: the name asked with the
+// current editor's name preset, the new drawing current in the report editor.
+class DrawingSheetCommandTest : public report_editor_test::ReportEditorFixture {
+protected:
+    void SetUp() override
+    {
+        ReportEditorFixture::SetUp();
+        model_editor::installEditorFrame(&frame);
+        gui::registerDocumentCommands(view, nullptr, gui::DocumentWindow{});
+        view.start();
+        view.onSize(400, 300);
+    }
+    void TearDown() override
+    {
+        ReportEditorFixture::TearDown();
+        model_editor::installEditorFrame(nullptr);
+    }
+
+    platform::HeadlessUiScope ui;
+    gui::MainFrameState frame;
+    gui::CommandTable commands;
+    gui::MainView view{frame, commands};
+};
+
+TEST_F(DrawingSheetCommandTest, AsksWithTheEditorsNameAndOpensTheNewDrawing)
+{
+    const std::string editorName = view.editor()->getName();
+    const std::size_t before = reports().getReports()->size();
+    ui->cancelInput();
+    ASSERT_TRUE(commands.run(2344));
+    EXPECT_EQ(before, reports().getReports()->size());
+    EXPECT_EQ(gui::kPlanEditor, view.editorKind());
+
+    ui->answerInput("Фасад А");
+    ASSERT_TRUE(commands.run(2344));
+    ASSERT_EQ(2u, ui->inputs().size());
+    EXPECT_EQ("Введите название чертежа", ui->inputs()[1].caption);
+    EXPECT_EQ(editorName, ui->inputs()[1].value);
+    ASSERT_EQ(before + 1, reports().getReports()->size());
+    ASSERT_NE(nullptr, reports().getCurrentReport());
+    EXPECT_EQ(reports().getReports()->back().get(), reports().getCurrentReport());
+    EXPECT_EQ("Фасад А", reports().getReports()->back()->getTitle());
+    EXPECT_EQ(gui::kReportEditor, view.editorKind());
+    // A drawing is not made of the report editor itself.
+    EXPECT_FALSE(commands.state(2344).enabled);
+}
+
+}  // namespace
