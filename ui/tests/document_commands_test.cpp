@@ -272,15 +272,32 @@ TEST_F(DocumentCommandsOnReportPartTest, F9BuildsTheSheetsAndRowsMakeTheirTables
 
 namespace {
 
-// "Создать чертеж" (2344) on the real editors: the name asked with the
-// current editor's name preset, the new drawing current in the report editor.
+// Builders that retitle the current report, as a rebuilt report would read.
+class RetitlingBuilders : public gui::DocumentBuilders {
+public:
+    void buildAllReports() override
+    {
+        if (logic_model::report::Report* current = View2D::reportMediator()->getCurrentReport())
+            current->setTitle("Новый");
+    }
+    void buildCuttingMaps() override {}
+    logic_model::report::Report* buildRowSpecificationTable(const std::list<logic_model::HouseAxis>&, int,
+                                                            int) override
+    {
+        return nullptr;
+    }
+};
+
+// The document commands on the real editors: F9 updates the report editor;
+// "Создать чертеж" (2344) asks with the current editor's name preset and
+// opens the new drawing in the report editor.
 class DrawingSheetCommandTest : public report_editor_test::ReportEditorFixture {
 protected:
     void SetUp() override
     {
         ReportEditorFixture::SetUp();
         model_editor::installEditorFrame(&frame);
-        gui::registerDocumentCommands(view, nullptr, gui::DocumentWindow{});
+        gui::registerDocumentCommands(view, &builders, gui::DocumentWindow{});
         view.start();
         view.onSize(400, 300);
     }
@@ -291,10 +308,20 @@ protected:
     }
 
     platform::HeadlessUiScope ui;
+    RetitlingBuilders builders;
     gui::MainFrameState frame;
     gui::CommandTable commands;
     gui::MainView view{frame, commands};
 };
+
+TEST_F(DrawingSheetCommandTest, F9UpdatesTheReportEditor)
+{
+    openDrawing();
+    ASSERT_EQ("Чертеж: План", view.editor()->getName());
+    ASSERT_TRUE(commands.run(2452));
+    EXPECT_EQ(gui::kReportEditor, view.editorKind());
+    EXPECT_EQ("Чертеж: Новый", view.editor()->getName());
+}
 
 TEST_F(DrawingSheetCommandTest, AsksWithTheEditorsNameAndOpensTheNewDrawing)
 {
