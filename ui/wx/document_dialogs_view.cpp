@@ -153,7 +153,10 @@ public:
 
         auto* objects = new wxStaticBoxSizer(wxVERTICAL, this, text("Объекты оптимизации"));
         auto* objectGrid = new wxFlexGridSizer(2, 4, 8);
-        for (int kind = 0; kind < OptimizationParamsDlg::kObjectKindCount; ++kind) {
+        // The form's rows: walls, columns, rafters, slabs.
+        constexpr int kRows[] = {OptimizationParamsDlg::kWalls, OptimizationParamsDlg::kColumns,
+                                 OptimizationParamsDlg::kRafters, OptimizationParamsDlg::kSlabs};
+        for (int kind : kRows) {
             boxes_[kind] = new wxCheckBox(objects->GetStaticBox(), wxID_ANY, text(OptimizationParamsDlg::kObjectTexts[kind]));
             boxes_[kind]->SetValue(model_.objectChecked[kind]);
             lengths_[kind] = digitEdit(objects->GetStaticBox(), model_.stockLength[kind]);

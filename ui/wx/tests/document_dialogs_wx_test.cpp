@@ -208,6 +208,10 @@ TEST_F(DocumentDialogsWxTest, WallsBoxEnablesItsEditAndEscStoresTheValues)
         collect(dialog, edits);
         ASSERT_GE(boxes.size(), 4u);
         ASSERT_GE(edits.size(), 5u);
+        // The form's rows.
+        const char* const rows[] = {"Стены", "Столбы", "Стропила", "Перекрытие"};
+        for (int row = 0; row < 4; ++row)
+            EXPECT_EQ(wxString::FromUTF8(rows[row]), boxes[row]->GetLabel()) << row;
         EXPECT_FALSE(edits[0]->IsEnabled());
         boxes[0]->SetValue(true);
         wxCommandEvent clicked(wxEVT_CHECKBOX, boxes[0]->GetId());
