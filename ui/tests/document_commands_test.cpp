@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 
+#include "mediator2d/mediator_dialogs.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/core/house.h"
 #include "model/core/profile.h"
@@ -50,12 +51,15 @@ public:
                                                             int last) override
     {
         calls.push_back("rows " + std::to_string(from) + "-" + std::to_string(last));
+        if (from == failRowsFrom)
+            throw std::runtime_error("no table");
         return new report_test::PlainReport;
     }
 
     std::vector<std::string> calls;
     std::vector<std::string> marksWhileBuilding;
     bool fail = false;
+    int failRowsFrom = -1;
 };
 
 class DocumentCommandsTest : public mediator_test::MediatorFixture {
@@ -204,6 +208,41 @@ TEST_F(DocumentCommandsTest, RowsEdgeCases)
     }
 }
 
+TEST_F(DocumentCommandsTest, AFailingRowTableKeepsTheSheetsBeforeItAndTellsTheUser)
+{
+    makeWalls(24);
+    builders.failRowsFrom = 10;
+    EXPECT_NO_THROW(commands.run(2490));
+    EXPECT_EQ((std::vector<std::string>{"Спецификация: ряд 1-10"}), reportTitles());
+    EXPECT_EQ(View2D::reportMediator()->getReports()->back().get(), View2D::reportMediator()->getCurrentReport());
+    ASSERT_EQ(1u, ui->messages().size());
+    EXPECT_EQ("Не удалось создать отчеты.", ui->messages()[0].text);
+    EXPECT_EQ(ui->waitBegins(), ui->waitEnds());
+}
+
+// A machine export whose dialog fails.
+class FailingMachineDialog : public View2D::MediatorDialogs {
+public:
+    void showProfileLibrary(int) override {}
+    void editBeamEnds(const std::list<logic_model::Beam*>&) override {}
+    bool editEmbrasure(View2D::EmbrasureDialogRequest&) override { return false; }
+    bool editMachineExport(logic_model::ProjectParamsMachine&) override { throw std::runtime_error("no machine"); }
+};
+
+TEST_F(DocumentCommandsTest, AFailingMachineExportIsToldAndTheProgramGoesOn)
+{
+    makeWalls(14);
+    const std::vector<std::string> unmarked = logMarks();
+    FailingMachineDialog failing;
+    View2D::MediatorDialogs* const before = View2D::mediatorDialogsInstalled();
+    View2D::installMediatorDialogs(&failing);
+    EXPECT_NO_THROW(commands.run(3026));
+    View2D::installMediatorDialogs(before);
+    ASSERT_EQ(1u, ui->messages().size());
+    EXPECT_EQ("Не удалось выгрузить данные.", ui->messages()[0].text);
+    EXPECT_EQ(unmarked, logMarks());
+}
+
 TEST_F(DocumentCommandsTest, DefaultFrameIsStoredOnlyOnOk)
 {
     logic_model::report::ReportFrameParams before;
@@ -228,6 +267,7 @@ TEST_F(DocumentCommandsTest, WithoutBuildersTheDocumentCommandsAreGreyed)
         EXPECT_FALSE(bare.state(command).enabled) << command;
     EXPECT_TRUE(bare.state(3026).enabled);
     EXPECT_FALSE(bare.state(2979).enabled);
+    EXPECT_FALSE(bare.state(2860).enabled);  // "Нормы материалов": no action
 }
 
 }  // namespace
