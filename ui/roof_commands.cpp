@@ -116,6 +116,11 @@ void registerRoofCommands(MainView& view)
         view.editor()->setTool(model_editor::kAutoRoofToolCode);
         update();
     }, enabledWhen(roofRule));
+    // The drop-down buttons open their submenus in the frame; these rules only
+    // grey them: "Добавить ребра" over a house with roofs, "Добавить
+    // стропила" where roof edges are shown.
+    table.add({2768}, [] {}, enabledWhen(houseHasRoofs));
+    table.add({2777}, [] {}, enabledWhen(edgeViewsExist));
     for (int tool : {model_editor::kRoofEdgesByHandToolCode, model_editor::kRoofShapeRectToolCode,
                      model_editor::kAutoRoofToolCode, model_editor::kSurfaceSlopeToolCode})
         view.addTool(kRoofEditor, tool);

@@ -67,6 +67,18 @@ TEST_F(RoofCommands, ContourToolsWaitForARoofTheAutomaticOneDoesNot)
     EXPECT_TRUE(boost::dynamic_pointer_cast<model_editor::AddAutoRoofBrLineTool>(view.editor()->getTool()));
 }
 
+// The drop-down buttons: "Добавить ребра" over a house with roofs,
+// "Добавить стропила" where roof edges are shown.
+TEST_F(RoofCommands, DropDownButtonsFollowTheirSubmenusRules)
+{
+    manager().switchEditor(2u);
+    EXPECT_FALSE(enabled(2768));
+    EXPECT_FALSE(enabled(2777));
+    openRoof(3000, false);
+    EXPECT_TRUE(enabled(2768));
+    EXPECT_TRUE(enabled(2777));
+}
+
 TEST_F(RoofCommands, RaftersWithoutAProfileOpenTheLibraryAndKeepTheTool)
 {
     openRoof(3000, false);
