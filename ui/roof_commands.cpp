@@ -199,10 +199,14 @@ void registerRoofCommands(MainView& view)
                    view.selectedCount(model_editor::kRidgeBeamKind) >
                0;
     }));
-    table.add({kCmdRoofFrame, 2829}, [&view, update] {
+    auto toggleFrame = [&view, update] {
         roofEditor(view)->toggleFrame();
         update();
-    }, enabledWhen(roofRule));
+    };
+    // The menu item keeps the check mark the menu was drawn with, whatever
+    // the frame shows; the button has no mark of its own.
+    table.add({kCmdRoofFrame}, toggleFrame, [roofRule] { return CommandState{roofRule(), true}; });
+    table.add({2829}, toggleFrame, enabledWhen(roofRule));
 
     // Commands no menu item, button or key sends.
     table.add({2686}, [&view] { roofEditor(view)->editRoofPoint(); }, enabledWhen([&view] {

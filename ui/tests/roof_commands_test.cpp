@@ -112,8 +112,11 @@ TEST_F(RoofCommands, KeysFrameAndTheMenuEntry)
 {
     openRoof();
     EXPECT_EQ(gui::keyAction('F', true, gui::kRoofEditor, {}).id, gui::kCmdRoofFrame);
+    EXPECT_TRUE(commands.state(gui::kCmdRoofFrame).checked);
     ASSERT_TRUE(commands.run(gui::kCmdRoofFrame));
     EXPECT_FALSE(roofEditor().isFrameShown());
+    EXPECT_TRUE(commands.state(gui::kCmdRoofFrame).checked);  // no handler changes the mark
+    EXPECT_FALSE(commands.state(2829).checked);
     const std::vector<int> items = gui::menuCommands(gui::kMenuRoof);
     for (int command : std::initializer_list<int>{2677, 2681, 2682, 2798, 2793, 2796, 2763, 2802, 2830, 2813, 2820, 2775, 2776, 2684, 2785,
                         2833, 2828})

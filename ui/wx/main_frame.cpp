@@ -68,7 +68,7 @@ bool isCheckItem(int command)
         if (kind.command == command)
             return true;
     return command == kCmdGridSnap || command == kCmdGeometrySnap || command == kCmdShowGrid ||
-           command == kStatusBarCommand;
+           command == kStatusBarCommand || command == kCmdRoofFrame;
 }
 
 void appendItems(wxMenu* menu, const std::vector<MenuItem>& items)
