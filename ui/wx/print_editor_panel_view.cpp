@@ -147,9 +147,9 @@ WxPrintEditorPanel::WxPrintEditorPanel(wxWindow* owner, wxWindow* anchor, MainVi
     column->Add(printButton, 0, wxEXPAND | wxLEFT | wxRIGHT, 12);
     column->Add(applyButton, 0, wxEXPAND | wxLEFT | wxRIGHT, 12);
     auto* pages = new wxBoxSizer(wxHORIZONTAL);
-    auto* previous = new wxButton(panel, wxID_ANY, "<-", wxDefaultPosition, wxSize(40, -1));
+    auto* previous = new wxButton(panel, wxID_ANY, "<-", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     counter_ = new wxStaticText(panel, wxID_ANY, "00/00", wxDefaultPosition, wxSize(50, -1), wxALIGN_CENTRE_HORIZONTAL);
-    auto* next = new wxButton(panel, wxID_ANY, "->", wxDefaultPosition, wxSize(40, -1));
+    auto* next = new wxButton(panel, wxID_ANY, "->", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     pages->Add(previous, 0);
     pages->Add(counter_, 1, wxALIGN_CENTER_VERTICAL);
     pages->Add(next, 0);

@@ -3,7 +3,10 @@
 // closed by a close request.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include <gtk/gtk.h>
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -178,6 +181,39 @@ TEST_F(SidePanelsWx, RoofAndPrintPanelsShowTheirTextsWhole)
         }
     }
     EXPECT_GT(texts, 20);
+}
+
+}  // namespace
+
+namespace {
+
+// A button narrower than its theme's smallest width for its label shows no
+// text at all.
+TEST_F(SidePanelsWx, RoofAndPrintPanelButtonsLeaveRoomForTheirTexts)
+{
+    int buttons = 0;
+    for (SidePanelWindow* panel : panels(false)) {
+        panel->Show();
+        pump();
+        std::vector<wxWindow*> pending(panel->GetChildren().begin(), panel->GetChildren().end());
+        while (!pending.empty()) {
+            wxWindow* window = pending.back();
+            pending.pop_back();
+            pending.insert(pending.end(), window->GetChildren().begin(), window->GetChildren().end());
+            auto* button = dynamic_cast<wxButton*>(window);
+            if (!button)
+                continue;
+            ++buttons;
+            // The label inside the button gets what the padding leaves.
+            GtkWidget* label = gtk_bin_get_child(GTK_BIN(button->m_widget));
+            ASSERT_NE(label, nullptr);
+            gint least = 0, natural = 0;
+            gtk_widget_get_preferred_width(label, &least, &natural);
+            EXPECT_GE(gtk_widget_get_allocated_width(label), least) << button->GetLabel().utf8_string();
+        }
+        panel->Hide();
+    }
+    EXPECT_GT(buttons, 8);
 }
 
 }  // namespace
