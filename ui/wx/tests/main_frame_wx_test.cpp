@@ -15,6 +15,7 @@
 
 #include "editor/editors_manager.h"
 #include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/roof_mediator.h"
 #include "model/core/project.h"
 #include "ui/main_frame_ids.h"
 #include "ui/wx/gl_canvas.h"
@@ -164,6 +165,27 @@ TEST_F(WxMainFrameTest, ReportsPanelShowsOverTheViewsLeftEdgeAndF8TwiceHidesIt)
     pump();
     EXPECT_FALSE(frame->reportsPanel()->IsShown());
     EXPECT_FALSE(frame->commands().state(kCmdReportsPanelButton).checked);
+}
+
+}  // namespace
+
+namespace {
+
+// The roof toolbar's drop-down "Добавить ребра" waits for a roof; the menu's
+// "Каркас крыши" carries its check mark.
+TEST_F(WxMainFrameTest, TheRoofDropDownWaitsForARoofAndTheFrameItemIsChecked)
+{
+    model_editor::EditorsManagerImpl::Instance()->switchEditor(2u);
+    pump();
+    ASSERT_TRUE(toolbar(354)->IsShown());
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_FALSE(toolbar(354)->GetToolEnabled(2768));
+    View2D::Logic2DMediatorImpl::Instance()->roof->addRoof("Крыша", 3000.0);
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_TRUE(toolbar(354)->GetToolEnabled(2768));
+    wxMenuItem* item = frame->GetMenuBar()->FindItem(kCmdRoofFrame);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->IsChecked());
 }
 
 }  // namespace
