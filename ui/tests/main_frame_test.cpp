@@ -87,6 +87,20 @@ TEST(MenuBars, MaterialNormsAreExportedFromThePlanMenuOnly)
     EXPECT_FALSE(hasNorms(kMenuWall));
 }
 
+TEST(MenuBars, TheRoofBarsFoundationEntryCarriesTheBandLedges)
+{
+    auto ledgesIn = [](int menu) {
+        const std::vector<MenuItem> items = menuBar(menu).at(4).items;
+        return std::count_if(items.begin(), items.end(), [](const MenuItem& i) {
+            return i.command == 2551 && i.text == "Изменить выступы ленты фундамента";
+        });
+    };
+    EXPECT_EQ(ledgesIn(kMenuRoof), 1);
+    EXPECT_EQ(ledgesIn(kMenuBasement), 0);
+    // The foundation toolbar's pillar button tells what it adds.
+    EXPECT_EQ(buttonTooltip(3000), "Добавить столб");
+}
+
 TEST(Toolbars, TenInCreationOrderWithTheirPictures)
 {
     std::vector<int> ids, pictures;

@@ -27,7 +27,10 @@
 #include "model/core/profile_library.h"
 #include "model/core/project.h"
 #include "model/core/update_guard.h"
+#include "model/core/project_params.h"
+#include "model/walls/beam.h"
 #include "model/walls/beams_row.h"
+#include "model/walls/house_axis.h"
 #include "model/walls/wall.h"
 #include "platform/headless_ui.h"
 #include "ui/edit_commands.h"
@@ -169,10 +172,10 @@ TEST_F(MainViewTest, F4OpensTheWallEditorOnThePickedWallWithItsKeysLive)
     ASSERT_EQ(view.selectedCount(model_editor::kEmbrasureKind), 1);
     commands.run(2390);
     EXPECT_EQ(openingDialog.embrasureRequests.size(), 2u);  // adding, then editing
-    editor().clearSelection();
 
     // Without a dialog to ask the cut's parameters the cut by openings stays
-    // greyed; the program's dialogs can ask, and it goes live.
+    // greyed; the program's dialogs can ask, and with the opening picked it
+    // goes live.
     EXPECT_FALSE(commands.state(2388).enabled);
     {
         struct CutDialog : model_editor::EditorDialogs {
@@ -185,6 +188,7 @@ TEST_F(MainViewTest, F4OpensTheWallEditorOnThePickedWallWithItsKeysLive)
         EXPECT_TRUE(commands.state(2420).enabled);
         model_editor::installEditorDialogs(nullptr);
     }
+    editor().clearSelection();
 
     // Ctrl+T asks about the log ends even without a roof over the axis.
     press('T', true);
@@ -490,6 +494,173 @@ TEST_F(MainViewTest, HouseWideDowelAndBoardCommandsAreOneUndoStepEach)
     EXPECT_TRUE(project().getHouse()->getSubstrateBeams().empty());
     commands.run(2921);
     EXPECT_EQ(project().getHouse()->getSubstrateBeams().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The wall editor on one 6000 mm wall of 15 courses with an opening in it.
+class WallRowsTest : public MainViewTest {
+protected:
+    void SetUp() override
+    {
+        MainViewTest::SetUp();
+        addWallProfile();
+        {
+            logic_model::HouseUpdateGuard guard;
+            house().createWall(math::geometry3D::Point(0, 0, 0), math::geometry3D::Point(0, 0, 6000), 0, 14);
+        }
+        editor().update();
+        editor().selectAt(3000, 50, true);
+        press(kKeyF4);
+        ASSERT_EQ(view.editorKind(), kWallEditor);
+        const logic_model::Wall& wall = *house().getWall(0);
+        View2D::Logic2DMediatorImpl::Instance()->walls->addEmbrasureRect(
+            wall.getStartPoint(), wall.getEndPoint(), math::geometry3D::Point(0, 500, 2000),
+            math::geometry3D::Point(0, 1500, 3000));
+        editor().update();
+        editor().clearSelection();
+    }
+    static logic_model::House& house() { return *project().getHouse(); }
+    void pickOpening()
+    {
+        editor().clearSelection();
+        editor().selectAt(2500, 1000, true);
+        ASSERT_EQ(view.selectedCount(model_editor::kEmbrasureKind), 1);
+    }
+};
+
+TEST_F(WallRowsTest, CutAlongOpeningsWaitsForAnOpeningAndMergeStaysLive)
+{
+    struct CutDialog : model_editor::EditorDialogs {
+        bool askPosition(double&, double&) override { return false; }
+        bool askSegmentKind(int&) override { return false; }
+        bool canAskOpeningCut() const override { return true; }
+        bool askOpeningCut(logic_model::OpeningCutParams&) override
+        {
+            ++asked;
+            return false;
+        }
+        int asked = 0;
+    } cutDialog;
+    model_editor::installEditorDialogs(&cutDialog);
+    // Nothing to cut along: the item is greyed, its dialog never opens.
+    for (int id : {2388, 2420}) {
+        EXPECT_FALSE(commands.state(id).enabled) << id;
+        commands.run(id);
+    }
+    EXPECT_EQ(cutDialog.asked, 0);
+    pickOpening();
+    EXPECT_TRUE(commands.state(2388).enabled);
+    commands.run(2388);
+    EXPECT_EQ(cutDialog.asked, 1);
+    model_editor::installEditorDialogs(nullptr);
+
+    // The join button has no rule of its own: live with nothing picked.
+    editor().clearSelection();
+    EXPECT_TRUE(commands.state(2926).enabled);
+    EXPECT_TRUE(commands.state(2799).enabled);
+}
+
+TEST_F(WallRowsTest, JoiningTwoLogsOfACourseIsOneUndoStep)
+{
+    View2D::Logic2DMediatorImpl& m = *View2D::Logic2DMediatorImpl::Instance();
+    logic_model::BeamsRow& top = house().getWall(0)->getRows().back();
+    ASSERT_EQ(top.getBeams().size(), 1u);
+    m.walls->splitBeamsFromStart({&top.getBeams().front()}, 2000);
+    editor().update();
+    ASSERT_EQ(house().getWall(0)->getRows().back().getBeams().size(), 2u);
+    model_editor::ViewList logs;
+    editor().getViewsOfKind(model_editor::kBeamKind, logs);
+    for (const auto& log : logs)
+        if (log->getModelElement() &&
+            static_cast<const logic_model::Beam*>(log->getModelElement())->getParent() ==
+                &house().getWall(0)->getRows().back())
+            log->setHighlighted();
+    ASSERT_EQ(view.selectedCount(model_editor::kBeamKind), 2);
+    commands.run(2926);
+    EXPECT_EQ(house().getWall(0)->getRows().back().getBeams().size(), 1u);
+    m.undo();
+    EXPECT_EQ(house().getWall(0)->getRows().back().getBeams().size(), 2u);
+}
+
+// Double click with the select tool on a picked opening: its dialog.
+TEST_F(WallRowsTest, DoubleClickOnAPickedOpeningEditsIt)
+{
+    const std::size_t before = dialogs.embrasureRequests.size();
+    pickOpening();
+    view.onLButtonDblClk(1, 1, 0);
+    EXPECT_EQ(dialogs.embrasureRequests.size(), before + 1);
+    // Another tool in hand: the double click is the tool's own.
+    pickOpening();
+    press('L');
+    view.onLButtonDblClk(1, 1, 0);
+    EXPECT_EQ(dialogs.embrasureRequests.size(), before + 1);
+}
+
+TEST_F(MainViewTest, HiddenPlanNumbersFollowTheirRules)
+{
+    logic_model::House& house = *project().getHouse();
+    logic_model::Profile post;
+    post.setKind(logic_model::Profile::kColumns);
+    house.getProfileLibrary()->addProfile(post);
+    house.addColumn(math::geometry3D::Point(1000, 0, 1000), 2000);
+    editor().update();
+    // The column marks want a column; the door's twin number doors or stairs.
+    EXPECT_FALSE(commands.state(2762).enabled);
+    EXPECT_FALSE(commands.state(2477).enabled);
+    EXPECT_TRUE(commands.state(2540).enabled);
+    commands.run(2540);  // a tool the plan no longer has: the select tool stays
+    EXPECT_EQ(editor().getTool()->getId(), model_editor::kSelectRectToolId);
+    editor().selectInRect(math::Extent(500, 500, 1500, 1500, 0, 0));
+    ASSERT_EQ(view.selectedCount(model_editor::kColumnKind), 1);
+    ASSERT_TRUE(commands.run(2762));
+    EXPECT_TRUE(dynamic_cast<model_editor::MarkTool*>(editor().getTool().get()));
+    // The plan is read again with the column still picked for the marks.
+    EXPECT_EQ(view.selectedCount(model_editor::kColumnKind), 1);
+}
+
+// Double click with the select tool on an axis bubble: named by hand only
+// when the project marks its axes by hand.
+TEST_F(MainViewTest, DoubleClickOnAnAxisNamesItsWallsWhenMarkingIsManual)
+{
+    auto ui = std::make_shared<platform::HeadlessUi>();
+    platform::installUserInterface(ui);
+    addWallProfile();
+    View2D::Logic2DMediatorImpl::Instance()->walls->addWallRect({0, 6000, 0, 9000, 0, 14});
+    editor().update();
+    auto pickAxis = [&] {
+        editor().clearSelection();
+        for (const auto& v : plan().getSegmentViews())
+            if (v->getKind() == model_editor::kAxisKind) {
+                v->setHighlighted();
+                break;
+            }
+        ASSERT_EQ(view.selectedCount(model_editor::kAxisKind), 1);
+    };
+    auto named = [&] {
+        int count = 0;
+        for (const logic_model::HouseAxis& axis : project().getHouse()->getAxes())
+            count += axis.getName() == "Z" ? 1 : 0;
+        return count;
+    };
+    logic_model::ProjectParams& params = logic_model::getProjectParams();
+    const int markMode = params.basic.markMode;
+    params.basic.markMode = 0;  // "Автоматически"
+    pickAxis();
+    view.onLButtonDblClk(1, 1, 0);
+    EXPECT_TRUE(ui->inputs().empty());
+
+    params.basic.markMode = 1;  // "Вручную"
+    pickAxis();
+    ui->answerInput("Z");
+    view.onLButtonDblClk(1, 1, 0);
+    ASSERT_EQ(ui->inputs().size(), 1u);
+    EXPECT_EQ(ui->inputs()[0].caption, "Введите значение метки");
+    EXPECT_EQ(named(), 1);
+    params.basic.markMode = markMode;
+    platform::installUserInterface(nullptr);
 }
 
 }  // namespace

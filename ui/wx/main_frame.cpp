@@ -379,7 +379,8 @@ void WxMainFrame::onUpdateUI(wxUpdateUIEvent& event)
     }
     const int id = toCommand(event.GetId());
     if (isDropDownButton(id)) {
-        event.Enable(true);
+        // A drop-down with a rule of its own follows it; the others are always live.
+        event.Enable(!commands_.handles(id) || commands_.state(id).enabled);
         return;
     }
     const CommandState st = commands_.state(id);
