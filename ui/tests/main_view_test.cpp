@@ -12,6 +12,8 @@
 #include "editor/editors/wall_editor.h"
 #include "editor/editors_manager.h"
 #include "editor/tools/embrasure_tools.h"
+#include "editor/tools/plan_column_stairs_tools.h"
+#include "editor/tools/slab/slab_tools.h"
 #include "editor/tools/tool.h"
 #include "editor/tools/wall/wall_tools.h"
 #include "geometry/values/extent.h"
@@ -661,6 +663,121 @@ TEST_F(MainViewTest, DoubleClickOnAnAxisNamesItsWallsWhenMarkingIsManual)
     EXPECT_EQ(named(), 1);
     params.basic.markMode = markMode;
     platform::installUserInterface(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Dialogs the program can show, none answered: the tools that cannot do
+// without one become choosable.
+struct ShowableDialogs : model_editor::EditorDialogs {
+    bool askPosition(double&, double&) override { return false; }
+    bool askSegmentKind(int&) override { return false; }
+    bool canAskOpeningCut() const override { return true; }
+    bool canAskFloorThickness() const override { return true; }
+    bool canAskSlabParams() const override { return true; }
+    bool canAskNewColumn() const override { return true; }
+    bool canAskColumnOnWall() const override { return true; }
+    bool canAskStairs() const override { return true; }
+    bool canAskSlabFill() const override { return true; }
+    bool canAskSlabZone() const override { return true; }
+};
+
+// A menu item, a toolbar button, a hidden number or a Ctrl key (command 0)
+// and the tool it puts in the editor's hand.
+struct ToolRow {
+    int command;
+    unsigned ctrlKey;
+    const std::type_info& tool;
+};
+
+class ToolRows : public WallRowsTest {
+protected:
+    void SetUp() override
+    {
+        model_editor::installEditorDialogs(&showable);
+        WallRowsTest::SetUp();
+    }
+    void TearDown() override
+    {
+        WallRowsTest::TearDown();
+        model_editor::installEditorDialogs(nullptr);
+    }
+    void expectRows(std::initializer_list<ToolRow> rows)
+    {
+        for (const ToolRow& row : rows) {
+            press('S');
+            if (row.command != 0)
+                EXPECT_TRUE(commands.run(row.command)) << row.command;
+            else
+                press(row.ctrlKey, true);
+            EXPECT_EQ(toolType(), row.tool) << row.command << " Ctrl+" << static_cast<char>(row.ctrlKey);
+        }
+    }
+    ShowableDialogs showable;
+};
+
+TEST_F(ToolRows, WallEditorRowsAndKeys)
+{
+    using namespace model_editor;
+    expectRows({{2949, 0, typeid(AddEmbrasureWallEditorTool)}, {2418, 0, typeid(AddEmbrasureWallEditorTool)},
+                {0, 'E', typeid(AddEmbrasureWallEditorTool)}, {2384, 0, typeid(AddRectEmbrasureWallEditorTool)},
+                {0, 'R', typeid(AddRectEmbrasureWallEditorTool)}, {2385, 0, typeid(AddBrokenLineEmbrasureWallEditorTool)},
+                {0, 'B', typeid(AddBrokenLineEmbrasureWallEditorTool)}, {2455, 0, typeid(CopyEmbrasureTool)},
+                {2410, 0, typeid(DelHoleTool)}, {2930, 0, typeid(DelHoleTool)}, {2421, 0, typeid(DelHoleTool)},
+                {0, 'F', typeid(DelHoleTool)}, {2667, 0, typeid(CutBeamBrokenLineTool)},
+                {0, 'G', typeid(CutBeamBrokenLineTool)}, {3028, 0, typeid(DelNagelMouseTool)},
+                {3030, 0, typeid(CutDishMouseTool)}});
+}
+
+TEST_F(ToolRows, SlabEditorRowsAndKeys)
+{
+    using namespace model_editor;
+    logic_model::ProfileLibrary& library = *house().getProfileLibrary();
+    logic_model::Profile joist;
+    joist.setKind(logic_model::Profile::kFloorBeams);
+    library.setActiveProfile(library.indexOf(library.addProfile(joist)), logic_model::Profile::kFloorBeams);
+    press(kKeyF5);
+    ASSERT_EQ(view.editorKind(), kSlabEditor);
+    View2D::Logic2DMediatorImpl::Instance()->slab->addSlab({2800, "Перекрытие"});
+    dynamic_cast<SlabEditor&>(editor()).setCurrentSlab(0);
+    expectRows({{2240, 0, typeid(AddSlabBeamTool)}, {2935, 0, typeid(AddSlabBeamTool)},
+                {2439, 0, typeid(AddSlabBeamTool)}, {0, 'L', typeid(AddSlabBeamTool)},
+                {2436, 0, typeid(FillSlabSquareTool)}, {2936, 0, typeid(FillSlabSquareTool)},
+                {2440, 0, typeid(FillSlabSquareTool)}, {0, 'R', typeid(FillSlabSquareTool)},
+                {2557, 0, typeid(FillSlabNPointTool)}, {2931, 0, typeid(FillSlabNPointTool)},
+                {0, 'B', typeid(FillSlabNPointTool)}, {2459, 0, typeid(AddTwoPointFloorTool)},
+                {2938, 0, typeid(AddTwoPointFloorTool)}, {2438, 0, typeid(AddTwoPointFloorTool)},
+                {0, 'E', typeid(AddTwoPointFloorTool)}, {2460, 0, typeid(AddNPointFloorTool)},
+                {2937, 0, typeid(AddNPointFloorTool)}, {0, 'I', typeid(AddNPointFloorTool)}});
+}
+
+TEST_F(ToolRows, FoundationEditorRowsAndKeys)
+{
+    using namespace model_editor;
+    press(kKeyF2);
+    ASSERT_EQ(view.editorKind(), kBasementEditor);
+    expectRows({{2003, 0, typeid(AddBasementBandLineTool)}, {2922, 0, typeid(AddBasementBandLineTool)},
+                {0, 'L', typeid(AddBasementBandLineTool)}, {2016, 0, typeid(AddBasementBandRectTool)},
+                {2923, 0, typeid(AddBasementBandRectTool)}, {0, 'R', typeid(AddBasementBandRectTool)},
+                {2286, 0, typeid(AddBasementBandBrLineTool)}, {2924, 0, typeid(AddBasementBandBrLineTool)},
+                {0, 'B', typeid(AddBasementBandBrLineTool)}, {2554, 0, typeid(AddBasementPlateRectTool)},
+                {2740, 0, typeid(AddBasementPlateRectTool)}, {0, 'E', typeid(AddBasementPlateRectTool)},
+                {2555, 0, typeid(AddBasementPlateBrLineTool)}, {2741, 0, typeid(AddBasementPlateBrLineTool)},
+                {0, 'I', typeid(AddBasementPlateBrLineTool)}, {2795, 0, typeid(AddSubBeamTool)},
+                {2920, 0, typeid(AddSubBeamTool)}, {0, 'U', typeid(AddSubBeamTool)},
+                {2999, 0, typeid(AddPlateColumnTool)}, {3000, 0, typeid(AddPlateColumnTool)}});
+}
+
+TEST_F(ToolRows, PlanEditorColumnStairsAndOpeningRowsAndKeys)
+{
+    using namespace model_editor;
+    press(kKeyF3);
+    ASSERT_EQ(view.editorKind(), kPlanEditor);
+    expectRows({{2671, 0, typeid(AddColumnTool)}, {2739, 0, typeid(AddColumnTool)}, {0, 'I', typeid(AddColumnTool)},
+                {2125, 0, typeid(AddStairsTool)}, {2904, 0, typeid(AddStairsTool)}, {0, 'T', typeid(AddStairsTool)},
+                {2245, 0, typeid(AddEmbrasureTool)}, {0, 'E', typeid(AddEmbrasureTool)}});
 }
 
 }  // namespace
