@@ -9,6 +9,7 @@
 #include "editor/editors/slab_editor.h"
 #include "editor/tools/basement_tools.h"
 #include "editor/tools/marks/mark_tool.h"
+#include "editor/tools/marks/slab_beams_mark_tool.h"
 #include "editor/editors/wall_editor.h"
 #include "editor/editors_manager.h"
 #include "editor/tools/embrasure_tools.h"
@@ -778,6 +779,56 @@ TEST_F(ToolRows, PlanEditorColumnStairsAndOpeningRowsAndKeys)
     expectRows({{2671, 0, typeid(AddColumnTool)}, {2739, 0, typeid(AddColumnTool)}, {0, 'I', typeid(AddColumnTool)},
                 {2125, 0, typeid(AddStairsTool)}, {2904, 0, typeid(AddStairsTool)}, {0, 'T', typeid(AddStairsTool)},
                 {2245, 0, typeid(AddEmbrasureTool)}, {0, 'E', typeid(AddEmbrasureTool)}});
+}
+
+}  // namespace
+
+namespace {
+
+// The slab editor's numbers no menu shows do what their menu twins do.
+TEST_F(ToolRows, HiddenSlabNumbersAreTheirTwins)
+{
+    struct ZoneDialog : ShowableDialogs {
+        bool askSlabZone(model_editor::SlabZoneRequest&) override { return ++zones, false; }
+        bool askSlabParams(model_editor::SlabParamsRequest& request) override
+        {
+            request.level = 2800 + 200 * slabs++;
+            return true;
+        }
+        int zones = 0;
+        int slabs = 0;
+    } dialog;
+    model_editor::installEditorDialogs(&dialog);
+    logic_model::ProfileLibrary& library = *house().getProfileLibrary();
+    logic_model::Profile joist;
+    joist.setKind(logic_model::Profile::kFloorBeams);
+    library.setActiveProfile(library.indexOf(library.addProfile(joist)), logic_model::Profile::kFloorBeams);
+    press(kKeyF5);
+    auto& slab = dynamic_cast<model_editor::SlabEditor&>(editor());
+    commands.run(2441);
+    commands.run(2441);
+    ASSERT_EQ(house().getSlabsCount(), 2);
+    EXPECT_EQ(slab.getCurrentSlab(), 1);
+    EXPECT_FALSE(commands.state(2442).enabled);  // "next" on the last
+    EXPECT_TRUE(commands.run(2443));
+    EXPECT_EQ(slab.getCurrentSlab(), 0);
+    EXPECT_TRUE(commands.run(2442));
+    EXPECT_EQ(slab.getCurrentSlab(), 1);
+
+    commands.run(2674);
+    EXPECT_EQ(dialog.zones, 1);
+
+    View2D::Logic2DMediatorImpl::Instance()->slab->addSlabBeam(
+        {1, math::geometry2D::Point(0, 0), math::geometry2D::Point(0, 4000), 3000});
+    editor().update();
+    for (int id : {2553, 2779}) {
+        press('S');
+        pickAll(editor(), model_editor::kSlabBeamKind);
+        ASSERT_EQ(view.selectedCount(model_editor::kSlabBeamKind), 1);
+        commands.run(id);
+        EXPECT_EQ(toolType(), typeid(model_editor::SlabBeamsMarkTool)) << id;
+    }
+    model_editor::installEditorDialogs(&showable);
 }
 
 }  // namespace
