@@ -15,6 +15,7 @@
 #include "editor/tools/embrasure_tools.h"
 #include "editor/tools/plan_column_stairs_tools.h"
 #include "editor/tools/slab/slab_tools.h"
+#include "editor/tools/move_tool.h"
 #include "editor/tools/tool.h"
 #include "editor/tools/wall/wall_tools.h"
 #include "geometry/values/extent.h"
@@ -829,6 +830,37 @@ TEST_F(ToolRows, HiddenSlabNumbersAreTheirTwins)
         EXPECT_EQ(toolType(), typeid(model_editor::SlabBeamsMarkTool)) << id;
     }
     model_editor::installEditorDialogs(&showable);
+}
+
+}  // namespace
+
+namespace {
+
+// "Редактировать" in the wall editor looks at the opening, the column and the
+// logs one after the other: an opening and a log open both dialogs in turn.
+TEST_F(WallRowsTest, EditOpensTheDialogOfEachPickedKindInTurnAndCopyTakesTheOpening)
+{
+    const std::size_t openingsBefore = dialogs.embrasureRequests.size();
+    pickOpening();
+    model_editor::ViewList logs;
+    editor().getViewsOfKind(model_editor::kBeamKind, logs);
+    ASSERT_FALSE(logs.empty());
+    logs.front()->setHighlighted();
+    press('E');
+    EXPECT_EQ(dialogs.embrasureRequests.size(), openingsBefore + 1);
+    ASSERT_EQ(dialogs.beamEndLogs.size(), 1u);
+    EXPECT_EQ(dialogs.beamEndLogs[0].size(), 1u);
+
+    pickOpening();
+    press('C');
+    EXPECT_EQ(toolType(), typeid(model_editor::CopyTool));
+    // Logs alone are not copied.
+    press('S');
+    logs.clear();
+    editor().getViewsOfKind(model_editor::kBeamKind, logs);
+    logs.front()->setHighlighted();
+    press('C');
+    EXPECT_EQ(editor().getTool()->getId(), model_editor::kSelectRectToolId);
 }
 
 }  // namespace
