@@ -864,3 +864,36 @@ TEST_F(WallRowsTest, EditOpensTheDialogOfEachPickedKindInTurnAndCopyTakesTheOpen
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WallRowsTest, CtrlKeysOfTheWallEditorRunTheirOperations)
+{
+    struct CountingDialogs : ShowableDialogs {
+        bool askColumnOnWall(model_editor::ColumnOnWallRequest&) override { return ++columns, false; }
+        bool askOpeningCut(logic_model::OpeningCutParams&) override { return ++cuts, false; }
+        int columns = 0;
+        int cuts = 0;
+    } asked;
+    model_editor::installEditorDialogs(&asked);
+    press('I', true);
+    commands.run(2853);
+    commands.run(2925);
+    EXPECT_EQ(asked.columns, 3);
+    pickOpening();
+    press('X', true);
+    EXPECT_EQ(asked.cuts, 1);
+
+    // Ctrl+W copies the picked log's course; one undo takes the copy back.
+    const std::size_t courses = house().getWall(0)->getRows().size();
+    editor().clearSelection();
+    editor().selectAt(3000, 85, true);
+    ASSERT_EQ(view.selectedCount(model_editor::kBeamKind), 1);
+    press('W', true);
+    EXPECT_EQ(house().getWall(0)->getRows().size(), courses + 1);
+    View2D::Logic2DMediatorImpl::Instance()->undo();
+    EXPECT_EQ(house().getWall(0)->getRows().size(), courses);
+    model_editor::installEditorDialogs(nullptr);
+}
+
+}  // namespace
