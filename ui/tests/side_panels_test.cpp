@@ -257,3 +257,70 @@ TEST_F(SidePanels, KeysInAPanelReachTheEditorAndTheShortcuts)
 }
 
 }  // namespace
+
+namespace {
+
+// The course buttons on the picked log's course: each one undo step.
+TEST_F(SidePanels, BeamPanelCourseButtonsAreOneUndoStepEach)
+{
+    addWall(3000);
+    openWallEditor();
+    BeamEditPanel panel;
+    struct Case {
+        void (BeamEditPanel::*press)();
+        int courses;      // of the wall after the press
+        std::size_t logs; // in the bottom course after the press
+    };
+    // The wall has courses 0 to 2, one log each.
+    const Case cases[] = {
+        {&BeamEditPanel::copyRows, 4, 1},
+        {&BeamEditPanel::deleteRows, 2, 1},
+        {&BeamEditPanel::clearRows, 3, 0},
+    };
+    for (const Case& c : cases) {
+        pickBottomLog(*house().getWall(0));
+        (panel.*c.press)();
+        EXPECT_EQ(static_cast<int>(house().getWall(0)->getRows().size()), c.courses);
+        EXPECT_EQ(house().getWall(0)->getRows().front().getBeams().size(), c.logs);
+        mediator().undo();
+        EXPECT_EQ(house().getWall(0)->getRows().size(), 3u);
+    }
+    // A course emptied, then filled again from its picked course view.
+    pickBottomLog(*house().getWall(0));
+    panel.clearRows();
+    manager().currentEditor()->clearSelection();
+    model_editor::ViewList rows;
+    manager().currentEditor()->getViewsOfKind(model_editor::kBeamRowKind, rows);
+    for (const auto& row : rows)
+        if (row->getModelElement() == &house().getWall(0)->getRows().front())
+            row->setHighlighted();
+    panel.fillRows();
+    EXPECT_EQ(bottomLengths(*house().getWall(0)), std::vector<double>{3000});
+
+    // "Изменить торцы" on the picked log opens its end dialog once.
+    pickBottomLog(*house().getWall(0));
+    panel.editEnds();
+    ASSERT_EQ(dialogs.beamEndLogs.size(), 1u);
+    EXPECT_EQ(dialogs.beamEndLogs[0].size(), 1u);
+}
+
+TEST_F(SidePanels, BeamPanelJoinsTheTwoPickedLogsOfACourse)
+{
+    addWall(3000);
+    openWallEditor();
+    BeamEditPanel panel;
+    pickBottomLog(*house().getWall(0));
+    panel.setDistanceText("1000");
+    panel.cutFromStart();
+    ASSERT_EQ(bottomLengths(*house().getWall(0)), (std::vector<double>{1000, 2000}));
+    model_editor::ViewList logs;
+    manager().currentEditor()->getViewsOfKind(model_editor::kBeamKind, logs);
+    for (const auto& log : logs)
+        if (static_cast<const logic_model::Beam*>(log->getModelElement())->getParent() ==
+            &house().getWall(0)->getRows().front())
+            log->setHighlighted();
+    panel.mergeLogs();
+    EXPECT_EQ(bottomLengths(*house().getWall(0)), std::vector<double>{3000});
+}
+
+}  // namespace
