@@ -324,3 +324,39 @@ TEST_F(SidePanels, BeamPanelJoinsTheTwoPickedLogsOfACourse)
 }
 
 }  // namespace
+
+namespace {
+
+// The left pair of arrows moves the wall's start, the right pair its end,
+// each press one undo step.
+TEST_F(SidePanels, FloorPanelArrowsMoveTheEndTheyStandFor)
+{
+    addWall(1000);
+    manager().currentEditor()->update();
+    FloorEditorPanel panel;
+    panel.setLengthText("200");
+    struct Case {
+        void (FloorEditorPanel::*press)();
+        double length;
+        bool startMoved;
+    };
+    const Case cases[] = {
+        {&FloorEditorPanel::lengthenAtStart, 1200, true},
+        {&FloorEditorPanel::shortenAtStart, 800, true},
+        {&FloorEditorPanel::shortenAtEnd, 800, false},
+        {&FloorEditorPanel::lengthenAtEnd, 1200, false},
+    };
+    for (const Case& c : cases) {
+        manager().currentEditor()->clearSelection();
+        manager().currentEditor()->selectAt(500, 50, true);
+        const Point3 start = house().getWall(0)->getStartPoint();
+        (panel.*c.press)();
+        const logic_model::Wall& wall = *house().getWall(0);
+        EXPECT_NEAR(wall.getLength(), c.length, 1e-6);
+        EXPECT_EQ(wall.getStartPoint() != start, c.startMoved);
+        mediator().undo();
+        EXPECT_NEAR(house().getWall(0)->getLength(), 1000, 1e-6);
+    }
+}
+
+}  // namespace
