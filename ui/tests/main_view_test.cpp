@@ -331,6 +331,7 @@ TEST_F(MainViewTest, FoundationKeysArmTheirToolsAndItsPillarStaysInItsEditor)
     EXPECT_TRUE(dynamic_cast<model_editor::AddBasementBandRectTool*>(editor().getTool().get()));
     EXPECT_TRUE(frame.isPressed(kToolbarBasement, 2923));
     EXPECT_FALSE(commands.state(kCmdDeleteEmbeddedBoards).enabled);  // no boards
+    EXPECT_TRUE(commands.state(2951).enabled);                      // the button has no rule
     commands.run(2999);
     EXPECT_TRUE(dynamic_cast<model_editor::AddPlateColumnTool*>(editor().getTool().get()));
 }
@@ -894,6 +895,27 @@ TEST_F(WallRowsTest, CtrlKeysOfTheWallEditorRunTheirOperations)
     View2D::Logic2DMediatorImpl::Instance()->undo();
     EXPECT_EQ(house().getWall(0)->getRows().size(), courses);
     model_editor::installEditorDialogs(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Without a joist profile the joist tools open the library on "Перекрытие"
+// and the tool in hand stays.
+TEST_F(ToolRows, JoistToolsWithoutAProfileOpenTheLibrary)
+{
+    press(kKeyF5);
+    View2D::Logic2DMediatorImpl::Instance()->slab->addSlab({2800, "Перекрытие"});
+    dynamic_cast<model_editor::SlabEditor&>(editor()).setCurrentSlab(0);
+    press('S');
+    for (int id : {kCmdAddSlabBeam, kCmdSlabBeamsRect, kCmdSlabBeamsFree}) {
+        commands.run(id);
+        EXPECT_EQ(editor().getTool()->getId(), model_editor::kSelectRectToolId) << id;
+    }
+    press('L', true);
+    EXPECT_EQ(editor().getTool()->getId(), model_editor::kSelectRectToolId);
+    EXPECT_EQ(dialogs.profileLibraryKinds, (std::vector<int>{1, 1, 1, 1}));
 }
 
 }  // namespace
