@@ -830,6 +830,11 @@ TEST_F(ToolRows, HiddenSlabNumbersAreTheirTwins)
         commands.run(id);
         EXPECT_EQ(toolType(), typeid(model_editor::SlabBeamsMarkTool)) << id;
     }
+    // "Маркировать" on picked joists: the same tool.
+    press('S');
+    pickAll(editor(), model_editor::kSlabBeamKind);
+    press('K');
+    EXPECT_EQ(toolType(), typeid(model_editor::SlabBeamsMarkTool));
     model_editor::installEditorDialogs(&showable);
 }
 
@@ -916,6 +921,36 @@ TEST_F(ToolRows, JoistToolsWithoutAProfileOpenTheLibrary)
     press('L', true);
     EXPECT_EQ(editor().getTool()->getId(), model_editor::kSelectRectToolId);
     EXPECT_EQ(dialogs.profileLibraryKinds, (std::vector<int>{1, 1, 1, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+// Ctrl+D in the plan turns the picked door, one undo step; in the other
+// editors the number does nothing.
+TEST_F(MainViewTest, CtrlDInThePlanTurnsThePickedDoor)
+{
+    addWallProfile();
+    logic_model::House& house = *project().getHouse();
+    {
+        logic_model::HouseUpdateGuard guard;
+        house.createWall(math::geometry3D::Point(0, 0, 0), math::geometry3D::Point(0, 0, 6000), 0, 14);
+    }
+    const logic_model::Wall& wall = *house.getWall(0);
+    View2D::Logic2DMediatorImpl& m = *View2D::Logic2DMediatorImpl::Instance();
+    m.walls->addEmbrasureRect(wall.getStartPoint(), wall.getEndPoint(), math::geometry3D::Point(0, 500, 2000),
+                              math::geometry3D::Point(0, 1500, 3000));
+    editor().update();
+    auto orientation = [&] { return house.getWall(0)->getEmbrasures().front().getOrientation(); };
+    const int before = orientation();
+    EXPECT_FALSE(commands.state(kCmdTurnDoor).enabled);
+    pickAll(editor(), model_editor::kEmbrasureKind);
+    ASSERT_EQ(view.selectedCount(model_editor::kEmbrasureKind), 1);
+    press('D', true);
+    EXPECT_NE(orientation(), before);
+    m.undo();
+    EXPECT_EQ(orientation(), before);
 }
 
 }  // namespace
