@@ -954,3 +954,40 @@ TEST_F(MainViewTest, CtrlDInThePlanTurnsThePickedDoor)
 }
 
 }  // namespace
+
+namespace {
+
+// Double click with the select tool on a plan opening: the wall editor on
+// the opening's wall, as on the wall itself; two walls picked open it too.
+TEST_F(MainViewTest, DoubleClickOnAPlanOpeningOrWallsOpensTheWallEditor)
+{
+    addWallProfile();
+    logic_model::House& house = *project().getHouse();
+    {
+        logic_model::HouseUpdateGuard guard;
+        house.createWall(math::geometry3D::Point(0, 0, 0), math::geometry3D::Point(0, 0, 6000), 0, 14);
+        house.createWall(math::geometry3D::Point(0, 0, 0), math::geometry3D::Point(4000, 0, 0), 0, 14);
+    }
+    const logic_model::Wall& wall = *house.getWall(0);
+    View2D::Logic2DMediatorImpl::Instance()->walls->addEmbrasureRect(
+        wall.getStartPoint(), wall.getEndPoint(), math::geometry3D::Point(0, 500, 2000),
+        math::geometry3D::Point(0, 1500, 3000));
+    editor().update();
+    editor().selectAt(2500, 50, true);
+    ASSERT_EQ(view.selectedCount(model_editor::kEmbrasureKind), 1);
+    ASSERT_EQ(view.selectedCount(model_editor::kWallKind), 0);
+    view.onLButtonDblClk(1, 1, 0);
+    ASSERT_EQ(view.editorKind(), kWallEditor);
+    auto& walls = dynamic_cast<model_editor::WallEditor&>(editor());
+    EXPECT_EQ(walls.getAxisWall(), &wall);
+    EXPECT_EQ(editor().getName(), "План порядовки: ось " + walls.findShownAxis()->getName());
+
+    press(kKeyF3);
+    pickAll(editor(), model_editor::kWallKind);
+    ASSERT_EQ(view.selectedCount(model_editor::kWallKind), 2);
+    EXPECT_FALSE(commands.state(kCmdWallEditor).enabled);  // F4 wants one wall
+    view.onLButtonDblClk(1, 1, 0);
+    EXPECT_EQ(view.editorKind(), kWallEditor);
+}
+
+}  // namespace
