@@ -991,3 +991,25 @@ TEST_F(MainViewTest, DoubleClickOnAPlanOpeningOrWallsOpensTheWallEditor)
 }
 
 }  // namespace
+
+namespace {
+
+// "Изменить параметры торцов" opens the end dialog on the picked logs, then
+// the elevation is read again.
+TEST_F(WallRowsTest, LogEndsCommandEditsThePickedLogsThenRereadsTheWall)
+{
+    EXPECT_FALSE(commands.state(2661).enabled);
+    editor().selectAt(3000, 85, true);
+    ASSERT_EQ(view.selectedCount(model_editor::kBeamKind), 1);
+    model_editor::ViewList before;
+    editor().getViewsOfKind(model_editor::kBeamKind, before);
+    ASSERT_TRUE(commands.run(2661));
+    ASSERT_EQ(dialogs.beamEndLogs.size(), 1u);
+    EXPECT_EQ(dialogs.beamEndLogs[0].size(), 1u);
+    model_editor::ViewList after;
+    editor().getViewsOfKind(model_editor::kBeamKind, after);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_NE(after.front(), before.front());
+}
+
+}  // namespace
