@@ -111,9 +111,11 @@ void registerMarkEditCommands(MainView& view)
     });
     // The column-mark tool by its own number.
     table.add({2762}, [&view] {
-        if (dynamic_cast<FloorEditor*>(view.editor()))
+        if (dynamic_cast<FloorEditor*>(view.editor())) {
             view.editor()->setTool(kColumnMarkToolCode);
-    });
+            view.editor()->update();
+        }
+    }, enabledWhen([&view] { return view.selectedCount(kColumnKind) > 0; }));
 }
 
 }  // namespace gui

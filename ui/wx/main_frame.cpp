@@ -384,7 +384,7 @@ void WxMainFrame::onUpdateUI(wxUpdateUIEvent& event)
     }
     const int id = toCommand(event.GetId());
     if (isDropDownButton(id)) {
-        // A drop-down button opens its submenu; a rule of its own may grey it.
+        // A drop-down with a rule of its own follows it; the others are always live.
         event.Enable(!commands_.handles(id) || commands_.state(id).enabled);
         return;
     }

@@ -13,9 +13,11 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
+#include "editor/editors/slab_editor.h"
 #include "editor/editors_manager.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/roof_mediator.h"
+#include "mediator2d/slab_mediator.h"
 #include "model/core/project.h"
 #include "ui/main_frame_ids.h"
 #include "ui/wx/gl_canvas.h"
@@ -186,6 +188,22 @@ TEST_F(WxMainFrameTest, TheRoofDropDownWaitsForARoofAndTheFrameItemIsChecked)
     wxMenuItem* item = frame->GetMenuBar()->FindItem(kCmdRoofFrame);
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->IsChecked());
+}
+
+// The slab toolbar's level drop-down follows the slab rule: greyed while no
+// slab is shown.
+TEST_F(WxMainFrameTest, TheSlabLevelDropDownWaitsForAShownSlab)
+{
+    model_editor::EditorsManagerImpl::Instance()->switchEditor(4u);
+    pump();
+    wxToolBar* slab = toolbar(kToolbarSlab);
+    ASSERT_NE(slab, nullptr);
+    slab->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
+    EXPECT_FALSE(slab->GetToolEnabled(2933));
+    View2D::Logic2DMediatorImpl::Instance()->slab->addSlab({2800, "Перекрытие"});
+    model_editor::slabEditor()->setCurrentSlab(0);
+    slab->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
+    EXPECT_TRUE(slab->GetToolEnabled(2933));
 }
 
 }  // namespace
