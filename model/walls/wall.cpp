@@ -507,7 +507,8 @@ void Wall::splitLogAtNotch(const math::geometry3D::Point& point)
     if (!hit)
         return;
     for (Beam& log : hit->getBeams()) {
-        const double start = log.getOrigin().z();
+        // The point is in the wall frame; the log's origin is in its course's.
+        const double start = hit->getOrigin().z() + log.getOrigin().z();
         if (!(start < point.z() && point.z() < start + math::round(log.getLength(), 0)))
             continue;
         const double local = point.z() - start;
