@@ -68,6 +68,9 @@ GLint integer(GLenum name)
 // own pixels; empty when the backdrop is not to be kept.
 Key backdropKey(const float background[4], const PrimitiveList& primitives)
 {
+    // The background alone is cleared faster than it is copied.
+    if (primitives.empty())
+        return {};
     Key key;
     for (const auto& primitive : primitives) {
         if (!primitive || primitive->getTypeId() != kGrid2D)

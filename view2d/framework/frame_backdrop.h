@@ -28,7 +28,8 @@ namespace View2D {
 // Clears the window's colour buffer to the background (RGBA) and draws the
 // primitives over it in the coordinate system set up, as glClear and
 // renderPrimitives would. Only a backdrop of grids is kept: a list holding
-// anything else is always drawn.
+// anything else is always drawn, and so is the background alone (a clear
+// costs less than the copy).
 void drawFrameBackdrop(const float background[4], const PrimitiveList& primitives);
 
 // How many backdrops were copied back instead of drawn, for tests and

@@ -83,7 +83,7 @@ TEST_F(FrameBackdrop, AnotherBackgroundOrGridIsDrawnAnew)
     struct Case {
         const float* background;
         PrimitiveList primitives;
-    } cases[] = {{kWhite, backdrop}, {kBlue, {grid(4.0, 5.3)}}, {kBlue, {grid(3.5, 6.1)}}, {kBlue, {}}};
+    } cases[] = {{kWhite, backdrop}, {kBlue, {grid(4.0, 5.3)}}, {kBlue, {grid(3.5, 6.1)}}};
     for (const Case& c : cases) {
         const std::size_t before = restoredFrameBackdrops();
         const std::vector<std::uint8_t> shown = frame(c.background, c.primitives);
@@ -112,16 +112,17 @@ TEST_F(FrameBackdrop, OutsideASmallerViewportTheWindowIsClearedToo)
     glViewport(0, 0, kWidth, kHeight);
 }
 
-TEST_F(FrameBackdrop, AListWithMoreThanGridsIsAlwaysDrawn)
+TEST_F(FrameBackdrop, AListWithMoreThanGridsOrNoneIsAlwaysDrawn)
 {
     auto line = boost::make_shared<Polyline2D>(Color(1, 0, 0, 1), 1.0, kSolidStipple);
     line->addPoint(Point(10.5, 20.5));
     line->addPoint(Point(110.5, 20.5));
-    const PrimitiveList backdrop{grid(3.5, 5.3), line};
-    const std::size_t before = restoredFrameBackdrops();
-    for (int i = 0; i < 3; ++i)
-        frame(kBlue, backdrop);
-    EXPECT_EQ(restoredFrameBackdrops(), before);
+    for (const PrimitiveList& backdrop : {PrimitiveList{grid(3.5, 5.3), line}, PrimitiveList{}}) {
+        const std::size_t before = restoredFrameBackdrops();
+        for (int i = 0; i < 3; ++i)
+            frame(kBlue, backdrop);
+        EXPECT_EQ(restoredFrameBackdrops(), before);
+    }
 }
 
 }  // namespace
