@@ -94,6 +94,9 @@ public:
     // The column dialog; on OK the column stands at the entered plan
     // position and level with the entered length and profile.
     void editColumn(logic_model::Column* column);
+    // The column stands anew with its foot at the model point and the given
+    // length, one undo step; the marks follow, since they count lengths.
+    void placeColumn(logic_model::Column* column, const math::geometry3D::Point& foot, double length);
     void deleteColumns(const std::vector<logic_model::Column*>& columns);
     // By the plan vector (u, v), the model vector (v, 0, u).
     void moveColumns(const std::vector<logic_model::Column*>& columns, const math::geometry2D::Vector& shift);
@@ -106,6 +109,8 @@ public:
     void fillColumnsTable(std::list<ColumnTableRow>& rows) const;
 
     // --- Stairs of the floor plan
+    // A copy of the given stairs joins the house.
+    void addStairs(const logic_model::Stairs& stairs);
     void deleteStairs(const std::vector<logic_model::Stairs*>& stairs);
     void moveStairs(const std::vector<logic_model::Stairs*>& stairs, const math::geometry2D::Vector& shift);
     void copyStairs(const std::vector<logic_model::Stairs*>& stairs, const math::geometry2D::Vector& shift);

@@ -75,6 +75,15 @@ void PlanMediator::editColumn(logic_model::Column* column)
     guard.house()->markColumns();
 }
 
+void PlanMediator::placeColumn(logic_model::Column* column, const Point3& foot, double length)
+{
+    if (!column)
+        return;
+    logic_model::HouseUpdateGuard guard;
+    column->setGuidePoints(foot, Point3(foot.x(), foot.y() + length, foot.z()));
+    guard.house()->markColumns();
+}
+
 void PlanMediator::deleteColumns(const std::vector<logic_model::Column*>& columns)
 {
     if (columns.empty())
@@ -134,6 +143,12 @@ void PlanMediator::resetColumnMarks(const std::vector<logic_model::Column*>& col
     logic_model::HouseUpdateGuard guard;
     for (logic_model::Column* column : columns)
         column->resetMarkPlacement();
+}
+
+void PlanMediator::addStairs(const logic_model::Stairs& stairs)
+{
+    logic_model::HouseUpdateGuard guard;
+    guard.house()->addStairs(stairs);
 }
 
 void PlanMediator::deleteStairs(const std::vector<logic_model::Stairs*>& stairs)

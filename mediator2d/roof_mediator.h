@@ -103,6 +103,7 @@ public:
     // --- Roof geometry (world points), one undo step each
     // False when the roof refuses the contour.
     bool addRoofContour(int index, const std::vector<math::geometry3D::Point>& contour);
+    // The points are a shape's: model points, heights over the roof's base.
     void setRoofContour(int index, const std::vector<math::geometry3D::Point>& points,
                         const std::vector<logic_model::RoofEdge>& edges);
     void createAutoRoof(int index, const std::vector<math::geometry3D::Point>& contour, double angle);

@@ -64,8 +64,19 @@ void RoofMediator::setRoofContour(int index, const std::vector<Point3>& points,
 {
     if (!isValidRoofIndex(index))
         return;
+    logic_model::Roof& roof = *roofAt(*this, index);
+    // The shapes speak in model points: plan in x and z, the height in y
+    // above the roof's base level. The roof keeps its own frame (plan in x
+    // and y, z measured from its base height), wherever that frame stands.
+    const double baseLevel = roof.getBaseLevel();
+    std::vector<Point3> local;
+    local.reserve(points.size());
+    for (const Point3& p : points) {
+        const Point3 q = roof.worldToRoof(Point3(p.x(), p.y() + baseLevel, p.z()));
+        local.emplace_back(q.x(), q.y(), q.z() - roof.getBaseHeight());
+    }
     logic_model::HouseUpdateGuard guard;
-    roofAt(*this, index)->setGeometry(points, edges);
+    roof.setGeometry(local, edges);
 }
 
 void RoofMediator::createAutoRoof(int index, const std::vector<Point3>& contour, double angle)

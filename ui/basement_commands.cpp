@@ -67,6 +67,10 @@ void registerBasementCommands(MainView& view)
     }, enabledWhen([inBasementEditor] {
                   return inBasementEditor() && model_editor::BasementEditor::hasEmbeddedBoards();
               }));
+    table.add({kCmdPlaceEmbeddedBoards, 2921}, [&view] {
+        if (auto* editor = basementEditor(view))
+            editor->arrangeEmbeddedBoards();
+    }, enabledWhen(inBasementEditor));
     // "Параметры фундамента..." has no action of its own.
     table.add({2006}, [] {}, enabledWhen(inBasementEditor));
 }

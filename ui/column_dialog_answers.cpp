@@ -23,4 +23,24 @@ bool answerNewColumn(model_editor::ColumnRequest& request, logic_model::ProfileL
     return true;
 }
 
+bool answerColumnOnWall(model_editor::ColumnOnWallRequest& request, const ColumnOnWallRunner& run)
+{
+    ColumnParamsOnWallDlg model;
+    model.offset = request.offset;
+    model.level = request.level;
+    model.length = request.length;
+    model.fromCourse = request.fromCourse;
+    model.toCourse = request.toCourse;
+    model.initDialog();
+    if (!run || !run(model))
+        return false;
+    request.offset = model.offset;
+    request.level = model.level;
+    request.length = model.length;
+    request.fromCourse = model.fromCourse;
+    request.toCourse = model.toCourse;
+    request.byCourses = model.byCourses;
+    return true;
+}
+
 }  // namespace gui

@@ -1,6 +1,7 @@
 #pragma once
-// How the program's column dialog answers the plan editor's request: "Добавить
-// столб" for a new column. The request fills the dialog's model, the dialog
+// How the program's column dialogs answer the editors' requests: "Добавить
+// столб" for a new column in the plan, "Установка столба" for a column in the
+// wall editor's elevation. The request fills the dialog's model, the dialog
 // runs (a wx view in the program, a script in tests), and on OK the request
 // takes the model's results; Cancel leaves it as it was.
 #include <functional>
@@ -14,6 +15,7 @@ class ProfileLibrary;
 namespace gui {
 
 class AddColumnDlg;
+class ColumnParamsOnWallDlg;
 
 // Runs the dialog modally on the model; true on OK.
 using AddColumnRunner = std::function<bool(AddColumnDlg&)>;
@@ -23,5 +25,12 @@ using AddColumnRunner = std::function<bool(AddColumnDlg&)>;
 // base height and height.
 bool answerNewColumn(model_editor::ColumnRequest& request, logic_model::ProfileLibrary* library,
                      const AddColumnRunner& run);
+
+using ColumnOnWallRunner = std::function<bool(ColumnParamsOnWallDlg&)>;
+
+// The dialog opens on the request's offset, level, length and course range,
+// "Уровень/Длина" chosen; on OK the request takes the entered values and the
+// chosen way.
+bool answerColumnOnWall(model_editor::ColumnOnWallRequest& request, const ColumnOnWallRunner& run);
 
 }  // namespace gui

@@ -125,8 +125,20 @@ CallTrace::~CallTrace() {
     log_->endLine();
 }
 
-bool showLogicAssertion(const char* expression, const char* sourceFile, unsigned sourceLine) {
+namespace {
+
+// The reports answered Ignore in this run.
+std::set<std::string>& ignoredLogicAssertions() {
     static std::set<std::string> ignored;
+    return ignored;
+}
+
+}  // namespace
+
+void forgetIgnoredLogicAssertions() { ignoredLogicAssertions().clear(); }
+
+bool showLogicAssertion(const char* expression, const char* sourceFile, unsigned sourceLine) {
+    std::set<std::string>& ignored = ignoredLogicAssertions();
     std::ostringstream message;
     message << "Нарушение утверждения о логике программы\n"
             << "Выражение: " << (expression ? expression : "") << '\n'

@@ -83,5 +83,7 @@ private:
 // Ignore answers false and keeps the same report (expression, file, line)
 // quiet for the rest of the run.
 bool showLogicAssertion(const char* expression, const char* sourceFile, unsigned sourceLine);
+// Every report Ignore quietened speaks again, as at the start of a run.
+void forgetIgnoredLogicAssertions();
 
 }  // namespace gui

@@ -24,6 +24,18 @@ View2D::WallsMediator* walls()
     return mediator ? mediator->walls.get() : nullptr;
 }
 
+// The stairs dialog on the one selected staircase of the plan: the mediator
+// writes the answer in one undo step, Cancel changes nothing.
+void editSelectedStairs(MainView& view)
+{
+    ModelEditor* editor = view.editor();
+    if (!editor || !walls() || view.selectedCount(kStairsPlanKind) != 1)
+        return;
+    ViewList stairs;
+    editor->getSelectedViews(kStairsPlanKind, stairs);
+    walls()->editStairs(stairs);
+}
+
 // The checks run one after the other: one opening and one column selected
 // open both dialogs in turn.
 void editSelection(MainView& view)
@@ -34,6 +46,9 @@ void editSelection(MainView& view)
     if (auto* plan = dynamic_cast<FloorEditor*>(editor)) {
         if (view.selectedCount(kEmbrasureKind) == 1)
             plan->editEmbrasure();
+        if (view.selectedCount(kColumnKind) == 1)
+            plan->editColumn();
+        editSelectedStairs(view);
     } else if (auto* wall = dynamic_cast<WallEditor*>(editor)) {
         if (view.selectedCount(kEmbrasureKind) == 1)
             wall->editEmbrasure();
@@ -84,6 +99,11 @@ void registerMarkEditCommands(MainView& view)
     CommandTable& table = view.commands();
     table.add({kCmdEdit, 2900}, [&view] { editSelection(view); });
     table.add({kCmdMark, 2911}, [&view] { markSelection(view); });
+    // The stairs dialog by its own number, in the plan editor only.
+    table.add({2876}, [&view] {
+        if (dynamic_cast<FloorEditor*>(view.editor()))
+            editSelectedStairs(view);
+    });
     // The column-mark tool by its own number.
     table.add({2762}, [&view] {
         if (dynamic_cast<FloorEditor*>(view.editor()))

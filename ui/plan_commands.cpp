@@ -3,6 +3,9 @@
 #include "editor/editor_dialogs.h"
 #include "editor/editors/plan_editor.h"
 #include "editor/model_editor.h"
+#include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/plan_mediator.h"
+#include "mediator2d/walls_mediator.h"
 #include "ui/main_frame_ids.h"
 #include "ui/main_frame_state.h"
 #include "ui/main_view.h"
@@ -15,6 +18,44 @@ namespace {
 model_editor::FloorEditor* planEditor(MainView& view)
 {
     return dynamic_cast<model_editor::FloorEditor*>(view.editor());
+}
+
+// "Отразить" mirrors the plan's selected stairs; the other editors have
+// nothing to mirror.
+void registerPlanColumnAndStairsCommands(MainView& view)
+{
+    CommandTable& table = view.commands();
+    auto mirror = [&view] {
+        if (auto* plan = planEditor(view)) {
+            plan->mirrorStairs();
+            view.frame().uncheckEditorToolBar();
+        }
+    };
+    table.add({kCmdMirror, 2915}, mirror);
+    table.add({2870}, mirror, enabledWhen([&view] { return view.selectedCount(model_editor::kStairsPlanKind) > 0; }));
+    table.add({2693}, [&view] {
+        if (auto* plan = planEditor(view))
+            plan->editColumn();
+    }, enabledWhen([&view] { return planEditor(view) && view.selectedCount(model_editor::kColumnKind) == 1; }));
+}
+
+// House-wide operations of the plan part: whichever editor is current
+// shows the result.
+void registerHouseWideCommands(MainView& view)
+{
+    CommandTable& table = view.commands();
+    auto houseWide = [&view](void (View2D::PlanMediator::*operation)()) {
+        return [&view, operation] {
+            View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance();
+            if (!mediator)
+                return;
+            (mediator->plan.get()->*operation)();
+            if (view.editor())
+                view.editor()->update();
+        };
+    };
+    table.add({2691}, houseWide(&View2D::PlanMediator::placeDowelsInAllWalls));
+    table.add({2690}, houseWide(&View2D::PlanMediator::removeDowelsInAllWalls));
 }
 
 }  // namespace
@@ -127,6 +168,9 @@ void registerPlanCommands(MainView& view)
 
     // Kept in the menu for the workshop's habit; they do nothing.
     table.add({2237, 2333}, [] {}, enabledWhen(inPlanEditor));
+
+    registerPlanColumnAndStairsCommands(view);
+    registerHouseWideCommands(view);
 }
 
 }  // namespace gui

@@ -1,6 +1,9 @@
 #pragma once
-// The floor plan editor's commands: the wall tools, the half-log and door
-// commands, deleting a wall. Registered into the main view's command map.
+// The floor plan editor's commands: the wall, column and stairs tools, the
+// half-log and door commands, deleting a wall, editing a column or stairs,
+// mirroring stairs, and the plan part's house-wide commands (placing the
+// embedded boards, laying out and removing every wall's dowels). Registered
+// into the main view's command map.
 
 namespace gui {
 

@@ -7,25 +7,12 @@
 # Exit 77 (skipped) without a display, xdotool or ImageMagick.
 set -u
 
-program=$(readlink -f "$1")
+. "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
+gui_drive_setup --fresh data "$@"
 tests=$(readlink -f "$2")
-out=$3
-
-if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
-    echo "no DISPLAY, xdotool or ImageMagick: skipped"
-    exit 77
-fi
-
-rm -rf "$out"
-mkdir -p "$out"
-out=$(readlink -f "$out")
-export XDG_DATA_HOME="$out/data"
 project="$out/house.tvp"
-pid=
-
 # The 3D view needs a little longer than a 2D editor before its picture settles.
 shot_settle=2
-. "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
 
 # The colour of the picture's middle as "r,g,b".
 middle() {

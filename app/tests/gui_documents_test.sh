@@ -8,44 +8,15 @@
 # Exit 77 (skipped) without a display, xdotool or ImageMagick.
 set -u
 
-program=$(readlink -f "$1")
+. "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
+gui_drive_setup documents-data "$@"
 helper=$(readlink -f "$2")
-out=$3
-
-if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
-    echo "no DISPLAY, xdotool or ImageMagick: skipped"
-    exit 77
-fi
-
-mkdir -p "$out"
-out=$(readlink -f "$out")
-export XDG_DATA_HOME="$out/documents-data"
-rm -rf "$XDG_DATA_HOME"
 data="$XDG_DATA_HOME/Tarvel"
 project="$out/gui_documents.tvp"
-pid=
-
-. "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
 
 rm -f "$project" "$out"/gui_sigterm_*.tvp "$out"/gui_3d_*.png "$out"/gui_cnc_job.txt "$out"/gui_reports_*.png \
     "$out"/gui_optimisation_dialog.png "$out"/run-documents*.log
 "$helper" make "$project" || fail "the helper made no project"
-
-# Letters outside the keyboard's map get a spare key code for the moment of
-# their press: one at a time, or the next letter takes the code first. The
-# first such letter may arrive before the program has read the new map: a
-# warm-up letter goes first and is cleared again.
-type_slowly() {
-    local text=$1 i
-    xdotool type --delay 150 "${text:0:1}"
-    sleep 0.5
-    xdotool key ctrl+a BackSpace
-    sleep 0.2
-    for ((i = 0; i < ${#text}; i++)); do
-        xdotool type --delay 150 "${text:i:1}"
-        sleep 0.2
-    done
-}
 
 # A menu of the main window by its title's place, then its item.
 menu_item() {
@@ -85,6 +56,18 @@ start_recovering() {
     keys "$box" Return
     main=$(wait_window "Tarvel - Untitled.tvp" 20) || fail "no main window after the recovery"
 }
+
+# "Печать" goes to a cups-pdf queue of the drive's own cupsd, which the
+# program finds through CUPS_SERVER: started before the program. Without
+# cupsd or cups-pdf the print is skipped, except in CI.
+rm -f "$out"/gui_reports.pdf "$out"/gui_print.pdf "$out"/gui_print_dialog.png
+trap stop_private_cupsd EXIT
+printing=yes
+if ! start_private_cupsd TarvelDrivePdf; then
+    [ -n "${CI:-}" ] && fail "no private cups-pdf queue"
+    echo "no private cups-pdf queue: printing skipped"
+    printing=no
+fi
 
 "$program" "$project" >"$out/run-documents.log" 2>&1 &
 pid=$!
@@ -176,6 +159,67 @@ sleep 2
 panel_shot gui_reports_built.png
 diff=$(picture_difference "$out/gui_reports_none.png" "$out/gui_reports_built.png")
 awk -v d="$diff" 'BEGIN { exit !(d > 0.001) }' || fail "\"Да\" left the reports panel as \"Нет\" did ($diff)"
+
+# A PDF the program wrote: sound (qpdf), at least $2 pages, the text $3.
+check_pdf() {
+    local pdf=$1 least=$2 wanted=$3 pages
+    qpdf --check "$pdf" >/dev/null 2>&1 || fail "$(basename "$pdf") is no sound PDF: $(qpdf --check "$pdf" 2>&1 | tail -n 3)"
+    pages=$(pdfinfo "$pdf" | awk '/^Pages:/ { print $2 }')
+    [ "${pages:-0}" -ge "$least" ] || fail "$(basename "$pdf") has ${pages:-no} pages, fewer than $least"
+    pdftotext "$pdf" - | grep -qF "$wanted" || fail "$(basename "$pdf") has no \"$wanted\""
+}
+
+# The reports panel: "Стены" checked (its reports with it), "Экспорт в
+# PDF" into a file named in the save dialog; "Печать" on the drive's
+# cups-pdf queue, the default, preselected: one job a report, joined into
+# one file. Toolbar: "Печать" second, "Экспорт в PDF" third.
+menu_item 194 262 238
+panel=$(wait_window "Менеджер отчетов" 10) || fail "\"Менеджер отчетов\" showed no reports panel"
+click_at "$panel" 33 100
+click_at "$panel" 110 20
+save_box=$(wait_window "Сохранить как" 10) || fail "\"Экспорт в PDF\" asked no file name"
+keys "$save_box" ctrl+a
+type_text "$out/gui_reports.pdf"
+# The name starts as the panel pictures' do: the chooser's completion may
+# take the first Return.
+keys "$save_box" Return
+sleep 1
+[ -n "$(find_window "Сохранить как")" ] && keys "$save_box" Return
+wait_gone "Сохранить как" || fail "the save dialog of \"Экспорт в PDF\" stayed open"
+for _ in $(seq 1 50); do
+    [ -s "$out/gui_reports.pdf" ] && break
+    sleep 0.2
+done
+[ -s "$out/gui_reports.pdf" ] || fail "\"Экспорт в PDF\" wrote no gui_reports.pdf"
+sleep 1
+check_pdf "$out/gui_reports.pdf" 2 "Масштаб"
+if [ "$printing" = yes ]; then
+    take_pdf_lock
+    marker="$out/.print-marker"
+    touch "$marker"
+    click_at "$panel" 57 20
+    print_box=$(wait_window "Печать" 10) || fail "\"Печать\" opened no print dialog"
+    shot "$print_box" "$out/gui_print_dialog.png"
+    # OK by the mouse: Return on the focused printer list opens the list.
+    click_at "$print_box" 292 158
+    wait_gone "Печать" || fail "OK left the print dialog open"
+    printed=$(printed_pdfs 60 "$marker") || fail "cups-pdf wrote no file for each job: $(lpstat -W all -o 2>&1)"
+    rm -f "$marker"
+    mapfile -t jobs <<<"$printed"
+    for job_pdf in "${jobs[@]}"; do
+        qpdf --check "$job_pdf" >/dev/null 2>&1 || fail "the printed job $(basename "$job_pdf") is no sound PDF"
+        producer=$(pdfinfo "$job_pdf" | sed -n 's/^Producer: *//p')
+        grep -q Ghostscript <<<"$producer" ||
+            fail "the printed job $(basename "$job_pdf") was made by \"$producer\", not cups-pdf's Ghostscript"
+    done
+    qpdf --empty --pages "${jobs[@]}" -- "$out/gui_print.pdf" || fail "the printed jobs do not join"
+    rm -f "${jobs[@]}"
+    release_pdf_lock
+    # Every sheet exported is printed, the walls' course plans among them.
+    check_pdf "$out/gui_print.pdf" "$(pdfinfo "$out/gui_reports.pdf" | awk '/^Pages:/ { print $2 }')" "План порядовки"
+fi
+menu_item 194 262 238
+wait_gone "Менеджер отчетов" || fail "\"Менеджер отчетов\" again left the panel shown"
 
 # "Проект" / "Оптимизация раскроя бревен": "Стены" ticked, "Выполнить
 # оптимизацию".

@@ -2,30 +2,18 @@
 # Drives the foundation, slab and wall editors with real input (xdotool) on
 # the headless-made project of a 6 x 9 m house with a slab and a joist
 # profile: a ring of bands round the house, a joist across it, the logs of a
-# wall cut along a drawn contour and one course emptied from the beam panel.
+# wall cut along a drawn contour and one course emptied from the beam panel,
+# a column added in the plan, moved and the move undone.
 # Each after-picture must differ from its before-picture; the program then
 # ends cleanly. Pictures go to the output folder.
 # Usage: gui_editors_test.sh <tarvel executable> <fixture helper> <output folder>
 # Exit 77 (skipped) without a display, xdotool or ImageMagick.
 set -u
 
-program=$(readlink -f "$1")
-helper=$(readlink -f "$2")
-out=$3
-
-if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
-    echo "no DISPLAY, xdotool or ImageMagick: skipped"
-    exit 77
-fi
-
-mkdir -p "$out"
-out=$(readlink -f "$out")
-export XDG_DATA_HOME="$out/editors-data"
-rm -rf "$XDG_DATA_HOME"
-project="$out/editors_fixture.tvp"
-pid=
-
 . "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
+gui_drive_setup editors-data "$@"
+helper=$(readlink -f "$2")
+project="$out/editors_fixture.tvp"
 
 # The main window with the side panels over it, as the user sees it.
 shot_screen() {
@@ -43,7 +31,8 @@ must_differ() {
     awk -v d="$diff" 'BEGIN { exit !(d > 0.0001) }' || fail "$3 ($diff)"
 }
 
-rm -f "$project" "$out"/gui_foundation*.png "$out"/gui_slab*.png "$out"/gui_wall.png "$out"/run-editors.log
+rm -f "$project" "$out"/gui_foundation*.png "$out"/gui_slab*.png "$out"/gui_wall.png "$out"/gui_plan*.png \
+    "$out"/run-editors.log
 "$helper" editors "$project" || fail "the helper made no project"
 
 "$program" "$project" >"$out/run-editors.log" 2>&1 &
@@ -94,6 +83,28 @@ xdotool key --delay 60 ctrl+l
 sleep 0.4
 shot_screen "$main" "$out/gui_wall.png"
 must_differ "$out/gui_wall_before.png" "$out/gui_wall.png" "the wall editor changed nothing"
+
+# The plan: Ctrl+I and a click inside the house, the column dialog's
+# proposal taken; the column picked, moved up and right with M, the move
+# taken back with Ctrl+Z.
+keys "$main" F3
+shot_screen "$main" "$out/gui_plan_before.png"
+keys "$main" ctrl+i
+click_at "$main" 597 410
+box=$(wait_window "Добавить столб" 10) || fail "no column dialog"
+keys "$box" Return
+wait_gone "Добавить столб" || fail "the column dialog stayed open"
+shot_screen "$main" "$out/gui_plan_column.png"
+must_differ "$out/gui_plan_before.png" "$out/gui_plan_column.png" "Ctrl+I added no column"
+keys "$main" s
+click_at "$main" 597 410
+keys "$main" m
+click_at "$main" 660 320
+shot_screen "$main" "$out/gui_plan_moved.png"
+must_differ "$out/gui_plan_column.png" "$out/gui_plan_moved.png" "M moved no column"
+keys "$main" ctrl+z
+shot_screen "$main" "$out/gui_plan_undone.png"
+must_differ "$out/gui_plan_moved.png" "$out/gui_plan_undone.png" "Ctrl+Z left the column moved"
 
 exit_program "$main"
 for picture in gui_foundation_before gui_foundation gui_slab_before gui_slab gui_wall_before gui_wall; do

@@ -13,23 +13,10 @@
 # Exit 77 (skipped) without a display, xdotool or ImageMagick.
 set -u
 
-program=$(readlink -f "$1")
-helper=$(readlink -f "$2")
-out=$3
-
-if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
-    echo "no DISPLAY, xdotool or ImageMagick: skipped"
-    exit 77
-fi
-
-mkdir -p "$out"
-out=$(readlink -f "$out")
-export XDG_DATA_HOME="$out/element-dialogs-data"
-rm -rf "$XDG_DATA_HOME"
-project="$out/gui_element_dialogs.tvp"
-pid=
-
 . "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
+gui_drive_setup element-dialogs-data "$@"
+helper=$(readlink -f "$2")
+project="$out/gui_element_dialogs.tvp"
 
 rm -f "$project" "$out"/gui_profile_*.png "$out"/gui_opening_*.png "$out"/gui_stairs_*.png "$out"/gui_beam_ends_*.png \
     "$out"/run-element-dialogs.log

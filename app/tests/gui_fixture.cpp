@@ -2,7 +2,8 @@
 // saved. "make <file>": a house of four walls 6 × 9 m, courses 1 to 15, on
 // the active wall profile "Бревно" (Б), a second wall profile "Брус" (Бр)
 // and one window in the first wall. "editors <file>": the editors drive's
-// house, the same without the window, with a slab and a joist profile.
+// house, the same without the window, with a slab, a joist and a column
+// profile.
 // "check <file>": the saved project has its first wall on "Брус", the others
 // on "Бревно", its window and the drive's opening 1000 from the first wall's
 // start, a staircase of type 2, and a log of that wall with a slant end
@@ -72,7 +73,8 @@ int make(const std::string& path) {
 }
 
 // The editors drive's start: the same house without openings, a slab over
-// it showing the walls' height, an active joist profile, no bands or joists.
+// it showing the walls' height, active joist and column profiles, no bands,
+// joists or columns.
 int makeEditors(const std::string& path) {
     project().newProject();
     logic_model::House& house = *project().getHouse();
@@ -81,6 +83,9 @@ int makeEditors(const std::string& path) {
     joist.setKind(logic_model::Profile::kFloorBeams);
     joist.setSection(logic_model::BeamProfile(100, 200, 200, 0, "Балка перекрытий", "БП"));
     house.getProfileLibrary()->addProfile(joist);
+    logic_model::Profile post;
+    post.setKind(logic_model::Profile::kColumns);
+    house.getProfileLibrary()->addProfile(post);
     using Point = math::geometry3D::Point;
     const Point corners[] = {Point(0, 0, 0), Point(9000, 0, 0), Point(9000, 0, 6000), Point(0, 0, 6000)};
     logic_model::HouseUpdateGuard guard;

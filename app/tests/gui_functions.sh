@@ -1,7 +1,49 @@
-# Shell functions the GUI drives share: finding and waiting for windows by
-# their UTF-8 names, real keys and clicks (xdotool), screenshots, picture
-# comparison and the confirmed exit. The sourcing script sets $out (its
-# output folder) and $pid (the program's process while it runs).
+# Shell functions the GUI drives share: the drive's set-up, finding and
+# waiting for windows by their UTF-8 names, real keys and clicks (xdotool),
+# screenshots, picture comparison and the confirmed exit. gui_drive_setup
+# sets $out (the drive's output folder); the drive keeps $pid (the program's
+# process while it runs).
+
+# The drive's opening, from its command line "<program> [<helper>...]
+# <output folder>": $program and $out as absolute paths; the skip (77)
+# without a display or, unless --display-only, without xdotool and
+# ImageMagick; the output folder made (emptied first with --fresh) and
+# $XDG_DATA_HOME, a data folder of the drive's own under it, fresh each run:
+# a recovery copy an earlier run left would greet the start with its
+# question.
+# Usage: gui_drive_setup [--fresh] [--display-only] <data folder name> "$@"
+gui_drive_setup() {
+    local fresh=no tools=yes
+    while [ $# -gt 0 ]; do
+        case $1 in
+        --fresh) fresh=yes ;;
+        --display-only) tools=no ;;
+        *) break ;;
+        esac
+        shift
+    done
+    local data_folder=$1
+    shift
+    program=$(readlink -f "$1")
+    out=${!#}
+    pid=
+    if [ "$tools" = yes ]; then
+        if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
+            echo "no DISPLAY, xdotool or ImageMagick: skipped"
+            exit 77
+        fi
+    elif [ -z "${DISPLAY:-}" ]; then
+        echo "no DISPLAY: skipped"
+        exit 77
+    fi
+    if [ "$fresh" = yes ]; then
+        rm -rf "$out"
+    fi
+    mkdir -p "$out"
+    out=$(readlink -f "$out")
+    export XDG_DATA_HOME="$out/$data_folder"
+    rm -rf "$XDG_DATA_HOME"
+}
 
 fail() {
     echo "FAIL: $*"
@@ -62,6 +104,22 @@ type_text() {
     xdotool type --delay 40 "$1"
 }
 
+# Letters outside the keyboard's map get a spare key code for the moment of
+# their press: one at a time, or the next letter takes the code first. The
+# first such letter may arrive before the program has read the new map: a
+# warm-up letter goes first and is cleared again.
+type_slowly() {
+    local text=$1 i
+    xdotool type --delay 150 "${text:0:1}"
+    sleep 0.5
+    xdotool key ctrl+a BackSpace
+    sleep 0.2
+    for ((i = 0; i < ${#text}; i++)); do
+        xdotool type --delay 150 "${text:i:1}"
+        sleep 0.2
+    done
+}
+
 # A click at a point of the window, with the modifiers held.
 click_at() {
     local window=$1 x=$2 y=$3 modifier=${4:-}
@@ -105,3 +163,128 @@ exit_program() {
     pid=
 }
 
+
+# A cupsd of the drive's own with a cups-pdf queue named $1, the default:
+# configuration and spool in a temporary folder, reachable only through a
+# local socket that CUPS_SERVER names for the program started after it.
+# Nothing of the machine's own CUPS setup is touched. Non-zero with a reason
+# on stderr when cupsd or cups-pdf is missing or the daemon does not start.
+start_private_cupsd() {
+    local queue=$1 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd i
+    if [ ! -x /usr/sbin/cupsd ] || [ ! -r "$ppd" ] || [ ! -e /usr/lib/cups/backend/cups-pdf ]; then
+        echo "cupsd or cups-pdf is not installed" >&2
+        return 1
+    fi
+    cupsd_root=$(mktemp -d /tmp/tarvel-cupsd-XXXXXX) || return 1
+    mkdir -p "$cupsd_root"/{cache,state,spool,log,tmp}
+    # The filters run as lp: they need the folders on the way and a temp
+    # folder they may write.
+    chmod 0755 "$cupsd_root"
+    chmod 01777 "$cupsd_root/tmp"
+    cat >"$cupsd_root/cups-files.conf" <<CONF
+ServerRoot $cupsd_root
+RequestRoot $cupsd_root/spool
+CacheDir $cupsd_root/cache
+StateDir $cupsd_root/state
+TempDir $cupsd_root/tmp
+ErrorLog $cupsd_root/log/error_log
+AccessLog $cupsd_root/log/access_log
+PageLog $cupsd_root/log/page_log
+User lp
+Group lp
+SystemGroup root
+CONF
+    cat >"$cupsd_root/cupsd.conf" <<CONF
+Listen $cupsd_root/cups.sock
+Browsing No
+LogLevel info
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Location /admin>
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+CONF
+    /usr/sbin/cupsd -f -c "$cupsd_root/cupsd.conf" -s "$cupsd_root/cups-files.conf" \
+        >"$cupsd_root/log/stdout" 2>&1 &
+    cupsd_pid=$!
+    # The daemon needs a moment to read its configuration and listen.
+    for i in $(seq 1 100); do
+        [ -S "$cupsd_root/cups.sock" ] && break
+        if ! kill -0 "$cupsd_pid" 2>/dev/null; then
+            echo "cupsd ended at start: $(cat "$cupsd_root/log/stdout")" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+    [ -S "$cupsd_root/cups.sock" ] || { echo "cupsd did not open its socket" >&2; return 1; }
+    export CUPS_SERVER="$cupsd_root/cups.sock"
+    # The queue's PostScript made by Ghostscript turns the reports' CP1251
+    # TrueType text into Type 3 glyphs that no reader maps back to letters;
+    # pdftocairo keeps the fonts, so the printed file's words can be read.
+    if ! lpadmin -p "$queue" -E -v cups-pdf:/ -P "$ppd" -o pdftops-renderer-default=pdftocairo \
+        >"$cupsd_root/log/lpadmin" 2>&1 || ! lpadmin -d "$queue" >>"$cupsd_root/log/lpadmin" 2>&1; then
+        echo "lpadmin failed: $(cat "$cupsd_root/log/lpadmin")" >&2
+        return 1
+    fi
+}
+
+stop_private_cupsd() {
+    [ -n "${cupsd_pid:-}" ] || return 0
+    kill -TERM "$cupsd_pid" 2>/dev/null
+    for _ in $(seq 1 50); do
+        kill -0 "$cupsd_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$cupsd_pid" 2>/dev/null
+    wait "$cupsd_pid" 2>/dev/null
+    cupsd_pid=
+    rm -rf "$cupsd_root"
+}
+
+# cups-pdf writes every queue's jobs into the submitting user's ~/PDF and
+# names them by job number, which every private daemon starts at 1: the
+# drive holds the lock the C++ printing tests take (an flock on
+# ~/PDF/.tarvel-tests.lock) from submitting its jobs until it has taken
+# their files. The lock is descriptor 9; children started under it inherit
+# it, so only waiting is done while it is held.
+pdf_folder="$HOME/PDF"
+take_pdf_lock() {
+    mkdir -p "$pdf_folder"
+    exec 9<>"$pdf_folder/.tarvel-tests.lock"
+    flock 9
+}
+
+release_pdf_lock() {
+    exec 9>&-
+}
+
+# Waits (up to $1 seconds) until the private daemon has no job left and
+# at least one done, then prints, oldest first, the PDF files of ~/PDF
+# newer than the marker file $2: as many as jobs were completed, or
+# nothing.
+printed_pdfs() {
+    local limit=$1 marker=$2 done_jobs files i
+    for i in $(seq 1 $((limit * 5))); do
+        if [ -z "$(lpstat -o 2>/dev/null)" ]; then
+            done_jobs=$(lpstat -W completed -o 2>/dev/null | wc -l)
+            if [ "$done_jobs" -gt 0 ]; then
+                files=$(find "$pdf_folder" -maxdepth 1 -name '*.pdf' -newer "$marker" -printf '%T@ %p\n' |
+                    sort -n | cut -d' ' -f2-)
+                if [ -n "$files" ] && [ "$(wc -l <<<"$files")" -eq "$done_jobs" ]; then
+                    echo "$files"
+                    return 0
+                fi
+            fi
+        fi
+        sleep 0.2
+    done
+    return 1
+}

@@ -10,23 +10,10 @@
 # Exit 77 (skipped) without a display, xdotool or ImageMagick.
 set -u
 
-program=$(readlink -f "$1")
-fixture=$(readlink -f "$2")
-out=$3
-
-if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
-    echo "no DISPLAY, xdotool or ImageMagick: skipped"
-    exit 77
-fi
-
-mkdir -p "$out"
-out=$(readlink -f "$out")
-export XDG_DATA_HOME="$out/roof-reports-data"
-rm -rf "$XDG_DATA_HOME"
-project="$out/roof_reports_fixture.tvp"
-pid=
-
 . "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
+gui_drive_setup roof-reports-data "$@"
+fixture=$(readlink -f "$2")
+project="$out/roof_reports_fixture.tvp"
 
 rm -f "$out"/gui_roof*.png "$out"/gui_report*.png "$out"/gui_print*.png "$out"/run-roof-reports.log
 "$fixture" --gtest_filter=RoofReportsFixture.WritesTheProjectOfTheDrives >"$out/run-roof-reports-fixture.log" 2>&1 ||

@@ -1,35 +1,26 @@
 #!/bin/bash
 # Drives "Параметры проекта" with real input (xdotool) on the headless-made
-# project of the element-dialog drive: page "Основные", "Макс. длина бревна"
-# typed with a decimal comma and "Маркировка бревна" in capitals, then
-# "Применить"; saves, and the helper checks the saved file headless (the
-# length read, the template stored in lower case). Pictures go to the output
+# project of the element-dialog drive, to which the helper adds a drawing of
+# the plan: page "Основные", "Макс. длина бревна" typed with a decimal comma
+# and "Маркировка бревна" in capitals, then "Применить"; a slab added at a
+# typed level in "Параметры перекрытия"; a gable roof from the template tool
+# in "Форма крыши"; a label typed into the drawing. Saves, and the helper
+# checks the saved file headless (the length read, the template stored in
+# lower case, the roof, the slab, the label). Pictures go to the output
 # folder.
 # Usage: gui_settings_dialogs_test.sh <tarvel> <project fixture> <settings check> <output folder>
 # Exit 77 (skipped) without a display, xdotool or ImageMagick.
 set -u
 
-program=$(readlink -f "$1")
+. "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
+gui_drive_setup settings-dialogs-data "$@"
 maker=$(readlink -f "$2")
 checker=$(readlink -f "$3")
-out=$4
-
-if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
-    echo "no DISPLAY, xdotool or ImageMagick: skipped"
-    exit 77
-fi
-
-mkdir -p "$out"
-out=$(readlink -f "$out")
-export XDG_DATA_HOME="$out/settings-dialogs-data"
-rm -rf "$XDG_DATA_HOME"
 project="$out/gui_settings_dialogs.tvp"
-pid=
-
-. "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
 
 rm -f "$project" "$out"/gui_project_properties*.png "$out"/run-settings-dialogs.log
 "$maker" make "$project" || fail "the helper made no project"
+"$checker" report "$project" || fail "the helper added no drawing of the plan"
 
 "$program" "$project" >"$out/run-settings-dialogs.log" 2>&1 &
 pid=$!
@@ -76,6 +67,19 @@ shot "$properties" "$out/gui_project_properties_reopened.png"
 click_at "$properties" $((width - 60)) $((height - 24))
 wait_gone "Параметры проекта" || fail "the reopened properties did not close"
 
+# The slab editor: "Добавить перекрытие" (Ctrl+A) opens "Параметры
+# перекрытия" on the first free name; the level is typed against the log
+# base and OK'd by Return.
+keys "$main" F5
+keys "$main" ctrl+a
+slab=$(wait_window "Параметры перекрытия" 10) || fail "Ctrl+A in the slab editor opened no \"Параметры перекрытия\""
+keys "$slab" Tab
+xdotool key --delay 60 ctrl+a
+type_text "2800"
+shot "$slab" "$out/gui_slab_dialog.png"
+keys "$slab" Return
+wait_gone "Параметры перекрытия" || fail "OK left \"Параметры перекрытия\" open"
+
 # The roof editor: "Добавить крышу" (Ctrl+A), OK; "Использовать шаблон"
 # (Ctrl+P) over the lower left wall corner and a point up the right wall;
 # "Двускатная" chosen in "Форма крыши", OK.
@@ -97,11 +101,43 @@ click_at "$shape" 218 412
 wait_gone "Форма крыши" || fail "OK left \"Форма крыши\" open"
 shot "$main" "$out/gui_roof_plan.png"
 
+# The helper's plan drawing from the reports panel ("Дополнительно" opened,
+# its report double-clicked); "Добавить текст" on the report toolbar, a
+# click in the drawing, the label's text typed, OK; saved. A lost letter
+# leaves a label of another text: the label is placed again a little lower
+# until the saved file holds the text (three tries).
+keys "$main" F8
+panel=$(wait_window "Менеджер отчетов") || fail "F8 showed no reports panel"
+click_at "$panel" 15 195
+xdotool mousemove --window "$panel" 100 214 click --repeat 2 --delay 80 1
+sleep 1
+for try in 1 2 3; do
+    click_at "$main" 934 45
+    click_at "$main" 530 $((360 + 40 * try))
+    label=$(wait_window "Редактирование текста надписи" 10) || fail "the text tool opened no label dialog"
+    type_slowly "Надпись 1"
+    shot "$label" "$out/gui_label_dialog.png"
+    read -r width height < <(xwininfo -id "$label" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+    click_at "$label" $((width - 50)) $((height - 25))
+    wait_gone "Редактирование текста надписи" || fail "OK left the label dialog open"
+    keys "$main" ctrl+s
+    sleep 1
+    "$checker" label "$project" && break
+    [ "$try" = 3 ] && fail "the saved drawing holds no label \"Надпись 1\""
+done
+# Two steps of the wheel over the label make its letters readable.
+xdotool mousemove --window "$main" 540 $((360 + 40 * try)) click 4
+sleep 0.3
+xdotool click 4
+xdotool mousemove --window "$main" 1000 600
+shot "$main" "$out/gui_label_drawing.png"
+
 keys "$main" ctrl+s
 sleep 1
 exit_program "$main"
 
-for picture in gui_project_properties gui_project_properties_reopened gui_roof_shape_dialog gui_roof_plan; do
+for picture in gui_project_properties gui_project_properties_reopened gui_slab_dialog gui_roof_shape_dialog \
+    gui_roof_plan gui_label_dialog gui_label_drawing; do
     [ -s "$out/$picture.png" ] || fail "no $picture.png"
 done
 "$checker" check "$project" || fail "the saved project does not hold the typed settings"

@@ -7,23 +7,10 @@
 # Exit 77 (skipped) without a display or xdotool.
 set -u
 
-program=$(readlink -f "$1")
-out=$2
-
-if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
-    echo "no DISPLAY, xdotool or ImageMagick: skipped"
-    exit 77
-fi
-
-rm -rf "$out"
-mkdir -p "$out"
-out=$(readlink -f "$out")
-export XDG_DATA_HOME="$out/data"
+. "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
+gui_drive_setup --fresh data "$@"
 data="$XDG_DATA_HOME/Tarvel"
 project="$out/house.tvp"
-pid=
-
-. "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
 
 # --- first run: draw, save, exit
 "$program" >"$out/run1.log" 2>&1 &

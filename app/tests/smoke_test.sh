@@ -4,20 +4,9 @@
 # Usage: smoke_test.sh <tarvel executable> <output folder>
 set -u
 
-program=$1
-out=$2
+. "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
+gui_drive_setup --display-only data "$@"
 title="Tarvel - Untitled.tvp"
-
-if [ -z "${DISPLAY:-}" ]; then
-    echo "no DISPLAY: skipped"
-    exit 77
-fi
-
-mkdir -p "$out"
-# A data folder of its own, fresh each run: the recovery copy that SIGTERM
-# leaves behind would otherwise greet the next start with its question.
-export XDG_DATA_HOME="$out/data"
-rm -rf "$XDG_DATA_HOME"
 recovery="$XDG_DATA_HOME/Tarvel/autosave.tvp"
 log="$out/smoke.log"
 shot="$out/smoke-screenshot.png"

@@ -5,9 +5,8 @@
 
 #include <GL/gl.h>
 
+#include "editor/bench/editor_bench_support.h"
 #include "editor/editors/roof_editor.h"
-#include "editor/editors_manager.h"
-#include "editor/tests/offscreen_surface.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "model/core/project.h"
 #include "model/core/update_guard.h"
@@ -16,10 +15,7 @@
 
 namespace {
 
-constexpr int kWidth = 1200;
-constexpr int kHeight = 900;
-
-class SixtyTrusses {
+class SixtyTrusses : public editor_bench::EditorsFixture {
 public:
     SixtyTrusses()
     {
@@ -30,26 +26,15 @@ public:
             model_testing::addRoofs(house, model_testing::HipRoofsWithTrusses{1, 60, 36000.0, 8000.0, 550.0});
             house.setActiveRoofIndex(0);
         }
-        model_editor::EditorsManagerImpl::create();
-        manager().currentEditor()->resize(kWidth, kHeight);
-        manager().switchEditor(2u);
+        openEditor(2u);
     }
-    ~SixtyTrusses()
-    {
-        model_editor::EditorsManagerImpl::destroy();
-        logic_model::ProjectSingleton::Instance().newProject();
-    }
-    static model_editor::EditorsManagerImpl& manager() { return *model_editor::EditorsManagerImpl::Instance(); }
-    static model_editor::ModelEditor& editor() { return *manager().currentEditor(); }
 };
 
 void BM_RoofEditorUpdate(benchmark::State& state)
 {
-    editor_test::OffscreenSurface surface(kWidth, kHeight);
-    if (!surface.isReady()) {
-        state.SkipWithError("no off-screen GL context");
+    editor_bench::Surface surface(state);
+    if (!surface.isReady())
         return;
-    }
     SixtyTrusses roof;
     for (auto _ : state) {
         SixtyTrusses::editor().update();
@@ -62,20 +47,11 @@ BENCHMARK(BM_RoofEditorUpdate)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_RoofEditorRedraw(benchmark::State& state)
 {
-    editor_test::OffscreenSurface surface(kWidth, kHeight);
-    if (!surface.isReady()) {
-        state.SkipWithError("no off-screen GL context");
+    editor_bench::Surface surface(state);
+    if (!surface.isReady())
         return;
-    }
     SixtyTrusses roof;
-    model_editor::ModelEditor& editor = SixtyTrusses::editor();
-    editor.render();
-    glFinish();
-    for (auto _ : state) {
-        editor.render();
-        glFinish();
-    }
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    editor_bench::timeRedraws(state, SixtyTrusses::editor());
 }
 BENCHMARK(BM_RoofEditorRedraw)->UseRealTime()->Unit(benchmark::kMillisecond);
 

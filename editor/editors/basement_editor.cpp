@@ -1,5 +1,7 @@
 #include "editor/editors/basement_editor.h"
 
+#include <optional>
+
 #include <boost/make_shared.hpp>
 
 #include "editor/editor_frame.h"
@@ -8,6 +10,7 @@
 #include "mediator2d/annotations_mediator.h"
 #include "mediator2d/basement_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/plan_mediator.h"
 #include "mediator2d/walls_mediator.h"
 #include "model/core/house.h"
 #include "model/core/update_guard.h"
@@ -128,15 +131,18 @@ void BasementEditor::deleteSelection(ViewPointerList views)
     View2D::Logic2DMediatorImpl* m = mediator();
     if (!m)
         return;
+    // One Delete is one step for undo, whatever families it takes; a single
+    // family keeps its own bracket, so a refused band leaves no step.
+    const int families = int(!selection.bands.empty()) + int(!selection.plates.empty()) +
+                         int(!selection.boards.empty());
+    std::optional<logic_model::HouseUpdateGuard> bracket;
+    if (families > 1 && logic_model::currentHouse())
+        bracket.emplace();
     if (!selection.bands.empty())
         m->basement->deleteBands(selection.bands);
     if (!selection.plates.empty())
         m->basement->deletePlates(selection.plates);
-    if (!selection.boards.empty()) {
-        logic_model::HouseUpdateGuard bracket;
-        for (logic_model::SubstrateBeam* board : selection.boards)
-            logic_model::currentHouse()->removeSubstrateBeam(board);
-    }
+    m->plan->deleteEmbeddedBoards({selection.boards.begin(), selection.boards.end()});
 }
 
 void BasementEditor::moveSelection(ViewPointerList views, const math::geometry2D::Vector& offset)
@@ -185,10 +191,15 @@ bool BasementEditor::hasEmbeddedBoards()
 
 void BasementEditor::deleteEmbeddedBoards()
 {
-    if (hasEmbeddedBoards()) {
-        logic_model::HouseUpdateGuard bracket;
-        logic_model::currentHouse()->clearSubstrateBeams();
-    }
+    if (View2D::Logic2DMediatorImpl* m = mediator(); m && logic_model::currentHouse())
+        m->plan->deleteAllEmbeddedBoards();
+    update();
+}
+
+void BasementEditor::arrangeEmbeddedBoards()
+{
+    if (View2D::Logic2DMediatorImpl* m = mediator(); m && logic_model::currentHouse())
+        m->plan->placeEmbeddedBoards();
     update();
 }
 

@@ -38,8 +38,8 @@ public:
     // first course and the axes.
     void update() override;
     void activate() override;
-    // Bands, plates, then embedded boards; the greyed walls are no
-    // foundation elements.
+    // Bands, plates, then embedded boards, one undo step for the whole
+    // Delete; the greyed walls are no foundation elements.
     void deleteSelection(ViewPointerList views) override;
     // Bands, plates and boards together: one mediator call, one undo step.
     void moveSelection(ViewPointerList views, const math::geometry2D::Vector& offset) override;
@@ -53,6 +53,9 @@ public:
     static bool hasEmbeddedBoards();
     // Every embedded board of the house removed, one undo step; then update.
     void deleteEmbeddedBoards();
+    // The embedded boards laid anew under the first course's walls where
+    // they stand on bands, one undo step; then update.
+    void arrangeEmbeddedBoards();
 };
 
 }  // namespace model_editor

@@ -16,6 +16,7 @@
 #include "mediator2d/annotations_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/mediator_dialogs.h"
+#include "mediator2d/plan_mediator.h"
 #include "mediator2d/walls_mediator.h"
 #include "model/core/house.h"
 #include "model/core/profile_library.h"
@@ -27,7 +28,10 @@
 #include "platform/input_box.h"
 #include "platform/notify_user.h"
 #include "view2d/annotations/axis.h"
+#include "view2d/elements/child_column_up_view.h"
 #include "view2d/elements/child_embrasure_view.h"
+#include "view2d/elements/column_mark_view.h"
+#include "view2d/elements/stairs/stairs_plan_view.h"
 #include "view2d/elements/wall_view.h"
 
 namespace model_editor {
@@ -42,24 +46,23 @@ View2D::Logic2DMediatorImpl* mediator() { return View2D::Logic2DMediatorImpl::In
 struct PlanSelection {
     View2D::WallsMediator::WallList walls;
     View2D::WallsMediator::EmbrasureList openings;
-    std::list<logic_model::Column*> columnMarks;
-    std::list<logic_model::Column*> columns;
-    std::list<logic_model::Stairs*> stairs;
+    std::vector<logic_model::Column*> columnMarks;
+    std::vector<logic_model::Column*> columns;
+    std::vector<logic_model::Stairs*> stairs;
 
     explicit PlanSelection(const ViewPointerList& views)
     {
         for (View* view : views) {
-            void* element = const_cast<void*>(view->getModelElement());
             if (auto* opening = dynamic_cast<View2D::ChildEmbrasureView*>(view))
                 openings.push_back(opening->getEmbrasure());
             else if (auto* wall = dynamic_cast<View2D::WallView*>(view))
                 walls.push_back(wall->getWall());
-            else if (element && view->getKind() == kColumnMarkKind)
-                columnMarks.push_back(static_cast<logic_model::Column*>(element));
-            else if (element && view->getKind() == kColumnKind)
-                columns.push_back(static_cast<logic_model::Column*>(element));
-            else if (element && view->getKind() == kStairsPlanKind)
-                stairs.push_back(static_cast<logic_model::Stairs*>(element));
+            else if (dynamic_cast<View2D::ColumnMarkView*>(view) && view->getModelElement())
+                columnMarks.push_back(static_cast<logic_model::Column*>(const_cast<void*>(view->getModelElement())));
+            else if (auto* column = dynamic_cast<View2D::ChildColumnUpView*>(view))
+                columns.push_back(column->getColumn());
+            else if (auto* one = dynamic_cast<View2D::StairsPlanView*>(view))
+                stairs.push_back(one->getStairs());
         }
     }
 };
@@ -76,30 +79,16 @@ std::list<logic_model::Wall*> selectedWalls(const ModelEditor& editor)
     return walls;
 }
 
-// Column marks (the marks go back to unplaced), columns, then stairs, each
-// family one undo step; nothing for an empty list.
-void deleteColumnsAndStairs(const std::list<logic_model::Column*>& marks,
-                            const std::list<logic_model::Column*>& columns,
-                            const std::list<logic_model::Stairs*>& stairs)
+// The columns of the selected plan column views (kind 9), in selection order.
+std::vector<logic_model::Column*> selectedColumns(const ModelEditor& editor)
 {
-    logic_model::House* house = logic_model::currentHouse();
-    if (!house)
-        return;
-    if (!marks.empty()) {
-        logic_model::HouseUpdateGuard bracket;
-        for (logic_model::Column* column : marks)
-            column->resetMarkPlacement();
-    }
-    if (!columns.empty()) {
-        logic_model::HouseUpdateGuard bracket;
-        for (logic_model::Column* column : columns)
-            house->removeColumn(column);
-    }
-    if (!stairs.empty()) {
-        logic_model::HouseUpdateGuard bracket;
-        for (logic_model::Stairs* one : stairs)
-            house->removeStairs(one);
-    }
+    ViewList views;
+    editor.getSelectedViews(kColumnKind, views);
+    std::vector<logic_model::Column*> columns;
+    for (const auto& view : views)
+        if (auto* column = dynamic_cast<View2D::ChildColumnUpView*>(view.get()))
+            columns.push_back(column->getColumn());
+    return columns;
 }
 
 bool hasActiveWallProfile()
@@ -239,34 +228,53 @@ void FloorEditor::deleteSelection(ViewPointerList views)
 {
     const PlanSelection selection(views);
     if (View2D::Logic2DMediatorImpl* m = mediator()) {
+        // Openings before the walls that hold them; every family is one undo
+        // step and an empty one none.
         if (!selection.openings.empty())
             m->walls->deleteEmbrasures(selection.openings);
         if (!selection.walls.empty())
             m->walls->deleteWalls(selection.walls);
+        m->plan->resetColumnMarks(selection.columnMarks);
+        m->plan->deleteColumns(selection.columns);
+        m->plan->deleteStairs(selection.stairs);
     }
-    deleteColumnsAndStairs(selection.columnMarks, selection.columns, selection.stairs);
     update();
 }
 
 void FloorEditor::moveSelection(ViewPointerList views, const math::geometry2D::Vector& offset)
 {
     const PlanSelection selection(views);
-    if (mediator() && !selection.walls.empty())
-        mediator()->walls->moveWalls(selection.walls, offset);
+    View2D::Logic2DMediatorImpl* m = mediator();
+    if (!m)
+        return;
+    if (!selection.walls.empty())
+        m->walls->moveWalls(selection.walls, offset);
+    m->plan->moveColumns(selection.columns, offset);
+    m->plan->moveStairs(selection.stairs, offset);
 }
 
 void FloorEditor::copySelection(ViewPointerList views, const math::geometry2D::Vector& offset)
 {
     const PlanSelection selection(views);
-    if (mediator() && !selection.walls.empty())
-        mediator()->walls->copyWalls(selection.walls, offset);
+    View2D::Logic2DMediatorImpl* m = mediator();
+    if (!m)
+        return;
+    if (!selection.walls.empty())
+        m->walls->copyWalls(selection.walls, offset);
+    m->plan->copyColumns(selection.columns, offset);
+    m->plan->copyStairs(selection.stairs, offset);
 }
 
 void FloorEditor::rotateSelection(ViewPointerList views, const math::geometry2D::Point& centre, double angle)
 {
     const PlanSelection selection(views);
-    if (mediator() && !selection.walls.empty())
-        mediator()->walls->rotateWalls(selection.walls, centre, angle);
+    View2D::Logic2DMediatorImpl* m = mediator();
+    if (!m)
+        return;
+    if (!selection.walls.empty())
+        m->walls->rotateWalls(selection.walls, centre, angle);
+    m->plan->rotateColumns(selection.columns, centre, angle);
+    m->plan->rotateStairs(selection.stairs, centre, angle);
 }
 
 void FloorEditor::invertHalfLog()
@@ -294,11 +302,36 @@ void FloorEditor::rotateDoors()
     update();
 }
 
+void FloorEditor::mirrorStairs()
+{
+    ViewList stairs;
+    getSelectedViews(kStairsPlanKind, stairs);
+    if (mediator() && !stairs.empty())
+        mediator()->walls->mirrorStairs(stairs);
+    update();
+}
+
+void FloorEditor::editColumn()
+{
+    ViewList picked;
+    getSelectedViews(kColumnKind, picked);
+    // The dialog shows one column's values: two or more picked open nothing.
+    if (picked.size() == 1 && mediator())
+        if (auto* column = dynamic_cast<View2D::ChildColumnUpView*>(picked.front().get()))
+            mediator()->plan->editColumn(column->getColumn());
+    update();
+}
+
 void FloorEditor::copyWallsAndColumns(const math::geometry3D::Vector& offset)
 {
     const std::list<logic_model::Wall*> walls = selectedWalls(*this);
-    if (mediator() && !walls.empty())
-        mediator()->walls->copyWalls(walls, math::geometry2D::Vector(offset.x, offset.y));
+    const std::vector<logic_model::Column*> columns = selectedColumns(*this);
+    const math::geometry2D::Vector planOffset(offset.x, offset.y);
+    if (View2D::Logic2DMediatorImpl* m = mediator()) {
+        if (!walls.empty())
+            m->walls->copyWalls(walls, planOffset);
+        m->plan->copyColumns(columns, planOffset);
+    }
     update();
 }
 

@@ -53,7 +53,8 @@ public:
     // Openings, walls, column marks, columns, stairs; each family in one
     // undo step.
     void deleteSelection(ViewPointerList views) override;
-    // Only walls move, copy and turn; openings travel with their walls.
+    // Walls, columns and stairs move, copy and turn, each family in one undo
+    // step; openings travel with their walls, column marks with their columns.
     void moveSelection(ViewPointerList views, const math::geometry2D::Vector& offset) override;
     void copySelection(ViewPointerList views, const math::geometry2D::Vector& offset) override;
     void rotateSelection(ViewPointerList views, const math::geometry2D::Point& centre, double angle) override;
@@ -77,8 +78,15 @@ public:
     void invertUpperHalfLog();
     // Turns the selected doors; then update.
     void rotateDoors();
-    // The copy tool's end: the selected walls copied by the plan offset; then update.
+    // The copy tool's end: the selected walls and columns copied by the plan
+    // offset (stairs stay); then update.
     void copyWallsAndColumns(const math::geometry3D::Vector& offset);
+
+    // The selected stairs mirrored in one undo step; then update.
+    void mirrorStairs();
+    // With exactly one column selected, its dialog; then update, whatever was
+    // found.
+    void editColumn();
 
     // The first selected opening's dialog; then update, whatever was found.
     void editEmbrasure();

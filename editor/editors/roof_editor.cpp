@@ -168,13 +168,9 @@ void RoofEditor::update()
     getViewSet().clear();
     if (m && house && house->getActiveRoofIndex() >= 0 && house->getActiveRoofIndex() < house->getRoofsCount()) {
         currentRoof_ = house->getActiveRoofIndex();
-        // One slope mark per surface.
-        const logic_model::Roof* roof = house->getRoof(currentRoof_);
-        for (unsigned s = 0; s < roof->getSurfaceCount(); ++s) {
-            std::vector<Point3> outline;
-            roof->getSurfaceWorldOutline(static_cast<int>(s), outline);
-            m->annotations->addSlopeDirection(outline, getViewSet().dimensions);
-        }
+        // One slope mark per surface, and the house's axes as the foundation
+        // plan shows them: the roof is laid out against the same grid.
+        m->roof->addSurfaceOutlines(currentRoof_, getViewSet());
         m->roof->makeRoofPlanViews(currentRoof_, getViews());
         double lowest = 0.0, highest = 0.0;
         m->roof->getRoofLevels(currentRoof_, lowest, highest);

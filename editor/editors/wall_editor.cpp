@@ -4,6 +4,7 @@
 #include <cmath>
 #include <list>
 #include <map>
+#include <optional>
 
 #include <boost/make_shared.hpp>
 
@@ -15,6 +16,7 @@
 #include "editor/tools/wall/wall_tools.h"
 #include "mediator2d/annotations_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/plan_mediator.h"
 #include "mediator2d/walls_mediator.h"
 #include "model/core/house.h"
 #include "model/core/update_guard.h"
@@ -45,6 +47,12 @@ View2D::WallsMediator* walls()
     return m ? m->walls.get() : nullptr;
 }
 
+View2D::PlanMediator* planPart()
+{
+    View2D::Logic2DMediatorImpl* m = mediator();
+    return m ? m->plan.get() : nullptr;
+}
+
 Point atGround(const Point& p) { return Point(p.x(), 0.0, p.z()); }
 
 // The model elements of the course-layout views an operation acts on; a view
@@ -67,6 +75,12 @@ struct ElevationSelection {
             else if (auto* column = dynamic_cast<View2D::ColumnInWallView*>(view))
                 columns.push_back(static_cast<logic_model::Column*>(const_cast<void*>(column->getModelElement())));
         }
+    }
+
+    // How many of the families hold anything.
+    int families() const
+    {
+        return int(!rows.empty()) + int(!logs.empty()) + int(!openings.empty()) + int(!columns.empty());
     }
 };
 
@@ -195,13 +209,22 @@ void WallEditor::update()
 void WallEditor::deleteSelection(ViewPointerList views)
 {
     const ElevationSelection selection(views);
-    if (View2D::WallsMediator* m = walls()) {
-        if (!selection.logs.empty())
-            m->deleteLogs(selection.logs);
-        if (!selection.rows.empty())
-            m->deleteRows(selection.rows);
-        if (!selection.openings.empty())
-            m->deleteEmbrasures(selection.openings);
+    {
+        // One Delete is one step for undo, whatever families it takes; a
+        // single family keeps its own bracket, so a refusal leaves no step.
+        std::optional<logic_model::HouseUpdateGuard> bracket;
+        if (selection.families() > 1 && logic_model::currentHouse())
+            bracket.emplace();
+        if (View2D::WallsMediator* m = walls()) {
+            if (!selection.logs.empty())
+                m->deleteLogs(selection.logs);
+            if (!selection.rows.empty())
+                m->deleteRows(selection.rows);
+            if (!selection.openings.empty())
+                m->deleteEmbrasures(selection.openings);
+        }
+        if (View2D::PlanMediator* plan = planPart())
+            plan->deleteColumns({selection.columns.begin(), selection.columns.end()});
     }
     update();
 }
@@ -216,6 +239,11 @@ void WallEditor::moveSelection(ViewPointerList views, const math::geometry2D::Ve
 void WallEditor::copySelection(ViewPointerList views, const math::geometry2D::Vector& offset)
 {
     const ElevationSelection selection(views);
+    // Openings and columns copied together are one step for undo; the
+    // bracket opens only then, so an empty copy leaves no step.
+    std::optional<logic_model::HouseUpdateGuard> bracket;
+    if (!selection.openings.empty() && !selection.columns.empty() && logic_model::currentHouse())
+        bracket.emplace();
     if (View2D::WallsMediator* m = walls()) {
         m->copyEmbrasuresAlongAxis(axisStart_, axisEnd_, selection.openings, offset.x, offset.y);
         if (!selection.columns.empty())
@@ -255,8 +283,12 @@ void WallEditor::cutBeamsByEmbrasure()
         if (auto* opening = dynamic_cast<View2D::ChildEmbrasureView*>(view.get()))
             openings.push_back(opening->getEmbrasure());
     if (View2D::WallsMediator* m = walls()) {
-        if (!openings.empty())
+        // The cut and the refit of the walls are one step for undo.
+        std::optional<logic_model::HouseUpdateGuard> bracket;
+        if (!openings.empty() && logic_model::currentHouse()) {
+            bracket.emplace();
             m->cutByOpenings(openings, params, axisStart_, axisEnd_);
+        }
         m->updateAxisWalls(axisStart_, axisEnd_);
     }
     update();
@@ -268,6 +300,10 @@ void WallEditor::cutUnderRoof()
     getViewsOfKind(kRoofKind, roofs);
     const bool setEnds = askSetLogEndsOnCut();
     View2D::WallsMediator* m = walls();
+    // Every outline's cut in one step for undo.
+    std::optional<logic_model::HouseUpdateGuard> bracket;
+    if (m && !roofs.empty() && logic_model::currentHouse())
+        bracket.emplace();
     for (const auto& view : roofs) {
         auto* roof = dynamic_cast<View2D::RoofOnAxisView*>(view.get());
         if (!roof || !m)
@@ -278,6 +314,7 @@ void WallEditor::cutUnderRoof()
         const WallContour region = roofCutRegion(a, b);
         m->cutBeamsByPolyline(axisStart_, axisEnd_, {}, region.points, region.offset, setEnds);
     }
+    bracket.reset();
     update();
 }
 
@@ -299,6 +336,10 @@ void WallEditor::mergeBeams()
                 order.push_back(row);
             groups[row].push_back(logView->getBeam());
         }
+        // One call per course, one step for undo.
+        std::optional<logic_model::HouseUpdateGuard> bracket;
+        if (logic_model::currentHouse())
+            bracket.emplace();
         for (logic_model::BeamsRow* row : order)
             if (row)
                 m->joinBeams(groups[row], row);
@@ -316,7 +357,9 @@ void WallEditor::splitLongBeams()
 
 void WallEditor::fillGapAt(const Point& point)
 {
-    if (View2D::WallsMediator* m = walls()) {
+    if (View2D::WallsMediator* m = walls(); m && logic_model::currentHouse()) {
+        // The filled gap and the refit of the walls are one step for undo.
+        logic_model::HouseUpdateGuard bracket;
         m->removeHoleAt(axisStart_, axisEnd_, point);
         m->updateAxisWalls(axisStart_, axisEnd_);
     }
@@ -365,13 +408,15 @@ void WallEditor::addColumn()
 {
     ColumnOnWallRequest request;
     ColumnPlace place;
-    logic_model::House* house = logic_model::currentHouse();
-    if (!house || !editorDialogs().askColumnOnWall(request) || !placeColumn(request, place))
+    View2D::PlanMediator* plan = planPart();
+    if (!plan || !logic_model::currentHouse() || !editorDialogs().askColumnOnWall(request) ||
+        !placeColumn(request, place))
         return;
-    {
-        logic_model::HouseUpdateGuard bracket;
-        house->addColumn(place.foot, place.length);
-    }
+    View2D::ColumnRecord record;
+    record.position = View2D::Logic2DMediatorImpl::toPlanPoint(place.foot);
+    record.level = place.foot.y();
+    record.length = place.length;
+    plan->addColumn(record);
     update();
 }
 
@@ -391,15 +436,10 @@ void WallEditor::editColumn()
     request.level = start.y() - r.y;
     request.length = column->getLength();
     ColumnPlace place;
-    if (!editorDialogs().askColumnOnWall(request) || !placeColumn(request, place))
+    View2D::PlanMediator* plan = planPart();
+    if (!plan || !editorDialogs().askColumnOnWall(request) || !placeColumn(request, place))
         return;
-    {
-        // The column's new place is one undo step.
-        logic_model::HouseUpdateGuard bracket;
-        Point top = place.foot;
-        top.setY(place.foot.y() + place.length);
-        column->setGuidePoints(place.foot, top);
-    }
+    plan->placeColumn(column, place.foot, place.length);
     update();
 }
 

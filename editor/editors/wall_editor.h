@@ -51,11 +51,12 @@ public:
     void activate() override;
     void deactivate() override;
     void refreshPanel() override;
-    // Logs, courses, openings, in this order, each family in one call.
+    // Logs, courses, openings, columns, in this order, each family in one
+    // call; one undo step for the whole Delete.
     void deleteSelection(ViewPointerList views) override;
     // Only openings move, along the wall and up.
     void moveSelection(ViewPointerList views, const math::geometry2D::Vector& offset) override;
-    // Openings, then columns, along the axis.
+    // Openings, then columns, along the axis; both together are one undo step.
     void copySelection(ViewPointerList views, const math::geometry2D::Vector& offset) override;
     // The course layout has no turning.
     void rotateSelection(ViewPointerList, const math::geometry2D::Point&, double) override {}
@@ -83,16 +84,19 @@ public:
     // The one selected opening's dialog; nothing with none or several.
     void editEmbrasure();
     // The cut-parameter dialog, then the logs cut along the selected openings
-    // (the dialog opens also with none selected; then nothing is cut).
+    // (the dialog opens also with none selected; then nothing is cut); the
+    // cut and the walls' refit are one undo step.
     void cutBeamsByEmbrasure();
     // Cuts the logs above every roof outline of the axis, after one question
-    // about the log ends.
+    // about the log ends; all the cuts are one undo step.
     void cutUnderRoof();
-    // The selected logs joined course by course: one call per course.
+    // The selected logs joined course by course: one call per course, one
+    // undo step for all.
     void mergeBeams();
     // The too long logs of the axis divided.
     void splitLongBeams();
-    // The gap of the course under the elevation point filled with log.
+    // The gap of the course under the elevation point filled with log; the
+    // fill and the walls' refit are one undo step.
     void fillGapAt(const math::geometry3D::Point& point);
     // A column in the wall after its dialog: at the offset along the axis from
     // the reference point, by level and length or by a range of courses of

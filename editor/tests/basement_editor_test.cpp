@@ -175,4 +175,83 @@ TEST_F(BasementEditor, EmbeddedBoardsAreDrawnPickedAndRemovedWholesale)
     EXPECT_EQ(house().getSubstrateBeams().size(), 1u);
 }
 
+TEST_F(BasementEditor, EachDrawnEmbeddedBoardIsOneUndoStepWithTheViewsRebuilt)
+{
+    foundation().setTool(model_editor::kAddSubstrateBeamToolCode);
+    clickTool({Point(0, 0), Point(3000, 0)});
+    clickTool({Point(0, 3000), Point(3000, 3000)});
+    ASSERT_EQ(house().getSubstrateBeams().size(), 2u);
+    model_editor::ViewList boards;
+    foundation().getViewsOfKind(model_editor::kSubstrateBeamKind, boards);
+    EXPECT_EQ(boards.size(), 2u);
+    const math::geometry3D::Point end = house().getSubstrateBeams().back().getEndPoint();
+    EXPECT_NEAR(end.x(), 3000, 1e-6);
+    EXPECT_NEAR(end.z(), 3000, 1e-6);
+
+    mediator().undo();
+    EXPECT_EQ(house().getSubstrateBeams().size(), 1u);
+    mediator().undo();
+    EXPECT_TRUE(house().getSubstrateBeams().empty());
+}
+
+// A band, a plate and a board deleted by one Delete come back with one undo.
+TEST_F(BasementEditor, DeletingBandsPlatesAndBoardsTogetherIsOneUndoStep)
+{
+    foundation().setTool(model_editor::kAddBandLineToolCode);
+    clickTool({Point(0, 0), Point(3000, 0)});
+    foundation().setTool(model_editor::kAddPlateColumnToolCode);
+    clickTool({Point(1000, 2000)});
+    foundation().setTool(model_editor::kAddSubstrateBeamToolCode);
+    clickTool({Point(0, 3000), Point(3000, 3000)});
+    foundation().setTool(2);
+    selectEverything();
+    mediator().clearHistory();
+    foundation().deleteSelected();
+    EXPECT_EQ(basement().getBandsCount(), 0u);
+    EXPECT_EQ(basement().getPlatesCount(), 0u);
+    EXPECT_TRUE(house().getSubstrateBeams().empty());
+    mediator().undo();
+    EXPECT_EQ(basement().getBandsCount(), 1u);
+    EXPECT_EQ(basement().getPlatesCount(), 1u);
+    EXPECT_EQ(house().getSubstrateBeams().size(), 1u);
+    EXPECT_FALSE(mediator().canUndo());
+}
+
+// Laying the boards under a ring of walls on a ring of bands, deleting one
+// picked board and deleting them all: one undo step each.
+TEST_F(BasementEditor, ArrangingAndDeletingEmbeddedBoardsAreOneUndoStepEach)
+{
+    addWallProfile();
+    mediator().walls->addWallRect({0, 6000, 0, 4000, 0, 14});
+    foundation().setTool(model_editor::kAddBandRectToolCode);
+    clickTool({Point(0, 0), Point(6000, 4000)});
+    ASSERT_EQ(basement().getBandsCount(), 4u);
+    mediator().clearHistory();
+
+    foundation().arrangeEmbeddedBoards();
+    const std::size_t laid = house().getSubstrateBeams().size();
+    ASSERT_EQ(laid, 4u);
+    model_editor::ViewList boards;
+    foundation().getViewsOfKind(model_editor::kSubstrateBeamKind, boards);
+    EXPECT_EQ(boards.size(), laid);
+    mediator().undo();
+    EXPECT_TRUE(house().getSubstrateBeams().empty());
+    EXPECT_FALSE(mediator().canUndo());
+
+    foundation().arrangeEmbeddedBoards();
+    mediator().clearHistory();
+    boards.clear();
+    foundation().getViewsOfKind(model_editor::kSubstrateBeamKind, boards);
+    ASSERT_FALSE(boards.empty());
+    foundation().deleteSelection({boards.front().get()});
+    EXPECT_EQ(house().getSubstrateBeams().size(), laid - 1);
+    foundation().deleteEmbeddedBoards();
+    EXPECT_TRUE(house().getSubstrateBeams().empty());
+    mediator().undo();
+    EXPECT_EQ(house().getSubstrateBeams().size(), laid - 1);
+    mediator().undo();
+    EXPECT_EQ(house().getSubstrateBeams().size(), laid);
+    EXPECT_FALSE(mediator().canUndo());
+}
+
 }  // namespace

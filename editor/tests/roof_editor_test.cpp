@@ -8,6 +8,7 @@
 #include "mediator2d/roof_mediator.h"
 #include "model/roof/enda_beam.h"
 #include "model/roof/ridge_beam.h"
+#include "view2d/annotations/slope_direction_dimension.h"
 #include "view2d/elements/marks/truss_mark_view.h"
 #include "view2d/elements/roof/roof_edge_view.h"
 #include "view2d/elements/roof/roof_point_view.h"
@@ -44,7 +45,10 @@ TEST_F(RoofEditor, CaptionNamesTheRoofAndItsLowestLevel)
     EXPECT_EQ(editor().getName(), "План крыши: Крыша, уровень: 3150");
     EXPECT_EQ(roofEditor().getCurrentRoof(), 0);
     // A slope mark for every surface.
-    EXPECT_EQ(editor().getViewSet().dimensions.size(), roof().getSurfaceCount());
+    unsigned slopeMarks = 0;
+    for (const auto& dimension : editor().getViewSet().dimensions)
+        slopeMarks += dynamic_cast<const View2D::Service::SlopeDirectionDimension*>(dimension.get()) ? 1 : 0;
+    EXPECT_EQ(slopeMarks, roof().getSurfaceCount());
 }
 
 TEST_F(RoofEditor, HiddenFrameIsNeitherDrawnNorDeletedButBeamsAre)

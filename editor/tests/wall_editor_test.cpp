@@ -194,6 +194,7 @@ TEST_F(WallEditor, RoofOutlineCutsTheRegionAboveItAfterOneQuestion)
         wallEditor().getViews().push_back(boost::make_shared<View2D::RoofOnAxisView>(
             Point3(origin.x(), h, origin.z()), Point3(origin.x(), h, origin.z() + 6000.0), origin));
     ui->answerMessage(MessageResult::No);
+    mediator().clearHistory();
     wallEditor().cutUnderRoof();
     ASSERT_EQ(ui->messages().size(), 1u);
     EXPECT_EQ(ui->messages()[0].text, "Установить торцы бревен относительно указанной подрезке?");
@@ -202,6 +203,10 @@ TEST_F(WallEditor, RoofOutlineCutsTheRegionAboveItAfterOneQuestion)
     EXPECT_TRUE(top->getBeams().empty());
     EXPECT_TRUE((++top)->getBeams().empty());
     EXPECT_FALSE((++top)->getBeams().empty());
+    // Both cuts come back with one undo.
+    mediator().undo();
+    EXPECT_FALSE(firstWall().getRows().rbegin()->getBeams().empty());
+    EXPECT_FALSE(mediator().canUndo());
 }
 
 TEST_F(WallEditor, MergeJoinsTheSelectedLogsCourseByCourse)
@@ -230,11 +235,17 @@ TEST_F(WallEditor, MergeJoinsTheSelectedLogsCourseByCourse)
                  view->getModelElement() == &std::next(rows.begin(), 2)->getBeams().front())
             view->select();
     }
+    mediator().clearHistory();
     wallEditor().mergeBeams();
     row = rows.begin();
     EXPECT_EQ(row->getBeams().size(), 1u);
     EXPECT_EQ((++row)->getBeams().size(), 1u);
     EXPECT_EQ((++row)->getBeams().size(), 2u);  // one log alone merges nothing
+    // Both courses' merges come back with one undo.
+    mediator().undo();
+    EXPECT_EQ(firstWall().getRows().begin()->getBeams().size(), 2u);
+    EXPECT_EQ(std::next(firstWall().getRows().begin())->getBeams().size(), 2u);
+    EXPECT_FALSE(mediator().canUndo());
 }
 
 TEST_F(WallEditor, DeletingACourseWithOneOfItsLogsDeletesTheLogFirst)
@@ -252,8 +263,15 @@ TEST_F(WallEditor, DeletingACourseWithOneOfItsLogsDeletesTheLogFirst)
     ASSERT_EQ(selection.size(), 2u);
     // The course listed first: the log must still go first.
     selection.reverse();
+    const std::size_t topLogs = top->getBeams().size();
+    mediator().clearHistory();
     wallEditor().deleteSelection(selection);
     EXPECT_EQ(firstWall().getRows().size(), courses - 1);
+    // The log and the course come back with one undo.
+    mediator().undo();
+    ASSERT_EQ(firstWall().getRows().size(), courses);
+    EXPECT_EQ(firstWall().getRows().back().getBeams().size(), topLogs);
+    EXPECT_FALSE(mediator().canUndo());
 }
 
 TEST_F(WallEditor, CopyingTwoOpeningsAtOnceIsRefused)
@@ -308,6 +326,42 @@ TEST_F(WallEditor, CutByOpeningAsksFirstAndCutsOnlyAlongTheSelectedOpenings)
     wallEditor().cutBeamsByEmbrasure();
     EXPECT_EQ(cut.asked, 2);
     EXPECT_GT(logCount(), before);  // the courses through the opening in two
+}
+
+// The cut along an opening and the filled gap each come back with one undo,
+// the refit of the axis's walls included.
+TEST_F(WallEditor, CuttingAlongAnOpeningAndFillingAGapAreOneUndoStepEach)
+{
+    openWallEditor();
+    mediator().walls->addEmbrasureRect(wallEditor().getFirstAxisPoint(), wallEditor().getSecondAxisPoint(),
+                                       Point3(0, 500, 2000), Point3(0, 1500, 3000));
+    wallEditor().update();
+    const auto logCount = [] {
+        std::size_t n = 0;
+        for (auto& row : firstWall().getRows())
+            n += row.getBeams().size();
+        return n;
+    };
+    const std::size_t whole = logCount();
+    OpeningCutDialogs cut;
+    viewsOfKind(model_editor::kEmbrasureKind).front()->select();
+    mediator().clearHistory();
+    wallEditor().cutBeamsByEmbrasure();
+    const std::size_t cutThrough = logCount();
+    ASSERT_GT(cutThrough, whole);
+    mediator().undo();
+    EXPECT_EQ(logCount(), whole);
+    EXPECT_FALSE(mediator().canUndo());
+
+    viewsOfKind(model_editor::kEmbrasureKind).front()->select();
+    wallEditor().cutBeamsByEmbrasure();
+    ASSERT_EQ(logCount(), cutThrough);
+    mediator().clearHistory();
+    wallEditor().fillGapAt(Point3(0, 1000, 2500));
+    ASSERT_LT(logCount(), cutThrough);
+    mediator().undo();
+    EXPECT_EQ(logCount(), cutThrough);
+    EXPECT_FALSE(mediator().canUndo());
 }
 
 // The course layout drawn off screen: the 6 m wall's logs painted, white

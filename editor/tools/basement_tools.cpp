@@ -7,11 +7,10 @@
 #include "geometry/polygons/polygon2d.h"
 #include "mediator2d/basement_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/plan_mediator.h"
 #include "model/core/house.h"
 #include "model/core/project.h"
 #include "model/core/project_params.h"
-#include "model/core/update_guard.h"
-#include "model/walls/beam_profile.h"
 
 namespace model_editor {
 
@@ -80,15 +79,9 @@ void AddBasementPlateBrLineTool::apply()
 
 void AddSubBeamTool::apply()
 {
-    logic_model::House* house = logic_model::currentHouse();
-    if (house) {
-        const logic_model::ProjectParamsBasement& sizes = logic_model::getProjectParams().basement;
-        const logic_model::BeamProfile board(sizes.boardWidth, sizes.boardHeight, sizes.boardHeight, 0.0,
-                                             "Закладная доска", "ЗД");
-        logic_model::HouseUpdateGuard bracket;
-        house->addSubstrateBeam(View2D::Logic2DMediatorImpl::toModelPoint(getStart()),
-                                View2D::Logic2DMediatorImpl::toModelPoint(getEnd()), board);
-    }
+    View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance();
+    if (mediator && logic_model::currentHouse())
+        mediator->plan->addEmbeddedBoardBetween(getStart(), getEnd());
     getEditor().update();
 }
 

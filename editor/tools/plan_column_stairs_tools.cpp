@@ -3,9 +3,8 @@
 #include "editor/editor_dialogs.h"
 #include "editor/editors/plan_editor.h"
 #include "mediator2d/logic_2d_mediator.h"
-#include "model/core/house.h"
+#include "mediator2d/plan_mediator.h"
 #include "model/core/stairs.h"
-#include "model/core/update_guard.h"
 
 namespace model_editor {
 
@@ -20,16 +19,14 @@ void AddColumnTool::apply()
     request.firstCourse = plan_.getFirstRow();
     request.courseAfter = plan_.getLastRow() + 1;
     request.courseCount = request.courseAfter - request.firstCourse;
-    logic_model::House* house = logic_model::currentHouse();
-    if (!house || !editorDialogs().askNewColumn(request))
+    View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance();
+    if (!mediator || !editorDialogs().askNewColumn(request))
         return;
-    math::geometry3D::Point base =
-        View2D::Logic2DMediatorImpl::toModelPoint(math::geometry2D::Point(request.x + r.x, request.y + r.y));
-    base.setY(request.baseHeight);
-    {
-        logic_model::HouseUpdateGuard bracket;
-        house->addColumn(base, request.height);
-    }
+    View2D::ColumnRecord column;
+    column.position = math::geometry2D::Point(request.x + r.x, request.y + r.y);
+    column.level = request.baseHeight;
+    column.length = request.height;
+    mediator->plan->addColumn(column);
     plan_.update();
 }
 
@@ -37,18 +34,14 @@ AddStairsTool::AddStairsTool(FloorEditor& editor) : ClickTool(editor), plan_(edi
 
 void AddStairsTool::apply()
 {
-    logic_model::House* house = logic_model::currentHouse();
+    View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance();
     logic_model::Stairs stairs;
     int level = 0;
-    if (!house || !editorDialogs().askStairs(stairs, level))
+    if (!mediator || !editorDialogs().askStairs(stairs, level))
         return;
     stairs.updateDerivedParams();
     stairs.setPosition(getPoint(), level);
-    {
-        // A staircase added is one undo step.
-        logic_model::HouseUpdateGuard bracket;
-        house->addStairs(stairs);
-    }
+    mediator->plan->addStairs(stairs);
     plan_.update();
 }
 

@@ -151,8 +151,8 @@ TEST_F(RoofAndPlanEndToEnd, EveryStepIsOneUndoStepAndViewsFollow)
     step("gable", [&] {
         // The ridge along plan x at plan y 4500, 30 degrees each side.
         const double h = 4500 * std::tan(30 * math::pi / 180.0);
-        roofs.setRoofContour(0, {P3(0, 0, 0), P3(6000, 0, 0), P3(6000, 9000, 0), P3(0, 9000, 0), P3(0, 4500, h),
-                                 P3(6000, 4500, h)},
+        roofs.setRoofContour(0, {P3(0, 0, 0), P3(0, 0, 6000), P3(9000, 0, 6000), P3(9000, 0, 0), P3(4500, h, 0),
+                                 P3(4500, h, 6000)},
                              {logic_model::RoofEdge(0, 1), logic_model::RoofEdge(1, 5), logic_model::RoofEdge(5, 2),
                               logic_model::RoofEdge(2, 3), logic_model::RoofEdge(3, 4), logic_model::RoofEdge(4, 0),
                               logic_model::RoofEdge(4, 5)});

@@ -8,6 +8,7 @@
 
 #include "mediator_test_support.h"
 #include "geometry/skeleton/roof_edge.h"
+#include "geometry/values/affine3d.h"
 #include "model/roof/ridge_beam.h"
 #include "model/roof/roof.h"
 #include "model/roof/truss.h"
@@ -396,6 +397,44 @@ void makeSquare(View2D::RoofMediator& roofs, int index, double side)
     roofs.setRoofContour(index, {Point(0, 0, 0), Point(side, 0, 0), Point(side, 0, side), Point(0, 0, side)},
                          {logic_model::RoofEdge(0, 1), logic_model::RoofEdge(1, 2), logic_model::RoofEdge(2, 3),
                           logic_model::RoofEdge(3, 0)});
+}
+
+// A shape's gable (model points, heights over the base) on a roof whose frame
+// stands away from the house's origin in plan (the house keeps every roof
+// frame at elevation 0): every point lands where its model point says,
+// lifted by the base level.
+TEST_F(RoofPart, ShapeContourLandsOnItsModelPointsWhereverTheRoofFrameStands)
+{
+    Roof* roof = addRoof();
+    const Point origin(700, 0, -400);
+    roof->setFrame(math::geometry3D::Affine::product(roof->localTransform(),
+                                                     math::geometry3D::translation(origin.x(), origin.y(), origin.z())));
+    ASSERT_TRUE(roof->roofToWorld(Point()) == origin);
+    {
+        logic_model::HouseUpdateGuard guard;
+        roof->setBaseLevel(3000);
+    }
+    const double h = 1500;
+    const std::vector<Point> gable = {Point(0, 0, 0),    Point(0, 0, 6000), Point(9000, 0, 6000),
+                                      Point(9000, 0, 0), Point(4500, h, 0), Point(4500, h, 6000)};
+    mediator().clearHistory();
+    roofs().setRoofContour(0, gable,
+                           {logic_model::RoofEdge(0, 1), logic_model::RoofEdge(1, 5), logic_model::RoofEdge(5, 2),
+                            logic_model::RoofEdge(2, 3), logic_model::RoofEdge(3, 4), logic_model::RoofEdge(4, 0),
+                            logic_model::RoofEdge(4, 5)});
+    EXPECT_TRUE(mediator().canUndo());
+    ASSERT_EQ(roof->getPointCount(), 6);
+    EXPECT_EQ(roof->getSurfaceCount(), 2u);
+    for (int i = 0; i < 6; ++i) {
+        const Point expected = gable[static_cast<std::size_t>(i)] + V3(0, 3000, 0);
+        EXPECT_TRUE(roof->getWorldPoint(i) == expected)
+            << i << ": " << roof->getWorldPoint(i).x() << ", " << roof->getWorldPoint(i).y() << ", "
+            << roof->getWorldPoint(i).z();
+    }
+    double lowest = 0, highest = 0;
+    roofs().getRoofLevels(0, lowest, highest);
+    EXPECT_NEAR(lowest, 3000, 1e-6);
+    EXPECT_NEAR(highest, 3000 + h, 1e-6);
 }
 
 TEST_F(RoofPart, SelectionMovesByThePlanVectorAsModelVector)

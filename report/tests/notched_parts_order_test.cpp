@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,26 @@ struct OrderCase {
     std::vector<int> turned;            // indices, in turning order
 };
 
+template <typename T>
+std::string joined(const std::vector<T>& items, const char* separator)
+{
+    std::ostringstream out;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        out << (i ? separator : "") << items[i];
+    return out.str();
+}
+
+// The case named by its bar, e.g. "P_E_S".
+std::string barName(const ::testing::TestParamInfo<OrderCase>& info) { return joined(info.param.bar, "_"); }
+
+// Test lists and failures show the case itself, the same in every build,
+// not the bytes of its vectors.
+void PrintTo(const OrderCase& c, std::ostream* out)
+{
+    *out << "bar " << joined(c.bar, " ") << ", order " << joined(c.order, " ") << ", turned "
+         << (c.turned.empty() ? "none" : joined(c.turned, " "));
+}
+
 class NotchedOrder : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(NotchedOrder, BringsBowlsTogether)
@@ -79,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{{"S", "S", "S"}, {0, 1, 2}, {1}},    // odd: start, turned start, start
                       OrderCase{{"P", "S", "B"}, {2, 1, 0}, {}},     // logs notched at both ends first
                       OrderCase{{"P", "EE", "S"}, {1, 2, 0}, {}},    // two bowls at one end count once
-                      OrderCase{{"P", "P"}, {0, 1}, {}}));
+                      OrderCase{{"P", "P"}, {0, 1}, {}}),
+    barName);
 
 }  // namespace

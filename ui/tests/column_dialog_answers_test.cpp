@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
 #include "platform/headless_ui.h"
@@ -47,6 +49,56 @@ TEST(ColumnAnswers, ANewColumnOpensOnItsCoursesAndReturnsTheEnteredValues)
         return false;
     }));
     EXPECT_DOUBLE_EQ(request.y, 2500);
+}
+
+using gui::ColumnParamsOnWallDlg;
+
+// "Установка столба" opens on what the wall editor hands over; OK by courses
+// brings back the range and the way, a refused length or Cancel changes
+// nothing.
+TEST(ColumnAnswers, TheColumnOnWallOpensOnTheRequestAndOkReturnsTheEnteredWay)
+{
+    platform::HeadlessUiScope ui;
+    model_editor::ColumnOnWallRequest request;
+    request.offset = 1200;
+    request.level = 340.5;
+    request.length = 2000;
+    EXPECT_TRUE(gui::answerColumnOnWall(request, [](ColumnParamsOnWallDlg& dialog) {
+        EXPECT_EQ(dialog.texts[ColumnParamsOnWallDlg::FieldOffset], "1200");
+        EXPECT_EQ(dialog.texts[ColumnParamsOnWallDlg::FieldLevel], "340.5");
+        EXPECT_EQ(dialog.texts[ColumnParamsOnWallDlg::FieldLength], "2000");
+        EXPECT_FALSE(dialog.byCourses);
+        dialog.texts[ColumnParamsOnWallDlg::FieldOffset] = "1500";
+        dialog.texts[ColumnParamsOnWallDlg::FieldFromCourse] = "2";
+        dialog.texts[ColumnParamsOnWallDlg::FieldToCourse] = "4";
+        dialog.byCourses = true;
+        return dialog.confirm() == -1;
+    }));
+    EXPECT_DOUBLE_EQ(request.offset, 1500);
+    EXPECT_DOUBLE_EQ(request.level, 340.5);
+    EXPECT_DOUBLE_EQ(request.fromCourse, 2);
+    EXPECT_DOUBLE_EQ(request.toCourse, 4);
+    EXPECT_TRUE(request.byCourses);
+
+    const model_editor::ColumnOnWallRequest before = request;
+    const std::function<bool(ColumnParamsOnWallDlg&)> endings[] = {
+        [](ColumnParamsOnWallDlg& dialog) {
+            dialog.texts[ColumnParamsOnWallDlg::FieldLength] = "50";
+            return dialog.confirm() == -1;  // "Длина столба должна быть больше 100"
+        },
+        [](ColumnParamsOnWallDlg& dialog) {
+            dialog.texts[ColumnParamsOnWallDlg::FieldOffset] = "0";
+            dialog.confirm();
+            return false;  // Cancel after an accepted OK press
+        },
+    };
+    for (const auto& ending : endings) {
+        EXPECT_FALSE(gui::answerColumnOnWall(request, ending));
+        EXPECT_DOUBLE_EQ(request.offset, before.offset);
+        EXPECT_DOUBLE_EQ(request.length, before.length);
+        EXPECT_TRUE(request.byCourses);
+    }
+    EXPECT_FALSE(gui::answerColumnOnWall(request, nullptr));
 }
 
 }  // namespace

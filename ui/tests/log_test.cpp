@@ -116,7 +116,16 @@ TEST_F(AppLogTest, TraceWithoutAnOpenLogDoesNothing) {
     EXPECT_EQ(nullptr, AppLog::current());
 }
 
-TEST(LogicAssertion, IgnoreSilencesThatReportOnlyAndRetryAnswersTrue) {
+// Each test starts and ends with no report quietened: what Ignore silenced
+// would otherwise stay silent into the next test, or the next repeat of this
+// one.
+class LogicAssertion : public testing::Test {
+protected:
+    void SetUp() override { gui::forgetIgnoredLogicAssertions(); }
+    void TearDown() override { gui::forgetIgnoredLogicAssertions(); }
+};
+
+TEST_F(LogicAssertion, IgnoreSilencesThatReportOnlyAndRetryAnswersTrue) {
     platform::HeadlessUiScope ui;
     ui->answerMessage(MessageResult::Ignore);
     ui->answerMessage(MessageResult::Retry);

@@ -17,10 +17,13 @@
 #include "geometry/values/extent.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/tests/mediator_test_support.h"
+#include "mediator2d/basement_mediator.h"
 #include "mediator2d/slab_mediator.h"
+#include "mediator2d/walls_mediator.h"
 #include "model/core/basement.h"
 #include "model/core/house.h"
 #include "model/core/slab.h"
+#include "model/core/stairs.h"
 #include "model/core/profile_library.h"
 #include "model/core/project.h"
 #include "model/core/update_guard.h"
@@ -223,10 +226,11 @@ TEST_F(MainViewTest, HomeResetsTheReferencePoint)
 TEST_F(MainViewTest, CommandsOfMissingPartsAreGreyed)
 {
     for (int id : std::initializer_list<int>{kCmdView3D, kCmdReportsPanel, kCmdCreateReports, 2671, 2125,
-                   kCmdMirror, kCmdGridStep})
+                   kCmdGridStep})
         EXPECT_FALSE(commands.state(id).enabled) << id;
     for (int id : std::initializer_list<int>{kCmdAddWall, kCmdAddWallBox, kCmdAddWallSequence, kCmdAddOpening, kCmdSelect, kCmdRuler, kCmdPlanEditor,
-                   kCmdResetAnchor, kCmdShowGrid, kCmdEdit, kCmdMark, kCmdBasementEditor, kCmdSlabEditor, kCmdRoofEditor})
+                   kCmdResetAnchor, kCmdShowGrid, kCmdEdit, kCmdMark, kCmdBasementEditor, kCmdSlabEditor, kCmdRoofEditor,
+                   kCmdMirror})
         EXPECT_TRUE(commands.state(id).enabled) << id;
     // F2 opens the foundation editor, F5 the slab editor.
     press(kKeyF2);
@@ -409,6 +413,83 @@ TEST_F(MainViewTest, AddingASlabShowsItAndChangingItsLevelMovesIt)
     EXPECT_EQ(dialog.requests.back(), 0);
     EXPECT_NE(project().getHouse()->getSlab(0)->getLevel(), first);
     model_editor::installEditorDialogs(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Every plan view of the kind picked.
+void pickAll(model_editor::ModelEditor& editor, int kind)
+{
+    model_editor::ViewList views;
+    editor.getViewsOfKind(kind, views);
+    for (const auto& view : views)
+        view->select();
+}
+
+TEST_F(MainViewTest, ThePlanMirrorsAndEditsItsPickedStairsAndColumn)
+{
+    logic_model::House& house = *project().getHouse();
+    logic_model::Profile post;
+    post.setKind(logic_model::Profile::kColumns);
+    house.getProfileLibrary()->addProfile(post);
+    house.addColumn(math::geometry3D::Point(1000, 0, 1000), 2000);
+    {
+        logic_model::Stairs stairs;
+        stairs.updateDerivedParams();
+        stairs.setPosition(math::geometry2D::Point(5000, 3000), 0);
+        logic_model::HouseUpdateGuard bracket;
+        house.addStairs(stairs);
+    }
+    editor().update();
+    EXPECT_FALSE(commands.state(2870).enabled);
+    EXPECT_FALSE(commands.state(2693).enabled);
+    pickAll(editor(), model_editor::kStairsPlanKind);
+    ASSERT_TRUE(commands.state(2870).enabled);
+    commands.run(2870);
+    EXPECT_TRUE(house.getStairsList().front().isMirrored());
+    pickAll(editor(), model_editor::kStairsPlanKind);
+    press('F');
+    EXPECT_FALSE(house.getStairsList().front().isMirrored());
+
+    pickAll(editor(), model_editor::kStairsPlanKind);
+    commands.run(2876);
+    EXPECT_EQ(dialogs.stairsRequests.size(), 1u);
+    press('E');
+    EXPECT_EQ(dialogs.stairsRequests.size(), 2u);
+
+    editor().clearSelection();
+    pickAll(editor(), model_editor::kColumnKind);
+    EXPECT_TRUE(commands.state(2693).enabled);
+    press('E');
+    EXPECT_EQ(dialogs.columnRequests.size(), 1u);
+    commands.run(2693);
+    EXPECT_EQ(dialogs.columnRequests.size(), 2u);
+}
+
+TEST_F(MainViewTest, HouseWideDowelAndBoardCommandsAreOneUndoStepEach)
+{
+    addWallProfile();
+    View2D::Logic2DMediatorImpl& mediator = *View2D::Logic2DMediatorImpl::Instance();
+    mediator.basement->addBand(math::geometry2D::Point(0, 0), math::geometry2D::Point(0, 3000));
+    mediator.walls->addWallLine(math::geometry2D::Point(0, 0), math::geometry2D::Point(0, 3000), 0, 14);
+    commands.run(2691);
+    const double laid = mediator.walls->getTotalDowelLength();
+    EXPECT_GT(laid, 0.0);
+    commands.run(2690);
+    EXPECT_EQ(mediator.walls->getTotalDowelLength(), 0.0);
+    mediator.undo();
+    EXPECT_EQ(mediator.walls->getTotalDowelLength(), laid);
+
+    // Ctrl+A places the boards in the foundation editor.
+    press(kKeyF2);
+    press('A', true);
+    EXPECT_EQ(project().getHouse()->getSubstrateBeams().size(), 1u);
+    mediator.undo();
+    EXPECT_TRUE(project().getHouse()->getSubstrateBeams().empty());
+    commands.run(2921);
+    EXPECT_EQ(project().getHouse()->getSubstrateBeams().size(), 1u);
 }
 
 }  // namespace

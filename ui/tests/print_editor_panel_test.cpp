@@ -2,6 +2,8 @@
 // editor: what it loads, what it hands to the report, and what it refuses.
 #include "ui/print_editor_panel.h"
 
+#include "ui/frame_params_dialog.h"
+
 #include "editor/tests/report_editor_fixture.h"
 #include "platform/headless_ui.h"
 #include "report/report_table.h"
@@ -133,6 +135,39 @@ TEST_F(PrintPanel, FrameDialogAppliesOnOkOnly)
     };
     ASSERT_TRUE(panel.editFrame());
     EXPECT_EQ(report->getCurrentSheet()->getFrameParams().projectName, "Дом");
+}
+
+// "Рамка" as the program answers it: the frame dialog's model on the panel's
+// copy of the sheet's title block, the fields typed as a user would.
+TEST_F(PrintPanel, FrameButtonRunsTheFrameDialogOnTheSheetsTitleBlock)
+{
+    using Dlg = gui::FrameParamsDlg;
+    std::string shownLeft, typedLeft, typedScale;
+    panel.frameDialog = [&](logic_model::report::ReportFrameParams& frame) {
+        Dlg dialog(frame);
+        dialog.initDialog();
+        shownLeft = dialog.fields[Dlg::Left];
+        dialog.fields[Dlg::Left] = typedLeft;
+        dialog.fields[Dlg::Scale] = typedScale;
+        return dialog.confirm();
+    };
+    const logic_model::report::ReportFrameParams before = report->getCurrentSheet()->getFrameParams();
+
+    // A title-block scale beyond 100 %: refused, the sheet keeps its frame.
+    typedLeft = "7";
+    typedScale = "150";
+    EXPECT_FALSE(panel.editFrame());
+    EXPECT_EQ(shownLeft, "5");
+    EXPECT_TRUE(report->getCurrentSheet()->getFrameParams() == before);
+
+    typedScale = "100";
+    ASSERT_TRUE(panel.editFrame());
+    const logic_model::report::ReportFrameParams& after = report->getCurrentSheet()->getFrameParams();
+    EXPECT_DOUBLE_EQ(after.offsetLeft, 700.0);
+    EXPECT_DOUBLE_EQ(after.offsetRight, before.offsetRight);
+    EXPECT_TRUE(after.applyToAllReports);
+    // Shown again, the panel reads the sheet's new frame.
+    EXPECT_DOUBLE_EQ(panel.frame.offsetLeft, 700.0);
 }
 
 }  // namespace

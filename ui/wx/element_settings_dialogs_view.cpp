@@ -74,8 +74,9 @@ public:
         wxWindow* parent = box ? box : this;
         wxFlexGridSizer* into = grid ? grid : grid_;
         into->Add(new wxStaticText(parent, wxID_ANY, text(label)), 0, wxALIGN_CENTER_VERTICAL);
-        auto* edit = new wxTextCtrl(parent, wxID_ANY, text(value), wxDefaultPosition, wxSize(90, -1),
-                                    kind == Plain ? 0 : wxTE_RIGHT);
+        // Plain edits hold names such as "Перекрытие №12", whole.
+        auto* edit = new wxTextCtrl(parent, wxID_ANY, text(value), wxDefaultPosition,
+                                    wxSize(kind == Plain ? 160 : 90, -1), kind == Plain ? 0 : wxTE_RIGHT);
         if (kind == Digits)
             edit->SetValidator(wxTextValidator(wxFILTER_DIGITS));
         else if (kind == SignedDigits)
@@ -573,6 +574,8 @@ public:
         SetEscapeId(wxID_NONE);
         Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { EndModal(wxID_CANCEL); });
         showToggles();
+        // The text is what the dialog is opened for: typing goes there at once.
+        text_->SetFocus();
 
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { chooseFont(); }, kFontId);
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { chooseColour(); }, kColourId);

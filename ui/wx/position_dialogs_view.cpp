@@ -168,6 +168,11 @@ bool WxEditorDialogs::askStairs(logic_model::Stairs& stairs, int& level) {
     return answerNewStairs(stairs, level, [this](StairsParamsDlg& model) { return runStairsDialog(parent_, model); });
 }
 
+bool WxEditorDialogs::askColumnOnWall(model_editor::ColumnOnWallRequest& request) {
+    return answerColumnOnWall(request,
+                              [this](ColumnParamsOnWallDlg& model) { return runColumnOnWallDialog(parent_, model); });
+}
+
 bool WxEditorDialogs::askOpeningCut(logic_model::OpeningCutParams& params) {
     return answerOpeningCut(params,
                             [this](CutEmbrasureParamsDlg& model) { return runCutEmbrasureParamsDialog(parent_, model); });

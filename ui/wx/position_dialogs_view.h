@@ -29,6 +29,9 @@ public:
     bool canAskNewColumn() const override { return true; }
     bool askStairs(logic_model::Stairs& stairs, int& level) override;
     bool canAskStairs() const override { return true; }
+    // "Установка столба" of the wall editor.
+    bool askColumnOnWall(model_editor::ColumnOnWallRequest& request) override;
+    bool canAskColumnOnWall() const override { return true; }
     // The slab, label and roof dialogs (element_settings_dialogs_view.cpp).
     bool askSlabFill(model_editor::SlabFillRequest& request) override;
     bool askSlabZone(model_editor::SlabZoneRequest& request) override;

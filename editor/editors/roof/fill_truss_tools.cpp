@@ -179,6 +179,13 @@ bool allOfKind(const ModelEditor& editor, int kind, std::size_t* count)
 
 namespace FillTrussToolStage {
 
+void Base::enter()
+{
+    reset();
+    editor_.clearSelection();
+    refresh();
+}
+
 void Base::refresh()
 {
     editor_.rebuildViews();
@@ -186,11 +193,14 @@ void Base::refresh()
 }
 
 // The model point truncated toward zero, as a toggling pick.
-void Base::selectAt(double x, double y) { editor_.selectAt(static_cast<int>(x), static_cast<int>(y), true); }
-
-void Surfaces::enter()
+void Selecting::onLButtonDown(double x, double y, int)
 {
-    surfaces_.clear();
+    getEditor().selectAt(static_cast<int>(x), static_cast<int>(y), true);
+    refresh();
+}
+
+void Selecting::onRButtonDown(double, double, int)
+{
     getEditor().clearSelection();
     refresh();
 }
@@ -210,26 +220,7 @@ void Surfaces::accept()
             surfaces_.push_back(surface->getSurface());
 }
 
-void Surfaces::onLButtonDown(double x, double y, int)
-{
-    selectAt(x, y);
-    refresh();
-}
-
-void Surfaces::onRButtonDown(double, double, int)
-{
-    getEditor().clearSelection();
-    refresh();
-}
-
 boost::shared_ptr<View> Surfaces::createView() { return boost::make_shared<SurfacesView>(this); }
-
-void Edge::enter()
-{
-    edge_ = -1;
-    getEditor().clearSelection();
-    refresh();
-}
 
 bool Edge::isComplete() const
 {
@@ -246,26 +237,7 @@ void Edge::accept()
             edge_ = edge->getEdge();
 }
 
-void Edge::onLButtonDown(double x, double y, int)
-{
-    selectAt(x, y);
-    refresh();
-}
-
-void Edge::onRButtonDown(double, double, int)
-{
-    getEditor().clearSelection();
-    refresh();
-}
-
 boost::shared_ptr<View> Edge::createView() { return boost::make_shared<EdgeView>(this); }
-
-void Point::enter()
-{
-    point_ = math::geometry2D::Point();
-    getEditor().clearSelection();
-    refresh();
-}
 
 void Point::onLButtonDown(double x, double y, int)
 {
@@ -275,18 +247,11 @@ void Point::onLButtonDown(double x, double y, int)
 
 void Point::onRButtonDown(double, double, int)
 {
-    point_ = math::geometry2D::Point();
+    reset();
     refresh();
 }
 
 boost::shared_ptr<View> Point::createView() { return boost::make_shared<PointView>(this); }
-
-void Points::enter()
-{
-    points_.clear();
-    getEditor().clearSelection();
-    refresh();
-}
 
 void Points::onLButtonDown(double x, double y, int)
 {
@@ -296,7 +261,7 @@ void Points::onLButtonDown(double x, double y, int)
 
 void Points::onRButtonDown(double, double, int)
 {
-    points_.clear();
+    reset();
     refresh();
 }
 
@@ -308,46 +273,42 @@ boost::shared_ptr<View> Points::createView() { return boost::make_shared<PointsV
 
 FillTrussTool::FillTrussTool(RoofEditor& editor) : MultiStageTool(editor), roofEditor_(editor) {}
 
-void FillTrussTool::makeStages(const char* edgeName, const char* edgeHint)
+// The edge stage exists in every tool: finish() asks it whether the tool
+// took an edge.
+void FillTrussTool::addStages(const char* edgeName, const char* edgeHint, bool askPivot)
 {
     surfaces_ = boost::make_shared<FillTrussToolStage::Surfaces>(roofEditor_);
     surfaces_->setTexts("Выбор поверхностей крыши",
                         "Выделите поверхности крыши, на которых будут расставлены стропильные конструкции");
     edge_ = boost::make_shared<FillTrussToolStage::Edge>(roofEditor_);
-    edge_->setTexts(edgeName, edgeHint);
     point_ = boost::make_shared<FillTrussToolStage::Point>(roofEditor_);
     point_->setTexts("Выбор точки", "Выделите точку, от нее радиально будут расставлены стропильные конструкции");
     points_ = boost::make_shared<FillTrussToolStage::Points>(roofEditor_);
     points_->setTexts("Указание точек интервалов заполнения",
                       "Укажите точки, которые ограничивают интервалы расстановки стропильных конструкций. В случае "
                       "указания одной точки будет поставлена одна стропильная конструкция.");
+    addStage(surfaces_);
+    if (edgeName) {
+        edge_->setTexts(edgeName, edgeHint);
+        addStage(edge_);
+    }
+    if (askPivot)
+        addStage(point_);
+    addStage(points_);
 }
 
 void FillTrussTool::buildStages()
 {
-    makeStages("Выбор ребра крыши",
-               "Выделите ребро крыши, перпендикулярно которому расставлены стропильные конструкции");
-    addStage(surfaces_);
-    addStage(edge_);
-    addStage(points_);
+    addStages("Выбор ребра крыши",
+              "Выделите ребро крыши, перпендикулярно которому расставлены стропильные конструкции", false);
 }
 
 void FillTrussAltTool::buildStages()
 {
-    makeStages("Выбор ребра", "Выделите ребро, по которому будут раставлены стропильные конструкции");
-    addStage(surfaces_);
-    addStage(edge_);
-    addStage(point_);
-    addStage(points_);
+    addStages("Выбор ребра", "Выделите ребро, по которому будут раставлены стропильные конструкции", true);
 }
 
-void FillTrussRadTool::buildStages()
-{
-    makeStages("Выбор ребра", "");
-    addStage(surfaces_);
-    addStage(point_);
-    addStage(points_);
-}
+void FillTrussRadTool::buildStages() { addStages(nullptr, nullptr, true); }
 
 boost::shared_ptr<View> FillTrussTool::createView()
 {
@@ -385,41 +346,37 @@ void FillTrussTool::finish()
     roofEditor_.update();
 }
 
+roof_edits::TrussFill FillTrussTool::request(double step, double fromStart, double fromEnd) const
+{
+    roof_edits::TrussFill common;
+    common.surfaces = surfaces_->getSurfaces();
+    common.step = step;
+    common.offsetFromStart = fromStart;
+    common.offsetFromEnd = fromEnd;
+    common.points = points_->getPoints();
+    return common;
+}
+
 void FillTrussTool::fill(int roof, double step, double fromStart, double fromEnd)
 {
-    roof_edits::TrussFill request;
-    request.edge = edge_->getEdge();
-    request.surfaces = surfaces_->getSurfaces();
-    request.step = step;
-    request.offsetFromStart = fromStart;
-    request.offsetFromEnd = fromEnd;
-    request.points = points_->getPoints();
-    roof_edits::fillTrussesPerpendicular(roof, request);
+    roof_edits::TrussFill rows = request(step, fromStart, fromEnd);
+    rows.edge = edge_->getEdge();
+    roof_edits::fillTrussesPerpendicular(roof, rows);
 }
 
 void FillTrussAltTool::fill(int roof, double step, double fromStart, double fromEnd)
 {
-    roof_edits::TrussFill request;
-    request.edge = edge_->getEdge();
-    request.pivot = point_->getPoint();
-    request.surfaces = surfaces_->getSurfaces();
-    request.step = step;
-    request.offsetFromStart = fromStart;
-    request.offsetFromEnd = fromEnd;
-    request.points = points_->getPoints();
-    roof_edits::fillTrussesAlong(roof, request);
+    roof_edits::TrussFill rows = request(step, fromStart, fromEnd);
+    rows.edge = edge_->getEdge();
+    rows.pivot = point_->getPoint();
+    roof_edits::fillTrussesAlong(roof, rows);
 }
 
 void FillTrussRadTool::fill(int roof, double step, double fromStart, double fromEnd)
 {
-    roof_edits::TrussFill request;
-    request.pivot = point_->getPoint();
-    request.surfaces = surfaces_->getSurfaces();
-    request.step = step;
-    request.offsetFromStart = fromStart;
-    request.offsetFromEnd = fromEnd;
-    request.points = points_->getPoints();
-    roof_edits::fillTrussesRadial(roof, request);
+    roof_edits::TrussFill rays = request(step, fromStart, fromEnd);
+    rays.pivot = point_->getPoint();
+    roof_edits::fillTrussesRadial(roof, rays);
 }
 
 }  // namespace model_editor

@@ -13,62 +13,73 @@ namespace model_editor {
 
 class RoofEditor;
 
+namespace roof_edits {
+struct TrussFill;
+}
+
 namespace FillTrussToolStage {
 
 // A stage that takes clicks in the editor and shows a feedback view.
 class Base : public ToolStage {
 public:
     explicit Base(ModelEditor& editor) : editor_(editor) {}
+    // Starts empty, with nothing selected.
+    void enter() override;
     virtual boost::shared_ptr<View> createView() = 0;
     ModelEditor& getEditor() const { return editor_; }
 
 protected:
+    // The stage's answer forgotten.
+    virtual void reset() = 0;
     // The editor's views anew, drawn.
     void refresh();
-    void selectAt(double x, double y);
 
 private:
     ModelEditor& editor_;
 };
 
-class Surfaces : public Base {
+// A stage answered by the views selected in the editor: a click toggles the
+// view under it, a right click clears the selection.
+class Selecting : public Base {
 public:
     using Base::Base;
-    void enter() override;
+    void onLButtonDown(double x, double y, int flags) override;
+    void onRButtonDown(double x, double y, int flags) override;
+};
+
+class Surfaces : public Selecting {
+public:
+    using Selecting::Selecting;
     // At least one view selected, every one a roof surface.
     bool isComplete() const override;
     void accept() override;
-    void onLButtonDown(double x, double y, int flags) override;
-    void onRButtonDown(double x, double y, int flags) override;
     boost::shared_ptr<View> createView() override;
     const std::vector<int>& getSurfaces() const { return surfaces_; }
 
 private:
+    void reset() override { surfaces_.clear(); }
     std::vector<int> surfaces_;
 };
 
-class Edge : public Base {
+class Edge : public Selecting {
 public:
-    using Base::Base;
-    void enter() override;
-    void leaveBack() override { edge_ = -1; }
+    using Selecting::Selecting;
+    void leaveBack() override { reset(); }
     // Exactly one view selected, a roof edge.
     bool isComplete() const override;
     void accept() override;
-    void onLButtonDown(double x, double y, int flags) override;
-    void onRButtonDown(double x, double y, int flags) override;
     boost::shared_ptr<View> createView() override;
     int getEdge() const { return edge_; }
 
 private:
+    void reset() override { edge_ = -1; }
     int edge_ = -1;
 };
 
 class Point : public Base {
 public:
     using Base::Base;
-    void enter() override;
-    void leaveBack() override { point_ = math::geometry2D::Point(); }
+    void leaveBack() override { reset(); }
     void onLButtonDown(double x, double y, int flags) override;
     // Back to (0, 0).
     void onRButtonDown(double x, double y, int flags) override;
@@ -76,14 +87,14 @@ public:
     const math::geometry2D::Point& getPoint() const { return point_; }
 
 private:
+    void reset() override { point_ = math::geometry2D::Point(); }
     math::geometry2D::Point point_;
 };
 
 class Points : public Base {
 public:
     using Base::Base;
-    void enter() override;
-    void leaveBack() override { points_.clear(); }
+    void leaveBack() override { reset(); }
     void onLButtonDown(double x, double y, int flags) override;
     // Every point given so far goes.
     void onRButtonDown(double x, double y, int flags) override;
@@ -91,6 +102,7 @@ public:
     const std::vector<math::geometry2D::Point>& getPoints() const { return points_; }
 
 private:
+    void reset() override { points_.clear(); }
     std::vector<math::geometry2D::Point> points_;
 };
 
@@ -107,10 +119,15 @@ public:
 
 protected:
     void buildStages() override;
-    // Every stage object with its texts; each tool adds the ones it uses.
-    void makeStages(const char* edgeName, const char* edgeHint);
+    // Every stage object, and the ones the tool asks in their order: the
+    // surfaces, the edge when it has a name (and its hint), the pivot when
+    // asked for, the interval points.
+    void addStages(const char* edgeName, const char* edgeHint, bool askPivot);
     // The fill itself, with the step and offsets.
     virtual void fill(int roof, double step, double fromStart, double fromEnd);
+    // What every fill hands over: the surfaces, the interval points, the step
+    // and the offsets; the edge and the pivot are each tool's own.
+    roof_edits::TrussFill request(double step, double fromStart, double fromEnd) const;
 
     RoofEditor& roofEditor_;
     boost::shared_ptr<FillTrussToolStage::Surfaces> surfaces_;

@@ -2,7 +2,6 @@
 // keeps what one update bracket, one undo step, covers.
 #include "editor/editors/roof/roof_edits.h"
 
-#include "geometry/values/affine3d.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/roof_mediator.h"
 #include "model/core/house.h"
@@ -47,19 +46,8 @@ bool addRoofContour(int index, const std::vector<Point3>& contour)
 
 void setRoofContour(int index, const std::vector<Point3>& points, const std::vector<logic_model::RoofEdge>& edges)
 {
-    const logic_model::Roof* roof = roofAt(index);
-    if (!roof || !roofs())
-        return;
-    // The shapes give model points (plan in x and z, height in y over the
-    // roof's base); the roof keeps its own coordinates, plan in x and y.
-    const math::geometry3D::Affine toRoof = roof->globalTransform().inverse();
-    std::vector<Point3> local;
-    local.reserve(points.size());
-    for (const Point3& p : points) {
-        const Point3 q = toRoof.apply(Point3(p.x(), p.y() + roof->getBaseHeight(), p.z()));
-        local.emplace_back(q.x(), q.y(), q.z() - roof->getBaseHeight());
-    }
-    roofs()->setRoofContour(index, local, edges);
+    if (roofs())
+        roofs()->setRoofContour(index, points, edges);
 }
 
 void createAutoRoof(int index, const std::vector<Point3>& contour, double angle)

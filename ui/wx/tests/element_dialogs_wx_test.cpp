@@ -9,6 +9,7 @@
 #include <wx/dialog.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
@@ -263,6 +264,51 @@ TEST_F(ElementDialogsWxTest, TheOpeningCutRequestOpensItsDialogAndOkGivesItsOpti
     EXPECT_EQ(2, params.flatCutType);  // "Сзади"
     EXPECT_EQ(1, params.wholeLogsAbove);
     EXPECT_EQ(1, params.wholeLogsBelow);
+}
+
+// The wall editor's "Установка столба": the fields open on the request, a
+// falling course range keeps the dialog open, "По рядам" with a rising one
+// closes it with the entered values.
+TEST_F(ElementDialogsWxTest, TheColumnOnWallRequestOpensItsDialogAndOkGivesTheCourses)
+{
+    platform::HeadlessUiScope ui;
+    gui::WxEditorDialogs dialogs(nullptr);
+    EXPECT_TRUE(dialogs.canAskColumnOnWall());
+    model_editor::ColumnOnWallRequest request;
+    request.offset = 1200;
+    request.level = 170;
+    request.length = 2000;
+    std::vector<std::string> shown;
+    bool refusedStayedOpen = false;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::ColumnParamsOnWallDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxTextCtrl*> fields;
+        collect(dialog, fields);
+        std::vector<wxRadioButton*> ways;
+        collect(dialog, ways);
+        ASSERT_EQ(5u, fields.size());
+        ASSERT_EQ(2u, ways.size());
+        for (wxTextCtrl* field : fields)
+            shown.push_back(field->GetValue().utf8_string());
+        ways[1]->SetValue(true);  // "По рядам"
+        fields[gui::ColumnParamsOnWallDlg::FieldFromCourse]->SetValue("4");
+        fields[gui::ColumnParamsOnWallDlg::FieldToCourse]->SetValue("2");
+        pressButton(dialog, wxID_OK);
+        refusedStayedOpen = dialog->IsModal();
+        fields[gui::ColumnParamsOnWallDlg::FieldFromCourse]->SetValue("2");
+        fields[gui::ColumnParamsOnWallDlg::FieldToCourse]->SetValue("4");
+        pressButton(dialog, wxID_OK);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_TRUE(dialogs.askColumnOnWall(request));
+    EXPECT_EQ(shown, (std::vector<std::string>{"1200", "170", "2000", "0", "0"}));
+    EXPECT_TRUE(refusedStayedOpen);
+    EXPECT_TRUE(request.byCourses);
+    EXPECT_DOUBLE_EQ(2, request.fromCourse);
+    EXPECT_DOUBLE_EQ(4, request.toCourse);
+    EXPECT_DOUBLE_EQ(1200, request.offset);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The roof, fill and label dialogs' views on the test display, driven from
 // inside their modal loops: the roof shape builds on OK after a shape
-// change; the truss fill stays open on Enter and Esc; the label dialog's
-// empty text ends as cancelled.
+// change; the truss fill stays open on Enter and Esc; the label dialog opens
+// with the focus in its text, and its empty text ends as cancelled.
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
@@ -134,9 +134,14 @@ TEST_F(ElementSettingsDialogsWxTest, ANewLabelShowsLeftAndBottomAndAnEmptyTextCa
     View2D::Service::TextLabel label(true);
     gui::LabelEditDlg model(label, math::geometry3D::Point(0, 0, 0));
     std::vector<std::string> checked;
+    bool typingGoesToTheText = false;
     whenOpen([&] {
         wxDialog* dialog = openDialog(gui::LabelEditDlg::kTitle);
         ASSERT_NE(nullptr, dialog);
+        gui::testing::pump();
+        std::vector<wxTextCtrl*> edits;
+        collect(dialog, edits);
+        typingGoesToTheText = edits.size() == 1 && wxWindow::FindFocus() == edits[0];
         std::vector<wxToggleButton*> toggles;
         collect(dialog, toggles);
         for (wxToggleButton* toggle : toggles) {
@@ -150,6 +155,7 @@ TEST_F(ElementSettingsDialogsWxTest, ANewLabelShowsLeftAndBottomAndAnEmptyTextCa
     });
     EXPECT_FALSE(gui::runLabelEditDialog(nullptr, model));
     EXPECT_EQ((std::vector<std::string>{"L", "B"}), checked);
+    EXPECT_TRUE(typingGoesToTheText);
 }
 
 }  // namespace

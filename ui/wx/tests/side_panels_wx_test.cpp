@@ -6,11 +6,14 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
 #include <wx/toplevel.h>
 
 #include "editor/editors_manager.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "model/core/project.h"
+#include "ui/frame_params_dialog.h"
 #include "ui/wx/gl_canvas.h"
 #include "ui/wx/main_frame.h"
 #include "ui/wx/print_editor_panel_view.h"
@@ -97,6 +100,55 @@ TEST_F(SidePanelsWx, EachPanelShowsWithItsEditorOnTheViewsTopRightCorner)
     switchTo(4);
     EXPECT_FALSE(plan->IsShown());
     EXPECT_FALSE(wall->IsShown());
+}
+
+// "Рамка" on the print panel opens the frame dialog; its OK writes the
+// panel's title block (marked for all reports), its Cancel nothing.
+TEST_F(SidePanelsWx, ThePrintPanelsFrameButtonOpensTheFrameDialog)
+{
+    WxPrintEditorPanel* print = nullptr;
+    for (SidePanelWindow* panel : panels(false))
+        if (auto* found = dynamic_cast<WxPrintEditorPanel*>(panel))
+            print = found;
+    ASSERT_NE(print, nullptr);
+    wxButton* frameButton = nullptr;
+    std::vector<wxWindow*> pending(print->GetChildren().begin(), print->GetChildren().end());
+    while (!pending.empty()) {
+        wxWindow* window = pending.back();
+        pending.pop_back();
+        if (auto* button = dynamic_cast<wxButton*>(window); button && button->GetLabel() == wxString::FromUTF8("Рамка"))
+            frameButton = button;
+        pending.insert(pending.end(), window->GetChildren().begin(), window->GetChildren().end());
+    }
+    ASSERT_NE(frameButton, nullptr);
+
+    auto pressFrameAndAnswer = [&](int answer) {
+        bool opened = false;
+        wxTheApp->CallAfter([&opened, answer] {
+            for (wxWindow* window : wxTopLevelWindows) {
+                auto* dialog = dynamic_cast<wxDialog*>(window);
+                if (!dialog || !dialog->IsModal() || dialog->GetTitle() != wxString::FromUTF8(FrameParamsDlg::kTitle))
+                    continue;
+                opened = true;
+                if (answer == wxID_OK) {
+                    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+                    dialog->GetEventHandler()->ProcessEvent(ok);
+                }
+                if (dialog->IsModal())
+                    dialog->EndModal(wxID_CANCEL);
+            }
+        });
+        wxCommandEvent click(wxEVT_BUTTON, frameButton->GetId());
+        click.SetEventObject(frameButton);
+        frameButton->GetEventHandler()->ProcessEvent(click);
+        pump();
+        return opened;
+    };
+    ASSERT_FALSE(print->model().frame.applyToAllReports);
+    EXPECT_TRUE(pressFrameAndAnswer(wxID_CANCEL));
+    EXPECT_FALSE(print->model().frame.applyToAllReports);
+    EXPECT_TRUE(pressFrameAndAnswer(wxID_OK));
+    EXPECT_TRUE(print->model().frame.applyToAllReports);
 }
 
 }  // namespace
