@@ -17,12 +17,14 @@
 #include "mediator2d/annotations_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/plan_mediator.h"
+#include "mediator2d/editor_view_set.h"
 #include "mediator2d/walls_mediator.h"
 #include "model/core/house.h"
 #include "model/core/update_guard.h"
 #include "model/walls/beam.h"
 #include "model/walls/beams_row.h"
 #include "model/walls/column.h"
+#include "model/walls/embrasure.h"
 #include "model/walls/house_axis.h"
 #include "model/walls/wall.h"
 #include "platform/notify_user.h"
@@ -104,11 +106,20 @@ void WallEditor::activate()
     editorFrame().setEditorToolBar(getKind());
     if (logic_model::House* house = logic_model::currentHouse())
         house->removeEmptyWalls();
+    // The notches of the shown walls are fitted while the course layout is
+    // in hand (the notch cut needs them) and cleared again on leaving it.
+    if (logic_model::HouseAxis* axis = findShownAxis(); axis && planPart())
+        planPart()->refitAxisWalls(*axis);
     ModelEditor::activate();
     sidePanel(getKind()).showPanel();
 }
 
-void WallEditor::deactivate() { sidePanel(getKind()).hidePanel(); }
+void WallEditor::deactivate()
+{
+    sidePanel(getKind()).hidePanel();
+    if (logic_model::HouseAxis* axis = findShownAxis(); axis && planPart())
+        planPart()->clearAxisNotches(*axis);
+}
 
 void WallEditor::refreshPanel() { sidePanel(getKind()).refresh(); }
 
@@ -121,12 +132,22 @@ void WallEditor::setAxisPoints(const Point& start, const Point& end)
 void WallEditor::takeAxisFrom(const ViewList& picks)
 {
     for (const auto& view : picks) {
-        if (view->getKind() != kWallKind)
-            continue;
-        axisWall_ = view->getModelElement();
-        if (auto* wallView = dynamic_cast<View2D::WallView*>(view.get()))
-            setAxisPoints(wallView->getWall()->getStartPoint(), wallView->getWall()->getEndPoint());
-        return;
+        if (view->getKind() == kWallKind) {
+            axisWall_ = view->getModelElement();
+            if (auto* wallView = dynamic_cast<View2D::WallView*>(view.get()))
+                setAxisPoints(wallView->getWall()->getStartPoint(), wallView->getWall()->getEndPoint());
+            return;
+        }
+        // An opening picked in the plan stands for the wall it is cut in.
+        auto* opening = dynamic_cast<View2D::ChildEmbrasureView*>(view.get());
+        const auto* wall = opening && opening->getEmbrasure()
+                               ? dynamic_cast<const logic_model::Wall*>(opening->getEmbrasure()->getParent())
+                               : nullptr;
+        if (wall) {
+            axisWall_ = wall;
+            setAxisPoints(wall->getStartPoint(), wall->getEndPoint());
+            return;
+        }
     }
 }
 
@@ -192,12 +213,14 @@ void WallEditor::setTool(unsigned id)
 void WallEditor::update()
 {
     resetViews();
+    getViewSet().clear();
     std::string name = "План порядовки: ось ";
     if (View2D::Logic2DMediatorImpl* m = mediator()) {
         m->annotations->reset();
-        // The course-layout annotations (log labels, dimensions, scales) join
-        // here once their builders exist.
         if (const logic_model::HouseAxis* axis = findShownAxis()) {
+            // The log labels, dimensions, height scale and axis bubbles; the
+            // base update turns them into views beside the guide segments.
+            m->walls->makeRowLayoutViews(*axis, getViewSet());
             m->walls->makeWallElevationViews(*axis, getViews());
             name += axis->getName();
         }

@@ -130,6 +130,19 @@ TEST_F(AppSessionTest, RecoveryNoDeletesTheCopyAndLoadsARelativeFileFromTheStart
     EXPECT_EQ(workingDirectory, fs::current_path());
 }
 
+TEST_F(AppSessionTest, RecoveryQuestionEndedByTheProgramsEndKeepsTheCopy) {
+    struct EndingHost : gui::ShellHost {
+        bool ending() const override { return true; }
+    } host;
+    writeProject(dataFolder / "autosave.tvp", 2);
+    ui->answerMessage(MessageResult::No);  // the box a SIGTERM cancelled
+    AppSession session(dataFolder, &host);
+    session.startUp("", startFolder);
+
+    EXPECT_TRUE(fs::exists(dataFolder / "autosave.tvp"));
+    EXPECT_EQ(0, house().getWallsCount());
+}
+
 TEST_F(AppSessionTest, SaveOfARecoveredProjectAsksANameAndLeavesTheCopyAlone) {
     writeProject(dataFolder / "autosave.tvp", 2);
     ui->answerMessage(MessageResult::Yes);
@@ -251,6 +264,10 @@ TEST_F(AppSessionTest, HalfLogInversionAndNotchRecomputationAreCommands) {
     EXPECT_EQ(4, house().getWall(0)->getWallType());
     EXPECT_TRUE(commands.run(2351));
     EXPECT_EQ(1, house().getWallsCount());
+    // The notches are the plan's command: greyed in the other editors.
+    model_editor::EditorsManagerImpl::Instance()->switchEditor(5u);
+    EXPECT_FALSE(commands.state(2351).enabled);
+    EXPECT_TRUE(commands.state(2399).enabled);
 }
 
 TEST_F(AppSessionTest, MissingRemoteSupportProgramGetsAClearMessage) {
