@@ -1,0 +1,97 @@
+#include "platform/wx/own_button_labels.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/eventfilter.h>
+
+#include <gtk/gtk.h>
+
+namespace platform {
+
+namespace {
+
+// wx marks a mnemonic with '&' ("&&" for the sign itself), GTK with '_'.
+wxString toGtkMnemonics(const wxString& label) {
+    wxString gtk;
+    for (auto it = label.begin(); it != label.end(); ++it) {
+        const wxUniChar c = *it;
+        if (c == '&') {
+            auto next = it + 1;
+            if (next != label.end() && *next == '&') {
+                gtk += '&';
+                it = next;
+            } else {
+                gtk += '_';
+            }
+        } else if (c == '_') {
+            gtk += "__";
+        } else {
+            gtk += c;
+        }
+    }
+    return gtk;
+}
+
+// Looks at every window GTK realizes; the program keeps one for its life.
+class OwnButtonLabels : public wxEventFilter {
+public:
+    ~OwnButtonLabels() override {
+        if (installed_)
+            wxEvtHandler::RemoveFilter(this);
+    }
+    void install() {
+        if (installed_)
+            return;
+        wxEvtHandler::AddFilter(this);
+        installed_ = true;
+    }
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() == wxEVT_CREATE) {
+            if (auto* button = wxDynamicCast(event.GetEventObject(), wxButton))
+                restoreOwnLabel(*button);
+        }
+        return Event_Skip;
+    }
+
+private:
+    bool installed_ = false;
+};
+
+}  // namespace
+
+void restoreOwnLabel(wxButton& button) {
+    GtkWidget* widget = button.GetHandle();
+    if (!widget || !GTK_IS_BUTTON(widget))
+        return;
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    if (!gtk_button_get_use_stock(GTK_BUTTON(widget)))
+        return;
+    gtk_button_set_use_stock(GTK_BUTTON(widget), FALSE);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    gtk_button_set_use_underline(GTK_BUTTON(widget), TRUE);
+    gtk_button_set_label(GTK_BUTTON(widget), toGtkMnemonics(button.GetLabel()).utf8_str());
+}
+
+void keepOwnButtonLabels() {
+    static OwnButtonLabels filter;
+    filter.install();
+}
+
+void setRussianButtonLabels(wxMessageDialog& box, long buttons) {
+    const wxString ok = "OK";
+    const wxString cancel = wxString::FromUTF8("Отмена");
+    const wxString yes = wxString::FromUTF8("Да");
+    const wxString no = wxString::FromUTF8("Нет");
+    if (buttons & wxYES_NO) {
+        if (buttons & wxCANCEL)
+            box.SetYesNoCancelLabels(yes, no, cancel);
+        else
+            box.SetYesNoLabels(yes, no);
+    } else if (buttons & wxCANCEL) {
+        box.SetOKCancelLabels(ok, cancel);
+    } else {
+        box.SetOKLabel(ok);
+    }
+}
+
+}  // namespace platform
