@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/eventfilter.h>
+#include <wx/filedlg.h>
 
 #include <gtk/gtk.h>
 
@@ -57,6 +58,21 @@ private:
     bool installed_ = false;
 };
 
+// The label as plain text, never a stock id GTK would translate.
+void setPlainLabel(GtkWidget* widget, const wxString& gtkLabel) {
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    gtk_button_set_use_stock(GTK_BUTTON(widget), FALSE);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    gtk_button_set_use_underline(GTK_BUTTON(widget), TRUE);
+    gtk_button_set_label(GTK_BUTTON(widget), gtkLabel.utf8_str());
+}
+
+void setResponseLabel(GtkWidget* dialog, int response, const char* label) {
+    GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), response);
+    if (button && GTK_IS_BUTTON(button))
+        setPlainLabel(button, wxString::FromUTF8(label));
+}
+
 }  // namespace
 
 void restoreOwnLabel(wxButton& button) {
@@ -64,12 +80,18 @@ void restoreOwnLabel(wxButton& button) {
     if (!widget || !GTK_IS_BUTTON(widget))
         return;
     G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-    if (!gtk_button_get_use_stock(GTK_BUTTON(widget)))
-        return;
-    gtk_button_set_use_stock(GTK_BUTTON(widget), FALSE);
+    const bool stock = gtk_button_get_use_stock(GTK_BUTTON(widget));
     G_GNUC_END_IGNORE_DEPRECATIONS
-    gtk_button_set_use_underline(GTK_BUTTON(widget), TRUE);
-    gtk_button_set_label(GTK_BUTTON(widget), toGtkMnemonics(button.GetLabel()).utf8_str());
+    if (stock)
+        setPlainLabel(widget, toGtkMnemonics(button.GetLabel()));
+}
+
+void setRussianButtonLabels(wxFileDialog& box, bool save) {
+    GtkWidget* dialog = box.GetHandle();
+    if (!dialog || !GTK_IS_DIALOG(dialog))
+        return;
+    setResponseLabel(dialog, GTK_RESPONSE_CANCEL, "Отмена");
+    setResponseLabel(dialog, GTK_RESPONSE_ACCEPT, save ? "Сохранить" : "Открыть");
 }
 
 void keepOwnButtonLabels() {

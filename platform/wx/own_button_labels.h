@@ -6,11 +6,12 @@
 // and whose label equals wx's standard label for it to GTK as a stock button,
 // which GTK labels in the system's language. With wx's Russian catalog the
 // standard label of wxID_CANCEL is "Отмена", so our "Отмена" became GTK's
-// "Cancel" on an English or C desktop. GTK's message boxes likewise label
-// their buttons from the locale unless given texts.
+// "Cancel" on an English or C desktop. GTK's message boxes and file dialogs
+// likewise label their buttons from the locale unless given texts.
 #include <wx/msgdlg.h>
 
 class wxButton;
+class wxFileDialog;
 
 namespace platform {
 
@@ -26,5 +27,8 @@ void restoreOwnLabel(wxButton& button);
 // The Russian texts for the message box's buttons ("OK", "Отмена", "Да",
 // "Нет"), for the buttons its style asks for.
 void setRussianButtonLabels(wxMessageDialog& box, long buttons);
+
+// "Отмена" and "Открыть" or "Сохранить" on the file dialog's buttons.
+void setRussianButtonLabels(wxFileDialog& box, bool save);
 
 }  // namespace platform

@@ -118,6 +118,7 @@ std::optional<std::filesystem::path> WxUi::chooseFile(const FileDialogRequest& r
                      fromUtf8(request.initialName.filename().string()),
                      toWxWildcard(request.filter),
                      save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    setRussianButtonLabels(box, save);
     if (box.ShowModal() != wxID_OK)
         return std::nullopt;
     return std::filesystem::path(toUtf8(box.GetPath()));

@@ -1,4 +1,4 @@
-// The buttons of dialogs and message boxes show the program's Russian texts
+// The buttons of dialogs, message boxes and file dialogs show the program's Russian texts
 // on a desktop whose language is not Russian, and keep their standard ids.
 #include <gtest/gtest.h>
 
@@ -81,6 +81,7 @@ TEST_F(OwnButtonLabelsWxTest, DialogButtonsKeepTheirTextsAndIds) {
 // The open GTK message box: its buttons' labels by response, then Cancel (or
 // the only button) to end it.
 struct MessageBoxSeen {
+    GType kind = GTK_TYPE_MESSAGE_DIALOG;
     std::map<int, std::string> labels;
     bool found = false;
 };
@@ -89,10 +90,11 @@ gboolean readAndAnswer(gpointer data) {
     auto* seen = static_cast<MessageBoxSeen*>(data);
     GList* windows = gtk_window_list_toplevels();
     for (GList* item = windows; item; item = item->next) {
-        if (!GTK_IS_MESSAGE_DIALOG(item->data) || !gtk_widget_get_visible(GTK_WIDGET(item->data)))
+        if (!G_TYPE_CHECK_INSTANCE_TYPE(item->data, seen->kind) || !gtk_widget_get_visible(GTK_WIDGET(item->data)))
             continue;
         GtkDialog* box = GTK_DIALOG(item->data);
-        for (int response : {GTK_RESPONSE_OK, GTK_RESPONSE_CANCEL, GTK_RESPONSE_YES, GTK_RESPONSE_NO}) {
+        for (int response :
+             {GTK_RESPONSE_OK, GTK_RESPONSE_CANCEL, GTK_RESPONSE_YES, GTK_RESPONSE_NO, GTK_RESPONSE_ACCEPT}) {
             if (GtkWidget* button = gtk_dialog_get_widget_for_response(box, response)) {
                 const char* label = gtk_button_get_label(GTK_BUTTON(button));
                 seen->labels[response] = label ? label : "";
@@ -127,6 +129,24 @@ TEST_F(OwnButtonLabelsWxTest, MessageBoxesSpeakRussian) {
             g_source_remove(watch);
         ASSERT_TRUE(seen.found) << row.kind;
         EXPECT_EQ(seen.labels, row.labels) << row.kind;
+    }
+}
+
+TEST_F(OwnButtonLabelsWxTest, FileDialogsSpeakRussian)
+{
+    platform::WxUi ui;
+    for (const auto mode : {platform::FileDialogMode::Open, platform::FileDialogMode::Save}) {
+        MessageBoxSeen seen;
+        seen.kind = GTK_TYPE_FILE_CHOOSER_DIALOG;
+        const guint watch = g_timeout_add(50, readAndAnswer, &seen);
+        platform::FileDialogRequest request;
+        request.mode = mode;
+        ui.chooseFile(request);
+        if (!seen.found)
+            g_source_remove(watch);
+        ASSERT_TRUE(seen.found);
+        EXPECT_EQ(seen.labels[GTK_RESPONSE_CANCEL], "Отмена");
+        EXPECT_EQ(seen.labels[GTK_RESPONSE_ACCEPT], mode == platform::FileDialogMode::Save ? "Сохранить" : "Открыть");
     }
 }
 
