@@ -4,8 +4,11 @@
 #include <wx/button.h>
 #include <wx/eventfilter.h>
 #include <wx/filedlg.h>
+#include <wx/sizer.h>
 
 #include <gtk/gtk.h>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -82,8 +85,22 @@ void restoreOwnLabel(wxButton& button) {
     G_GNUC_BEGIN_IGNORE_DEPRECATIONS
     const bool stock = gtk_button_get_use_stock(GTK_BUTTON(widget));
     G_GNUC_END_IGNORE_DEPRECATIONS
-    if (stock)
-        setPlainLabel(widget, toGtkMnemonics(button.GetLabel()));
+    if (!stock)
+        return;
+    setPlainLabel(widget, toGtkMnemonics(button.GetLabel()));
+    // The dialog was laid out for GTK's text; ours may be wider ("Применить"
+    // against "Apply"): the row makes room, the window grows if it must.
+    button.InvalidateBestSize();
+    if (button.GetBestSize().x <= button.GetSize().x)
+        return;
+    wxWindow* top = wxGetTopLevelParent(&button);
+    if (!top || !top->GetSizer())
+        return;
+    const wxSize needed = top->GetSizer()->GetMinSize();
+    const wxSize client = top->GetClientSize();
+    if (needed.x > client.x || needed.y > client.y)
+        top->SetClientSize(wxSize(std::max(needed.x, client.x), std::max(needed.y, client.y)));
+    top->Layout();
 }
 
 void setRussianButtonLabels(wxFileDialog& box, bool save) {

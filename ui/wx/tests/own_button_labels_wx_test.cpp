@@ -67,6 +67,10 @@ TEST_F(OwnButtonLabelsWxTest, DialogButtonsKeepTheirTextsAndIds) {
         wxWindow* button = dialog->FindWindow(id);
         ASSERT_NE(button, nullptr) << text;
         EXPECT_EQ(gtkLabel(button), text);
+        // Room for the whole text, which may be wider than GTK's.
+        gint natural = 0;
+        gtk_widget_get_preferred_width(button->GetHandle(), nullptr, &natural);
+        EXPECT_GE(button->GetSize().x, natural) << text;
     }
     dialog->Destroy();
 
