@@ -80,6 +80,7 @@ public:
     void showProjectProperties(gui::ProjectParamsDlg& dialog) override {
         gui::runProjectParamsDialog(app_.frame_, dialog);
     }
+    bool ending() const override { return terminationRequested != 0; }
     void refillReportsPanel() override {
         if (app_.frame_ && app_.frame_->reportsPanel())
             app_.frame_->reportsPanel()->fill();
@@ -117,6 +118,7 @@ bool TarvelApp::OnInit() {
     frame_->start();
     const StartParameters& start = startParameters();
     session_->startUp(start.projectFile, start.startFolder);
+    endedDuringStart_ = terminationRequested != 0;
 
     autosavePoll_.SetOwner(this);
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
@@ -282,7 +284,7 @@ void TarvelApp::endOnTermination() {
     if (gui::closeOpenPopupMenu() || !gui::inOutermostLoop())
         return;
     terminationPoll_.Stop();
-    if (session_)
+    if (session_ && !endedDuringStart_)
         session_->writeRecoveryCopy();
     if (wxWindow* top = GetTopWindow())
         top->Close(true);

@@ -69,6 +69,10 @@ private:
     std::unique_ptr<gui::WxView3DPopups> view3dPopups_;
     wxTimer autosavePoll_;
     wxTimer terminationPoll_;
+    // An end asked for while the start-up ran (its recovery question among
+    // it) writes no recovery copy: the one from before stays for the next
+    // start.
+    bool endedDuringStart_ = false;
 };
 
 wxDECLARE_APP(TarvelApp);

@@ -119,7 +119,9 @@ void AppSession::startUp(const std::string& commandLineFile, const std::filesyst
                                 MessageType::YesNo) == MessageResult::Yes) {
             fileToOpen = recoveryFile_;
             recovering = true;
-        } else {
+        } else if (!host_->ending()) {
+            // A question ended by the program's end keeps the copy for the
+            // next start.
             removeFile(recoveryFile_);
         }
     }

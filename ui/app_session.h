@@ -23,6 +23,9 @@ public:
     virtual void refillReportsPanel() {}
     // Shows "Параметры проекта" modally on the model until the user closes it.
     virtual void showProjectProperties(ProjectParamsDlg&) {}
+    // True once the program has been told to end (SIGTERM, SIGINT): a
+    // question it cancels is no answer of the user's.
+    virtual bool ending() const { return false; }
 };
 
 class AppSession {

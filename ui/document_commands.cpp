@@ -56,13 +56,13 @@ void withMarkedParts(const std::function<void()>& build)
 // A builder that fails must not take the program down: the marks and the
 // wait are undone by then, the user is told and the log keeps the reason.
 template <class Build>
-void guarded(Build build)
+void guarded(Build build, const char* failure = "Не удалось создать отчеты.")
 {
     try {
         build();
     } catch (const std::exception& error) {
         platform::logLine(std::string("building the documents failed: ") + error.what());
-        NotifyUser::Message("Не удалось создать отчеты.", MessageType::Ok);
+        NotifyUser::Message(failure, MessageType::Ok);
     }
 }
 
@@ -113,26 +113,29 @@ void specifyByRows(MainView& view, DocumentBuilders& builders, const DocumentWin
     logic_model::House* house = logic_model::currentHouse();
     if (!core || !reports || !house)
         return;
-    WaitGuard wait;
-    const std::list<logic_model::HouseAxis>& axes = house->getAxes();
     logic_model::report::Report* last = nullptr;
-    // One sheet per block of courses while some axis still has its first
-    // course; a house with fewer courses than one block gets none.
-    for (int a = courses;; a += courses) {
-        logic_model::report::Report* sheet = nullptr;
-        for (const logic_model::HouseAxis& axis : axes) {
-            if (!core->walls->axisHasRows(axis.getEndPoint(), axis.getStartPoint(), a - courses + 1))
-                continue;
-            sheet = builders.buildRowSpecificationTable(axes, a - courses, a);
-            break;
+    // A failing table keeps the sheets made before it.
+    guarded([&] {
+        WaitGuard wait;
+        const std::list<logic_model::HouseAxis>& axes = house->getAxes();
+        // One sheet per block of courses while some axis still has its first
+        // course; a house with fewer courses than one block gets none.
+        for (int a = courses;; a += courses) {
+            logic_model::report::Report* sheet = nullptr;
+            for (const logic_model::HouseAxis& axis : axes) {
+                if (!core->walls->axisHasRows(axis.getEndPoint(), axis.getStartPoint(), a - courses + 1))
+                    continue;
+                sheet = builders.buildRowSpecificationTable(axes, a - courses, a);
+                break;
+            }
+            if (!sheet)
+                break;
+            using View2D::Service::numberToString;
+            sheet->setTitle("Спецификация: ряд " + numberToString(a - courses + 1, 0) + "-" + numberToString(a, 0));
+            reports->addReport(sheet);
+            last = sheet;
         }
-        if (!sheet)
-            break;
-        using View2D::Service::numberToString;
-        sheet->setTitle("Спецификация: ряд " + numberToString(a - courses + 1, 0) + "-" + numberToString(a, 0));
-        reports->addReport(sheet);
-        last = sheet;
-    }
+    });
     if (last)
         reports->setCurrentReport(last);
     if (view.editor())
@@ -192,7 +195,8 @@ void registerDocumentCommands(MainView& view, DocumentBuilders* builders, Docume
         table.add({kCmdRowSpecification}, [&view, builders, window] { specifyByRows(view, *builders, window); });
     }
     table.add({kCmdMachineExport}, [] {
-        logic_model::ncm::exportToMachine(logic_model::ProjectSingleton::Instance(), currentProjectPath());
+        guarded([] { logic_model::ncm::exportToMachine(logic_model::ProjectSingleton::Instance(), currentProjectPath()); },
+                "Не удалось выгрузить данные.");
     });
     table.add({kCmdDrawingSheet}, [&view] { createDrawingSheet(view); },
               enabledWhen([&view] { return view.editorKind() != kReportEditor; }));

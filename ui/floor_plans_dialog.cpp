@@ -8,7 +8,6 @@ namespace gui {
 
 const char* const FloorPlansDlg::kTitle = "Планы этаей";
 const char* const FloorPlansDlg::kRowsReversed = "Начальный ряд должен быть меньше либо равен конечному!";
-const char* const FloorPlansDlg::kRowBelowFirst = "Ряды нумеруются с 1!";
 
 FloorPlansDlg::FloorPlansDlg(logic_model::ProjectParamsReports& reports) : reports_(reports), list_(276) {}
 
@@ -51,10 +50,11 @@ void FloorPlansDlg::remove() {
 bool FloorPlansDlg::close() {
     for (std::size_t i = 0; i < plans_.size(); ++i) {
         const auto& [first, last] = plans_[i];
-        const char* problem = first < 1 || last < 1 ? kRowBelowFirst : first > last ? kRowsReversed : nullptr;
-        if (!problem)
+        // Courses count from 1, so a course 0 is refused with the same words
+        // as a reversed range, as the single plan's bounds dialog does.
+        if (first >= 1 && last >= 1 && first <= last)
             continue;
-        NotifyUser::Message(problem, MessageType::Ok);
+        NotifyUser::Message(kRowsReversed, MessageType::Ok);
         list_.selectLine(list_.getLineOfItem(list_.rootItems()[i].get()));
         return false;
     }

@@ -21,7 +21,6 @@ class FloorPlansDlg {
 public:
     static const char* const kTitle;          // "Планы этаей"
     static const char* const kRowsReversed;   // "Начальный ряд должен быть меньше либо равен конечному!"
-    static const char* const kRowBelowFirst;  // a course number under 1
 
     explicit FloorPlansDlg(logic_model::ProjectParamsReports& reports);
 

@@ -198,19 +198,59 @@ bool SlabManagerDlg::rename(int selected) {
     return true;
 }
 
+bool SlabManagerDlg::add() {
+    CSlabParamDlg dialog(&house_);
+    dialog.slabIndex = -1;
+    dialog.initDialog();
+    if (!slabParamsDialog || !slabParamsDialog(dialog))
+        return false;
+    int index = -1;
+    {
+        logic_model::HouseUpdateGuard bracket;
+        index = house_.addSlab(dialog.level, dialog.name);
+    }
+    if (index >= 0 && showSlab)
+        showSlab(index);
+    return index >= 0;
+}
+
+bool SlabManagerDlg::edit(int selected) {
+    if (selected < 0 || selected >= house_.getSlabsCount())
+        return false;
+    if (openSlab)
+        openSlab(selected);
+    return true;
+}
+
 void SlabManagerDlg::remove(int selected) {
     if (selected < 0 || selected >= house_.getSlabsCount())
         return;
-    logic_model::HouseUpdateGuard bracket;
-    house_.removeSlab(selected);
+    {
+        logic_model::HouseUpdateGuard bracket;
+        house_.removeSlab(selected);
+    }
+    if (showSlab)
+        showSlab(-1);
 }
 
 void SlabManagerDlg::removeAll() {
     if (house_.getSlabsCount() == 0)
         return;
-    logic_model::HouseUpdateGuard bracket;
-    while (house_.getSlabsCount() > 0)
-        house_.removeSlab(house_.getSlabsCount() - 1);
+    {
+        logic_model::HouseUpdateGuard bracket;
+        while (house_.getSlabsCount() > 0)
+            house_.removeSlab(house_.getSlabsCount() - 1);
+    }
+    if (showSlab)
+        showSlab(-1);
+}
+
+const char* const CSlabManagerDlg::kTitle = "Менеджер перекрытий";
+const char* const CSlabManagerDlg::kListLabel = "Список высот перекрытий:";
+
+const std::vector<std::string>& CSlabManagerDlg::buttonTexts() {
+    static const std::vector<std::string> texts = {"Редактировать", "Удалить", "Закрыть"};
+    return texts;
 }
 
 }  // namespace gui

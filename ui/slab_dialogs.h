@@ -3,6 +3,7 @@
 // name and level, entered against a reference level), "Установите толщину
 // пола", "Параметры поверхности" (a roof surface's height and slope),
 // "Укажите зону видимости" (a slab's height range) and "Менеджер перекрытий".
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -144,7 +145,20 @@ public:
 
     explicit SlabManagerDlg(logic_model::House& house) : house_(house) {}
 
+    // How the dialog reaches the slab dialog and the slab editor; a hook left
+    // unset does nothing. showSlab(-1) leaves the slab editor without a slab
+    // and on its first tool; openSlab also makes the slab editor current.
+    std::function<bool(CSlabParamDlg&)> slabParamsDialog;
+    std::function<void(int)> showSlab;
+    std::function<void(int)> openSlab;
+
     std::vector<std::string> names() const;
+    // "Добавить": "Параметры перекрытия" for a new slab; on OK the slab is
+    // added and shown in the slab editor (true).
+    bool add();
+    // "Редактировать": the slab editor opens on the selected slab; true when
+    // the dialog should then close.
+    bool edit(int selected);
     // "Редактировать", "Переименовать", "Удалить" and "Удалить все" wait for a selection.
     static bool buttonsEnabled(int selected) { return selected >= 0; }
     // "Переименовать": asks the new name; true when the slab took it.
@@ -155,6 +169,16 @@ public:
 
 private:
     logic_model::House& house_;
+};
+
+// The older slab list: "Список высот перекрытий:" beside "Редактировать",
+// "Удалить" and "Закрыть", none of which does anything; only the close box
+// ends it.
+class CSlabManagerDlg {
+public:
+    static const char* const kTitle;      // "Менеджер перекрытий"
+    static const char* const kListLabel;  // "Список высот перекрытий:"
+    static const std::vector<std::string>& buttonTexts();
 };
 
 }  // namespace gui

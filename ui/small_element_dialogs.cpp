@@ -7,6 +7,8 @@
 #include "ui/common/field_number.h"
 #include "ui/field_text.h"
 
+#include <limits>
+
 namespace gui {
 
 namespace {
@@ -48,6 +50,25 @@ void CAddCoverBeamDlg::onFromSlabChanged(const std::string& text) {
 void CAddCoverBeamDlg::onFromBaseChanged(const std::string& text) {
     fromBase = fieldNumber(text);
     fromSlab = math::round(fromBase - slabLevel, 0);
+}
+
+bool CAddCoverBeamDlg::confirm(const std::string& fromSlabField, const std::string& fromBaseField) {
+    // Any height is a level; only text that is no number is refused.
+    static const RangeValidator anyNumber(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+    double slab = fromSlab;
+    double base = fromBase;
+    if (!anyNumber.check(fromSlabField, slab)) {
+        badField_ = 0;
+        return false;
+    }
+    if (!anyNumber.check(fromBaseField, base)) {
+        badField_ = 1;
+        return false;
+    }
+    badField_ = -1;
+    fromSlab = slab;
+    fromBase = base;
+    return true;
 }
 
 const std::array<const char*, FillRoofSurfaceDlg::FieldCount>& FillRoofSurfaceDlg::labels() {
@@ -131,6 +152,15 @@ bool FillSlabSquareDlg::confirm() {
         return refuse(Step);
     if (blank(fields[LevelAboveSlab]))
         return refuse(LevelAboveSlab);
+    // The two levels are numbers; a word in either would lay the beams at 0.
+    static const RangeValidator anyNumber(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+    for (Field level : {LevelAboveSlab, LevelAboveBase}) {
+        double value = 0.0;
+        if (!anyNumber.check(fields[level], value)) {
+            badField_ = level;
+            return false;
+        }
+    }
     badField_ = -1;
     firstSide_ = fieldInteger(fields[FirstSide]);
     secondSide_ = fieldInteger(fields[SecondSide]);

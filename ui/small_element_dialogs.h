@@ -27,6 +27,14 @@ public:
     // Typing in one edit rewrites the other, whole millimetres.
     void onFromSlabChanged(const std::string& text);
     void onFromBaseChanged(const std::string& text);
+    // OK with the two edits' texts: each must be a number, or its message is
+    // shown, badField names the edit (0 from the slab, 1 from the base) and
+    // nothing is taken; the beams then stay where they are.
+    bool confirm(const std::string& fromSlabField, const std::string& fromBaseField);
+    int badField() const { return badField_; }
+
+private:
+    int badField_ = -1;
 };
 
 // "Растановка стропильных конструкций": offsets −1000 to 10000, step 5 to

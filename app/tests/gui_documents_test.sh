@@ -255,6 +255,14 @@ optimisation=$(wait_window "Параметры оптимизации" 10) || fa
 click_at "$optimisation" 570 243
 terminate_with_open "Библиотека вензовых узлов" "$out/gui_sigterm_notch_recovery.tvp"
 
+# SIGTERM while the start asks about the recovery copy: a clean end, and
+# the copy stays as it was for the next start.
+"$program" >"$out/run-documents-asked.log" 2>&1 &
+pid=$!
+terminate_with_open Tarvel "$out/gui_sigterm_asked_recovery.tvp"
+cmp -s "$out/gui_sigterm_asked_recovery.tvp" "$out/gui_sigterm_notch_recovery.tvp" ||
+    fail "SIGTERM during the recovery question changed the recovery copy"
+
 start_recovering run-documents-recovered-last.log
 exit_program "$main"
 [ -e "$data/autosave.tvp" ] && fail "the confirmed exit kept the recovery copy"

@@ -31,7 +31,7 @@ must_differ() {
     awk -v d="$diff" 'BEGIN { exit !(d > 0.0001) }' || fail "$3 ($diff)"
 }
 
-rm -f "$project" "$out"/gui_foundation*.png "$out"/gui_slab*.png "$out"/gui_wall.png "$out"/gui_plan*.png \
+rm -f "$project" "$out"/gui_foundation*.png "$out"/gui_slab.png "$out"/gui_slab_before.png "$out"/gui_wall.png "$out"/gui_plan*.png \
     "$out"/run-editors.log
 "$helper" editors "$project" || fail "the helper made no project"
 

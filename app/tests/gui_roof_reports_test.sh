@@ -16,7 +16,7 @@ gui_drive_setup roof-reports-data "$@"
 fixture=$(readlink -f "$2")
 project="$out/roof_reports_fixture.tvp"
 
-rm -f "$out"/gui_roof*.png "$out"/gui_report*.png "$out"/gui_print*.png "$out"/run-roof-reports.log
+rm -f "$out"/gui_roof*.png "$out"/gui_report.png "$out"/gui_report_before.png "$out"/gui_print.png "$out"/gui_print_before.png "$out"/run-roof-reports.log
 "$fixture" --gtest_filter=RoofReportsFixture.WritesTheProjectOfTheDrives >"$out/run-roof-reports-fixture.log" 2>&1 ||
     fail "the fixture test wrote no project"
 [ -s "$project" ] || fail "no $project"

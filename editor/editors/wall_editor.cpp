@@ -17,6 +17,7 @@
 #include "mediator2d/annotations_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/plan_mediator.h"
+#include "mediator2d/editor_view_set.h"
 #include "mediator2d/walls_mediator.h"
 #include "model/core/house.h"
 #include "model/core/update_guard.h"
@@ -104,11 +105,20 @@ void WallEditor::activate()
     editorFrame().setEditorToolBar(getKind());
     if (logic_model::House* house = logic_model::currentHouse())
         house->removeEmptyWalls();
+    // The notches of the shown walls are fitted while the course layout is
+    // in hand (the notch cut needs them) and cleared again on leaving it.
+    if (logic_model::HouseAxis* axis = findShownAxis(); axis && planPart())
+        planPart()->refitAxisWalls(*axis);
     ModelEditor::activate();
     sidePanel(getKind()).showPanel();
 }
 
-void WallEditor::deactivate() { sidePanel(getKind()).hidePanel(); }
+void WallEditor::deactivate()
+{
+    sidePanel(getKind()).hidePanel();
+    if (logic_model::HouseAxis* axis = findShownAxis(); axis && planPart())
+        planPart()->clearAxisNotches(*axis);
+}
 
 void WallEditor::refreshPanel() { sidePanel(getKind()).refresh(); }
 
@@ -192,12 +202,14 @@ void WallEditor::setTool(unsigned id)
 void WallEditor::update()
 {
     resetViews();
+    getViewSet().clear();
     std::string name = "План порядовки: ось ";
     if (View2D::Logic2DMediatorImpl* m = mediator()) {
         m->annotations->reset();
-        // The course-layout annotations (log labels, dimensions, scales) join
-        // here once their builders exist.
         if (const logic_model::HouseAxis* axis = findShownAxis()) {
+            // The log labels, dimensions, height scale and axis bubbles; the
+            // base update turns them into views beside the guide segments.
+            m->walls->makeRowLayoutViews(*axis, getViewSet());
             m->walls->makeWallElevationViews(*axis, getViews());
             name += axis->getName();
         }

@@ -7,6 +7,8 @@
 
 #include "editor/editors/basement_editor.h"
 #include "editor/tests/plan_editor_fixture.h"
+#include "editor/tools/basement_tools.h"
+#include "editor/tools/rotate_tool.h"
 #include "model/core/basement.h"
 #include "model/core/basement_band.h"
 #include "model/core/basement_plate.h"
@@ -81,6 +83,51 @@ TEST_F(BasementEditor, ShowsTheFirstCourseGreyedAndLeavesItAloneOnDelete)
     selectEverything();
     foundation().deleteSelected();
     EXPECT_EQ(house().getWalls().size(), 4u);
+}
+
+// Each foundation tool id makes its tool and checks its own button, if any.
+TEST_F(BasementEditor, ToolIdsMakeTheFoundationToolsAndCheckTheirButtons)
+{
+    struct Case {
+        unsigned id;
+        int button;
+        bool (*is)(model_editor::Tool*);
+    };
+    const Case cases[] = {
+        {10, 0, [](model_editor::Tool* t) { return !!dynamic_cast<model_editor::RotateTool*>(t); }},
+        {40, 2003, [](model_editor::Tool* t) { return !!dynamic_cast<model_editor::AddBasementBandLineTool*>(t); }},
+        {41, 2016, [](model_editor::Tool* t) { return !!dynamic_cast<model_editor::AddBasementBandRectTool*>(t); }},
+        {42, 2286, [](model_editor::Tool* t) { return !!dynamic_cast<model_editor::AddBasementBandBrLineTool*>(t); }},
+        {43, 2740, [](model_editor::Tool* t) { return !!dynamic_cast<model_editor::AddBasementPlateRectTool*>(t); }},
+        {44, 2741, [](model_editor::Tool* t) { return !!dynamic_cast<model_editor::AddBasementPlateBrLineTool*>(t); }},
+        {45, 0, [](model_editor::Tool* t) { return !!dynamic_cast<model_editor::AddSubBeamTool*>(t); }},
+        {46, 0, [](model_editor::Tool* t) { return !!dynamic_cast<model_editor::AddPlateColumnTool*>(t); }},
+    };
+    for (const Case& c : cases) {
+        frame.editorChecked.clear();
+        foundation().setTool(c.id);
+        EXPECT_TRUE(c.is(foundation().getTool().get())) << c.id;
+        EXPECT_EQ(frame.editorChecked, c.button ? std::vector<int>{c.button} : std::vector<int>{}) << c.id;
+        EXPECT_TRUE(foundation().getToolView()) << c.id;
+    }
+}
+
+// A ring of bands drawn as a contour closed on its first point, and a plate
+// over a rectangle drawn from its upper right corner.
+TEST_F(BasementEditor, ABandContourMakesARingAndARectangleAPlate)
+{
+    foundation().setTool(model_editor::kAddBandBrokenLineToolCode);
+    clickTool({Point(0, 0), Point(6000, 0), Point(6000, 4000), Point(0, 4000), Point(0, 0)});
+    EXPECT_EQ(basement().getBandsCount(), 4u);
+
+    foundation().setTool(model_editor::kAddPlateRectToolCode);
+    clickTool({Point(2500, 3000), Point(1000, 1000)});
+    ASSERT_EQ(basement().getPlatesCount(), 1u);
+    const math::Extent box = planBox(*basement().getPlate(0));
+    EXPECT_NEAR(box.left, 1000, 1e-6);
+    EXPECT_NEAR(box.right, 2500, 1e-6);
+    EXPECT_NEAR(box.bottom, 1000, 1e-6);
+    EXPECT_NEAR(box.top, 3000, 1e-6);
 }
 
 TEST_F(BasementEditor, APillarIsASquarePlateAsWideAsTheFoundationIsThick)

@@ -16,6 +16,7 @@
 #include "model/walls/cover_beam.h"
 #include "view2d/elements/slabs/slab_beam_view.h"
 #include "view2d/framework/label_2d.h"
+#include "view2d/framework/line_2d.h"
 #include "view2d/framework/polyline_2d.h"
 
 namespace {
@@ -152,6 +153,36 @@ TEST_F(MarkTools, LabelsDraggedLeftHangTheirLeadersAndTextsToTheLeft)
     }
 }
 
+// Before the first click, in window pixels (10 units a pixel): the band under
+// the cursor dashed, the guide line across the whole window, all blue.
+TEST_F(MarkTools, BeforeTheClickTheBandUnderTheCursorAndItsGuideLineAreShown)
+{
+    pickRidgeBeams({{Point(0, 0), Point(0, 6000)}, {Point(1000, 0), Point(1000, 6000)},
+                    {Point(2000, 0), Point(2000, 6000)}});
+    auto tool = boost::make_shared<MarkTool>(model_editor::kRidgeBeamKind, plan());
+    plan().replaceTool(tool);
+    showModelRectangle();
+    tool->onMouseMove(500, 7000, 0);  // outside the band: nothing
+    EXPECT_TRUE(toolPicture().empty());
+
+    tool->onMouseMove(500, 2500, 0);
+    const View2D::PrimitiveList picture = toolPicture();
+    ASSERT_EQ(picture.size(), 2u);
+    const auto* band = dynamic_cast<const View2D::Polyline2D*>(picture.front().get());
+    const auto* guide = dynamic_cast<const View2D::Line2D*>(picture.back().get());
+    ASSERT_TRUE(band && guide);
+    ASSERT_EQ(band->getPointCount(), 5u);
+    const Point outline[] = {Point(0, 0), Point(0, 600), Point(200, 600), Point(200, 0), Point(0, 0)};
+    for (int i = 0; i < 5; ++i)
+        expectPoint(band->getPoints()[i], outline[i]);
+    EXPECT_EQ(band->getStipple(), 0xFF00);
+    expectPoint(guide->getStart(), Point(0, 250));
+    expectPoint(guide->getEnd(), Point(kWindowWidth, 250));
+    EXPECT_NE(guide->getStipple(), 0xFF00);
+    for (const auto& primitive : picture)
+        EXPECT_TRUE(primitive->getColor() == View2D::Color(0, 0, 1, 1));
+}
+
 TEST_F(MarkTools, ColumnLabelsGoToEachColumnPlusTheDragFromTheLastColumn)
 {
     pickColumns({Point(1000, 1000), Point(3000, 2000)});
@@ -255,6 +286,61 @@ TEST_F(SlabBeamsMark, AClickBesideTheJoistsMarksThemAndOneAmongThemOnlyEndsTheTo
     EXPECT_TRUE(beside->isHorizontal());
     ASSERT_EQ(theSlab().getBeamsGroupsCount(), 1);
     EXPECT_EQ(theSlab().getBeamsGroup(0)->getBeamIndices()->size(), 2u);
+}
+
+// The group mark's feedback in window pixels: the band dashed and, with the
+// cursor across it, the line from the far side of the joists to the cursor
+// with the label centred beside it, turned upright for a vertical line.
+TEST_F(SlabBeamsMark, TheMarkLineRunsAcrossTheJoistsToTheCursorWithItsLabelBeside)
+{
+    struct Case {
+        std::pair<Point, Point> first, second;
+        Point cursor;
+        std::vector<Point> band, line;
+        Point label;
+        double angle;
+    };
+    const Case cases[] = {
+        {{Point(0, 0), Point(0, 4000)}, {Point(600, 0), Point(600, 4000)}, Point(1500, 2000),
+         {Point(0, 0), Point(0, 400), Point(60, 400), Point(60, 0), Point(0, 0)},
+         {Point(0, 200), Point(60, 200), Point(150, 200)}, Point(150, 210), 0.0},
+        {{Point(0, 0), Point(4000, 0)}, {Point(0, 600), Point(4000, 600)}, Point(2000, 1500),
+         {Point(0, 0), Point(0, 60), Point(400, 60), Point(400, 0), Point(0, 0)},
+         {Point(200, 0), Point(200, 60), Point(200, 150)}, Point(190, 150), 90.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        theSlab().clearCoverBeams();
+        plan().getViews().clear();
+        pickJoists({c.first, c.second});
+        const model_editor::SlabBeamsForMark beams = model_editor::collectSlabBeamsForMark(plan(), theSlab());
+        ASSERT_EQ(beams.beams.size(), 2u);
+        auto tool = boost::make_shared<model_editor::SlabBeamsMarkTool>(plan(), slab, beams);
+        plan().replaceTool(tool);
+        showModelRectangle();
+        tool->onMouseMove(c.cursor.x, c.cursor.y, 0);
+        const View2D::PrimitiveList picture = toolPicture();
+        ASSERT_EQ(picture.size(), 3u);
+        auto item = picture.begin();
+        const auto* band = dynamic_cast<const View2D::Polyline2D*>((item++)->get());
+        const auto* line = dynamic_cast<const View2D::Polyline2D*>((item++)->get());
+        const auto* label = dynamic_cast<const View2D::Label2D*>(item->get());
+        ASSERT_TRUE(band && line && label);
+        ASSERT_EQ(band->getPointCount(), c.band.size());
+        for (std::size_t i = 0; i < c.band.size(); ++i)
+            expectPoint(band->getPoints()[i], c.band[i]);
+        EXPECT_EQ(band->getStipple(), 0xFF00);
+        ASSERT_EQ(line->getPointCount(), c.line.size());
+        for (std::size_t i = 0; i < c.line.size(); ++i)
+            expectPoint(line->getPoints()[i], c.line[i]);
+        EXPECT_NE(line->getStipple(), 0xFF00);
+        expectPoint(label->getPosition(), c.label);
+        EXPECT_EQ(label->getHorizontalAlignment(), 1);
+        EXPECT_DOUBLE_EQ(label->getAngle(), c.angle);
+        EXPECT_EQ(label->getText(), tool->getMarkText());
+        for (const auto& primitive : picture)
+            EXPECT_TRUE(primitive->getColor() == View2D::Color(0, 0, 1, 1));
+    }
 }
 
 TEST_F(MarkTools, TheRoofEditorMarksTrussesRidgeAndValleyBeams)

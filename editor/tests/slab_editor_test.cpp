@@ -10,6 +10,7 @@
 #include "editor/editor_dialogs.h"
 #include "editor/editors/slab_editor.h"
 #include "editor/tests/plan_editor_fixture.h"
+#include "editor/tools/rotate_tool.h"
 #include "editor/tools/slab/slab_tools.h"
 #include "model/core/basement.h"
 #include "model/core/floor.h"
@@ -157,6 +158,35 @@ TEST_F(SlabEditor, JoistToolsWithoutAJoistProfileOpenTheLibraryAndKeepTheTool)
     }
 }
 
+// With a joist profile each slab tool id makes its tool and checks its own
+// button.
+TEST_F(SlabEditor, ToolIdsMakeTheSlabToolsAndCheckTheirButtons)
+{
+    addJoistProfile();
+    slabEditor().setCurrentSlab(addSlab(2800));
+    struct Case {
+        unsigned id;
+        int button;
+        bool (*is)(model_editor::Tool*);
+    };
+    const Case cases[] = {
+        {10, 0, [](model_editor::Tool* t) { return !!dynamic_cast<model_editor::RotateTool*>(t); }},
+        {47, 2935, [](model_editor::Tool* t) { return !!dynamic_cast<model_editor::AddSlabBeamTool*>(t); }},
+        {48, 2936, [](model_editor::Tool* t) { return !!dynamic_cast<model_editor::FillSlabSquareTool*>(t); }},
+        {49, 2931, [](model_editor::Tool* t) { return !!dynamic_cast<model_editor::FillSlabNPointTool*>(t); }},
+        {50, 2938, [](model_editor::Tool* t) { return !!dynamic_cast<model_editor::AddTwoPointFloorTool*>(t); }},
+        {51, 2937, [](model_editor::Tool* t) { return !!dynamic_cast<model_editor::AddNPointFloorTool*>(t); }},
+    };
+    for (const Case& c : cases) {
+        frame.editorChecked.clear();
+        slabEditor().setTool(c.id);
+        EXPECT_TRUE(c.is(slabEditor().getTool().get())) << c.id;
+        EXPECT_EQ(frame.editorChecked, c.button ? std::vector<int>{c.button} : std::vector<int>{}) << c.id;
+        EXPECT_EQ(slabEditor().getTool()->getId(), model_editor::kOtherToolId) << c.id;
+        EXPECT_TRUE(dialogs.profileLibraryKinds.empty()) << c.id;
+    }
+}
+
 TEST_F(SlabEditor, AFloorLiesOnTheHighestJoistItOverlapsElseAtTheSlabLevel)
 {
     addJoistProfile();
@@ -216,6 +246,50 @@ TEST_F(SlabEditor, FloorsOfEitherDrawingGiveOneOutlineAndTheirPresetThickness)
     slabEditor().setTool(model_editor::kAddTwoPointFloorToolCode);
     clickTool({Point(0, 0), Point(500, 500)});
     EXPECT_EQ(slab(s).getFloorsCount(), 2);
+}
+
+// Joists and floors picked together move, are copied and deleted with the
+// slab editor's selection operations.
+TEST_F(SlabEditor, PickedJoistsAndFloorsMoveCopyAndDelete)
+{
+    addJoistProfile();
+    const int s = addSlab(2800);
+    mediator().slab->addSlabBeam({s, Point(500, 0), Point(500, 3000), 2800});
+    slabEditor().setCurrentSlab(s);
+    slabDialogs.floorAnswer = true;
+    slabEditor().setTool(model_editor::kAddTwoPointFloorToolCode);
+    clickTool({Point(0, 1000), Point(2000, 2000)});
+    slabEditor().setTool(2);
+    const auto pickAll = [] {
+        slabEditor().update();
+        model_editor::ViewList views;
+        slabEditor().getViewsOfKind(model_editor::kSlabBeamKind, views);
+        slabEditor().getViewsOfKind(model_editor::kFloorKind, views);
+        for (const auto& view : views)
+            view->select();
+        return views.size();
+    };
+    const auto joistAt = [&](int i) { return mediator().toPlanPoint(slab(s).getCoverBeam(i)->getStartPoint()); };
+    const auto floorAt = [&](int i) { return mediator().toPlanPoint(slab(s).getFloor(i)->getOutlineRef().front()); };
+
+    ASSERT_EQ(pickAll(), 2u);
+    slabEditor().moveSelected(math::geometry2D::Vector(500, 300));
+    EXPECT_NEAR(joistAt(0).x, 1000, 1e-6);
+    EXPECT_NEAR(joistAt(0).y, 300, 1e-6);
+    EXPECT_NEAR(floorAt(0).x, 500, 1e-6);
+    EXPECT_NEAR(floorAt(0).y, 1300, 1e-6);
+
+    ASSERT_EQ(pickAll(), 2u);
+    slabEditor().copySelected(math::geometry2D::Vector(3000, 0));
+    ASSERT_EQ(slab(s).getCoverBeamsCount(), 2);
+    ASSERT_EQ(slab(s).getFloorsCount(), 2);
+    EXPECT_NEAR(joistAt(1).x, 4000, 1e-6);
+    EXPECT_NEAR(floorAt(1).x, 3500, 1e-6);
+
+    ASSERT_EQ(pickAll(), 4u);
+    slabEditor().deleteSelected();
+    EXPECT_EQ(slab(s).getCoverBeamsCount(), 0);
+    EXPECT_EQ(slab(s).getFloorsCount(), 0);
 }
 
 TEST_F(SlabEditor, TheAreaDialogShowsTheSlabLevelInWholeMillimetres)

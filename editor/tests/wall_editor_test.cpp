@@ -21,6 +21,7 @@
 #include "platform/headless_ui.h"
 #include "platform/offscreen_gl/png_file.h"
 #include "view2d/elements/roof/roof_on_axis_view.h"
+#include "view2d/elements/tests/element_test_support.h"
 
 namespace {
 
@@ -174,6 +175,52 @@ TEST_F(WallEditor, AnOpenCuttingLineIsIgnoredWithoutAQuestion)
     tool.finish();
     EXPECT_TRUE(ui->messages().empty());
     EXPECT_EQ(viewsOfKind(model_editor::kBeamKind).size(), logs);
+}
+
+// The three opening tools on the shown wall, as the user draws them: a click
+// after the dialog, a rectangle, a contour closed on its first point; a
+// contour left open adds nothing.
+TEST_F(WallEditor, TheOpeningToolsCutIntoTheShownWall)
+{
+    struct Case {
+        unsigned tool;
+        std::vector<Point> clicks;
+        std::size_t openings;
+        double offset, level, width;
+        std::size_t vertices;
+    };
+    const Case cases[] = {
+        {model_editor::kAddEmbrasureWallToolCode, {Point(1000, 500)}, 1, 1000, 500, 0, 0},
+        {model_editor::kAddRectEmbrasureWallToolCode, {Point(2000, 1500), Point(3000, 500)}, 1, 2000, 500, 1000, 0},
+        {model_editor::kAddBrokenLineEmbrasureWallToolCode,
+         {Point(4000, 500), Point(5000, 500), Point(4500, 1500), Point(4000, 500)}, 1, 4000, 500, 1000, 3},
+        {model_editor::kAddBrokenLineEmbrasureWallToolCode,
+         {Point(4000, 500), Point(5000, 500), Point(4500, 1500), Point(4500, 1500)}, 0, 0, 0, 0, 0},
+    };
+    openWallEditor();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        while (!firstWall().getEmbrasures().empty())
+            mediator().walls->deleteEmbrasures({&firstWall().getEmbrasures().front()});
+        wallEditor().setTool(c.tool);
+        auto tool = wallEditor().getTool();
+        for (const Point& p : c.clicks) {
+            tool->onMouseMove(p.x, p.y, 0);
+            tool->onLButtonDown(p.x, p.y, 0);
+        }
+        ASSERT_EQ(firstWall().getEmbrasures().size(), c.openings);
+        if (c.openings == 0)
+            continue;
+        const logic_model::Embrasure& opening = firstWall().getEmbrasures().front();
+        EXPECT_NEAR(opening.getOffset(), c.offset, 1e-6);
+        EXPECT_NEAR(opening.getLevel(), c.level, 1e-6);
+        if (c.width > 0) {
+            EXPECT_NEAR(opening.getWidth(), c.width, 1e-6);
+        }
+        if (c.vertices > 0) {
+            EXPECT_EQ(opening.getContourPoints().size(), c.vertices);
+        }
+    }
 }
 
 TEST_F(WallEditor, RoofOutlineCutsTheRegionAboveItAfterOneQuestion)
@@ -364,7 +411,7 @@ TEST_F(WallEditor, CuttingAlongAnOpeningAndFillingAGapAreOneUndoStepEach)
     EXPECT_FALSE(mediator().canUndo());
 }
 
-// The course layout drawn off screen: the 6 m wall's logs painted, white
+// The course layout drawn off screen: the 6 m wall's logs painted, bare
 // above the wall and inside the opening cut through its courses, the
 // caption's text in its box. The picture is kept for a person to look at.
 TEST_F(WallEditor, CourseLayoutIsDrawnWithTheOpeningCutThroughTheLogs)
@@ -401,8 +448,12 @@ TEST_F(WallEditor, CourseLayoutIsDrawnWithTheOpeningCutThroughTheLogs)
         for (double y : {300.0, 1200.0, 2200.0})
             painted += isWhite(pixelOf(Point(x, y))) ? 0 : 1;
     EXPECT_GE(painted, 10);
-    EXPECT_TRUE(isWhite(pixelOf(Point(3000, height + 400))));
-    EXPECT_TRUE(isWhite(pixelOf(Point(2600, 1300))));  // the opening's middle
+    // Nothing but the background and its neutral grey grid; the logs are tinted.
+    const auto isBare = [](const platform::OffscreenGlContext::Rgba& p) {
+        return p.r == p.g && p.g == p.b && p.r >= 200;
+    };
+    EXPECT_TRUE(isBare(pixelOf(Point(3000, height + 400))));
+    EXPECT_TRUE(isBare(pixelOf(Point(2600, 1300))));  // the opening's middle
 }
 
 // The opening tools the plan and the wall editor share.
@@ -447,6 +498,47 @@ TEST_F(OpeningTools, PlanAddsUnderTheClickAndCopiesTheOneSelectedOpening)
     EXPECT_EQ(ui->messages()[0].text, "Выделено более одного проема! Копирование более одного проема невозможно.");
     EXPECT_EQ(dialogs.embrasureRequests.size(), 2u);
     EXPECT_EQ(plan().getViews(), before);
+}
+
+// The opening dialog on the picked opening, one undo step on OK: the plan
+// opens it on the first picked, the wall editor only on exactly one.
+TEST_F(OpeningTools, TheOpeningDialogEditsThePickedOpeningInOneStep)
+{
+    drawWall();
+    for (double at : {1000.0, 4000.0})
+        ASSERT_TRUE(firstWall().addEmbrasure(logic_model::EmbrasurePlacement{at, 500, false},
+                                             element_test::rectangle(900, 1200), logic_model::Embrasure::kWindow));
+    const auto levelOf = [](std::size_t i) { return std::next(firstWall().getEmbrasures().begin(), i)->getLevel(); };
+    dialogs.onEmbrasure = [](View2D::EmbrasureDialogRequest& request) { request.placement.level = 700; };
+
+    plan().update();
+    plan().editEmbrasure();  // none picked: nothing asked
+    EXPECT_TRUE(dialogs.embrasureRequests.empty());
+    planOpenings().back()->select();
+    mediator().clearHistory();
+    plan().editEmbrasure();
+    ASSERT_EQ(dialogs.embrasureRequests.size(), 1u);
+    EXPECT_DOUBLE_EQ(levelOf(1), 700);
+    EXPECT_DOUBLE_EQ(levelOf(0), 500);
+    mediator().undo();
+    EXPECT_DOUBLE_EQ(levelOf(1), 500);
+    EXPECT_FALSE(mediator().canUndo());
+
+    plan().selectAt(3000, 1000, false);
+    manager().switchEditor(1u);
+    const ViewList shown = viewsOfKind(model_editor::kEmbrasureKind);
+    ASSERT_EQ(shown.size(), 2u);
+    for (const auto& view : shown)
+        view->select();
+    wallEditor().editEmbrasure();  // two picked: nothing asked
+    EXPECT_EQ(dialogs.embrasureRequests.size(), 1u);
+    wallEditor().clearSelection();
+    viewsOfKind(model_editor::kEmbrasureKind).front()->select();
+    wallEditor().editEmbrasure();
+    EXPECT_EQ(dialogs.embrasureRequests.size(), 2u);
+    EXPECT_EQ(std::count_if(firstWall().getEmbrasures().begin(), firstWall().getEmbrasures().end(),
+                            [](const logic_model::Embrasure& e) { return e.getLevel() == 700; }),
+              1);
 }
 
 TEST_F(OpeningTools, WallEditorCopiesTheSelectedOpeningAlongItsAxis)

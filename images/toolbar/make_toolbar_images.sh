@@ -27,8 +27,8 @@ strip() {
     rm -f $tiles
 }
 
-# File and project: new, open, save | properties, profiles, settings.
-strip 408 '#3a6ea5' 'Н' 'О' 'С' 'Пр' 'Пф' 'Нс'
+# File and project: new, open, save | properties, profiles, reports (F9).
+strip 408 '#3a6ea5' 'Н' 'О' 'С' 'Пр' 'Пф' 'От'
 # Editor selector: basement, frame, wall, slab, roof, 3D, reports.
 strip 410 '#5a8f3c' 'Ф' 'Ср' 'Ст' 'Пк' 'Кр' '3D' 'От'
 # Main editing: select | copy, edit, move, mark, rotate, mirror | delete | ruler | undo, redo.
@@ -47,5 +47,6 @@ strip 413 '#9b2d30' 'Кр' '<' '>' 'Ук' 'Рб' 'Шб' 'Ав' 'Св' 'Ен' 'К
 strip 412 '#2f7f7f' 'Лс' 'Рз' 'Тк' 'Ин' 'Рм' 'Вс' 'Мс' 'Пч' 'PDF' 'DXF'
 # Reports panel: preview, print | PDF, DXF | delete.
 strip 422 '#2f5f7f' 'Пр' 'Пч' 'PDF' 'DXF' 'Уд'
-# 3D view.
-strip 414 '#2d4f9b' 'Вс' 'Св' 'Ор' 'Л' 'П' 'Фр' 'Сз' 'Вр' 'Гр' 'Тк' 'Цв' 'Вд'
+# 3D view: objects | basement texture, wall colour, floor texture, opening
+# colour, stairs colour, roof texture, surroundings | camera | JPG, OBJ, view.
+strip 414 '#2d4f9b' 'Об' 'Тф' 'Цс' 'Тп' 'Цп' 'Цл' 'Тк' 'Ос' 'Км' 'JPG' 'OBJ' 'Вд'

@@ -130,6 +130,19 @@ TEST_F(AppSessionTest, RecoveryNoDeletesTheCopyAndLoadsARelativeFileFromTheStart
     EXPECT_EQ(workingDirectory, fs::current_path());
 }
 
+TEST_F(AppSessionTest, RecoveryQuestionEndedByTheProgramsEndKeepsTheCopy) {
+    struct EndingHost : gui::ShellHost {
+        bool ending() const override { return true; }
+    } host;
+    writeProject(dataFolder / "autosave.tvp", 2);
+    ui->answerMessage(MessageResult::No);  // the box a SIGTERM cancelled
+    AppSession session(dataFolder, &host);
+    session.startUp("", startFolder);
+
+    EXPECT_TRUE(fs::exists(dataFolder / "autosave.tvp"));
+    EXPECT_EQ(0, house().getWallsCount());
+}
+
 TEST_F(AppSessionTest, SaveOfARecoveredProjectAsksANameAndLeavesTheCopyAlone) {
     writeProject(dataFolder / "autosave.tvp", 2);
     ui->answerMessage(MessageResult::Yes);

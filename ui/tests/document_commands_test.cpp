@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 
+#include "mediator2d/mediator_dialogs.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/core/house.h"
 #include "model/core/profile.h"
@@ -50,12 +51,15 @@ public:
                                                             int last) override
     {
         calls.push_back("rows " + std::to_string(from) + "-" + std::to_string(last));
+        if (from == failRowsFrom)
+            throw std::runtime_error("no table");
         return new report_test::PlainReport;
     }
 
     std::vector<std::string> calls;
     std::vector<std::string> marksWhileBuilding;
     bool fail = false;
+    int failRowsFrom = -1;
 };
 
 class DocumentCommandsTest : public mediator_test::MediatorFixture {
@@ -204,6 +208,41 @@ TEST_F(DocumentCommandsTest, RowsEdgeCases)
     }
 }
 
+TEST_F(DocumentCommandsTest, AFailingRowTableKeepsTheSheetsBeforeItAndTellsTheUser)
+{
+    makeWalls(24);
+    builders.failRowsFrom = 10;
+    EXPECT_NO_THROW(commands.run(2490));
+    EXPECT_EQ((std::vector<std::string>{"Спецификация: ряд 1-10"}), reportTitles());
+    EXPECT_EQ(View2D::reportMediator()->getReports()->back().get(), View2D::reportMediator()->getCurrentReport());
+    ASSERT_EQ(1u, ui->messages().size());
+    EXPECT_EQ("Не удалось создать отчеты.", ui->messages()[0].text);
+    EXPECT_EQ(ui->waitBegins(), ui->waitEnds());
+}
+
+// A machine export whose dialog fails.
+class FailingMachineDialog : public View2D::MediatorDialogs {
+public:
+    void showProfileLibrary(int) override {}
+    void editBeamEnds(const std::list<logic_model::Beam*>&) override {}
+    bool editEmbrasure(View2D::EmbrasureDialogRequest&) override { return false; }
+    bool editMachineExport(logic_model::ProjectParamsMachine&) override { throw std::runtime_error("no machine"); }
+};
+
+TEST_F(DocumentCommandsTest, AFailingMachineExportIsToldAndTheProgramGoesOn)
+{
+    makeWalls(14);
+    const std::vector<std::string> unmarked = logMarks();
+    FailingMachineDialog failing;
+    View2D::MediatorDialogs* const before = View2D::mediatorDialogsInstalled();
+    View2D::installMediatorDialogs(&failing);
+    EXPECT_NO_THROW(commands.run(3026));
+    View2D::installMediatorDialogs(before);
+    ASSERT_EQ(1u, ui->messages().size());
+    EXPECT_EQ("Не удалось выгрузить данные.", ui->messages()[0].text);
+    EXPECT_EQ(unmarked, logMarks());
+}
+
 TEST_F(DocumentCommandsTest, DefaultFrameIsStoredOnlyOnOk)
 {
     logic_model::report::ReportFrameParams before;
@@ -228,6 +267,7 @@ TEST_F(DocumentCommandsTest, WithoutBuildersTheDocumentCommandsAreGreyed)
         EXPECT_FALSE(bare.state(command).enabled) << command;
     EXPECT_TRUE(bare.state(3026).enabled);
     EXPECT_FALSE(bare.state(2979).enabled);
+    EXPECT_FALSE(bare.state(2860).enabled);  // "Нормы материалов": no action
 }
 
 }  // namespace
@@ -263,6 +303,87 @@ TEST_F(DocumentCommandsOnReportPartTest, F9BuildsTheSheetsAndRowsMakeTheirTables
     EXPECT_EQ((std::vector<std::string>{"Спецификация: ряд 1-10", "Спецификация: ряд 11-20",
                                         "Спецификация: ряд 21-30"}),
               reportTitles());
+}
+
+}  // namespace
+
+#include "editor/tests/report_editor_fixture.h"
+#include "ui/main_frame_ids.h"
+
+namespace {
+
+// Builders that retitle the current report, as a rebuilt report would read.
+class RetitlingBuilders : public gui::DocumentBuilders {
+public:
+    void buildAllReports() override
+    {
+        if (logic_model::report::Report* current = View2D::reportMediator()->getCurrentReport())
+            current->setTitle("Новый");
+    }
+    void buildCuttingMaps() override {}
+    logic_model::report::Report* buildRowSpecificationTable(const std::list<logic_model::HouseAxis>&, int,
+                                                            int) override
+    {
+        return nullptr;
+    }
+};
+
+// The document commands on the real editors: F9 updates the report editor;
+// "Создать чертеж" (2344) asks with the current editor's name preset and
+// opens the new drawing in the report editor.
+class DrawingSheetCommandTest : public report_editor_test::ReportEditorFixture {
+protected:
+    void SetUp() override
+    {
+        ReportEditorFixture::SetUp();
+        model_editor::installEditorFrame(&frame);
+        gui::registerDocumentCommands(view, &builders, gui::DocumentWindow{});
+        view.start();
+        view.onSize(400, 300);
+    }
+    void TearDown() override
+    {
+        ReportEditorFixture::TearDown();
+        model_editor::installEditorFrame(nullptr);
+    }
+
+    platform::HeadlessUiScope ui;
+    RetitlingBuilders builders;
+    gui::MainFrameState frame;
+    gui::CommandTable commands;
+    gui::MainView view{frame, commands};
+};
+
+TEST_F(DrawingSheetCommandTest, F9UpdatesTheReportEditor)
+{
+    openDrawing();
+    ASSERT_EQ("Чертеж: План", view.editor()->getName());
+    ASSERT_TRUE(commands.run(2452));
+    EXPECT_EQ(gui::kReportEditor, view.editorKind());
+    EXPECT_EQ("Чертеж: Новый", view.editor()->getName());
+}
+
+TEST_F(DrawingSheetCommandTest, AsksWithTheEditorsNameAndOpensTheNewDrawing)
+{
+    const std::string editorName = view.editor()->getName();
+    const std::size_t before = reports().getReports()->size();
+    ui->cancelInput();
+    ASSERT_TRUE(commands.run(2344));
+    EXPECT_EQ(before, reports().getReports()->size());
+    EXPECT_EQ(gui::kPlanEditor, view.editorKind());
+
+    ui->answerInput("Фасад А");
+    ASSERT_TRUE(commands.run(2344));
+    ASSERT_EQ(2u, ui->inputs().size());
+    EXPECT_EQ("Введите название чертежа", ui->inputs()[1].caption);
+    EXPECT_EQ(editorName, ui->inputs()[1].value);
+    ASSERT_EQ(before + 1, reports().getReports()->size());
+    ASSERT_NE(nullptr, reports().getCurrentReport());
+    EXPECT_EQ(reports().getReports()->back().get(), reports().getCurrentReport());
+    EXPECT_EQ("Фасад А", reports().getReports()->back()->getTitle());
+    EXPECT_EQ(gui::kReportEditor, view.editorKind());
+    // A drawing is not made of the report editor itself.
+    EXPECT_FALSE(commands.state(2344).enabled);
 }
 
 }  // namespace

@@ -232,4 +232,17 @@ TEST(Toolbars, EveryStripHasOnePicturePerButton)
     }
 }
 
+TEST(Toolbars, FileAnd3DButtonsCarryTheirTooltips)
+{
+    const std::pair<int, const char*> tips[] = {
+        {2963, "Создать отчёты"},      {2879, "Объекты модели"},      {2987, "Режим камеры"},
+        {2880, "Цвет стен"},           {2881, "Цвет проёмов"},        {2882, "Цвет лестниц"},
+        {2893, "Текстура крыши"},      {2894, "Текстура фундамента"}, {2895, "Текстура напольного покрытия"},
+        {2977, "Окружающая среда"},    {2962, "Сохранить вид в JPG"}, {2986, "Сохранить модель в OBJ"},
+        {2997, ""},
+    };
+    for (const auto& [command, tip] : tips)
+        EXPECT_EQ(tip, gui::buttonTooltip(command)) << command;
+}
+
 }  // namespace

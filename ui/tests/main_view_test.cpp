@@ -21,6 +21,7 @@
 #include "mediator2d/slab_mediator.h"
 #include "mediator2d/walls_mediator.h"
 #include "model/core/basement.h"
+#include "model/core/floor.h"
 #include "model/core/house.h"
 #include "model/core/slab.h"
 #include "model/core/stairs.h"
@@ -490,6 +491,70 @@ TEST_F(MainViewTest, HouseWideDowelAndBoardCommandsAreOneUndoStepEach)
     EXPECT_TRUE(project().getHouse()->getSubstrateBeams().empty());
     commands.run(2921);
     EXPECT_EQ(project().getHouse()->getSubstrateBeams().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The slab editor's level and zone commands open their dialogs: the level of
+// the picked joists (2694) or floors (2722) and the slab's zone (2674).
+TEST_F(MainViewTest, TheSlabLevelAndZoneCommandsOpenTheirDialogs)
+{
+    struct SlabDialogs : model_editor::EditorDialogs {
+        bool askPosition(double&, double&) override { return false; }
+        bool askSegmentKind(int&) override { return false; }
+        bool canAskSlabParams() const override { return true; }
+        bool canAskSlabZone() const override { return true; }
+        bool askSlabParams(model_editor::SlabParamsRequest& request) override
+        {
+            request.level = 2800;
+            return true;
+        }
+        bool askSlabZone(model_editor::SlabZoneRequest&) override
+        {
+            ++zones;
+            return false;
+        }
+        int zones = 0;
+    } slabDialogs;
+    model_editor::installEditorDialogs(&slabDialogs);
+    press(kKeyF5);
+    press('A', true);
+    logic_model::House& house = *project().getHouse();
+    ASSERT_EQ(house.getSlabsCount(), 1);
+    logic_model::Profile joist;
+    joist.setKind(logic_model::Profile::kFloorBeams);
+    house.getProfileLibrary()->addProfile(joist);
+    logic_model::Profile* profile = house.getProfileLibrary()->getActiveProfile(logic_model::Profile::kFloorBeams);
+    ASSERT_NE(profile, nullptr);
+    {
+        logic_model::HouseUpdateGuard bracket;
+        using P = math::geometry3D::Point;
+        house.getSlab(0)->addCoverBeam(P(0, 2800, 0), P(4000, 2800, 0), profile);
+        logic_model::Floor floor;
+        floor.setOutline({P(0, 2800, 1000), P(3000, 2800, 1000), P(3000, 2800, 3000), P(0, 2800, 3000)});
+        ASSERT_TRUE(house.getSlab(0)->addFloor(floor));
+    }
+    editor().update();
+
+    EXPECT_FALSE(commands.state(2694).enabled);
+    EXPECT_FALSE(commands.state(2722).enabled);
+    for (auto [command, kind] : {std::pair<int, int>{2694, model_editor::kSlabBeamKind},
+                                 std::pair<int, int>{2722, model_editor::kFloorKind}}) {
+        editor().clearSelection();
+        model_editor::ViewList views;
+        editor().getViewsOfKind(kind, views);
+        ASSERT_FALSE(views.empty()) << command;
+        views.front()->select();
+        ASSERT_TRUE(commands.state(command).enabled) << command;
+        commands.run(command);
+    }
+    EXPECT_EQ(dialogs.beamLevelRequests.size(), 2u);
+    ASSERT_TRUE(commands.state(2674).enabled);
+    commands.run(2674);
+    EXPECT_EQ(slabDialogs.zones, 1);
+    model_editor::installEditorDialogs(nullptr);
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ TEST(FloorPlansDlg, APlanOfReversedOrZeroCoursesIsRefusedOnClosing) {
     };
     const Case cases[] = {
         {"5", "3", gui::FloorPlansDlg::kRowsReversed},
-        {"0", "3", gui::FloorPlansDlg::kRowBelowFirst},
+        {"0", "3", gui::FloorPlansDlg::kRowsReversed},
+        {"2", "0", gui::FloorPlansDlg::kRowsReversed},
     };
     for (const Case& c : cases) {
         platform::HeadlessUiScope ui;

@@ -146,6 +146,42 @@ TEST(SlabManagerDlg, RenamesAndDeletesSlabs) {
     EXPECT_TRUE(dialog.names().empty());
 }
 
+TEST(SlabManagerDlg, AddRunsTheSlabDialogAndEditOpensTheSelectedSlab) {
+    logic_model::House house;
+    house.addSlab(2000.0, "Перекрытие №1");
+    gui::SlabManagerDlg dialog(house);
+    std::vector<int> shown, opened;
+    dialog.showSlab = [&shown](int slab) { shown.push_back(slab); };
+    dialog.openSlab = [&opened](int slab) { opened.push_back(slab); };
+
+    // Cancelled: nothing added.
+    dialog.slabParamsDialog = [](gui::CSlabParamDlg&) { return false; };
+    EXPECT_FALSE(dialog.add());
+    dialog.slabParamsDialog = [](gui::CSlabParamDlg& slab) {
+        EXPECT_EQ(-1, slab.slabIndex);
+        EXPECT_EQ("Перекрытие №2", slab.name);
+        slab.onLevelTextChanged("2800");
+        return true;
+    };
+    ASSERT_TRUE(dialog.add());
+    EXPECT_EQ((std::vector<std::string>{"Перекрытие №1", "Перекрытие №2"}), dialog.names());
+    EXPECT_DOUBLE_EQ(2800.1, house.getSlab(1)->getLevel());
+    EXPECT_EQ(std::vector<int>{1}, shown);
+
+    EXPECT_FALSE(dialog.edit(-1));
+    EXPECT_TRUE(dialog.edit(0));
+    EXPECT_EQ(std::vector<int>{0}, opened);
+    // Deleting leaves the slab editor without a slab.
+    dialog.remove(0);
+    EXPECT_EQ((std::vector<int>{1, -1}), shown);
+}
+
+TEST(CSlabManagerDlg, ShowsTheOldSlabListAndItsThreeButtons) {
+    EXPECT_STREQ("Менеджер перекрытий", gui::CSlabManagerDlg::kTitle);
+    EXPECT_STREQ("Список высот перекрытий:", gui::CSlabManagerDlg::kListLabel);
+    EXPECT_EQ((std::vector<std::string>{"Редактировать", "Удалить", "Закрыть"}), gui::CSlabManagerDlg::buttonTexts());
+}
+
 // ---- Roofs
 
 TEST(RoofSmallDialogs, RangesOfHeightOverhangAndPoint) {

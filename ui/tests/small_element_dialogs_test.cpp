@@ -20,6 +20,29 @@ TEST(CAddCoverBeamDlg, EachHeightFollowsTheOtherBySlabLevel) {
     EXPECT_EQ("100", dialog.fromSlabText());
 }
 
+TEST(CAddCoverBeamDlg, AnEmptyOrWordyHeightIsRefusedAndNothingTaken) {
+    platform::HeadlessUiScope ui;
+    gui::CAddCoverBeamDlg dialog;
+    dialog.slabLevel = 2900.0;
+    dialog.fromSlab = 100.0;
+    dialog.fromBase = 3000.0;
+    struct Case {
+        const char* fromSlab;
+        const char* fromBase;
+        int bad;
+    };
+    for (const Case& c : {Case{"", "3000", 0}, Case{"100", "высоко", 1}}) {
+        EXPECT_FALSE(dialog.confirm(c.fromSlab, c.fromBase)) << c.fromSlab << " " << c.fromBase;
+        EXPECT_EQ(c.bad, dialog.badField());
+        ASSERT_FALSE(ui->messages().empty());
+        EXPECT_EQ("Введите число.", ui->messages().back().text);
+        EXPECT_DOUBLE_EQ(3000.0, dialog.fromBase);
+    }
+    ASSERT_TRUE(dialog.confirm("-50", "2850"));
+    EXPECT_DOUBLE_EQ(-50.0, dialog.fromSlab);
+    EXPECT_DOUBLE_EQ(2850.0, dialog.fromBase);
+}
+
 TEST(FillRoofSurfaceDlg, StepsFromFiveAndOffsetsFromMinusAThousand) {
     struct Case {
         std::string start, end, step;
@@ -85,6 +108,22 @@ TEST(FillSlabSquareDlg, AnEmptyOffsetOrAStepOfZeroAsksForEveryField) {
         EXPECT_FALSE(dialog.confirm()) << c.field;
         EXPECT_EQ(c.field, dialog.badField());
         EXPECT_EQ("Заполните все поля", lastMessage(ui));
+    }
+}
+
+TEST(FillSlabSquareDlg, ALevelThatIsNoNumberIsRefused) {
+    using F = gui::FillSlabSquareDlg;
+    for (int field : {F::LevelAboveSlab, F::LevelAboveBase}) {
+        platform::HeadlessUiScope ui;
+        gui::FillSlabSquareDlg dialog;
+        dialog.setSlabLevel(2900);
+        dialog.setLevelAboveSlab(0);
+        dialog.initDialog();
+        dialog.fields[field] = "высоко";
+        EXPECT_FALSE(dialog.confirm()) << field;
+        EXPECT_EQ(field, dialog.badField());
+        EXPECT_EQ("Введите число.", lastMessage(ui));
+        EXPECT_EQ(2900, dialog.getLevelAboveBase());
     }
 }
 

@@ -154,7 +154,10 @@ public:
 
         auto* objects = new wxStaticBoxSizer(wxVERTICAL, this, text("Объекты оптимизации"));
         auto* objectGrid = new wxFlexGridSizer(2, 4, 8);
-        for (int kind = 0; kind < OptimizationParamsDlg::kObjectKindCount; ++kind) {
+        // The form's rows: walls, columns, rafters, slabs.
+        constexpr int kRows[] = {OptimizationParamsDlg::kWalls, OptimizationParamsDlg::kColumns,
+                                 OptimizationParamsDlg::kRafters, OptimizationParamsDlg::kSlabs};
+        for (int kind : kRows) {
             boxes_[kind] = new wxCheckBox(objects->GetStaticBox(), wxID_ANY, text(OptimizationParamsDlg::kObjectTexts[kind]));
             boxes_[kind]->SetValue(model_.objectChecked[kind]);
             lengths_[kind] = digitEdit(objects->GetStaticBox(), model_.stockLength[kind]);
@@ -305,8 +308,16 @@ public:
         ok->SetDefault();
         column->Add(ok, 0, wxALIGN_RIGHT | wxALL, 8);
         SetSizerAndFit(column);
-        // No Cancel button: Esc and the close box cancel.
-        SetEscapeId(wxID_CANCEL);
+        // No Cancel button: Esc and the close box cancel. The toolkit maps
+        // Esc only to a button, and without a Cancel one to the default
+        // button, which would export; so Esc is caught before it.
+        SetEscapeId(wxID_NONE);
+        Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+            if (event.GetKeyCode() == WXK_ESCAPE)
+                EndModal(wxID_CANCEL);
+            else
+                event.Skip();
+        });
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
             for (int flag = 0; flag < ExportToMachineDlg::kFlagCount; ++flag)
                 model_.checked[flag] = boxes_[flag]->GetValue();

@@ -22,6 +22,8 @@
 #include <functional>
 #include <vector>
 
+#include "editor/editors/slab_editor.h"
+#include "editor/editors_manager.h"
 #include "mediator2d/roof_mediator.h"
 #include "platform/folders.h"
 #include "platform/wx/wx_ui.h"
@@ -711,7 +713,34 @@ bool runZoneVisibilityDialog(wxWindow* parent, ZoneVisibilityDlg& model) {
     return view.ShowModal() == wxID_OK;
 }
 
+// The slab manager's way to the slab dialog and the slab editor, where the
+// opener set none.
+void giveSlabManagerItsHooks(wxWindow* parent, SlabManagerDlg& model) {
+    if (!model.slabParamsDialog)
+        model.slabParamsDialog = [parent](CSlabParamDlg& slab) { return runSlabParamDialog(parent, slab); };
+    if (!model.showSlab) {
+        model.showSlab = [](int slab) {
+            model_editor::SlabEditor* editor = model_editor::slabEditor();
+            if (!editor)
+                return;
+            editor->setCurrentSlab(slab);
+            if (slab < 0)
+                editor->setTool(1);
+            editor->update();
+        };
+    }
+    if (!model.openSlab) {
+        model.openSlab = [](int slab) {
+            if (model_editor::SlabEditor* editor = model_editor::slabEditor())
+                editor->setCurrentSlab(slab);
+            if (model_editor::EditorsManagerImpl* manager = model_editor::EditorsManagerImpl::Instance())
+                manager->switchEditor(4u);
+        };
+    }
+}
+
 void runSlabManagerDialog(wxWindow* parent, SlabManagerDlg& model) {
+    giveSlabManagerItsHooks(parent, model);
     wxDialog dialog(parent, wxID_ANY, text(SlabManagerDlg::kTitle));
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(new wxStaticText(&dialog, wxID_ANY, text("Список перекрытий проекта:")), 0, wxLEFT | wxTOP, 8);
@@ -719,13 +748,16 @@ void runSlabManagerDialog(wxWindow* parent, SlabManagerDlg& model) {
     auto* list = new wxListBox(&dialog, wxID_ANY, wxDefaultPosition, wxSize(300, 240));
     row->Add(list, 1, wxEXPAND | wxRIGHT, 8);
     auto* buttons = new wxBoxSizer(wxVERTICAL);
-    constexpr int kRename = 1140, kDelete = 1070, kDeleteAll = 1144, kClose = 1142;
+    constexpr int kAdd = 1145, kEdit = 1139, kRename = 1140, kDelete = 1070, kDeleteAll = 1144, kClose = 1142;
+    buttons->Add(new wxButton(&dialog, kAdd, text("Добавить")), 0, wxEXPAND | wxBOTTOM, 4);
     std::vector<wxButton*> needSelection;
-    for (auto [id, label] : {std::pair<int, const char*>{kRename, "Переименовать"}, {kDelete, "Удалить"},
-                             {kDeleteAll, "Удалить все"}}) {
+    for (auto [id, label] : {std::pair<int, const char*>{kEdit, "Редактировать"}, {kRename, "Переименовать"},
+                             {kDelete, "Удалить"}, {kDeleteAll, "Удалить все"}}) {
         auto* button = new wxButton(&dialog, id, text(label));
         buttons->Add(button, 0, wxEXPAND | wxBOTTOM, 4);
         needSelection.push_back(button);
+        if (id == kEdit)
+            button->SetDefault();
     }
     buttons->AddStretchSpacer();
     buttons->Add(new wxButton(&dialog, kClose, text("Закрыть")), 0, wxEXPAND);
@@ -744,6 +776,14 @@ void runSlabManagerDialog(wxWindow* parent, SlabManagerDlg& model) {
             button->Enable(SlabManagerDlg::buttonsEnabled(list->GetSelection()));
     });
     dialog.Bind(wxEVT_BUTTON, [&](wxCommandEvent&) {
+        if (model.add())
+            fill();
+    }, kAdd);
+    dialog.Bind(wxEVT_BUTTON, [&](wxCommandEvent&) {
+        if (model.edit(list->GetSelection()))
+            dialog.EndModal(wxID_CANCEL);
+    }, kEdit);
+    dialog.Bind(wxEVT_BUTTON, [&](wxCommandEvent&) {
         model.rename(list->GetSelection());
         fill();
     }, kRename);
@@ -760,6 +800,30 @@ void runSlabManagerDialog(wxWindow* parent, SlabManagerDlg& model) {
     dialog.ShowModal();
 }
 
+void runCSlabManagerDialog(wxWindow* parent) {
+    wxDialog dialog(parent, wxID_ANY, text(CSlabManagerDlg::kTitle));
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(new wxStaticText(&dialog, wxID_ANY, text(CSlabManagerDlg::kListLabel)), 0, wxLEFT | wxTOP, 8);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(new wxListBox(&dialog, 1133, wxDefaultPosition, wxSize(240, 200)), 1, wxEXPAND | wxRIGHT, 8);
+    auto* buttons = new wxBoxSizer(wxVERTICAL);
+    const std::array<int, 3> ids = {1139, 1070, 1142};
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        auto* button = new wxButton(&dialog, ids[i], text(CSlabManagerDlg::buttonTexts()[i]));
+        buttons->Add(button, 0, wxEXPAND | wxBOTTOM, 4);
+        if (i == 0)
+            button->SetDefault();
+    }
+    row->Add(buttons, 0, wxEXPAND);
+    column->Add(row, 1, wxEXPAND | wxALL, 8);
+    dialog.SetSizerAndFit(column);
+    // None of the buttons has an action; Enter and Esc are as inert, and
+    // only the close box ends the dialog.
+    dialog.Bind(wxEVT_BUTTON, [](wxCommandEvent&) {});
+    dialog.SetEscapeId(wxID_NONE);
+    dialog.ShowModal();
+}
+
 bool runCoverBeamDialog(wxWindow* parent, CAddCoverBeamDlg& model) {
     Form form(parent, CAddCoverBeamDlg::kTitle);
     wxTextCtrl* fromSlab = form.field("Высота от уровня перекрытия:", model.fromSlabText(), "мм");
@@ -772,7 +836,7 @@ bool runCoverBeamDialog(wxWindow* parent, CAddCoverBeamDlg& model) {
         model.onFromBaseChanged(utf8(fromBase));
         fromSlab->ChangeValue(text(model.fromSlabText()));
     });
-    form.finish([] { return -1; });
+    form.finish([&] { return model.confirm(utf8(fromSlab), utf8(fromBase)) ? -1 : model.badField(); });
     return form.ShowModal() == wxID_OK;
 }
 

@@ -33,6 +33,8 @@ bool runWidthFloorDialog(wxWindow* parent, WidthFloorDlg& model);
 bool runSurfaceParamDialog(wxWindow* parent, SurffaceParamDlg& model);
 bool runZoneVisibilityDialog(wxWindow* parent, ZoneVisibilityDlg& model);
 void runSlabManagerDialog(wxWindow* parent, SlabManagerDlg& model);
+// "Менеджер перекрытий" of the older kind: its buttons do nothing.
+void runCSlabManagerDialog(wxWindow* parent);
 bool runCoverBeamDialog(wxWindow* parent, CAddCoverBeamDlg& model);
 bool runFillRoofSurfaceDialog(wxWindow* parent, FillRoofSurfaceDlg& model);
 bool runFillSlabSquareDialog(wxWindow* parent, FillSlabSquareDlg& model);

@@ -68,6 +68,8 @@ public:
         row->Add(buttons, 0, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, 8);
         SetSizerAndFit(row);
         Centre();
+        // "Закрыть" is the dialog's Cancel: Esc presses it.
+        SetEscapeId(kCloseId);
         tree_->rebuild();
     }
 

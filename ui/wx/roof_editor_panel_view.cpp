@@ -31,7 +31,8 @@ WxRoofEditorPanel::WxRoofEditorPanel(wxWindow* owner, wxWindow* anchor, MainView
                    {"<-", RoofEditorPanel::kShorterAtEnd},
                    {"->", RoofEditorPanel::kLongerAtEnd}};
     for (const auto& b : buttons) {
-        auto* button = new wxButton(group->GetStaticBox(), wxID_ANY, b.text, wxDefaultPosition, wxSize(30, -1));
+        auto* button = new wxButton(group->GetStaticBox(), wxID_ANY, b.text, wxDefaultPosition, wxDefaultSize,
+                                     wxBU_EXACTFIT);
         const RoofEditorPanel::LengthButton which = b.button;
         button->Bind(wxEVT_BUTTON, [this, which](wxCommandEvent&) {
             fromControls();

@@ -439,6 +439,11 @@ public:
         scaleSpin_->Bind(wxEVT_SPIN, [this](wxSpinEvent& event) {
             edits_[FrameParamsDlg::Scale]->ChangeValue(wxString::Format("%d", event.GetPosition()));
         });
+        // The arrows go on from the scale as typed, not from the last click.
+        edits_[F::Scale]->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+            followScaleEdit();
+            event.Skip();
+        });
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
             read();
             if (model_.confirm()) {
@@ -476,6 +481,10 @@ private:
             texts_[i]->ChangeValue(text(model_.texts[i]));
         if (model_.kind >= 0 && model_.kind < static_cast<int>(kinds_.size()))
             kinds_[static_cast<std::size_t>(model_.kind)]->SetValue(true);
+        followScaleEdit();
+    }
+
+    void followScaleEdit() {
         long value = 0;
         if (edits_[FrameParamsDlg::Scale]->GetValue().ToLong(&value) && value >= 1 && value <= 100)
             scaleSpin_->SetValue(static_cast<int>(value));

@@ -16,6 +16,7 @@
 
 #include <gtk/gtk.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -257,6 +258,10 @@ TEST_F(DocumentDialogsWxTest, WallsBoxEnablesItsEditAndEscStoresTheValues)
         collect(dialog, edits);
         ASSERT_GE(boxes.size(), 4u);
         ASSERT_GE(edits.size(), 5u);
+        // The form's rows.
+        const char* const rows[] = {"Стены", "Столбы", "Стропила", "Перекрытие"};
+        for (int row = 0; row < 4; ++row)
+            EXPECT_EQ(wxString::FromUTF8(rows[row]), boxes[row]->GetLabel()) << row;
         EXPECT_FALSE(edits[0]->IsEnabled());
         boxes[0]->SetValue(true);
         wxCommandEvent clicked(wxEVT_CHECKBOX, boxes[0]->GetId());
@@ -272,6 +277,93 @@ TEST_F(DocumentDialogsWxTest, WallsBoxEnablesItsEditAndEscStoresTheValues)
     EXPECT_EQ(1, params.optimization.optimiseWalls);
     EXPECT_DOUBLE_EQ(8.0, params.optimization.sawCut);
     EXPECT_EQ(1, params.machine.machineOption);
+}
+
+TEST_F(DocumentDialogsWxTest, MachineExportShowsTheFlagsStoresOnItsButtonAndEscChangesNothing)
+{
+    logic_model::ProjectParamsMachine settings;
+    settings.machineFlags.fill(1);
+    settings.machineMarkTemplate = "%a.%w";
+    settings.machineOption = 1;
+    const logic_model::ProjectParamsMachine before = settings;
+    bool escEnded = false;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog("Параметры выгрузки");
+        ASSERT_NE(nullptr, dialog);
+        for (int id : {1061, 1341, 1431, 1433, 1434, 1435}) {
+            auto* box = dynamic_cast<wxCheckBox*>(dialog->FindWindow(id));
+            ASSERT_NE(nullptr, box) << id;
+            EXPECT_TRUE(box->GetValue()) << id;
+        }
+        dynamic_cast<wxCheckBox*>(dialog->FindWindow(1435))->SetValue(false);
+        dynamic_cast<wxTextCtrl*>(dialog->FindWindow(1432))->ChangeValue("");
+        pressKey(dialog, WXK_ESCAPE);
+        wxTheApp->ProcessPendingEvents();
+        escEnded = !dialog->IsModal();
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_ABORT);
+    });
+    EXPECT_FALSE(gui::runExportToMachineDialog(nullptr, settings));
+    EXPECT_TRUE(escEnded);
+    EXPECT_EQ(before.machineFlags, settings.machineFlags);
+    EXPECT_EQ(before.machineMarkTemplate, settings.machineMarkTemplate);
+    EXPECT_EQ(1, settings.machineOption);
+
+    bool closeBoxEnded = false;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog("Параметры выгрузки");
+        ASSERT_NE(nullptr, dialog);
+        dynamic_cast<wxCheckBox*>(dialog->FindWindow(1061))->SetValue(false);
+        dialog->Close();
+        wxTheApp->ProcessPendingEvents();
+        closeBoxEnded = !dialog->IsModal();
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_ABORT);
+    });
+    EXPECT_FALSE(gui::runExportToMachineDialog(nullptr, settings));
+    EXPECT_TRUE(closeBoxEnded);
+    EXPECT_EQ(before.machineFlags, settings.machineFlags);
+
+    whenOpen([&] {
+        wxDialog* dialog = openDialog("Параметры выгрузки");
+        ASSERT_NE(nullptr, dialog);
+        dynamic_cast<wxCheckBox*>(dialog->FindWindow(1435))->SetValue(false);
+        dynamic_cast<wxTextCtrl*>(dialog->FindWindow(1432))->ChangeValue("");
+        pressButton(dialog, wxID_OK);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_ABORT);
+    });
+    ASSERT_TRUE(gui::runExportToMachineDialog(nullptr, settings));
+    EXPECT_EQ((std::array<unsigned char, 6>{{1, 1, 1, 1, 1, 0}}), settings.machineFlags);
+    EXPECT_EQ("", settings.machineMarkTemplate);
+    EXPECT_EQ(0, settings.machineOption);
+}
+
+TEST_F(DocumentDialogsWxTest, PrintPreselectsTheDefaultAndCancelLeavesTheRecord)
+{
+    View2D::PrintDialogRequest request;
+    request.printers = {"PDF", "Office"};
+    request.preselected = 1;
+    request.printer = "earlier";
+    request.copies = 3;
+    request.area = 1;
+    int shown = wxNOT_FOUND;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::PrintDialog::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        shown = dynamic_cast<wxChoice*>(dialog->FindWindow(1161))->GetSelection();
+        EXPECT_TRUE(dialog->FindWindow(wxID_OK)->IsEnabled());
+        dynamic_cast<wxTextCtrl*>(dialog->FindWindow(1163))->ChangeValue("7");
+        pressButton(dialog, wxID_CANCEL);
+        wxTheApp->ProcessPendingEvents();
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_FALSE(gui::runPrintDialog(nullptr, request));
+    EXPECT_EQ(1, shown);
+    EXPECT_EQ("earlier", request.printer);
+    EXPECT_EQ(3, request.copies);
+    EXPECT_EQ(1, request.area);
 }
 
 }  // namespace

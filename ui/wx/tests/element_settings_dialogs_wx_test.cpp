@@ -9,6 +9,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
+#include <wx/listbox.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 #include <wx/toplevel.h>
@@ -17,9 +18,11 @@
 #include <functional>
 #include <vector>
 
+#include "model/core/house.h"
 #include "platform/headless_ui.h"
 #include "ui/label_dialogs.h"
 #include "ui/roof_shape_dialog.h"
+#include "ui/slab_dialogs.h"
 #include "ui/small_element_dialogs.h"
 #include "ui/wx/element_settings_dialogs_view.h"
 #include "ui/wx/tests/wx_test_app.h"
@@ -128,6 +131,52 @@ TEST_F(ElementSettingsDialogsWxTest, TheTrussFillStaysOnEnterAndEscAndTakesANega
     ASSERT_TRUE(gui::runFillRoofSurfaceDialog(nullptr, model));
     EXPECT_TRUE(stayedOpen);
     EXPECT_DOUBLE_EQ(-500.0, model.values[gui::FillRoofSurfaceDlg::StartOffset]);
+}
+
+TEST_F(ElementSettingsDialogsWxTest, TheSlabManagerAddsASlabAndClosesOnEdit) {
+    logic_model::House house;
+    gui::SlabManagerDlg model(house);
+    model.slabParamsDialog = [](gui::CSlabParamDlg&) { return true; };
+    std::vector<int> opened;
+    model.showSlab = [](int) {};
+    model.openSlab = [&opened](int slab) { opened.push_back(slab); };
+    unsigned listed = 0;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::SlabManagerDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        pressButton(dialog, 1145);
+        std::vector<wxListBox*> lists;
+        collect(dialog, lists);
+        ASSERT_EQ(1u, lists.size());
+        listed = lists[0]->GetCount();
+        lists[0]->SetSelection(0);
+        pressButton(dialog, 1139);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_OK);
+    });
+    gui::runSlabManagerDialog(nullptr, model);
+    EXPECT_EQ(1u, listed);
+    EXPECT_EQ(std::vector<int>{0}, opened);
+}
+
+TEST_F(ElementSettingsDialogsWxTest, TheOldSlabManagerEndsOnlyByItsCloseBox) {
+    bool stayedOpen = false;
+    bool closedByBox = false;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::CSlabManagerDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        for (int id : {1139, 1070, 1142})
+            pressButton(dialog, id);
+        pressKey(dialog, WXK_ESCAPE);
+        stayedOpen = dialog->IsModal();
+        dialog->Close();
+        closedByBox = !dialog->IsModal();
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_OK);
+    });
+    gui::runCSlabManagerDialog(nullptr);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(closedByBox);
 }
 
 TEST_F(ElementSettingsDialogsWxTest, ANewLabelShowsLeftAndBottomAndAnEmptyTextCancels) {

@@ -9,6 +9,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
+#include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
@@ -17,7 +18,9 @@
 #include <vector>
 
 #include "model/core/project_params.h"
+#include "model/core/report_frame_params.h"
 #include "ui/floor_plans_dialog.h"
+#include "ui/frame_params_dialog.h"
 #include "ui/project_params_dialog.h"
 #include "ui/sheet_dialogs.h"
 #include "ui/wx/settings_dialogs_view.h"
@@ -122,6 +125,29 @@ TEST_F(SettingsDialogsWxTest, FloorPlansKeepAnAddedPlanOnEsc) {
     gui::runFloorPlansDialog(nullptr, model);
     ASSERT_EQ(1u, reports.floorPlans.size());
     EXPECT_EQ((logic_model::StoreyBounds{0, 1}), reports.floorPlans[0]);
+}
+
+TEST_F(SettingsDialogsWxTest, TheFrameScaleArrowsGoOnFromTheTypedScale) {
+    logic_model::report::ReportFrameParams frame;
+    gui::FrameParamsDlg model(frame);
+    int spinAfterTyping = 0;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::FrameParamsDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxTextCtrl*> edits;
+        collect(dialog, edits);
+        std::vector<wxSpinButton*> spins;
+        collect(dialog, spins);
+        ASSERT_FALSE(edits.empty());
+        ASSERT_EQ(1u, spins.size());
+        // The scale is the first edit.
+        edits[0]->SetValue("50");
+        spinAfterTyping = spins[0]->GetValue();
+        dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_FALSE(gui::runFrameParamsDialog(nullptr, model));
+    EXPECT_EQ(50, spinAfterTyping);
+    EXPECT_DOUBLE_EQ(1.0, frame.frameScale);
 }
 
 TEST_F(SettingsDialogsWxTest, TheSheetSizeEditsOpenOnlyForAnOtherFormat) {
