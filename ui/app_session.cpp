@@ -17,6 +17,7 @@
 #include "platform/log_line.h"
 #include "platform/notify_user.h"
 #include "ui/app_spawn.h"
+#include "ui/main_frame_ids.h"
 #include "ui/main_view_commands.h"
 #include "ui/project_params_dialog.h"
 
@@ -272,7 +273,10 @@ void AppSession::registerCommands(CommandTable& commands) {
         };
     };
     commands.add({2399}, planCommand(&View2D::PlanMediator::invertHalfLogs));
-    commands.add({2351}, planCommand(&View2D::PlanMediator::recomputeDishes));
+    commands.add({2351}, planCommand(&View2D::PlanMediator::recomputeDishes), enabledWhen([] {
+                     const model_editor::ModelEditor* editor = currentEditor();
+                     return editor && editor->getKind() == kPlanEditor;
+                 }));
 }
 
 void AppSession::rearmAutosave() {

@@ -61,12 +61,15 @@ void registerBasementCommands(MainView& view)
         if (auto* editor = basementEditor(view))
             editor->editBandLedges();
     });
-    table.add({kCmdDeleteEmbeddedBoards, 2951}, [&view] {
+    auto deleteBoards = [&view] {
         if (auto* editor = basementEditor(view))
             editor->deleteEmbeddedBoards();
-    }, enabledWhen([inBasementEditor] {
+    };
+    // The menu item greys without boards; the toolbar button has no rule of its own.
+    table.add({kCmdDeleteEmbeddedBoards}, deleteBoards, enabledWhen([inBasementEditor] {
                   return inBasementEditor() && model_editor::BasementEditor::hasEmbeddedBoards();
               }));
+    table.add({2951}, deleteBoards, enabledWhen(inBasementEditor));
     table.add({kCmdPlaceEmbeddedBoards, 2921}, [&view] {
         if (auto* editor = basementEditor(view))
             editor->arrangeEmbeddedBoards();

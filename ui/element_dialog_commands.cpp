@@ -30,6 +30,7 @@ void registerElementDialogCommands(MainView& view) {
         view.editor()->getSelectedViews(model_editor::kBeamKind, logs);
         if (View2D::WallsMediator* walls = wallsMediator())
             walls->editBeamEnds(logs);
+        view.editor()->update();
     }, enabledWhen([&view, inWallEditor] { return inWallEditor() && view.selectedCount(model_editor::kBeamKind) > 0; }));
 
     table.add({kCmdEditOpeningParams}, [&view] {

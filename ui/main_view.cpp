@@ -10,6 +10,7 @@
 #include "ui/main_frame_state.h"
 #include "ui/menu_paths.h"
 #include "ui/view3d_port.h"
+#include "mediator2d/logic_2d_mediator.h"
 #include "model/core/project.h"
 #include "model/core/project_params.h"
 #include "platform/notify_user.h"
@@ -296,7 +297,7 @@ void MainView::onLButtonDblClk(int x, int y, unsigned flags)
     const bool selecting = tool && tool->getId() == model_editor::kSelectRectToolId;
     if (e->getKind() == kPlanEditor && selecting &&
         (selectedCount(model_editor::kWallKind) > 0 || selectedCount(model_editor::kEmbrasureKind) > 0))
-        commands_.run(kCmdWallEditor);
+        openWallEditor();
     else if (e->getKind() == kWallEditor && selecting && selectedCount(model_editor::kEmbrasureKind) == 1)
         commands_.run(kCmdEditOpeningParams);
     else if (auto* basement = dynamic_cast<model_editor::BasementEditor*>(e);
@@ -308,6 +309,17 @@ void MainView::onLButtonDblClk(int x, int y, unsigned flags)
     else if (e->getKind() == kRoofEditor && selecting && e->selectedViewKind() == model_editor::kRoofPointKind)
         commands_.run(2686);
     render();
+}
+
+void MainView::openWallEditor()
+{
+    // What "Редактировать стену" does, whatever its menu rule says: a picked
+    // opening stands for its wall, and an undo never crosses the switch.
+    if (!editorAvailable(kWallEditor))
+        return;
+    if (auto* mediator = View2D::Logic2DMediatorImpl::Instance())
+        mediator->clearHistory();
+    manager()->switchEditor(static_cast<unsigned>(kWallEditor));
 }
 
 void MainView::onCursorEnter()

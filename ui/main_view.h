@@ -111,6 +111,7 @@ public:
 private:
     void render();
     void enter3D();
+    void openWallEditor();
     void runKeyAction(unsigned key, bool ctrl);
 
     MainFrameState& frame_;

@@ -3,9 +3,11 @@
 #include "editor/editor_dialogs.h"
 #include "editor/editors/basement_editor.h"
 #include "editor/editors/plan_editor.h"
+#include "editor/editors/report_editor.h"
 #include "editor/editors/roof_editor.h"
 #include "editor/editors/slab_editor.h"
 #include "editor/editors/wall_editor.h"
+#include "editor/tools/dimension/drawing_annotations.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/walls_mediator.h"
 #include "ui/main_frame_ids.h"
@@ -68,6 +70,9 @@ void editSelection(MainView& view)
         // "Редактировать" on one roof point: its point dialog.
         if (view.selectedCount(kRoofPointKind) == 1)
             roof->editRoofPoint();
+    } else if (dynamic_cast<ReportEditor*>(editor)) {
+        // "Редактировать" on one text label of a drawing: its label dialog.
+        drawing::editSelectedTextLabel(*editor);
     } else {
         return;
     }
@@ -106,9 +111,11 @@ void registerMarkEditCommands(MainView& view)
     });
     // The column-mark tool by its own number.
     table.add({2762}, [&view] {
-        if (dynamic_cast<FloorEditor*>(view.editor()))
+        if (dynamic_cast<FloorEditor*>(view.editor())) {
             view.editor()->setTool(kColumnMarkToolCode);
-    });
+            view.editor()->update();
+        }
+    }, enabledWhen([&view] { return view.selectedCount(kColumnKind) > 0; }));
 }
 
 }  // namespace gui

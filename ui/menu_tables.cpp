@@ -73,9 +73,9 @@ std::vector<MenuItem> projectItems()
             item(2979, "Создать 3D виды")};
 }
 
-std::vector<MenuItem> basementItems()
+std::vector<MenuItem> basementItems(int menuId)
 {
-    return {item(kCmdAddBand, "Добавить ленту\tCtrl+L"),
+    std::vector<MenuItem> items{item(kCmdAddBand, "Добавить ленту\tCtrl+L"),
             item(kCmdBandRect, "Добавить прямоугольник из лент\tCtrl+R"),
             item(kCmdBandSequence, "Добавить последовательность лент\tCtrl+B"),
             item(kCmdPlateRect, "Добавить прямоугольную плиту\tCtrl+E"),
@@ -87,6 +87,10 @@ std::vector<MenuItem> basementItems()
             item(kCmdDeleteEmbeddedBoards, "Удалить закладную доску\tCtrl+D"),
             separator(),
             item(2006, "Параметры фундамента...")};
+    // The roof editor's bar carries the band ledges in its (greyed) foundation entry.
+    if (menuId == kMenuRoof)
+        items.push_back(item(2551, "Изменить выступы ленты фундамента"));
+    return items;
 }
 
 // Items 7 and 8 are the submenus the plan toolbar's drop-down buttons open.
@@ -266,7 +270,7 @@ std::vector<MenuEntry> menuBar(int menuId)
     bar[1].items = viewItems();
     bar[2].items = editItems();
     bar[3].items = projectItems();
-    bar[4].items = basementItems();
+    bar[4].items = basementItems(menuId);
     bar[5].items = planItems();
     bar[6].items = wallItems();
     bar[7].items = slabItems();

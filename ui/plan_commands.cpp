@@ -97,15 +97,18 @@ void registerPlanCommands(MainView& view)
     }, enabledWhen(inPlanEditor));
     view.addTool(kPlanEditor, static_cast<int>(model_editor::kAddEmbrasureToolCode));
 
+    auto doorsOrStairsPicked = [&view] {
+        return view.selectedCount(model_editor::kEmbrasureKind) > 0 ||
+               view.selectedCount(model_editor::kStairsPlanKind) > 0;
+    };
     table.add({kCmdTurnDoor}, [&view] {
         if (auto* plan = planEditor(view)) {
             plan->rotateDoors();
             view.frame().uncheckEditorToolBar();
         }
-    }, enabledWhen([&view] {
-        return view.selectedCount(model_editor::kEmbrasureKind) > 0 ||
-               view.selectedCount(model_editor::kStairsPlanKind) > 0;
-    }));
+    }, enabledWhen(doorsOrStairsPicked));
+    // Its twin number only follows the same rule; it does nothing.
+    table.add({2477}, [] {}, enabledWhen(doorsOrStairsPicked));
     table.add({2398}, [&view] { planEditor(view)->invertHalfLog(); }, enabledWhen(singleWallPicked));
     table.add({2669}, [&view] { planEditor(view)->invertUpperHalfLog(); }, enabledWhen(singleWallPicked));
     table.add({2369}, [&view] { view.editor()->deleteSelected(); }, enabledWhen([&view] {
@@ -138,6 +141,9 @@ void registerPlanCommands(MainView& view)
     }, enabledWhen([&view, inPlanEditor] {
         return inPlanEditor() && view.selectedCount(model_editor::kEmbrasureKind) == 1;
     }));
+    // Tools the plan editor no longer knows: the tool in hand stays.
+    table.add({2540}, [&view] { view.editor()->setTool(12); });
+    table.add({2541}, [&view] { view.editor()->setTool(13); });
     table.add({2544}, [&view] { view.editor()->setTool(model_editor::kCopyWallToolCode); },
               enabledWhen([&view, inPlanEditor] { return inPlanEditor() && view.selectedCount(model_editor::kWallKind) > 0; }));
     table.add({2706}, [&view] { view.editor()->setTool(model_editor::kCopyWallToolCode); },

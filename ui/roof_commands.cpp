@@ -116,6 +116,11 @@ void registerRoofCommands(MainView& view)
         view.editor()->setTool(model_editor::kAutoRoofToolCode);
         update();
     }, enabledWhen(roofRule));
+    // The drop-down buttons open their submenus in the frame; these rules only
+    // grey them: "Добавить ребра" over a house with roofs, "Добавить
+    // стропила" where roof edges are shown.
+    table.add({2768}, [] {}, enabledWhen(houseHasRoofs));
+    table.add({2777}, [] {}, enabledWhen(edgeViewsExist));
     for (int tool : {model_editor::kRoofEdgesByHandToolCode, model_editor::kRoofShapeRectToolCode,
                      model_editor::kAutoRoofToolCode, model_editor::kSurfaceSlopeToolCode})
         view.addTool(kRoofEditor, tool);
@@ -194,10 +199,14 @@ void registerRoofCommands(MainView& view)
                    view.selectedCount(model_editor::kRidgeBeamKind) >
                0;
     }));
-    table.add({kCmdRoofFrame, 2829}, [&view, update] {
+    auto toggleFrame = [&view, update] {
         roofEditor(view)->toggleFrame();
         update();
-    }, enabledWhen(roofRule));
+    };
+    // The menu item keeps the check mark the menu was drawn with, whatever
+    // the frame shows; the button has no mark of its own.
+    table.add({kCmdRoofFrame}, toggleFrame, [roofRule] { return CommandState{roofRule(), true}; });
+    table.add({2829}, toggleFrame, enabledWhen(roofRule));
 
     // Commands no menu item, button or key sends.
     table.add({2686}, [&view] { roofEditor(view)->editRoofPoint(); }, enabledWhen([&view] {

@@ -76,16 +76,19 @@ void registerWallCommands(MainView& view)
     }
 
     table.add({2857}, [&view] { wallEditor(view)->cutUnderRoof(); }, enabledWhen(inWallEditor));
-    table.add({2799, 2926}, [&view] { wallEditor(view)->mergeBeams(); }, enabledWhen([&view, inWallEditor] {
-                  return inWallEditor() && view.selectedCount(model_editor::kBeamKind) > 1;
-              }));
+    // Fewer than two logs picked join nothing; the button stays live all the same.
+    table.add({2799, 2926}, [&view] { wallEditor(view)->mergeBeams(); }, enabledWhen(inWallEditor));
     view.addOperation(EditorOperation::WallCutUnderRoof, [&view] {
         if (auto* editor = wallEditor(view))
             editor->cutUnderRoof();
     });
     // The cut by openings cannot do without its parameter dialog.
     auto canCutByOpening = [inWallEditor] { return inWallEditor() && model_editor::editorDialogs().canAskOpeningCut(); };
-    table.add({2388, 2420}, [&view] { wallEditor(view)->cutBeamsByEmbrasure(); }, enabledWhen(canCutByOpening));
+    // The menu item asks for its parameters only when there are openings to cut along.
+    table.add({2388, 2420}, [&view] { wallEditor(view)->cutBeamsByEmbrasure(); },
+              enabledWhen([&view, canCutByOpening] {
+                  return canCutByOpening() && view.selectedCount(model_editor::kEmbrasureKind) > 0;
+              }));
     view.addOperation(EditorOperation::WallCutByOpening, [&view, canCutByOpening] {
         if (canCutByOpening())
             wallEditor(view)->cutBeamsByEmbrasure();

@@ -24,6 +24,7 @@
 #include "model/walls/beam.h"
 #include "model/walls/beams_row.h"
 #include "model/walls/column.h"
+#include "model/walls/embrasure.h"
 #include "model/walls/house_axis.h"
 #include "model/walls/wall.h"
 #include "platform/notify_user.h"
@@ -131,12 +132,22 @@ void WallEditor::setAxisPoints(const Point& start, const Point& end)
 void WallEditor::takeAxisFrom(const ViewList& picks)
 {
     for (const auto& view : picks) {
-        if (view->getKind() != kWallKind)
-            continue;
-        axisWall_ = view->getModelElement();
-        if (auto* wallView = dynamic_cast<View2D::WallView*>(view.get()))
-            setAxisPoints(wallView->getWall()->getStartPoint(), wallView->getWall()->getEndPoint());
-        return;
+        if (view->getKind() == kWallKind) {
+            axisWall_ = view->getModelElement();
+            if (auto* wallView = dynamic_cast<View2D::WallView*>(view.get()))
+                setAxisPoints(wallView->getWall()->getStartPoint(), wallView->getWall()->getEndPoint());
+            return;
+        }
+        // An opening picked in the plan stands for the wall it is cut in.
+        auto* opening = dynamic_cast<View2D::ChildEmbrasureView*>(view.get());
+        const auto* wall = opening && opening->getEmbrasure()
+                               ? dynamic_cast<const logic_model::Wall*>(opening->getEmbrasure()->getParent())
+                               : nullptr;
+        if (wall) {
+            axisWall_ = wall;
+            setAxisPoints(wall->getStartPoint(), wall->getEndPoint());
+            return;
+        }
     }
 }
 

@@ -68,8 +68,9 @@ public:
     // program's, installed for editor kind 1.
     void createPanel() {}
 
-    // The first wall view of the picks gives the axis (its wall's ends at
-    // height 0); without one the axis stays.
+    // The first wall view or opening of the picks gives the axis (the ends
+    // of the wall, or of the opening's wall, at height 0); without one the
+    // axis stays.
     void takeAxisFrom(const ViewList& picks);
     // The model element of the wall whose axis is shown; null before any.
     const void* getAxisWall() const { return axisWall_; }

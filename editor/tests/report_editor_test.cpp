@@ -158,6 +158,46 @@ TEST_F(ReportEditor, MovingTheLinesOfSelectedDimensionsIsOneUndoStep)
     EXPECT_EQ(threePoint(restored->getDimensions()[0])->getThirdPoint(), Point(500, 200));
 }
 
+// One aligned dimension: the click becomes its third point, then the
+// selection is gone and the window selection is back.
+TEST_F(ReportEditor, LineEditOnOneAlignedDimensionTakesTheClickAsItsThirdPoint)
+{
+    openDrawing();
+    editor().setTool(model_editor::kAlignedDimensionToolCode);
+    clicks({{0, 0}, {1000, 500}, {0, 300}});
+    ASSERT_EQ(drawing->getDimensions().size(), 1u);
+    selectElements({drawing->getDimensions()[0].get()});
+    editor().setTool(model_editor::kDimensionLineEditToolCode);
+    click(200, 900);
+    EXPECT_EQ(threePoint(drawing->getDimensions()[0])->getThirdPoint(), Point(200, 900));
+    EXPECT_EQ(tool()->getId(), model_editor::kSelectRectToolId);
+    model_editor::ViewList selected;
+    editor().getSelection(selected);
+    EXPECT_TRUE(selected.empty());
+}
+
+// While placing, a double click drops the last measured point as long as
+// three are held, and the box shrinks with it: a click beyond the smaller box
+// is a placement again.
+TEST_F(ReportEditor, ChainDoubleClickWhilePlacingDropsTheLastPoint)
+{
+    openDrawing();
+    editor().setTool(model_editor::kChainDimensionToolCode);
+    clicks({{0, 0}, {300, 0}, {1000, 0}});
+    doubleClick(1000, 0);
+    auto chain = boost::dynamic_pointer_cast<model_editor::NPointsDimTool>(tool());
+    ASSERT_TRUE(chain);
+    ASSERT_EQ(chain->getPoints().size(), 3u);
+    doubleClick(500, 0);  // inside the box: the press is ignored, the double click drops (1000, 0)
+    ASSERT_EQ(chain->getPoints().size(), 2u);
+    EXPECT_EQ(chain->getState(), model_editor::NPointsDimTool::kPlacing);
+    doubleClick(150, 0);  // two points left: nothing changes
+    EXPECT_EQ(chain->getPoints().size(), 2u);
+    click(500, 400);
+    ASSERT_EQ(drawing->getDimensions().size(), 1u);
+    EXPECT_EQ(drawing->getDimensions()[0]->getText(), "300");
+}
+
 TEST_F(ReportEditor, LineEditOnAnAlignedDimensionAmongOthersHandsOverAtOnce)
 {
     openDrawing();

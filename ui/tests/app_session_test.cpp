@@ -264,6 +264,10 @@ TEST_F(AppSessionTest, HalfLogInversionAndNotchRecomputationAreCommands) {
     EXPECT_EQ(4, house().getWall(0)->getWallType());
     EXPECT_TRUE(commands.run(2351));
     EXPECT_EQ(1, house().getWallsCount());
+    // The notches are the plan's command: greyed in the other editors.
+    model_editor::EditorsManagerImpl::Instance()->switchEditor(5u);
+    EXPECT_FALSE(commands.state(2351).enabled);
+    EXPECT_TRUE(commands.state(2399).enabled);
 }
 
 TEST_F(AppSessionTest, MissingRemoteSupportProgramGetsAClearMessage) {

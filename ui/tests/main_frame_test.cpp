@@ -87,6 +87,20 @@ TEST(MenuBars, MaterialNormsAreExportedFromThePlanMenuOnly)
     EXPECT_FALSE(hasNorms(kMenuWall));
 }
 
+TEST(MenuBars, TheRoofBarsFoundationEntryCarriesTheBandLedges)
+{
+    auto ledgesIn = [](int menu) {
+        const std::vector<MenuItem> items = menuBar(menu).at(4).items;
+        return std::count_if(items.begin(), items.end(), [](const MenuItem& i) {
+            return i.command == 2551 && i.text == "Изменить выступы ленты фундамента";
+        });
+    };
+    EXPECT_EQ(ledgesIn(kMenuRoof), 1);
+    EXPECT_EQ(ledgesIn(kMenuBasement), 0);
+    // The foundation toolbar's pillar button tells what it adds.
+    EXPECT_EQ(buttonTooltip(3000), "Добавить столб");
+}
+
 TEST(Toolbars, TenInCreationOrderWithTheirPictures)
 {
     std::vector<int> ids, pictures;
@@ -243,6 +257,114 @@ TEST(Toolbars, FileAnd3DButtonsCarryTheirTooltips)
     };
     for (const auto& [command, tip] : tips)
         EXPECT_EQ(tip, gui::buttonTooltip(command)) << command;
+}
+
+}  // namespace
+
+namespace {
+
+// Every (sub)item of an entry as "submenu/text" beside its command.
+void flatten(const std::vector<MenuItem>& items, const std::string& path,
+             std::vector<std::pair<int, std::string>>& out)
+{
+    for (const MenuItem& i : items) {
+        if (i.isSubmenu())
+            flatten(i.items, path + i.text + "/", out);
+        else if (!i.isSeparator())
+            out.emplace_back(i.command, path + i.text);
+    }
+}
+
+std::vector<std::pair<int, std::string>> entryItems(int menu, int entry)
+{
+    std::vector<std::pair<int, std::string>> out;
+    flatten(menuBar(menu).at(entry).items, "", out);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+using Rows = std::vector<std::pair<int, std::string>>;
+
+Rows sorted(Rows rows)
+{
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+TEST(MenuBars, WallFoundationAndSlabEntriesCarryTheirRowsTextsAndKeys)
+{
+    EXPECT_EQ(entryItems(kMenuWall, 6),
+              sorted({{2949, "Добавить проем/Задать параметры вручную\tCtrl+E"},
+                      {2384, "Добавить проем/По прямоугольному контуру\tCtrl+R"},
+                      {2385, "Добавить проем/По произвольному контуру\tCtrl+B"},
+                      {2853, "Добавить столб\tCtrl+I"},
+                      {3030, "Добавить разрез в чаше"},
+                      {2388, "Подрезка/По контуру\tCtrl+X"},
+                      {2667, "Подрезка/По произвольному контуру\tCtrl+G"},
+                      {2857, "Подрезка/Под крышу\tCtrl+T"},
+                      {2733, "Ряд стены/Заполнить ряд"},
+                      {2734, "Ряд стены/Очистить от бревен\tCtrl+L"},
+                      {2735, "Ряд стены/Скопировать ряд\tCtrl+W"},
+                      {2736, "Ряд стены/Удалить"},
+                      {2410, "Заполнить вырез бревнами\tCtrl+F"},
+                      {2661, "Изменить параметры торцов"},
+                      {3028, "Удалить нагель"},
+                      {3034, "Автоматическое деление бревен"},
+                      {2390, "Изменить параметры проема"}}));
+    EXPECT_EQ(entryItems(kMenuBasement, 4),
+              sorted({{2003, "Добавить ленту\tCtrl+L"},
+                      {2016, "Добавить прямоугольник из лент\tCtrl+R"},
+                      {2286, "Добавить последовательность лент\tCtrl+B"},
+                      {2554, "Добавить прямоугольную плиту\tCtrl+E"},
+                      {2555, "Добавить плиту произвольной формы\tCtrl+I"},
+                      {2999, "Добавить столб"},
+                      {2795, "Добавить закладную доску\tCtrl+U"},
+                      {2665, "Раставить закладную доску\tCtrl+A"},
+                      {2696, "Удалить закладную доску\tCtrl+D"},
+                      {2006, "Параметры фундамента..."}}));
+    EXPECT_EQ(entryItems(kMenuSlab, 7),
+              sorted({{2409, "Добавить перекрытие\tCtrl+A"},
+                      {2428, "Предыдущее перекрытие\tCtrl+Left"},
+                      {2429, "Следующее перекрытие\tCtrl+Right"},
+                      {2432, "Удалить перекрытие\tCtrl+D"},
+                      {2240, "Добавить балку перекрытия\tCtrl+L"},
+                      {2436, "Балки по прямоугольной площади\tCtrl+R"},
+                      {2557, "Балки по произвольной площади\tCtrl.+B"},
+                      {2459, "Пол прямоугольной формы\tCtrl+E"},
+                      {2460, "Пол произвольной формы\tCtrl+I"},
+                      {2950, "Изменить уровень/Изменить уровень перекрытия"},
+                      {2694, "Изменить уровень/Изменить уровень выделенных балок"},
+                      {2722, "Изменить уровень/Изменить уровень выбранного пола"}}));
+    // The drop-down buttons open the submenus at these places.
+    EXPECT_EQ(menuBar(kMenuWall)[6].items[0].text, "Добавить проем");
+    EXPECT_EQ(menuBar(kMenuWall)[6].items[3].text, "Подрезка");
+    EXPECT_EQ(menuBar(kMenuWall)[6].items[4].text, "Ряд стены");
+    EXPECT_EQ(menuBar(kMenuSlab)[7].items[12].text, "Изменить уровень");
+}
+
+TEST(Toolbars, WallFoundationAndSlabButtonsAndTooltips)
+{
+    EXPECT_EQ(findToolbar(245)->buttons, (std::vector<int>{2928, 2925, 2929, 2930, 2926, 2927, 3035}));
+    EXPECT_EQ(findToolbar(179)->buttons,
+              (std::vector<int>{2934, 2939, 2940, 2943, 0, 2935, 2936, 2931, 0, 2938, 2937, 0, 2933}));
+    EXPECT_EQ(findToolbar(163)->buttons, (std::vector<int>{2922, 2923, 2924, 0, 2740, 2741, 3000, 0, 2920, 2921, 2951}));
+    const std::pair<int, const char*> tips[] = {
+        {2928, "Добавить проём"}, {2925, "Добавить столб"}, {2929, "Подрезка"}, {2930, "Заполнить проем"},
+        {2926, "Объединить бревна"}, {2927, "Заполнить ряд"}, {3035, "Деление длинных бревен"},
+        {2934, "Добавить перекрытие"}, {2939, "Предыдущее перекрытие"}, {2940, "Следующее перекрытие"},
+        {2943, "Удалить перекрытие"}, {2935, "Добавить балку перекрытия"},
+        {2936, "Добавить балки по прямоугольному конутру"}, {2931, "Добавить балки по произвольному контуру"},
+        {2938, "Добавить напольное покрытие прямоугольной формы"},
+        {2937, "Добавить напольное покрытие произвольной формы"}, {2933, "Изменить уровень"},
+        {2922, "Добавить ленту"}, {2923, "Добавить прямоугольник из лент"}, {2924, "Добавить последовательность лент"},
+        {2740, "Добавить прямоугольную плиту"}, {2741, "Добавить плиту произвольной формы"},
+        {3000, "Добавить столб"}, {2920, "Добавить закладную доску"}, {2921, "Раставить закладную доску"},
+        {2951, "Удалить закладную доску"},
+    };
+    for (const auto& tip : tips)
+        EXPECT_EQ(buttonTooltip(tip.first), tip.second) << tip.first;
+    for (int dropDown : {2928, 2929, 2927, 2933})
+        EXPECT_TRUE(isDropDownButton(dropDown)) << dropDown;
 }
 
 }  // namespace

@@ -9,9 +9,13 @@
 #include "editor/editors/slab_editor.h"
 #include "editor/tools/basement_tools.h"
 #include "editor/tools/marks/mark_tool.h"
+#include "editor/tools/marks/slab_beams_mark_tool.h"
 #include "editor/editors/wall_editor.h"
 #include "editor/editors_manager.h"
 #include "editor/tools/embrasure_tools.h"
+#include "editor/tools/plan_column_stairs_tools.h"
+#include "editor/tools/slab/slab_tools.h"
+#include "editor/tools/move_tool.h"
 #include "editor/tools/tool.h"
 #include "editor/tools/wall/wall_tools.h"
 #include "geometry/values/extent.h"
@@ -28,7 +32,10 @@
 #include "model/core/profile_library.h"
 #include "model/core/project.h"
 #include "model/core/update_guard.h"
+#include "model/core/project_params.h"
+#include "model/walls/beam.h"
 #include "model/walls/beams_row.h"
+#include "model/walls/house_axis.h"
 #include "model/walls/wall.h"
 #include "platform/headless_ui.h"
 #include "ui/edit_commands.h"
@@ -170,10 +177,10 @@ TEST_F(MainViewTest, F4OpensTheWallEditorOnThePickedWallWithItsKeysLive)
     ASSERT_EQ(view.selectedCount(model_editor::kEmbrasureKind), 1);
     commands.run(2390);
     EXPECT_EQ(openingDialog.embrasureRequests.size(), 2u);  // adding, then editing
-    editor().clearSelection();
 
     // Without a dialog to ask the cut's parameters the cut by openings stays
-    // greyed; the program's dialogs can ask, and it goes live.
+    // greyed; the program's dialogs can ask, and with the opening picked it
+    // goes live.
     EXPECT_FALSE(commands.state(2388).enabled);
     {
         struct CutDialog : model_editor::EditorDialogs {
@@ -186,6 +193,7 @@ TEST_F(MainViewTest, F4OpensTheWallEditorOnThePickedWallWithItsKeysLive)
         EXPECT_TRUE(commands.state(2420).enabled);
         model_editor::installEditorDialogs(nullptr);
     }
+    editor().clearSelection();
 
     // Ctrl+T asks about the log ends even without a roof over the axis.
     press('T', true);
@@ -324,6 +332,7 @@ TEST_F(MainViewTest, FoundationKeysArmTheirToolsAndItsPillarStaysInItsEditor)
     EXPECT_TRUE(dynamic_cast<model_editor::AddBasementBandRectTool*>(editor().getTool().get()));
     EXPECT_TRUE(frame.isPressed(kToolbarBasement, 2923));
     EXPECT_FALSE(commands.state(kCmdDeleteEmbeddedBoards).enabled);  // no boards
+    EXPECT_TRUE(commands.state(2951).enabled);                      // the button has no rule
     commands.run(2999);
     EXPECT_TRUE(dynamic_cast<model_editor::AddPlateColumnTool*>(editor().getTool().get()));
 }
@@ -555,6 +564,517 @@ TEST_F(MainViewTest, TheSlabLevelAndZoneCommandsOpenTheirDialogs)
     commands.run(2674);
     EXPECT_EQ(slabDialogs.zones, 1);
     model_editor::installEditorDialogs(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The wall editor on one 6000 mm wall of 15 courses with an opening in it.
+class WallRowsTest : public MainViewTest {
+protected:
+    void SetUp() override
+    {
+        MainViewTest::SetUp();
+        addWallProfile();
+        {
+            logic_model::HouseUpdateGuard guard;
+            house().createWall(math::geometry3D::Point(0, 0, 0), math::geometry3D::Point(0, 0, 6000), 0, 14);
+        }
+        editor().update();
+        editor().selectAt(3000, 50, true);
+        press(kKeyF4);
+        ASSERT_EQ(view.editorKind(), kWallEditor);
+        const logic_model::Wall& wall = *house().getWall(0);
+        View2D::Logic2DMediatorImpl::Instance()->walls->addEmbrasureRect(
+            wall.getStartPoint(), wall.getEndPoint(), math::geometry3D::Point(0, 500, 2000),
+            math::geometry3D::Point(0, 1500, 3000));
+        editor().update();
+        editor().clearSelection();
+    }
+    static logic_model::House& house() { return *project().getHouse(); }
+    void pickOpening()
+    {
+        editor().clearSelection();
+        editor().selectAt(2500, 1000, true);
+        ASSERT_EQ(view.selectedCount(model_editor::kEmbrasureKind), 1);
+    }
+};
+
+TEST_F(WallRowsTest, CutAlongOpeningsWaitsForAnOpeningAndMergeStaysLive)
+{
+    struct CutDialog : model_editor::EditorDialogs {
+        bool askPosition(double&, double&) override { return false; }
+        bool askSegmentKind(int&) override { return false; }
+        bool canAskOpeningCut() const override { return true; }
+        bool askOpeningCut(logic_model::OpeningCutParams&) override
+        {
+            ++asked;
+            return false;
+        }
+        int asked = 0;
+    } cutDialog;
+    model_editor::installEditorDialogs(&cutDialog);
+    // Nothing to cut along: the item is greyed, its dialog never opens.
+    for (int id : {2388, 2420}) {
+        EXPECT_FALSE(commands.state(id).enabled) << id;
+        commands.run(id);
+    }
+    EXPECT_EQ(cutDialog.asked, 0);
+    pickOpening();
+    EXPECT_TRUE(commands.state(2388).enabled);
+    commands.run(2388);
+    EXPECT_EQ(cutDialog.asked, 1);
+    model_editor::installEditorDialogs(nullptr);
+
+    // The join button has no rule of its own: live with nothing picked.
+    editor().clearSelection();
+    EXPECT_TRUE(commands.state(2926).enabled);
+    EXPECT_TRUE(commands.state(2799).enabled);
+}
+
+TEST_F(WallRowsTest, JoiningTwoLogsOfACourseIsOneUndoStep)
+{
+    View2D::Logic2DMediatorImpl& m = *View2D::Logic2DMediatorImpl::Instance();
+    logic_model::BeamsRow& top = house().getWall(0)->getRows().back();
+    ASSERT_EQ(top.getBeams().size(), 1u);
+    m.walls->splitBeamsFromStart({&top.getBeams().front()}, 2000);
+    editor().update();
+    ASSERT_EQ(house().getWall(0)->getRows().back().getBeams().size(), 2u);
+    model_editor::ViewList logs;
+    editor().getViewsOfKind(model_editor::kBeamKind, logs);
+    for (const auto& log : logs)
+        if (log->getModelElement() &&
+            static_cast<const logic_model::Beam*>(log->getModelElement())->getParent() ==
+                &house().getWall(0)->getRows().back())
+            log->setHighlighted();
+    ASSERT_EQ(view.selectedCount(model_editor::kBeamKind), 2);
+    commands.run(2926);
+    EXPECT_EQ(house().getWall(0)->getRows().back().getBeams().size(), 1u);
+    m.undo();
+    EXPECT_EQ(house().getWall(0)->getRows().back().getBeams().size(), 2u);
+}
+
+// Double click with the select tool on a picked opening: its dialog.
+TEST_F(WallRowsTest, DoubleClickOnAPickedOpeningEditsIt)
+{
+    const std::size_t before = dialogs.embrasureRequests.size();
+    pickOpening();
+    view.onLButtonDblClk(1, 1, 0);
+    EXPECT_EQ(dialogs.embrasureRequests.size(), before + 1);
+    // Another tool in hand: the double click is the tool's own.
+    pickOpening();
+    press('L');
+    view.onLButtonDblClk(1, 1, 0);
+    EXPECT_EQ(dialogs.embrasureRequests.size(), before + 1);
+}
+
+TEST_F(MainViewTest, HiddenPlanNumbersFollowTheirRules)
+{
+    logic_model::House& house = *project().getHouse();
+    logic_model::Profile post;
+    post.setKind(logic_model::Profile::kColumns);
+    house.getProfileLibrary()->addProfile(post);
+    house.addColumn(math::geometry3D::Point(1000, 0, 1000), 2000);
+    editor().update();
+    // The column marks want a column; the door's twin number doors or stairs.
+    EXPECT_FALSE(commands.state(2762).enabled);
+    EXPECT_FALSE(commands.state(2477).enabled);
+    EXPECT_TRUE(commands.state(2540).enabled);
+    commands.run(2540);  // a tool the plan no longer has: the select tool stays
+    EXPECT_EQ(editor().getTool()->getId(), model_editor::kSelectRectToolId);
+    editor().selectInRect(math::Extent(500, 500, 1500, 1500, 0, 0));
+    ASSERT_EQ(view.selectedCount(model_editor::kColumnKind), 1);
+    ASSERT_TRUE(commands.run(2762));
+    EXPECT_TRUE(dynamic_cast<model_editor::MarkTool*>(editor().getTool().get()));
+    // The plan is read again with the column still picked for the marks.
+    EXPECT_EQ(view.selectedCount(model_editor::kColumnKind), 1);
+}
+
+// Double click with the select tool on an axis bubble: named by hand only
+// when the project marks its axes by hand.
+TEST_F(MainViewTest, DoubleClickOnAnAxisNamesItsWallsWhenMarkingIsManual)
+{
+    auto ui = std::make_shared<platform::HeadlessUi>();
+    platform::installUserInterface(ui);
+    addWallProfile();
+    View2D::Logic2DMediatorImpl::Instance()->walls->addWallRect({0, 6000, 0, 9000, 0, 14});
+    editor().update();
+    auto pickAxis = [&] {
+        editor().clearSelection();
+        for (const auto& v : plan().getSegmentViews())
+            if (v->getKind() == model_editor::kAxisKind) {
+                v->setHighlighted();
+                break;
+            }
+        ASSERT_EQ(view.selectedCount(model_editor::kAxisKind), 1);
+    };
+    auto named = [&] {
+        int count = 0;
+        for (const logic_model::HouseAxis& axis : project().getHouse()->getAxes())
+            count += axis.getName() == "Z" ? 1 : 0;
+        return count;
+    };
+    logic_model::ProjectParams& params = logic_model::getProjectParams();
+    const int markMode = params.basic.markMode;
+    params.basic.markMode = 0;  // "Автоматически"
+    pickAxis();
+    view.onLButtonDblClk(1, 1, 0);
+    EXPECT_TRUE(ui->inputs().empty());
+
+    params.basic.markMode = 1;  // "Вручную"
+    pickAxis();
+    ui->answerInput("Z");
+    view.onLButtonDblClk(1, 1, 0);
+    ASSERT_EQ(ui->inputs().size(), 1u);
+    EXPECT_EQ(ui->inputs()[0].caption, "Введите значение метки");
+    EXPECT_EQ(named(), 1);
+    params.basic.markMode = markMode;
+    platform::installUserInterface(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Dialogs the program can show, none answered: the tools that cannot do
+// without one become choosable.
+struct ShowableDialogs : model_editor::EditorDialogs {
+    bool askPosition(double&, double&) override { return false; }
+    bool askSegmentKind(int&) override { return false; }
+    bool canAskOpeningCut() const override { return true; }
+    bool canAskFloorThickness() const override { return true; }
+    bool canAskSlabParams() const override { return true; }
+    bool canAskNewColumn() const override { return true; }
+    bool canAskColumnOnWall() const override { return true; }
+    bool canAskStairs() const override { return true; }
+    bool canAskSlabFill() const override { return true; }
+    bool canAskSlabZone() const override { return true; }
+};
+
+// A menu item, a toolbar button, a hidden number or a Ctrl key (command 0)
+// and the tool it puts in the editor's hand.
+struct ToolRow {
+    int command;
+    unsigned ctrlKey;
+    const std::type_info& tool;
+};
+
+class ToolRows : public WallRowsTest {
+protected:
+    void SetUp() override
+    {
+        model_editor::installEditorDialogs(&showable);
+        WallRowsTest::SetUp();
+    }
+    void TearDown() override
+    {
+        WallRowsTest::TearDown();
+        model_editor::installEditorDialogs(nullptr);
+    }
+    void expectRows(std::initializer_list<ToolRow> rows)
+    {
+        for (const ToolRow& row : rows) {
+            press('S');
+            if (row.command != 0)
+                EXPECT_TRUE(commands.run(row.command)) << row.command;
+            else
+                press(row.ctrlKey, true);
+            EXPECT_EQ(toolType(), row.tool) << row.command << " Ctrl+" << static_cast<char>(row.ctrlKey);
+        }
+    }
+    ShowableDialogs showable;
+};
+
+TEST_F(ToolRows, WallEditorRowsAndKeys)
+{
+    using namespace model_editor;
+    expectRows({{2949, 0, typeid(AddEmbrasureWallEditorTool)}, {2418, 0, typeid(AddEmbrasureWallEditorTool)},
+                {0, 'E', typeid(AddEmbrasureWallEditorTool)}, {2384, 0, typeid(AddRectEmbrasureWallEditorTool)},
+                {0, 'R', typeid(AddRectEmbrasureWallEditorTool)}, {2385, 0, typeid(AddBrokenLineEmbrasureWallEditorTool)},
+                {0, 'B', typeid(AddBrokenLineEmbrasureWallEditorTool)}, {2455, 0, typeid(CopyEmbrasureTool)},
+                {2410, 0, typeid(DelHoleTool)}, {2930, 0, typeid(DelHoleTool)}, {2421, 0, typeid(DelHoleTool)},
+                {0, 'F', typeid(DelHoleTool)}, {2667, 0, typeid(CutBeamBrokenLineTool)},
+                {0, 'G', typeid(CutBeamBrokenLineTool)}, {3028, 0, typeid(DelNagelMouseTool)},
+                {3030, 0, typeid(CutDishMouseTool)}});
+}
+
+TEST_F(ToolRows, SlabEditorRowsAndKeys)
+{
+    using namespace model_editor;
+    logic_model::ProfileLibrary& library = *house().getProfileLibrary();
+    logic_model::Profile joist;
+    joist.setKind(logic_model::Profile::kFloorBeams);
+    library.setActiveProfile(library.indexOf(library.addProfile(joist)), logic_model::Profile::kFloorBeams);
+    press(kKeyF5);
+    ASSERT_EQ(view.editorKind(), kSlabEditor);
+    View2D::Logic2DMediatorImpl::Instance()->slab->addSlab({2800, "Перекрытие"});
+    dynamic_cast<SlabEditor&>(editor()).setCurrentSlab(0);
+    expectRows({{2240, 0, typeid(AddSlabBeamTool)}, {2935, 0, typeid(AddSlabBeamTool)},
+                {2439, 0, typeid(AddSlabBeamTool)}, {0, 'L', typeid(AddSlabBeamTool)},
+                {2436, 0, typeid(FillSlabSquareTool)}, {2936, 0, typeid(FillSlabSquareTool)},
+                {2440, 0, typeid(FillSlabSquareTool)}, {0, 'R', typeid(FillSlabSquareTool)},
+                {2557, 0, typeid(FillSlabNPointTool)}, {2931, 0, typeid(FillSlabNPointTool)},
+                {0, 'B', typeid(FillSlabNPointTool)}, {2459, 0, typeid(AddTwoPointFloorTool)},
+                {2938, 0, typeid(AddTwoPointFloorTool)}, {2438, 0, typeid(AddTwoPointFloorTool)},
+                {0, 'E', typeid(AddTwoPointFloorTool)}, {2460, 0, typeid(AddNPointFloorTool)},
+                {2937, 0, typeid(AddNPointFloorTool)}, {0, 'I', typeid(AddNPointFloorTool)}});
+}
+
+TEST_F(ToolRows, FoundationEditorRowsAndKeys)
+{
+    using namespace model_editor;
+    press(kKeyF2);
+    ASSERT_EQ(view.editorKind(), kBasementEditor);
+    expectRows({{2003, 0, typeid(AddBasementBandLineTool)}, {2922, 0, typeid(AddBasementBandLineTool)},
+                {0, 'L', typeid(AddBasementBandLineTool)}, {2016, 0, typeid(AddBasementBandRectTool)},
+                {2923, 0, typeid(AddBasementBandRectTool)}, {0, 'R', typeid(AddBasementBandRectTool)},
+                {2286, 0, typeid(AddBasementBandBrLineTool)}, {2924, 0, typeid(AddBasementBandBrLineTool)},
+                {0, 'B', typeid(AddBasementBandBrLineTool)}, {2554, 0, typeid(AddBasementPlateRectTool)},
+                {2740, 0, typeid(AddBasementPlateRectTool)}, {0, 'E', typeid(AddBasementPlateRectTool)},
+                {2555, 0, typeid(AddBasementPlateBrLineTool)}, {2741, 0, typeid(AddBasementPlateBrLineTool)},
+                {0, 'I', typeid(AddBasementPlateBrLineTool)}, {2795, 0, typeid(AddSubBeamTool)},
+                {2920, 0, typeid(AddSubBeamTool)}, {0, 'U', typeid(AddSubBeamTool)},
+                {2999, 0, typeid(AddPlateColumnTool)}, {3000, 0, typeid(AddPlateColumnTool)}});
+}
+
+TEST_F(ToolRows, PlanEditorColumnStairsAndOpeningRowsAndKeys)
+{
+    using namespace model_editor;
+    press(kKeyF3);
+    ASSERT_EQ(view.editorKind(), kPlanEditor);
+    expectRows({{2671, 0, typeid(AddColumnTool)}, {2739, 0, typeid(AddColumnTool)}, {0, 'I', typeid(AddColumnTool)},
+                {2125, 0, typeid(AddStairsTool)}, {2904, 0, typeid(AddStairsTool)}, {0, 'T', typeid(AddStairsTool)},
+                {2245, 0, typeid(AddEmbrasureTool)}, {0, 'E', typeid(AddEmbrasureTool)}});
+}
+
+}  // namespace
+
+namespace {
+
+// The slab editor's numbers no menu shows do what their menu twins do.
+TEST_F(ToolRows, HiddenSlabNumbersAreTheirTwins)
+{
+    struct ZoneDialog : ShowableDialogs {
+        bool askSlabZone(model_editor::SlabZoneRequest&) override { return ++zones, false; }
+        bool askSlabParams(model_editor::SlabParamsRequest& request) override
+        {
+            request.level = 2800 + 200 * slabs++;
+            return true;
+        }
+        int zones = 0;
+        int slabs = 0;
+    } dialog;
+    model_editor::installEditorDialogs(&dialog);
+    logic_model::ProfileLibrary& library = *house().getProfileLibrary();
+    logic_model::Profile joist;
+    joist.setKind(logic_model::Profile::kFloorBeams);
+    library.setActiveProfile(library.indexOf(library.addProfile(joist)), logic_model::Profile::kFloorBeams);
+    press(kKeyF5);
+    auto& slab = dynamic_cast<model_editor::SlabEditor&>(editor());
+    commands.run(2441);
+    commands.run(2441);
+    ASSERT_EQ(house().getSlabsCount(), 2);
+    EXPECT_EQ(slab.getCurrentSlab(), 1);
+    EXPECT_FALSE(commands.state(2442).enabled);  // "next" on the last
+    EXPECT_TRUE(commands.run(2443));
+    EXPECT_EQ(slab.getCurrentSlab(), 0);
+    EXPECT_TRUE(commands.run(2442));
+    EXPECT_EQ(slab.getCurrentSlab(), 1);
+
+    commands.run(2674);
+    EXPECT_EQ(dialog.zones, 1);
+
+    View2D::Logic2DMediatorImpl::Instance()->slab->addSlabBeam(
+        {1, math::geometry2D::Point(0, 0), math::geometry2D::Point(0, 4000), 3000});
+    editor().update();
+    for (int id : {2553, 2779}) {
+        press('S');
+        pickAll(editor(), model_editor::kSlabBeamKind);
+        ASSERT_EQ(view.selectedCount(model_editor::kSlabBeamKind), 1);
+        commands.run(id);
+        EXPECT_EQ(toolType(), typeid(model_editor::SlabBeamsMarkTool)) << id;
+    }
+    // "Маркировать" on picked joists: the same tool.
+    press('S');
+    pickAll(editor(), model_editor::kSlabBeamKind);
+    press('K');
+    EXPECT_EQ(toolType(), typeid(model_editor::SlabBeamsMarkTool));
+    model_editor::installEditorDialogs(&showable);
+}
+
+}  // namespace
+
+namespace {
+
+// "Редактировать" in the wall editor looks at the opening, the column and the
+// logs one after the other: an opening and a log open both dialogs in turn.
+TEST_F(WallRowsTest, EditOpensTheDialogOfEachPickedKindInTurnAndCopyTakesTheOpening)
+{
+    const std::size_t openingsBefore = dialogs.embrasureRequests.size();
+    pickOpening();
+    model_editor::ViewList logs;
+    editor().getViewsOfKind(model_editor::kBeamKind, logs);
+    ASSERT_FALSE(logs.empty());
+    logs.front()->setHighlighted();
+    press('E');
+    EXPECT_EQ(dialogs.embrasureRequests.size(), openingsBefore + 1);
+    ASSERT_EQ(dialogs.beamEndLogs.size(), 1u);
+    EXPECT_EQ(dialogs.beamEndLogs[0].size(), 1u);
+
+    pickOpening();
+    press('C');
+    EXPECT_EQ(toolType(), typeid(model_editor::CopyTool));
+    // Logs alone are not copied.
+    press('S');
+    logs.clear();
+    editor().getViewsOfKind(model_editor::kBeamKind, logs);
+    logs.front()->setHighlighted();
+    press('C');
+    EXPECT_EQ(editor().getTool()->getId(), model_editor::kSelectRectToolId);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WallRowsTest, CtrlKeysOfTheWallEditorRunTheirOperations)
+{
+    struct CountingDialogs : ShowableDialogs {
+        bool askColumnOnWall(model_editor::ColumnOnWallRequest&) override { return ++columns, false; }
+        bool askOpeningCut(logic_model::OpeningCutParams&) override { return ++cuts, false; }
+        int columns = 0;
+        int cuts = 0;
+    } asked;
+    model_editor::installEditorDialogs(&asked);
+    press('I', true);
+    commands.run(2853);
+    commands.run(2925);
+    EXPECT_EQ(asked.columns, 3);
+    pickOpening();
+    press('X', true);
+    EXPECT_EQ(asked.cuts, 1);
+
+    // Ctrl+W copies the picked log's course; one undo takes the copy back.
+    const std::size_t courses = house().getWall(0)->getRows().size();
+    editor().clearSelection();
+    editor().selectAt(3000, 85, true);
+    ASSERT_EQ(view.selectedCount(model_editor::kBeamKind), 1);
+    press('W', true);
+    EXPECT_EQ(house().getWall(0)->getRows().size(), courses + 1);
+    View2D::Logic2DMediatorImpl::Instance()->undo();
+    EXPECT_EQ(house().getWall(0)->getRows().size(), courses);
+    model_editor::installEditorDialogs(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Without a joist profile the joist tools open the library on "Перекрытие"
+// and the tool in hand stays.
+TEST_F(ToolRows, JoistToolsWithoutAProfileOpenTheLibrary)
+{
+    press(kKeyF5);
+    View2D::Logic2DMediatorImpl::Instance()->slab->addSlab({2800, "Перекрытие"});
+    dynamic_cast<model_editor::SlabEditor&>(editor()).setCurrentSlab(0);
+    press('S');
+    for (int id : {kCmdAddSlabBeam, kCmdSlabBeamsRect, kCmdSlabBeamsFree}) {
+        commands.run(id);
+        EXPECT_EQ(editor().getTool()->getId(), model_editor::kSelectRectToolId) << id;
+    }
+    press('L', true);
+    EXPECT_EQ(editor().getTool()->getId(), model_editor::kSelectRectToolId);
+    EXPECT_EQ(dialogs.profileLibraryKinds, (std::vector<int>{1, 1, 1, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+// Ctrl+D in the plan turns the picked door, one undo step; in the other
+// editors the number does nothing.
+TEST_F(MainViewTest, CtrlDInThePlanTurnsThePickedDoor)
+{
+    addWallProfile();
+    logic_model::House& house = *project().getHouse();
+    {
+        logic_model::HouseUpdateGuard guard;
+        house.createWall(math::geometry3D::Point(0, 0, 0), math::geometry3D::Point(0, 0, 6000), 0, 14);
+    }
+    const logic_model::Wall& wall = *house.getWall(0);
+    View2D::Logic2DMediatorImpl& m = *View2D::Logic2DMediatorImpl::Instance();
+    m.walls->addEmbrasureRect(wall.getStartPoint(), wall.getEndPoint(), math::geometry3D::Point(0, 500, 2000),
+                              math::geometry3D::Point(0, 1500, 3000));
+    editor().update();
+    auto orientation = [&] { return house.getWall(0)->getEmbrasures().front().getOrientation(); };
+    const int before = orientation();
+    EXPECT_FALSE(commands.state(kCmdTurnDoor).enabled);
+    pickAll(editor(), model_editor::kEmbrasureKind);
+    ASSERT_EQ(view.selectedCount(model_editor::kEmbrasureKind), 1);
+    press('D', true);
+    EXPECT_NE(orientation(), before);
+    m.undo();
+    EXPECT_EQ(orientation(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// Double click with the select tool on a plan opening: the wall editor on
+// the opening's wall, as on the wall itself; two walls picked open it too.
+TEST_F(MainViewTest, DoubleClickOnAPlanOpeningOrWallsOpensTheWallEditor)
+{
+    addWallProfile();
+    logic_model::House& house = *project().getHouse();
+    {
+        logic_model::HouseUpdateGuard guard;
+        house.createWall(math::geometry3D::Point(0, 0, 0), math::geometry3D::Point(0, 0, 6000), 0, 14);
+        house.createWall(math::geometry3D::Point(0, 0, 0), math::geometry3D::Point(4000, 0, 0), 0, 14);
+    }
+    const logic_model::Wall& wall = *house.getWall(0);
+    View2D::Logic2DMediatorImpl::Instance()->walls->addEmbrasureRect(
+        wall.getStartPoint(), wall.getEndPoint(), math::geometry3D::Point(0, 500, 2000),
+        math::geometry3D::Point(0, 1500, 3000));
+    editor().update();
+    editor().selectAt(2500, 50, true);
+    ASSERT_EQ(view.selectedCount(model_editor::kEmbrasureKind), 1);
+    ASSERT_EQ(view.selectedCount(model_editor::kWallKind), 0);
+    view.onLButtonDblClk(1, 1, 0);
+    ASSERT_EQ(view.editorKind(), kWallEditor);
+    auto& walls = dynamic_cast<model_editor::WallEditor&>(editor());
+    EXPECT_EQ(walls.getAxisWall(), &wall);
+    EXPECT_EQ(editor().getName(), "План порядовки: ось " + walls.findShownAxis()->getName());
+
+    press(kKeyF3);
+    pickAll(editor(), model_editor::kWallKind);
+    ASSERT_EQ(view.selectedCount(model_editor::kWallKind), 2);
+    EXPECT_FALSE(commands.state(kCmdWallEditor).enabled);  // F4 wants one wall
+    view.onLButtonDblClk(1, 1, 0);
+    EXPECT_EQ(view.editorKind(), kWallEditor);
+}
+
+}  // namespace
+
+namespace {
+
+// "Изменить параметры торцов" opens the end dialog on the picked logs, then
+// the elevation is read again.
+TEST_F(WallRowsTest, LogEndsCommandEditsThePickedLogsThenRereadsTheWall)
+{
+    EXPECT_FALSE(commands.state(2661).enabled);
+    editor().selectAt(3000, 85, true);
+    ASSERT_EQ(view.selectedCount(model_editor::kBeamKind), 1);
+    model_editor::ViewList before;
+    editor().getViewsOfKind(model_editor::kBeamKind, before);
+    ASSERT_TRUE(commands.run(2661));
+    ASSERT_EQ(dialogs.beamEndLogs.size(), 1u);
+    EXPECT_EQ(dialogs.beamEndLogs[0].size(), 1u);
+    model_editor::ViewList after;
+    editor().getViewsOfKind(model_editor::kBeamKind, after);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_NE(after.front(), before.front());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ui/main_frame_ids.h"
 #include "ui/main_frame_state.h"
 #include "ui/main_view.h"
+#include "ui/mark_edit_commands.h"
 #include "ui/menu_tables.h"
 #include "view2d/annotations/three_points_dimension.h"
 
@@ -116,6 +117,36 @@ TEST_F(ReportCommands, LabelCommandsWaitForTheLabelDialog)
     for (int command : {2404, 2965, 2465, 2960, 2466, 2961, 2407, 2415})
         EXPECT_FALSE(enabled(command)) << command;
     EXPECT_TRUE(enabled(2447));
+}
+
+}  // namespace
+
+namespace {
+
+// "Редактировать" (E, 3011, 2900) in the report editor: the label dialog on
+// the one selected text label, nothing with two.
+TEST_F(ReportCommands, EditOnOneTextLabelOpensItsDialog)
+{
+    gui::registerMarkEditCommands(view);
+    manager().switchEditor(6u);
+    dialogs_.answer("Первый");
+    view.editor()->setTool(model_editor::kTextLabelToolCode);
+    click(100, 100);
+    dialogs_.answer("Второй");
+    click(300, 100);
+    ASSERT_EQ(drawing->getTextLabels().size(), 2u);
+    view.editor()->setTool(2);
+
+    selectElements({drawing->getTextLabels().front().get(), drawing->getTextLabels().back().get()});
+    dialogs_.answer("Никакой");
+    ASSERT_TRUE(commands.run(gui::kCmdEdit));
+    EXPECT_EQ(drawing->getTextLabels().front()->getText(), "Первый");
+
+    view.editor()->clearSelection();
+    selectElements({drawing->getTextLabels().front().get()});
+    ASSERT_TRUE(commands.run(2900));
+    EXPECT_EQ(drawing->getTextLabels().front()->getText(), "Никакой");
+    EXPECT_EQ(drawing->getTextLabels().back()->getText(), "Второй");
 }
 
 }  // namespace

@@ -67,6 +67,18 @@ TEST_F(RoofCommands, ContourToolsWaitForARoofTheAutomaticOneDoesNot)
     EXPECT_TRUE(boost::dynamic_pointer_cast<model_editor::AddAutoRoofBrLineTool>(view.editor()->getTool()));
 }
 
+// The drop-down buttons: "Добавить ребра" over a house with roofs,
+// "Добавить стропила" where roof edges are shown.
+TEST_F(RoofCommands, DropDownButtonsFollowTheirSubmenusRules)
+{
+    manager().switchEditor(2u);
+    EXPECT_FALSE(enabled(2768));
+    EXPECT_FALSE(enabled(2777));
+    openRoof(3000, false);
+    EXPECT_TRUE(enabled(2768));
+    EXPECT_TRUE(enabled(2777));
+}
+
 TEST_F(RoofCommands, RaftersWithoutAProfileOpenTheLibraryAndKeepTheTool)
 {
     openRoof(3000, false);
@@ -100,8 +112,11 @@ TEST_F(RoofCommands, KeysFrameAndTheMenuEntry)
 {
     openRoof();
     EXPECT_EQ(gui::keyAction('F', true, gui::kRoofEditor, {}).id, gui::kCmdRoofFrame);
+    EXPECT_TRUE(commands.state(gui::kCmdRoofFrame).checked);
     ASSERT_TRUE(commands.run(gui::kCmdRoofFrame));
     EXPECT_FALSE(roofEditor().isFrameShown());
+    EXPECT_TRUE(commands.state(gui::kCmdRoofFrame).checked);  // no handler changes the mark
+    EXPECT_FALSE(commands.state(2829).checked);
     const std::vector<int> items = gui::menuCommands(gui::kMenuRoof);
     for (int command : std::initializer_list<int>{2677, 2681, 2682, 2798, 2793, 2796, 2763, 2802, 2830, 2813, 2820, 2775, 2776, 2684, 2785,
                         2833, 2828})

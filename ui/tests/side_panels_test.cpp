@@ -257,3 +257,106 @@ TEST_F(SidePanels, KeysInAPanelReachTheEditorAndTheShortcuts)
 }
 
 }  // namespace
+
+namespace {
+
+// The course buttons on the picked log's course: each one undo step.
+TEST_F(SidePanels, BeamPanelCourseButtonsAreOneUndoStepEach)
+{
+    addWall(3000);
+    openWallEditor();
+    BeamEditPanel panel;
+    struct Case {
+        void (BeamEditPanel::*press)();
+        int courses;      // of the wall after the press
+        std::size_t logs; // in the bottom course after the press
+    };
+    // The wall has courses 0 to 2, one log each.
+    const Case cases[] = {
+        {&BeamEditPanel::copyRows, 4, 1},
+        {&BeamEditPanel::deleteRows, 2, 1},
+        {&BeamEditPanel::clearRows, 3, 0},
+    };
+    for (const Case& c : cases) {
+        pickBottomLog(*house().getWall(0));
+        (panel.*c.press)();
+        EXPECT_EQ(static_cast<int>(house().getWall(0)->getRows().size()), c.courses);
+        EXPECT_EQ(house().getWall(0)->getRows().front().getBeams().size(), c.logs);
+        mediator().undo();
+        EXPECT_EQ(house().getWall(0)->getRows().size(), 3u);
+    }
+    // A course emptied, then filled again from its picked course view.
+    pickBottomLog(*house().getWall(0));
+    panel.clearRows();
+    manager().currentEditor()->clearSelection();
+    model_editor::ViewList rows;
+    manager().currentEditor()->getViewsOfKind(model_editor::kBeamRowKind, rows);
+    for (const auto& row : rows)
+        if (row->getModelElement() == &house().getWall(0)->getRows().front())
+            row->setHighlighted();
+    panel.fillRows();
+    EXPECT_EQ(bottomLengths(*house().getWall(0)), std::vector<double>{3000});
+
+    // "Изменить торцы" on the picked log opens its end dialog once.
+    pickBottomLog(*house().getWall(0));
+    panel.editEnds();
+    ASSERT_EQ(dialogs.beamEndLogs.size(), 1u);
+    EXPECT_EQ(dialogs.beamEndLogs[0].size(), 1u);
+}
+
+TEST_F(SidePanels, BeamPanelJoinsTheTwoPickedLogsOfACourse)
+{
+    addWall(3000);
+    openWallEditor();
+    BeamEditPanel panel;
+    pickBottomLog(*house().getWall(0));
+    panel.setDistanceText("1000");
+    panel.cutFromStart();
+    ASSERT_EQ(bottomLengths(*house().getWall(0)), (std::vector<double>{1000, 2000}));
+    model_editor::ViewList logs;
+    manager().currentEditor()->getViewsOfKind(model_editor::kBeamKind, logs);
+    for (const auto& log : logs)
+        if (static_cast<const logic_model::Beam*>(log->getModelElement())->getParent() ==
+            &house().getWall(0)->getRows().front())
+            log->setHighlighted();
+    panel.mergeLogs();
+    EXPECT_EQ(bottomLengths(*house().getWall(0)), std::vector<double>{3000});
+}
+
+}  // namespace
+
+namespace {
+
+// The left pair of arrows moves the wall's start, the right pair its end,
+// each press one undo step.
+TEST_F(SidePanels, FloorPanelArrowsMoveTheEndTheyStandFor)
+{
+    addWall(1000);
+    manager().currentEditor()->update();
+    FloorEditorPanel panel;
+    panel.setLengthText("200");
+    struct Case {
+        void (FloorEditorPanel::*press)();
+        double length;
+        bool startMoved;
+    };
+    const Case cases[] = {
+        {&FloorEditorPanel::lengthenAtStart, 1200, true},
+        {&FloorEditorPanel::shortenAtStart, 800, true},
+        {&FloorEditorPanel::shortenAtEnd, 800, false},
+        {&FloorEditorPanel::lengthenAtEnd, 1200, false},
+    };
+    for (const Case& c : cases) {
+        manager().currentEditor()->clearSelection();
+        manager().currentEditor()->selectAt(500, 50, true);
+        const Point3 start = house().getWall(0)->getStartPoint();
+        (panel.*c.press)();
+        const logic_model::Wall& wall = *house().getWall(0);
+        EXPECT_NEAR(wall.getLength(), c.length, 1e-6);
+        EXPECT_EQ(wall.getStartPoint() != start, c.startMoved);
+        mediator().undo();
+        EXPECT_NEAR(house().getWall(0)->getLength(), 1000, 1e-6);
+    }
+}
+
+}  // namespace

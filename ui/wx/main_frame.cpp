@@ -68,7 +68,7 @@ bool isCheckItem(int command)
         if (kind.command == command)
             return true;
     return command == kCmdGridSnap || command == kCmdGeometrySnap || command == kCmdShowGrid ||
-           command == kStatusBarCommand;
+           command == kStatusBarCommand || command == kCmdRoofFrame;
 }
 
 void appendItems(wxMenu* menu, const std::vector<MenuItem>& items)
@@ -194,10 +194,15 @@ void WxMainFrame::installReportPanels()
     model_editor::installSidePanel(kRoofEditor, roofPanel_);
     model_editor::installStageWindow(&stageWindow_->model());
     // "Менеджер отчетов" (F8, the menu item and the selector's check button).
-    commands_.add({kCmdReportsPanel, kCmdReportsPanelMenu, kCmdReportsPanelButton}, [this] {
+    auto toggleReports = [this] {
         reportsPanel_->place(canvas_->GetScreenRect());
         reportsPanel_->toggle();
-    }, [this] { return CommandState{!view_.view3DActive(), reportsPanel_->IsShown()}; });
+    };
+    // Only the selector's button is greyed in 3D; the menu item and F8 stay live.
+    commands_.add({kCmdReportsPanel, kCmdReportsPanelMenu}, toggleReports,
+                  [this] { return CommandState{true, reportsPanel_->IsShown()}; });
+    commands_.add({kCmdReportsPanelButton}, toggleReports,
+                  [this] { return CommandState{!view_.view3DActive(), reportsPanel_->IsShown()}; });
     canvas_->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         reportsPanel_->place(canvas_->GetScreenRect());
         event.Skip();
@@ -379,7 +384,8 @@ void WxMainFrame::onUpdateUI(wxUpdateUIEvent& event)
     }
     const int id = toCommand(event.GetId());
     if (isDropDownButton(id)) {
-        event.Enable(true);
+        // A drop-down with a rule of its own follows it; the others are always live.
+        event.Enable(!commands_.handles(id) || commands_.state(id).enabled);
         return;
     }
     const CommandState st = commands_.state(id);

@@ -14,17 +14,31 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace gui {
 
 namespace {
 
 wxString text(const std::string& utf8) { return wxString::FromUTF8(utf8); }
 
+// The widest of the labels as the font draws them, so a column of fields
+// lines up without cutting a label short.
+int widestLabel(wxWindow* parent, std::initializer_list<const char*> labels, int atLeast)
+{
+    int widest = atLeast;
+    for (const char* label : labels)
+        widest = std::max(widest, parent->GetTextExtent(text(label)).x + 4);
+    return widest;
+}
+
 wxTextCtrl* field(wxWindow* parent, wxSizer* rows, const char* label, const char* unit, int labelWidth = 70)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxStaticText(parent, wxID_ANY, text(label), wxDefaultPosition, wxSize(labelWidth, -1)), 0,
-             wxALIGN_CENTER_VERTICAL);
+    row->Add(new wxStaticText(parent, wxID_ANY, text(label), wxDefaultPosition,
+                              wxSize(widestLabel(parent, {label}, labelWidth), -1)),
+             0, wxALIGN_CENTER_VERTICAL);
     auto* edit = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(60, -1), wxTE_RIGHT);
     row->Add(edit, 0, wxALIGN_CENTER_VERTICAL);
     if (unit)
@@ -53,8 +67,9 @@ WxPrintEditorPanel::WxPrintEditorPanel(wxWindow* owner, wxWindow* anchor, MainVi
         format_->Append(text(choice.name));
     paper->Add(format_, 0, wxEXPAND | wxALL, 2);
     auto* size = new wxBoxSizer(wxHORIZONTAL);
-    height_ = field(paper->GetStaticBox(), size, "Высота:", nullptr, 55);
-    width_ = field(paper->GetStaticBox(), size, "Ширина:", nullptr, 55);
+    const int sizeLabelWidth = widestLabel(paper->GetStaticBox(), {"Высота:", "Ширина:"}, 55);
+    height_ = field(paper->GetStaticBox(), size, "Высота:", nullptr, sizeLabelWidth);
+    width_ = field(paper->GetStaticBox(), size, "Ширина:", nullptr, sizeLabelWidth);
     paper->Add(size);
     column->Add(paper, 0, wxEXPAND | wxALL, 3);
 
@@ -84,7 +99,7 @@ WxPrintEditorPanel::WxPrintEditorPanel(wxWindow* owner, wxWindow* anchor, MainVi
     auto* numeratorSpin = new wxSpinButton(box, wxID_ANY, wxDefaultPosition, wxSize(-1, 24));
     denominator_ = new wxTextCtrl(box, wxID_ANY, wxString(), wxDefaultPosition, wxSize(45, -1));
     auto* denominatorSpin = new wxSpinButton(box, wxID_ANY, wxDefaultPosition, wxSize(-1, 24));
-    auto* automatic = new wxButton(box, wxID_ANY, text("А"), wxDefaultPosition, wxSize(28, -1));
+    auto* automatic = new wxButton(box, wxID_ANY, text("А"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     scale->Add(numerator_, 0, wxALIGN_CENTER_VERTICAL);
     scale->Add(numeratorSpin, 0, wxALIGN_CENTER_VERTICAL);
     scale->Add(new wxStaticText(box, wxID_ANY, ":"), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 3);
@@ -113,10 +128,12 @@ WxPrintEditorPanel::WxPrintEditorPanel(wxWindow* owner, wxWindow* anchor, MainVi
 
     auto* texts = new wxStaticBoxSizer(wxVERTICAL, panel, text("Масштаб текста"));
     const char* scaleLabels[4] = {"Размеров:", "Надписей:", "В. линеки:", "Меток осей:"};
+    const int scaleLabelWidth = widestLabel(texts->GetStaticBox(),
+                                            {scaleLabels[0], scaleLabels[1], scaleLabels[2], scaleLabels[3]}, 70);
     wxSpinButton* textSpins[4];
     for (int i = 0; i < 4; ++i) {
         auto* row = new wxBoxSizer(wxHORIZONTAL);
-        textScales_[i] = field(texts->GetStaticBox(), row, scaleLabels[i], "%");
+        textScales_[i] = field(texts->GetStaticBox(), row, scaleLabels[i], "%", scaleLabelWidth);
         textSpins[i] = new wxSpinButton(texts->GetStaticBox(), wxID_ANY, wxDefaultPosition, wxSize(-1, 24));
         row->Add(textSpins[i], 0, wxALIGN_CENTER_VERTICAL);
         texts->Add(row);
@@ -130,9 +147,9 @@ WxPrintEditorPanel::WxPrintEditorPanel(wxWindow* owner, wxWindow* anchor, MainVi
     column->Add(printButton, 0, wxEXPAND | wxLEFT | wxRIGHT, 12);
     column->Add(applyButton, 0, wxEXPAND | wxLEFT | wxRIGHT, 12);
     auto* pages = new wxBoxSizer(wxHORIZONTAL);
-    auto* previous = new wxButton(panel, wxID_ANY, "<-", wxDefaultPosition, wxSize(40, -1));
+    auto* previous = new wxButton(panel, wxID_ANY, "<-", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     counter_ = new wxStaticText(panel, wxID_ANY, "00/00", wxDefaultPosition, wxSize(50, -1), wxALIGN_CENTRE_HORIZONTAL);
-    auto* next = new wxButton(panel, wxID_ANY, "->", wxDefaultPosition, wxSize(40, -1));
+    auto* next = new wxButton(panel, wxID_ANY, "->", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     pages->Add(previous, 0);
     pages->Add(counter_, 1, wxALIGN_CENTER_VERTICAL);
     pages->Add(next, 0);

@@ -31,8 +31,9 @@ WxRoofEditorPanel::WxRoofEditorPanel(wxWindow* owner, wxWindow* anchor, MainView
                    {"<-", RoofEditorPanel::kShorterAtEnd},
                    {"->", RoofEditorPanel::kLongerAtEnd}};
     for (const auto& b : buttons) {
-        auto* button = new wxButton(group->GetStaticBox(), wxID_ANY, b.text, wxDefaultPosition, wxDefaultSize,
-                                     wxBU_EXACTFIT);
+        // Only as wide as the arrow needs: a narrower button shows no text.
+        auto* button =
+            new wxButton(group->GetStaticBox(), wxID_ANY, b.text, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
         const RoofEditorPanel::LengthButton which = b.button;
         button->Bind(wxEVT_BUTTON, [this, which](wxCommandEvent&) {
             fromControls();

@@ -13,8 +13,11 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
+#include "editor/editors/slab_editor.h"
 #include "editor/editors_manager.h"
 #include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/roof_mediator.h"
+#include "mediator2d/slab_mediator.h"
 #include "model/core/project.h"
 #include "ui/main_frame_ids.h"
 #include "ui/wx/gl_canvas.h"
@@ -164,6 +167,43 @@ TEST_F(WxMainFrameTest, ReportsPanelShowsOverTheViewsLeftEdgeAndF8TwiceHidesIt)
     pump();
     EXPECT_FALSE(frame->reportsPanel()->IsShown());
     EXPECT_FALSE(frame->commands().state(kCmdReportsPanelButton).checked);
+}
+
+}  // namespace
+
+namespace {
+
+// The roof toolbar's drop-down "Добавить ребра" waits for a roof; the menu's
+// "Каркас крыши" carries its check mark.
+TEST_F(WxMainFrameTest, TheRoofDropDownWaitsForARoofAndTheFrameItemIsChecked)
+{
+    model_editor::EditorsManagerImpl::Instance()->switchEditor(2u);
+    pump();
+    ASSERT_TRUE(toolbar(354)->IsShown());
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_FALSE(toolbar(354)->GetToolEnabled(2768));
+    View2D::Logic2DMediatorImpl::Instance()->roof->addRoof("Крыша", 3000.0);
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_TRUE(toolbar(354)->GetToolEnabled(2768));
+    wxMenuItem* item = frame->GetMenuBar()->FindItem(kCmdRoofFrame);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->IsChecked());
+}
+
+// The slab toolbar's level drop-down follows the slab rule: greyed while no
+// slab is shown.
+TEST_F(WxMainFrameTest, TheSlabLevelDropDownWaitsForAShownSlab)
+{
+    model_editor::EditorsManagerImpl::Instance()->switchEditor(4u);
+    pump();
+    wxToolBar* slab = toolbar(kToolbarSlab);
+    ASSERT_NE(slab, nullptr);
+    slab->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
+    EXPECT_FALSE(slab->GetToolEnabled(2933));
+    View2D::Logic2DMediatorImpl::Instance()->slab->addSlab({2800, "Перекрытие"});
+    model_editor::slabEditor()->setCurrentSlab(0);
+    slab->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
+    EXPECT_TRUE(slab->GetToolEnabled(2933));
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 // closed by a close request.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include <gtk/gtk.h>
 
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/stattext.h>
 #include <wx/toplevel.h>
 
 #include "editor/editors_manager.h"
@@ -149,6 +153,67 @@ TEST_F(SidePanelsWx, ThePrintPanelsFrameButtonOpensTheFrameDialog)
     EXPECT_FALSE(print->model().frame.applyToAllReports);
     EXPECT_TRUE(pressFrameAndAnswer(wxID_OK));
     EXPECT_TRUE(print->model().frame.applyToAllReports);
+}
+
+}  // namespace
+
+namespace {
+
+// The roof and print panels: every label and button is as wide as its text,
+// "Меток осей:" and "Ширина:" included.
+TEST_F(SidePanelsWx, RoofAndPrintPanelsShowTheirTextsWhole)
+{
+    const std::vector<SidePanelWindow*> own = panels(false);
+    ASSERT_EQ(own.size(), 2u);
+    int texts = 0;
+    for (SidePanelWindow* panel : own) {
+        std::vector<wxWindow*> pending(panel->GetChildren().begin(), panel->GetChildren().end());
+        while (!pending.empty()) {
+            wxWindow* window = pending.back();
+            pending.pop_back();
+            pending.insert(pending.end(), window->GetChildren().begin(), window->GetChildren().end());
+            const bool labelled = dynamic_cast<wxButton*>(window) || dynamic_cast<wxStaticText*>(window);
+            if (!labelled || window->GetLabel().empty())
+                continue;
+            ++texts;
+            EXPECT_GE(window->GetSize().x, window->GetTextExtent(window->GetLabel()).x)
+                << window->GetLabel().utf8_string();
+        }
+    }
+    EXPECT_GT(texts, 20);
+}
+
+}  // namespace
+
+namespace {
+
+// A button narrower than its theme's smallest width for its label shows no
+// text at all.
+TEST_F(SidePanelsWx, RoofAndPrintPanelButtonsLeaveRoomForTheirTexts)
+{
+    int buttons = 0;
+    for (SidePanelWindow* panel : panels(false)) {
+        panel->Show();
+        pump();
+        std::vector<wxWindow*> pending(panel->GetChildren().begin(), panel->GetChildren().end());
+        while (!pending.empty()) {
+            wxWindow* window = pending.back();
+            pending.pop_back();
+            pending.insert(pending.end(), window->GetChildren().begin(), window->GetChildren().end());
+            auto* button = dynamic_cast<wxButton*>(window);
+            if (!button)
+                continue;
+            ++buttons;
+            // The label inside the button gets what the padding leaves.
+            GtkWidget* label = gtk_bin_get_child(GTK_BIN(button->m_widget));
+            ASSERT_NE(label, nullptr);
+            gint least = 0, natural = 0;
+            gtk_widget_get_preferred_width(label, &least, &natural);
+            EXPECT_GE(gtk_widget_get_allocated_width(label), least) << button->GetLabel().utf8_string();
+        }
+        panel->Hide();
+    }
+    EXPECT_GT(buttons, 8);
 }
 
 }  // namespace
