@@ -9,6 +9,7 @@
 #include "editor/editors/roof/roof_tools.h"
 #include "editor/side_panel.h"
 #include "editor/tools/marks/mark_tool.h"
+#include "editor/tools/multi_stage/multi_stage_tool.h"
 #include "geometry/values/number_text.h"
 #include "geometry/values/numeric.h"
 #include "mediator2d/annotations_mediator.h"
@@ -97,7 +98,15 @@ void RoofEditor::activate()
     ModelEditor::activate();
 }
 
-void RoofEditor::deactivate() { sidePanel(getKind()).hidePanel(); }
+void RoofEditor::deactivate()
+{
+    sidePanel(getKind()).hidePanel();
+    // The truss fills' step window floats over the view: left shown, it would
+    // go on steering this editor from under another one. Coming back resets
+    // the tool all the same.
+    if (const auto stages = boost::dynamic_pointer_cast<MultiStageTool>(getTool()))
+        stages->cancel();
+}
 
 void RoofEditor::refreshPanel() { sidePanel(getKind()).showPanel(); }
 

@@ -6,6 +6,7 @@
 #include "editor/editors/roof/fill_truss_tools.h"
 #include "editor/editors/roof/roof_edits.h"
 #include "editor/editors/roof/roof_tools.h"
+#include "editor/tools/multi_stage/stage_window.h"
 #include "platform/headless_ui.h"
 #include "view2d/elements/roof/roof_edge_view.h"
 #include "view2d/elements/roof/roof_surface_view.h"
@@ -199,6 +200,33 @@ TEST_F(TrussFill, StagesRefuseTheWrongSelectionAndStartOverBackwards)
     EXPECT_EQ(points.getPoints().size(), 2u);
     tool()->onRButtonDown(0, 0, 0);
     EXPECT_TRUE(points.getPoints().empty());
+}
+
+// Leaving the roof editor mid-fill ends the fill: its step window does not
+// stay over the next editor.
+TEST_F(TrussFill, LeavingTheEditorEndsTheFillAndHidesItsStepWindow)
+{
+    struct ShownFlag : model_editor::StageWindow {
+        void showStages(const boost::weak_ptr<model_editor::MultiStageTool>&) override { shown = true; }
+        void updateStages() override {}
+        void hideStages() override { shown = false; }
+        void toolEnded(const model_editor::MultiStageTool*) override { shown = false; }
+        bool shown = false;
+    } window;
+    model_editor::installStageWindow(&window);
+    editor().setTool(model_editor::kFillTrussToolCode);
+    ASSERT_TRUE(fillTool());
+    selectSurface();
+    fillTool()->nextStage();
+    ASSERT_TRUE(window.shown);
+
+    editor().deactivate();
+    EXPECT_FALSE(window.shown);
+    EXPECT_EQ(tool()->getId(), model_editor::kSelectRectToolId);
+    model_editor::ViewList selection;
+    editor().getSelection(selection);
+    EXPECT_TRUE(selection.empty());
+    model_editor::installStageWindow(nullptr);
 }
 
 TEST_F(TrussFill, ThePointStagesViewIsARedCrossAtTheOriginFromTheStart)

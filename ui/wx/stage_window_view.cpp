@@ -1,6 +1,9 @@
 #include "ui/wx/stage_window_view.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/listbox.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -15,9 +18,9 @@ WxStageWindow::WxStageWindow(wxWindow* parent, std::function<wxRect()> viewOnScr
 {
     auto* panel = new wxPanel(this);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    stages_ = new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxSize(250, 200));
+    stages_ = new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxSize(kTextWidth, kListHeight));
     column->Add(stages_, 1, wxEXPAND | wxALL, 4);
-    hint_ = new wxStaticText(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(250, 60),
+    hint_ = new wxStaticText(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(kTextWidth, kHintHeight),
                              wxALIGN_CENTRE_HORIZONTAL);
     column->Add(hint_, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
@@ -53,13 +56,34 @@ WxStageWindow::WxStageWindow(wxWindow* parent, std::function<wxRect()> viewOnScr
     model_.changed = [this] { refresh(); };
 }
 
+// The longest hints wrap to five lines and the stage names outgrow the list's
+// first width: the window grows to show them whole, never shrinking below its
+// first size, so it does not jump about from stage to stage.
+void WxStageWindow::fitTexts()
+{
+    int widest = kTextWidth;
+    wxClientDC dc(stages_);
+    dc.SetFont(stages_->GetFont());
+    for (const std::string& line : model_.lines())
+        widest = std::max(widest, dc.GetTextExtent(wxString::FromUTF8(line)).GetWidth() + kListPadding);
+    stages_->SetMinSize(wxSize(widest, kListHeight));
+    hint_->SetLabel(wxString::FromUTF8(model_.hint()));
+    hint_->Wrap(widest);
+    const wxSize text = hint_->GetBestSize();
+    hint_->SetMinSize(wxSize(widest, std::max(kHintHeight, text.GetHeight())));
+    // The panel between keeps its first best size unless told.
+    stages_->InvalidateBestSize();
+    hint_->InvalidateBestSize();
+    GetSizer()->SetSizeHints(this);
+    Layout();
+}
+
 void WxStageWindow::refresh()
 {
     stages_->Clear();
     for (const std::string& line : model_.lines())
         stages_->Append(wxString::FromUTF8(line));
-    hint_->SetLabel(wxString::FromUTF8(model_.hint()));
-    hint_->Wrap(250);
+    fitTexts();
     back_->Enable(model_.backEnabled());
     next_->Enable(model_.nextEnabled());
     if (model_.isShown() && !IsShown()) {

@@ -20,7 +20,14 @@ public:
     MultiStageToolDlg& model() { return model_; }
 
 private:
+    static constexpr int kTextWidth = 250;
+    static constexpr int kListHeight = 200;
+    static constexpr int kHintHeight = 60;
+    // Room for the list's own margins and a scroll bar beside the longest name.
+    static constexpr int kListPadding = 30;
+
     void refresh();
+    void fitTexts();
 
     MultiStageToolDlg model_;
     std::function<wxRect()> viewOnScreen_;
