@@ -242,7 +242,9 @@ bool runAddColumnDialog(wxWindow* parent, AddColumnDlg& model) {
     auto* profileName = new wxTextCtrl(&view, wxID_ANY, platform::fromUtf8(model.profileName()), wxDefaultPosition,
                                        wxSize(140, -1), wxTE_READONLY);
     profileRow->Add(profileName, 1);
-    auto* choose = new wxButton(&view, wxID_ANY, "...", wxDefaultPosition, wxSize(30, -1));
+    // As narrow as its label allows: a fixed width below the theme's padding
+    // leaves the button blank.
+    auto* choose = new wxButton(&view, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     profileRow->Add(choose, 0, wxLEFT, 4);
     view.column()->Add(profileRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
     view.placeFields();

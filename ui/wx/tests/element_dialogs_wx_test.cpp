@@ -106,6 +106,31 @@ TEST_F(ElementDialogsWxTest, EscAndEnterKeepTheStairsDialogOpenApplyEndsIt)
     EXPECT_TRUE(stayedOpen);
 }
 
+// The profile chooser "..." is as wide as its label needs: a button held
+// narrower than the theme's padding shows no label at all.
+TEST_F(ElementDialogsWxTest, TheColumnDialogsProfileButtonIsWideEnoughForItsLabel)
+{
+    gui::AddColumnDlg model;
+    int width = 0;
+    int needed = 0;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::AddColumnDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxButton*> buttons;
+        collect(dialog, buttons);
+        for (wxButton* button : buttons) {
+            if (button->GetLabel() == "...") {
+                width = button->GetSize().GetWidth();
+                needed = button->GetBestSize().GetWidth();
+            }
+        }
+        dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_FALSE(gui::runAddColumnDialog(nullptr, model));
+    ASSERT_GT(needed, 0) << "no \"...\" button";
+    EXPECT_GE(width, needed);
+}
+
 TEST_F(ElementDialogsWxTest, AKindChosenInTheBeamEndDialogReachesTheBeamsOnOk)
 {
     platform::HeadlessUiScope ui;
