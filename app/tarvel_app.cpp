@@ -11,6 +11,7 @@
 #include "platform/cups/cups_printers.h"
 #include "platform/printers.h"
 #include "platform/user_interface.h"
+#include "platform/wx/own_button_labels.h"
 #include "platform/wx/toolkit_translations.h"
 #include "platform/wx/wx_ui.h"
 #include "report/report_mediator.h"
@@ -103,6 +104,7 @@ bool TarvelApp::OnInit() {
     platform::installUserInterface(std::make_shared<platform::WxUi>());
     if (!platform::installRussianToolkitTexts())
         platform::logLine("wx's Russian texts (wx3.2-i18n) are missing; its buttons stay English");
+    platform::keepOwnButtonLabels();
     platform::installPrinterBackend(std::make_shared<platform::CupsPrinters>());
     modalCounter_ = std::make_unique<gui::ModalDialogCounter>();
     modalCounter_->Register();
@@ -236,6 +238,7 @@ void TarvelApp::install3D() {
 void TarvelApp::showAbout() {
     wxMessageDialog about(frame_, wxString::FromUTF8(std::string(gui::kProgramName) + " " + gui::kProgramVersion),
                           wxString::FromUTF8("О программе"), wxOK | wxICON_INFORMATION);
+    platform::setRussianButtonLabels(about, wxOK);
     about.ShowModal();
 }
 

@@ -7,6 +7,7 @@
 #include "mediator2d/annotations_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "view2d/framework/batched_drawing.h"
+#include "view2d/framework/frame_backdrop.h"
 #include "view2d/framework/gl_api.h"
 
 namespace model_editor {
@@ -101,15 +102,16 @@ void ModelEditor::zoomToExtents()
 void ModelEditor::render()
 {
     const auto& c = canvas_->backgroundColor;
-    glClearColor(static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2]),
-                 static_cast<float>(c[3]));
-    glClear(GL_COLOR_BUFFER_BIT);
-
+    const float background[4] = {static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2]),
+                                 static_cast<float>(c[3])};
     canvas_->applyScreenProjection();
+    View2D::PrimitiveList grid;
     if (canvas_->showGrid && canvas_->gridView) {
         canvas_->gridView->attachEditor(this);
-        canvas_->gridView->render();
+        canvas_->gridView->getPrimitives(grid);
     }
+    // Most frames start as the one before: the backdrop is copied back then.
+    View2D::drawFrameBackdrop(background, grid);
 
     // The element views are most of a frame: their lines and fills go out
     // in a few batches, each under the projection it was gathered in.

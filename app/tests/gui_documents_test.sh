@@ -52,7 +52,7 @@ start_recovering() {
     pid=$!
     local box
     box=$(wait_window Tarvel 20) || fail "the start after SIGTERM asked nothing"
-    shot "$box" "$out/gui_sigterm_question.png"
+    shot_as_seen "$box" "$out/gui_sigterm_question.png"
     keys "$box" Return
     main=$(wait_window "Tarvel - Untitled.tvp" 20) || fail "no main window after the recovery"
 }

@@ -140,6 +140,20 @@ shot() {
     import -window "$1" "$2" || fail "no screenshot $2"
 }
 
+# The window's place on the screen as an ImageMagick crop: "WxH+X+Y".
+window_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { printf "%dx%d+%d+%d", w, h, x, y }'
+}
+
+# A screenshot of the window as the screen shows it, with the windows over it
+# (the editors' side panels are windows of their own): a picture of the
+# window alone leaves them black.
+shot_as_seen() {
+    sleep "${shot_settle:-1}"
+    import -window root -crop "$(window_geometry "$1")" +repage "$2" || fail "no screenshot $2"
+}
+
 # Mean absolute difference of two pictures, 0 (same) to 1.
 picture_difference() {
     compare -metric MAE "$1" "$2" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p'

@@ -4,8 +4,9 @@
 # trusses, a drawing and a three-page table): F6 shows the roof, Ctrl+F hides
 # its frame; F8 opens the drawing, whose three clicks of the two-point
 # dimension make a dimension; F8 previews the table, whose page arrow turns
-# the page. Every after-picture must differ from its before-picture, and the
-# program must end cleanly. Pictures go to the output folder.
+# the page. The roof pictures show the editor's side panel over the view.
+# Every after-picture must differ from its before-picture, and the program
+# must end cleanly. Pictures go to the output folder.
 # Usage: gui_roof_reports_test.sh <tarvel executable> <tarvel_ui_tests> <output folder>
 # Exit 77 (skipped) without a display, xdotool or ImageMagick.
 set -u
@@ -37,10 +38,18 @@ main=$(wait_window "Tarvel - $project") || fail "no main window \"Tarvel - $proj
 
 # The roof plan, then without its frame.
 keys "$main" F6
-shot "$main" "$out/gui_roof_before.png"
+shot_as_seen "$main" "$out/gui_roof_before.png"
 keys "$main" ctrl+f
-shot "$main" "$out/gui_roof.png"
+shot_as_seen "$main" "$out/gui_roof.png"
 differs "$out/gui_roof_before.png" "$out/gui_roof.png" "Ctrl+F left the roof plan as it was"
+
+# The roof editor's side panel shows in the picture with its controls: the
+# mean brightness of its place in the picture, 0 (black) to 1 (white).
+roof_panel=$(wait_window "Длина элементов крыши") || fail "F6 showed no roof editor panel"
+IFS='x+' read -r pw ph px py <<<"$(window_geometry "$roof_panel")"
+IFS='x+' read -r _ _ mx my <<<"$(window_geometry "$main")"
+brightness=$(convert "$out/gui_roof.png" -crop "${pw}x${ph}+$((px - mx))+$((py - my))" +repage -format "%[fx:mean]" info:)
+awk -v b="$brightness" 'BEGIN { exit !(b > 0.3) }' || fail "the roof editor panel is dark in the picture ($brightness)"
 
 # The drawing from the reports panel: "Дополнительно" opened, its report
 # double-clicked.

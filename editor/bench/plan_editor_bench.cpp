@@ -19,6 +19,7 @@
 #include "model/testing/generated_house.h"
 #include "model/walls/beams_row.h"
 #include "model/walls/wall.h"
+#include "view2d/framework/frame_backdrop.h"
 
 namespace {
 
@@ -80,16 +81,48 @@ void BM_PlanEditorRedraw(benchmark::State& state)
     // The first frame makes the fonts and compiles the renderer's shaders.
     editor.render();
     glFinish();
+    const std::size_t restoredBefore = View2D::restoredFrameBackdrops();
     for (auto _ : state) {
         editor.render();
         glFinish();
     }
+    state.counters["restored"] = static_cast<double>(View2D::restoredFrameBackdrops() - restoredBefore);
     state.counters["logs"] = static_cast<double>(LargePlan::logCount());
     state.counters["views"] = static_cast<double>(LargePlan::plan().getViews().size());
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 // Argument 1: with the grid, as the editor starts; 0: without it.
 BENCHMARK(BM_PlanEditorRedraw)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Panning: every frame shows the plan a few pixels off the one before (back
+// and forth between two places away from the first frame's), so none starts
+// with the backdrop of the frame before and the kept one never comes back.
+void BM_PlanEditorPanFrame(benchmark::State& state)
+{
+    editor_test::OffscreenSurface surface(kWidth, kHeight);
+    if (!surface.isReady()) {
+        state.SkipWithError("no off-screen GL context");
+        return;
+    }
+    LargePlan plan;
+    model_editor::FloorEditor& editor = LargePlan::plan();
+    editor.render();
+    constexpr double kStep = 250.0;
+    editor.panBy(kStep, 0.0);
+    editor.render();
+    glFinish();
+    double step = kStep;
+    const std::size_t restoredBefore = View2D::restoredFrameBackdrops();
+    for (auto _ : state) {
+        editor.panBy(step, 0.0);
+        step = -step;
+        editor.render();
+        glFinish();
+    }
+    state.counters["restored"] = static_cast<double>(View2D::restoredFrameBackdrops() - restoredBefore);
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PlanEditorPanFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_SnapPointPerMouseMove(benchmark::State& state)
 {

@@ -10,6 +10,7 @@
 #include "model/walls/wall.h"
 #include "platform/offscreen_gl/png_file.h"
 #include "view2d/elements/wall_view.h"
+#include "view2d/framework/frame_backdrop.h"
 #include "view2d/framework/plan_mapping.h"
 
 namespace {
@@ -69,6 +70,36 @@ TEST_F(PlanEditorPicture, HouseOf6x9MetresOnWhiteWithItsCaption)
         for (int y = top - 40; y < top - 26; ++y)
             dark += isDark(surface.pixel(x, y)) ? 1 : 0;
     EXPECT_GT(dark, 20);
+}
+
+// Frames after the first copy their background and grid back instead of
+// drawing them: the pictures stay those of the first frame, also after a pan
+// there and back.
+TEST_F(PlanEditorPicture, FramesWithTheGridCopiedBackAreTheDrawnOnes)
+{
+    editor_test::OffscreenSurface surface(kWindowWidth, kWindowHeight);
+    ASSERT_TRUE(surface.isReady());
+    addWallProfile();
+    plan().setTool(model_editor::kAddWallRectToolCode);
+    clickAt(500, 500);
+    clickAt(9500, 6500);
+    plan().setDefaultTool();
+    plan().render();
+    const std::vector<std::uint8_t> first = surface.context().readRgba();
+    const std::size_t before = View2D::restoredFrameBackdrops();
+    plan().render();
+    plan().render();
+    EXPECT_GT(View2D::restoredFrameBackdrops(), before);
+    EXPECT_EQ(surface.context().readRgba(), first);
+
+    plan().panBy(130.0, -70.0);
+    plan().render();
+    EXPECT_NE(surface.context().readRgba(), first);
+    plan().panBy(-130.0, 70.0);
+    const std::size_t beforeBack = View2D::restoredFrameBackdrops();
+    plan().render();
+    EXPECT_EQ(View2D::restoredFrameBackdrops(), beforeBack + 1);
+    EXPECT_EQ(surface.context().readRgba(), first);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 // Which views the walls part makes for a floor plan, for the level band of a
 // roof or slab plan, and for the elevation of one house axis.
+#include <ostream>
+#include <sstream>
+#include <string>
+
 #include <boost/make_shared.hpp>
 #include <boost/pointer_cast.hpp>
 
@@ -125,6 +129,32 @@ struct OpeningBandCase {
     bool shown;
 };
 
+// A number as a name's part: "850", "765p5", "m300".
+std::string namePart(double value)
+{
+    std::ostringstream out;
+    out << value;
+    std::string part;
+    for (const char c : out.str())
+        part += c == '-' ? 'm' : c == '.' ? 'p' : c;
+    return part;
+}
+
+// "full_rows_3_to_5_level_850_height_300": the case itself, the same in every
+// build, in test lists instead of the bytes of the case.
+std::string openingBandName(const ::testing::TestParamInfo<OpeningBandCase>& info)
+{
+    const OpeningBandCase& c = info.param;
+    return std::string(c.wallType == Wall::kBottomHalf ? "bottom_half" : "full") + "_rows_" + std::to_string(c.first) +
+           "_to_" + std::to_string(c.last) + "_level_" + namePart(c.level) + "_height_" + namePart(c.height);
+}
+
+void PrintTo(const OpeningBandCase& c, std::ostream* out)
+{
+    *out << (c.wallType == Wall::kBottomHalf ? "bottom-half" : "full") << " wall, rows " << c.first << " to "
+         << c.last << ", opening at " << c.level << " of height " << c.height << (c.shown ? ", shown" : ", hidden");
+}
+
 class OpeningsInTheBand : public WallsMediatorViews, public ::testing::WithParamInterface<OpeningBandCase> {};
 
 // The band of courses first .. last spans rh x first .. rh x last, half a
@@ -157,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OpeningBandCase{Wall::kAllFull, 3, 5, 3 * kRowHeight - 300, 300.0, true},  // touches the bottom
                       OpeningBandCase{Wall::kAllFull, 3, 5, 3 * kRowHeight - 301, 300.0, false},
                       OpeningBandCase{Wall::kBottomHalf, 3, 5, 4.5 * kRowHeight, 300.0, true},
-                      OpeningBandCase{Wall::kBottomHalf, 3, 5, 4.5 * kRowHeight + 1, 300.0, false}));
+                      OpeningBandCase{Wall::kBottomHalf, 3, 5, 4.5 * kRowHeight + 1, 300.0, false}),
+    openingBandName);
 
 TEST_F(WallsMediatorViews, FloorPlanColumnsAreBandedByTheActiveWallProfilesRowHeight)
 {

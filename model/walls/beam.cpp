@@ -119,6 +119,16 @@ void Beam::removeFlatCut(std::size_t index)
         flatCuts.erase(flatCuts.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
+void Beam::copyDishesOf(const Beam& other)
+{
+    if (&other == this)
+        return;
+    dishes.clear();
+    dishes.reserve(other.dishes.size());
+    for (const std::unique_ptr<Dish>& dish : other.dishes)
+        dishes.push_back(dish->clone());
+}
+
 Dish* Beam::getDish(std::size_t index) const { return index < dishes.size() ? dishes[index].get() : nullptr; }
 
 std::unique_ptr<Dish> Beam::takeDishAt(double position)

@@ -25,7 +25,8 @@ public:
     // A log of the course whose frame is the translation to origin.
     Beam(ModelElement* course, double length, const math::geometry3D::Point& origin);
     // The member, its dowels and flat cuts; the copy has no notches (a course
-    // derives its logs' notches from its own list).
+    // derives its logs' notches from its own list, so a log copied into
+    // another course takes that course's joints, not these).
     Beam(const Beam& other);
     // The same into an existing log: its own notches are deleted.
     Beam& operator=(const Beam& other);
@@ -69,6 +70,10 @@ public:
     // Null outside the list.
     Dish* getDish(std::size_t index) const;
     void clearDishes() { dishes.clear(); }
+    // The notches become copies of other's, as they stand: a copy of the
+    // whole wall (an undo snapshot, a report's copy) keeps the cuts its logs
+    // had, since nothing fits the joints again after an undo.
+    void copyDishesOf(const Beam& other);
     // Removes the first notch at the position along the log (within the point
     // tolerance) and hands it over; null when none lies there.
     std::unique_ptr<Dish> takeDishAt(double position);

@@ -118,9 +118,10 @@ public:
     const std::vector<std::unique_ptr<Dish>>& getDishes() const { return notches; }
     // Every log's notches and every course notch are deleted.
     void clearDishes();
-    // The course notches become copies of the other course's (the logs'
-    // notches are left as they are): a copied wall keeps what its logs were
-    // fitted from.
+    // The course notches become copies of the other course's, and each log
+    // takes copies of the notches of the other's log at its place in the list
+    // (the courses must hold copies of the same logs): a copied wall keeps
+    // what its logs were fitted from and the cuts themselves.
     void copyNotchesOf(const BeamsRow& other);
     // Removes the first course notch at the position (within the point
     // tolerance) and hands it over; the logs' notches stay.

@@ -123,6 +123,12 @@ void BeamsRow::copyNotchesOf(const BeamsRow& other)
     notches.reserve(other.notches.size());
     for (const std::unique_ptr<Dish>& notch : other.notches)
         notches.push_back(notch->clone());
+    auto from = other.logs.begin();
+    for (Beam& log : logs) {
+        if (from == other.logs.end())
+            break;
+        log.copyDishesOf(*from++);
+    }
 }
 
 std::unique_ptr<Dish> BeamsRow::takeNotchAt(double position)

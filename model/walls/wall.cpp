@@ -86,9 +86,10 @@ void Wall::assign(const Wall& source)
     storedHeight = source.getHeight();
     length = source.getLength();
     courses = source.courses;
-    // A course copy leaves out its own notch list; a wall copy (an undo
-    // snapshot among others) must keep it, or the next re-fit of a log or
-    // the division of long logs no longer sees the joints.
+    // A course copy leaves out its own notch list and its logs' cuts; a wall
+    // copy (an undo snapshot among others) must keep both, or the next re-fit
+    // of a log or the division of long logs no longer sees the joints, and the
+    // restored logs show no cuts until the joints are fitted again.
     auto from = source.courses.begin();
     for (BeamsRow& course : courses)
         course.copyNotchesOf(*from++);
@@ -506,7 +507,8 @@ void Wall::splitLogAtNotch(const math::geometry3D::Point& point)
     if (!hit)
         return;
     for (Beam& log : hit->getBeams()) {
-        const double start = log.getOrigin().z();
+        // The point is in the wall frame; the log's origin is in its course's.
+        const double start = hit->getOrigin().z() + log.getOrigin().z();
         if (!(start < point.z() && point.z() < start + math::round(log.getLength(), 0)))
             continue;
         const double local = point.z() - start;

@@ -2,6 +2,7 @@
 
 #include "platform/file_dialogs.h"
 #include "platform/wx/input_dialog.h"
+#include "platform/wx/own_button_labels.h"
 #include "platform/wx/wait_box.h"
 
 #include <wx/app.h>
@@ -91,8 +92,9 @@ std::optional<MessageResult::MessageResultsEnum> WxUi::showTitledMessage(
         return std::nullopt;
     wxMessageDialog box(dialogOwner(), fromUtf8(text), fromUtf8(title),
                         buttonsOf(kind) | wxICON_WARNING);
-    if (kind == MessageType::AbortRetryIgnore &&
-        !box.SetYesNoCancelLabels(wxString::FromUTF8("Прервать"), wxString::FromUTF8("Повторить"),
+    if (kind != MessageType::AbortRetryIgnore)
+        setRussianButtonLabels(box, buttonsOf(kind));
+    else if (!box.SetYesNoCancelLabels(wxString::FromUTF8("Прервать"), wxString::FromUTF8("Повторить"),
                                   wxString::FromUTF8("Пропустить")))
         return std::nullopt;
     return answerOf(kind, box.ShowModal());
@@ -116,6 +118,7 @@ std::optional<std::filesystem::path> WxUi::chooseFile(const FileDialogRequest& r
                      fromUtf8(request.initialName.filename().string()),
                      toWxWildcard(request.filter),
                      save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    setRussianButtonLabels(box, save);
     if (box.ShowModal() != wxID_OK)
         return std::nullopt;
     return std::filesystem::path(toUtf8(box.GetPath()));

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <random>
+#include <sstream>
+#include <string>
 
 #include "report/tests/cutting_test_support.h"
 
@@ -64,6 +67,31 @@ struct SawCutCase {
     double cutLoss;
 };
 
+std::string lengths(const std::vector<double>& parts, const char* separator)
+{
+    std::ostringstream out;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        out << (i ? separator : "") << parts[i];
+    return out.str();
+}
+
+// "parts_3000_2995", "parts_5999p95": the case's parts, the same in every
+// build, in test lists instead of the bytes of the case.
+std::string sawCutName(const ::testing::TestParamInfo<SawCutCase>& info)
+{
+    std::string name = "parts_" + lengths(info.param.parts, "_");
+    for (char& c : name)
+        if (c == '.')
+            c = 'p';
+    return name;
+}
+
+void PrintTo(const SawCutCase& c, std::ostream* out)
+{
+    *out << "parts " << lengths(c.parts, " ") << ": " << c.bars << " bar(s), " << c.remaining << " left, "
+         << c.cutLoss << " lost to the saw";
+}
+
 class SawCut : public ::testing::TestWithParam<SawCutCase> {};
 
 TEST_P(SawCut, IsChargedOnlyForMaterialLeftBehind)
@@ -89,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SawCut,
                          ::testing::Values(SawCutCase{{3000, 2995}, 1, 0, 5},     // the second part fits exactly
                                            SawCutCase{{5997}, 1, 0, 3},           // only 3 mm were there to lose
                                            SawCutCase{{5999.95}, 1, 0.05, 0},     // too little left for a cut
-                                           SawCutCase{{6000}, 1, 0, 0}));
+                                           SawCutCase{{6000}, 1, 0, 0}),
+                         sawCutName);
 
 TEST(CuttingOptimizer, EqualLeftoversGoToTheEarlierBar)
 {

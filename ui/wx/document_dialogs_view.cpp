@@ -27,6 +27,7 @@
 #include "ui/optimization_params_dialog.h"
 #include "ui/print_dialog.h"
 #include "ui/wx/profile_library_dialog_view.h"
+#include "ui/wx/return_presses_default.h"
 #include "ui/wx/tree_grid_window.h"
 
 namespace gui {
@@ -384,6 +385,8 @@ public:
         Centre();
 
         ok_->Enable(model_.okEnabled());
+        returnPressesDefault(*printers_);
+        printers_->SetFocus();
         printers_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
             model_.select(printers_->GetSelection());
             ok_->Enable(model_.okEnabled());

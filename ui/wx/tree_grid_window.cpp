@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "platform/folders.h"
+#include "platform/wx/own_button_labels.h"
 #include "platform/wx/wx_ui.h"
 #include "ui/common/property_list_ctrl.h"
 #include "ui/log.h"
@@ -400,6 +401,7 @@ void attachFileChooser(PropertyListCtrl& list, wxWindow* parent) {
     list.chooseFile = [parent](const std::string& filter, std::string& path) {
         wxFileDialog dialog(parent, wxFileSelectorPromptStr, wxEmptyString, wxEmptyString,
                             platform::toWxWildcard(filter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        platform::setRussianButtonLabels(dialog, false);
         if (dialog.ShowModal() != wxID_OK)
             return false;
         path = platform::toUtf8(dialog.GetPath());

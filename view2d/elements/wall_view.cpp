@@ -1,6 +1,7 @@
 #include "view2d/elements/wall_view.h"
 
 #include <algorithm>
+#include <array>
 
 #include <boost/make_shared.hpp>
 
@@ -40,27 +41,60 @@ boost::shared_ptr<Polyline2D> segment(const Point& a, const Point& b, const Colo
 
 void WallView::Span::merge(const Span& s)
 {
-    for (double t : s.visibleEnds) {
-        if (start < t && t < end)
-            hiddenEnds.push_back(t);
-        else if (t != start && t != end)
-            visibleEnds.push_back(t);
+    Span taken = s;
+    std::sort(taken.visibleEnds.begin(), taken.visibleEnds.end());
+    std::sort(visibleEnds.begin(), visibleEnds.end());
+    absorb(std::move(taken));
+    sortEnds();
+}
+
+void WallView::Span::absorb(Span&& s)
+{
+    std::vector<double> visible = std::move(s.visibleEnds);
+    std::vector<double> hidden = std::move(s.hiddenEnds);
+    // The older run's visible ends: under this run they are covered now; on
+    // one of its ends they are dropped (the joined bounds below put back
+    // those that end up inside); the others stay visible.
+    if (start <= end) {
+        const auto atStart = std::lower_bound(visible.begin(), visible.end(), start);
+        const auto pastStart = std::upper_bound(atStart, visible.end(), start);
+        const auto atEnd = std::lower_bound(pastStart, visible.end(), end);
+        const auto pastEnd = std::upper_bound(atEnd, visible.end(), end);
+        hidden.insert(hidden.end(), pastStart, atEnd);
+        visible.erase(atStart, pastEnd);
+    } else {
+        // A log of negative length: nothing lies strictly inside it.
+        visible.erase(std::remove_if(visible.begin(), visible.end(),
+                                     [this](double t) { return t == start || t == end; }),
+                      visible.end());
     }
-    hiddenEnds.insert(hiddenEnds.end(), s.hiddenEnds.begin(), s.hiddenEnds.end());
-    std::vector<double> bounds{start, end, s.start, s.end};
+    if (!visibleEnds.empty()) {
+        const auto middle = visible.insert(visible.end(), visibleEnds.begin(), visibleEnds.end());
+        // Mostly the newer run continues the older one: already in order.
+        if (middle != visible.begin() && *middle < *(middle - 1))
+            std::inplace_merge(visible.begin(), middle, visible.end());
+    }
+    hidden.insert(hidden.end(), hiddenEnds.begin(), hiddenEnds.end());
+
+    std::array<double, 4> bounds{start, end, s.start, s.end};
     std::sort(bounds.begin(), bounds.end());
-    bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+    const auto last = std::unique(bounds.begin(), bounds.end());
     start = bounds.front();
-    end = bounds.back();
-    for (std::size_t i = 1; i + 1 < bounds.size(); ++i) {
-        const double v = bounds[i];
-        if (v == s.start || v == s.end)
-            hiddenEnds.push_back(v);
+    end = *(last - 1);
+    for (auto v = bounds.begin() + 1; v + 1 < last; ++v) {
+        if (*v == s.start || *v == s.end)
+            hidden.push_back(*v);
         else
-            visibleEnds.push_back(v);
+            visible.insert(std::upper_bound(visible.begin(), visible.end(), *v), *v);
     }
-    visibleEnds.sort();
-    hiddenEnds.sort();
+    visibleEnds = std::move(visible);
+    hiddenEnds = std::move(hidden);
+}
+
+void WallView::Span::sortEnds()
+{
+    std::sort(visibleEnds.begin(), visibleEnds.end());
+    std::sort(hiddenEnds.begin(), hiddenEnds.end());
 }
 
 WallView::WallView(logic_model::Wall* w, int first, int count) : firstCourse(first), courseCount(count), wall(w)
@@ -96,12 +130,14 @@ void WallView::collectSpans()
                     ++i;
                     continue;
                 }
-                added.merge(old);
+                added.absorb(std::move(spans[i]));
                 spans.erase(spans.begin() + static_cast<std::ptrdiff_t>(i));
             }
             spans.push_back(std::move(added));
         }
     }
+    for (Span& span : spans)
+        span.sortEnds();
 }
 
 void WallView::updateGeometry()

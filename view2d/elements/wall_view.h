@@ -5,7 +5,6 @@
 // above, dotted where a log of a higher shown course covers it) and the
 // wall's axis. The plan views of its openings are its children, drawn in the
 // wall's plan frame.
-#include <list>
 #include <vector>
 
 #include "geometry/values/affine2d.h"
@@ -25,11 +24,16 @@ public:
     struct Span {
         double start = 0.0;
         double end = 0.0;
-        std::list<double> visibleEnds;
-        std::list<double> hiddenEnds;
+        std::vector<double> visibleEnds;
+        std::vector<double> hiddenEnds;
 
         // Takes s, a run of lower courses, into this newer one (exact comparisons).
         void merge(const Span& s);
+        // The same, taking over s's storage, with the hidden ends left in no
+        // particular order (the visible ones stay ascending) until sortEnds:
+        // a long wall of short logs merges hundreds of times into one run.
+        void absorb(Span&& s);
+        void sortEnds();
     };
     using EndLine = model_editor::Segment;
 

@@ -103,6 +103,8 @@ BatchedDrawing::~BatchedDrawing()
     if (!owner_)
         return;
     flush();
+    // The rasteriser threads draw the batches while the frame goes on.
+    glApi().startRendering();
     activeSlot() = nullptr;
 }
 

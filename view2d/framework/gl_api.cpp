@@ -1,12 +1,36 @@
-// glMultiDrawArrays (OpenGL 1.4) is declared only with the extension prototypes.
+// glMultiDrawArrays (OpenGL 1.4) and the fences (3.2) are declared only with
+// the extension prototypes.
 #define GL_GLEXT_PROTOTYPES 1
 #include "view2d/framework/gl_api.h"
 
 #include <GL/glu.h>
 
+#include <cstdio>
+#include <cstring>
+
 namespace View2D {
 
 namespace {
+
+// Asked of the first context that answers: the program's contexts all come
+// from one driver.
+bool fencesAvailable()
+{
+    static int known = -1;
+    if (known >= 0)
+        return known == 1;
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (!version)
+        return false;
+    int major = 0, minor = 0;
+    const bool versionRead = std::sscanf(version, "%d.%d", &major, &minor) == 2;
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    known = (versionRead && (major > 3 || (major == 3 && minor >= 2))) ||
+                    (extensions && std::strstr(extensions, "GL_ARB_sync"))
+                ? 1
+                : 0;
+    return known == 1;
+}
 
 class RealGl final : public GlApi {
 public:
@@ -108,6 +132,13 @@ public:
     void loadName(GLuint name) override { glLoadName(name); }
     void flush() override { glFlush(); }
     void finish() override { glFinish(); }
+    void startRendering() override
+    {
+        if (!fencesAvailable())
+            return;
+        if (GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0))
+            glDeleteSync(fence);
+    }
     GLenum getError() override { return glGetError(); }
     const char* getString(GLenum name) override { return reinterpret_cast<const char*>(glGetString(name)); }
     void enableClientState(GLenum array) override { glEnableClientState(array); }

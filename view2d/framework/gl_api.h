@@ -113,6 +113,12 @@ public:
     virtual void colorPointer(GLint size, GLenum type, GLsizei stride, const void* pointer) = 0;
     virtual void multiDrawArrays(GLenum mode, const GLint* firsts, const GLsizei* counts, GLsizei drawCount) = 0;
 
+    // Starts the renderer on the commands given so far without waiting for
+    // them: the software renderer draws nothing until told, and meanwhile
+    // the caller can go on preparing the rest of the frame. A fence, as
+    // glFlush would copy an off-screen buffer out and wait. Nothing where
+    // fences are missing (before OpenGL 3.2).
+    virtual void startRendering() {}
     // The vertex form every 2D drawing uses: single precision, z = 0.
     void vertex(double x, double y) { vertex3f(static_cast<float>(x), static_cast<float>(y), 0.0f); }
 };

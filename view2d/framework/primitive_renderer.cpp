@@ -199,6 +199,23 @@ void drawGrid(GlApi& gl, const Grid2D& grid)
     gl.end();
 }
 
+}  // namespace
+
+void appendGridDrawingKey(const Grid2D& grid, std::vector<double>& key)
+{
+    const math::AlignRect& r = grid.getRect();
+    const Point& origin = grid.getPosition();
+    key.insert(key.end(), {r.left, r.bottom, r.right, r.top, origin.x, origin.y, grid.getStepX(), grid.getStepY(),
+                           grid.getLineWidth(), static_cast<double>(grid.getMajorPeriod()),
+                           static_cast<double>(grid.showsMinorLinesX()), static_cast<double>(grid.showsMinorLinesY()),
+                           static_cast<double>(grid.drawnMajorPeriodX()),
+                           static_cast<double>(grid.drawnMajorPeriodY())});
+    key.insert(key.end(), grid.getColor().data(), grid.getColor().data() + 4);
+    key.insert(key.end(), grid.getMajorColor().data(), grid.getMajorColor().data() + 4);
+}
+
+namespace {
+
 // The texture lives for this one draw only; pictures occur only on report sheets.
 // The upload reads 4 bytes per pixel (GL_BGRA): a buffer of another pixel size
 // or without pixels would be read past its end, so it is not drawn.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cctype>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -44,6 +46,23 @@ inline void expectPointNear(const Point& actual, const Point& expected, double t
     EXPECT_NEAR(actual.x(), expected.x(), tolerance);
     EXPECT_NEAR(actual.y(), expected.y(), tolerance);
     EXPECT_NEAR(actual.z(), expected.z(), tolerance);
+}
+
+// A case's phrase as a test name ("crossing twice, inside" gives
+// "crossing_twice_inside"): the same in every build, unlike the bytes of the
+// case that test lists show otherwise.
+inline std::string caseName(const std::string& phrase)
+{
+    std::string name;
+    for (const char c : phrase) {
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += c;
+        else if (!name.empty() && name.back() != '_')
+            name += '_';
+    }
+    while (!name.empty() && name.back() == '_')
+        name.pop_back();
+    return name;
 }
 
 }  // namespace polygon3d_fixtures

@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,9 @@ struct BooleanCase {
     int (*operation)(const Polygon&, const Polygon&, Polygons&);
     Polygons expected;
 };
+
+// Test lists and failures show the case by its phrase.
+void PrintTo(const BooleanCase& c, std::ostream* out) { *out << c.name; }
 
 class CoplanarBoolean : public ::testing::TestWithParam<BooleanCase> {};
 
@@ -131,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {Point(1, 1, 0), Point(5, 5, 0), Point(9, 9, 0)},
                     subtractPolygonsXY,
                     {kA}}),
-    [](const ::testing::TestParamInfo<BooleanCase>& info) { return std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<BooleanCase>& info) { return polygon3d_fixtures::caseName(info.param.name); });
 
 TEST(CoplanarBoolean, SquareMinusInnerSquareIsBridgedBetweenClosestCorners)
 {
@@ -168,6 +172,8 @@ struct ClipCase {
     std::vector<Segment> expected;
 };
 
+void PrintTo(const ClipCase& c, std::ostream* out) { *out << c.name; }
+
 class SegmentByPolygon : public ::testing::TestWithParam<ClipCase> {};
 
 TEST_P(SegmentByPolygon, KeepsThePiecesOnTheAskedSide)
@@ -197,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {Segment(Point(-5, 0, 0), Point(0, 0, 0))}},
         ClipCase{"wholly inside", Point(2, 2, 0), Point(8, 3, 0), true, false,
                  {Segment(Point(2, 2, 0), Point(8, 3, 0))}}),
-    [](const ::testing::TestParamInfo<ClipCase>& info) { return std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<ClipCase>& info) { return polygon3d_fixtures::caseName(info.param.name); });
 
 TEST(SegmentByPolygon, EmptyPolygonHasEverythingOutsideAndNothingInside)
 {

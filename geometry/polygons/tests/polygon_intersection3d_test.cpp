@@ -1,3 +1,4 @@
+#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -41,6 +42,9 @@ struct IntersectionCase {
     std::vector<Segment> expected;
 };
 
+// Test lists and failures show the case by its phrase.
+void PrintTo(const IntersectionCase& c, std::ostream* out) { *out << c.name; }
+
 class PlanarPolygonIntersection : public ::testing::TestWithParam<IntersectionCase> {};
 
 TEST_P(PlanarPolygonIntersection, GivesTheCodeAndSegments)
@@ -80,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
         IntersectionCase{"a collinear", {Point(0, 0, 0), Point(1, 0, 0), Point(2, 0, 0)}, square(), 3, false, 0, {}},
         IntersectionCase{"b only a's first vertex", square(), {Point(0, 0, 0), Point(0, 0, 0), Point(0, 0, 0)}, 3,
                          false, 0, {}}),
-    [](const ::testing::TestParamInfo<IntersectionCase>& info) { return std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<IntersectionCase>& info) {
+        return polygon3d_fixtures::caseName(info.param.name);
+    });
 
 // A result of a plane cut: an axis-aligned rectangle in z = 0, running
 // counter-clockwise seen from +z like the square that was cut.

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -42,6 +44,27 @@ struct PointCase {
     int expected;
 };
 
+void printPoint(const Point& p, std::ostream* out) { *out << "(" << p.x() << ", " << p.y() << ", " << p.z() << ")"; }
+
+const char* sideName(int side) { return side < 0 ? "inside" : side > 0 ? "outside" : "on_the_surface"; }
+
+// Test lists and failures show the point and its side, the same in every
+// build, not the bytes of the case.
+void PrintTo(const PointCase& c, std::ostream* out)
+{
+    printPoint(c.p, out);
+    *out << " " << sideName(c.expected);
+}
+
+// "inside_at_500_500_500"; a minus sign reads "m".
+std::string pointCaseName(const ::testing::TestParamInfo<PointCase>& info)
+{
+    std::string name = std::string(sideName(info.param.expected)) + "_at";
+    for (const double coordinate : {info.param.p.x(), info.param.p.y(), info.param.p.z()})
+        name += "_" + std::string(coordinate < 0 ? "m" : "") + std::to_string(static_cast<long>(std::fabs(coordinate)));
+    return name;
+}
+
 class PointInPolyhedron : public ::testing::TestWithParam<PointCase> {};
 
 TEST_P(PointInPolyhedron, ClassifiesTheSameOnEveryCall)
@@ -77,7 +100,8 @@ TEST_P(PointInPolyhedron, AnswerDoesNotDependOnTheRayDirection)
 INSTANTIATE_TEST_SUITE_P(Cube, PointInPolyhedron,
                          ::testing::Values(PointCase{Point(500, 500, 500), -1}, PointCase{Point(1500, 500, 500), 1},
                                            PointCase{Point(1000, 500, 500), 0}, PointCase{Point(0, 0, 500), 0},
-                                           PointCase{Point(999, 1, 999), -1}, PointCase{Point(-1, 500, 500), 1}));
+                                           PointCase{Point(999, 1, 999), -1}, PointCase{Point(-1, 500, 500), 1}),
+                         pointCaseName);
 
 TEST(PointInPolyhedron, RayThroughAnEdgeIsUndecided)
 {
@@ -100,6 +124,17 @@ struct SegmentCase {
     std::vector<Segment> expected;
 };
 
+void PrintTo(const SegmentCase& c, std::ostream* out)
+{
+    *out << (c.inside ? "inside:" : "outside:");
+    for (const Segment& s : c.expected) {
+        *out << " ";
+        printPoint(s.start, out);
+        *out << " to ";
+        printPoint(s.end, out);
+    }
+}
+
 class SegmentByPolyhedron : public ::testing::TestWithParam<SegmentCase> {};
 
 TEST_P(SegmentByPolyhedron, KeepsThePiecesOnTheAskedSide)
@@ -121,7 +156,10 @@ INSTANTIATE_TEST_SUITE_P(Cube, SegmentByPolyhedron,
                          ::testing::Values(SegmentCase{true, {Segment(Point(0, 500, 500), Point(1000, 500, 500))}},
                                            SegmentCase{false,
                                                        {Segment(Point(-500, 500, 500), Point(0, 500, 500)),
-                                                        Segment(Point(1000, 500, 500), Point(1500, 500, 500))}}));
+                                                        Segment(Point(1000, 500, 500), Point(1500, 500, 500))}}),
+                         [](const ::testing::TestParamInfo<SegmentCase>& info) {
+                             return std::string(info.param.inside ? "inside" : "outside");
+                         });
 
 // A solid given as shared points and faces, tested through sample points.
 struct Solid {

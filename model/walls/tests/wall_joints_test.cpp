@@ -121,6 +121,29 @@ TEST_F(WallJoints, CopiedWallKeepsItsCourseNotches)
     EXPECT_GT(seen, 0u);
 }
 
+TEST_F(WallJoints, TheNotchToolSplitsALogWhereItsNotchLiesInTheWall)
+{
+    // The tool's point is in the wall frame; a course whose frame is moved
+    // along the wall (as a stored project may hold it) carries its logs along.
+    for (const double shift : {0.0, 200.0}) {
+        walls.clear();
+        auto [s, f] = crossing(round, Wall::kBottomHalf);
+        logic_model::fitCrossingWalls(*s, *f);
+        logic_model::BeamsRow& course = *s->getRow(2);
+        ASSERT_EQ(course.getBeamCount(), 1u);
+        ASSERT_EQ(course.getBeam(0)->getDishCount(), 1u);
+        ASSERT_DOUBLE_EQ(course.getBeam(0)->getDish(0)->getPosition(), 3000.0);
+        course.setLocalTransform(math::geometry3D::translation(0.0, course.getOrigin().y(), shift));
+        const double level = course.getOrigin().y() + course.getHeight() / 2;
+
+        s->splitLogAtNotch(Point(110, level, shift + 2000.0));  // no notch there
+        EXPECT_EQ(course.getBeamCount(), 1u) << shift;
+        s->splitLogAtNotch(Point(110, level, shift + 3100.0));  // inside the notch's width
+        ASSERT_EQ(course.getBeamCount(), 2u) << shift;
+        EXPECT_DOUBLE_EQ(course.getBeam(0)->getLength(), 3000.0) << shift;
+    }
+}
+
 TEST_F(WallJoints, BarNotchTypeChoosesTheBowlKinds)
 {
     {

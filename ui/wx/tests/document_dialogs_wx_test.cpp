@@ -1,7 +1,8 @@
 // The document dialogs' views on the test display, driven from inside their
 // modal loops: the notch library stays open on Esc, Enter and the close box
 // and ends only by "OK" or by the program's end; the print dialog's OK waits
-// for a printer; the optimisation dialog's object boxes enable their edits.
+// for a printer and Return on its printer list presses it; the optimisation
+// dialog's object boxes enable their edits.
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
@@ -12,6 +13,8 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
+
+#include <gtk/gtk.h>
 
 #include <array>
 #include <cstdlib>
@@ -193,6 +196,53 @@ TEST_F(DocumentDialogsWxTest, PrintOkWaitsForAPrinterAndAnswersTheChoice)
     EXPECT_TRUE(disabledAtFirst);
     EXPECT_EQ("Office", request.printer);
     EXPECT_EQ(1, request.copies);
+}
+
+void findInnerButton(GtkWidget* child, gpointer found)
+{
+    if (GTK_IS_BUTTON(child))
+        *static_cast<GtkWidget**>(found) = child;
+    else if (GTK_IS_CONTAINER(child))
+        gtk_container_forall(GTK_CONTAINER(child), findInnerButton, found);
+}
+
+// Return as GTK delivers it to the focused drop-down: to the list's own
+// button inside the combo box.
+void pressReturnOn(wxChoice& list)
+{
+    GtkWidget* button = nullptr;
+    gtk_container_forall(GTK_CONTAINER(list.GetHandle()), findInnerButton, &button);
+    ASSERT_NE(nullptr, button);
+    ASSERT_NE(nullptr, gtk_widget_get_window(button));
+    GdkEvent* key = gdk_event_new(GDK_KEY_PRESS);
+    key->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(button)));
+    key->key.send_event = TRUE;
+    key->key.keyval = GDK_KEY_Return;
+    gtk_widget_event(button, key);
+    gdk_event_free(key);
+}
+
+TEST_F(DocumentDialogsWxTest, PrintReturnOnThePrinterListPressesOk)
+{
+    View2D::PrintDialogRequest request;
+    request.printers = {"PDF", "Office"};
+    request.preselected = 1;
+    bool listFocused = false;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::PrintDialog::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        auto* printers = dynamic_cast<wxChoice*>(dialog->FindWindow(1161));
+        ASSERT_NE(nullptr, printers);
+        listFocused = gtk_widget_has_focus(GTK_WIDGET(gtk_window_get_focus(GTK_WINDOW(dialog->GetHandle())))) &&
+                      gtk_widget_is_ancestor(gtk_window_get_focus(GTK_WINDOW(dialog->GetHandle())),
+                                             printers->GetHandle());
+        pressReturnOn(*printers);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    ASSERT_TRUE(gui::runPrintDialog(nullptr, request));
+    EXPECT_EQ("Office", request.printer);
+    EXPECT_TRUE(listFocused);
 }
 
 TEST_F(DocumentDialogsWxTest, WallsBoxEnablesItsEditAndEscStoresTheValues)

@@ -2,6 +2,10 @@
 // above or covered by a higher log, the picture on screen and in reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <list>
+#include <random>
+
 #include "view2d/elements/tests/element_test_support.h"
 #include "view2d/elements/wall_view.h"
 
@@ -26,7 +30,11 @@ protected:
         }
         return wall;
     }
-    static std::vector<double> values(const std::list<double>& l) { return std::vector<double>(l.begin(), l.end()); }
+    template <class Ends>
+    static std::vector<double> values(const Ends& ends)
+    {
+        return std::vector<double>(ends.begin(), ends.end());
+    }
     static std::vector<int> stipples(const PrimitiveList& list, double width)
     {
         std::vector<int> found;
@@ -92,6 +100,115 @@ TEST_F(WallPlan, RunsThatOnlyOverlapInsideStayApart)
     auto abutting = twoCourses({{0, 2000}}, {{2000, 1000}});
     WallView view(abutting.get(), 0, 1);
     EXPECT_EQ(values(view.getSpans()[0].hiddenEnds), (std::vector<double>{2000}));
+}
+
+// Runs gathered the plain way: every log merged into the runs it touches,
+// both end lists sorted after each merge.
+struct PlainSpan {
+    double start = 0.0;
+    double end = 0.0;
+    std::list<double> visibleEnds;
+    std::list<double> hiddenEnds;
+
+    void merge(const PlainSpan& s)
+    {
+        for (double t : s.visibleEnds) {
+            if (start < t && t < end)
+                hiddenEnds.push_back(t);
+            else if (t != start && t != end)
+                visibleEnds.push_back(t);
+        }
+        hiddenEnds.insert(hiddenEnds.end(), s.hiddenEnds.begin(), s.hiddenEnds.end());
+        std::vector<double> bounds{start, end, s.start, s.end};
+        std::sort(bounds.begin(), bounds.end());
+        bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+        start = bounds.front();
+        end = bounds.back();
+        for (std::size_t i = 1; i + 1 < bounds.size(); ++i)
+            (bounds[i] == s.start || bounds[i] == s.end ? hiddenEnds : visibleEnds).push_back(bounds[i]);
+        visibleEnds.sort();
+        hiddenEnds.sort();
+    }
+};
+
+std::vector<PlainSpan> plainSpans(const std::vector<std::vector<std::pair<double, double>>>& courses)
+{
+    std::vector<PlainSpan> spans;
+    for (const auto& course : courses)
+        for (const auto& log : course) {
+            PlainSpan added;
+            added.start = log.first;
+            added.end = log.first + log.second;
+            const double s = added.start;
+            const double e = added.end;
+            for (std::size_t i = 0; i < spans.size();) {
+                const PlainSpan& old = spans[i];
+                if ((old.start <= s && s <= old.end) || (old.start <= e && e <= old.end)) {
+                    added.merge(old);
+                    spans.erase(spans.begin() + static_cast<std::ptrdiff_t>(i));
+                } else {
+                    ++i;
+                }
+            }
+            spans.push_back(std::move(added));
+        }
+    return spans;
+}
+
+TEST_F(WallPlan, RunsOfManyShortLogsAreTheOnesOfMergingLogByLog)
+{
+    // Logs on a 250 mm grid, so that ends meet, repeat and cover each other;
+    // some long, some abutting, some overlapping within a course.
+    std::mt19937 random(27);
+    std::uniform_int_distribution<int> slot(0, 40);
+    std::uniform_int_distribution<int> pieces(1, 12);
+    std::uniform_int_distribution<int> count(0, 14);
+    for (int round = 0; round < 60; ++round) {
+        const int courses = 1 + round % 8;
+        auto wall = makeWall(0, courses - 1, 10000.0);
+        std::vector<std::vector<std::pair<double, double>>> logs(static_cast<std::size_t>(courses));
+        for (int r = 0; r < courses; ++r) {
+            logic_model::BeamsRow& course = *wall->getRow(r);
+            course.clear();
+            for (int n = count(random); n > 0; --n) {
+                const double start = 250.0 * slot(random);
+                const double length = 250.0 * pieces(random);
+                course.addBeam(start, length);
+            }
+        }
+        // As the wall holds them: it follows its logs.
+        for (int r = 0; r < courses; ++r)
+            for (const logic_model::Beam& log : wall->getRow(r)->getBeamsConst())
+                logs[static_cast<std::size_t>(r)].emplace_back(log.getOrigin().z(), log.getLength());
+        const std::vector<PlainSpan> expected = plainSpans(logs);
+        WallView view(wall.get(), 0, courses - 1);
+        ASSERT_EQ(view.getSpans().size(), expected.size()) << "round " << round;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const WallView::Span& span = view.getSpans()[i];
+            EXPECT_EQ(span.start, expected[i].start) << "round " << round;
+            EXPECT_EQ(span.end, expected[i].end) << "round " << round;
+            EXPECT_EQ(values(span.visibleEnds), values(expected[i].visibleEnds)) << "round " << round;
+            EXPECT_EQ(values(span.hiddenEnds), values(expected[i].hiddenEnds)) << "round " << round;
+        }
+    }
+}
+
+TEST_F(WallPlan, MergeTakesUnsortedEndsAndLeavesThemAscending)
+{
+    WallView::Span older;
+    older.start = 0;
+    older.end = 5000;
+    older.visibleEnds = {4000, 1000, 3000};
+    older.hiddenEnds = {2500, 500};
+    WallView::Span newer;
+    newer.start = 2000;
+    newer.end = 6000;
+    newer.hiddenEnds = {5500, 2200};
+    newer.merge(older);
+    EXPECT_EQ(newer.start, 0);
+    EXPECT_EQ(newer.end, 6000);
+    EXPECT_EQ(values(newer.visibleEnds), (std::vector<double>{1000, 2000}));
+    EXPECT_EQ(values(newer.hiddenEnds), (std::vector<double>{500, 2200, 2500, 3000, 4000, 5000, 5500}));
 }
 
 TEST_F(WallPlan, CourseRangeAboveTheWallHasNoBandsButStillItsOutlineAndAxis)

@@ -293,6 +293,23 @@ TEST_F(BatchedCalls, InnerBatchLeavesTheDrawingToTheOuterOne)
     EXPECT_EQ(outer.lastFlushDraws(), 1u);
 }
 
+TEST_F(BatchedCalls, TheOuterBatchStartsTheRendererOnceAfterItsDraws)
+{
+    {
+        BatchedDrawing outer;
+        {
+            BatchedDrawing inner;
+            renderPrimitives({segment(0, 0, 0.5, 0.5, Color(0, 0, 0))});
+        }
+        EXPECT_EQ(gl.count("startRendering"), 0u);
+        outer.flush();
+        EXPECT_EQ(gl.count("startRendering"), 0u);
+    }
+    const std::vector<std::string> names = gl.names();
+    ASSERT_EQ(gl.count("startRendering"), 1u);
+    EXPECT_EQ(names.back(), "startRendering");
+}
+
 TEST_F(BatchedCalls, WithoutABatchPrimitivesDrawAtOnce)
 {
     EXPECT_EQ(BatchedDrawing::active(), nullptr);

@@ -196,6 +196,10 @@ public:
     {
         add("glFinish", {});
     }
+    void startRendering() override
+    {
+        add("startRendering", {});
+    }
     GLenum getError() override
     {
         add("glGetError", {});

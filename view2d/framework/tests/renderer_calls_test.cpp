@@ -143,7 +143,12 @@ TEST_F(RendererCalls, SectorArcsCloseThroughTheCentre)
         if (c.extra) {
             const std::size_t n = gl.calls.size();
             EXPECT_EQ(gl.calls[n - 3], vertex(100, 0));
-            EXPECT_EQ(gl.calls[n - 2], vertex(arc->getPoints()[0].x, arc->getPoints()[0].y));
+            // The closing vertex is the arc's first point; an optimised build may
+            // round its single-precision copy one step apart.
+            const GlCall closing = gl.calls[n - 2];
+            ASSERT_EQ(closing.name, "glVertex3f");
+            EXPECT_NEAR(closing.args[0], arc->getPoints()[0].x, 1e-4);
+            EXPECT_NEAR(closing.args[1], arc->getPoints()[0].y, 1e-4);
             EXPECT_EQ(gl.calls[n - 1].name, "glEnd");
         }
     }
