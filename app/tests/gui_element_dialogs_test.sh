@@ -106,7 +106,7 @@ stairs=$(wait_window "Параметры лестницы" 10) || fail "Ctrl+T a
 click_at "$stairs" 392 22
 click_at "$stairs" 360 54
 shot "$stairs" "$out/gui_stairs_dialog.png"
-click_at "$stairs" 377 372
+click_at "$stairs" 467 464
 wait_gone "Параметры лестницы" || fail "\"Применить\" left \"Параметры лестницы\" open"
 keys "$main" s
 shot_screen "$out/gui_stairs_plan.png"

@@ -198,6 +198,12 @@ void SlabEditor::buildUnderlay(ViewList& underlay)
 
 void SlabEditor::update()
 {
+    // An undo or redo may take the shown slab away or bring one back: the
+    // first slab is shown then, not an empty plan that hides the restored one.
+    logic_model::House* house = logic_model::currentHouse();
+    const int count = house ? house->getSlabsCount() : 0;
+    if (count > 0 && (currentSlab_ < 0 || currentSlab_ >= count))
+        currentSlab_ = 0;
     resetViews();
     getViewSet().clear();
     if (View2D::Logic2DMediatorImpl* m = mediator()) {

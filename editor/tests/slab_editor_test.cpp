@@ -144,6 +144,20 @@ TEST_F(SlabEditor, BrowsingAndDeletingSlabs)
     EXPECT_EQ(slabEditor().getName(), "План перекрытия: нет активного перекрытия");
 }
 
+TEST_F(SlabEditor, UndoingTheDeletionOfTheLastSlabShowsItAgain)
+{
+    addSlab(2800);
+    manager().switchEditor(0u);
+    manager().switchEditor(4u);
+    slabEditor().deleteCurrentSlab();
+    ASSERT_EQ(slabEditor().getCurrentSlab(), -1);
+    mediator().undo();
+    EXPECT_EQ(house().getSlabsCount(), 1);
+    EXPECT_EQ(slabEditor().getCurrentSlab(), 0);
+    EXPECT_TRUE(slabEditor().hasCurrentSlab());
+    EXPECT_NE(slabEditor().getName(), "План перекрытия: нет активного перекрытия");
+}
+
 TEST_F(SlabEditor, JoistToolsWithoutAJoistProfileOpenTheLibraryAndKeepTheTool)
 {
     slabEditor().setCurrentSlab(addSlab(2800));

@@ -211,7 +211,7 @@ public:
         machine_ = makeChoice(box, OptimizationParamsDlg::machineTexts(), model_.machineType);
         addLabelled(machineGrid, box, "Тип станка", machine_);
         addLabelled(machineGrid, box, "Парамерты венцовых пазов",
-                    new wxButton(box, kNotchLibraryId, "...", wxDefaultPosition, wxSize(30, -1)));
+                    new wxButton(box, kNotchLibraryId, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT));
         machine->Add(machineGrid, 0, wxALL, 6);
         right->Add(machine, 0, wxEXPAND);
         right->AddStretchSpacer();

@@ -140,9 +140,12 @@ public:
         type_->SetSelection(StairsParamsDlg::entryOfType(model_.type));
         type_->Enable(!model_.typeFixed);
         right->Add(type_, 0, wxEXPAND | wxBOTTOM, 4);
-        list_.setColumnWidth(0, 160);
-        list_.setColumnWidth(1, 90);
-        rows_ = new TreeGridWindow(this, list_, wxSize(270, 220));
+        // The list's sizes were drawn for an 8-point dialog font (160 and 90
+        // pixels, 1.5 pixels to a dialog unit); kept in dialog units they grow
+        // with the font shown here, so "Высота лестницы(H)" is not cut.
+        list_.setColumnWidth(0, ConvertDialogToPixels(wxSize(107, 0)).GetWidth());
+        list_.setColumnWidth(1, ConvertDialogToPixels(wxSize(60, 0)).GetWidth());
+        rows_ = new TreeGridWindow(this, list_, ConvertDialogToPixels(wxSize(180, 147)));
         right->Add(rows_, 1, wxEXPAND);
         top->Add(right, 1, wxEXPAND | wxALL, 6);
         column->Add(top, 1, wxEXPAND);
@@ -242,7 +245,9 @@ bool runAddColumnDialog(wxWindow* parent, AddColumnDlg& model) {
     auto* profileName = new wxTextCtrl(&view, wxID_ANY, platform::fromUtf8(model.profileName()), wxDefaultPosition,
                                        wxSize(140, -1), wxTE_READONLY);
     profileRow->Add(profileName, 1);
-    auto* choose = new wxButton(&view, wxID_ANY, "...", wxDefaultPosition, wxSize(30, -1));
+    // As narrow as its label allows: a fixed width below the theme's padding
+    // leaves the button blank.
+    auto* choose = new wxButton(&view, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     profileRow->Add(choose, 0, wxLEFT, 4);
     view.column()->Add(profileRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
     view.placeFields();

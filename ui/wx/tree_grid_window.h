@@ -35,6 +35,8 @@ public:
     wxPoint toContent(const wxPoint& window) const;
     wxPoint toWindow(const wxPoint& content) const;
     int headerHeight() const { return headerHeight_; }
+    // The rows and columns shown, for tests.
+    const ExtendedListCtrl& model() const { return model_; }
 
     // Called after every click, key or ended edit, so the dialog can show
     // what depends on the rows.

@@ -6,6 +6,7 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/dcclient.h>
 #include <wx/dialog.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
@@ -33,6 +34,7 @@
 #include "ui/wx/element_dialogs_view.h"
 #include "ui/wx/position_dialogs_view.h"
 #include "ui/wx/profile_library_dialog_view.h"
+#include "ui/wx/tree_grid_window.h"
 #include "ui/wx/tests/wx_test_app.h"
 
 namespace {
@@ -104,6 +106,61 @@ TEST_F(ElementDialogsWxTest, EscAndEnterKeepTheStairsDialogOpenApplyEndsIt)
     });
     EXPECT_TRUE(gui::runStairsDialog(nullptr, model));
     EXPECT_TRUE(stayedOpen);
+}
+
+// The profile chooser "..." is as wide as its label needs: a button held
+// narrower than the theme's padding shows no label at all.
+TEST_F(ElementDialogsWxTest, TheColumnDialogsProfileButtonIsWideEnoughForItsLabel)
+{
+    gui::AddColumnDlg model;
+    int width = 0;
+    int needed = 0;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::AddColumnDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxButton*> buttons;
+        collect(dialog, buttons);
+        for (wxButton* button : buttons) {
+            if (button->GetLabel() == "...") {
+                width = button->GetSize().GetWidth();
+                needed = button->GetBestSize().GetWidth();
+            }
+        }
+        dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_FALSE(gui::runAddColumnDialog(nullptr, model));
+    ASSERT_GT(needed, 0) << "no \"...\" button";
+    EXPECT_GE(width, needed);
+}
+
+// Every parameter name of a new staircase fits its column whole, in the
+// font the dialog is shown with.
+TEST_F(ElementDialogsWxTest, TheStairsDialogShowsItsParameterNamesUncut)
+{
+    gui::StairsParamsDlg model;
+    std::vector<std::string> cut;
+    int lines = 0;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::StairsParamsDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        std::vector<gui::TreeGridWindow*> grids;
+        collect(dialog, grids);
+        ASSERT_EQ(1u, grids.size());
+        const gui::ExtendedListCtrl& list = grids[0]->model();
+        wxClientDC dc(grids[0]);
+        dc.SetFont(grids[0]->GetFont());
+        lines = list.lineCount();
+        for (int line = 0; line < lines; ++line) {
+            const std::string name = list.rowAt(line)->data()->getItemText();
+            const int needed = list.textStart(line) + dc.GetTextExtent(wxString::FromUTF8(name)).GetWidth() + 4;
+            if (needed > list.columns()[0].width)
+                cut.push_back(name);
+        }
+        dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_FALSE(gui::runStairsDialog(nullptr, model));
+    EXPECT_EQ(9, lines);
+    EXPECT_EQ(std::vector<std::string>{}, cut);
 }
 
 TEST_F(ElementDialogsWxTest, AKindChosenInTheBeamEndDialogReachesTheBeamsOnOk)
