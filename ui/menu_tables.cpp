@@ -147,7 +147,7 @@ std::vector<MenuItem> slabItems()
             separator(),
             item(kCmdAddSlabBeam, "Добавить балку перекрытия\tCtrl+L"),
             item(kCmdSlabBeamsRect, "Балки по прямоугольной площади\tCtrl+R"),
-            item(kCmdSlabBeamsFree, "Балки по произвольной площади\tCtrl.+B"),
+            item(kCmdSlabBeamsFree, "Балки по произвольной площади\tCtrl+B"),
             separator(),
             item(kCmdFloorRect, "Пол прямоугольной формы\tCtrl+E"),
             item(kCmdFloorFree, "Пол произвольной формы\tCtrl+I"),
