@@ -75,12 +75,13 @@ public:
         }
         return logs;
     }
-    static void selectLogViewsOf(const View2D::WallsMediator::LogList& logs)
+    // Selects the views of every log of the shown wall's lowest course.
+    static void selectLowestCourse()
     {
+        const logic_model::Beam* first = firstLogsOfCourses(1).front();
         for (const auto& view : viewsOfKind(model_editor::kBeamKind))
-            for (const logic_model::Beam* log : logs)
-                if (view->getModelElement() == log)
-                    view->select();
+            if (static_cast<const logic_model::Beam*>(view->getModelElement())->getParent() == first->getParent())
+                view->select();
     }
 
     // Every log the course layout shows, as drawn: where it lies, its
@@ -136,14 +137,11 @@ const NotchUndoCase kCases[] = {
              Point3(0, 0, 0), Point3(0, 0, 6000), Point3(0, 500, 2000), Point3(0, 1500, 3000));
      },
      [] {
-         model_editor::ViewList openings;
-         static_cast<model_editor::WallEditor&>(*model_editor::EditorsManagerImpl::Instance()->editorByIndex(1))
-             .getViewsOfKind(model_editor::kEmbrasureKind, openings);
+         const model_editor::ViewList openings = WallEditorNotchUndo::viewsOfKind(model_editor::kEmbrasureKind);
          ASSERT_FALSE(openings.empty());
          openings.front()->select();
          OpeningCutOk ok;
-         static_cast<model_editor::WallEditor&>(*model_editor::EditorsManagerImpl::Instance()->editorByIndex(1))
-             .cutBeamsByEmbrasure();
+         WallEditorNotchUndo::wallEditor().cutBeamsByEmbrasure();
      }},
     {"SplitFromTheStart", [] {},
      [] {
@@ -153,18 +151,10 @@ const NotchUndoCase kCases[] = {
     {"JoinLogs",
      [] {
          View2D::Logic2DMediatorImpl::Instance()->walls->splitBeamsFromStart(
-             WallEditorNotchUndo::firstLogsOfCourses(3), 2000.0);
+             WallEditorNotchUndo::firstLogsOfCourses(1), 2000.0);
      },
      [] {
-         // Both logs of the lowest course.
-         View2D::WallsMediator::LogList logs;
-         for (const auto& view : WallEditorNotchUndo::viewsOfKind(model_editor::kBeamKind)) {
-             const auto* log = static_cast<const logic_model::Beam*>(view->getModelElement());
-             const auto* course = dynamic_cast<const logic_model::BeamsRow*>(log->getParent());
-             if (course && course->getWall() && course->getWall()->getRows().begin()->getBeams().size() == 2 &&
-                 course == &*course->getWall()->getRows().begin())
-                 view->select();
-         }
+         WallEditorNotchUndo::selectLowestCourse();
          WallEditorNotchUndo::wallEditor().mergeBeams();
      }},
     {"DivideLongLogs",
@@ -174,7 +164,8 @@ const NotchUndoCase kCases[] = {
          logic_model::getProjectParams().basic.maxLogLength = 4000.0;
          {
              logic_model::HouseUpdateGuard guard;
-             logic_model::ProjectSingleton::Instance().getHouse()->createWall(Point3(-2000, 0, 3000), Point3(6000, 0, 3000), 0, 9);
+             logic_model::ProjectSingleton::Instance().getHouse()->createWall(Point3(-2000, 0, 3000),
+                                                                              Point3(6000, 0, 3000), 0, 9);
          }
          WallEditorNotchUndo::wallEditor().refreshAxisWalls();
      },
