@@ -51,7 +51,7 @@ public:
     }
     int FilterEvent(wxEvent& event) override {
         if (event.GetEventType() == wxEVT_CREATE) {
-            if (auto* button = wxDynamicCast(event.GetEventObject(), wxButton))
+            if (auto* button = dynamic_cast<wxButton*>(event.GetEventObject()))
                 restoreOwnLabel(*button);
         }
         return Event_Skip;
