@@ -941,23 +941,27 @@ bool WxMediatorDialogs::askBeamLevel(View2D::BeamLevelRequest& request) {
     return true;
 }
 
-bool WxMediatorDialogs::editFloorThickness(double& thickness) {
+namespace {
+
+// "Установите толщину пола", asked by the mediator and by the slab editor's
+// floor tools alike.
+bool askFloorThicknessIn(wxWindow* parent, double& thickness) {
     WidthFloorDlg model;
     model.thickness = static_cast<int>(thickness);
-    if (!runWidthFloorDialog(parent_, model))
+    if (!runWidthFloorDialog(parent, model))
         return false;
     thickness = model.thickness;
     return true;
 }
 
-// The slab editor's floor tools ask the same "Установите толщину пола".
+}  // namespace
+
+bool WxMediatorDialogs::editFloorThickness(double& thickness) {
+    return askFloorThicknessIn(parent_, thickness);
+}
+
 bool WxEditorDialogs::askFloorThickness(double& thickness) {
-    WidthFloorDlg model;
-    model.thickness = static_cast<int>(thickness);
-    if (!runWidthFloorDialog(parent_, model))
-        return false;
-    thickness = model.thickness;
-    return true;
+    return askFloorThicknessIn(parent_, thickness);
 }
 
 bool WxMediatorDialogs::editRoofBeamEnds(View2D::RoofBeamEndsRequest& request) {
