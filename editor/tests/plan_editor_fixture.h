@@ -10,6 +10,7 @@
 #include "editor/editors_manager.h"
 #include "editor/tests/editor_test_support.h"
 #include "mediator2d/tests/mediator_test_support.h"
+#include "model/core/update_guard.h"
 
 namespace editor_test {
 
@@ -47,6 +48,20 @@ protected:
 
     // The default log profile as the active wall profile.
     void addWallProfile() { house().getProfileLibrary()->addProfile(logic_model::Profile()); }
+
+    // A 6 x 6 m box of four walls of ten courses with the default profile:
+    // every corner a notched crossing, the notches not yet fitted.
+    void addNotchedBox()
+    {
+        using Point3 = math::geometry3D::Point;
+        addWallProfile();
+        logic_model::HouseUpdateGuard guard;
+        house().createWall(Point3(0, 0, 0), Point3(0, 0, 6000), 0, 9);
+        house().createWall(Point3(0, 0, 6000), Point3(6000, 0, 6000), 0, 9);
+        house().createWall(Point3(6000, 0, 6000), Point3(6000, 0, 0), 0, 9);
+        house().createWall(Point3(6000, 0, 0), Point3(0, 0, 0), 0, 9);
+        house().clearAllNotches();
+    }
 
     // (0, 0)-(10000, 7000) fills the window: a model point is at the mouse
     // point (x / 10, 700 - y / 10).

@@ -26,16 +26,7 @@ protected:
     void SetUp() override
     {
         PlanEditorFixture::SetUp();
-        addWallProfile();
-        // A box of four walls: every corner is a notched crossing.
-        {
-            logic_model::HouseUpdateGuard guard;
-            house().createWall(Point3(0, 0, 0), Point3(0, 0, 6000), 0, 9);
-            house().createWall(Point3(0, 0, 6000), Point3(6000, 0, 6000), 0, 9);
-            house().createWall(Point3(6000, 0, 6000), Point3(6000, 0, 0), 0, 9);
-            house().createWall(Point3(6000, 0, 0), Point3(0, 0, 0), 0, 9);
-            house().clearAllNotches();
-        }
+        addNotchedBox();
         wallEditor().setAxisPoints(Point3(0, 0, 0), Point3(0, 0, 6000));
     }
     static model_editor::WallEditor& wallEditor()

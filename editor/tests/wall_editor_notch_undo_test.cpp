@@ -37,17 +37,7 @@ public:
     void SetUp() override
     {
         PlanEditorFixture::SetUp();
-        addWallProfile();
-        // A box of four walls: every log of the shown wall ends in a notched
-        // corner.
-        {
-            logic_model::HouseUpdateGuard guard;
-            house().createWall(Point3(0, 0, 0), Point3(0, 0, 6000), 0, 9);
-            house().createWall(Point3(0, 0, 6000), Point3(6000, 0, 6000), 0, 9);
-            house().createWall(Point3(6000, 0, 6000), Point3(6000, 0, 0), 0, 9);
-            house().createWall(Point3(6000, 0, 0), Point3(0, 0, 0), 0, 9);
-            house().clearAllNotches();
-        }
+        addNotchedBox();
         wallEditor().setAxisPoints(Point3(0, 0, 0), Point3(0, 0, 6000));
         manager().switchEditor(1u);
     }
