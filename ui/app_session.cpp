@@ -172,7 +172,10 @@ void AppSession::newProject() {
 }
 
 bool AppSession::openProject() {
-    if (!logic_model::openProjectFile())
+    // A file that did not load leaves the user where they were: the editor,
+    // its selection and the histories an editor switch would clear.
+    bool loaded = false;
+    if (!logic_model::openProjectFile(&loaded) || !loaded)
         return false;
     host_->showIn2D();
     switchToPlanEditor();

@@ -51,7 +51,9 @@ public:
     // asked and the recovery copy stays for the next start.
     void closeWithoutQuestions();
 
-    // Commands. New and Open go back to the plan editor in 2D.
+    // Commands. New and Open go back to the plan editor in 2D. Open is true
+    // when a file replaced the project; a file that does not load is reported
+    // and changes nothing.
     void newProject();
     bool openProject();
     // Save asks a name when the project has none; cancelled, nothing is written.

@@ -41,12 +41,6 @@ Project& Project::operator=(const Project& other)
     return *this;
 }
 
-Project::~Project()
-{
-    reports.reset();
-    house.reset();
-}
-
 void Project::setParams(const ProjectParams& p)
 {
     params = p;
@@ -62,6 +56,46 @@ void Project::newProject()
     clearHistory();
     undoSuspendCount = 0;
     params.resetToDefaults();
+}
+
+std::unique_ptr<Project::Contents> Project::setAside()
+{
+    auto kept = std::make_unique<Contents>();
+    kept->house = std::move(house);
+    kept->reports = std::move(reports);
+    kept->houseUndo.swap(houseUndo);
+    kept->reportsUndo.swap(reportsUndo);
+    kept->houseRedo.swap(houseRedo);
+    kept->reportsRedo.swap(reportsRedo);
+    kept->undoSuspendCount = undoSuspendCount;
+    kept->params = params;
+    house = std::make_unique<House>();
+    house->setParent(this);
+    reports = std::make_unique<ReportsCollection>();
+    undoSuspendCount = 0;
+    params.resetToDefaults();
+    return kept;
+}
+
+void Project::putBack(std::unique_ptr<Contents> contents)
+{
+    if (!contents)
+        return;
+    house = std::move(contents->house);
+    house->setParent(this);
+    reports = std::move(contents->reports);
+    houseUndo.swap(contents->houseUndo);
+    reportsUndo.swap(contents->reportsUndo);
+    houseRedo.swap(contents->houseRedo);
+    reportsRedo.swap(contents->reportsRedo);
+    undoSuspendCount = contents->undoSuspendCount;
+    params = contents->params;
+}
+
+Project::~Project()
+{
+    reports.reset();
+    house.reset();
 }
 
 void Project::onBeginUpdate()

@@ -3,10 +3,11 @@
 // generated reports, the project settings and the two undo histories (the house
 // for the 2D model editors, the reports for the report and print editors).
 //
-// The house and the reports collection are single objects for the project's
-// lifetime: a new project, a loaded file, undo and redo replace their contents in
-// place, so House* and ReportsCollection* stay valid while pointers to their
-// elements and reports do not.
+// The house and the reports collection are replaced in place by a new project,
+// undo and redo, so House* and ReportsCollection* stay valid across them while
+// pointers to their elements and reports do not. Opening a file reads it into
+// new objects set aside from the open ones: after an Open that succeeded the
+// house and the collection are other objects.
 #include <list>
 #include <memory>
 #include <string>
@@ -47,6 +48,17 @@ public:
     // Project files; defined with the file reading and writing.
     bool load(std::string path);
     bool save(std::string path);
+
+    // Everything a project file holds or replaces: the house, the reports,
+    // the histories and the settings, the same objects the project had.
+    struct Contents;
+    // Takes them out and leaves the project new; a file can then be read
+    // without touching what the user had open.
+    std::unique_ptr<Contents> setAside();
+    // Puts back what setAside took (the very objects, so pointers into them
+    // are valid again); what the project held meanwhile is dropped. Null
+    // does nothing.
+    void putBack(std::unique_ptr<Contents> contents);
 
     // Undo and redo of the history the active editor uses.
     HistoryKind historyKind() const;
@@ -97,6 +109,18 @@ private:
         ar& boost::serialization::make_nvp("reports", *reports);
         ar& boost::serialization::make_nvp("params", params);
     }
+};
+
+struct Project::Contents {
+    // Dropped in the project's order: the reports before the house.
+    std::unique_ptr<House> house;
+    std::unique_ptr<ReportsCollection> reports;
+    std::list<House> houseUndo;
+    std::list<ReportsCollection> reportsUndo;
+    std::list<House> houseRedo;
+    std::list<ReportsCollection> reportsRedo;
+    int undoSuspendCount = 0;
+    ProjectParams params;
 };
 
 // The one project of the run, created at start-up before the other singletons

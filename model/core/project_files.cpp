@@ -9,6 +9,7 @@
 #include "model/io/model_stream.h"
 #include "platform/wait.h"
 
+#include <memory>
 #include <sstream>
 #include <system_error>
 
@@ -39,6 +40,26 @@ void rememberProjectFile(const std::string& path) {
     if (MainWindowServices* window = mainWindowServices()) {
         window->setTitle(path);
     }
+}
+
+// The file is read into a project of its own while the open one waits aside;
+// only a file that loaded replaces it. A text file or a damaged project then
+// costs the user nothing: the house, its undo steps, path and caption stay.
+bool readIntoNewProject(const std::string& path) {
+    Project& project = ProjectSingleton::Instance();
+    std::unique_ptr<Project::Contents> open = project.setAside();
+    if (!project.load(path)) {
+        project.putBack(std::move(open));
+        return false;
+    }
+    // The new project starts as New starts one (the mediator's part too),
+    // then takes the file's contents.
+    std::unique_ptr<Project::Contents> loaded = project.setAside();
+    project.putBack(std::move(open));
+    startNewProject();
+    project.putBack(std::move(loaded));
+    rememberProjectFile(path);
+    return true;
 }
 
 }  // namespace
@@ -79,7 +100,7 @@ bool CurrentDirectoryKeeper::restore() const {
     return !ec;
 }
 
-bool openProjectFile() {
+bool openProjectFile(bool* loaded) {
     const CurrentDirectoryKeeper keeper;
     const auto chosen = platform::openFileDialog(kProjectFilter, "", {});
     if (!chosen) {
@@ -87,18 +108,15 @@ bool openProjectFile() {
         return false;
     }
     const std::string path = chosen->string();
-    bool loaded = false;
+    bool read = false;
     {
         const WaitGuard wait;
-        startNewProject();
-        loaded = ProjectSingleton::Instance().load(path);
-        if (loaded) {
-            rememberProjectFile(path);
-        } else {
-            startNewProject();
-        }
+        read = readIntoNewProject(path);
     }
-    if (!loaded) {
+    if (loaded) {
+        *loaded = read;
+    }
+    if (!read) {
         NotifyUser::Message("Ошибка при загрузке файла", MessageType::Ok);
     }
     keeper.restore();

@@ -22,10 +22,11 @@ private:
 // The Open command: the user picks a project file and it replaces the current
 // project. False when the dialog was cancelled (nothing changed); true when a
 // file was chosen, whether it loaded or not. A file that does not load is
-// reported to the user and leaves a new, empty "Untitled.tvp" project with no
-// stored path, so a later Save cannot overwrite the file with an empty project.
-// The working directory is the one before the command in every case.
-bool openProjectFile();
+// reported to the user and leaves the open project as it was: its house,
+// reports, settings, both undo histories, its path and the caption.
+// loaded, when given, tells whether the file replaced the project. The
+// working directory is the one before the command in every case.
+bool openProjectFile(bool* loaded = nullptr);
 
 // Writes the project to path; a failure is reported to the user and returned.
 bool saveProjectFile(const std::string& path);

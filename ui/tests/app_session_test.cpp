@@ -216,6 +216,59 @@ TEST_F(AppSessionTest, NewYesEmptiesTheHouseInThePlanEditorUntitled) {
     EXPECT_EQ("", projectPath());
 }
 
+// A house with its undo steps survives File > Open of a text file and of a
+// damaged project: the message comes, and the house, the path, the caption,
+// the editor and both histories stay as they were.
+TEST_F(AppSessionTest, OpenOfAFileThatDoesNotLoadKeepsTheOpenHouse) {
+    const fs::path good = writeProject(startFolder / "box.tvp", 4);
+    const fs::path textFile = startFolder / "notes.txt";
+    std::ofstream(textFile) << "Брус 150x150, 12 шт.\n";
+    const fs::path damaged = startFolder / "damaged.tvp";
+    {
+        std::ifstream in(good, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        bytes.resize(bytes.size() / 2);
+        std::ofstream(damaged, std::ios::binary) << bytes;
+    }
+    AppSession session(dataFolder);
+    session.startUp("box.tvp", startFolder);
+    ASSERT_EQ(4, house().getWallsCount());
+    drawWalls(2);
+    ASSERT_EQ(6, house().getWallsCount());
+    ASSERT_TRUE(project().canUndoHouse());
+    project().saveReportsSnapshot();
+    const logic_model::House* openHouse = &house();
+    const std::string captionBefore = caption();
+    ASSERT_EQ(good.string(), captionBefore);
+
+    for (const fs::path& file : {textFile, damaged}) {
+        ui->answerFileDialog(file);
+        const std::size_t messages = ui->messages().size();
+        EXPECT_FALSE(session.openProject()) << file;
+        ASSERT_EQ(messages + 1, ui->messages().size()) << file;
+        EXPECT_EQ("Ошибка при загрузке файла", ui->messages().back().text);
+        EXPECT_EQ(openHouse, &house()) << file;
+        EXPECT_EQ(6, house().getWallsCount()) << file;
+        EXPECT_EQ(good.string(), projectPath()) << file;
+        EXPECT_EQ(captionBefore, caption()) << file;
+        EXPECT_TRUE(project().canUndoHouse()) << file;
+        EXPECT_TRUE(project().canUndoReports()) << file;
+        EXPECT_EQ(0, model_editor::EditorsManagerImpl::Instance()->currentEditor()->getKind());
+    }
+    // The two walls drawn after opening are still two undo steps away.
+    View2D::Logic2DMediatorImpl::Instance()->undo();
+    EXPECT_EQ(5, house().getWallsCount());
+    View2D::Logic2DMediatorImpl::Instance()->undo();
+    EXPECT_EQ(4, house().getWallsCount());
+
+    // A file that loads still replaces the house.
+    ui->answerFileDialog(good);
+    EXPECT_TRUE(session.openProject());
+    EXPECT_EQ(4, house().getWallsCount());
+    EXPECT_FALSE(project().canUndoHouse());
+    EXPECT_EQ(good.string(), projectPath());
+}
+
 TEST_F(AppSessionTest, SaveOfANeverSavedProjectAsksAndCancelledWritesNothing) {
     drawWalls(1);
     AppSession session(dataFolder);

@@ -44,7 +44,7 @@ protected:
     platform::HeadlessUiScope ui;
 };
 
-TEST_F(DamagedArchives, ProjectLoadsOrIsRefusedWithTheMessageAndANewProject) {
+TEST_F(DamagedArchives, ProjectLoadsOrIsRefusedWithTheMessageKeepingTheOpenOne) {
     archive_test::projectWithColumns();
     const std::string sources[] = {written(ArchiveType::Xml, ModelType::Project),
                                    written(ArchiveType::Text, ModelType::Project),
@@ -60,14 +60,21 @@ TEST_F(DamagedArchives, ProjectLoadsOrIsRefusedWithTheMessageAndANewProject) {
         archive_test::writeBytes(path, compressed ? archive_test::gzipBytes(text) : text);
         ui->answerFileDialog(path);
         const std::size_t messagesBefore = ui->messages().size();
+        logic_model::Project& project = logic_model::ProjectSingleton::Instance();
+        const logic_model::ProjectParams paramsBefore = project.getParams();
+        logic_model::House* houseBefore = project.getHouse();
+        const std::size_t columnsBefore = houseBefore->getColumns().size();
+        const std::string pathBefore = shell.projectPath;
 
         ASSERT_TRUE(logic_model::openProjectFile()) << "round " << round;
         if (ui->messages().size() > messagesBefore) {
             ++refused;
             ASSERT_EQ(ui->messages().size(), messagesBefore + 1) << "round " << round;
             EXPECT_EQ(ui->messages().back().text, "Ошибка при загрузке файла") << "round " << round;
-            EXPECT_TRUE(archive_test::projectIsNew()) << "round " << round;
-            EXPECT_EQ(shell.projectPath, "") << "round " << round;
+            EXPECT_EQ(project.getHouse(), houseBefore) << "round " << round;
+            EXPECT_EQ(houseBefore->getColumns().size(), columnsBefore) << "round " << round;
+            EXPECT_EQ(project.getParams(), paramsBefore) << "round " << round;
+            EXPECT_EQ(shell.projectPath, pathBefore) << "round " << round;
         } else {
             EXPECT_EQ(shell.projectPath, path.string()) << "round " << round;
         }

@@ -2,6 +2,7 @@
 #include "model/core/profile_library.h"
 #include "archive_test_support.h"
 
+#include "model/core/editor_services.h"
 #include "model/core/project_files.h"
 #include "model/core/project_files_io.h"
 #include "platform/headless_ui.h"
@@ -257,22 +258,85 @@ TEST_F(ProjectFiles, OpenLoadsTheChosenFileAndRemembersIt) {
     EXPECT_EQ(std::filesystem::current_path(), before);
 }
 
-TEST_F(ProjectFiles, OpenOfABrokenFileReportsAndForgetsThePath) {
+// A file that does not load costs nothing: the open house (the very objects
+// the editors point into), its settings, both histories, path and caption stay.
+TEST_F(ProjectFiles, FailedOpenReportsAndKeepsTheOpenProject) {
     archive_test::RecordingShell shell;
-    const auto path = folder / "broken.tvp";
-    const std::string text = archiveText(ArchiveType::Xml);
-    writeBytes(path, text.substr(0, text.size() / 3));
-    ui->answerFileDialog(path);
-    archive_test::projectWithChangedParams();
+    const std::string good = archiveText(ArchiveType::Xml);
+    const auto textFile = folder / "notes.tvp";
+    writeBytes(textFile, "Смета на брус\nбрус 150x150 - 12 шт.\n");
+    const auto broken = folder / "broken.tvp";
+    writeBytes(broken, logic_model::sealArchive(good).substr(0, good.size() / 3));
+    const auto damaged = folder / "damaged.tvp";
+    std::string flipped = logic_model::sealArchive(good);
+    flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x55);
+    writeBytes(damaged, flipped);
 
+    logic_model::Project& project = archive_test::projectWithColumns();
+    project.saveHouseSnapshot();
+    project.getHouse()->getColumns().pop_back();
+    project.saveHouseSnapshot();
+    project.getHouse()->getColumns().pop_back();
+    project.saveReportsSnapshot();
+    logic_model::House* house = project.getHouse();
+    const logic_model::Column* firstColumn = &house->getColumns().front();
+
+    for (const auto& path : {textFile, broken, damaged}) {
+        ui->answerFileDialog(path);
+        const std::size_t messagesBefore = ui->messages().size();
+        EXPECT_TRUE(logic_model::openProjectFile()) << path;
+        ASSERT_EQ(ui->messages().size(), messagesBefore + 1) << path;
+        EXPECT_EQ(ui->messages().back().text, "Ошибка при загрузке файла");
+        EXPECT_EQ(ui->messages().back().kind, MessageType::Ok);
+        EXPECT_FALSE(ui->waitShown()) << "the wait indicator is gone before the message";
+
+        EXPECT_EQ(project.getHouse(), house) << path;
+        EXPECT_EQ(&house->getColumns().front(), firstColumn) << path;
+        EXPECT_EQ(house->getColumns().size(), 2u) << path;
+        EXPECT_EQ(project.getParams(), changedParams()) << path;
+        EXPECT_TRUE(project.canUndoHouse()) << path;
+        EXPECT_TRUE(project.canUndoReports()) << path;
+        EXPECT_EQ(shell.newProjects, 0) << path;
+        EXPECT_EQ(shell.projectPath, "previous.tvp") << path;
+        EXPECT_EQ(shell.title, "previous.tvp") << path;
+    }
+    // Both undo steps of the house are still there, in their order.
+    struct PlanEditorShown : logic_model::EditorServices {
+        int currentEditorKind() const override { return logic_model::PlanEditor; }
+    } planEditor;
+    logic_model::installEditorServices(&planEditor);
+    for (std::size_t columns : {3u, 4u}) {
+        project.undo();
+        EXPECT_EQ(project.getHouse()->getColumns().size(), columns);
+    }
+    EXPECT_FALSE(project.canUndoHouse());
+    logic_model::installEditorServices(nullptr);
+}
+
+// A file that loads after a failed one replaces the project as usual.
+TEST_F(ProjectFiles, OpenAfterAFailedOneLoadsTheFile) {
+    archive_test::RecordingShell shell;
+    const auto good = folder / "house.tvp";
+    writeBytes(good, archiveText(ArchiveType::Binary));
+    const auto textFile = folder / "notes.tvp";
+    writeBytes(textFile, "просто текст");
+    logic_model::Project& project = archive_test::projectWithColumns();
+    project.getParams().basic.maxLogLength = 4321.0;
+    project.saveHouseSnapshot();
+
+    ui->answerFileDialog(textFile);
     EXPECT_TRUE(logic_model::openProjectFile());
-    ASSERT_EQ(ui->messages().size(), 1u);
-    EXPECT_EQ(ui->messages()[0].text, "Ошибка при загрузке файла");
-    EXPECT_EQ(ui->messages()[0].kind, MessageType::Ok);
-    EXPECT_TRUE(projectIsNew());
-    EXPECT_EQ(shell.projectPath, "");
-    EXPECT_EQ(shell.title, "Untitled.tvp");
-    EXPECT_FALSE(ui->waitShown()) << "the wait indicator is gone before the message";
+    EXPECT_EQ(project.getParams().basic.maxLogLength, 4321.0);
+    ui->answerFileDialog(good);
+    EXPECT_TRUE(logic_model::openProjectFile());
+    EXPECT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(project.getParams(), changedParams());
+    EXPECT_EQ(project.getHouse()->getColumns().size(), 1u);
+    EXPECT_EQ(project.getHouse()->getParent(), &project);
+    EXPECT_FALSE(project.canUndoHouse()) << "a loaded project starts without history";
+    EXPECT_EQ(shell.newProjects, 1);
+    EXPECT_EQ(shell.projectPath, good.string());
+    EXPECT_EQ(shell.title, good.string());
 }
 
 TEST_F(ProjectFiles, CancelledOpenChangesNothing) {
