@@ -1,10 +1,9 @@
 #include "editor/editors/basement_editor.h"
 
-#include <optional>
-
 #include <boost/make_shared.hpp>
 
 #include "editor/editor_frame.h"
+#include "editor/editors/selection_families.h"
 #include "editor/tools/basement_tools.h"
 #include "editor/tools/rotate_tool.h"
 #include "mediator2d/annotations_mediator.h"
@@ -127,22 +126,15 @@ void BasementEditor::update()
 
 void BasementEditor::deleteSelection(ViewPointerList views)
 {
-    const FoundationSelection selection(views);
+    const FoundationSelection s(views);
     View2D::Logic2DMediatorImpl* m = mediator();
     if (!m)
         return;
-    // One Delete is one step for undo, whatever families it takes; a single
-    // family keeps its own bracket, so a refused band leaves no step.
-    const int families = int(!selection.bands.empty()) + int(!selection.plates.empty()) +
-                         int(!selection.boards.empty());
-    std::optional<logic_model::HouseUpdateGuard> bracket;
-    if (families > 1 && logic_model::currentHouse())
-        bracket.emplace();
-    if (!selection.bands.empty())
-        m->basement->deleteBands(selection.bands);
-    if (!selection.plates.empty())
-        m->basement->deletePlates(selection.plates);
-    m->plan->deleteEmbeddedBoards({selection.boards.begin(), selection.boards.end()});
+    // One Delete is one step for undo, whatever families it takes.
+    applyToFamilies({{s.bands, [m](const auto& family) { m->basement->deleteBands(family); }},
+                     {s.plates, [m](const auto& family) { m->basement->deletePlates(family); }},
+                     {s.boards, [m](const auto& family) { m->plan->deleteEmbeddedBoards({family.begin(), family.end()}); }}},
+                    UndoSteps::OneForAll);
 }
 
 void BasementEditor::moveSelection(ViewPointerList views, const math::geometry2D::Vector& offset)

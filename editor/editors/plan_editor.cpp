@@ -4,6 +4,7 @@
 
 #include "editor/editor_dialogs.h"
 #include "editor/editor_frame.h"
+#include "editor/editors/selection_families.h"
 #include "editor/side_panel.h"
 #include "editor/tools/embrasure_tools.h"
 #include "editor/tools/marks/mark_tool.h"
@@ -226,55 +227,44 @@ void FloorEditor::update()
 
 void FloorEditor::deleteSelection(ViewPointerList views)
 {
-    const PlanSelection selection(views);
+    const PlanSelection s(views);
     if (View2D::Logic2DMediatorImpl* m = mediator()) {
         // Openings before the walls that hold them; every family is one undo
         // step and an empty one none.
-        if (!selection.openings.empty())
-            m->walls->deleteEmbrasures(selection.openings);
-        if (!selection.walls.empty())
-            m->walls->deleteWalls(selection.walls);
-        m->plan->resetColumnMarks(selection.columnMarks);
-        m->plan->deleteColumns(selection.columns);
-        m->plan->deleteStairs(selection.stairs);
+        applyToFamilies({{s.openings, [m](const auto& family) { m->walls->deleteEmbrasures(family); }},
+                         {s.walls, [m](const auto& family) { m->walls->deleteWalls(family); }},
+                         {s.columnMarks, [m](const auto& family) { m->plan->resetColumnMarks(family); }},
+                         {s.columns, [m](const auto& family) { m->plan->deleteColumns(family); }},
+                         {s.stairs, [m](const auto& family) { m->plan->deleteStairs(family); }}});
     }
     update();
 }
 
 void FloorEditor::moveSelection(ViewPointerList views, const math::geometry2D::Vector& offset)
 {
-    const PlanSelection selection(views);
-    View2D::Logic2DMediatorImpl* m = mediator();
-    if (!m)
-        return;
-    if (!selection.walls.empty())
-        m->walls->moveWalls(selection.walls, offset);
-    m->plan->moveColumns(selection.columns, offset);
-    m->plan->moveStairs(selection.stairs, offset);
+    const PlanSelection s(views);
+    if (View2D::Logic2DMediatorImpl* m = mediator())
+        applyToFamilies({{s.walls, [&](const auto& family) { m->walls->moveWalls(family, offset); }},
+                         {s.columns, [&](const auto& family) { m->plan->moveColumns(family, offset); }},
+                         {s.stairs, [&](const auto& family) { m->plan->moveStairs(family, offset); }}});
 }
 
 void FloorEditor::copySelection(ViewPointerList views, const math::geometry2D::Vector& offset)
 {
-    const PlanSelection selection(views);
-    View2D::Logic2DMediatorImpl* m = mediator();
-    if (!m)
-        return;
-    if (!selection.walls.empty())
-        m->walls->copyWalls(selection.walls, offset);
-    m->plan->copyColumns(selection.columns, offset);
-    m->plan->copyStairs(selection.stairs, offset);
+    const PlanSelection s(views);
+    if (View2D::Logic2DMediatorImpl* m = mediator())
+        applyToFamilies({{s.walls, [&](const auto& family) { m->walls->copyWalls(family, offset); }},
+                         {s.columns, [&](const auto& family) { m->plan->copyColumns(family, offset); }},
+                         {s.stairs, [&](const auto& family) { m->plan->copyStairs(family, offset); }}});
 }
 
 void FloorEditor::rotateSelection(ViewPointerList views, const math::geometry2D::Point& centre, double angle)
 {
-    const PlanSelection selection(views);
-    View2D::Logic2DMediatorImpl* m = mediator();
-    if (!m)
-        return;
-    if (!selection.walls.empty())
-        m->walls->rotateWalls(selection.walls, centre, angle);
-    m->plan->rotateColumns(selection.columns, centre, angle);
-    m->plan->rotateStairs(selection.stairs, centre, angle);
+    const PlanSelection s(views);
+    if (View2D::Logic2DMediatorImpl* m = mediator())
+        applyToFamilies({{s.walls, [&](const auto& family) { m->walls->rotateWalls(family, centre, angle); }},
+                         {s.columns, [&](const auto& family) { m->plan->rotateColumns(family, centre, angle); }},
+                         {s.stairs, [&](const auto& family) { m->plan->rotateStairs(family, centre, angle); }}});
 }
 
 void FloorEditor::invertHalfLog()

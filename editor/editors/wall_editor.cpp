@@ -10,6 +10,7 @@
 
 #include "editor/editor_dialogs.h"
 #include "editor/editor_frame.h"
+#include "editor/editors/selection_families.h"
 #include "editor/side_panel.h"
 #include "editor/tools/embrasure_tools.h"
 #include "editor/tools/wall/wall_contour.h"
@@ -77,12 +78,6 @@ struct ElevationSelection {
             else if (auto* column = dynamic_cast<View2D::ColumnInWallView*>(view))
                 columns.push_back(static_cast<logic_model::Column*>(const_cast<void*>(column->getModelElement())));
         }
-    }
-
-    // How many of the families hold anything.
-    int families() const
-    {
-        return int(!rows.empty()) + int(!logs.empty()) + int(!openings.empty()) + int(!columns.empty());
     }
 };
 
@@ -231,32 +226,22 @@ void WallEditor::update()
 
 void WallEditor::deleteSelection(ViewPointerList views)
 {
-    const ElevationSelection selection(views);
-    {
-        // One Delete is one step for undo, whatever families it takes; a
-        // single family keeps its own bracket, so a refusal leaves no step.
-        std::optional<logic_model::HouseUpdateGuard> bracket;
-        if (selection.families() > 1 && logic_model::currentHouse())
-            bracket.emplace();
-        if (View2D::WallsMediator* m = walls()) {
-            if (!selection.logs.empty())
-                m->deleteLogs(selection.logs);
-            if (!selection.rows.empty())
-                m->deleteRows(selection.rows);
-            if (!selection.openings.empty())
-                m->deleteEmbrasures(selection.openings);
-        }
-        if (View2D::PlanMediator* plan = planPart())
-            plan->deleteColumns({selection.columns.begin(), selection.columns.end()});
-    }
+    const ElevationSelection s(views);
+    // One Delete is one step for undo, whatever families it takes.
+    if (View2D::Logic2DMediatorImpl* m = mediator())
+        applyToFamilies({{s.logs, [m](const auto& family) { m->walls->deleteLogs(family); }},
+                         {s.rows, [m](const auto& family) { m->walls->deleteRows(family); }},
+                         {s.openings, [m](const auto& family) { m->walls->deleteEmbrasures(family); }},
+                         {s.columns, [m](const auto& family) { m->plan->deleteColumns({family.begin(), family.end()}); }}},
+                        UndoSteps::OneForAll);
     update();
 }
 
 void WallEditor::moveSelection(ViewPointerList views, const math::geometry2D::Vector& offset)
 {
-    const ElevationSelection selection(views);
-    if (View2D::WallsMediator* m = walls(); m && !selection.openings.empty())
-        m->moveEmbrasures(selection.openings, offset);
+    const ElevationSelection s(views);
+    if (View2D::WallsMediator* m = walls())
+        applyToFamilies({{s.openings, [&](const auto& family) { m->moveEmbrasures(family, offset); }}});
 }
 
 void WallEditor::copySelection(ViewPointerList views, const math::geometry2D::Vector& offset)
