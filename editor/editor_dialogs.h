@@ -153,7 +153,7 @@ public:
 
     // Which of the dialogs below the program shows: the commands that cannot
     // do without one stay greyed otherwise.
-    enum class Dialog { TextLabel, RoofPoint, RoofOverhang, RoofShape, SurfaceParams, TrussFill };
+    enum class Dialog { TextLabel, RoofPoint, RoofOverhang, RoofShape, SurfaceParams, TrussFill, GridStep };
     virtual bool canAsk(Dialog dialog) const
     {
         (void)dialog;
@@ -199,6 +199,14 @@ public:
     virtual bool askTrussFill(double& step, double& fromStart, double& fromEnd)
     {
         (void)step, (void)fromStart, (void)fromEnd;
+        return false;
+    }
+
+    // "Шаг сетки": shows the current editor's grid step; true on OK with the
+    // new step.
+    virtual bool askGridStep(double& step)
+    {
+        (void)step;
         return false;
     }
 };

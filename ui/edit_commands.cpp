@@ -1,5 +1,6 @@
 #include "ui/edit_commands.h"
 
+#include "editor/editor_dialogs.h"
 #include "editor/editors_manager.h"
 #include "editor/model_editor.h"
 #include "mediator2d/logic_2d_mediator.h"
@@ -191,6 +192,16 @@ void registerSnapping(MainView& view)
             e->showGrid();
         view.onPaint();
     }, [&view, notPrint] { return CommandState{notPrint(), view.editor()->isGridShown()}; });
+    // "Шаг сетки ...": the dialog opens on the current editor's step; the
+    // step taken on OK is drawn at once.
+    table.add({kCmdGridStep}, [&view] {
+        ModelEditor* e = view.editor();
+        double step = e->getGridStep();
+        if (!editorDialogs().askGridStep(step) || !(step > 0.0))
+            return;
+        e->setGridStep(step);
+        view.onPaint();
+    }, enabledWhen([&view, notPrint] { return notPrint() && editorDialogs().canAsk(EditorDialogs::Dialog::GridStep); }));
     table.add({kCmdResetAnchor, kCmdResetAnchorOther}, [&view] {
         view.editor()->resetReferencePoint();
         view.editor()->update();

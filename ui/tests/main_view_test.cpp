@@ -248,6 +248,53 @@ TEST_F(MainViewTest, CommandsOfMissingPartsAreGreyed)
     EXPECT_EQ(view.editorKind(), kSlabEditor);
 }
 
+// "Шаг сетки ...": the dialog opens on the current editor's own step, OK
+// gives the editor the new step, Cancel leaves it.
+TEST_F(MainViewTest, GridStepOpensOnTheEditorsStepAndOnlyOkChangesIt)
+{
+    struct GridDialog : model_editor::EditorDialogs {
+        bool askPosition(double&, double&) override { return false; }
+        bool askSegmentKind(int&) override { return false; }
+        bool canAsk(Dialog dialog) const override { return dialog == Dialog::GridStep; }
+        bool askGridStep(double& step) override
+        {
+            shown.push_back(step);
+            if (answer < 0.0)
+                return false;
+            step = answer;
+            return true;
+        }
+        std::vector<double> shown;
+        double answer = -1.0;  // below 0: Cancel
+    } grid;
+    model_editor::installEditorDialogs(&grid);
+    editor().setGridStep(250.0);
+    ASSERT_TRUE(commands.state(kCmdGridStep).enabled);
+    grid.answer = 500.0;
+    EXPECT_TRUE(commands.run(kCmdGridStep));
+    EXPECT_EQ(grid.shown, std::vector<double>{250.0});
+    EXPECT_DOUBLE_EQ(editor().getGridStep(), 500.0);
+
+    grid.answer = -1.0;
+    EXPECT_TRUE(commands.run(kCmdGridStep));
+    EXPECT_DOUBLE_EQ(grid.shown.back(), 500.0);
+    EXPECT_DOUBLE_EQ(editor().getGridStep(), 500.0);
+
+    // Each editor keeps its own grid.
+    press(kKeyF5);
+    ASSERT_EQ(view.editorKind(), kSlabEditor);
+    editor().setGridStep(1000.0);
+    grid.answer = 100.0;
+    EXPECT_TRUE(commands.run(kCmdGridStep));
+    EXPECT_DOUBLE_EQ(grid.shown.back(), 1000.0);
+    EXPECT_DOUBLE_EQ(editor().getGridStep(), 100.0);
+    press(kKeyF3);
+    EXPECT_DOUBLE_EQ(editor().getGridStep(), 500.0);
+    model_editor::installEditorDialogs(nullptr);
+    // Without the dialog the item is greyed.
+    EXPECT_FALSE(commands.state(kCmdGridStep).enabled);
+}
+
 TEST_F(MainViewTest, SnappingAndGridSwitchesShowTheirState)
 {
     const bool snap = editor().isGridSnapOn();

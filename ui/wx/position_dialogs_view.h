@@ -49,6 +49,7 @@ public:
                       std::vector<logic_model::RoofEdge>& edges) override;
     bool askSurfaceParams(double& height, double& angle, bool emptyHeight) override;
     bool askTrussFill(double& step, double& fromStart, double& fromEnd) override;
+    bool askGridStep(double& step) override { return runGridDialog(parent_, step); }
     // Every dialog the roof and report editors ask for has its view here.
     bool canAsk(Dialog) const override { return true; }
 

@@ -323,6 +323,45 @@ TEST_F(ElementDialogsWxTest, TheOpeningCutRequestOpensItsDialogAndOkGivesItsOpti
     EXPECT_EQ(1, params.wholeLogsBelow);
 }
 
+// "Шаг сетки" of the program's dialogs opens on the step it is given; OK
+// gives the typed step, "Отмена" none.
+TEST_F(ElementDialogsWxTest, TheGridStepDialogOpensOnTheStepAndOnlyOkGivesTheNewOne)
+{
+    gui::WxEditorDialogs dialogs(nullptr);
+    EXPECT_TRUE(dialogs.canAsk(model_editor::EditorDialogs::Dialog::GridStep));
+    std::string shown;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog("Шаг сетки");
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxTextCtrl*> edits;
+        collect(dialog, edits);
+        ASSERT_EQ(1u, edits.size());
+        shown = edits[0]->GetValue().utf8_string();
+        edits[0]->ChangeValue("750");
+        pressButton(dialog, wxID_OK);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    double step = 250.0;
+    EXPECT_TRUE(dialogs.askGridStep(step));
+    EXPECT_EQ("250", shown);
+    EXPECT_DOUBLE_EQ(750.0, step);
+
+    whenOpen([&] {
+        wxDialog* dialog = openDialog("Шаг сетки");
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxTextCtrl*> edits;
+        collect(dialog, edits);
+        ASSERT_EQ(1u, edits.size());
+        shown = edits[0]->GetValue().utf8_string();
+        edits[0]->ChangeValue("100");
+        dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_FALSE(dialogs.askGridStep(step));
+    EXPECT_EQ("750", shown);
+    EXPECT_DOUBLE_EQ(750.0, step);
+}
+
 // The wall editor's "Установка столба": the fields open on the request, a
 // falling course range keeps the dialog open, "По рядам" with a rising one
 // closes it with the entered values.
