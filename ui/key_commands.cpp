@@ -9,6 +9,7 @@ namespace {
 KeyAction command(int id) { return KeyAction{KeyAction::Kind::Command, id, EditorOperation::None}; }
 KeyAction tool(int id) { return KeyAction{KeyAction::Kind::Tool, id, EditorOperation::None}; }
 KeyAction operation(EditorOperation op) { return KeyAction{KeyAction::Kind::Operation, 0, op}; }
+KeyAction enabledCommand(int id) { return KeyAction{KeyAction::Kind::Command, id, EditorOperation::None, true}; }
 
 KeyAction plainKey(int key, const KeySelection& selection)
 {
@@ -40,8 +41,8 @@ KeyAction globalCtrlKey(int key)
     case 'N': return command(kCmdNew);
     case 'O': return command(kCmdOpen);
     case 'S': return command(kCmdSave);
-    case 'Z': return command(kCmdUndo);
-    case 'Y': return command(kCmdRedo);
+    case 'Z': return enabledCommand(kCmdUndo);
+    case 'Y': return enabledCommand(kCmdRedo);
     default: return {};
     }
 }

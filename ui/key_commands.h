@@ -40,10 +40,15 @@ struct KeyAction {
     // Command number or tool id.
     int id = 0;
     EditorOperation operation = EditorOperation::None;
+    // Only Ctrl+Z and Ctrl+Y wait for their menu item to be enabled; every
+    // other command runs and its handler checks what it needs (F4 has its
+    // own condition in the table).
+    bool onlyWhenEnabled = false;
 
     bool operator==(const KeyAction& other) const
     {
-        return kind == other.kind && id == other.id && operation == other.operation;
+        return kind == other.kind && id == other.id && operation == other.operation &&
+               onlyWhenEnabled == other.onlyWhenEnabled;
     }
 };
 

@@ -258,7 +258,10 @@ void MainView::runKeyAction(unsigned key, bool ctrl)
                                        KeySelection{selectedCount(model_editor::kWallKind)});
     switch (action.kind) {
     case KeyAction::Kind::Command:
-        commands_.run(action.id);
+        if (action.onlyWhenEnabled)
+            commands_.run(action.id);
+        else
+            commands_.invoke(action.id);
         break;
     case KeyAction::Kind::Tool:
         // Tools that have not come yet do nothing: the editor keeps its tool.

@@ -22,9 +22,17 @@ bool CommandTable::run(int id) const
 {
     if (!state(id).enabled)
         return false;
+    return invoke(id);
+}
+
+bool CommandTable::invoke(int id) const
+{
+    const auto found = entries_.find(id);
+    if (found == entries_.end())
+        return false;
     // A handler may change the table's owner (a new editor, a new project):
     // run a copy so the handler outlives its own call.
-    const Handler handler = entries_.at(id).handler;
+    const Handler handler = found->second.handler;
     handler();
     return true;
 }

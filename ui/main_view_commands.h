@@ -29,6 +29,10 @@ public:
     CommandState state(int id) const;
     // Runs the handler when the command is handled and enabled; true when it ran.
     bool run(int id) const;
+    // Runs the handler of a handled command whatever its update rule says:
+    // the keys reach commands whose handlers make their own checks and tell
+    // the user what is missing. True when it ran.
+    bool invoke(int id) const;
 
 private:
     struct Entry {

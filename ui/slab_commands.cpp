@@ -115,13 +115,16 @@ void registerSlabCommands(MainView& view)
         const unsigned tool = t.tool;
         const bool updates = t.updates;
         const Ask ask = t.canAsk;
-        auto usable = [slabRule, ask] { return slabRule() && (!ask || (model_editor::editorDialogs().*ask)()); };
+        auto dialogShown = [ask] { return !ask || (model_editor::editorDialogs().*ask)(); };
+        auto usable = [slabRule, dialogShown] { return slabRule() && dialogShown(); };
         for (int command : t.commands) {
             if (command == 0)
                 continue;
-            table.add({command}, [&view, tool, updates, usable] {
+            // The menu greys the tools while no slab is shown; a key still
+            // takes the tool, which then adds nothing until a slab is there.
+            table.add({command}, [&view, tool, updates, dialogShown] {
                 auto* editor = currentSlabEditor(view);
-                if (!editor || !usable())
+                if (!editor || !dialogShown())
                     return;
                 editor->setTool(tool);
                 if (updates)

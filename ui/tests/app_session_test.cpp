@@ -233,7 +233,11 @@ TEST_F(AppSessionTest, OpenOfAFileThatDoesNotLoadKeepsTheOpenHouse) {
     AppSession session(dataFolder);
     session.startUp("box.tvp", startFolder);
     ASSERT_EQ(4, house().getWallsCount());
-    drawWalls(2);
+    // Two walls beside the opened ones, each its own undo step.
+    for (double x : {20000.0, 25000.0}) {
+        logic_model::HouseUpdateGuard guard;
+        house().createWall({x, 0.0, 0.0}, {x, 0.0, 2500.0}, 0, 5);
+    }
     ASSERT_EQ(6, house().getWallsCount());
     ASSERT_TRUE(project().canUndoHouse());
     project().saveReportsSnapshot();

@@ -9,6 +9,8 @@ using namespace gui;
 KeyAction command(int id) { return KeyAction{KeyAction::Kind::Command, id, EditorOperation::None}; }
 KeyAction tool(int id) { return KeyAction{KeyAction::Kind::Tool, id, EditorOperation::None}; }
 KeyAction op(EditorOperation o) { return KeyAction{KeyAction::Kind::Operation, 0, o}; }
+// A command the key runs only while its menu item is enabled.
+KeyAction gated(int id) { return KeyAction{KeyAction::Kind::Command, id, EditorOperation::None, true}; }
 
 struct KeyCase {
     int key;
@@ -52,8 +54,8 @@ TEST(KeyCommands, TableOfShortcuts)
         {'N', true, 5, 0, command(2148)},
         {'O', true, 0, 0, command(2282)},
         {'S', true, 2, 0, command(2462)},
-        {'Z', true, 0, 0, command(2277)},
-        {'Y', true, 0, 0, command(2278)},
+        {'Z', true, 0, 0, gated(2277)},
+        {'Y', true, 0, 0, gated(2278)},
         // The letters without Ctrl never reach the editor table.
         {'B', false, 0, 0, KeyAction{}},
         {'D', false, 0, 0, KeyAction{}},

@@ -112,7 +112,8 @@ AddSlabBeamTool::AddSlabBeamTool(SlabEditor& editor) : LineTool(editor), slabEdi
 
 void AddSlabBeamTool::apply()
 {
-    if (!askForJoistProfile() || !slabs())
+    // Nothing to lay joists in while no slab is shown: no question is asked.
+    if (slabEditor_.getCurrentSlab() < 0 || !slabs() || !askForJoistProfile())
         return;
     const int slab = slabEditor_.getCurrentSlab();
     slabs()->addSlabBeam({slab, getStart(), getEnd(), math::round(slabs()->getSlabLevel(slab), 0)});
@@ -123,7 +124,7 @@ FillSlabSquareTool::FillSlabSquareTool(SlabEditor& editor) : RectTwoClickTool(ed
 
 void FillSlabSquareTool::apply()
 {
-    if (!askForJoistProfile() || !slabs())
+    if (slabEditor_.getCurrentSlab() < 0 || !slabs() || !askForJoistProfile())
         return;
     const int slab = slabEditor_.getCurrentSlab();
     View2D::SlabFillParams params;
@@ -136,7 +137,7 @@ FillSlabNPointTool::FillSlabNPointTool(SlabEditor& editor) : BrokenLineTool(edit
 
 void FillSlabNPointTool::apply()
 {
-    if (!slabs())
+    if (slabEditor_.getCurrentSlab() < 0 || !slabs())
         return;
     View2D::SlabOutlineFill fill;
     fill.slab = slabEditor_.getCurrentSlab();
