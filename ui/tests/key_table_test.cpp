@@ -428,6 +428,12 @@ TEST_F(LiveKeyTable, EveryKeyInEveryEditorOfAHouseWithARoofIsSafe)
         pick(model_editor::kRoofEdgeKind, 2);
         pick(model_editor::kRoofSurfaceKind, 2);
     });
+    // Every editor with everything it shows picked.
+    for (int kind : kEditorKinds)
+        sweep(kind, [this] {
+            for (const auto& shown : view.editor()->getViews())
+                shown->select();
+        });
 }
 
 TEST_F(LiveKeyTable, OverhangKeyWithoutAPickedEdgeSaysWhatIsMissing)
