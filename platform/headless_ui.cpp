@@ -43,14 +43,14 @@ void HeadlessUi::cancelFileDialog() {
 
 std::optional<MessageResult::MessageResultsEnum> HeadlessUi::showMessage(
     const std::string& text, MessageType::MessageTypesEnum kind) {
-    messages_.push_back({text, kind});
+    messages_.push_back({text, kind, "Tarvel", waitShown()});
     return takeFront(messageScript_,
                      std::optional<MessageResult::MessageResultsEnum>(firstButtonAnswer(kind)));
 }
 
 std::optional<MessageResult::MessageResultsEnum> HeadlessUi::showTitledMessage(
     const std::string& text, const std::string& title, MessageType::MessageTypesEnum kind) {
-    messages_.push_back({text, kind, title});
+    messages_.push_back({text, kind, title, waitShown()});
     return takeFront(messageScript_,
                      std::optional<MessageResult::MessageResultsEnum>(firstButtonAnswer(kind)));
 }

@@ -21,6 +21,7 @@ public:
         std::string text;
         MessageType::MessageTypesEnum kind;
         std::string title = "Tarvel";
+        bool duringWait = false;  // a wait period was open when it came
     };
     struct Input {
         std::string caption;

@@ -83,6 +83,7 @@ keys "$save_box" ctrl+a
 type_text "$out/gui_cnc_job.txt"
 keys "$save_box" Return
 told=$(wait_window Tarvel 10) || fail "the export told nothing"
+[ -z "$(find_window "Идут расчеты. Пожалуйста ждите...")" ] || fail "the wait box stayed over the export's message"
 keys "$told" Return
 wait_gone Tarvel || fail "the export's message stayed open"
 [ -s "$out/gui_cnc_job.txt" ] || fail "no job file"

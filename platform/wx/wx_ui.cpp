@@ -10,6 +10,12 @@
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 
+#include <gdk/gdk.h>
+#include <gdk/gdkx.h>
+
+#include <algorithm>
+#include <chrono>
+
 namespace platform {
 
 namespace {
@@ -55,6 +61,35 @@ std::optional<MessageResult::MessageResultsEnum> answerOf(MessageType::MessageTy
     }
 }
 
+// The X display GTK draws on, for the wait box's own connection; empty
+// ($DISPLAY) when GTK runs on another backend.
+std::string toolkitDisplayName() {
+    GdkDisplay* display = gdk_display_get_default();
+    if (display && GDK_IS_X11_DISPLAY(display))
+        return gdk_display_get_name(display);
+    return {};
+}
+
+// Centred over the main window while it is on the screen, else on the screen.
+WaitBoxPlace waitBoxPlace() {
+    WaitBoxPlace place;
+    wxWindow* owner = dialogOwner();
+    if (!owner || !owner->IsShownOnScreen())
+        return place;
+    const double scale = owner->GetContentScaleFactor();
+    const wxRect area = owner->GetScreenRect();
+    place.x = static_cast<int>(area.x * scale);
+    place.y = static_cast<int>(area.y * scale);
+    place.width = static_cast<int>(area.width * scale);
+    place.height = static_cast<int>(area.height * scale);
+    place.scale = scale;
+    return place;
+}
+
+// An operation that ends right after its closing message does not flash the
+// box up again.
+constexpr std::chrono::milliseconds kComeBackDelay{100};
+
 }  // namespace
 
 wxString fromUtf8(const std::string& text) {
@@ -76,9 +111,12 @@ wxString toWxWildcard(const std::string& filter) {
     return wildcard.empty() ? wxString(wxFileSelectorDefaultWildcardStr) : wildcard;
 }
 
+WxUi::WxUi() {
+    Register();
+}
+
 WxUi::~WxUi() {
-    if (waitBox_)
-        waitBox_->Destroy();
+    Unregister();
 }
 
 std::optional<MessageResult::MessageResultsEnum> WxUi::showMessage(
@@ -127,24 +165,41 @@ std::optional<std::filesystem::path> WxUi::chooseFile(const FileDialogRequest& r
 void WxUi::beginWait() {
     if (!guiAvailable())
         return;
+    waiting_ = true;
+    coveringDialogs_.clear();
     if (!waitBox_)
-        waitBox_ = new WaitBox(dialogOwner());
-    waitBox_->start();
+        waitBox_ = std::make_unique<WaitBox>(toolkitDisplayName());
+    waitBox_->show(waitBoxPlace());
 }
 
 void WxUi::endWait() {
+    waiting_ = false;
+    coveringDialogs_.clear();
     if (waitBox_)
-        waitBox_->stop();
+        waitBox_->hide();
+}
+
+int WxUi::Enter(wxDialog* dialog) {
+    if (waiting_) {
+        coveringDialogs_.push_back(dialog);
+        if (waitBox_)
+            waitBox_->hide();
+    }
+    return wxID_NONE;  // the dialog shows as usual
+}
+
+void WxUi::Exit(wxDialog* dialog) {
+    const auto found = std::find(coveringDialogs_.begin(), coveringDialogs_.end(), dialog);
+    if (found == coveringDialogs_.end())
+        return;
+    coveringDialogs_.erase(found);
+    if (waiting_ && coveringDialogs_.empty() && waitBox_)
+        waitBox_->show(waitBoxPlace(), kComeBackDelay);
 }
 
 std::pair<int, int> WxUi::screenSize() {
     const wxSize size = wxGetDisplaySize();
     return {size.GetWidth(), size.GetHeight()};
-}
-
-void WxUi::pulseWait() {
-    if (waitBox_)
-        waitBox_->step();
 }
 
 }  // namespace platform

@@ -2,12 +2,14 @@
 
 #include "platform/user_interface.h"
 
+#include <wx/modalhook.h>
 #include <wx/string.h>
-#include <wx/weakref.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -16,9 +18,16 @@ class WaitBox;
 // The backend of the program: wx dialogs owned by the application's top
 // window. Install it once the wx application is initialised and remove it
 // before wx shuts down.
-class WxUi : public UserInterface {
+// The wait box never covers a dialog: a modal dialog (a message, the input
+// box, a file dialog, any other) that opens during a wait period takes the
+// box down before it shows; when the last of them closes and the period is
+// still open, the box comes back with its bar from 0.
+class WxUi : public UserInterface, private wxModalDialogHook {
 public:
+    WxUi();
     ~WxUi() override;
+    WxUi(const WxUi&) = delete;
+    WxUi& operator=(const WxUi&) = delete;
 
     std::optional<MessageResult::MessageResultsEnum> showMessage(
         const std::string& text, MessageType::MessageTypesEnum kind) override;
@@ -30,12 +39,19 @@ public:
     std::optional<std::filesystem::path> chooseFile(const FileDialogRequest& request) override;
     void beginWait() override;
     void endWait() override;
-    void pulseWait() override;
     std::pair<int, int> screenSize() override;
 
+    // The box of the wait periods; nothing before the first one.
+    const WaitBox* waitBox() const { return waitBox_.get(); }
+
 private:
-    // The box belongs to wx; the reference goes empty when wx destroys it.
-    wxWeakRef<WaitBox> waitBox_;
+    int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog* dialog) override;
+
+    std::unique_ptr<WaitBox> waitBox_;
+    bool waiting_ = false;
+    // The modal dialogs opened during the open wait period, still open.
+    std::vector<wxDialog*> coveringDialogs_;
 };
 
 // "desc|pattern|...||" in the form wx's file dialogs take ("desc|pattern|...");

@@ -137,21 +137,26 @@ bool exportToMachine(Project& project, const std::string& projectFile, const Mar
     if (!file)
         return false;
 
-    WaitGuard wait;
     std::string content;
     JobReport report;
-    const House* house = project.getHouse();
-    markPass(settings.machineMarkTemplate, [&] {
-        PartList parts = collectMachineParts(*house, settings.machineFlags[kWhole] != 0,
-                                             settings.machineFlags[kHalf] != 0);
-        SectionGroups groups = groupForMachine(parts, settings.machineFlags[kHalfAsWhole] != 0);
-        Krusi_NCM writer(1);
-        writer.prepareJob();
-        JobInfo info{order, project.getParams().reports.projectName, stockLength(project.getParams().optimization)};
-        std::ostringstream out;
-        report = writer.writeJob(groups, info, out);
-        content = out.str();
-    });
+    {
+        // The wait ends before the result is told, so the message is never
+        // left under the wait box.
+        const WaitGuard wait;
+        const House* house = project.getHouse();
+        markPass(settings.machineMarkTemplate, [&] {
+            PartList parts = collectMachineParts(*house, settings.machineFlags[kWhole] != 0,
+                                                 settings.machineFlags[kHalf] != 0);
+            SectionGroups groups = groupForMachine(parts, settings.machineFlags[kHalfAsWhole] != 0);
+            Krusi_NCM writer(1);
+            writer.prepareJob();
+            JobInfo info{order, project.getParams().reports.projectName,
+                         stockLength(project.getParams().optimization)};
+            std::ostringstream out;
+            report = writer.writeJob(groups, info, out);
+            content = out.str();
+        });
+    }
 
     if (!writeFile(*file, content)) {
         NotifyUser::Message("Не удалось записать файл \"" + file->string() + "\".", MessageType::Ok);

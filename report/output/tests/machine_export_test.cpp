@@ -133,6 +133,7 @@ TEST_F(MachineExport, TheFileFollowsTheMachineTemplateAndTheProjectKeepsItsOwn)
     EXPECT_EQ(ui->waitEnds(), 1);
     ASSERT_EQ(ui->messages().size(), 1u);
     EXPECT_TRUE(output_test::contains(ui->messages()[0].text, file.string()));
+    EXPECT_FALSE(ui->messages()[0].duringWait) << "the result came while the wait box was up";
 
     bool crlfOnly = false;
     std::vector<std::string> lines = ncm_test::crlfLines(read(file), &crlfOnly);
