@@ -3,6 +3,7 @@
 #include "model/core/house.h"
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
+#include "model/core/stairs.h"
 #include "model/core/tests/house_test_support.h"
 #include "model/walls/embrasure.h"
 #include "model/walls/opening_cut_params.h"
@@ -49,7 +50,8 @@ protected:
     // (x to the right, y up): 7 x 2.5 m along the bottom, the left half
     // going on up to y = 5 m, so the notch is at the top right. The front
     // wall (y = 0) has a door near its left corner and a window near its
-    // right one; a column of 2 m stands in the right room.
+    // right one; a column of 2 m stands in the right room, stairs in the
+    // top of the left one.
     void buildLHouse()
     {
         const double outline[][2] = {{0, 0}, {7000, 0}, {7000, 2500}, {3500, 2500}, {3500, 5000}, {0, 5000}};
@@ -65,7 +67,23 @@ protected:
         columns.setKind(logic_model::Profile::kColumns);
         house().getProfileLibrary()->addProfile(columns);
         house().addColumn(planPoint(kColumnX, kColumnY), 2000);
+        logic_model::Stairs stairs;
+        stairs.extentZ = 2000;
+        stairs.extentX = 2000;
+        stairs.height = 2000;
+        stairs.width = 900;
+        stairs.stepThickness = 50;
+        stairs.stepCount = 15;
+        stairs.landingStep = 7;
+        stairs.railingSide = logic_model::Stairs::BothSides;
+        stairs.railingHeight = 1000;
+        stairs.balusterStep = 150;
+        stairs.updateDerivedParams();
+        stairs.setPosition(math::geometry2D::Point(kStairsX, kStairsY), 0);
+        house().addStairs(stairs);
     }
+    static constexpr double kStairsX = 500;
+    static constexpr double kStairsY = 2800;
     static constexpr double kColumnX = 5500;
     static constexpr double kColumnY = 1200;
 
