@@ -1,9 +1,10 @@
 // Report pictures of the test house on the off-screen context at the
 // headless screen size, written to test-artifacts/ for a person to look at.
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <set>
 
@@ -279,6 +280,35 @@ TEST_F(ReportLHousePictures, FrontViewShowsTheDoorLeftAndTheWindowRight)
     EXPECT_FALSE(looks(isClear, "clear colour", p, dx, dy)) << "the door's leaf expected at " << dx << ", " << dy;
     const auto [wx, wy] = frontPixel(5600.0, 400.0);
     EXPECT_TRUE(looks(isClear, "nothing below the window", p, wx, wy));
+}
+
+TEST_F(ReportLHousePictures, BackFaceCullingTakesOnlyHiddenFaces)
+{
+    for (const View3D::Snap3DParams& params : {top(), front()}) {
+        View3D::Snap3DParams logs = params;
+        logs.visibility.embrasure = false;
+        const View3D::Snap3D culled = take(logs);
+        View3D::Snap3D all;
+        all.setParams(logs);
+        View3D::Snap3DPass* pass = View3D::snap3DPass();
+        ASSERT_TRUE(pass->begin());
+        glDisable(GL_CULL_FACE);
+        pass->take(all);
+        pass->end();
+        const Picture a(culled.getImage());
+        const Picture b(all.getImage());
+        // The outer faces hide the inner ones: drawing the back faces as
+        // well changes next to nothing.
+        int differing = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const Bgra p = a.at(x, y);
+                const Bgra q = b.at(x, y);
+                if (p.r != q.r || p.g != q.g || p.b != q.b)
+                    ++differing;
+            }
+        EXPECT_LT(differing, a.width() * a.height() / 500) << params.eye.x();
+    }
 }
 
 }  // namespace
