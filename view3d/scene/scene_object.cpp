@@ -391,7 +391,9 @@ void orientOutwards(Mesh& mesh)
         }
         if (flip[f] != 1)
             continue;
-        std::reverse(face.corners.begin() + 1, face.corners.end());
+        // The whole list turns: a face with holes keeps each contour closed
+        // by its own first point.
+        std::reverse(face.corners.begin(), face.corners.end());
         for (const MeshCorner& c : face.corners) {
             const auto n = static_cast<std::size_t>(c.normal);
             if (!normalTurned.at(n)) {

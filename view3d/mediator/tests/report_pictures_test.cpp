@@ -9,6 +9,7 @@
 #include <set>
 
 #include "model/core/programm.h"
+#include "model/testing/generated_plan_elements.h"
 #include "platform/offscreen_gl/png_file.h"
 #include "view2d/framework/snap3d_pass.h"
 #include "view3d/interactive/tests/test_house.h"
@@ -282,32 +283,66 @@ TEST_F(ReportLHousePictures, FrontViewShowsTheDoorLeftAndTheWindowRight)
     EXPECT_TRUE(looks(isClear, "nothing below the window", p, wx, wy));
 }
 
+// How many pixels change when the back faces are drawn as well: next to
+// none when the outer faces hide the inner ones.
+int pixelsOnlyBackFacesChange(const View3D::Snap3DParams& params)
+{
+    View3D::Snap3D culled;
+    culled.setParams(params);
+    View3D::Snap3D all = culled;
+    View3D::Snap3DPass* pass = View3D::snap3DPass();
+    EXPECT_TRUE(pass->begin());
+    pass->take(culled);
+    glDisable(GL_CULL_FACE);
+    pass->take(all);
+    pass->end();
+    const Picture a(culled.getImage());
+    const Picture b(all.getImage());
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const Bgra p = a.at(x, y);
+            const Bgra q = b.at(x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b)
+                ++differing;
+        }
+    return differing;
+}
+
+constexpr int kFewPixels = 1256 * 1006 / 500;
+
 TEST_F(ReportLHousePictures, BackFaceCullingTakesOnlyHiddenFaces)
 {
     for (const View3D::Snap3DParams& params : {top(), front()}) {
         View3D::Snap3DParams logs = params;
         logs.visibility.embrasure = false;
-        const View3D::Snap3D culled = take(logs);
-        View3D::Snap3D all;
-        all.setParams(logs);
-        View3D::Snap3DPass* pass = View3D::snap3DPass();
-        ASSERT_TRUE(pass->begin());
-        glDisable(GL_CULL_FACE);
-        pass->take(all);
-        pass->end();
-        const Picture a(culled.getImage());
-        const Picture b(all.getImage());
-        // The outer faces hide the inner ones: drawing the back faces as
-        // well changes next to nothing.
-        int differing = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) {
-                const Bgra p = a.at(x, y);
-                const Bgra q = b.at(x, y);
-                if (p.r != q.r || p.g != q.g || p.b != q.b)
-                    ++differing;
-            }
-        EXPECT_LT(differing, a.width() * a.height() / 500) << params.eye.x();
+        EXPECT_LT(pixelsOnlyBackFacesChange(logs), kFewPixels) << params.eye.x();
+    }
+}
+
+// The L house on a foundation of bands round four yards, under a hip roof.
+class ReportFoundationAndRoof : public ReportLHousePictures {
+protected:
+    void SetUp() override
+    {
+        start([this] {
+            buildLHouse();
+            model_testing::addBands(house(), {3, 3500});
+            model_testing::addRoofs(house(), {1, 3, 7000, 5000, 1000});
+        });
+    }
+};
+
+TEST_F(ReportFoundationAndRoof, EveryKindShowsItsOuterFaces)
+{
+    const Point c = centre();
+    const View3D::Snap3DParams corner =
+        view(Point(c.x() - 20000, c.y() + 15000, c.z() - 20000), c, math::geometry3D::Vector(0, 1, 0));
+    for (int kind = 0; kind < 9; ++kind) {
+        View3D::Snap3DParams alone = corner;
+        for (int k = 0; k < 9; ++k)
+            alone.visibility.set(k, k == kind);
+        EXPECT_LT(pixelsOnlyBackFacesChange(alone), kFewPixels) << "kind " << kind;
     }
 }
 
