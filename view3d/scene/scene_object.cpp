@@ -206,61 +206,12 @@ void SceneObject::drawUntextured()
     }
 }
 
-namespace {
-
-// The scene's front faces wind clockwise, and a face's normal from its
-// points is the side it winds clockwise from. A body's faces wind as its
-// section runs: a section given the other way round would show its inside,
-// lit from within. Turns every face that looks inwards: the sides (the
-// normal across the length) by their majority, away from the section's
-// middle; each end face by the end it closes.
-void turnFacesOutwards(Mesh& mesh)
-{
-    if (mesh.vertices.empty())
-        return;
-    constexpr double kFar = std::numeric_limits<double>::max();
-    double lo[3] = {kFar, kFar, kFar}, hi[3] = {-kFar, -kFar, -kFar};
-    for (const Point& p : mesh.vertices) {
-        const double q[3] = {p.x(), p.y(), p.z()};
-        for (int i = 0; i < 3; ++i) {
-            lo[i] = std::min(lo[i], q[i]);
-            hi[i] = std::max(hi[i], q[i]);
-        }
-    }
-    const Point middle(0.5 * (lo[0] + hi[0]), 0.5 * (lo[1] + hi[1]), 0.5 * (lo[2] + hi[2]));
-    auto isSide = [](const Vector& n) { return std::fabs(n.z) <= 0.5 * n.length(); };
-    auto centreOf = [&mesh](const MeshFace& face) {
-        Vector sum(0.0, 0.0, 0.0);
-        for (const MeshCorner& c : face.corners) {
-            const Point& p = mesh.vertices.at(static_cast<std::size_t>(c.vertex));
-            sum += Vector(p.x(), p.y(), p.z());
-        }
-        return sum * (1.0 / static_cast<double>(face.corners.size()));
-    };
-    double sides = 0.0;
-    for (const MeshFace& face : mesh.faces) {
-        const Vector& n = mesh.normals.at(static_cast<std::size_t>(face.corners.front().normal));
-        if (!isSide(n))
-            continue;
-        const Vector c = centreOf(face);
-        sides += n.x * (c.x - middle.x()) + n.y * (c.y - middle.y());
-    }
-    for (MeshFace& face : mesh.faces) {
-        Vector& n = mesh.normals.at(static_cast<std::size_t>(face.corners.front().normal));
-        const bool outwards = isSide(n) ? sides >= 0.0 : (n.z > 0.0) == (centreOf(face).z > middle.z());
-        if (outwards)
-            continue;
-        std::reverse(face.corners.begin(), face.corners.end());
-        n = n * -1.0;
-    }
-}
-
-}  // namespace
-
 Mesh fromBeamBody(const math::geometry3D::Polyhedron& body, bool roundSection)
 {
     Mesh mesh = Mesh::fromPolyhedron(body);
-    turnFacesOutwards(mesh);
+    // A body's faces wind as its section runs; given the other way round,
+    // the section would show the body's inside to the scene's culling.
+    orientOutwards(mesh);
     if (!roundSection || mesh.vertices.empty())
         return mesh;
     // The section lies in x and y and is extruded along z: side faces have no
