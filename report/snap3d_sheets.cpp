@@ -34,7 +34,8 @@ View3D::Snap3DParams standardView(const math::Extent& house, const char* name, d
 std::vector<View3D::Snap3DParams> pictureViews()
 {
     const logic_model::House* house = logic_model::currentHouse();
-    const math::Extent extent = house ? house->getExtent() : math::Extent();
+    // Where the report scene draws the house: moved by its placement.
+    const math::Extent extent = house ? house->getTransformedExtent() : math::Extent();
     std::vector<View3D::Snap3DParams> views{
         standardView(extent, "Вид спереди", -1, 0), standardView(extent, "Вид слева", 0, -1),
         standardView(extent, "Вид справа", 0, 1), standardView(extent, "Вид сзади", 1, 0)};

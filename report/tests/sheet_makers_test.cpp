@@ -112,12 +112,37 @@ class FakePass : public View3D::Snap3DPass {
 public:
     explicit FakePass(bool starts) : starts(starts) {}
     bool begin() override { return starts; }
-    void take(View3D::Snap3D& snap) override { taken.push_back(snap.getParams().name); }
+    void take(View3D::Snap3D& snap) override
+    {
+        taken.push_back(snap.getParams().name);
+        views.push_back(snap.getParams());
+    }
     void end() override { ++ended; }
     bool starts;
     std::vector<std::string> taken;
+    std::vector<View3D::Snap3DParams> views;
     int ended = 0;
 };
+
+TEST_F(SheetMakers, StandardPicturesLookAtTheHouseWhereTheSceneDrawsIt)
+{
+    auto pass = std::make_shared<FakePass>(true);
+    View3D::installSnap3DPass(pass);
+    rebuild();
+    View3D::installSnap3DPass(nullptr);
+    ASSERT_EQ(pass->views.size(), 4u);
+    // The report scene draws the house moved by its placement.
+    const Point3 centre = house().getTransformedExtent().center();
+    const Point3 sides[4] = {Point3(-1, 0, 0), Point3(0, 0, -1), Point3(0, 0, 1), Point3(1, 0, 0)};
+    for (int i = 0; i < 4; ++i) {
+        const View3D::Snap3DParams& view = pass->views[static_cast<std::size_t>(i)];
+        EXPECT_NEAR(view.target.x(), centre.x(), 1e-6) << view.name;
+        EXPECT_NEAR(view.target.z(), centre.z(), 1e-6) << view.name;
+        const math::geometry3D::Vector away = view.eye - view.target;
+        EXPECT_GT(away.x * sides[i].x() + away.z * sides[i].z(), 1000.0) << view.name;
+        EXPECT_NEAR(away.x * sides[i].z() - away.z * sides[i].x(), 0.0, 1e-6) << view.name;
+    }
+}
 
 TEST_F(SheetMakers, PicturesGoThroughTheInstalledPass)
 {

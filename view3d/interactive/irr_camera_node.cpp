@@ -107,6 +107,14 @@ irr::core::matrix4 irrCameraNode::buildViewMatrix() const
     irr::core::matrix4 view;
     view.buildCameraLookAtMatrixLH(pos, target, up);
     view *= viewAffector;
+    // The scene is the model, right-handed with y up, and the engine's eye
+    // space is left-handed: as built, the picture would show the house's
+    // mirror image, the plan's left on the right. Turning the eye's x axis
+    // round shows it as the plan does. The nodes wind their outer faces for
+    // this view: seen from outside, they run clockwise on screen, the
+    // engine's front.
+    for (int row = 0; row < 4; ++row)
+        view(row, 0) = -view(row, 0);
     return view;
 }
 

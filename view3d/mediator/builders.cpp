@@ -306,6 +306,8 @@ void Logic3DMediator::buildRoofs()
                 continue;  // a surface without area
             Mesh surface =
                 Mesh::fromPolyhedron(math::geometry3D::extrudePolygon(outline, Vector(0.0, kRoofLayer, 0.0)));
+            // The layer's faces seen from outside, as the scene culls them.
+            orientOutwards(surface);
             Vector u = n.cross(Vector(0.0, -1.0, 0.0));
             if (math::isEqual(u.length(), 0.0, 0.00001))
                 u = Vector(1.0, 0.0, 0.0);

@@ -209,6 +209,9 @@ void SceneObject::drawUntextured()
 Mesh fromBeamBody(const math::geometry3D::Polyhedron& body, bool roundSection)
 {
     Mesh mesh = Mesh::fromPolyhedron(body);
+    // A body's faces wind as its section runs; given the other way round,
+    // the section would show the body's inside to the scene's culling.
+    orientOutwards(mesh);
     if (!roundSection || mesh.vertices.empty())
         return mesh;
     // The section lies in x and y and is extruded along z: side faces have no
@@ -339,7 +342,9 @@ void orientOutwards(Mesh& mesh)
         }
         if (flip[f] != 1)
             continue;
-        std::reverse(face.corners.begin() + 1, face.corners.end());
+        // The whole list turns: a face with holes keeps each contour closed
+        // by its own first point.
+        std::reverse(face.corners.begin(), face.corners.end());
         for (const MeshCorner& c : face.corners) {
             const auto n = static_cast<std::size_t>(c.normal);
             if (!normalTurned.at(n)) {

@@ -30,6 +30,31 @@ TEST(CameraNode, TargetStraightAboveStillGivesAView)
     EXPECT_EQ(camera.getUpVector(), vector3df(0, 1, 0));
 }
 
+// Where the camera's picture shows a world point: x from -1 (left edge) to
+// 1 (right edge), y from -1 (bottom) to 1 (top).
+std::pair<irr::f32, irr::f32> onScreen(const irr3D::irrCameraNode& camera, const vector3df& p)
+{
+    irr::core::matrix4 m = camera.getProjectionMatrix();
+    m *= camera.buildViewMatrix();
+    irr::f32 clip[4];
+    m.transformVect(clip, p);
+    return {clip[0] / clip[3], clip[1] / clip[3]};
+}
+
+TEST(CameraNode, ShowsTheRightHandedModelNotItsMirror)
+{
+    // From the plan's bottom looking up the plan (along the model's x), the
+    // plan's right (the model's z) is on the right and up is up.
+    irr3D::irrCameraNode front(nullptr, nullptr, -1, vector3df(-10000, 0, 0), vector3df(0, 0, 0));
+    EXPECT_GT(onScreen(front, vector3df(0, 0, 1000)).first, 0.1f);
+    EXPECT_GT(onScreen(front, vector3df(0, 1000, 0)).second, 0.1f);
+    // From above with the model's x up the picture, as the plan shows it.
+    irr3D::irrCameraNode top(nullptr, nullptr, -1, vector3df(0, 10000, 0), vector3df(0, 0, 0));
+    top.setUpVector(vector3df(1, 0, 0));
+    EXPECT_GT(onScreen(top, vector3df(0, 0, 1000)).first, 0.1f);
+    EXPECT_GT(onScreen(top, vector3df(1000, 0, 0)).second, 0.1f);
+}
+
 class CameraAnimators : public NullDeviceTest {
 protected:
     void SetUp() override
@@ -104,6 +129,28 @@ TEST_F(CameraAnimators, TopViewMovesAlongWorldAxes)
     frame(100);
     EXPECT_NEAR(camera->getPosition().X, 500.0f, 1e-3f);
     EXPECT_NEAR(camera->getPosition().Z, 0.0f, 1e-3f);
+}
+
+TEST_F(CameraAnimators, SidewaysKeysMoveTheCameraThatWayOnScreen)
+{
+    // What stood in the middle of the picture moves the other way.
+    freeAnimator(0);
+    frame(0);
+    key(irr::KEY_LEFT, true);
+    frame(100);
+    key(irr::KEY_LEFT, false);
+    EXPECT_GT(onScreen(*camera, vector3df(0, 0, 1000)).first, 0.01f);
+
+    camera->removeAnimators();
+    camera->setPosition(vector3df(0, 10000, 0));
+    camera->setTarget(vector3df(0, 0, 0));
+    camera->setUpVector(vector3df(1, 0, 0));
+    camera->updateAbsolutePosition();
+    freeAnimator(6);
+    frame(0);
+    key(irr::KEY_KEY_D, true);
+    frame(100);
+    EXPECT_LT(onScreen(*camera, vector3df(0, 0, 0)).first, -0.01f);
 }
 
 TEST_F(CameraAnimators, QuarterWidthDragTurnsTwentyFiveDegreesLeftInFreeModeOnly)

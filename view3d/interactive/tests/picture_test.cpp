@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <cmath>
+#include <functional>
 #include <set>
 
 #include "platform/folders.h"
@@ -71,7 +73,8 @@ bool isWhite(Rgb c) { return c.r > 240 && c.g > 240 && c.b > 240; }
 
 class ViewerPicture : public irr3d_test::TestHouseFixture {
 protected:
-    void SetUp() override
+    void SetUp() override { start([this] { buildTestHouse(); }); }
+    void start(const std::function<void()>& build)
     {
         TestHouseFixture::SetUp();
         if (!host.hasDisplay())
@@ -85,7 +88,7 @@ protected:
             glPixelStorei(GL_PACK_ALIGNMENT, 1);
             glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, backBuffer.data());
         });
-        buildTestHouse();
+        build();
         ASSERT_TRUE(viewer.createDevice());
         viewer.rebuildScene();
         viewer.setCameraMode(4);
@@ -151,6 +154,120 @@ TEST_F(ViewerPicture, WithoutSurroundingsTheHouseStandsOnWhite)
     const Pixels noWalls = frame();
     EXPECT_TRUE(looks(isWhite, "white", noWalls, 320, 240));
     viewer.toggleKindVisibility(12);
+}
+
+// The L house of two rooms, surroundings hidden: the walls, the door, the
+// window and the column stand where the plan draws them (x to the right, y
+// up), not at their mirror images.
+class ViewerTopPicture : public ViewerPicture {
+protected:
+    void SetUp() override
+    {
+        start([this] { buildLHouse(); });
+        viewer.toggleKindVisibility(9);
+        viewer.setCameraMode(6);
+    }
+    // Where the lens of 60 degrees shows a point at the distance in front of
+    // the camera, given across (right) and up the picture from its middle.
+    static std::pair<int, int> pixel(double across, double up, double distance)
+    {
+        const double half = distance * std::tan(M_PI / 6.0);
+        const double aspect = double(kWidth) / kHeight;
+        return {static_cast<int>(std::lround(kWidth / 2.0 * (1.0 + across / (half * aspect)))),
+                static_cast<int>(std::lround(kHeight / 2.0 * (1.0 - up / half)))};
+    }
+    // The top view: the camera stands 5 m above the house's height over its
+    // centre, plan y up the picture.
+    std::pair<int, int> topPixel(double x, double y, double height) const
+    {
+        const math::Extent e = house().getExtent();
+        return pixel(x - std::round((e.zmin + e.zmax) / 2.0), y - std::round((e.left + e.right) / 2.0),
+                     (e.top - e.bottom) + 5000.0 - height);
+    }
+    // The front view: the camera looks up the plan from below the house, at
+    // its middle height, from the house's x size and half its z size away.
+    std::pair<int, int> frontPixel(double x, double y, double height) const
+    {
+        const math::Extent e = house().getExtent();
+        const double cy = (e.bottom + e.top) / 2.0;
+        const double cameraX = -((e.right - e.left) + (e.zmax - e.zmin) / 2.0);
+        return pixel(x - std::round((e.zmin + e.zmax) / 2.0), height - cy,
+                     y - std::round((e.left + e.right) / 2.0) - cameraX);
+    }
+    double wallTop() const { return house().getExtent().top; }
+};
+
+TEST_F(ViewerTopPicture, TopViewShowsTheHouseTheWayThePlanDoes)
+{
+    const Pixels p = frame();
+    EXPECT_TRUE(writePng(artifact("view3d_top_l_house.png"), p));
+    const double top = wallTop();
+    // The wall that closes the left room at the top, and the notch's wall
+    // across the middle of the right half.
+    for (auto [x, y] : {std::pair{1750.0, 5000.0}, {5250.0, 2500.0}, {7000.0, 1250.0}}) {
+        const auto [px, py] = topPixel(x, y, top);
+        EXPECT_TRUE(looks(isWood, "a wall", p, px, py)) << "plan " << x << ", " << y;
+    }
+    // Their mirror images across the house's middle: the notch at the top
+    // right and the floor of the left room.
+    for (auto [x, y] : {std::pair{5250.0, 5000.0}, {1750.0, 2500.0}}) {
+        const auto [px, py] = topPixel(x, y, top);
+        EXPECT_TRUE(looks(isWhite, "no wall", p, px, py)) << "plan " << x << ", " << y;
+    }
+}
+
+TEST_F(ViewerTopPicture, ColumnStandsUprightWhereThePlanPutsIt)
+{
+    viewer.toggleKindVisibility(2);  // walls away: the column alone
+    viewer.toggleKindVisibility(4);
+    const Pixels p = frame();
+    EXPECT_TRUE(writePng(artifact("view3d_top_column.png"), p));
+    const auto [cx, cy] = topPixel(kColumnX, kColumnY, 2000.0);
+    EXPECT_TRUE(looks(isWood, "the column's top", p, cx, cy));
+    // Its footprint is the section's: half a metre off in any direction is
+    // empty, at the column's foot as at its top.
+    for (auto [dx, dy] : {std::pair{500.0, 0.0}, {-500.0, 0.0}, {0.0, 500.0}, {0.0, -500.0}})
+        for (double h : {0.0, 2000.0}) {
+            const auto [px, py] = topPixel(kColumnX + dx, kColumnY + dy, h);
+            EXPECT_TRUE(looks(isWhite, "nothing", p, px, py)) << dx << ", " << dy << " at " << h;
+        }
+}
+
+TEST_F(ViewerTopPicture, FrontViewShowsTheDoorLeftAndTheWindowRight)
+{
+    viewer.setCameraMode(4);
+    for (unsigned kind : {2u, 3u, 10u})  // the openings alone
+        viewer.toggleKindVisibility(kind);
+    const Pixels p = frame();
+    EXPECT_TRUE(writePng(artifact("view3d_front_openings.png"), p));
+    // Below the window's sill the door's leaf, beside it nothing.
+    const double doorMiddle = 950.0;
+    const double windowMiddle = 5600.0;
+    const auto [dx, dy] = frontPixel(doorMiddle, 0.0, 400.0);
+    EXPECT_FALSE(looks(isWhite, "white", p, dx, dy)) << "the door's leaf expected at " << dx << ", " << dy;
+    const auto [wx, wy] = frontPixel(windowMiddle, 0.0, 400.0);
+    EXPECT_TRUE(looks(isWhite, "nothing below the window", p, wx, wy));
+    // Above the door, the window's frame.
+    const auto [fx, fy] = frontPixel(windowMiddle, 0.0, 2030.0);
+    EXPECT_FALSE(looks(isWhite, "white", p, fx, fy)) << "the window's head expected at " << fx << ", " << fy;
+    const auto [hx, hy] = frontPixel(doorMiddle, 0.0, 2030.0 + 200.0);
+    EXPECT_TRUE(looks(isWhite, "nothing above the door", p, hx, hy));
+}
+
+TEST_F(ViewerTopPicture, BackFaceCullingTakesOnlyHiddenFaces)
+{
+    viewer.toggleKindVisibility(4);  // the logs, the column and the stairs
+    const Pixels culled = frame();
+    for (irr::video::SMaterial& m : viewer.getTextures().materials)
+        m.BackfaceCulling = false;
+    const Pixels all = frame();
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < culled.size(); i += 4)
+        if (culled[i] != all[i] || culled[i + 1] != all[i + 1] || culled[i + 2] != all[i + 2])
+            ++differing;
+    // The outer faces hide the inner ones: drawing the back faces as well
+    // changes next to nothing (a few pixels along edges).
+    EXPECT_LT(differing, culled.size() / 4 / 500) << "of " << culled.size() / 4;
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // Report pictures of the test house on the off-screen context at the
 // headless screen size, written to test-artifacts/ for a person to look at.
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "model/core/programm.h"
+#include "model/testing/generated_plan_elements.h"
 #include "platform/offscreen_gl/png_file.h"
 #include "view2d/framework/snap3d_pass.h"
 #include "view3d/interactive/tests/test_house.h"
@@ -76,14 +80,26 @@ bool isClear(Bgra c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 0
 
 class ReportPictures : public irr3d_test::TestHouseFixture {
 protected:
-    void SetUp() override
+    void SetUp() override { start([this] { buildTestHouse(); }); }
+    void start(const std::function<void()>& build)
     {
         TestHouseFixture::SetUp();
         savedTextures = logic_model::ProgrammSingleton::Instance().getParams();
         view3d_test::installOffscreenSnapshotContexts();
         View3D::installReportSnapshotPass();
         View3D::Scene::Instance().clearItems();
-        buildTestHouse();
+        build();
+    }
+    // One picture through the report's snapshot pass.
+    static View3D::Snap3D take(const View3D::Snap3DParams& params)
+    {
+        View3D::Snap3D snap;
+        snap.setParams(params);
+        View3D::Snap3DPass* pass = View3D::snap3DPass();
+        EXPECT_TRUE(pass->begin());
+        pass->take(snap);
+        pass->end();
+        return snap;
     }
     void TearDown() override
     {
@@ -166,6 +182,168 @@ TEST_F(ReportPictures, WallsTakeTheBeamPictureAndHideByKind)
     EXPECT_GT(wall.r, wall.g);
     const View3D::Snap3D hidden = front(false, false);
     EXPECT_TRUE(looks(isClear, "clear colour", Picture(hidden.getImage()), 628, 503));
+}
+
+// The L house of two rooms in orthographic report pictures, 10 mm to the
+// pixel, environment hidden: it stands where the plan draws it (x to the
+// right, y up), not as its mirror image.
+class ReportLHousePictures : public ReportPictures {
+protected:
+    void SetUp() override { start([this] { buildLHouse(); }); }
+
+    static constexpr double kMillimetresPerPixel = 10.0;
+    // The snapshot pass draws on the whole 1280 x 1024 context and keeps it
+    // without a border of 12 pixels left and right, 9 at top and bottom.
+    static View3D::Snap3DParams view(const Point& eye, const Point& target, const math::geometry3D::Vector& up)
+    {
+        View3D::Snap3DParams params;
+        params.name = "test";
+        params.projectionType = View3D::Snap3DParams::Orthographic;
+        params.eye = eye;
+        params.target = target;
+        params.up = up;
+        params.orthoWidth = 1280 * kMillimetresPerPixel;
+        params.orthoHeight = 1024 * kMillimetresPerPixel;
+        params.visibility.environment = false;
+        return params;
+    }
+    static std::pair<int, int> pixel(double across, double up)
+    {
+        return {static_cast<int>(std::lround(640 + across / kMillimetresPerPixel)) - 12,
+                static_cast<int>(std::lround(512 - up / kMillimetresPerPixel)) - 9};
+    }
+    // Model coordinates of the placed house: the plan's x is the model's z.
+    Point centre() const { return house().getTransformedExtent().center(); }
+    // From high above the house's middle with the plan's y up the picture.
+    View3D::Snap3DParams top() const
+    {
+        const Point c = centre();
+        return view(Point(c.x(), c.y() + 20000, c.z()), c, math::geometry3D::Vector(1, 0, 0));
+    }
+    std::pair<int, int> topPixel(double x, double y) const
+    {
+        const Point at = house().getTransform().apply(planPoint(x, y));
+        return pixel(at.z() - centre().z(), at.x() - centre().x());
+    }
+    // From below the plan, looking up it, as the report's front view does.
+    View3D::Snap3DParams front() const
+    {
+        const Point c = centre();
+        return view(Point(c.x() - 30000, c.y(), c.z()), c, math::geometry3D::Vector(0, 1, 0));
+    }
+    std::pair<int, int> frontPixel(double x, double height) const
+    {
+        const Point at = house().getTransform().apply(planPoint(x, 0));
+        return pixel(at.z() - centre().z(), at.y() + height - centre().y());
+    }
+};
+
+TEST_F(ReportLHousePictures, TopViewShowsTheHouseTheWayThePlanDoes)
+{
+    const View3D::Snap3D snap = take(top());
+    const Picture p(snap.getImage());
+    EXPECT_TRUE(p.save("report_3d_top_l_house.png"));
+    for (auto [x, y] : {std::pair{1750.0, 5000.0}, {5250.0, 2500.0}, {7000.0, 1250.0}, {kColumnX, kColumnY}}) {
+        const auto [px, py] = topPixel(x, y);
+        EXPECT_TRUE(looks(isWood, "wood", p, px, py)) << "plan " << x << ", " << y;
+    }
+    for (auto [x, y] : {std::pair{5250.0, 5000.0}, {1750.0, 2500.0}, {7000.0 - kColumnX, kColumnY}}) {
+        const auto [px, py] = topPixel(x, y);
+        EXPECT_TRUE(looks(isClear, "clear colour", p, px, py)) << "plan " << x << ", " << y;
+    }
+}
+
+TEST_F(ReportLHousePictures, ColumnStandsUprightWhereThePlanPutsIt)
+{
+    View3D::Snap3DParams params = top();
+    params.visibility.wallBeam = false;
+    params.visibility.embrasure = false;
+    const View3D::Snap3D snap = take(params);
+    const Picture p(snap.getImage());
+    EXPECT_TRUE(p.save("report_3d_top_column.png"));
+    const auto [cx, cy] = topPixel(kColumnX, kColumnY);
+    EXPECT_TRUE(looks(isWood, "the column's top", p, cx, cy));
+    for (auto [dx, dy] : {std::pair{300.0, 0.0}, {-300.0, 0.0}, {0.0, 300.0}, {0.0, -300.0}}) {
+        const auto [px, py] = topPixel(kColumnX + dx, kColumnY + dy);
+        EXPECT_TRUE(looks(isClear, "clear colour", p, px, py)) << dx << ", " << dy;
+    }
+}
+
+TEST_F(ReportLHousePictures, FrontViewShowsTheDoorLeftAndTheWindowRight)
+{
+    View3D::Snap3DParams params = front();
+    params.visibility.wallBeam = false;
+    params.visibility.column = false;
+    const View3D::Snap3D snap = take(params);
+    const Picture p(snap.getImage());
+    EXPECT_TRUE(p.save("report_3d_front_openings.png"));
+    const auto [dx, dy] = frontPixel(950.0, 400.0);
+    EXPECT_FALSE(looks(isClear, "clear colour", p, dx, dy)) << "the door's leaf expected at " << dx << ", " << dy;
+    const auto [wx, wy] = frontPixel(5600.0, 400.0);
+    EXPECT_TRUE(looks(isClear, "nothing below the window", p, wx, wy));
+}
+
+// How many pixels change when the back faces are drawn as well: next to
+// none when the outer faces hide the inner ones.
+int pixelsOnlyBackFacesChange(const View3D::Snap3DParams& params)
+{
+    View3D::Snap3D culled;
+    culled.setParams(params);
+    View3D::Snap3D all = culled;
+    View3D::Snap3DPass* pass = View3D::snap3DPass();
+    EXPECT_TRUE(pass->begin());
+    pass->take(culled);
+    glDisable(GL_CULL_FACE);
+    pass->take(all);
+    pass->end();
+    const Picture a(culled.getImage());
+    const Picture b(all.getImage());
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const Bgra p = a.at(x, y);
+            const Bgra q = b.at(x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b)
+                ++differing;
+        }
+    return differing;
+}
+
+constexpr int kFewPixels = 1256 * 1006 / 500;
+
+TEST_F(ReportLHousePictures, BackFaceCullingTakesOnlyHiddenFaces)
+{
+    for (const View3D::Snap3DParams& params : {top(), front()}) {
+        View3D::Snap3DParams logs = params;
+        logs.visibility.embrasure = false;
+        EXPECT_LT(pixelsOnlyBackFacesChange(logs), kFewPixels) << params.eye.x();
+    }
+}
+
+// The L house on a foundation of bands round four yards, under a hip roof.
+class ReportFoundationAndRoof : public ReportLHousePictures {
+protected:
+    void SetUp() override
+    {
+        start([this] {
+            buildLHouse();
+            model_testing::addBands(house(), {3, 3500});
+            model_testing::addRoofs(house(), {1, 3, 7000, 5000, 1000});
+        });
+    }
+};
+
+TEST_F(ReportFoundationAndRoof, EveryKindShowsItsOuterFaces)
+{
+    const Point c = centre();
+    const View3D::Snap3DParams corner =
+        view(Point(c.x() - 20000, c.y() + 15000, c.z() - 20000), c, math::geometry3D::Vector(0, 1, 0));
+    for (int kind = 0; kind < 9; ++kind) {
+        View3D::Snap3DParams alone = corner;
+        for (int k = 0; k < 9; ++k)
+            alone.visibility.set(k, k == kind);
+        EXPECT_LT(pixelsOnlyBackFacesChange(alone), kFewPixels) << "kind " << kind;
+    }
 }
 
 }  // namespace

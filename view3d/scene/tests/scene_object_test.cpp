@@ -1,6 +1,7 @@
 // Scene objects: which path draws a mesh, the texture planes the makers give.
 #include <gtest/gtest.h>
 
+#include "geometry/polygons/polygon3d.h"
 #include "geometry/polyhedra/polyhedron.h"
 #include "view2d/framework/tests/gl_recorder.h"
 #include "view3d/scene/scene_object.h"
@@ -164,6 +165,41 @@ TEST(SceneObject, SolidsFacingInwardsAreTurnedOutwards)
             EXPECT_GT(out.x * n.x + out.y * n.y + out.z * n.z, 0.0) << clockwise;
         }
     }
+}
+
+TEST(SceneObject, ARingKeepsItsHoleWhenItsFacesAreTurned)
+{
+    // A foundation band round a 2 x 2 m yard, drawn as the outer contour and
+    // the hole, each closed by its first point, raised by 300: its caps come
+    // out turned and must still cover the ring, not the yard.
+    const std::vector<Point> ring = {Point(0, 0, 0),       Point(3000, 0, 0),    Point(3000, 0, 3000),
+                                     Point(0, 0, 3000),    Point(0, 0, 0),       Point(500, 0, 500),
+                                     Point(500, 0, 2500),  Point(2500, 0, 2500), Point(2500, 0, 500),
+                                     Point(500, 0, 500)};
+    const auto object = View3D::makeTexturedSceneObject(
+        math::geometry3D::extrudePolygon(ring, Vector(0, 300, 0)), math::geometry3D::Affine(), View3D::Material(),
+        0.001f, true);
+    const View3D::Mesh& mesh = object->getMesh();
+    double top = 0.0, bottom = 0.0;
+    for (const auto& face : mesh.faces) {
+        std::vector<Point> corners;
+        for (const auto& c : face.corners)
+            corners.push_back(mesh.vertices[static_cast<std::size_t>(c.vertex)]);
+        const Vector& n = mesh.normals[static_cast<std::size_t>(face.corners.front().normal)];
+        // Wound clockwise seen from the side its normal points to.
+        const Vector winding = math::geometry3D::polygonNormal(corners);
+        EXPECT_GT(winding.x * n.x + winding.y * n.y + winding.z * n.z, 0.0);
+        if (n.y > 0.5) {
+            EXPECT_NEAR(corners.front().y(), 300.0, 1e-9);
+            top += math::geometry3D::polygonArea(corners);
+        } else if (n.y < -0.5) {
+            EXPECT_NEAR(corners.front().y(), 0.0, 1e-9);
+            bottom += math::geometry3D::polygonArea(corners);
+        }
+    }
+    const double area = 3000.0 * 3000.0 - 2000.0 * 2000.0;
+    EXPECT_NEAR(top, area, 1e-3);
+    EXPECT_NEAR(bottom, area, 1e-3);
 }
 
 }  // namespace
