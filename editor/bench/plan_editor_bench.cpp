@@ -28,24 +28,20 @@ using math::geometry2D::Point;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 1024;
 // Blocks of 6 x 6 m four-wall boxes, 15 courses each: 84 boxes make about
-// 5,000 logs.
-constexpr int kBoxesAcross = 12;
-constexpr int kBoxesDown = 7;
-constexpr double kBox = 6000.0;
-constexpr double kGap = 2000.0;
-constexpr int kLastCourse = 14;
+// 5,000 logs, the size of the benchmarks that time one size.
+constexpr int kLogs = 5000;
 
 // The project, mediator and editor manager of the program, with the plan
 // editor current on a house of many boxes.
 class LargePlan {
 public:
-    LargePlan()
+    explicit LargePlan(int logs = kLogs)
     {
         View2D::Logic2DMediatorImpl::createInstance();
         logic_model::House& house = model_testing::newHouseWithLogProfile();
         {
             logic_model::HouseUpdateGuard guard;
-            model_testing::drawWalls(house, model_testing::BoxesOfWalls{kBoxesAcross, kBoxesDown, kBox, kGap, kLastCourse});
+            model_testing::drawWalls(house, model_testing::boxesOfAboutLogs(logs));
         }
         model_editor::EditorsManagerImpl::create();
         manager().currentEditor()->resize(kWidth, kHeight);
@@ -74,9 +70,9 @@ void BM_PlanEditorRedraw(benchmark::State& state)
         state.SkipWithError("no off-screen GL context");
         return;
     }
-    LargePlan plan;
+    LargePlan plan(static_cast<int>(state.range(0)));
     model_editor::FloorEditor& editor = LargePlan::plan();
-    if (state.range(0) == 0)
+    if (state.range(1) == 0)
         editor.hideGrid();
     // The first frame makes the fonts and compiles the renderer's shaders.
     editor.render();
@@ -91,8 +87,14 @@ void BM_PlanEditorRedraw(benchmark::State& state)
     state.counters["views"] = static_cast<double>(LargePlan::plan().getViews().size());
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-// Argument 1: with the grid, as the editor starts; 0: without it.
-BENCHMARK(BM_PlanEditorRedraw)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+// Arguments: the house's size in logs; 1 with the grid, as the editor starts,
+// 0 without it. Expected growth: linear in the logs (the whole house is in
+// view, every wall drawn).
+BENCHMARK(BM_PlanEditorRedraw)
+    ->ArgNames({"logs", "grid"})
+    ->ArgsProduct({{2500, 5000, 10000, 20000}, {1, 0}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Panning: every frame shows the plan a few pixels off the one before (back
 // and forth between two places away from the first frame's), so none starts
@@ -104,7 +106,7 @@ void BM_PlanEditorPanFrame(benchmark::State& state)
         state.SkipWithError("no off-screen GL context");
         return;
     }
-    LargePlan plan;
+    LargePlan plan(static_cast<int>(state.range(0)));
     model_editor::FloorEditor& editor = LargePlan::plan();
     editor.render();
     constexpr double kStep = 250.0;
@@ -122,7 +124,16 @@ void BM_PlanEditorPanFrame(benchmark::State& state)
     state.counters["restored"] = static_cast<double>(View2D::restoredFrameBackdrops() - restoredBefore);
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_PlanEditorPanFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
+// Argument: the house's size in logs. Expected growth: linear in the logs,
+// as the whole redraw.
+BENCHMARK(BM_PlanEditorPanFrame)
+    ->ArgName("logs")
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SnapPointPerMouseMove(benchmark::State& state)
 {

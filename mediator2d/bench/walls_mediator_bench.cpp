@@ -186,3 +186,71 @@ void BM_DivideLongBeamsOverAxis(benchmark::State& state)
 BENCHMARK(BM_DivideLongBeamsOverAxis)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// The two halves of the rebuild again, on the boxes houses of 2,500 to
+// 20,000 logs (15 courses, their joints fitted). Last in the program: they
+// replace the crossing grid the benchmarks above share.
+void prepareBoxes(benchmark::State& state)
+{
+    static PlanEditorActive editors;
+    View2D::Logic2DMediatorImpl::createInstance();
+    logic_model::installEditorServices(&editors);
+    logic_model::House& h = model_testing::newHouseWithLogProfile();
+    logic_model::HouseUpdateGuard guard;
+    model_testing::drawWalls(h, model_testing::boxesOfAboutLogs(static_cast<int>(state.range(0))));
+    h.refitAllWalls();
+    project().clearHistory();
+}
+
+constexpr int kBoxesLastCourse = 14;
+
+// Expected growth: linear in the logs.
+void BM_FloorViewsByHouseSize(benchmark::State& state)
+{
+    prepareBoxes(state);
+    std::size_t views = 0;
+    for (auto _ : state) {
+        model_editor::ViewList plan;
+        walls().makeFloorViews(0, kBoxesLastCourse, plan);
+        views = plan.size();
+        benchmark::DoNotOptimize(views);
+    }
+    state.counters["logs"] = logCount();
+    state.counters["views"] = static_cast<double>(views);
+}
+BENCHMARK(BM_FloorViewsByHouseSize)
+    ->ArgName("logs")
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
+
+// Expected growth: linear in the logs.
+void BM_ElevationViewsByHouseSize(benchmark::State& state)
+{
+    prepareBoxes(state);
+    std::size_t views = 0;
+    for (auto _ : state) {
+        views = 0;
+        for (const logic_model::HouseAxis& axis : house().getAxes()) {
+            model_editor::ViewList elevation;
+            walls().makeWallElevationViews(axis, elevation);
+            views += elevation.size();
+        }
+        benchmark::DoNotOptimize(views);
+    }
+    state.counters["logs"] = logCount();
+    state.counters["views"] = static_cast<double>(views);
+}
+BENCHMARK(BM_ElevationViewsByHouseSize)
+    ->ArgName("logs")
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

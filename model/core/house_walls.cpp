@@ -2,9 +2,12 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "geometry/values/numeric.h"
 #include "model/core/house.h"
+#include "model/core/plan_point.h"
 #include "model/core/project.h"
 #include "model/core/project_params.h"
 #include "model/core/update_guard.h"
@@ -56,6 +59,147 @@ double slabLevelOf(const Slab& slab) { return slab.getElevationTransform().m[3][
 bool between(double lo, double v, double hi) { return lo <= v && v <= hi; }
 
 bool sumsTo(double a, double b, double c) { return math::isEqual(a + b, c, kEps); }
+
+// Which pairs of walls the refit tries, each as (lower index, higher index),
+// in ascending order. Two walls without tenons interlock only where their
+// guide lines cross on each wall or less than the other's width beyond its
+// ends, so their plan boxes, each grown by the widest wall's width, overlap
+// there: a grid over the plan finds those pairs without trying every pair of
+// a large house. Tried with every other wall as well, because there the
+// crossing can lie anywhere: walls with tenons (their sockets go into any
+// square wall on their line), walls not level or shorter than a millimetre in
+// plan (the crossing of such lines may not be found, and the fit then takes it
+// at the start of both). Walls whose directions differ by a hair more than
+// the parallel test allows are tried too, for the same reason.
+using WallPairs = std::vector<std::pair<std::size_t, std::size_t>>;
+
+struct PlanBox {
+    double x0;
+    double y0;
+    double x1;
+    double y1;
+};
+
+bool overlap(const PlanBox& a, const PlanBox& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
+
+// Beyond the widest wall: what rounding may add to a crossing's position.
+constexpr double kReachMargin = 1.0;
+constexpr double kShortestInPlan = 1.0;
+// Directions closer than the first are parallel to the refit; between the two
+// the lines' crossing may be missed; beyond the second it is always found.
+constexpr double kSurelyParallel = 1e-3;
+constexpr double kCrossingFound = 2e-2;
+
+void addPairsAtAnyDistance(const std::vector<std::size_t>& anyDistance, std::size_t count, WallPairs& pairs)
+{
+    for (const std::size_t i : anyDistance) {
+        for (std::size_t j = 0; j < count; ++j) {
+            if (j != i)
+                pairs.emplace_back(std::min(i, j), std::max(i, j));
+        }
+    }
+}
+
+void addPairsNearInPlan(const std::vector<PlanBox>& boxes, WallPairs& pairs)
+{
+    std::vector<double> sides;
+    sides.reserve(boxes.size());
+    for (const PlanBox& b : boxes)
+        sides.push_back(std::max(b.x1 - b.x0, b.y1 - b.y0));
+    std::nth_element(sides.begin(), sides.begin() + static_cast<long>(sides.size() / 2), sides.end());
+    const double cell = std::max(sides[sides.size() / 2], 1.0);
+    // (cell, wall) entries sorted by cell: the walls of one cell are a run.
+    std::vector<std::pair<std::pair<long long, long long>, std::size_t>> entries;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const PlanBox& b = boxes[i];
+        const auto first = [cell](double v) { return static_cast<long long>(std::floor(v / cell)); };
+        for (long long cx = first(b.x0); cx <= first(b.x1); ++cx) {
+            for (long long cy = first(b.y0); cy <= first(b.y1); ++cy)
+                entries.push_back({{cx, cy}, i});
+        }
+    }
+    std::sort(entries.begin(), entries.end());
+    for (std::size_t run = 0; run < entries.size();) {
+        std::size_t end = run;
+        while (end < entries.size() && entries[end].first == entries[run].first)
+            ++end;
+        for (std::size_t a = run; a < end; ++a) {
+            for (std::size_t b = a + 1; b < end; ++b) {
+                const std::size_t i = entries[a].second;
+                const std::size_t j = entries[b].second;
+                if (overlap(boxes[i], boxes[j]))
+                    pairs.emplace_back(std::min(i, j), std::max(i, j));
+            }
+        }
+        run = end;
+    }
+}
+
+// Plan directions folded into [0, pi).
+void addPairsAlmostParallel(const std::vector<double>& angles, WallPairs& pairs)
+{
+    std::vector<std::pair<double, std::size_t>> sorted;
+    sorted.reserve(angles.size());
+    for (std::size_t i = 0; i < angles.size(); ++i)
+        sorted.emplace_back(angles[i], i);
+    std::sort(sorted.begin(), sorted.end());
+    const auto addWithin = [&](std::size_t i, double from, double to) {
+        auto it = std::lower_bound(sorted.begin(), sorted.end(), std::make_pair(from, std::size_t{0}));
+        for (; it != sorted.end() && it->first <= to; ++it) {
+            const std::size_t j = it->second;
+            double apart = std::fabs(angles[i] - angles[j]);
+            apart = std::min(apart, math::pi - apart);
+            if (j != i && apart >= kSurelyParallel)
+                pairs.emplace_back(std::min(i, j), std::max(i, j));
+        }
+    };
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+        const double a = angles[i];
+        for (const double turn : {-math::pi, 0.0, math::pi}) {
+            addWithin(i, a + turn + kSurelyParallel / 2.0, a + turn + kCrossingFound);
+            addWithin(i, a + turn - kCrossingFound, a + turn - kSurelyParallel / 2.0);
+        }
+    }
+}
+
+WallPairs pairsThatMayMeet(const std::vector<Wall*>& walls)
+{
+    WallPairs pairs;
+    if (walls.size() < 2)
+        return pairs;
+    double reach = 0.0;
+    for (const Wall* wall : walls)
+        reach = std::max(reach, wall->getWidth());
+    reach += kReachMargin;
+    std::vector<PlanBox> boxes;
+    std::vector<double> angles;
+    std::vector<std::size_t> anyDistance;
+    for (std::size_t i = 0; i < walls.size(); ++i) {
+        const Wall& wall = *walls[i];
+        const math::geometry3D::Point s = wall.getStartPoint();
+        const math::geometry3D::Point e = wall.getEndPoint();
+        const math::geometry2D::Point a = toPlanPoint(s);
+        const math::geometry2D::Point b = toPlanPoint(e);
+        boxes.push_back(PlanBox{std::min(a.x, b.x) - reach, std::min(a.y, b.y) - reach, std::max(a.x, b.x) + reach,
+                                std::max(a.y, b.y) + reach});
+        const double dx = b.x - a.x;
+        const double dy = b.y - a.y;
+        double angle = std::atan2(dy, dx);
+        if (angle < 0.0)
+            angle += math::pi;
+        if (angle >= math::pi)
+            angle -= math::pi;
+        angles.push_back(angle);
+        if (s.y() != e.y() || std::hypot(dx, dy) < kShortestInPlan || hasTenonEnds(wall))
+            anyDistance.push_back(i);
+    }
+    addPairsAtAnyDistance(anyDistance, walls.size(), pairs);
+    addPairsNearInPlan(boxes, pairs);
+    addPairsAlmostParallel(angles, pairs);
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+    return pairs;
+}
 
 }  // namespace
 
@@ -261,11 +405,16 @@ void House::refitAllWalls()
     std::vector<Wall*> walls = getWalls();
     for (Wall* wall : walls)
         wall->clearNotches();
+    // The pairs in the order of trying every pair: where two fits cut into
+    // one log, the first one's notch stays first.
+    const WallPairs pairs = pairsThatMayMeet(walls);
+    auto pair = pairs.begin();
     for (std::size_t i = 0; i < walls.size(); ++i) {
         const math::geometry3D::Vector di = directionOf(*walls[i]);
-        for (std::size_t j = i + 1; j < walls.size(); ++j) {
-            if (walls[i]->getWallType() != walls[j]->getWallType() && !parallel(di, directionOf(*walls[j])))
-                fitCrossingWalls(*walls[i], *walls[j]);
+        for (; pair != pairs.end() && pair->first == i; ++pair) {
+            Wall& other = *walls[pair->second];
+            if (walls[i]->getWallType() != other.getWallType() && !parallel(di, directionOf(other)))
+                fitCrossingWalls(*walls[i], other);
         }
         for (Slab& slab : impl->slabs) {
             for (int k = 0; k < slab.getCoverBeamsCount(); ++k) {

@@ -123,7 +123,38 @@ void Profile::removeTrussMember(Truss* truss) { eraseFirst(trussMembers, truss);
 void Profile::removeEndaBeam(EndaBeam* beam) { eraseFirst(endaBeams, beam); }
 void Profile::removeRidgeBeam(RidgeBeam* beam) { eraseFirst(ridgeBeams, beam); }
 void Profile::removeColumn(Column* column) { eraseFirst(columns, column); }
-void Profile::removeDish(Dish* dish) { eraseFirst(dishes, dish); }
+void Profile::removeDish(Dish* dish)
+{
+    if (!dish) {
+        closeUpDishes();
+        eraseFirst(dishes, dish);
+        return;
+    }
+    const auto it = std::find(dishes.begin() + static_cast<std::ptrdiff_t>(firstDish), dishes.end(), dish);
+    if (it == dishes.end())
+        return;
+    *it = nullptr;
+    ++emptiedDishes;
+    while (firstDish < dishes.size() && !dishes[firstDish])
+        ++firstDish;
+    if (2 * emptiedDishes > dishes.size())
+        closeUpDishes();
+}
+
+const std::vector<Dish*>& Profile::getDishes() const
+{
+    closeUpDishes();
+    return dishes;
+}
+
+void Profile::closeUpDishes() const
+{
+    if (emptiedDishes == 0)
+        return;
+    dishes.erase(std::remove(dishes.begin(), dishes.end(), nullptr), dishes.end());
+    emptiedDishes = 0;
+    firstDish = 0;
+}
 
 bool Profile::hasNoUsers() const
 {
@@ -139,7 +170,14 @@ void Profile::clearUsers()
     detachAll(endaBeams);
     detachAll(ridgeBeams);
     detachAll(columns);
-    detachAll(dishes);
+    // Each notch takes itself off the list as it leaves.
+    closeUpDishes();
+    const std::vector<Dish*> notches(dishes);
+    for (Dish* notch : notches)
+        takeProfile(notch, nullptr);
+    dishes.clear();
+    emptiedDishes = 0;
+    firstDish = 0;
 }
 
 void Profile::relinkUsers()
@@ -150,7 +188,7 @@ void Profile::relinkUsers()
     relinkAll(endaBeams, this);
     relinkAll(ridgeBeams, this);
     relinkAll(columns, this);
-    relinkAll(dishes, this);
+    relinkAll(getDishes(), this);
 }
 
 void Profile::refreshUsers(int userKind)
@@ -179,7 +217,7 @@ void Profile::refreshUsers(int userKind)
     }
     // Notches keep their sizes until the joints are computed again; they are
     // told all the same.
-    refitAll(dishes, this);
+    refitAll(getDishes(), this);
 }
 
 BeamProfile Profile::upperHalfSection(const BeamProfile& whole)

@@ -94,7 +94,7 @@ public:
     const std::vector<EndaBeam*>& getEndaBeams() const { return endaBeams; }
     const std::vector<RidgeBeam*>& getRidgeBeams() const { return ridgeBeams; }
     const std::vector<Column*>& getColumns() const { return columns; }
-    const std::vector<Dish*>& getDishes() const { return dishes; }
+    const std::vector<Dish*>& getDishes() const;
 
     // No element uses the profile (notches do not count): it may be deleted.
     bool hasNoUsers() const;
@@ -123,7 +123,15 @@ private:
     std::vector<EndaBeam*> endaBeams;
     std::vector<RidgeBeam*> ridgeBeams;
     std::vector<Column*> columns;
-    std::vector<Dish*> dishes;
+    // A removed notch leaves an empty slot, and the list is closed up when
+    // it is read or half of it is empty: clearing the notches of a large
+    // house removes them in the order they came, and erasing each from the
+    // front would move the whole rest of the list every time.
+    mutable std::vector<Dish*> dishes;
+    mutable std::size_t emptiedDishes = 0;
+    // Every slot before it is empty.
+    mutable std::size_t firstDish = 0;
+    void closeUpDishes() const;
     ProfileLibrary* library = nullptr;
 
     friend class ProfileLibrary;

@@ -1,5 +1,7 @@
 #include "model/testing/generated_house.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "model/core/profile.h"
@@ -33,6 +35,34 @@ void drawWalls(logic_model::House& house, const CrossingWalls& layout)
     for (int j = 0; j < layout.alongX; ++j)
         house.createWall(Point(0, 0, j * layout.spacing), Point(spanX, 0, j * layout.spacing), 0,
                          layout.lastCourse);
+}
+
+BoxesOfWalls boxesOfAboutLogs(int logs)
+{
+    constexpr int kLogsPerBox = 60;
+    int across = 0;
+    int down = 0;
+    switch (logs) {
+    case 2500:  // 2,520 logs
+        across = 7, down = 6;
+        break;
+    case 5000:  // 5,040 logs
+        across = 12, down = 7;
+        break;
+    case 10000:  // 10,080 logs
+        across = 14, down = 12;
+        break;
+    case 20000:  // 20,160 logs
+        across = 24, down = 14;
+        break;
+    default: {
+        const int boxes = std::max(1, (logs + kLogsPerBox - 1) / kLogsPerBox);
+        down = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(boxes))));
+        across = (boxes + down - 1) / down;
+        break;
+    }
+    }
+    return BoxesOfWalls{across, down, 6000.0, 2000.0, 14};
 }
 
 void drawWalls(logic_model::House& house, const BoxesOfWalls& layout)

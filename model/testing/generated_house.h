@@ -45,6 +45,14 @@ struct ColumnGrid {
     int profiles;
 };
 
+// The sizes the benchmarks that show growth take a house in, in logs.
+inline constexpr int kHouseSizesInLogs[] = {2500, 5000, 10000, 20000};
+
+// Boxes of four 6 m walls of 15 courses (60 logs each), 2 m apart, as near
+// a square block as they fill: about `logs` logs. 5,000 gives 12 x 7 boxes,
+// the house the single-size benchmarks time.
+BoxesOfWalls boxesOfAboutLogs(int logs);
+
 // The current project emptied, its house given the default log profile.
 logic_model::House& newHouseWithLogProfile();
 

@@ -25,6 +25,7 @@ namespace {
 
 constexpr double kEps = 0.00001;
 constexpr int kNoNotch = -1;
+constexpr int kTenon = 7;
 
 struct WallTerms {
     double width;
@@ -357,7 +358,6 @@ void fitDovetailEnds(Wall& w, Wall& o, double offW, double offO)
     const WallTerms tw = termsOf(w);
     const math::geometry3D::Point ws = w.getStartPoint();
     const math::geometry3D::Point we = w.getEndPoint();
-    constexpr int kTenon = 7;
     int i = 0;
     for (BeamsRow& course : w.getRows()) {
         double bottom = tw.rowHeight * i;
@@ -385,6 +385,18 @@ void fitDovetailEnds(Wall& w, Wall& o, double offW, double offO)
         }
         ++i;
     }
+}
+
+bool hasTenonEnds(const Wall& wall)
+{
+    const auto isTenon = [](const BeamEnd* end) { return end && end->getKind() == kTenon; };
+    for (const BeamsRow& course : wall.getRows()) {
+        for (const Beam& log : course.getBeamsConst()) {
+            if (isTenon(log.getStartEnd()) || isTenon(log.getFinishEnd()))
+                return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace logic_model

@@ -33,6 +33,10 @@ void notchCourseOfFirstWall(int i, Profile* profile, double depth, double width,
                             int lo);
 // Sockets in O for the tenon ends (kind 7) of W's logs at O's face.
 void fitDovetailEnds(Wall& w, Wall& o, double offW, double offO);
+// True when a log of the wall ends in a tenon. Such a wall cuts sockets in any
+// wall square to it whose line its tenons reach, however far apart the two
+// walls are; a pair of walls without tenons only interlocks where they meet.
+bool hasTenonEnds(const Wall& wall);
 bool dovetailEndAtFace(double z, double p0, double off, double wO);
 
 }  // namespace logic_model

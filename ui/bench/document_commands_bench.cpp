@@ -1,4 +1,4 @@
-// F9 on a house of about 5,000 logs: the mark pass, every report sheet and
+// F9 on houses of 2,500 to 20,000 logs: the mark pass, every report sheet and
 // the reports panel's refill, through the command table as the key runs it.
 #include <benchmark/benchmark.h>
 
@@ -17,14 +17,8 @@
 
 namespace {
 
-// 84 boxes of four 6 m walls, 15 courses each: about 5,000 logs.
-constexpr int kBoxesAcross = 12;
-constexpr int kBoxesDown = 7;
-constexpr double kBox = 6000.0;
-constexpr double kGap = 2000.0;
-constexpr int kLastCourse = 14;
-
-void BM_CreateAllReportsOn5000Logs(benchmark::State& state)
+// Argument: the house's size in logs (boxes of four 6 m walls, 15 courses).
+void BM_CreateAllReports(benchmark::State& state)
 {
     platform::HeadlessUiScope ui;
     View2D::installReportMediator();
@@ -32,7 +26,7 @@ void BM_CreateAllReportsOn5000Logs(benchmark::State& state)
     logic_model::House& house = model_testing::newHouseWithLogProfile();
     {
         logic_model::HouseUpdateGuard guard;
-        model_testing::drawWalls(house, model_testing::BoxesOfWalls{kBoxesAcross, kBoxesDown, kBox, kGap, kLastCourse});
+        model_testing::drawWalls(house, model_testing::boxesOfAboutLogs(static_cast<int>(state.range(0))));
     }
     gui::MainFrameState frame;
     gui::CommandTable commands;
@@ -50,6 +44,16 @@ void BM_CreateAllReportsOn5000Logs(benchmark::State& state)
     state.counters["reports"] = static_cast<double>(View2D::reportMediator()->getReports()->size());
     logic_model::ProjectSingleton::Instance().newProject();
 }
-BENCHMARK(BM_CreateAllReportsOn5000Logs)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+// Expected growth: n log n in the logs (the joints are fitted between walls
+// that meet, the marks group the logs by sorting).
+BENCHMARK(BM_CreateAllReports)
+    ->ArgName("logs")
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

@@ -76,6 +76,8 @@ void GLFontManager::setWorldMode()
 
 void GLFontManager::setDeviceContext(const void* context)
 {
+    if (context != deviceContext_)
+        View2D::BatchedDrawing::releaseKeptBatches();
     dropFonts();
     deviceContext_ = context;
 }

@@ -169,3 +169,32 @@ TEST(Dish, SubclassCopiesKeepTheirSizes)
 }
 
 }  // namespace
+
+// Notches leaving the profile in any order (as a house's notches are cleared,
+// front first, or one here and there) leave the others in the order they came.
+TEST(Dish, NotchesLeavingTheProfileKeepTheOthersInOrder)
+{
+    Profile profile;
+    std::vector<std::unique_ptr<DishBeam>> notches;
+    for (int i = 0; i < 12; ++i)
+        notches.push_back(std::make_unique<DishBeam>(100.0 * i, 220, 85, &profile, 90, Dish::kBowl));
+    std::vector<const Dish*> expected;
+    for (const auto& notch : notches)
+        expected.push_back(notch.get());
+    const auto remove = [&](int i) {
+        expected.erase(std::find(expected.begin(), expected.end(), notches[i].get()));
+        notches[i].reset();
+    };
+    for (const int i : {0, 1, 2, 7, 3, 11}) {
+        remove(i);
+        EXPECT_EQ(std::vector<const Dish*>(profile.getDishes().begin(), profile.getDishes().end()), expected) << i;
+    }
+    // Without reading the list between removals.
+    for (const int i : {4, 5, 9})
+        remove(i);
+    EXPECT_EQ(std::vector<const Dish*>(profile.getDishes().begin(), profile.getDishes().end()), expected);
+    profile.clearUsers();
+    EXPECT_TRUE(profile.getDishes().empty());
+    EXPECT_EQ(notches[6]->getProfile(), nullptr);
+    EXPECT_EQ(notches[8]->getProfile(), nullptr);
+}
