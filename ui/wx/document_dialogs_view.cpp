@@ -101,14 +101,17 @@ public:
                 event.Skip();
         });
         lines_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) {
-            rows_->finishEditor(true);
+            // A refused cell text is dropped: the rows are about to change.
+            if (!rows_->finishEditor(true))
+                rows_->finishEditor(false);
             model_.select(lines_->GetSelection());
             showRows();
         });
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { act([this] { model_.add(); }); }, kDishAddId);
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { act([this] { model_.remove(); }); }, kDishDeleteId);
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-            rows_->finishEditor(true);
+            if (!rows_->finishEditor(true))
+                return;
             if (model_.ok())
                 EndModal(wxID_OK);
         }, kDishOkId);
@@ -119,7 +122,8 @@ private:
     template <class Action>
     void act(Action action)
     {
-        rows_->finishEditor(true);
+        if (!rows_->finishEditor(true))
+            return;
         action();
         showLines();
     }
@@ -258,8 +262,17 @@ private:
         model_.sizeKind = sizeKind_->GetSelection();
         model_.sorting = sorting_->GetSelection();
         model_.machineType = machine_->GetSelection();
-        model_.store();
-        EndModal(result);
+        if (model_.store()) {
+            EndModal(result);
+            return;
+        }
+        const int refused = model_.refusedField();
+        std::vector<wxTextCtrl*> edits(lengths_.begin(), lengths_.end());
+        edits.insert(edits.end(), {sawCut_, trimming_, leftover_});
+        if (refused >= 0 && refused < static_cast<int>(edits.size())) {
+            edits[refused]->SetFocus();
+            edits[refused]->SelectAll();
+        }
     }
 
     OptimizationParamsDlg& model_;
@@ -402,8 +415,12 @@ public:
                 if (ranges_[i]->GetValue())
                     model_.range = static_cast<int>(i);
             }
-            if (model_.ok(platform::toUtf8(copies_->GetValue())))
+            if (model_.ok(platform::toUtf8(copies_->GetValue()))) {
                 EndModal(wxID_OK);
+                return;
+            }
+            copies_->SetFocus();
+            copies_->SelectAll();
         }, wxID_OK);
     }
 
