@@ -246,6 +246,9 @@ void FlatCutParamsDlg::initDialog() {
 }
 
 int FlatCutParamsDlg::confirm() {
+    const int refused = refuseNonNumbers(numberFields());
+    if (refused >= 0)
+        return refused;
     std::array<double, 3> values{};
     for (int field = 0; field < 3; ++field) {
         if (!millimetreField().check(texts[field], values[field]))
@@ -268,6 +271,9 @@ void SlotEndParamsDlg::initDialog() {
 }
 
 int SlotEndParamsDlg::confirm() {
+    const int refused = refuseNonNumbers(numberFields());
+    if (refused >= 0)
+        return refused;
     std::array<double, 2> values{};
     for (int field = 0; field < 2; ++field) {
         if (!millimetreField().check(texts[field], values[field]))

@@ -117,11 +117,11 @@ bool PrintEditorPanel::applyToReport()
 {
     const bool automatic = automaticScale_;
     automaticScale_ = false;
-    View2D::ReportMediator* reports = View2D::reportMediator();
-    if (!reports || !reports->getCurrentSheet())
-        return false;
     refused_ = refuseNonNumbers(numberFields());
     if (refused_ >= 0)
+        return false;
+    View2D::ReportMediator* reports = View2D::reportMediator();
+    if (!reports || !reports->getCurrentSheet())
         return false;
     double height, width, numerator, denominator, left, top, right, bottom, scales[4];
     const bool valid = read(fields.height, 0, 10000, height) && read(fields.width, 0, 10000, width) &&

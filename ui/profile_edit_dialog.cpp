@@ -89,7 +89,8 @@ std::string CProfileEditDlg::uniquePrefix() const {
 std::vector<NumberField> CProfileEditDlg::numberFields() {
     static const std::array<const char*, FieldCount> names = {"Диаметр", "Расчетная высота", "Толщина", "Общая высота",
                                                              "Фаска", "Высота половины"};
-    std::vector<NumberField> fields = arrayNumberFields(texts, names, false);
+    // The range checks that follow name a negative size with their own words.
+    std::vector<NumberField> fields = arrayNumberFields(texts, names);
     for (int field = 0; field < FieldCount; ++field) {
         fields[field].enabled = enabled(static_cast<Field>(field));
     }

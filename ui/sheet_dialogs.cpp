@@ -156,7 +156,7 @@ bool SheetParamsDlg::confirm() {
 }
 
 std::vector<NumberField> RowNumberSpecificationDlg::numberFields() {
-    return {{"N =", false, true, nullptr}};
+    return {{"N =", false, true, nullptr}};  // its edit takes digits only
 }
 
 bool RowNumberSpecificationDlg::confirm(const std::string& text) {

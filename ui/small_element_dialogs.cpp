@@ -156,8 +156,11 @@ std::vector<NumberField> FillSlabSquareDlg::numberFields() {
     std::vector<NumberField> numbers = arrayNumberFields(fields, names, false);
     for (Field level : {LevelAboveSlab, LevelAboveBase})
         numbers[level].signedAllowed = true;
+    // Empty has the answer "Заполните все поля" or, in the end offsets, 0;
+    // only the level over the base, which mirrors the other, has none.
     for (NumberField& field : numbers)
         field.emptyAllowed = true;
+    numbers[LevelAboveBase].emptyAllowed = false;
     return numbers;
 }
 
@@ -222,7 +225,8 @@ void EditStoreyBoundsDlg::initDialog() {
 }
 
 std::vector<NumberField> EditStoreyBoundsDlg::numberFields() {
-    return {{"С ряда", false, false, nullptr}, {"По ряд", false, false, nullptr}};
+    // A course below 1 has its own answer.
+    return {{"С ряда", true, false, nullptr}, {"По ряд", true, false, nullptr}};
 }
 
 bool EditStoreyBoundsDlg::confirm(const std::string& firstText, const std::string& lastText) {

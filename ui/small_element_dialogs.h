@@ -91,8 +91,9 @@ public:
     void onLevelAboveSlabChanged();
     void onLevelAboveBaseChanged();
 
-    // The seven edits in Field order. Empty passes their number check: an
-    // empty one has the answer below, the end offsets read it as 0.
+    // The seven edits in Field order. Empty passes the number check of all
+    // but the level over the base: an empty one has the answer below, the
+    // end offsets read it as 0.
     std::vector<NumberField> numberFields();
     // "Применить": a field with text that is no number gives "Введите
     // число."; an empty side offset, a step not above 0 or an empty level

@@ -82,6 +82,27 @@ void PropertyListCtrl::onUpdateListViewItem(CTreeItem* row, int column, const st
     refreshValues();
 }
 
+namespace {
+
+void collectNumberItems(const ExtendedListCtrl::CTreeItem& row, std::vector<ListItemData*>& items) {
+    if (ListItemData* item = row.data() ? row.data()->getItem() : nullptr) {
+        const bool number = item->getKind() == ListItemData::kInt || item->getKind() == ListItemData::kDouble;
+        if (number && !item->isReadOnly())
+            items.push_back(item);
+    }
+    for (const auto& child : row.children())
+        collectNumberItems(*child, items);
+}
+
+}  // namespace
+
+std::vector<ListItemData*> PropertyListCtrl::numberItems() const {
+    std::vector<ListItemData*> items;
+    for (const auto& root : rootItems())
+        collectNumberItems(*root, items);
+    return items;
+}
+
 void PropertyListCtrl::openValueEditor(int line, int column) {
     const CItemInfo* data = getData(rowAt(line));
     CItemInfo::CONTROLTYPE type;
