@@ -112,7 +112,9 @@ void SheetParamsDlg::onFormatChanged(int entry) {
 void SheetParamsDlg::spinScale(Field field, bool up) {
     if (field < ScaleDimensions || field > ScaleAxisMarks)
         return;
-    fields[field] = fieldText(fieldInteger(fields[field]) + (up ? 1 : -1));
+    // Text that is no number has nothing to step from; OK names it.
+    if (isFieldNumber(fields[field]))
+        fields[field] = fieldText(fieldInteger(fields[field]) + (up ? 1 : -1));
 }
 
 std::vector<NumberField> SheetParamsDlg::numberFields() {

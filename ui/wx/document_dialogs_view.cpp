@@ -17,6 +17,8 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "mediator2d/mediator_dialogs.h"
 #include "model/core/project_params.h"
@@ -406,9 +408,9 @@ public:
         });
         spin_->Bind(wxEVT_SPIN, [this](wxSpinEvent& event) { copies_->ChangeValue(wxString::Format("%d", event.GetPosition())); });
         copies_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
-            unsigned long value = 0;
-            if (copies_->GetValue().ToULong(&value) && value >= PrintDialog::kMinCopies && value <= PrintDialog::kMaxCopies)
-                spin_->SetValue(static_cast<int>(value));
+            const std::optional<double> value = readFieldNumber(platform::toUtf8(copies_->GetValue()));
+            if (value && *value >= PrintDialog::kMinCopies && *value <= PrintDialog::kMaxCopies)
+                spin_->SetValue(static_cast<int>(*value));
         });
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
             for (std::size_t i = 0; i < ranges_.size(); ++i) {
