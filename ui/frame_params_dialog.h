@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "ui/common/field_number.h"
+
 namespace logic_model {
 namespace report {
 struct ReportFrameParams;
 }
 }  // namespace logic_model
-
-#include "ui/common/field_number.h"
 
 namespace gui {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "ui/common/field_number.h"
+
 namespace logic_model {
 struct ProjectParams;
 }
-
-#include "ui/common/field_number.h"
 
 namespace gui {
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "ui/common/field_number.h"
+
 namespace logic_model {
 namespace report {
 class SheetParams;
 }
 }  // namespace logic_model
-
-#include "ui/common/field_number.h"
 
 namespace gui {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "ui/common/field_number.h"
+
 namespace logic_model {
 class House;
 }
-
-#include "ui/common/field_number.h"
 
 namespace gui {
 

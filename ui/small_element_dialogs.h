@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "ui/common/field_number.h"
+
 namespace logic_model {
 struct StoreyBounds;
 }
-
-#include "ui/common/field_number.h"
 
 namespace gui {
 
