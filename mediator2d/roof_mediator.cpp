@@ -71,7 +71,7 @@ void RoofMediator::shiftActiveRoofHeight()
     if (!logic_model::currentHouse()->getActiveRoof())
         return;
     std::string text = "0";
-    if (!InputBox::ask("Введите смещение", &text))
+    if (!InputBox::askNumber("Введите смещение", &text))
         return;
     const int shift = leadingWholeNumber(text);
     if (shift == 0)

@@ -9,4 +9,10 @@ public:
     // edited text (also an empty one) is written to *value and true returned;
     // on any other end *value keeps what it held. A null value is refused.
     static bool ask(std::string caption, std::string* value);
+    // The same for a value that must be a number (the one reading of every
+    // number field: blanks, a sign where signedAllowed, digits with one "."
+    // or ","). Any other answer gets "Введите число." and the box again,
+    // holding that answer, until a number or a cancel; only a number is
+    // written to *value.
+    static bool askNumber(std::string caption, std::string* value, bool signedAllowed = true);
 };

@@ -62,7 +62,11 @@ std::string BeamEditPanel::getDistanceText() const
     return View2D::Service::numberToString(math::round(distance_, 0), 0);
 }
 
-bool BeamEditPanel::readDistance() { return readPanelNumber(distanceText_, distance_); }
+bool BeamEditPanel::readDistance()
+{
+    refused_ = readPanelNumber(distanceText_, distance_) ? -1 : 0;
+    return refused_ < 0;
+}
 
 void BeamEditPanel::changeLength(bool atStart, double sign)
 {

@@ -5,6 +5,9 @@
 // the courses of the selection filled, cleared, copied or deleted.
 // Toolkit-free; the program's window only moves the text and the presses.
 #include <string>
+#include <vector>
+
+#include "ui/common/field_number.h"
 
 namespace gui {
 
@@ -16,6 +19,9 @@ public:
     // The distance as the field shows it: whole millimetres.
     std::string getDistanceText() const;
     double getDistance() const { return distance_; }
+    // The distance field; 0 in refusedField() after a button refused it.
+    std::vector<NumberField> numberFields() { return {{"Расстояние (мм)", true, false, &distanceText_}}; }
+    int refusedField() const { return refused_; }
 
     // "<-" "->" at the start, "<-" "->" at the end: each selected log grows
     // by the distance, or shrinks when longer than it; nothing for 0 or less.
@@ -53,6 +59,7 @@ private:
 
     double distance_ = 0.0;
     std::string distanceText_ = "0";
+    int refused_ = -1;
 };
 
 }  // namespace gui

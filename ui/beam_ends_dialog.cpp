@@ -108,8 +108,25 @@ void BeamEndsDlg::setValueText(Side side, const std::string& text) {
     state.valueText = text;
     if (state.paramSelection < 0 || state.paramSelection >= static_cast<int>(state.params.size()))
         return;
-    state.params[state.paramSelection].value = fieldNumber(text);
+    const std::optional<double> typed = readFieldNumber(text);
+    if (!typed)
+        return;  // the size keeps its value until the field holds a number
+    state.params[state.paramSelection].value = *typed;
     rebuildLines(side);
+}
+
+std::vector<NumberField> BeamEndsDlg::numberFields() {
+    std::vector<NumberField> fields;
+    for (SideState& state : sides_) {
+        const bool selected = state.paramSelection >= 0 && state.paramSelection < static_cast<int>(state.params.size());
+        fields.push_back({"Значение параметра:", true, false, &state.valueText, selected});
+    }
+    return fields;
+}
+
+bool BeamEndsDlg::confirm() {
+    refused_ = refuseNonNumbers(numberFields());
+    return refused_ < 0;
 }
 
 std::vector<std::string> BeamEndsDlg::cutTypeTexts(Side side) const {
@@ -229,6 +246,9 @@ void FlatCutParamsDlg::initDialog() {
 }
 
 int FlatCutParamsDlg::confirm() {
+    const int refused = refuseNonNumbers(numberFields());
+    if (refused >= 0)
+        return refused;
     std::array<double, 3> values{};
     for (int field = 0; field < 3; ++field) {
         if (!millimetreField().check(texts[field], values[field]))
@@ -251,6 +271,9 @@ void SlotEndParamsDlg::initDialog() {
 }
 
 int SlotEndParamsDlg::confirm() {
+    const int refused = refuseNonNumbers(numberFields());
+    if (refused >= 0)
+        return refused;
     std::array<double, 2> values{};
     for (int field = 0; field < 2; ++field) {
         if (!millimetreField().check(texts[field], values[field]))

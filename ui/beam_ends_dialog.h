@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/walls/beam_end.h"
+#include "ui/common/field_number.h"
 
 namespace logic_model {
 class CommonBeam;
@@ -69,7 +70,14 @@ public:
     // takes the project's sizes again, whatever the dialog answered.
     void editFlatCutParams(Side side, const std::function<void()>& runFlatCutDialog);
 
-    // OK: every beam takes copies of the working ends that fit it, in one
+    // "Значение параметра:" of each side while a size is selected there.
+    std::vector<NumberField> numberFields();
+    // OK's first step: false, with "Введите число." shown and the side in
+    // refusedField(), when a value field holds no number.
+    bool confirm();
+    int refusedField() const { return refused_; }
+
+    // After confirm: every beam takes copies of the working ends that fit it, in one
     // undo step. A beam an end does not fit keeps its old end on that side;
     // when there are such beams the user is told how many. Returns their count.
     int apply();
@@ -90,6 +98,7 @@ private:
     void rebuildLines(Side side);
 
     std::array<SideState, 2> sides_;
+    int refused_ = -1;
 };
 
 // The model of "Параметры лыски": the project's flat-cut width, depth and
@@ -103,6 +112,7 @@ public:
     // The project's values, whole millimetres.
     void initDialog();
     std::array<std::string, 3> texts;
+    std::vector<NumberField> numberFields() { return arrayNumberFields(texts, kLabels); }
     // Each text must hold a whole number 0–9999; otherwise the range message
     // is shown, nothing is written and the field to focus is returned.
     // -1 when all were taken and written.
@@ -119,6 +129,7 @@ public:
 
     void initDialog();
     std::array<std::string, 2> texts;
+    std::vector<NumberField> numberFields() { return arrayNumberFields(texts, kLabels); }
     // As FlatCutParamsDlg::confirm.
     int confirm();
 };

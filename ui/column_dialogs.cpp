@@ -26,16 +26,11 @@ std::string numberText(double value) {
 
 // Reads the texts into the values; the first field that is no number is
 // refused with the number message and returned.
+// The texts' numbers once every field holds one (checked by the caller).
 template <std::size_t N>
-int readNumbers(const std::array<std::string, N>& texts, std::array<double, N>& values) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (!isFieldNumber(texts[i])) {
-            NotifyUser::Message("Введите число.", MessageType::Ok);
-            return static_cast<int>(i);
-        }
-        values[i] = fieldNumber(texts[i]);
-    }
-    return -1;
+void readNumbers(const std::array<std::string, N>& texts, std::array<double, N>& values) {
+    for (std::size_t i = 0; i < N; ++i)
+        values[i] = *readFieldNumber(texts[i]);
 }
 
 }  // namespace
@@ -84,10 +79,11 @@ int AddColumnDlg::confirm(const LibraryRunner& runLibrary) {
             runLibrary(logic_model::Profile::kColumns, false);
         return -2;
     }
-    std::array<double, 4> values{};
-    const int refused = readNumbers(texts, values);
+    const int refused = refuseNonNumbers(numberFields());
     if (refused >= 0)
         return refused;
+    std::array<double, 4> values{};
+    readNumbers(texts, values);
     double checkedHeight = 0.0;
     if (!RangeValidator(100, 20000).check(texts[FieldHeight], checkedHeight))
         return FieldHeight;
@@ -108,10 +104,11 @@ void ColumnParamsOnWallDlg::initDialog() {
 }
 
 int ColumnParamsOnWallDlg::confirm() {
-    std::array<double, 5> values{};
-    const int refused = readNumbers(texts, values);
+    const int refused = refuseNonNumbers(numberFields());
     if (refused >= 0)
         return refused;
+    std::array<double, 5> values{};
+    readNumbers(texts, values);
     if (byCourses && values[FieldToCourse] <= values[FieldFromCourse]) {
         NotifyUser::Message("Начальный ряд должен быть меньше конечного", MessageType::Ok);
         return FieldToCourse;
@@ -135,6 +132,9 @@ BandLedgeDlg::BandLedgeDlg(double side2, double side1) : ledgeSide1(side1), ledg
 }
 
 int BandLedgeDlg::confirm() {
+    const int refused = refuseNonNumbers(numberFields());
+    if (refused >= 0)
+        return refused;
     const RangeValidator range(0, 10000);
     std::array<double, 2> values{};
     for (int i = 0; i < 2; ++i) {
@@ -156,6 +156,9 @@ CBasementDlg::CBasementDlg()
 }
 
 int CBasementDlg::confirm() {
+    const int refused = refuseNonNumbers(numberFields());
+    if (refused >= 0)
+        return refused;
     double newHeight = 0.0;
     double newLevel = 0.0;
     double newThickness = 0.0;

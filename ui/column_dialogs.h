@@ -6,6 +6,9 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "ui/common/field_number.h"
 
 namespace logic_model {
 class Profile;
@@ -41,6 +44,9 @@ public:
     void initDialog();
     const std::string& profileName() const { return profileName_; }
     std::array<std::string, 4> texts;
+    std::vector<NumberField> numberFields() {
+        return arrayNumberFields(texts, std::array<const char*, 4>{"X", "Y", "Уровень основания", "Высота"});
+    }
 
     // "...": the library locked on columns, then its active column profile.
     void chooseProfile(const LibraryRunner& runLibrary);
@@ -72,6 +78,9 @@ public:
 
     void initDialog();
     std::array<std::string, 5> texts;
+    std::vector<NumberField> numberFields() {
+        return arrayNumberFields(texts, std::array<const char*, 5>{"Смещение", "Уровень", "Длина", "С ряда", "По ряд"});
+    }
     // OK: courses must rise ("Начальный ряд должен быть меньше конечного"),
     // a length must be at least 100 ("Длина столба должна быть больше 100");
     // a field that is no number is refused. Returns the field to focus, or
@@ -90,6 +99,9 @@ public:
     double ledgeSide2 = 0.0;
     // "Выступ со стороны 1:", "Выступ со стороны 2:".
     std::array<std::string, 2> texts;
+    std::vector<NumberField> numberFields() {
+        return arrayNumberFields(texts, std::array<const char*, 2>{"Выступ со стороны 1:", "Выступ со стороны 2:"});
+    }
     // Each 0 to 10000; the field to focus, or -1.
     int confirm();
 };
@@ -106,6 +118,9 @@ public:
     double thickness = 0.0;
     // "Высота (мм)", "Уровень (мм)", "Толщина (мм)".
     std::array<std::string, 3> texts;
+    std::vector<NumberField> numberFields() {
+        return arrayNumberFields(texts, std::array<const char*, 3>{"Высота (мм)", "Уровень (мм)", "Толщина (мм)"});
+    }
     // Height 1 to 10000, level 1 to the height, thickness 1 to 10000; the
     // field to focus, or -1.
     int confirm();

@@ -150,14 +150,20 @@ void CEmbrasureDlg::storeSelectedValue(double value) {
 
 void CEmbrasureDlg::setValueText(const std::string& text) {
     valueText_ = text;
-    const double value = fieldNumber(text);
+    const std::optional<double> typed = readFieldNumber(text, false);
+    if (!typed)
+        return;  // the size keeps its value until the field holds a number
+    const double value = *typed;
     valueCoursesText_ = rowHeight_ > 0.0 ? decimals(value / rowHeight_, 2) : "0.00";
     storeSelectedValue(value);
 }
 
 void CEmbrasureDlg::setValueCoursesText(const std::string& text) {
     valueCoursesText_ = text;
-    const double value = fieldNumber(text) * rowHeight_;
+    const std::optional<double> typed = readFieldNumber(text, false);
+    if (!typed)
+        return;
+    const double value = *typed * rowHeight_;
     valueText_ = decimals(value, 0);
     storeSelectedValue(value);
 }
@@ -169,7 +175,10 @@ std::vector<std::string> CEmbrasureDlg::referenceTexts() const {
 }
 
 void CEmbrasureDlg::readOffset() {
-    double offset = fieldNumber(offsetText_);
+    const std::optional<double> typed = readFieldNumber(offsetText_);
+    if (!typed)
+        return;  // the opening stays where it was until the field holds a number
+    double offset = *typed;
     if (reference_ > 0 && reference_ <= static_cast<int>(referencePositions_.size()))
         offset += referencePositions_[reference_ - 1];
     placement_.offset = math::round(offset, 0);
@@ -220,10 +229,13 @@ double CEmbrasureDlg::levelBase() const {
 }
 
 void CEmbrasureDlg::readLevel() {
+    const std::optional<double> typed = readFieldNumber(levelInCourses_ ? levelCoursesText_ : levelText_);
+    if (!typed)
+        return;
     if (levelInCourses_)
-        placement_.level = math::round(levelBase() + fieldNumber(levelCoursesText_) * rowHeight_, 0);
+        placement_.level = math::round(levelBase() + *typed * rowHeight_, 0);
     else
-        placement_.level = fieldNumber(levelText_) + levelBase();
+        placement_.level = *typed + levelBase();
     placement_.inCourses = false;
 }
 
@@ -285,7 +297,19 @@ std::string CEmbrasureDlg::absoluteLevelText() const {
     return decimals(placement_.level, 0);
 }
 
+std::vector<NumberField> CEmbrasureDlg::numberFields() {
+    const bool sizeSelected = paramSelection_ >= 0;
+    return {{"Значение параметра (мм.)", false, false, &valueText_, sizeSelected},
+            {"Значение параметра (ряд.)", false, false, &valueCoursesText_, sizeSelected},
+            {"Смещение:", true, false, &offsetText_},
+            {"Уровень: (мм)", true, false, &levelText_},
+            {"Уровень: (ряд.)", true, false, &levelCoursesText_}};
+}
+
 bool CEmbrasureDlg::confirm() {
+    refused_ = refuseNonNumbers(numberFields());
+    if (refused_ >= 0)
+        return false;
     if (!contour_.setParams(params_)) {
         NotifyUser::Message(kBadContour, MessageType::Ok);
         return false;
@@ -313,17 +337,26 @@ void CutEmbrasureParamsDlg::setFlatCut(bool on) {
         flatCutSide = 0;
 }
 
-void CutEmbrasureParamsDlg::confirm() {
+std::vector<NumberField> CutEmbrasureParamsDlg::numberFields() {
+    return {{"Целых бревен сверху:", false, false, &logsAboveText, flatCut},
+            {"Целых бревен снизу:", false, false, &logsBelowText, flatCut}};
+}
+
+bool CutEmbrasureParamsDlg::confirm() {
+    refused_ = refuseNonNumbers(numberFields());
+    if (refused_ >= 0)
+        return false;
     if (!flatCut) {
         flatCutSide = 0;
         logsAbove = 0;
         logsBelow = 0;
-        return;
+        return true;
     }
     flatCutSide = std::clamp(sideSelection, 0, 2) + 1;
     // One digit each, as the edits hold.
     logsAbove = fieldInteger(logsAboveText.substr(0, 1));
     logsBelow = fieldInteger(logsBelowText.substr(0, 1));
+    return true;
 }
 
 }  // namespace gui

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mediator2d/mediator_dialogs.h"
+#include "ui/common/field_number.h"
 
 namespace logic_model {
 class House;
@@ -83,8 +84,18 @@ public:
     // "Окно", "Дверь", "Пустой проем".
     int openingKind = 0;
 
-    // OK: the contour rebuilt from its sizes; when it cannot be, the message
-    // is shown, false returned and the dialog stays open.
+    // The number fields: the selected size in millimetres and in courses
+    // (while a size is selected), the offset, the level in millimetres and
+    // in courses.
+    enum NumberFieldId { FieldValue, FieldValueCourses, FieldOffset, FieldLevel, FieldLevelCourses, FieldCount };
+    std::vector<NumberField> numberFields();
+    // The field the last refused OK put the user back to (a NumberFieldId).
+    int refusedField() const { return refused_; }
+
+    // OK: every field must hold a number ("Введите число." and the field in
+    // refusedField() otherwise), then the contour is rebuilt from its sizes;
+    // when it cannot be, the message is shown, false returned and the dialog
+    // stays open.
     bool confirm();
     // After a confirmed OK: the request takes the dialog's values.
     void writeResult(View2D::EmbrasureDialogRequest& request) const;
@@ -119,6 +130,7 @@ private:
     std::string levelText_;
     std::string levelCoursesText_;
     bool levelInCourses_ = false;
+    int refused_ = -1;
 };
 
 // The options of cutting the logs along an opening.
@@ -144,8 +156,15 @@ public:
     void setFlatCut(bool on);
     bool flatCutControlsEnabled() const { return flatCut; }
     bool keyGrooveParamsEnabled() const { return keyGrooves; }
+    // "Целых бревен сверху", "Целых бревен снизу" (while the flat cut is on).
+    std::vector<NumberField> numberFields();
+    int refusedField() const { return refused_; }
     // OK: the side and whole logs when the flat cut is on, zeros when off.
-    void confirm();
+    // A log count that is no number is refused (false, nothing changed).
+    bool confirm();
+
+private:
+    int refused_ = -1;
 };
 
 }  // namespace gui

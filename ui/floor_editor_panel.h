@@ -4,6 +4,9 @@
 // with two arrows. Toolkit-free; the program's window only moves the texts
 // and the button presses here.
 #include <string>
+#include <vector>
+
+#include "ui/common/field_number.h"
 
 namespace gui {
 
@@ -30,6 +33,9 @@ public:
     // The length as the field shows it: whole millimetres.
     std::string getLengthText() const;
     double getLength() const { return length_; }
+    // The length field; 0 in refusedField() after a button refused it.
+    std::vector<NumberField> numberFields() { return {{"Изменить длину", true, false, &lengthText_}}; }
+    int refusedField() const { return refused_; }
 
     // "<-" "->" at the start, "<-" "->" at the end: each selected wall of the
     // current editor grows (lengthen) or shrinks (shorten, walls longer than
@@ -48,6 +54,7 @@ private:
     int topRow_ = 0;
     double length_ = 0.0;
     std::string lengthText_ = "0";
+    int refused_ = -1;
 };
 
 }  // namespace gui

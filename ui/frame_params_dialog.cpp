@@ -69,7 +69,16 @@ void FrameParamsDlg::load(const logic_model::report::ReportFrameParams& frame) {
              frame.normControl,  frame.approvedBy};
 }
 
+std::vector<NumberField> FrameParamsDlg::numberFields() {
+    static const std::array<const char*, FieldCount> names = {"Масштаб рамки:", "Слева:", "Сверху:", "Справа:",
+                                                             "Снизу:"};
+    return arrayNumberFields(fields, names);
+}
+
 bool FrameParamsDlg::confirm() {
+    badField_ = refuseNonNumbers(numberFields());
+    if (badField_ >= 0)
+        return false;
     std::array<double, FieldCount> values{};
     for (int field = 0; field < FieldCount; ++field) {
         if (!validatorOf(field).check(fields[field], values[field])) {

@@ -5,6 +5,9 @@
 // writes the record.
 #include <array>
 #include <string>
+#include <vector>
+
+#include "ui/common/field_number.h"
 
 namespace logic_model {
 namespace report {
@@ -39,6 +42,7 @@ public:
     std::array<std::string, TextCount> texts;
     int kind = 3;
 
+    std::vector<NumberField> numberFields();
     // OK: scale 1..100, left and top 0..100000, right and bottom numbers;
     // the first bad field shows its message and is kept in badField, the
     // record untouched (false). Otherwise the record takes every value and

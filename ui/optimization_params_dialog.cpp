@@ -1,6 +1,5 @@
 #include "ui/optimization_params_dialog.h"
 
-#include <cstdlib>
 
 #include "geometry/values/number_text.h"
 #include "model/core/project_params.h"
@@ -24,9 +23,9 @@ constexpr KindFields kKindFields[OptimizationParamsDlg::kObjectKindCount] = {
     {4, &Optimization::optimiseRafters},
 };
 
-// The C run time's reading: an empty or wrong text gives 0.
+// An empty field reads 0; the others have passed the number check.
 double readNumber(const std::string& text) {
-    return std::strtod(text.c_str(), nullptr);
+    return readFieldNumber(text, false).value_or(0.0);
 }
 
 std::string wholeNumber(double value) {
@@ -81,7 +80,20 @@ bool OptimizationParamsDlg::stockLengthEnabled(int kind) const {
     return kind >= 0 && kind < kObjectKindCount && objectChecked[static_cast<std::size_t>(kind)];
 }
 
-void OptimizationParamsDlg::store() {
+std::vector<NumberField> OptimizationParamsDlg::numberFields() {
+    std::vector<NumberField> fields;
+    for (int kind = 0; kind < kObjectKindCount; ++kind)
+        fields.push_back({kObjectTexts[kind], false, true, &stockLength[kind], stockLengthEnabled(kind)});
+    fields.push_back({"Толщина пропила", false, true, &sawCut});
+    fields.push_back({"Приторцовка", false, true, &trimming});
+    fields.push_back({"Деловой отход", false, true, &leftover});
+    return fields;
+}
+
+bool OptimizationParamsDlg::store() {
+    refused_ = refuseNonNumbers(numberFields());
+    if (refused_ >= 0)
+        return false;
     Optimization& o = params_->optimization;
     for (int kind = 0; kind < kObjectKindCount; ++kind) {
         o.*kKindFields[kind].flag = objectChecked[kind] ? 1 : 0;
@@ -99,6 +111,7 @@ void OptimizationParamsDlg::store() {
     o.stockSorting = sorting;
     params_->machine.machineType = machineType;
     params_->machine.machineOption = 1;
+    return true;
 }
 
 }  // namespace gui

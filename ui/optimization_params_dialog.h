@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/common/field_number.h"
+
 namespace logic_model {
 struct ProjectParams;
 }
@@ -45,15 +47,22 @@ public:
     void initDialog();
     // A stock length can be typed while its kind is checked.
     bool stockLengthEnabled(int kind) const;
+    // The enabled stock lengths, "Толщина пропила", "Приторцовка",
+    // "Деловой отход"; empty reads 0 in each.
+    std::vector<NumberField> numberFields();
+    int refusedField() const { return refused_; }
+
     // The controls into the settings; the machine record's second field
-    // becomes 1.
-    void store();
+    // becomes 1. A field that holds no number is refused first (false,
+    // nothing stored, its index in refusedField()).
+    bool store();
 
     // "..." opens the notch library; set by the view.
     std::function<void()> openNotchLibrary;
 
 private:
     logic_model::ProjectParams* params_;
+    int refused_ = -1;
 };
 
 }  // namespace gui

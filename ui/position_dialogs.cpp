@@ -57,13 +57,32 @@ void GetPositionDlg::setComputed(Field field, double value) {
         dY = whole(value);
 }
 
+std::vector<NumberField> GetPositionDlg::numberFields() {
+    return {{"dX", true, false, &texts_[FieldDX]},
+            {"dY", true, false, &texts_[FieldDY]},
+            {"a", true, false, &texts_[FieldA]},
+            {"R", true, false, &texts_[FieldR]}};
+}
+
 void GetPositionDlg::recompute() {
-    const double x = whole(fieldNumber(texts_[FieldDX]));
-    const double y = whole(fieldNumber(texts_[FieldDY]));
-    const double a = whole(fieldNumber(texts_[FieldA]));
-    const double r = whole(fieldNumber(texts_[FieldR]));
-    dX = x;
-    dY = y;
+    const std::optional<double> typed[4] = {readFieldNumber(texts_[FieldDX]), readFieldNumber(texts_[FieldDY]),
+                                            readFieldNumber(texts_[FieldA]), readFieldNumber(texts_[FieldR])};
+    if (!typed[last_] || !typed[beforeLast_]) {
+        // The point is not given yet: no computed field may pretend it is.
+        for (int field = 0; field < 4; ++field) {
+            if (field != last_ && field != beforeLast_)
+                texts_[field].clear();
+        }
+        return;
+    }
+    const double x = typed[FieldDX] ? whole(*typed[FieldDX]) : 0.0;
+    const double y = typed[FieldDY] ? whole(*typed[FieldDY]) : 0.0;
+    const double a = typed[FieldA] ? whole(*typed[FieldA]) : 0.0;
+    const double r = typed[FieldR] ? whole(*typed[FieldR]) : 0.0;
+    if (typed[FieldDX])
+        dX = x;
+    if (typed[FieldDY])
+        dY = y;
     const auto pair = [this](Field one, Field other) {
         return (last_ == one && beforeLast_ == other) || (last_ == other && beforeLast_ == one);
     };
@@ -108,21 +127,39 @@ void GetPositionDlg::recompute() {
     }
 }
 
-void GetPositionDlg::confirm() {
-    dX = whole(fieldNumber(texts_[FieldDX]));
-    dY = whole(fieldNumber(texts_[FieldDY]));
+bool GetPositionDlg::confirm() {
+    // The fields the user typed last are checked first, so the focus goes
+    // to the text they mistyped, not to a field left empty because of it.
+    std::vector<NumberField> all = numberFields();
+    std::vector<int> order{last_, beforeLast_};
+    for (int field = 0; field < 4; ++field) {
+        if (field != last_ && field != beforeLast_)
+            order.push_back(field);
+    }
+    std::vector<NumberField> ordered;
+    for (int field : order)
+        ordered.push_back(all[field]);
+    const int refused = refuseNonNumbers(ordered);
+    refused_ = refused < 0 ? -1 : order[refused];
+    if (refused_ >= 0)
+        return false;
+    dX = whole(*readFieldNumber(texts_[FieldDX]));
+    dY = whole(*readFieldNumber(texts_[FieldDY]));
+    return true;
 }
 
 std::string GridDlg::stepText() const {
     return wholeText(step);
 }
 
+std::vector<NumberField> GridDlg::numberFields() {
+    return {{"Шаг сетки:", true, false, nullptr}};
+}
+
 bool GridDlg::confirm(const std::string& text) {
-    if (!isFieldNumber(text)) {
-        NotifyUser::Message("Введите число.", MessageType::Ok);
+    if (refuseNonNumbers(numberFields(), {text}) >= 0)
         return false;
-    }
-    const double value = fieldNumber(text);
+    const double value = *readFieldNumber(text);
     if (value < kMinGridStep || value > kMaxGridStep) {
         NotifyUser::Message("Введите число от 1 до 1000000.", MessageType::Ok);
         return false;

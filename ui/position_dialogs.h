@@ -5,6 +5,7 @@
 // between their edits and these.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "ui/common/field_number.h"
 
@@ -25,11 +26,18 @@ public:
     // The user changed the text of a field: it becomes the field changed
     // last, and the two fields changed last give the other two. A value
     // that has no answer (R below |dX| or |dY|, dX with a at 90 or 270, dY
-    // with a at 0 or 180) leaves the other fields as they were.
+    // with a at 0 or 180) leaves the other fields as they were. While one of
+    // the two holds no number there is no point: the other two are empty.
     void onTextChanged(Field field, const std::string& text);
 
-    // OK: dX and dY as their texts read now.
-    void confirm();
+    // The four fields in the order dX, dY, a, R.
+    std::vector<NumberField> numberFields();
+
+    // OK: dX and dY as their texts read now. A field that holds no number
+    // is refused with the message (false, dX and dY as they were; the field
+    // in refusedField()).
+    bool confirm();
+    int refusedField() const { return refused_; }
 
     int lastChanged() const { return last_; }
     int changedBefore() const { return beforeLast_; }
@@ -41,6 +49,7 @@ private:
     std::array<std::string, 4> texts_{"0", "0", "0", "0"};
     int last_ = FieldDY;
     int beforeLast_ = FieldDX;
+    int refused_ = -1;
 };
 
 class GridDlg {
@@ -50,6 +59,8 @@ public:
 
     // The text the edit opens with: the step rounded to whole millimetres.
     std::string stepText() const;
+    // The step field; its text is handed to confirm.
+    static std::vector<NumberField> numberFields();
     // OK with the edit's text: a number from 1 to 1000000 is taken as typed
     // and true returned; anything else is refused with a message and the
     // dialog stays open (false, the step unchanged).

@@ -1,5 +1,7 @@
 #include "ui/print_dialog.h"
 
+#include <cmath>
+
 #include <cctype>
 
 #include "platform/notify_user.h"
@@ -25,19 +27,21 @@ void PrintDialog::select(int index) {
     selection_ = index >= 0 && index < static_cast<int>(names_.size()) ? index : -1;
 }
 
+std::vector<NumberField> PrintDialog::numberFields() {
+    return {{"Копий", true, false, nullptr}};
+}
+
 bool PrintDialog::ok(const std::string& copiesText) {
     if (!okEnabled())
         return false;
-    // Digits only, and not so many that the number could overflow.
-    bool number = !copiesText.empty() && copiesText.size() <= 9;
-    for (char c : copiesText)
-        number = number && std::isdigit(static_cast<unsigned char>(c));
-    const unsigned long value = number ? std::stoul(copiesText) : 0;
-    if (value < kMinCopies || value > kMaxCopies) {
+    if (refuseNonNumbers(numberFields(), {copiesText}) >= 0)
+        return false;
+    const double typed = *readFieldNumber(copiesText);
+    if (typed < kMinCopies || typed > kMaxCopies || typed != std::floor(typed)) {
         NotifyUser::Message(kCopiesRangeMessage, MessageType::Ok);
         return false;
     }
-    copies = static_cast<unsigned>(value);
+    copies = static_cast<unsigned>(typed);
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/common/field_number.h"
+
 namespace gui {
 
 class PrintDialog {
@@ -35,8 +37,11 @@ public:
     unsigned copies = 1;
     int range = 0;
 
-    // OK with the copies field's text: a number outside 1 to 100, or no
-    // number, gives the range message and keeps the dialog open (false).
+    // "Копий"; its text comes with OK.
+    static std::vector<NumberField> numberFields();
+    // OK with the copies field's text: no number gives "Введите число.", a
+    // number outside 1 to 100 or a fraction the range message; either keeps
+    // the dialog open (false).
     bool ok(const std::string& copiesText);
     // The answer after OK.
     Settings settings() const;

@@ -92,13 +92,34 @@ void PrintEditorPanel::step(Spinner spinner, int delta)
     case kDenominator: field = &fields.denominator; break;
     default: field = &fields.textScales[spinner - kDimensionsScale]; break;
     }
-    *field = text(fieldNumber(*field) + delta);
+    // Text that is no number has nothing to step from; the next read names it.
+    if (isFieldNumber(*field))
+        *field = text(fieldNumber(*field) + delta);
+}
+
+std::vector<NumberField> PrintEditorPanel::numberFields()
+{
+    return {{"Высота", true, false, &fields.height},
+            {"Ширина", true, false, &fields.width},
+            {"Масштаб", true, false, &fields.numerator},
+            {"Масштаб", true, false, &fields.denominator},
+            {"Левое:", true, false, &fields.marginLeft},
+            {"Правое:", true, false, &fields.marginRight},
+            {"Верхнее:", true, false, &fields.marginTop},
+            {"Нижнее:", true, false, &fields.marginBottom},
+            {"Размеры", true, false, &fields.textScales[0]},
+            {"Надписи", true, false, &fields.textScales[1]},
+            {"Вертикальные отметки", true, false, &fields.textScales[2]},
+            {"Оси", true, false, &fields.textScales[3]}};
 }
 
 bool PrintEditorPanel::applyToReport()
 {
     const bool automatic = automaticScale_;
     automaticScale_ = false;
+    refused_ = refuseNonNumbers(numberFields());
+    if (refused_ >= 0)
+        return false;
     View2D::ReportMediator* reports = View2D::reportMediator();
     if (!reports || !reports->getCurrentSheet())
         return false;
@@ -154,6 +175,7 @@ bool PrintEditorPanel::applyAutomaticScale()
 
 bool PrintEditorPanel::editFrame()
 {
+    refused_ = -1;
     if (!frameDialog || !frameDialog(frame))
         return false;
     return applyToReport();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/core/report_frame_params.h"
+#include "ui/common/field_number.h"
 #include "ui/static_tables.h"
 
 namespace gui {
@@ -43,6 +44,10 @@ public:
     void pickFormat(int code);
     // One step up or down, without bounds of its own: the next read checks.
     void step(Spinner spinner, int delta);
+    // The edit boxes in the panel's order: height, width, the ratio, the four
+    // margins, the four text scales.
+    std::vector<NumberField> numberFields();
+    int refusedField() const { return refused_; }
     // "Обновить": every field is checked in the order of the panel; the first
     // bad one is named to the user and nothing is applied. False then, or
     // without a current sheet.
@@ -72,6 +77,7 @@ private:
     void turnPage(bool forward);
 
     bool automaticScale_ = false;
+    int refused_ = -1;
 };
 
 }  // namespace gui

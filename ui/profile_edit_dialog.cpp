@@ -86,7 +86,21 @@ std::string CProfileEditDlg::uniquePrefix() const {
     return candidate;
 }
 
+std::vector<NumberField> CProfileEditDlg::numberFields() {
+    static const std::array<const char*, FieldCount> names = {"Диаметр", "Расчетная высота", "Толщина", "Общая высота",
+                                                             "Фаска", "Высота половины"};
+    // The range checks that follow name a negative size with their own words.
+    std::vector<NumberField> fields = arrayNumberFields(texts, names);
+    for (int field = 0; field < FieldCount; ++field) {
+        fields[field].enabled = enabled(static_cast<Field>(field));
+    }
+    return fields;
+}
+
 int CProfileEditDlg::confirm() {
+    const int refused = refuseNonNumbers(numberFields());
+    if (refused >= 0)
+        return refused;
     double values[FieldCount] = {};
     if (!RangeValidator(0, kMaxSize).check(texts[CountedHeight], values[CountedHeight]))
         return CountedHeight;

@@ -4,6 +4,9 @@
 // options. It edits the profile directly on OK. No command opens it.
 #include <array>
 #include <string>
+#include <vector>
+
+#include "ui/common/field_number.h"
 
 namespace logic_model {
 class Profile;
@@ -35,7 +38,11 @@ public:
     bool symmetricEnabled() const { return !round; }
     bool halfHeightEnabled() const { return !automatic; }
 
-    // OK: every field of the type within its range (counted height 0-500; a
+    // The six size fields in Field order; a disabled one has no text.
+    std::vector<NumberField> numberFields();
+
+    // OK: every enabled field a number ("Введите число." and its index
+    // otherwise), then every field of the type within its range (counted height 0-500; a
     // log's diameter from the counted height to 500; a bar's thickness and
     // overall height 1-500, its chamfer 0 to 0.4 × the smaller of thickness
     // and counted height; the half height 0-500), else the range message and

@@ -45,6 +45,10 @@ std::string RoofCreateDlg::heightText() const {
     return fieldText(height);
 }
 
+std::vector<NumberField> RoofCreateDlg::numberFields() {
+    return {{"Высота", true, false, nullptr}};
+}
+
 bool RoofCreateDlg::confirm(const std::string& nameText, const std::string& heightField) {
     static const RangeValidator range(0.0, 100000.0);
     double value = 0.0;
@@ -57,6 +61,10 @@ bool RoofCreateDlg::confirm(const std::string& nameText, const std::string& heig
 
 std::string RoofOutputDlg::overhangText() const {
     return fieldText(overhang);
+}
+
+std::vector<NumberField> RoofOutputDlg::numberFields() {
+    return {{"Выпуск", true, false, nullptr}};
 }
 
 bool RoofOutputDlg::confirm(const std::string& text) {
@@ -72,7 +80,14 @@ std::string RoofVertexPositionDlg::text(Field field) const {
     return fieldText(values[field]);
 }
 
+std::vector<NumberField> RoofVertexPositionDlg::numberFields() {
+    return {{"X", true, false, nullptr}, {"Y", true, false, nullptr}, {"Высота", true, false, nullptr}};
+}
+
 bool RoofVertexPositionDlg::confirm(const std::array<std::string, FieldCount>& texts) {
+    badField_ = refuseNonNumbers(numberFields(), std::vector<std::string>(texts.begin(), texts.end()));
+    if (badField_ >= 0)
+        return false;
     static const RangeValidator range(-1000000.0, 1000000.0);
     std::array<double, FieldCount> read{};
     for (int field = 0; field < FieldCount; ++field) {
@@ -110,6 +125,10 @@ std::string RoofBeamEndsDlg::angleText(const Side& side) {
     return View2D::Service::numberToString(math::round(side.angle, 0) + 0.0, 0);
 }
 
+std::vector<NumberField> RoofBeamEndsDlg::numberFields() {
+    return {{"Угол левого торца", true, false, nullptr}, {"Угол правого торца", true, false, nullptr}};
+}
+
 bool RoofBeamEndsDlg::confirm(const std::string& leftAngle, const std::string& rightAngle) {
     struct Check {
         Side& side;
@@ -118,18 +137,17 @@ bool RoofBeamEndsDlg::confirm(const std::string& leftAngle, const std::string& r
     };
     const Check checks[] = {{left, leftAngle, "Угол левого торца 0 < x < 90"},
                             {right, rightAngle, "Угол правого торца 0 < x < 90"}};
-    for (const Check& check : checks) {
-        if (!isFieldNumber(check.text)) {
-            NotifyUser::Message("Введите число.", MessageType::Ok);
-            return false;
-        }
-    }
-    for (const Check& check : checks) {
+    badField_ = refuseNonNumbers(numberFields(), {leftAngle, rightAngle});
+    if (badField_ >= 0)
+        return false;
+    for (int i = 0; i < 2; ++i) {
+        const Check& check = checks[i];
         if (!check.side.editable)
             continue;
         const double angle = fieldNumber(check.text);
         if (check.side.kind == 1 && (angle < kMinSlant || angle > kMaxSlant)) {
             NotifyUser::Message(check.message, MessageType::Ok);
+            badField_ = i;
             return false;
         }
     }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/common/field_number.h"
+
 namespace logic_model {
 class BeamEnd;
 }
@@ -19,6 +21,7 @@ public:
     std::string name = "Крыша";
     double height = 0.0;
     std::string heightText() const;
+    static std::vector<NumberField> numberFields();
     // OK: the height 0 to 100000.
     bool confirm(const std::string& nameText, const std::string& heightText);
 };
@@ -28,6 +31,7 @@ public:
     static const char* const kTitle;  // "Выпуск крыши"
     double overhang = 500.0;
     std::string overhangText() const;
+    static std::vector<NumberField> numberFields();
     // OK: 10 to 10000.
     bool confirm(const std::string& text);
 };
@@ -40,6 +44,7 @@ public:
     RoofVertexPositionDlg(double x, double y, double height) : values{x, y, height} {}
     std::array<double, FieldCount> values{};
     std::string text(Field field) const;
+    static std::vector<NumberField> numberFields();
     // OK: each ±1000000; the first bad field is badField.
     bool confirm(const std::array<std::string, FieldCount>& texts);
     int badField() const { return badField_; }
@@ -77,9 +82,16 @@ public:
     // The angle as shown: whole degrees.
     static std::string angleText(const Side& side);
 
-    // OK with the two angle texts: a slant side's angle must lie from 1 to
-    // 89 ("Угол левого торца 0 < x < 90", "Угол правого торца 0 < x < 90").
+    // The left and the right angle; their texts come with OK.
+    static std::vector<NumberField> numberFields();
+    // OK with the two angle texts: numbers ("Введите число." and badField
+    // otherwise), a slant side's angle from 1 to 89 ("Угол левого торца
+    // 0 < x < 90", "Угол правого торца 0 < x < 90").
     bool confirm(const std::string& leftAngle, const std::string& rightAngle);
+    int badField() const { return badField_; }
+
+private:
+    int badField_ = -1;
 };
 
 }  // namespace gui

@@ -28,10 +28,9 @@ void updateEditor()
 
 bool RoofEditorPanel::changeLength(LengthButton button)
 {
-    if (!isFieldNumber(length)) {
-        NotifyUser::Message("Введите число.", MessageType::Ok);
+    refused_ = refuseNonNumbers(numberFields());
+    if (refused_ >= 0)
         return false;
-    }
     const int l = fieldInteger(length);
     bool changed = false;
     if (l > 0 && roofs()) {

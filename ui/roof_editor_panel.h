@@ -5,6 +5,8 @@
 // end dialog. The wx view moves the length text and the check box.
 #include <string>
 
+#include "ui/common/field_number.h"
+
 namespace gui {
 
 class RoofEditorPanel {
@@ -21,12 +23,18 @@ public:
     // length of 0 or less changes nothing; the editor is read anew after any
     // number. False when nothing was changed.
     bool changeLength(LengthButton button);
+    // The length field; 0 in refusedField() after an arrow refused it.
+    std::vector<NumberField> numberFields() { return {{"Длина", true, false, &length}}; }
+    int refusedField() const { return refused_; }
     // "Изменить торцы".
     void editEnds();
 
     std::string length = "0";
     // "По проекции".
     bool inProjection = false;
+
+private:
+    int refused_ = -1;
 };
 
 }  // namespace gui

@@ -112,10 +112,22 @@ void SheetParamsDlg::onFormatChanged(int entry) {
 void SheetParamsDlg::spinScale(Field field, bool up) {
     if (field < ScaleDimensions || field > ScaleAxisMarks)
         return;
-    fields[field] = fieldText(fieldInteger(fields[field]) + (up ? 1 : -1));
+    // Text that is no number has nothing to step from; OK names it.
+    if (isFieldNumber(fields[field]))
+        fields[field] = fieldText(fieldInteger(fields[field]) + (up ? 1 : -1));
+}
+
+std::vector<NumberField> SheetParamsDlg::numberFields() {
+    static const std::array<const char*, FieldCount> names = {
+        "Высота", "Ширина", "Слева", "Справа", "Сверху", "Снизу",
+        "Размеры", "Надписи", "Вертикальные отметки", "Оси"};
+    return arrayNumberFields(fields, names);
 }
 
 bool SheetParamsDlg::confirm() {
+    badField_ = refuseNonNumbers(numberFields());
+    if (badField_ >= 0)
+        return false;
     std::array<double, FieldCount> values{};
     for (int field = 0; field < FieldCount; ++field) {
         if (!validatorOf(field).check(fields[field], values[field])) {
@@ -145,8 +157,15 @@ bool SheetParamsDlg::confirm() {
     return true;
 }
 
-void RowNumberSpecificationDlg::confirm(const std::string& text) {
+std::vector<NumberField> RowNumberSpecificationDlg::numberFields() {
+    return {{"N =", false, true, nullptr}};  // its edit takes digits only
+}
+
+bool RowNumberSpecificationDlg::confirm(const std::string& text) {
+    if (refuseNonNumbers(numberFields(), {text}) >= 0)
+        return false;
     n = fieldInteger(text);
+    return true;
 }
 
 }  // namespace gui

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/common/field_number.h"
+
 namespace logic_model {
 namespace report {
 class SheetParams;
@@ -50,6 +52,7 @@ public:
     // One click on a scale's spin button: up raises it by 1, down lowers it.
     void spinScale(Field field, bool up);
 
+    std::vector<NumberField> numberFields();
     // OK: every field checked in order; the first bad one shows its message
     // and is returned in badField (the dialog stays open, the record kept).
     // Otherwise the record takes every value, is marked to apply to all
@@ -68,8 +71,11 @@ public:
     static const char* const kPrompt;  // "Разбить спецификацию брусков дома по N рядов:"
 
     int n = 0;
-    // OK with the text of "N =": its whole number, 0 for an empty text.
-    void confirm(const std::string& text);
+    // "N =", where an empty text means 0; its text comes with OK.
+    static std::vector<NumberField> numberFields();
+    // OK with the text of "N =": its whole number, 0 for an empty text;
+    // other text that is no number is refused (false, n unchanged).
+    bool confirm(const std::string& text);
 };
 
 }  // namespace gui

@@ -92,8 +92,26 @@ void CSlabParamDlg::selectReference(int entry) {
 }
 
 void CSlabParamDlg::onLevelTextChanged(const std::string& text) {
-    level = references_.toAbsolute(reference_, fieldNumber(text));
+    const std::optional<double> typed = readFieldNumber(text);
+    if (!typed)
+        return;
+    level = references_.toAbsolute(reference_, *typed);
     levelText_ = whole(references_.toRelative(reference_, level));
+}
+
+std::vector<NumberField> CSlabParamDlg::numberFields() {
+    return {{"Уровень:", true, false, nullptr}};
+}
+
+bool CSlabParamDlg::confirm(const std::string& text) {
+    if (refuseNonNumbers(numberFields(), {text}) >= 0)
+        return false;
+    onLevelTextChanged(text);
+    return true;
+}
+
+std::vector<NumberField> WidthFloorDlg::numberFields() {
+    return {{"Толщина пола:", true, false, nullptr}};
 }
 
 bool WidthFloorDlg::confirm(const std::string& text) {
@@ -111,6 +129,10 @@ std::string SurffaceParamDlg::heightText() const {
 
 std::string SurffaceParamDlg::angleText() const {
     return fieldText(angle);
+}
+
+std::vector<NumberField> SurffaceParamDlg::numberFields() {
+    return {{"Высота:", true, false, nullptr}, {"Угол:", true, false, nullptr}};
 }
 
 bool SurffaceParamDlg::confirm(const std::string& heightField, const std::string& angleField) {
@@ -162,12 +184,25 @@ void ZoneVisibilityDlg::selectReference(int entry) {
     updateAbsolute();
 }
 
+std::vector<NumberField> ZoneVisibilityDlg::numberFields() {
+    return {{"Нижняя граница:", true, false, nullptr}, {"Верхняя граница:", true, false, nullptr}};
+}
+
 bool ZoneVisibilityDlg::readBounds(const std::string& lowerField, const std::string& upperField) {
     static const RangeValidator range(0.0, 999999.0);
     double lowerValue = lowerText;
     double upperValue = upperText;
-    if (!range.check(lowerField, lowerValue) || !range.check(upperField, upperValue))
+    badField_ = refuseNonNumbers(numberFields(), {lowerField, upperField});
+    if (badField_ >= 0)
         return false;
+    if (!range.check(lowerField, lowerValue)) {
+        badField_ = Lower;
+        return false;
+    }
+    if (!range.check(upperField, upperValue)) {
+        badField_ = Upper;
+        return false;
+    }
     lowerText = lowerValue;
     upperText = upperValue;
     updateAbsolute();

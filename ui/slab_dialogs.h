@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/common/field_number.h"
+
 namespace logic_model {
 class House;
 }
@@ -58,9 +60,14 @@ public:
 
     // Another reference: the level stays, its text follows.
     void selectReference(int entry);
-    // A typed level text: read as a number (0 without one) against the
-    // reference and shown again whole.
+    // A typed level text: read as a number against the reference and shown
+    // again whole; text that is no number leaves the level as it was.
     void onLevelTextChanged(const std::string& text);
+    // "Уровень:"; its text comes with OK.
+    static std::vector<NumberField> numberFields();
+    // OK with the level's text: no number is refused with the message
+    // (false, the level unchanged), else it is read as above.
+    bool confirm(const std::string& levelText);
 
 private:
     ReferenceLevels references_;
@@ -74,6 +81,7 @@ class WidthFloorDlg {
 public:
     static const char* const kTitle;  // "Установите толщину пола"
     int thickness = 0;
+    static std::vector<NumberField> numberFields();
     // OK with the typed text: false with the range message, thickness kept.
     bool confirm(const std::string& text);
 };
@@ -90,6 +98,7 @@ public:
     std::string heightText() const;
     std::string angleText() const;
     enum Field { Height, Angle };
+    static std::vector<NumberField> numberFields();
     // OK: both fields checked, height first; the bad one is badField.
     bool confirm(const std::string& heightText, const std::string& angleText);
     int badField() const { return badField_; }
@@ -122,9 +131,11 @@ public:
 
     void selectReference(int entry);
     enum Field { Lower, Upper };
+    static std::vector<NumberField> numberFields();
     // The edits' texts, each 0 to 999999; a bad one shows its message and
-    // keeps the previous value (false).
+    // keeps the previous value (false, the bad one in badField).
     bool readBounds(const std::string& lowerText, const std::string& upperText);
+    int badField() const { return badField_; }
     // OK: a lower bound above the upper becomes the upper; the absolute
     // bounds follow.
     void confirm();
@@ -134,6 +145,7 @@ private:
 
     ReferenceLevels references_;
     int reference_ = 0;
+    int badField_ = -1;
 };
 
 // "Менеджер перекрытий": the slab names in house order and what may be

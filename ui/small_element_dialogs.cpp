@@ -43,16 +43,29 @@ std::string CAddCoverBeamDlg::fromBaseText() const {
 }
 
 void CAddCoverBeamDlg::onFromSlabChanged(const std::string& text) {
-    fromSlab = fieldNumber(text);
+    const std::optional<double> typed = readFieldNumber(text);
+    if (!typed)
+        return;  // the other edit keeps its height until this one holds a number
+    fromSlab = *typed;
     fromBase = math::round(fromSlab + slabLevel, 0);
 }
 
 void CAddCoverBeamDlg::onFromBaseChanged(const std::string& text) {
-    fromBase = fieldNumber(text);
+    const std::optional<double> typed = readFieldNumber(text);
+    if (!typed)
+        return;
+    fromBase = *typed;
     fromSlab = math::round(fromBase - slabLevel, 0);
 }
 
+std::vector<NumberField> CAddCoverBeamDlg::numberFields() {
+    return {{"От перекрытия", true, false, nullptr}, {"От основания", true, false, nullptr}};
+}
+
 bool CAddCoverBeamDlg::confirm(const std::string& fromSlabField, const std::string& fromBaseField) {
+    badField_ = refuseNonNumbers(numberFields(), {fromSlabField, fromBaseField});
+    if (badField_ >= 0)
+        return false;
     // Any height is a level; only text that is no number is refused.
     static const RangeValidator anyNumber(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
     double slab = fromSlab;
@@ -81,7 +94,17 @@ std::string FillRoofSurfaceDlg::text(Field field) const {
     return fieldText(values[field]);
 }
 
+std::vector<NumberField> FillRoofSurfaceDlg::numberFields() {
+    std::vector<NumberField> fields;
+    for (const char* label : labels())
+        fields.push_back({label, true, false, nullptr});
+    return fields;
+}
+
 bool FillRoofSurfaceDlg::confirm(const std::array<std::string, FieldCount>& texts) {
+    badField_ = refuseNonNumbers(numberFields(), std::vector<std::string>(texts.begin(), texts.end()));
+    if (badField_ >= 0)
+        return false;
     static const RangeValidator offset(-1000.0, 10000.0);
     static const RangeValidator step(5.0, 10000.0);
     std::array<double, FieldCount> read{};
@@ -126,13 +149,32 @@ void FillSlabSquareDlg::setLevelAboveBase(int level) {
     levelAboveSlab_ = level - slabLevel_;
 }
 
+std::vector<NumberField> FillSlabSquareDlg::numberFields() {
+    static const std::array<const char*, FieldCount> names = {
+        "С левого края:", "С правого края:", "Шаг:", "С нижнего края:", "С верхнего края:",
+        "Уровень от перекрытия", "Уровень от основания"};
+    std::vector<NumberField> numbers = arrayNumberFields(fields, names, false);
+    for (Field level : {LevelAboveSlab, LevelAboveBase})
+        numbers[level].signedAllowed = true;
+    // Empty has the answer "Заполните все поля" or, in the end offsets, 0;
+    // only the level over the base, which mirrors the other, has none.
+    for (NumberField& field : numbers)
+        field.emptyAllowed = true;
+    numbers[LevelAboveBase].emptyAllowed = false;
+    return numbers;
+}
+
 void FillSlabSquareDlg::onLevelAboveSlabChanged() {
+    if (!isFieldNumber(fields[LevelAboveSlab]))
+        return;  // the other level keeps its text until this one holds a number
     levelAboveSlab_ = fieldNumber(fields[LevelAboveSlab]);
     levelAboveBase_ = math::round(slabLevel_ + levelAboveSlab_, 0);
     fields[LevelAboveBase] = whole(levelAboveBase_);
 }
 
 void FillSlabSquareDlg::onLevelAboveBaseChanged() {
+    if (!isFieldNumber(fields[LevelAboveBase]))
+        return;
     levelAboveBase_ = fieldNumber(fields[LevelAboveBase]);
     levelAboveSlab_ = math::round(levelAboveBase_ - slabLevel_, 0);
     fields[LevelAboveSlab] = whole(levelAboveSlab_);
@@ -144,6 +186,9 @@ bool FillSlabSquareDlg::confirm() {
         badField_ = field;
         return false;
     };
+    badField_ = refuseNonNumbers(numberFields());
+    if (badField_ >= 0)
+        return false;
     if (blank(fields[FirstSide]))
         return refuse(FirstSide);
     if (blank(fields[SecondSide]))
@@ -179,7 +224,15 @@ void EditStoreyBoundsDlg::initDialog() {
     last = row_.bounds->lastRow + 1;
 }
 
+std::vector<NumberField> EditStoreyBoundsDlg::numberFields() {
+    // A course below 1 has its own answer.
+    return {{"С ряда", true, false, nullptr}, {"По ряд", true, false, nullptr}};
+}
+
 bool EditStoreyBoundsDlg::confirm(const std::string& firstText, const std::string& lastText) {
+    badField_ = refuseNonNumbers(numberFields(), {firstText, lastText});
+    if (badField_ >= 0)
+        return false;
     const int a = fieldInteger(firstText);
     const int b = fieldInteger(lastText);
     if (a < 1 || b < 1 || b < a) {

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "ui/common/field_number.h"
+
 namespace logic_model {
 struct StoreyBounds;
 }
@@ -27,6 +29,8 @@ public:
     // Typing in one edit rewrites the other, whole millimetres.
     void onFromSlabChanged(const std::string& text);
     void onFromBaseChanged(const std::string& text);
+    // "От перекрытия", "От основания"; their texts come with OK.
+    static std::vector<NumberField> numberFields();
     // OK with the two edits' texts: each must be a number, or its message is
     // shown, badField names the edit (0 from the slab, 1 from the base) and
     // nothing is taken; the beams then stay where they are.
@@ -47,6 +51,8 @@ public:
     std::array<double, FieldCount> values{};
 
     std::string text(Field field) const;
+    // The three fields in Field order; their texts come with "Применить".
+    static std::vector<NumberField> numberFields();
     // "Применить": every field checked in order; the first bad one shows its
     // message and is badField (false, values kept).
     bool confirm(const std::array<std::string, FieldCount>& texts);
@@ -85,8 +91,13 @@ public:
     void onLevelAboveSlabChanged();
     void onLevelAboveBaseChanged();
 
-    // "Применить": an empty side offset, a step not above 0 or an empty
-    // level gives "Заполните все поля" and badField names the edit to focus.
+    // The seven edits in Field order. Empty passes the number check of all
+    // but the level over the base: an empty one has the answer below, the
+    // end offsets read it as 0.
+    std::vector<NumberField> numberFields();
+    // "Применить": a field with text that is no number gives "Введите
+    // число."; an empty side offset, a step not above 0 or an empty level
+    // gives "Заполните все поля"; badField names the edit to focus.
     bool confirm();
     int badField() const { return badField_; }
 
@@ -134,11 +145,16 @@ public:
     void initDialog();
     int first = 1;
     int last = 1;
-    // OK with the two texts: courses from 1, the first not above the last.
+    // The first and the last course; their texts come with OK.
+    static std::vector<NumberField> numberFields();
+    int badField() const { return badField_; }
+    // OK with the two texts: whole numbers ("Введите число." otherwise),
+    // courses from 1, the first not above the last.
     bool confirm(const std::string& firstText, const std::string& lastText);
 
 private:
     Row& row_;
+    int badField_ = -1;
 };
 
 // "Отчет с таким названием уже существует".

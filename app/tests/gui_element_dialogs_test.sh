@@ -3,8 +3,8 @@
 # on a headless-made project of four walls: the property rows of
 # "Параметры профиля" from "Библиотека профилей", then "Редактировать
 # профиль бруса стен" on the selected wall in the library's choosing mode;
-# Ctrl+E on that wall: "Параметры проема", "Форма №2" 1000 from the wall's
-# start; Ctrl+T in the house: "Параметры лестницы", "Двухмаршевая
+# Ctrl+E on that wall: "Параметры проема", the offset "abc" refused with
+# a message, then "Форма №2" 1000 from the wall's start; Ctrl+T in the house: "Параметры лестницы", "Двухмаршевая
 # Г-образная"; the wall's elevation (F4): "Изменить параметры торцов" on a
 # log, "Скос";
 # saves, and the helper checks the saved file headless. Pictures go to the
@@ -85,6 +85,17 @@ click_at "$opening" 440 312
 click_at "$opening" 380 370
 keys "$opening" ctrl+a
 type_text 300
+# "abc" as the offset is no number: OK brings "Введите число." and the
+# dialog stays open on it.
+click_at "$opening" 203 86
+keys "$opening" ctrl+a
+type_text abc
+click_at "$opening" 547 608
+refusal=$(wait_window "Tarvel" 5) || fail "the offset "abc" brought no message"
+shot "$refusal" "$out/gui_opening_not_a_number.png"
+keys "$refusal" Return
+wait_gone "Tarvel" || fail "the message box stayed open"
+[ -n "$(find_window "Параметры проема")" ] || fail "the offset "abc" closed "Параметры проема""
 click_at "$opening" 203 86
 keys "$opening" ctrl+a
 type_text 1000

@@ -30,6 +30,36 @@ if library=$(wait_window "Библиотека профилей" 5); then
     keys "$library" Escape
     wait_gone "Библиотека профилей" || fail "\"Библиотека профилей\" stayed open"
 
+    # A corner typed with the letter o for a zero is no number: OK brings
+    # "Введите число.", the dialog stays, and after Esc the plan is as it was
+    # with the wall only begun and abandoned.
+    keys "$main" ctrl+r
+    click_at "$main" 300 500 shift
+    keys "$main" Escape
+    xdotool mousemove --window "$main" 700 200
+    shot "$main" "$out/before_refused.png"
+    keys "$main" ctrl+r
+    click_at "$main" 300 500 shift
+    click_at "$main" 400 400 ctrl
+    position=$(wait_window "Введите точные значения" 5) || fail "Ctrl+click asked no position"
+    keys "$position" ctrl+a
+    type_text 9000
+    keys "$position" Tab ctrl+a
+    type_text 3o00
+    keys "$position" Return
+    refusal=$(wait_window "Tarvel" 5) || fail "the corner 9000 / 3o00 brought no message"
+    shot "$refusal" "$out/not_a_number.png"
+    keys "$refusal" Return
+    wait_gone "Tarvel" || fail "the message box stayed open"
+    [ -n "$(find_window "Введите точные значения")" ] || fail "the corner 9000 / 3o00 closed the position dialog"
+    keys "$position" Escape
+    wait_gone "Введите точные значения" || fail "Esc left the position dialog open"
+    keys "$main" Escape
+    xdotool mousemove --window "$main" 700 200
+    shot "$main" "$out/refused.png"
+    diff=$(picture_difference "$out/before_refused.png" "$out/refused.png")
+    awk -v d="$diff" 'BEGIN { exit !(d < 0.001) }' || fail "the refused corner changed the plan ($diff)"
+
     # A box of walls: its first corner by Shift+click, the second typed.
     keys "$main" ctrl+r
     click_at "$main" 300 500 shift

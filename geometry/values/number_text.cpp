@@ -27,5 +27,48 @@ std::string numberToString(const double& value, int decimals)
     return text;
 }
 
+std::optional<double> readNumberText(const std::string& text, bool signedAllowed)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && blank(text[begin]))
+        ++begin;
+    while (end > begin && blank(text[end - 1]))
+        --end;
+    std::string number;
+    std::size_t pos = begin;
+    if (pos < end && (text[pos] == '-' || text[pos] == '+')) {
+        if (!signedAllowed)
+            return std::nullopt;
+        number += text[pos++];
+    }
+    bool digits = false;
+    bool point = false;
+    for (; pos < end; ++pos) {
+        const char c = text[pos];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+            number += c;
+        } else if ((c == '.' || c == ',') && !point) {
+            point = true;
+            number += '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits)
+        return std::nullopt;
+    // Only digits, a sign and a point are left, so the classic stream reads
+    // them whole whatever the process's locale.
+    std::istringstream in(number);
+    in.imbue(std::locale::classic());
+    double value = 0.0;
+    in >> value;
+    if (in.fail() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 }  // namespace Service
 }  // namespace View2D

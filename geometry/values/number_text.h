@@ -2,6 +2,7 @@
 // The one conversion from a number to display text: dimension texts, computed
 // labels, captions and the numeric fields of dialogs all go through it, so a
 // value reads the same on screen, on a sheet and in an exported table.
+#include <optional>
 #include <string>
 
 namespace View2D {
@@ -13,6 +14,11 @@ namespace Service {
 // outside 0..9 are clamped into that range. The sign of a rounded zero is kept
 // ("-0"); infinities and NaN are written as the C++ stream writes them.
 std::string numberToString(const double& value, int decimals);
+
+// The number a person typed: blanks around it, a sign when signed allows one,
+// digits with at most one "." or "," among them, and nothing else. Anything
+// else ("1e3", "3o00", "-5x", "", "0x10", "inf") is no number.
+std::optional<double> readNumberText(const std::string& text, bool signedAllowed = true);
 
 }  // namespace Service
 }  // namespace View2D

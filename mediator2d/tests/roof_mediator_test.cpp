@@ -119,13 +119,14 @@ TEST_F(RoofPart, RenameIsOneUndoStepAndCancelKeepsTheName)
     (void)roof;
 }
 
-TEST_F(RoofPart, ShiftReadsAWholeNumberAndNonNumbersAsZero)
+TEST_F(RoofPart, ShiftReadsAWholeNumberAndRefusesWhatIsNoNumber)
 {
     struct Case {
         const char* answer;
         double shift;
     };
-    const Case cases[] = {{"-250", -250.0}, {"abc", 0.0}, {"120мм", 120.0}};
+    // A refused answer brings the box back; the script then cancels it.
+    const Case cases[] = {{"abc", 0.0}, {"120мм", 0.0}, {"12.7", 12.0}, {"-250", -250.0}};
     for (const Case& c : cases) {
         project().newProject();
         Roof* roof = addRoof();
@@ -144,6 +145,12 @@ TEST_F(RoofPart, ShiftReadsAWholeNumberAndNonNumbersAsZero)
     ASSERT_FALSE(ui->inputs().empty());
     EXPECT_EQ(ui->inputs().back().caption, "Введите смещение");
     EXPECT_EQ(ui->inputs().back().value, "0");
+    // "abc" and "120мм" were each refused and offered again as typed.
+    ASSERT_EQ(ui->inputs().size(), 6u);
+    EXPECT_EQ(ui->inputs()[1].value, "abc");
+    EXPECT_EQ(ui->inputs()[3].value, "120мм");
+    ASSERT_EQ(ui->messages().size(), 2u);
+    EXPECT_EQ(ui->messages()[0].text, "Введите число.");
 }
 
 TEST_F(RoofPart, TrussesOfOneLengthAndShapeShareANumber)

@@ -57,4 +57,33 @@ TEST(InputBox, NullValueIsRefusedWithoutAsking) {
     EXPECT_TRUE(ui->inputs().empty());
 }
 
+TEST(InputBox, ANumberQuestionAsksAgainUntilANumberComes) {
+    platform::HeadlessUiScope ui;
+    ui->answerInput("3o00");
+    ui->answerInput("-5x");
+    ui->answerInput(" 2,5 ");
+    std::string value = "0";
+    EXPECT_TRUE(InputBox::askNumber("Введите смещение", &value));
+    EXPECT_EQ(" 2,5 ", value);
+    ASSERT_EQ(3u, ui->inputs().size());
+    EXPECT_EQ("0", ui->inputs()[0].value);
+    EXPECT_EQ("3o00", ui->inputs()[1].value);  // the refused answer offered again
+    EXPECT_EQ("-5x", ui->inputs()[2].value);
+    ASSERT_EQ(2u, ui->messages().size());
+    EXPECT_EQ("Введите число.", ui->messages()[0].text);
+    EXPECT_EQ("Введите число.", ui->messages()[1].text);
+}
+
+TEST(InputBox, ANumberQuestionCancelledKeepsTheValue) {
+    platform::HeadlessUiScope ui;
+    ui->answerInput("abc");
+    ui->cancelInput();
+    std::string value = "7";
+    EXPECT_FALSE(InputBox::askNumber("Введите угол скатов крыши", &value));
+    EXPECT_EQ("7", value);
+    ui->answerInput("-3");
+    EXPECT_FALSE(InputBox::askNumber("Введите угол скатов крыши", &value, false));  // unsigned: asked again, cancelled
+    EXPECT_EQ("7", value);
+}
+
 }  // namespace

@@ -69,6 +69,8 @@ public:
         int column = 0;
         std::string text;
         std::vector<std::string> choices;
+        // Opened again on a refused text: the whole text starts selected.
+        bool selectAll = false;
     };
 
     using MeasureText = std::function<int(const std::string&)>;

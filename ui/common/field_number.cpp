@@ -10,6 +10,8 @@
 
 namespace gui {
 
+const char* const kNotANumber = "Введите число.";
+
 namespace {
 
 // The leading number of the text, as the C library reads it; false when the
@@ -41,9 +43,28 @@ double fieldNumber(const std::string& text) {
 }
 
 bool isFieldNumber(const std::string& text) {
-    double value = 0.0;
-    bool wholeText = false;
-    return readNumber(text, value, wholeText) && wholeText;
+    return readFieldNumber(text).has_value();
+}
+
+std::optional<double> readFieldNumber(const std::string& text, bool signedAllowed) {
+    return View2D::Service::readNumberText(text, signedAllowed);
+}
+
+bool fieldTakes(const NumberField& field, const std::string& text) {
+    if (field.emptyAllowed && text.find_first_not_of(" \t") == std::string::npos)
+        return true;
+    return readFieldNumber(text, field.signedAllowed).has_value();
+}
+
+int refuseNonNumbers(const std::vector<NumberField>& fields, const std::vector<std::string>& texts) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string* text = i < texts.size() ? &texts[i] : fields[i].text;
+        if (!fields[i].enabled || !text || fieldTakes(fields[i], *text))
+            continue;
+        NotifyUser::Message(kNotANumber, MessageType::Ok);
+        return static_cast<int>(i);
+    }
+    return -1;
 }
 
 int fieldInteger(const std::string& text) {
@@ -64,11 +85,9 @@ int fieldInteger(const std::string& text) {
 std::string RangeValidator::problem(const std::string& text) const {
     double value = 0.0;
     bool wholeText = false;
-    const bool number = readNumber(text, value, wholeText) && wholeText;
+    const bool number = isFieldNumber(text) && readNumber(text, value, wholeText);
     if (!number)
-        return whole_ && !text.empty() && readNumber(text, value, wholeText)
-                   ? "Введите число от " + boundText(min_) + " до " + boundText(max_) + "."
-                   : "Введите число.";
+        return kNotANumber;
     const bool integral = std::fabs(value - std::round(value)) < 1e-9;
     if (value < min_ || value > max_ || (whole_ && !integral))
         return "Введите число от " + boundText(min_) + " до " + boundText(max_) + ".";
@@ -81,7 +100,7 @@ bool RangeValidator::check(const std::string& text, double& value) const {
         NotifyUser::Message(message, MessageType::Ok);
         return false;
     }
-    value = fieldNumber(text);
+    value = *readFieldNumber(text);
     return true;
 }
 

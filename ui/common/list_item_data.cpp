@@ -53,8 +53,12 @@ std::string IntListItemData::getValueText() {
 }
 
 void IntListItemData::apply() {
-    if (field_)
+    if (field_ && takes(valueText_))
         *field_ = fieldInteger(valueText_);
+}
+
+bool IntListItemData::takes(const std::string& text) const {
+    return isFieldNumber(text);
 }
 
 void DoubleListItemData::bind(double* field) {
@@ -69,8 +73,12 @@ std::string DoubleListItemData::getValueText() {
 }
 
 void DoubleListItemData::apply() {
-    if (field_)
+    if (field_ && takes(valueText_))
         *field_ = fieldNumber(valueText_);
+}
+
+bool DoubleListItemData::takes(const std::string& text) const {
+    return isFieldNumber(text);
 }
 
 void ComboListItemData::setList(const std::vector<std::string>& choices) {

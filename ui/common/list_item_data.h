@@ -36,6 +36,9 @@ public:
     virtual std::string getValueText();
     // Writes the value text into the bound field; unbound items do nothing.
     virtual void apply() {}
+    // Whether a typed text may be committed: the number kinds take only a
+    // number (the one reading of every number field); the others take any.
+    virtual bool takes(const std::string&) const { return true; }
     // The row data of the item's row.
     virtual std::unique_ptr<CItemInfo> makeItemInfo();
 
@@ -80,14 +83,15 @@ private:
     std::string* field_ = nullptr;
 };
 
-// Shows the number whole; a typed text gives its leading whole number, text
-// without one 0.
+// Shows the number whole; a typed number gives its whole part ("12.5" is 12).
+// Text that is no number is not taken (see takes).
 class IntListItemData : public ListItemData {
 public:
     IntListItemData() : ListItemData(kInt) {}
     void bind(int* field);
     std::string getValueText() override;
     void apply() override;
+    bool takes(const std::string& text) const override;
 
 private:
     int* field_ = nullptr;
@@ -100,6 +104,7 @@ public:
     void bind(double* field);
     std::string getValueText() override;
     void apply() override;
+    bool takes(const std::string& text) const override;
 
 private:
     double* field_ = nullptr;

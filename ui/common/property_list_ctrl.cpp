@@ -1,5 +1,8 @@
 #include "ui/common/property_list_ctrl.h"
 
+#include "platform/notify_user.h"
+#include "ui/common/field_number.h"
+
 namespace gui {
 
 namespace {
@@ -59,10 +62,45 @@ void PropertyListCtrl::onUpdateListViewItem(CTreeItem* row, int column, const st
     ListItemData* item = row->data()->getItem();
     if (!item)
         return;
+    if (!item->takes(text)) {
+        // The cell and its field keep their value; the user is back in the
+        // edit box with the refused text selected.
+        NotifyUser::Message(kNotANumber, MessageType::Ok);
+        InPlaceEditor again;
+        again.kind = InPlaceEditor::Edit;
+        again.line = getLineOfItem(row);
+        again.column = column;
+        again.text = text;
+        again.selectAll = true;
+        if (again.line >= 0)
+            openEditor(again);
+        return;
+    }
     ExtendedListCtrl::onUpdateListViewItem(row, column, text);
     item->setValueText(text);
     item->apply();
     refreshValues();
+}
+
+namespace {
+
+void collectNumberItems(const ExtendedListCtrl::CTreeItem& row, std::vector<ListItemData*>& items) {
+    if (ListItemData* item = row.data() ? row.data()->getItem() : nullptr) {
+        const bool number = item->getKind() == ListItemData::kInt || item->getKind() == ListItemData::kDouble;
+        if (number && !item->isReadOnly())
+            items.push_back(item);
+    }
+    for (const auto& child : row.children())
+        collectNumberItems(*child, items);
+}
+
+}  // namespace
+
+std::vector<ListItemData*> PropertyListCtrl::numberItems() const {
+    std::vector<ListItemData*> items;
+    for (const auto& root : rootItems())
+        collectNumberItems(*root, items);
+    return items;
 }
 
 void PropertyListCtrl::openValueEditor(int line, int column) {

@@ -5,6 +5,7 @@
 // its field again, so values that depend on each other stay current.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/common/extended_list_ctrl.h"
 #include "ui/common/property_item_tree.h"
@@ -29,6 +30,9 @@ public:
 
     // The item shown on a line, or null.
     ListItemData* itemAt(int line) const;
+    // The items of every row that takes a number (the integer and decimal
+    // kinds, not read-only), hidden rows too, in row order.
+    std::vector<ListItemData*> numberItems() const;
 
 protected:
     void onUpdateListViewItem(CTreeItem* row, int column, const std::string& text) override;

@@ -55,8 +55,14 @@ TEST(CSlabParamDlg, ALevelTypedOnTheBaseIsATenthHigherAndShowsAgainstTheFoundati
     dialog.selectReference(1);
     EXPECT_EQ("3100", dialog.levelText());
     EXPECT_DOUBLE_EQ(2800.1, dialog.level);
+    // Text that is no number leaves the level; OK refuses it.
     dialog.onLevelTextChanged("abc");
-    EXPECT_DOUBLE_EQ(-300.0, dialog.level);
+    EXPECT_DOUBLE_EQ(2800.1, dialog.level);
+    platform::HeadlessUiScope ui;
+    EXPECT_FALSE(dialog.confirm("abc"));
+    EXPECT_DOUBLE_EQ(2800.1, dialog.level);
+    ASSERT_EQ(1u, ui->messages().size());
+    EXPECT_EQ("Введите число.", ui->messages()[0].text);
 }
 
 TEST(CSlabParamDlg, AnEditedSlabOpensOnItsOwnLevel) {

@@ -51,6 +51,14 @@ public:
         // standard OK command does here.
         SetAffirmativeId(wxID_CANCEL);
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+            if (!model_.confirm()) {
+                const int side = model_.refusedField();
+                if (side == BeamEndsDlg::Left || side == BeamEndsDlg::Right) {
+                    controls_[side].value->SetFocus();
+                    controls_[side].value->SelectAll();
+                }
+                return;
+            }
             model_.apply();
             EndModal(wxID_OK);
         }, kOkId);

@@ -60,7 +60,9 @@ public:
         // Enter must not close the dialog: no button is the affirmative one.
         SetAffirmativeId(wxID_NONE);
         type_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
-            rows_->finishEditor(true);
+            // A refused cell text is dropped: the rows are about to change.
+            if (!rows_->finishEditor(true))
+                rows_->finishEditor(false);
             model_.type = type_->GetSelection() == BeamProfileParamsDlg::TypeBar ? BeamProfileParamsDlg::TypeBar
                                                                                  : BeamProfileParamsDlg::TypeLog;
             buildRows();
@@ -84,7 +86,8 @@ private:
     {
         model_.name = platform::toUtf8(name_->GetValue());
         model_.prefix = platform::toUtf8(prefix_->GetValue());
-        rows_->finishEditor(true);
+        if (!rows_->finishEditor(true))
+            return;
         if (model_.apply(library_))
             EndModal(wxID_OK);
     }

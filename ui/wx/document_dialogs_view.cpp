@@ -17,6 +17,8 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "mediator2d/mediator_dialogs.h"
 #include "model/core/project_params.h"
@@ -101,14 +103,17 @@ public:
                 event.Skip();
         });
         lines_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) {
-            rows_->finishEditor(true);
+            // A refused cell text is dropped: the rows are about to change.
+            if (!rows_->finishEditor(true))
+                rows_->finishEditor(false);
             model_.select(lines_->GetSelection());
             showRows();
         });
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { act([this] { model_.add(); }); }, kDishAddId);
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { act([this] { model_.remove(); }); }, kDishDeleteId);
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-            rows_->finishEditor(true);
+            if (!rows_->finishEditor(true))
+                return;
             if (model_.ok())
                 EndModal(wxID_OK);
         }, kDishOkId);
@@ -119,7 +124,8 @@ private:
     template <class Action>
     void act(Action action)
     {
-        rows_->finishEditor(true);
+        if (!rows_->finishEditor(true))
+            return;
         action();
         showLines();
     }
@@ -258,8 +264,17 @@ private:
         model_.sizeKind = sizeKind_->GetSelection();
         model_.sorting = sorting_->GetSelection();
         model_.machineType = machine_->GetSelection();
-        model_.store();
-        EndModal(result);
+        if (model_.store()) {
+            EndModal(result);
+            return;
+        }
+        const int refused = model_.refusedField();
+        std::vector<wxTextCtrl*> edits(lengths_.begin(), lengths_.end());
+        edits.insert(edits.end(), {sawCut_, trimming_, leftover_});
+        if (refused >= 0 && refused < static_cast<int>(edits.size())) {
+            edits[refused]->SetFocus();
+            edits[refused]->SelectAll();
+        }
     }
 
     OptimizationParamsDlg& model_;
@@ -393,17 +408,21 @@ public:
         });
         spin_->Bind(wxEVT_SPIN, [this](wxSpinEvent& event) { copies_->ChangeValue(wxString::Format("%d", event.GetPosition())); });
         copies_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
-            unsigned long value = 0;
-            if (copies_->GetValue().ToULong(&value) && value >= PrintDialog::kMinCopies && value <= PrintDialog::kMaxCopies)
-                spin_->SetValue(static_cast<int>(value));
+            const std::optional<double> value = readFieldNumber(platform::toUtf8(copies_->GetValue()));
+            if (value && *value >= PrintDialog::kMinCopies && *value <= PrintDialog::kMaxCopies)
+                spin_->SetValue(static_cast<int>(*value));
         });
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
             for (std::size_t i = 0; i < ranges_.size(); ++i) {
                 if (ranges_[i]->GetValue())
                     model_.range = static_cast<int>(i);
             }
-            if (model_.ok(platform::toUtf8(copies_->GetValue())))
+            if (model_.ok(platform::toUtf8(copies_->GetValue()))) {
                 EndModal(wxID_OK);
+                return;
+            }
+            copies_->SetFocus();
+            copies_->SelectAll();
         }, wxID_OK);
     }
 

@@ -12,6 +12,7 @@
 #include "ui/beam_edit_panel.h"
 #include "ui/floor_editor_panel.h"
 #include "ui/main_view.h"
+#include "ui/wx/refused_field.h"
 #include "ui/wx/side_panel_window.h"
 
 namespace gui {
@@ -97,6 +98,8 @@ private:
     {
         model_.setLengthText(utf8(length_->GetValue()));
         (model_.*command)();
+        if (model_.refusedField() >= 0)
+            showRefusedField(length_);
         mainView().onPaint();
     }
     void showValues()
@@ -164,6 +167,8 @@ private:
     {
         model_.setDistanceText(utf8(distance_->GetValue()));
         (model_.*command)();
+        if (model_.refusedField() >= 0)
+            showRefusedField(distance_);
         mainView().onPaint();
     }
 

@@ -177,13 +177,16 @@ public:
         SetEscapeId(wxID_NONE);
 
         type_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
-            rows_->finishEditor(true);
+            // A refused cell text is dropped: the rows are about to change.
+            if (!rows_->finishEditor(true))
+                rows_->finishEditor(false);
             model_.selectType(type_->GetSelection());
             showRows();
         });
         rows_->changed = [this] { showDerived(); };
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-            rows_->finishEditor(true);
+            if (!rows_->finishEditor(true))
+                return;
             if (model_.apply())
                 EndModal(wxID_OK);
         }, kApplyId);

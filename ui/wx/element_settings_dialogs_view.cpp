@@ -17,6 +17,7 @@
 #include <wx/tglbtn.h>
 #include <wx/valtext.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -207,7 +208,9 @@ public:
         SetSizerAndFit(column);
 
         shape_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
-            rows_->finishEditor(true);
+            // A refused cell text is dropped: the rows are about to change.
+            if (!rows_->finishEditor(true))
+                rows_->finishEditor(false);
             model_.selectShape(shape_->GetSelection());
             showRows();
         });
@@ -218,7 +221,8 @@ public:
             showPicture();
         };
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-            rows_->finishEditor(true);
+            if (!rows_->finishEditor(true))
+                return;
             if (model_.confirm())
                 EndModal(wxID_OK);
         }, wxID_OK);
@@ -268,8 +272,15 @@ public:
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
             read(left_, model_.left);
             read(right_, model_.right);
-            if (model_.confirm(utf8(left_.angle), utf8(right_.angle)))
+            if (model_.confirm(utf8(left_.angle), utf8(right_.angle))) {
                 EndModal(wxID_OK);
+                return;
+            }
+            wxTextCtrl* refused = model_.badField() == 0 ? left_.angle : model_.badField() == 1 ? right_.angle : nullptr;
+            if (refused) {
+                refused->SetFocus();
+                refused->SelectAll();
+            }
         }, wxID_OK);
     }
 
@@ -344,7 +355,8 @@ public:
             level_->ChangeValue(text(model_.levelText()));
         });
         finish([this] {
-            model_.onLevelTextChanged(utf8(level_));
+            if (!model_.confirm(utf8(level_)))
+                return 1;
             model_.name = utf8(name_);
             return -1;
         });
@@ -386,7 +398,7 @@ public:
         });
         finish([this] {
             if (!model_.readBounds(utf8(lower_), utf8(upper_)))
-                return -2;
+                return model_.badField() >= 0 ? model_.badField() : -2;
             model_.automatic = automatic_->GetValue();
             model_.confirm();
             lower_->ChangeValue(text(model_.lowerField()));
@@ -486,8 +498,10 @@ public:
             model_.fromFirstEdge = firstEdge_->GetValue();
             if (model_.confirm())
                 return -1;
-            if (model_.badField() >= 0)
+            if (model_.badField() >= 0) {
                 edits_[model_.badField()]->SetFocus();
+                edits_[model_.badField()]->SelectAll();
+            }
             return -2;
         }, "Применить", kApplyId, "Отменить", kCancelId);
         onlyButtonsClose(true);
@@ -865,7 +879,7 @@ bool runEditStoreyBoundsDialog(wxWindow* parent, EditStoreyBoundsDlg& model) {
     Form form(parent, EditStoreyBoundsDlg::kTitle);
     wxTextCtrl* first = form.field("Номер начального ряда:", std::to_string(model.first), nullptr, Form::Digits);
     wxTextCtrl* last = form.field("Номер конечного ряда:", std::to_string(model.last), nullptr, Form::Digits);
-    form.finish([&] { return model.confirm(utf8(first), utf8(last)) ? -1 : 0; });
+    form.finish([&] { return model.confirm(utf8(first), utf8(last)) ? -1 : std::max(0, model.badField()); });
     return form.ShowModal() == wxID_OK;
 }
 

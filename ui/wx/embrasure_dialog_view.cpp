@@ -21,6 +21,7 @@
 #include "model/core/house.h"
 #include "platform/wx/wx_ui.h"
 #include "ui/embrasure_dialog.h"
+#include "ui/wx/refused_field.h"
 #include "ui/log.h"
 #include "ui/wx/beam_ends_dialog_view.h"
 
@@ -83,8 +84,11 @@ public:
         SetSizerAndFit(column);
 
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-            if (model_.confirm())
+            if (model_.confirm()) {
                 EndModal(wxID_OK);
+                return;
+            }
+            showRefusedField({value_, valueCourses_, offset_, level_, levelCourses_}, model_.refusedField());
         }, wxID_OK);
         showAll();
         kinds_->Select(model_.kindSelection());
@@ -372,8 +376,10 @@ public:
             model_.sideSelection = side_->GetSelection();
             model_.logsAboveText = platform::toUtf8(above_->GetValue());
             model_.logsBelowText = platform::toUtf8(below_->GetValue());
-            model_.confirm();
-            EndModal(wxID_OK);
+            if (model_.confirm())
+                EndModal(wxID_OK);
+            else
+                showRefusedField({above_, below_}, model_.refusedField());
         }, wxID_OK);
         showEnabled();
     }

@@ -81,8 +81,15 @@ public:
             });
         }
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-            model_.confirm();
-            EndModal(wxID_OK);
+            if (model_.confirm()) {
+                EndModal(wxID_OK);
+                return;
+            }
+            const int refused = model_.refusedField();
+            if (refused >= 0 && refused < 4) {
+                edits_[refused]->SetFocus();
+                edits_[refused]->SelectAll();
+            }
         }, wxID_OK);
     }
 
@@ -116,8 +123,12 @@ public:
         columns->Add(okCancelColumn(this), 0, wxALL, 6);
         SetSizerAndFit(columns);
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-            if (model_.confirm(platform::toUtf8(edit_->GetValue())))
+            if (model_.confirm(platform::toUtf8(edit_->GetValue()))) {
                 EndModal(wxID_OK);
+                return;
+            }
+            edit_->SetFocus();
+            edit_->SelectAll();
         }, wxID_OK);
     }
 

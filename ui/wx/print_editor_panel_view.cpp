@@ -2,6 +2,7 @@
 
 #include "ui/frame_params_dialog.h"
 #include "ui/wx/settings_dialogs_view.h"
+#include "ui/wx/refused_field.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -202,6 +203,11 @@ void WxPrintEditorPanel::applyAnd(const std::function<bool()>& action)
     fromControls();
     action();
     toControls();
+    // The edits in the model's field order.
+    const std::vector<wxTextCtrl*> edits = {height_,        width_,         numerator_,     denominator_,
+                                            margins_[0],    margins_[1],    margins_[2],    margins_[3],
+                                            textScales_[0], textScales_[1], textScales_[2], textScales_[3]};
+    showRefusedField(edits, model_.refusedField());
 }
 
 void WxPrintEditorPanel::toControls()

@@ -8,6 +8,8 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
+#include "ui/wx/refused_field.h"
+
 namespace gui {
 
 WxRoofEditorPanel::WxRoofEditorPanel(wxWindow* owner, wxWindow* anchor, MainView& view)
@@ -39,6 +41,8 @@ WxRoofEditorPanel::WxRoofEditorPanel(wxWindow* owner, wxWindow* anchor, MainView
             fromControls();
             model_.changeLength(which);
             afterCommand();
+            if (model_.refusedField() >= 0)
+                showRefusedField(length_);
         });
         arrows->Add(button, 0, wxRIGHT, which == RoofEditorPanel::kShorterAtStart ? 8 : 0);
     }

@@ -14,8 +14,10 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "platform/wx/wx_ui.h"
+#include "ui/common/field_number.h"
 #include "ui/floor_plans_dialog.h"
 #include "ui/frame_params_dialog.h"
 #include "ui/programm_params_dialog.h"
@@ -94,7 +96,9 @@ public:
         column_->Add(lists, 1, wxEXPAND | wxALL, 8);
 
         pages_->changed = [this] {
-            properties_->finishEditor(true);
+            // A refused cell text is dropped: the rows are about to change.
+            if (!properties_->finishEditor(true))
+                properties_->finishEditor(false);
             if (model_.followPageSelection())
                 properties_->refresh();
             showDescription();
@@ -143,7 +147,8 @@ public:
         SetAffirmativeId(wxID_NONE);
         SetEscapeId(wxID_NONE);
         auto close = [this] {
-            properties_->finishEditor(true);
+            if (!properties_->finishEditor(true))
+                return;
             EndModal(wxID_OK);
         };
         Bind(wxEVT_BUTTON, [close](wxCommandEvent&) { close(); }, kApplyId);
@@ -172,7 +177,8 @@ public:
         SetAffirmativeId(wxID_NONE);
         SetEscapeId(wxID_NONE);
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-            properties_->finishEditor(true);
+            if (!properties_->finishEditor(true))
+                return;
             EndModal(wxID_OK);
         }, kApplyId);
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); }, kHiddenCancelId);
@@ -204,12 +210,14 @@ public:
         // Enter, Esc and the close box all write the plans back, as "Применить".
         SetEscapeId(wxID_OK);
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-            rows_->finishEditor(true);
+            if (!rows_->finishEditor(true))
+                return;
             model_.add();
             rows_->refresh();
         }, kAddPlanId);
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-            rows_->finishEditor(true);
+            if (!rows_->finishEditor(true))
+                return;
             model_.remove();
             rows_->refresh();
         }, kDeletePlanId);
@@ -219,7 +227,8 @@ public:
 
 private:
     void close() {
-        rows_->finishEditor(true);
+        if (!rows_->finishEditor(true))
+            return;
         if (model_.close()) {
             EndModal(wxID_OK);
             return;
@@ -485,9 +494,9 @@ private:
     }
 
     void followScaleEdit() {
-        long value = 0;
-        if (edits_[FrameParamsDlg::Scale]->GetValue().ToLong(&value) && value >= 1 && value <= 100)
-            scaleSpin_->SetValue(static_cast<int>(value));
+        const std::optional<double> value = readFieldNumber(platform::toUtf8(edits_[FrameParamsDlg::Scale]->GetValue()));
+        if (value && *value >= 1 && *value <= 100)
+            scaleSpin_->SetValue(static_cast<int>(*value));
     }
 
     FrameParamsDlg& model_;
@@ -561,10 +570,12 @@ public:
         column->Add(buttons, 0, wxEXPAND | wxALL, 8);
         SetSizerAndFit(column);
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-            if (confirm_(platform::toUtf8(edit_->GetValue())))
+            if (confirm_(platform::toUtf8(edit_->GetValue()))) {
                 EndModal(wxID_OK);
-            else
+            } else {
                 edit_->SetFocus();
+                edit_->SelectAll();
+            }
         }, wxID_OK);
     }
 
@@ -617,10 +628,7 @@ bool runEditSnap3dNameDialog(wxWindow* parent, EditSnap3dNameDlg& model) {
 
 bool runRowNumberSpecificationDialog(wxWindow* parent, RowNumberSpecificationDlg& model) {
     OneFieldView view(parent, RowNumberSpecificationDlg::kTitle, RowNumberSpecificationDlg::kPrompt, "N =", "", true,
-                      [&model](const std::string& value) {
-                          model.confirm(value);
-                          return true;
-                      });
+                      [&model](const std::string& value) { return model.confirm(value); });
     return view.ShowModal() == wxID_OK;
 }
 

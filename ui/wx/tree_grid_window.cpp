@@ -287,8 +287,10 @@ void TreeGridWindow::afterModelEvent() {
 }
 
 void TreeGridWindow::onLeftDown(wxMouseEvent& event) {
-    // A click anywhere ends the open editor first, as losing the focus does.
-    finishEditor(true);
+    // A click anywhere ends the open editor first, as losing the focus does;
+    // a refused text keeps the user in its editor and the click is spent.
+    if (!finishEditor(true))
+        return;
     SetFocus();
     const wxPoint point = toContent(event.GetPosition());
     if (event.GetPosition().y >= headerHeight_)
@@ -297,7 +299,8 @@ void TreeGridWindow::onLeftDown(wxMouseEvent& event) {
 }
 
 void TreeGridWindow::onDoubleClick(wxMouseEvent& event) {
-    finishEditor(true);
+    if (!finishEditor(true))
+        return;
     const wxPoint point = toContent(event.GetPosition());
     if (event.GetPosition().y >= headerHeight_)
         model_.doubleClick(point.x, point.y);
@@ -372,11 +375,15 @@ void TreeGridWindow::openEditorWindow() {
         finishThis(true);
     });
     editorWindow_->SetFocus();
+    if (edit_ && editor.selectAll)
+        edit_->SelectAll();
 }
 
-void TreeGridWindow::finishEditor(bool commit) {
-    if (!editorWindow_ || ending_)
-        return;
+bool TreeGridWindow::finishEditor(bool commit) {
+    if (ending_)
+        return false;
+    if (!editorWindow_)
+        return true;
     ending_ = true;
     std::optional<std::string> text;
     if (commit && edit_)
@@ -391,10 +398,16 @@ void TreeGridWindow::finishEditor(bool commit) {
     closing->Destroy();
     model_.endEdit(text);
     ending_ = false;
-    SetFocus();
     refresh();
+    if (model_.editor()) {
+        // The row refused the text: its editor is open again.
+        openEditorWindow();
+        return false;
+    }
+    SetFocus();
     if (changed)
         changed();
+    return true;
 }
 
 void attachFileChooser(PropertyListCtrl& list, wxWindow* parent) {

@@ -28,8 +28,10 @@ public:
     void hideHeader();
     // The in-place editor while one is open (null otherwise), for tests.
     wxWindow* editorWindow() const { return editorWindow_; }
-    // Ends the open editor: with its text, or cancelled.
-    void finishEditor(bool commit);
+    // Ends the open editor: with its text, or cancelled. False when the row
+    // refused the text: the editor is open again on it, the text selected,
+    // and the caller (a dialog's OK) must not go on.
+    bool finishEditor(bool commit);
 
     // The content point (model coordinates) of a window point and back.
     wxPoint toContent(const wxPoint& window) const;

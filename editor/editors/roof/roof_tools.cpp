@@ -87,7 +87,7 @@ void AddAutoRoofBrLineTool::apply()
     if (getPoints().size() < 2)
         return;
     std::string answer = "0";
-    if (!InputBox::ask("Введите угол скатов крыши", &answer))
+    if (!InputBox::askNumber("Введите угол скатов крыши", &answer))
         return;
     const int angle = readAngle(answer);
     std::vector<Point3> contour = toModel(getPoints());

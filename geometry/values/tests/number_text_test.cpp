@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cstdio>
 #include <locale>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,3 +80,28 @@ TEST(NumberToString, ClampsTheDecimals)
 }
 
 }  // namespace
+
+TEST(ReadNumberText, TakesDigitsWithOnePointOrCommaAndNothingElse)
+{
+    using View2D::Service::readNumberText;
+    struct Case {
+        const char* text;
+        bool signedAllowed;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"2500", true, 2500.0}, {"1,5", true, 1.5},      {" 12 ", true, 12.0},   {"-5", true, -5.0},
+        {"+7", true, 7.0},      {".5", true, 0.5},       {"5.", true, 5.0},      {"-5", false, std::nullopt},
+        {"5", false, 5.0},      {"abc", true, std::nullopt}, {"3o00", true, std::nullopt},
+        {"-5x", true, std::nullopt}, {"", true, std::nullopt}, {"   ", true, std::nullopt},
+        {"1e3", true, std::nullopt}, {"1.2.3", true, std::nullopt}, {"1,2.3", true, std::nullopt},
+        {"-", true, std::nullopt},   {".", true, std::nullopt},     {"0x10", true, std::nullopt},
+        {"inf", true, std::nullopt}, {"nan", true, std::nullopt},   {"1 000", true, std::nullopt},
+        {"--5", true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.value, readNumberText(c.text, c.signedAllowed));
+    }
+    EXPECT_EQ(std::nullopt, readNumberText("1" + std::string(400, '0')));
+}

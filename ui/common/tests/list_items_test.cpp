@@ -9,13 +9,14 @@ namespace {
 
 using namespace gui;
 
-TEST(ListItems, IntegerCellTakesTheLeadingWholeNumber) {
+TEST(ListItems, IntegerCellTakesAWholeNumberAndKeepsItsValueOnText) {
     struct Case {
         const char* typed;
         int stored;
         const char* shown;
     };
-    const Case cases[] = {{"12abc", 12, "12"}, {"", 0, "0"}, {"abc", 0, "0"}, {"2500", 2500, "2500"}, {"-7", -7, "-7"}};
+    const Case cases[] = {{"12abc", 99, "99"}, {"", 99, "99"},     {"abc", 99, "99"},
+                          {"2500", 2500, "2500"}, {"-7", -7, "-7"}, {"12.9", 12, "12"}};
     for (const Case& c : cases) {
         int field = 99;
         IntListItemData item;

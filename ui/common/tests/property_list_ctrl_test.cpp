@@ -95,7 +95,7 @@ TEST(PropertyListCtrl, ACommittedEditWritesTheFieldAndReReadsHiddenRows) {
     EXPECT_EQ(100, d.width);
     d.list.leftButtonDown(Dialog::kValueX, Dialog::y(1));
     d.doubleWidth = 0;
-    d.list.endEdit(std::string("150abc"));
+    d.list.endEdit(std::string("150"));
     EXPECT_EQ(150, d.width);
     EXPECT_EQ("150", d.list.cellText(1, 1));
     EXPECT_EQ("0", d.list.cellText(2, 1));  // every row read again

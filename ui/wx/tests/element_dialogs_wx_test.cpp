@@ -408,3 +408,47 @@ TEST_F(ElementDialogsWxTest, TheColumnOnWallRequestOpensItsDialogAndOkGivesTheCo
 }
 
 }  // namespace
+
+namespace {
+
+// "Введите точные значения": a corner typed as "3o00" shows no point in the
+// polar fields, OK is refused with the message, the dialog stays open with
+// the focus and the whole text in that field, and Esc gives nothing.
+TEST_F(ElementDialogsWxTest, ATypedPointThatIsNoNumberIsRefusedAndShowsNoPoint)
+{
+    platform::HeadlessUiScope ui;
+    std::vector<std::string> polar;
+    bool stayedOpen = false;
+    bool focusedAndSelected = false;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog("Введите точные значения");
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxTextCtrl*> fields;  // dX, dY, a, R
+        collect(dialog, fields);
+        ASSERT_EQ(4u, fields.size());
+        fields[0]->SetValue("9000");  // SetValue sends the typing event
+        fields[1]->SetValue("3o00");
+        polar = {fields[2]->GetValue().utf8_string(), fields[3]->GetValue().utf8_string()};
+        pressButton(dialog, wxID_OK);
+        stayedOpen = dialog->IsModal();
+        long from = 0;
+        long to = 0;
+        fields[1]->GetSelection(&from, &to);
+        focusedAndSelected = wxWindow::FindFocus() == fields[1] && from == 0 && to == 4;
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    double dx = 10;
+    double dy = 20;
+    EXPECT_FALSE(gui::runGetPositionDialog(nullptr, dx, dy));
+    EXPECT_EQ((std::vector<std::string>{"", ""}), polar);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(focusedAndSelected);
+    ASSERT_EQ(1u, ui->messages().size());
+    EXPECT_EQ("Введите число.", ui->messages()[0].text);
+    EXPECT_EQ(10, dx);
+    EXPECT_EQ(20, dy);
+}
+
+}  // namespace
+

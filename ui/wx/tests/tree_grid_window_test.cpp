@@ -6,6 +6,7 @@
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
+#include "platform/headless_ui.h"
 #include "ui/common/property_list_ctrl.h"
 #include "ui/wx/tests/wx_test_app.h"
 #include "ui/wx/tree_grid_window.h"
@@ -117,6 +118,35 @@ TEST_F(TreeGridWindowTest, ClickingAnotherCellEndsTheEditAndKeepsTheNewEditorOpe
     EXPECT_EQ(120, width);
     ASSERT_NE(nullptr, window->editorWindow());
     EXPECT_EQ(gui::ExtendedListCtrl::InPlaceEditor::Combo, list.editor()->kind);
+}
+
+TEST_F(TreeGridWindowTest, TextThatIsNoNumberKeepsTheUserInTheCellWithItSelected)
+{
+    platform::HeadlessUiScope ui;
+    const auto square = list.buttonRect(0);
+    click(0, (square.left + square.right) / 2);
+    click(1, 200);
+    auto* edit = dynamic_cast<wxTextCtrl*>(window->editorWindow());
+    ASSERT_NE(nullptr, edit);
+    edit->SetValue("3o00");
+    EXPECT_FALSE(window->finishEditor(true));
+    pump();
+    ASSERT_EQ(1u, ui->messages().size());
+    EXPECT_EQ("Введите число.", ui->messages()[0].text);
+    EXPECT_EQ(100, width);
+    EXPECT_EQ("100", list.cellText(1, 1));
+    auto* again = dynamic_cast<wxTextCtrl*>(window->editorWindow());
+    ASSERT_NE(nullptr, again);
+    EXPECT_EQ("3o00", again->GetValue().utf8_string());
+    long from = 0;
+    long to = 0;
+    again->GetSelection(&from, &to);
+    EXPECT_EQ(0, from);
+    EXPECT_EQ(4, to);
+    again->SetValue("120");
+    EXPECT_TRUE(window->finishEditor(true));
+    pump();
+    EXPECT_EQ(120, width);
 }
 
 }  // namespace
