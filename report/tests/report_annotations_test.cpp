@@ -50,14 +50,17 @@ TEST(ReportAnnotations, HiddenLevelMarkMeasuresButIsNotDrawn)
     EXPECT_GT(report.getExtent().right, 4000);
 }
 
-TEST(ReportAnnotations, SlopeDirectionIsDrawnButNotMeasured)
+TEST(ReportAnnotations, SlopeDirectionIsDrawnAndMeasured)
 {
+    // A level plane at plan x 8000..9000, beside the square: its arrow must
+    // not fall outside the laid-out drawing.
     ReportSnap report = squareDrawing();
     const std::size_t plain = primitiveCount(report);
     report.getDimensions().push_back(boost::make_shared<Service::SlopeDirectionDimension>(
         std::vector<math::geometry3D::Point>{{0, 0, 8000}, {0, 0, 9000}, {1000, 0, 9000}, {1000, 0, 8000}}, false));
     EXPECT_GT(primitiveCount(report), plain);
-    EXPECT_LE(report.getExtent().right, 1000 + 1e-9);
+    // The arrow runs from its inner point 300 along +x.
+    EXPECT_GE(report.getExtent().right, 8800);
 }
 
 TEST(ReportAnnotations, VerticalScalesStandOnThePageOnly)
