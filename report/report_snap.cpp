@@ -2,6 +2,8 @@
 
 #include <boost/make_shared.hpp>
 
+#include "report/output/label_metrics.h"
+
 #include "view2d/annotations/angle_dimension.h"
 #include "view2d/annotations/angle_dimension_view.h"
 #include "view2d/annotations/axis_dim_view.h"
@@ -23,27 +25,17 @@ namespace {
 using namespace View2D;
 using namespace View2D::Service;
 
-// The view's primitives, each placed, appended.
-void appendPlaced(const model_editor::View& view, const math::geometry2D::Affine& placement, PrimitiveList& out)
-{
-    PrimitiveList scratch;
-    view.getPrimitives(scratch);
-    for (const auto& primitive : scratch) {
-        primitive->transform(placement);
-        out.push_back(primitive);
-    }
-}
+// The view's report primitives, as they go on a sheet.
+void appendReport(const model_editor::View& view, PrimitiveList& out) { view.getReportPrimitives(out); }
 
-// The view drawing a dimension on a page, by its kind; none for a level mark
-// whose flag is off and for kinds without a report view.
+// The view drawing a dimension on a page, by its kind; none for kinds
+// without a report view.
 std::unique_ptr<model_editor::View> drawingView(Dimension& dimension, double textScale)
 {
     switch (dimension.getKind()) {
     case kThreePointsDimension:
         return std::make_unique<ThreePointsDimensionView>(static_cast<ThreePointsDimension*>(&dimension), textScale);
     case kLevelDimension:
-        if (!dimension.getFlag())
-            return nullptr;
         return std::make_unique<LevelDimensionView>(static_cast<LevelDimension*>(&dimension), 1, textScale);
     case kAngleDimension:
         return std::make_unique<AngleDimensionView>(static_cast<AngleDimension*>(&dimension), textScale);
@@ -55,20 +47,49 @@ std::unique_ptr<model_editor::View> drawingView(Dimension& dimension, double tex
     }
 }
 
-// The view measuring a dimension: a level mark always counts, a slope
-// direction never.
-std::unique_ptr<model_editor::View> measuringView(Dimension& dimension, double textScale)
+// A level mark on a sheet is its sheet picture, which stands on its point;
+// every other view gives its report primitives. A level mark whose flag is
+// off is not drawn, but the room for it is kept when measuring.
+void appendDimension(Dimension& dimension, double textScale, bool measuring, PrimitiveList& out)
 {
-    switch (dimension.getKind()) {
-    case kThreePointsDimension:
-        return std::make_unique<ThreePointsDimensionView>(static_cast<ThreePointsDimension*>(&dimension), textScale);
-    case kLevelDimension:
-        return std::make_unique<LevelDimensionView>(static_cast<LevelDimension*>(&dimension), 0, textScale);
-    case kAngleDimension:
-        return std::make_unique<AngleDimensionView>(static_cast<AngleDimension*>(&dimension), textScale);
-    default:
-        return nullptr;
+    if (dimension.getKind() == kLevelDimension && !dimension.getFlag() && !measuring)
+        return;
+    const auto view = drawingView(dimension, textScale);
+    if (!view)
+        return;
+    if (dimension.getKind() == kLevelDimension)
+        static_cast<const LevelDimensionView&>(*view).getSheetReportPrimitives(out);
+    else
+        view->getReportPrimitives(out);
+}
+
+// What a primitive covers on the sheet, in drawing units. A text is as large
+// as the page prints it: its printed box (page units) grows with the
+// placement's scale just as the drawing does, so in drawing units it is ten
+// times the box at the text's own scale.
+bool drawnBox(const View2D::BaseObject2D& primitive, math::Extent& box)
+{
+    if (primitive.getTypeId() != kLabel2D) {
+        box = primitive.getExtent();
+        return true;
     }
+    const auto& label = static_cast<const Label2D&>(primitive);
+    if (label.getText().empty())
+        return false;
+    const math::Extent printed = report_output::printedTextBox(label);
+    const math::geometry2D::Point& at = label.getPosition();
+    const double unitsPerPageUnit = 10.0;
+    box = math::Extent(at.x + unitsPerPageUnit * printed.left, at.y + unitsPerPageUnit * printed.bottom,
+                       at.x + unitsPerPageUnit * printed.right, at.y + unitsPerPageUnit * printed.top, 0.0, 0.0);
+    return true;
+}
+
+void appendDrawnBoxes(const PrimitiveList& primitives, std::vector<math::Extent>& out)
+{
+    math::Extent box;
+    for (const auto& primitive : primitives)
+        if (primitive && drawnBox(*primitive, box))
+            out.push_back(box);
 }
 
 template <class T>
@@ -105,65 +126,46 @@ void ReportSnap::copyContent(const ReportSnap& other)
     copyEach(other.vertScales, vertScales);
 }
 
-void ReportSnap::appendAnnotations(PrimitiveList& out, const math::geometry2D::Affine& placement,
-                                   bool withVertScales) const
+void ReportSnap::appendAnnotations(PrimitiveList& out, Purpose purpose) const
 {
     const TextScales& scales = getSheetParams().getTextScales();
     for (const auto& dimension : dimensions)
         if (dimension)
-            if (const auto view = drawingView(*dimension, scales.dimensions))
-                appendPlaced(*view, placement, out);
+            appendDimension(*dimension, scales.dimensions, purpose == Purpose::kMeasure, out);
     for (const auto& label : textLabels)
         if (label)
-            appendPlaced(TextLabelView(label.get(), 1, scales.labels), placement, out);
+            appendReport(TextLabelView(label.get(), 1, scales.labels), out);
     for (const auto& axis : axes)
         if (axis)
-            appendPlaced(AxisView(axis.get(), 1, scales.axisMarks), placement, out);
+            appendReport(AxisView(axis.get(), 1, scales.axisMarks), out);
     if (!dimensionedAxes.empty())
-        appendPlaced(AxisDimView(dimensionedAxes, 1, scales.axisMarks), placement, out);
+        appendReport(AxisDimView(dimensionedAxes, 1, scales.axisMarks), out);
     for (const auto& level : slabLevels)
         if (level)
-            appendPlaced(SlabLevelView(level.get(), 1), placement, out);
-    if (withVertScales)
+            appendReport(SlabLevelView(level.get(), 1), out);
+    if (purpose != Purpose::kPrimitives)
         for (const auto& scale : vertScales)
             if (scale)
-                appendPlaced(VertScaleView(scale.get(), 0, scales.verticalScales), placement, out);
-}
-
-void ReportSnap::appendAnnotationExtents(std::vector<math::Extent>& out) const
-{
-    const TextScales& scales = getSheetParams().getTextScales();
-    for (const auto& dimension : dimensions)
-        if (dimension)
-            if (const auto view = measuringView(*dimension, scales.dimensions))
-                out.push_back(view->getExtent());
-    for (const auto& label : textLabels)
-        if (label)
-            out.push_back(TextLabelView(label.get(), 1, scales.labels).getExtent());
-    for (const auto& axis : axes)
-        if (axis)
-            out.push_back(AxisView(axis.get(), 0, scales.axisMarks).getExtent());
-    for (const auto& axis : dimensionedAxes)
-        if (axis)
-            out.push_back(AxisView(axis.get(), 0, scales.axisMarks).getExtent());
-    for (const auto& level : slabLevels)
-        if (level)
-            out.push_back(SlabLevelView(level.get(), 0).getExtent());
-    for (const auto& scale : vertScales)
-        if (scale)
-            out.push_back(VertScaleView(scale.get(), 1, scales.verticalScales).getExtent());
+                appendReport(VertScaleView(scale.get(), 0, scales.verticalScales), out);
 }
 
 void ReportSnap::getPrimitives(PrimitiveList& out) const
 {
     drawSnap.appendPrimitivesTo(out);
-    appendAnnotations(out, math::geometry2D::Affine(), false);
+    appendAnnotations(out, Purpose::kPrimitives);
 }
 
 math::Extent ReportSnap::getExtent() const
 {
-    std::vector<math::Extent> extents{drawSnap.getExtent()};
-    appendAnnotationExtents(extents);
+    // Measured on what the page shows, texts at their printed size, so that
+    // the layout's scale keeps every mark inside the frame.
+    std::vector<math::Extent> extents;
+    PrimitiveList drawn;
+    drawSnap.appendPrimitivesTo(drawn);
+    if (drawn.empty())
+        extents.push_back(drawSnap.getExtent());
+    appendAnnotations(drawn, Purpose::kMeasure);
+    appendDrawnBoxes(drawn, extents);
     return math::Extent::unionOf(extents);
 }
 
@@ -175,9 +177,9 @@ int ReportSnap::layout(bool keepOrientation)
     const boost::shared_ptr<ReportSheet> page = layoutOnOnePage(keepOrientation, PageTurn::kMirrorY, placement);
     PrimitiveList items;
     drawSnap.appendPrimitivesTo(items);
+    appendAnnotations(items, Purpose::kPage);
     for (const auto& item : items)
         item->transform(placement);
-    appendAnnotations(items, placement, true);
     page->getItems().splice(page->getItems().end(), items);
     return 1;
 }

@@ -54,12 +54,11 @@ public:
 
 private:
     void copyContent(const ReportSnap& other);
-    // The annotations' primitives, each transformed, appended in family
-    // order; the vertical scales only on a page.
-    void appendAnnotations(View2D::PrimitiveList& out, const math::geometry2D::Affine& placement,
-                           bool withVertScales) const;
-    // The extents of the views that measure the annotations.
-    void appendAnnotationExtents(std::vector<math::Extent>& out) const;
+    // The report's own primitives leave out the vertical scales, which only
+    // a page shows; measuring takes hidden level marks as well.
+    enum class Purpose { kPrimitives, kPage, kMeasure };
+    // The annotations' report primitives, appended in family order.
+    void appendAnnotations(View2D::PrimitiveList& out, Purpose purpose) const;
 
     DrawSnap drawSnap;
     DimensionList dimensions;

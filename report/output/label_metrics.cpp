@@ -10,6 +10,9 @@ namespace {
 
 // Larger texts are capped: no page file needs letters over 30 mm.
 constexpr double kLargestText = 300.0;
+// The page font's (Arial's metrics) ascent and descent, in font sizes.
+constexpr double kAscent = 0.905;
+constexpr double kDescent = 0.212;
 
 }  // namespace
 
@@ -56,6 +59,40 @@ LabelMetrics measureLabel(const View2D::Label2D& label)
     m.dx = std::trunc(m.dx);
     m.dy = std::trunc(m.dy);
     return m;
+}
+
+double firstBaselineDrop(const LabelMetrics& m)
+{
+    return m.lines.size() > 1 ? std::trunc(m.dy - 0.8 * m.height) - m.dy : 0.0;
+}
+
+math::Extent printedTextBox(const View2D::Label2D& label)
+{
+    if (label.getText().empty())
+        return math::Extent();
+    const LabelMetrics m = measureLabel(label);
+    // The first baseline's start, then the block in the text's own frame.
+    const double ox = m.dx;
+    const double oy = -(m.dy + firstBaselineDrop(m));
+    const double low = -kDescent * m.size - m.leading * static_cast<double>(m.lines.size() - 1);
+    const double high = kAscent * m.size;
+    math::Extent box;
+    bool first = true;
+    for (const double u : {0.0, m.width})
+        for (const double v : {low, high}) {
+            const double x = ox + u * m.cosA - v * m.sinA;
+            const double y = oy + u * m.sinA + v * m.cosA;
+            if (first) {
+                box = math::Extent(x, y, x, y, 0.0, 0.0);
+                first = false;
+                continue;
+            }
+            box.left = std::min(box.left, x);
+            box.right = std::max(box.right, x);
+            box.bottom = std::min(box.bottom, y);
+            box.top = std::max(box.top, y);
+        }
+    return box;
 }
 
 }  // namespace report_output

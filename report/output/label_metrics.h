@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/values/extent.h"
 #include "view2d/framework/label_2d.h"
 
 namespace report_output {
@@ -23,5 +24,13 @@ struct LabelMetrics {
 // The text cut at every CR LF; the text after the last pair is the last line.
 std::vector<std::string> splitTextLines(const std::string& text);
 LabelMetrics measureLabel(const View2D::Label2D& label);
+// How far the PDF page lowers the first baseline below the alignment's shift:
+// a text of several lines hangs from its first line.
+double firstBaselineDrop(const LabelMetrics& m);
+// The box a reader finds around the printed text (the font's ascent and
+// descent over each line, the estimated width), turned with the label and
+// taken relative to its anchor: page units, y upwards. An empty text has none
+// (all zero).
+math::Extent printedTextBox(const View2D::Label2D& label);
 
 }  // namespace report_output

@@ -109,10 +109,7 @@ void PdfDoc::drawText(const View2D::Label2D& label)
     if (label.getText().empty())
         return;
     const LabelMetrics m = measureLabel(label);
-    double dy = m.dy;
-    // Several lines: the block is lowered so that it hangs from the first baseline.
-    if (m.lines.size() > 1)
-        dy = std::trunc(dy - 0.8 * m.height);
+    const double dy = m.dy + firstBaselineDrop(m);
     const math::geometry2D::Point& at = label.getPosition();
     canvas.setFontAndSize(m.size);
     canvas.beginText();

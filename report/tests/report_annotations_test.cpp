@@ -11,7 +11,9 @@
 #include "report/views/report_content_views.h"
 #include "view2d/annotations/axis_dim_view.h"
 #include "view2d/annotations/axis_view.h"
+#include "view2d/annotations/angle_dimension.h"
 #include "view2d/annotations/level_dimension.h"
+#include "view2d/annotations/three_points_dimension.h"
 #include "view2d/annotations/slope_direction_dimension.h"
 #include "view2d/annotations/text_label_view.h"
 #include "view2d/framework/polygon_2d.h"
@@ -50,14 +52,56 @@ TEST(ReportAnnotations, HiddenLevelMarkMeasuresButIsNotDrawn)
     EXPECT_GT(report.getExtent().right, 4000);
 }
 
-TEST(ReportAnnotations, SlopeDirectionIsDrawnButNotMeasured)
+TEST(ReportAnnotations, SlopeDirectionIsDrawnAndMeasured)
 {
+    // A level plane at plan x 8000..9000, beside the square: its arrow must
+    // not fall outside the laid-out drawing.
     ReportSnap report = squareDrawing();
     const std::size_t plain = primitiveCount(report);
     report.getDimensions().push_back(boost::make_shared<Service::SlopeDirectionDimension>(
         std::vector<math::geometry3D::Point>{{0, 0, 8000}, {0, 0, 9000}, {1000, 0, 9000}, {1000, 0, 8000}}, false));
     EXPECT_GT(primitiveCount(report), plain);
-    EXPECT_LE(report.getExtent().right, 1000 + 1e-9);
+    // The arrow runs from its inner point 300 along +x.
+    EXPECT_GE(report.getExtent().right, 8800);
+}
+
+TEST(ReportAnnotations, APageDrawsEveryAnnotationBlackInSheetGeometry)
+{
+    ReportSnap report = squareDrawing();
+    report.getDimensions().push_back(
+        boost::make_shared<Service::ThreePointsDimension>(Point(0, 0), Point(1000, 0), Point(500, -300), 0, false));
+    report.getDimensions().push_back(boost::make_shared<Service::AngleDimension>(
+        Point(0, 0), Point(1000, 0), Point(0, 0), Point(0, 1000), false));
+    report.getDimensions().push_back(
+        boost::make_shared<Service::LevelDimension>(Point(1000, 0), Point(1000, 800), 1, true, false));
+    report.getDimensions().push_back(boost::make_shared<Service::SlopeDirectionDimension>(
+        std::vector<math::geometry3D::Point>{{0, 0, 0}, {0, 0, 1000}, {1000, 0, 1000}, {1000, 0, 0}}, false));
+    auto axis = boost::make_shared<Service::Axis>(false);
+    axis->setName("А");
+    axis->setAngle(90);
+    axis->setIndex(2);
+    axis->setPosition(Point(0, 0));
+    report.getAxes().push_back(axis);
+    report.getSlabLevels().push_back(boost::make_shared<Service::SlabLevel>(600, -200, 1200, true, true));
+    report.layout(true);
+    const auto& items = report.getSheets().front()->getItems();
+    ASSERT_GT(items.size(), 1u);
+    int bubbles = 0;
+    for (auto it = std::next(items.begin()); it != items.end(); ++it) {
+        EXPECT_EQ((*it)->getColor(), View2D::Color::black()) << "item of type " << (*it)->getTypeId();
+        // The axis bubble has the sheet radius, 100 of the drawing.
+        if ((*it)->getTypeId() == View2D::kArc2D &&
+            std::abs((*it)->getExtent().width() - 200 * report.getPrintScale()) < 1e-6)
+            ++bubbles;
+    }
+    EXPECT_EQ(bubbles, 1);
+    // The slab line keeps its length on the sheet.
+    bool slabLine = false;
+    for (const auto& item : items)
+        if (item->getTypeId() == View2D::kLine2D &&
+            std::abs(item->getExtent().width() - 1400 * report.getPrintScale()) < 1e-6)
+            slabLine = true;
+    EXPECT_TRUE(slabLine);
 }
 
 TEST(ReportAnnotations, VerticalScalesStandOnThePageOnly)

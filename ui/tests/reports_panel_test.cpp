@@ -5,7 +5,10 @@
 #include <filesystem>
 
 #include "editor/tests/report_editor_fixture.h"
+#include "model/core/house.h"
 #include "model/core/update_guard.h"
+#include "model/core/profile.h"
+#include "model/core/profile_library.h"
 #include "platform/headless_ui.h"
 #include "report/report_param.h"
 
@@ -158,6 +161,45 @@ TEST_F(ReportsPanelTest, ExportsWriteTheCheckedReports)
     ASSERT_EQ(ui->fileDialogs().size(), 1u);
     EXPECT_EQ(ui->fileDialogs()[0].filter, "PDF|*.pdf||");
     EXPECT_TRUE(std::filesystem::exists(path));
+    std::filesystem::remove(path);
+}
+
+TEST_F(ReportsPanelTest, LogsLongerThanTheStockExportTheirLeftOutPartsPage)
+{
+    // Four 9 m walls cut from 6 m stock: nothing fits, every log is left out.
+    logic_model::House& house = *logic_model::currentHouse();
+    house.getProfileLibrary()->addProfile(logic_model::Profile());
+    {
+        logic_model::HouseUpdateGuard guard;
+        using P = math::geometry3D::Point;
+        const P corners[] = {P(0, 0, 0), P(0, 0, 9000), P(9000, 0, 9000), P(9000, 0, 0)};
+        for (int i = 0; i < 4; ++i)
+            house.createWall(corners[i], corners[(i + 1) % 4], 0, 3);
+    }
+    ASSERT_FALSE(house.getWalls().empty());
+    logic_model::getProjectParams().optimization.optimiseWalls = 1;
+    reports().buildCuttingMaps();
+    panel.fillTree();
+    std::vector<std::string> cutting;
+    for (const auto& item : panel.groups()[4].items)
+        cutting.push_back(item.text);
+    EXPECT_EQ(cutting, (std::vector<std::string>{"Бревна не вошедние в оптимизацию", "Карта раскроя. Сводная. "}));
+
+    const auto path = std::filesystem::temp_directory_path() / "tarvel_reports_panel_left_out.pdf";
+    std::filesystem::remove(path);
+    panel.checkGroup(4, true);
+    ui->answerFileDialog(path);
+    ASSERT_TRUE(panel.exportPdf());
+    EXPECT_TRUE(ui->messages().empty());
+    FILE* pipe = popen(("pdftotext -enc UTF-8 " + path.string() + " - 2>&1").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string text;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        text.append(buffer, n);
+    pclose(pipe);
+    for (const char* expected : {"Бревна не вошедние в оптимизацию", "9000", "Итого:", "В оптимизации не учтено:"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     std::filesystem::remove(path);
 }
 

@@ -66,7 +66,10 @@ void SlopeDirectionDimensionView::updateGeometry()
     // The plan's x is the model's z and its y the model's x. Full turns in
     // exact degrees, so that slopes facing along the axes point exactly along
     // them and their texts land on whole units.
-    theta_ = std::atan2(n.x, n.z) * 180.0 / kPi;
+    // A level plane has no downhill side; its normal, turned up from below,
+    // carries signed zeros that atan2 would read as half a turn.
+    const double horizontal = std::hypot(n.x, n.z);
+    theta_ = horizontal <= 1e-9 * std::fabs(n.y) ? 0.0 : std::atan2(n.x, n.z) * 180.0 / kPi;
     if (theta_ < 0.0)
         theta_ += 360.0;
     std::vector<Point> plan;

@@ -14,6 +14,10 @@ const double kHeightStep = 500.0;
 const double kTickStep = 100.0;
 // In the window the ruler never leaves this far from the left edge.
 const double kLeftMarginPixels = 20.0;
+// A sheet text of the default height prints about 110 mm of the drawing
+// tall; a height text closer than this below the top would run into the top
+// text, which gives the height anyway.
+const double kTopTextClearance = 150.0;
 }  // namespace
 
 VertScaleView::VertScaleView(Service::VertScale* scale, int mode, double textScale)
@@ -79,7 +83,8 @@ void VertScaleView::getPrimitives(PrimitiveList& out) const
             const double v = kHeightStep * k;
             const Point axis(x, y(v)), end(x + 30.0 * unit, y(v));
             out.push_back(window ? makeLine(end, axis, color) : makeLine(axis, end, color));
-            label(heightTexts_[k], x + 15.0 * unit, v, -1);
+            if (window || h - v >= kTopTextClearance * textScale_)
+                label(heightTexts_[k], x + 15.0 * unit, v, -1);
         }
     }
     if (r > 0.0 && h > 0.0) {

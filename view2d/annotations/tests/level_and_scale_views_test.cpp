@@ -1,6 +1,8 @@
 // Slab level lines and vertical height rulers.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "view2d/annotations/slab_level_view.h"
 #include "view2d/annotations/tests/annotation_test_support.h"
 #include "view2d/annotations/tests/annotation_view_support.h"
@@ -118,6 +120,33 @@ TEST(VertScaleView, RowHeightsThatNeverRiseDrawNoRowMarks)
     ASSERT_EQ(1u, r.labels.size());
     EXPECT_EQ("0", r.labels[0]->getText());
     EXPECT_EQ(8, r.labels[0]->getTextStyle().height);
+}
+
+TEST(VertScaleView, SheetTopTextTakesThePlaceOfAHeightTextJustBelowIt)
+{
+    // Heights 2550 and 2500 would print over each other; the tick stays.
+    struct Case {
+        double height, textScale;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {2550, 1.0, {"0", "500", "1000", "1500", "2000", "2550"}},
+        {2700, 1.0, {"0", "500", "1000", "1500", "2000", "2500", "2700"}},
+        {2700, 2.0, {"0", "500", "1000", "1500", "2000", "2700"}},
+    };
+    for (const Case& c : cases) {
+        VertScale scale(false);
+        scale.set(c.height, 0, 0, 0);
+        VertScaleView view(&scale, VertScaleView::kSheetMode, c.textScale);
+        const Ruler r = draw(view);
+        std::vector<std::string> texts;
+        for (const auto& l : r.labels)
+            texts.push_back(l->getText());
+        EXPECT_EQ(c.texts, texts) << c.height << " x" << c.textScale;
+        // Every 500 keeps its long tick.
+        EXPECT_EQ(1u + view.getHeightTexts().size() + static_cast<std::size_t>(std::ceil(c.height / 100)) + 1,
+                  r.lines.size());
+    }
 }
 
 TEST(VertScaleView, EditorRulerStaysInTheWindow)

@@ -64,6 +64,8 @@ TEST(SlopeDirectionDimensionView, DirectionFollowsTheUpwardNormal)
     };
     const Case cases[] = {
         {{P3(0, 0, 0), P3(1000, 0, 0), P3(1000, 0, 1000), P3(0, 0, 1000)}, 0},           // level
+        {{P3(0, 0, 0), P3(0, 0, 1000), P3(1000, 0, 1000), P3(1000, 0, 0)}, 0},           // level, other way round
+        {{P3(0, 500, 0), P3(0, 500, 1000), P3(1000, 500, 1000), P3(1000, 500, 0)}, 0},   // level, raised
         {{P3(0, 0, 0), P3(1000, 0, 0), P3(1000, 1000, 1000), P3(0, 1000, 1000)}, 180},  // rising along z
     };
     for (const Case& c : cases) {
