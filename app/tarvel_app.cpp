@@ -180,8 +180,10 @@ void TarvelApp::createMainWindow() {
         session_->closeWithoutQuestions();
         leaveMainWindow();
     };
-    frame_->Show();
+    // Maximised from its first appearance: a window manager maps it at that
+    // size, and the view lays out once.
     frame_->Maximize();
+    frame_->Show();
 }
 
 void TarvelApp::registerShellCommands() {

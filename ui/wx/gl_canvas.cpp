@@ -4,6 +4,8 @@
 
 #include <wx/dcclient.h>
 
+#include <gtk/gtk.h>
+
 #include "editor/key_codes.h"
 #include "ui/main_view.h"
 #include "ui/wx/egl_snapshot_context.h"
@@ -34,6 +36,14 @@ unsigned mouseFlags(const wxMouseEvent& event)
 
 }  // namespace
 
+bool isOnScreen(const wxWindow* window)
+{
+    if (!window || !window->IsShownOnScreen())
+        return false;
+    GtkWidget* widget = window->GetHandle();
+    return widget && gtk_widget_get_window(widget) && gtk_widget_get_mapped(widget);
+}
+
 GlCanvas::GlCanvas(wxWindow* parent, MainView& view)
     : wxGLCanvas(parent, wxID_ANY, kGlAttributes, wxDefaultPosition, wxDefaultSize,
                  wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS),
@@ -62,9 +72,11 @@ GlCanvas::~GlCanvas()
         model_editor::installGlSurface(nullptr);
 }
 
+bool GlCanvas::canDraw() const { return painted_ && isOnScreen(this) && GetXWindow() != 0; }
+
 bool GlCanvas::makeCurrent()
 {
-    if (!IsShownOnScreen())
+    if (!canDraw())
         return false;
     if (!context_) {
         context_ = std::make_unique<wxGLContext>(this);
@@ -91,20 +103,41 @@ void GlCanvas::initGLContext()
     glStateSet_ = false;
     if (!makeCurrent())
         return;
+    setProjection();
+    Refresh(false);
+}
+
+void GlCanvas::setProjection()
+{
     const Viewport& v = view_.viewport();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0.0, view_.mapping().worldWidth(), 0.0, view_.mapping().worldHeight(), -1.0, 1.0);
     glMatrixMode(GL_MODELVIEW);
     glViewport(v.x, v.y, v.width, v.height);
-    Refresh(false);
 }
 
-void GlCanvas::swapBuffers() { SwapBuffers(); }
+void GlCanvas::swapBuffers()
+{
+    // A picture drawn before the window is on the screen is lost anyway; the
+    // first paint draws it again.
+    if (canDraw())
+        SwapBuffers();
+}
 
 void GlCanvas::onPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
+    if (!painted_) {
+        // The window is on the screen now: the context, its state and the
+        // projection for the size the window has.
+        painted_ = true;
+        if (!makeCurrent())
+            return;
+        const wxSize size = GetClientSize();
+        view_.onSize(size.x, size.y);
+        setProjection();
+    }
     if (makeCurrent())
         view_.onPaint();
 }
@@ -125,12 +158,7 @@ void GlCanvas::applySize()
     }
     if (!view_.onSize(size.x, size.y))
         return;
-    const Viewport& v = view_.viewport();
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0.0, view_.mapping().worldWidth(), 0.0, view_.mapping().worldHeight(), -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glViewport(v.x, v.y, v.width, v.height);
+    setProjection();
     Refresh(false);
 }
 

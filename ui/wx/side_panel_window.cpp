@@ -49,11 +49,20 @@ void SidePanelWindow::showPanel()
 
 void SidePanelWindow::updatePosition()
 {
-    if (!anchor_)
+    if (!isOnScreen(anchor_))
         return;
     const wxRect view = anchor_->GetScreenRect();
     const PanelPlace place = panelPlace(view.GetLeft(), view.GetTop(), view.GetWidth(), GetSize().GetWidth());
     Move(place.left, place.top);
+}
+
+int SidePanelWindow::coveredWidth() const
+{
+    if (!IsShown() || !isOnScreen(anchor_))
+        return 0;
+    const wxRect view = anchor_->GetScreenRect();
+    const PanelPlace place = panelPlace(view.GetLeft(), view.GetTop(), view.GetWidth(), GetSize().GetWidth());
+    return view.GetRight() + 1 - place.left;
 }
 
 void SidePanelWindow::afterCommand()
