@@ -182,8 +182,8 @@ void TarvelApp::createMainWindow() {
     };
     // Maximised from its first appearance: a window manager maps it at that
     // size, and the view lays out once.
-    frame_->Maximize();
     frame_->Show();
+    frame_->Maximize();
 }
 
 void TarvelApp::registerShellCommands() {

@@ -83,10 +83,11 @@ start_window_manager() {
     return 1
 }
 
-# The toolkit's assertion box carries the program's name as its caption.
+# The toolkit's assertion box carries the program's name as its caption
+# (GTK's hidden leader windows have that name too, but never show).
 watch_for_assertion_box() {
     while sleep 0.5; do
-        if xwininfo -root -tree 2>/dev/null | grep -q '"tarvel": '; then
+        if [ -n "$(find_window tarvel 2>/dev/null)" ]; then
             echo "the toolkit's assertion box \"tarvel\" appeared" >"$drive_logs_since.box"
             return
         fi
@@ -109,7 +110,7 @@ gui_drive_end() {
     local found=
     if [ -s "$drive_logs_since.box" ]; then
         found=$(cat "$drive_logs_since.box")
-    elif xwininfo -root -tree 2>/dev/null | grep -q '"tarvel": '; then
+    elif [ -n "$(find_window tarvel 2>/dev/null)" ]; then
         found="the toolkit's assertion box \"tarvel\" is open"
     fi
     local lines

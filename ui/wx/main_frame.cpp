@@ -119,6 +119,12 @@ WxMainFrame::WxMainFrame()
 {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
+    // wxGTK holds a frame's first show back until the window manager has told
+    // the size of its decorations, and then shows it at an allocation of 2 x 1
+    // pixels, below what the menu bar needs (GTK's critical "extra_space >=
+    // 0"). Shown at once, the frame is allocated its real size; it opens
+    // maximised anyway.
+    m_deferShow = false;
 
     docking_.SetManagedWindow(this);
     docking_.SetFlags(wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_RECTANGLE_HINT);

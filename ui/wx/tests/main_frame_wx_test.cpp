@@ -251,9 +251,10 @@ TEST_F(WxMainFrameTest, ToolbarsDockOnAnySideAndFloatInTheirDefaultPlaces)
         const wxAuiPaneInfo& pane = paneOf(frame, top[i]);
         EXPECT_EQ(pane.dock_direction, wxAUI_DOCK_TOP) << top[i];
         EXPECT_EQ(pane.dock_row, paneOf(frame, kToolbarFile).dock_row) << top[i];
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(toolbar(top[i])->GetScreenPosition().x, toolbar(top[i - 1])->GetScreenPosition().x)
                 << top[i];
+        }
     }
     // The selector runs down the left edge, below the top row.
     const wxRect selector = toolbar(kToolbarSelector)->GetScreenRect();
