@@ -12,6 +12,9 @@
 #include "view2d/framework/gl_font_manager.h"
 #include "view3d/mediator/snapshot_context.h"
 
+// Last: X11's macros (None, Status...) would spoil the headers above.
+#include <GL/glx.h>
+
 namespace gui {
 
 namespace {
@@ -158,6 +161,14 @@ void GlCanvas::applySize()
     }
     if (!view_.onSize(size.x, size.y))
         return;
+    // Mesa's software GLX drawable takes the window's new size only when a
+    // context is made current on it anew: without that, a view that grew
+    // keeps a strip that is never drawn (black under a docking change).
+    if (glXGetCurrentContext()) {
+        glXMakeCurrent(glXGetCurrentDisplay(), None, nullptr);
+        if (!SetCurrent(*context_))
+            return;
+    }
     setProjection();
     Refresh(false);
 }

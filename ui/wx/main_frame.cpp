@@ -202,6 +202,7 @@ void WxMainFrame::installReportPanels()
         if (isOnScreen(canvas_))
             reportsPanel_->place(canvas_->GetScreenRect());
         reportsPanel_->toggle();
+        syncSoon();
     };
     // Only the selector's button is greyed in 3D; the menu item and F8 stay live.
     commands_.add({kCmdReportsPanel, kCmdReportsPanelMenu}, toggleReports,

@@ -66,11 +66,7 @@ protected:
     wxAuiToolBar* toolbar(int id) { return frame->toolbar(id); }
 
     // The toolbar's buttons ask their enable rules, as on every idle pass.
-    static void updateButtons(wxAuiToolBar* bar)
-    {
-        wxIdleEvent idle;
-        bar->ProcessWindowEvent(idle);
-    }
+    static void updateButtons(wxAuiToolBar* bar) { bar->UpdateWindowUI(wxUPDATE_UI_FROMIDLE); }
 
     WxMainFrame* frame = nullptr;
 };
