@@ -83,11 +83,23 @@ start_window_manager() {
     return 1
 }
 
-# The toolkit's assertion box carries the program's name as its caption
-# (GTK's hidden leader windows have that name too, but never show).
+# The toolkit's assertion box: a managed window with the program's name as
+# its caption (GTK's hidden leader windows and the menus' pop-up windows,
+# which the window manager does not manage, bear that name too).
+assertion_box() {
+    local id
+    for id in $(xwininfo -root -tree 2>/dev/null | grep -F '"tarvel": ' | awk '{print $1}'); do
+        if xwininfo -id "$id" 2>/dev/null | grep -q "Map State: IsViewable" &&
+            xwininfo -id "$id" 2>/dev/null | grep -q "Override Redirect State: no"; then
+            echo "$id"
+            return
+        fi
+    done
+}
+
 watch_for_assertion_box() {
     while sleep 0.5; do
-        if [ -n "$(find_window tarvel 2>/dev/null)" ]; then
+        if [ -n "$(assertion_box)" ]; then
             echo "the toolkit's assertion box \"tarvel\" appeared" >"$drive_logs_since.box"
             return
         fi
@@ -110,7 +122,7 @@ gui_drive_end() {
     local found=
     if [ -s "$drive_logs_since.box" ]; then
         found=$(cat "$drive_logs_since.box")
-    elif [ -n "$(find_window tarvel 2>/dev/null)" ]; then
+    elif [ -n "$(assertion_box)" ]; then
         found="the toolkit's assertion box \"tarvel\" is open"
     fi
     local lines
@@ -178,9 +190,15 @@ wait_gone() {
     return 1
 }
 
-# Keys to the window that has the focus (real XTEST input, as a user types).
+# Keys to the window, made the active one first as a user's click would
+# (under a window manager through it, which may have given another window of
+# the program the focus), as real XTEST input.
 keys() {
-    xdotool windowfocus --sync "$1" 2>/dev/null
+    if [ -n "$(window_manager_window)" ]; then
+        xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null
+    else
+        xdotool windowfocus --sync "$1" 2>/dev/null
+    fi
     shift
     xdotool key --delay 60 "$@"
     sleep 0.4

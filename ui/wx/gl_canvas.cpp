@@ -43,8 +43,12 @@ bool isOnScreen(const wxWindow* window)
 {
     if (!window || !window->IsShownOnScreen())
         return false;
-    GtkWidget* widget = window->GetHandle();
-    return widget && gtk_widget_get_window(widget) && gtk_widget_get_mapped(widget);
+    // The window that is drawn into and whose origin gives the screen
+    // position; a control without one of its own uses its widget's.
+    GdkWindow* drawing = window->GTKGetDrawingWindow();
+    if (!drawing && window->GetHandle())
+        drawing = gtk_widget_get_window(window->GetHandle());
+    return drawing && gdk_window_is_viewable(drawing);
 }
 
 GlCanvas::GlCanvas(wxWindow* parent, MainView& view)

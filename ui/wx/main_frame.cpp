@@ -202,6 +202,10 @@ void WxMainFrame::installReportPanels()
         if (isOnScreen(canvas_))
             reportsPanel_->place(canvas_->GetScreenRect());
         reportsPanel_->toggle();
+        // A window manager places a window as it likes when it first maps
+        // it; a move after that it follows.
+        if (reportsPanel_->IsShown() && isOnScreen(canvas_))
+            reportsPanel_->place(canvas_->GetScreenRect());
         syncSoon();
     };
     // Only the selector's button is greyed in 3D; the menu item and F8 stay live.

@@ -15,6 +15,9 @@ SidePanelWindow::SidePanelWindow(wxWindow* owner, wxWindow* anchor, MainView& vi
       anchor_(anchor),
       view_(view)
 {
+    // Shown at once where it is put, not held back for the window manager's
+    // decoration sizes.
+    m_deferShow = false;
     Bind(wxEVT_CHAR_HOOK, &SidePanelWindow::onCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
         // Only the panel's editor hides it.
@@ -45,6 +48,9 @@ void SidePanelWindow::showPanel()
     updatePosition();
     // The focus stays in the view: its keys keep working.
     ShowWithoutActivating();
+    // A window manager places a window as it likes when it first maps it; a
+    // move after that it follows.
+    updatePosition();
 }
 
 void SidePanelWindow::updatePosition()
