@@ -50,6 +50,8 @@ gui_drive_setup() {
     rm -rf "$XDG_DATA_HOME"
     drive_logs_since=$(mktemp /tmp/tarvel-drive-XXXXXX)
     trap gui_drive_end EXIT
+    # A drive stopped from outside (a timeout) still stops what it started.
+    trap 'exit 143' TERM INT
     if [ "$manager" = yes ]; then
         start_window_manager || { echo "FAIL: no window manager on $DISPLAY"; exit 1; }
     fi

@@ -1,5 +1,7 @@
 #include "ui/wx/side_panel_window.h"
 
+#include <gtk/gtk.h>
+
 #include "editor/model_editor.h"
 #include "editor/tools/tool.h"
 #include "ui/main_view.h"
@@ -34,10 +36,12 @@ SidePanelWindow::~SidePanelWindow() { owner_->Unbind(wxEVT_ACTIVATE, &SidePanelW
 
 void SidePanelWindow::onOwnerActivated(wxActivateEvent& event)
 {
+    // Only the stacking: the panel must not take the activation (and with it
+    // the keys) from the owner the user just turned to.
     if (event.GetActive() && IsShown())
         CallAfter([this] {
-            if (IsShown())
-                Raise();
+            if (IsShown() && GetHandle() && gtk_widget_get_window(GetHandle()))
+                gdk_window_raise(gtk_widget_get_window(GetHandle()));
         });
     event.Skip();
 }
