@@ -4,6 +4,7 @@
 #include "app/tarvel_app.h"
 #include "platform/folders.h"
 #include "platform/log_line.h"
+#include "platform/wx/toolkit_assertions.h"
 #include "ui/crash_report.h"
 #include "ui/log.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     std::optional<gui::AppLog> log;
     log.emplace(dataFolder.empty() ? fs::path() : dataFolder / "app_log.txt");
     platform::installLogSink([&log](const std::string& line) { log->writeLine(line); });
+    platform::logToolkitAssertions();
 
     TarvelApp::setStartParameters({projectFileArgument(argc, argv), startFolder, dataFolder});
     const int exitCode = wxEntry(argc, argv);

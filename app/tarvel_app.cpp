@@ -12,6 +12,7 @@
 #include "platform/printers.h"
 #include "platform/user_interface.h"
 #include "platform/wx/own_button_labels.h"
+#include "platform/wx/toolkit_assertions.h"
 #include "platform/wx/toolkit_translations.h"
 #include "platform/wx/wx_ui.h"
 #include "report/report_mediator.h"
@@ -99,6 +100,9 @@ TarvelApp::TarvelApp() = default;
 TarvelApp::~TarvelApp() = default;
 
 bool TarvelApp::OnInit() {
+    // Again now that the application object exists: its construction puts
+    // the toolkit's own handler (the box) back.
+    platform::logToolkitAssertions();
     // wxApp::OnInit is not called: its command-line parser would refuse the
     // project file; main() has read the arguments.
     platform::installUserInterface(std::make_shared<platform::WxUi>());
@@ -118,6 +122,10 @@ bool TarvelApp::OnInit() {
     frame_->start();
     const StartParameters& start = startParameters();
     session_->startUp(start.projectFile, start.startFolder);
+    // The editor's side panel mapped after the frame; the frame is the window
+    // the user types into.
+    if (frame_)
+        frame_->Raise();
     endedDuringStart_ = terminationRequested != 0;
 
     autosavePoll_.SetOwner(this);
@@ -180,6 +188,8 @@ void TarvelApp::createMainWindow() {
         session_->closeWithoutQuestions();
         leaveMainWindow();
     };
+    // Maximised from its first appearance: a window manager maps it at that
+    // size, and the view lays out once.
     frame_->Show();
     frame_->Maximize();
 }

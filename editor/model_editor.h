@@ -140,6 +140,9 @@ public:
     void zoomAbout(const math::geometry2D::Point& centre, double factor);
     // Fits the element views and the guide segments into the window.
     void zoomToExtents();
+    // The rectangle to fit so that the given one shows beside the editor's
+    // side panel.
+    math::AlignRect besideSidePanel(const math::AlignRect& rect) const;
 
     // ---- rendering and rebuilding
     // The views' geometry anew after a model change without a full update.

@@ -4,6 +4,7 @@
 
 #include "editor/gl_surface.h"
 #include "editor/model_editor.h"
+#include "editor/side_panel.h"
 #include "mediator2d/annotations_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "view2d/framework/batched_drawing.h"
@@ -58,6 +59,19 @@ void ModelEditor::zoomAbout(const Point& centre, double factor)
         toolView_->updateGeometry();
 }
 
+math::AlignRect ModelEditor::besideSidePanel(const math::AlignRect& rect) const
+{
+    // The panel floats over the window's right side: the fit takes the part
+    // of the window beside it, by widening the rectangle on the right by the
+    // share of the window the panel covers.
+    const double window = canvas_->getWindowWidth();
+    const double covered = sidePanel(getEditorKind()).coveredWidth();
+    if (!(covered > 0.0) || !(window > 2.0 * covered))
+        return rect;
+    const double extra = rect.width() * covered / (window - covered);
+    return math::AlignRect(rect.left, rect.bottom, rect.right + extra, rect.top);
+}
+
 void ModelEditor::zoomToExtents()
 {
     std::vector<math::Extent> extents;
@@ -67,7 +81,7 @@ void ModelEditor::zoomToExtents()
     const double w1 = e1.width();
     const double h1 = e1.height();
     if (std::fabs(w1) < kFlatExtent && std::fabs(h1) < kFlatExtent) {
-        canvas_->zoomToFit(math::AlignRect(-500.0, 0.0, 12000.0, 7000.0));
+        canvas_->zoomToFit(besideSidePanel(math::AlignRect(-500.0, 0.0, 12000.0, 7000.0)));
         return;
     }
     canvas_->zoomToFit(e1);
@@ -95,7 +109,7 @@ void ModelEditor::zoomToExtents()
         bottom = e2.bottom - h2 * (e2.top - e1.top) / h1;
         top = e2.top - h2 * (e2.bottom - e1.bottom) / h1;
     }
-    canvas_->zoomToFit(math::AlignRect(left, bottom, right, top));
+    canvas_->zoomToFit(besideSidePanel(math::AlignRect(left, bottom, right, top)));
     render();
 }
 

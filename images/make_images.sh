@@ -189,3 +189,23 @@ draw dish_params.png "40,200 40,60 90,60 100,100 160,100 170,60 220,60 220,200" 
      line 100,100 100,140 line 160,100 160,140 line 90,60 90,150 line 170,60 170,150 \
      text 96,158 'P1' text 150,158 'P2' text 84,176 'P3' text 162,176 'P4' \
      text 104,90 'P5' text 136,90 'P6'"
+
+# The program's icon (128 x 128): a log house in front view, its wall of
+# round log ends under a gabled roof, on a sky tile.
+icon=""
+for row in 0 1 2 3 4; do
+    y=$((108 - row * 13))
+    icon="$icon line 24,$y 104,$y"
+    for x in 24 104; do
+        icon="$icon circle $x,$y $((x + 6)),$y"
+    done
+done
+convert -size 128x128 xc:none \
+    -fill '#3a6ea5' -stroke none -draw "roundrectangle 2,2 125,125 18,18" \
+    -fill '#c8924a' -stroke '#5a3a18' -strokewidth 2 -draw "rectangle 24,50 104,114" \
+    -fill none -stroke '#5a3a18' -strokewidth 3 -draw "$icon" \
+    -fill '#e8c48a' -stroke '#5a3a18' -strokewidth 2 -draw "$(for row in 0 1 2 3 4; do
+        y=$((108 - row * 13)); printf 'circle 24,%d 30,%d circle 104,%d 110,%d ' $y $y $y $y; done)" \
+    -fill '#9b2d30' -stroke '#4a1010' -strokewidth 2 -draw "polygon 10,52 64,14 118,52 110,58 64,26 18,58" \
+    -fill '#f0e0a0' -stroke '#5a3a18' -strokewidth 2 -draw "rectangle 54,70 74,90 line 64,70 64,90 line 54,80 74,80" \
+    -type TrueColorAlpha "PNG32:$out/icon128.png"

@@ -61,7 +61,7 @@ start_recovering() {
 # program finds through CUPS_SERVER: started before the program. Without
 # cupsd or cups-pdf the print is skipped, except in CI.
 rm -f "$out"/gui_reports.pdf "$out"/gui_print.pdf "$out"/gui_print_dialog.png
-trap stop_private_cupsd EXIT
+# The drive's end (gui_drive_end) stops the daemon.
 printing=yes
 if ! start_private_cupsd TarvelDrivePdf; then
     [ -n "${CI:-}" ] && fail "no private cups-pdf queue"

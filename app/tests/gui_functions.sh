@@ -11,13 +11,18 @@
 # $XDG_DATA_HOME, a data folder of the drive's own under it, fresh each run:
 # a recovery copy an earlier run left would greet the start with its
 # question.
-# Usage: gui_drive_setup [--fresh] [--display-only] <data folder name> "$@"
+# Unless --bare, the drive runs under a window manager (openbox), as users'
+# desktops do; at its end (however it ends) the window manager stops and the
+# drive fails if the toolkit's assertion box ("tarvel") showed or an output
+# of the program or its log holds an assertion.
+# Usage: gui_drive_setup [--fresh] [--display-only] [--bare] <data folder name> "$@"
 gui_drive_setup() {
-    local fresh=no tools=yes
+    local fresh=no tools=yes manager=yes
     while [ $# -gt 0 ]; do
         case $1 in
         --fresh) fresh=yes ;;
         --display-only) tools=no ;;
+        --bare) manager=no ;;
         *) break ;;
         esac
         shift
@@ -43,6 +48,101 @@ gui_drive_setup() {
     out=$(readlink -f "$out")
     export XDG_DATA_HOME="$out/$data_folder"
     rm -rf "$XDG_DATA_HOME"
+    drive_logs_since=$(mktemp /tmp/tarvel-drive-XXXXXX)
+    trap gui_drive_end EXIT
+    # A drive stopped from outside (a timeout) still stops what it started.
+    trap 'exit 143' TERM INT
+    if [ "$manager" = yes ]; then
+        start_window_manager || { echo "FAIL: no window manager on $DISPLAY"; exit 1; }
+    fi
+    watch_for_assertion_box &
+    assertion_watch_pid=$!
+}
+
+# The id of the X window that manages the display's windows; empty without
+# a window manager.
+window_manager_window() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p'
+}
+
+# openbox on the drive's display, once it manages windows; a window manager
+# already there (a desktop the drive runs on) is used as it is.
+start_window_manager() {
+    wm_pid=
+    [ -n "$(window_manager_window)" ] && return 0
+    if ! command -v openbox >/dev/null; then
+        echo "openbox is not installed (make deps)" >&2
+        return 1
+    fi
+    openbox --sm-disable >"$out/openbox.log" 2>&1 &
+    wm_pid=$!
+    local i
+    for i in $(seq 1 100); do
+        [ -n "$(window_manager_window)" ] && return 0
+        kill -0 "$wm_pid" 2>/dev/null || { cat "$out/openbox.log" >&2; return 1; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# The toolkit's assertion box: a managed window with the program's name as
+# its caption (GTK's hidden leader windows and the menus' pop-up windows,
+# which the window manager does not manage, bear that name too).
+assertion_box() {
+    local id
+    for id in $(xwininfo -root -tree 2>/dev/null | grep -F '"tarvel": ' | awk '{print $1}'); do
+        if xwininfo -id "$id" 2>/dev/null | grep -q "Map State: IsViewable" &&
+            xwininfo -id "$id" 2>/dev/null | grep -q "Override Redirect State: no"; then
+            echo "$id"
+            return
+        fi
+    done
+}
+
+watch_for_assertion_box() {
+    while sleep 0.5; do
+        if [ -n "$(assertion_box)" ]; then
+            echo "the toolkit's assertion box \"tarvel\" appeared" >"$drive_logs_since.box"
+            return
+        fi
+    done
+}
+
+# The drive's files that tell of an assertion: the program's outputs and its
+# log, written since the drive began.
+assertion_lines() {
+    find "$out" -maxdepth 3 \( -name '*.log' -o -name app_log.txt \) -newer "$drive_logs_since" \
+        ! -name 'openbox.log' ! -name '*fixture*' -print0 2>/dev/null |
+        xargs -0 -r grep -iH 'assert' 2>/dev/null
+}
+
+gui_drive_end() {
+    local status=$?
+    trap - EXIT
+    [ -n "${assertion_watch_pid:-}" ] && kill "$assertion_watch_pid" 2>/dev/null
+    [ -n "${pid:-}" ] && kill -KILL "$pid" 2>/dev/null
+    local found=
+    if [ -s "$drive_logs_since.box" ]; then
+        found=$(cat "$drive_logs_since.box")
+    elif [ -n "$(assertion_box)" ]; then
+        found="the toolkit's assertion box \"tarvel\" is open"
+    fi
+    local lines
+    lines=$(assertion_lines)
+    [ -n "$lines" ] && found="${found:+$found; }assertions in the program's output or log:
+$lines"
+    stop_private_cupsd
+    if [ -n "${wm_pid:-}" ]; then
+        kill -TERM "$wm_pid" 2>/dev/null
+        wait "$wm_pid" 2>/dev/null
+        wm_pid=
+    fi
+    rm -f "$drive_logs_since" "$drive_logs_since.box"
+    if [ -n "$found" ]; then
+        echo "FAIL: $found"
+        [ "$status" -eq 0 ] && status=1
+    fi
+    exit "$status"
 }
 
 fail() {
@@ -92,9 +192,15 @@ wait_gone() {
     return 1
 }
 
-# Keys to the window that has the focus (real XTEST input, as a user types).
+# Keys to the window, made the active one first as a user's click would
+# (under a window manager through it, which may have given another window of
+# the program the focus), as real XTEST input.
 keys() {
-    xdotool windowfocus --sync "$1" 2>/dev/null
+    if [ -n "$(window_manager_window)" ]; then
+        xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null
+    else
+        xdotool windowfocus --sync "$1" 2>/dev/null
+    fi
     shift
     xdotool key --delay 60 "$@"
     sleep 0.4
@@ -152,6 +258,47 @@ window_geometry() {
 shot_as_seen() {
     sleep "${shot_settle:-1}"
     import -window root -crop "$(window_geometry "$1")" +repage "$2" || fail "no screenshot $2"
+}
+
+# The main window's view: the GL canvas, the one child window GTK gives an X
+# window of its own ("WxH+X+Y" on the screen, as window_geometry).
+view_geometry() {
+    local id best= area best_area=0 geometry
+    for id in $(xwininfo -id "$1" -tree | awk '/^ +0x[0-9a-f]+ / { print $1 }'); do
+        geometry=$(window_geometry "$id")
+        IFS='x+' read -r w h _ _ <<<"$geometry"
+        area=$((w * h))
+        if [ "$area" -gt "$best_area" ] && xwininfo -id "$id" | grep -q "Map State: IsViewable"; then
+            best=$geometry
+            best_area=$area
+        fi
+    done
+    echo "$best"
+}
+
+# The main window opens maximised: the window manager says so, and the window
+# fills the screen's width.
+check_maximised() {
+    local state screen_width width
+    state=$(xprop -id "$1" _NET_WM_STATE 2>/dev/null)
+    [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]] ||
+        fail "the main window is not maximised ($state)"
+    screen_width=$(xwininfo -root | awk '/Width:/ { print $2 }')
+    IFS='x+' read -r width _ _ _ <<<"$(window_geometry "$1")"
+    [ "$width" -ge $((screen_width - 8)) ] || fail "the maximised window is $width px wide on a $screen_width px screen"
+}
+
+# A panel floats within the main window's view: never over the menu bar or
+# the toolbars. Usage: check_over_view <panel window> <main window> <name>
+check_over_view() {
+    local vw vh vx vy pw ph px py
+    IFS='x+' read -r vw vh vx vy <<<"$(view_geometry "$2")"
+    IFS='x+' read -r pw ph px py <<<"$(window_geometry "$1")"
+    [ -n "$vw" ] || fail "no view in the main window"
+    if [ "$px" -lt "$vx" ] || [ "$py" -lt "$vy" ] || [ $((px + pw)) -gt $((vx + vw)) ] ||
+        [ $((py + ph)) -gt $((vy + vh)) ]; then
+        fail "$3 (${pw}x$ph+$px+$py) is not within the view (${vw}x$vh+$vx+$vy)"
+    fi
 }
 
 # Mean absolute difference of two pictures, 0 (same) to 1.

@@ -1,6 +1,7 @@
 #!/bin/bash
-# Starts the program, waits for its main window to map, takes a screenshot
-# and ends the program with SIGTERM, which it must survive cleanly.
+# Starts the program under the window manager, waits for its main window to
+# map maximised, takes a screenshot and ends the program with SIGTERM, which
+# it must survive cleanly.
 # Usage: smoke_test.sh <tarvel executable> <output folder>
 set -u
 
@@ -42,6 +43,7 @@ for _ in $(seq 1 100); do  # 100 x 0.2 s
     sleep 0.2
 done
 [ -n "$window" ] || fail "no viewable window \"$title\" after 20 s"
+check_maximised "$window"
 
 sleep 1  # let the first paint land in the picture
 if command -v import >/dev/null; then

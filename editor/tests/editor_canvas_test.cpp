@@ -115,6 +115,26 @@ TEST_F(EditorNavigation, ExtentsFitTheViews)
     expectRect(canvas().getVisibleRect(), -400, -200, 10800, 5400);
 }
 
+// A side panel over the window's right side: the fitted views lie in the
+// part of the window beside it, whichever side limits the fit.
+TEST_F(EditorNavigation, ExtentsFitBesideTheSidePanel)
+{
+    struct CoveringPanel : test::RecordingSidePanel {
+        using RecordingSidePanel::RecordingSidePanel;
+        int coveredWidth() const override { return 300; }
+    } panel(editor_.kind);
+    for (const math::AlignRect& extent : {math::AlignRect(0, 0, 10000, 2000), math::AlignRect(0, 0, 4000, 5000)}) {
+        editor_.shown.clear();
+        editor_.shown.push_back(boost::make_shared<test::FakeView>(box(extent.left, extent.bottom, extent.right,
+                                                                       extent.top)));
+        editor_.update();
+        editor_.zoomToExtents();
+        EXPECT_LE(canvas().worldToScreen(Point(extent.right, extent.top)).x, 1000 - 300) << extent.width();
+        EXPECT_GE(canvas().worldToScreen(Point(extent.left, extent.bottom)).x, 0) << extent.width();
+        EXPECT_LE(canvas().worldToScreen(Point(extent.right, extent.top)).y, 500) << extent.width();
+    }
+}
+
 TEST_F(EditorNavigation, HorizontalSegmentExtentFitsWithoutDividingByItsZeroHeight)
 {
     editor_.shown.push_back(boost::make_shared<test::FakeView>(box(0, 100, 1000, 100)));

@@ -35,8 +35,8 @@ strip 410 '#5a8f3c' 'Ф' 'Ср' 'Ст' 'Пк' 'Кр' '3D' 'От'
 strip 406 '#6b6b6b' 'В' 'Кп' 'Ред' 'Пм' 'Мк' 'Пв' 'От' 'Уд' 'Лн' '<-' '->'
 # Basement: band, band box, band sequence | plates, column | boards.
 strip 407 '#8a6d3b' 'Л' 'Л4' 'Лп' 'Пл' 'Пн' 'Сб' 'Зд' 'Зр' 'Зу'
-# Slab.
-strip 409 '#7a4f9a' 'Пк' 'Б' 'Б4' 'Бн' 'П4' 'Пн' 'Пр' 'Мк' 'Вс' 'Зн'
+# Slab: add, previous, next, delete | joist, joists in a rectangle, in an outline | floor in a rectangle, in an outline | level.
+strip 409 '#7a4f9a' 'Пк' '<' '>' 'Уд' 'Б' 'Б4' 'Бн' 'П4' 'Пн' 'Ур'
 # Floor plan: wall, wall box, wall sequence | column, stairs, opening | half log.
 strip 405 '#b5651d' 'С' 'С4' 'Сп' 'Ст' 'Лс' 'Пр' '½'
 # Wall.

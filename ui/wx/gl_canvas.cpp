@@ -4,11 +4,16 @@
 
 #include <wx/dcclient.h>
 
+#include <gtk/gtk.h>
+
 #include "editor/key_codes.h"
 #include "ui/main_view.h"
 #include "ui/wx/egl_snapshot_context.h"
 #include "view2d/framework/gl_font_manager.h"
 #include "view3d/mediator/snapshot_context.h"
+
+// Last: X11's macros (None, Status...) would spoil the headers above.
+#include <GL/glx.h>
 
 namespace gui {
 
@@ -33,6 +38,18 @@ unsigned mouseFlags(const wxMouseEvent& event)
 }
 
 }  // namespace
+
+bool isOnScreen(const wxWindow* window)
+{
+    if (!window || !window->IsShownOnScreen())
+        return false;
+    // The window that is drawn into and whose origin gives the screen
+    // position; a control without one of its own uses its widget's.
+    GdkWindow* drawing = window->GTKGetDrawingWindow();
+    if (!drawing && window->GetHandle())
+        drawing = gtk_widget_get_window(window->GetHandle());
+    return drawing && gdk_window_is_viewable(drawing);
+}
 
 GlCanvas::GlCanvas(wxWindow* parent, MainView& view)
     : wxGLCanvas(parent, wxID_ANY, kGlAttributes, wxDefaultPosition, wxDefaultSize,
@@ -62,9 +79,11 @@ GlCanvas::~GlCanvas()
         model_editor::installGlSurface(nullptr);
 }
 
+bool GlCanvas::canDraw() const { return painted_ && isOnScreen(this) && GetXWindow() != 0; }
+
 bool GlCanvas::makeCurrent()
 {
-    if (!IsShownOnScreen())
+    if (!canDraw())
         return false;
     if (!context_) {
         context_ = std::make_unique<wxGLContext>(this);
@@ -91,20 +110,41 @@ void GlCanvas::initGLContext()
     glStateSet_ = false;
     if (!makeCurrent())
         return;
+    setProjection();
+    Refresh(false);
+}
+
+void GlCanvas::setProjection()
+{
     const Viewport& v = view_.viewport();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0.0, view_.mapping().worldWidth(), 0.0, view_.mapping().worldHeight(), -1.0, 1.0);
     glMatrixMode(GL_MODELVIEW);
     glViewport(v.x, v.y, v.width, v.height);
-    Refresh(false);
 }
 
-void GlCanvas::swapBuffers() { SwapBuffers(); }
+void GlCanvas::swapBuffers()
+{
+    // A picture drawn before the window is on the screen is lost anyway; the
+    // first paint draws it again.
+    if (canDraw())
+        SwapBuffers();
+}
 
 void GlCanvas::onPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
+    if (!painted_) {
+        // The window is on the screen now: the context, its state and the
+        // projection for the size the window has.
+        painted_ = true;
+        if (!makeCurrent())
+            return;
+        const wxSize size = GetClientSize();
+        view_.onSize(size.x, size.y);
+        setProjection();
+    }
     if (makeCurrent())
         view_.onPaint();
 }
@@ -125,12 +165,15 @@ void GlCanvas::applySize()
     }
     if (!view_.onSize(size.x, size.y))
         return;
-    const Viewport& v = view_.viewport();
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0.0, view_.mapping().worldWidth(), 0.0, view_.mapping().worldHeight(), -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glViewport(v.x, v.y, v.width, v.height);
+    // Mesa's software GLX drawable takes the window's new size only when a
+    // context is made current on it anew: without that, a view that grew
+    // keeps a strip that is never drawn (black under a docking change).
+    if (glXGetCurrentContext()) {
+        glXMakeCurrent(glXGetCurrentDisplay(), None, nullptr);
+        if (!SetCurrent(*context_))
+            return;
+    }
+    setProjection();
     Refresh(false);
 }
 

@@ -12,13 +12,18 @@ namespace gui {
 
 class MainView;
 
+// True once the window has its place on the screen (shown and realized):
+// only then can its screen position be asked.
+bool isOnScreen(const wxWindow* window);
+
 class GlCanvas : public wxGLCanvas, public model_editor::GlSurface {
 public:
     GlCanvas(wxWindow* parent, MainView& view);
     ~GlCanvas() override;
 
     // Makes the context current, creating it on first use; false when the
-    // window cannot show GL yet.
+    // window cannot show GL yet: before its first paint (the window is on
+    // the screen only then; a window manager maps it some time after Show).
     bool makeCurrent();
     // After an off-screen pass: the context current again with its GL
     // state, fonts, projection and viewport.
@@ -37,10 +42,14 @@ private:
     void onKeyDown(wxKeyEvent& event);
     void onKeyUp(wxKeyEvent& event);
     void applySize();
+    bool canDraw() const;
+    // The editors' projection and viewport for the view's mapping.
+    void setProjection();
 
     MainView& view_;
     std::unique_ptr<wxGLContext> context_;
     bool glStateSet_ = false;
+    bool painted_ = false;
 };
 
 }  // namespace gui

@@ -1,13 +1,14 @@
 #include "ui/wx/main_frame.h"
 
+#include <wx/aui/auibar.h>
 #include <wx/bitmap.h>
+#include <wx/icon.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/stdpaths.h>
-#include <wx/toolbar.h>
 #include <wx/utils.h>
 
 #include "editor/editor_frame.h"
@@ -118,20 +119,23 @@ WxMainFrame::WxMainFrame()
 {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
+    // wxGTK holds a frame's first show back until the window manager has told
+    // the size of its decorations, and then shows it at an allocation of 2 x 1
+    // pixels, below what the menu bar needs (GTK's critical "extra_space >=
+    // 0"). Shown at once, the frame is allocated its real size; it opens
+    // maximised anyway.
+    m_deferShow = false;
 
-    auto* outer = new wxBoxSizer(wxVERTICAL);
-    topRow_ = new wxBoxSizer(wxHORIZONTAL);
-    outer->Add(topRow_, 0, wxEXPAND);
-    auto* body = new wxBoxSizer(wxHORIZONTAL);
-    outer->Add(body, 1, wxEXPAND);
-
+    docking_.SetManagedWindow(this);
+    docking_.SetFlags(wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_RECTANGLE_HINT);
     buildToolbars();
-    body->Add(toolbars_.at(kToolbarSelector), 0, wxEXPAND);
     canvas_ = new GlCanvas(this, view_);
-    body->Add(canvas_, 1, wxEXPAND);
-    SetSizer(outer);
+    docking_.AddPane(canvas_, wxAuiPaneInfo().Name("view").CenterPane());
 
     CreateStatusBar();
+    const wxString icon = programFolder() + "/images/icon128.png";
+    if (wxFileName::FileExists(icon))
+        SetIcon(wxIcon(icon, wxBITMAP_TYPE_PNG));
 
     state_.onChanged = [this] { syncSoon(); };
     state_.createToolbars();
@@ -153,7 +157,7 @@ WxMainFrame::WxMainFrame()
     installReportPanels();
     commands_.add({kStatusBarCommand}, [this] {
         GetStatusBar()->Show(!GetStatusBar()->IsShown());
-        Layout();
+        SendSizeEvent();
     }, [this] { return CommandState{true, GetStatusBar()->IsShown()}; });
     commands_.add({kCmdFullScreen}, [this] {
         state_.toggleFullScreen();
@@ -185,7 +189,7 @@ WxMainFrame::WxMainFrame()
 
 void WxMainFrame::installReportPanels()
 {
-    auto viewOnScreen = [this] { return canvas_->GetScreenRect(); };
+    auto viewOnScreen = [this] { return isOnScreen(canvas_) ? canvas_->GetScreenRect() : wxRect(); };
     reportsPanel_ = new WxReportsPanel(this);
     printPanel_ = new WxPrintEditorPanel(this, canvas_, view_);
     stageWindow_ = new WxStageWindow(this, viewOnScreen);
@@ -195,8 +199,14 @@ void WxMainFrame::installReportPanels()
     model_editor::installStageWindow(&stageWindow_->model());
     // "Менеджер отчетов" (F8, the menu item and the selector's check button).
     auto toggleReports = [this] {
-        reportsPanel_->place(canvas_->GetScreenRect());
+        if (isOnScreen(canvas_))
+            reportsPanel_->place(canvas_->GetScreenRect());
         reportsPanel_->toggle();
+        // A window manager places a window as it likes when it first maps
+        // it; a move after that it follows.
+        if (reportsPanel_->IsShown() && isOnScreen(canvas_))
+            reportsPanel_->place(canvas_->GetScreenRect());
+        syncSoon();
     };
     // Only the selector's button is greyed in 3D; the menu item and F8 stay live.
     commands_.add({kCmdReportsPanel, kCmdReportsPanelMenu}, toggleReports,
@@ -204,13 +214,21 @@ void WxMainFrame::installReportPanels()
     commands_.add({kCmdReportsPanelButton}, toggleReports,
                   [this] { return CommandState{!view_.view3DActive(), reportsPanel_->IsShown()}; });
     canvas_->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        reportsPanel_->place(canvas_->GetScreenRect());
+        if (isOnScreen(canvas_))
+            reportsPanel_->place(canvas_->GetScreenRect());
+        event.Skip();
+    });
+    // The selector's button stays pressed while the panel shows, however it
+    // was shown or hidden.
+    reportsPanel_->Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        syncSoon();
         event.Skip();
     });
 }
 
 WxMainFrame::~WxMainFrame()
 {
+    docking_.UnInit();
     panels_.reset();
     model_editor::installSidePanel(kPrintEditor, nullptr);
     model_editor::installSidePanel(kRoofEditor, nullptr);
@@ -221,9 +239,15 @@ WxMainFrame::~WxMainFrame()
     model_editor::installGlSurface(nullptr);
 }
 
+wxAuiToolBar* WxMainFrame::toolbar(int id) const
+{
+    const auto found = toolbars_.find(id);
+    return found == toolbars_.end() ? nullptr : found->second;
+}
+
 void WxMainFrame::start()
 {
-    Layout();
+    docking_.Update();
     const wxSize size = canvas_->GetClientSize();
     if (auto* e = view_.editor())
         e->resize(size.x, size.y);
@@ -237,8 +261,8 @@ void WxMainFrame::start()
 void WxMainFrame::buildToolbars()
 {
     for (const ToolbarLayout& toolbar : toolbarLayouts()) {
-        const long style = wxTB_FLAT | wxTB_NODIVIDER | (toolbar.vertical ? wxTB_VERTICAL : wxTB_HORIZONTAL);
-        auto* bar = new wxToolBar(this, toolbar.id, wxDefaultPosition, wxDefaultSize, style);
+        const long style = wxAUI_TB_GRIPPER | (toolbar.vertical ? wxAUI_TB_VERTICAL : 0);
+        auto* bar = new wxAuiToolBar(this, toolbar.id, wxDefaultPosition, wxDefaultSize, style);
         bar->SetToolBitmapSize(wxSize(kToolbarPictureSize, kToolbarPictureSize));
         // A missing strip leaves the buttons without pictures; start-up goes on.
         wxBitmap strip;
@@ -260,11 +284,40 @@ void WxMainFrame::buildToolbars()
                 bitmap = strip.GetSubBitmap(wxRect(left, 0, kToolbarPictureSize, kToolbarPictureSize));
             ++picture;
             const wxString tip = wxString::FromUTF8(buttonTooltip(command));
-            bar->AddTool(command, tip, bitmap, tip, isDropDownButton(command) ? wxITEM_NORMAL : wxITEM_CHECK);
+            bar->AddTool(command, wxString(), bitmap, tip, isDropDownButton(command) ? wxITEM_NORMAL : wxITEM_CHECK);
         }
         bar->Realize();
         toolbars_[toolbar.id] = bar;
+
+        // Default places: the selector down the left edge; the file, main
+        // editing and editor toolbars in that order along the top, the
+        // editor toolbars (one shows at a time) and the 3D one after the
+        // main editing toolbar.
+        wxAuiPaneInfo pane;
+        pane.Name(wxString::Format("toolbar%d", toolbar.id)).ToolbarPane().Gripper(true).Floatable(true);
+        if (toolbar.id == kToolbarSelector) {
+            pane.Left().Row(0).Position(0).TopDockable(false).BottomDockable(false).RightDockable(false);
+        } else {
+            const int position = toolbar.id == kToolbarFile ? 0 : toolbar.id == kToolbarMain ? 1 : 2;
+            pane.Top().Row(0).Position(position);
+        }
+        pane.Hide();
+        docking_.AddPane(bar, pane);
     }
+}
+
+void WxMainFrame::dockAfter(int toolbarId, int otherId)
+{
+    wxAuiPaneInfo& pane = docking_.GetPane(toolbar(toolbarId));
+    const wxAuiPaneInfo& other = docking_.GetPane(toolbar(otherId));
+    if (!pane.IsOk())
+        return;
+    if (!other.IsOk() || other.IsFloating()) {
+        pane.Dock().Top().Row(0).Position(2);
+        return;
+    }
+    pane.Dock().Direction(other.dock_direction).Layer(other.dock_layer).Row(other.dock_row)
+        .Position(other.dock_pos + 1);
 }
 
 void WxMainFrame::syncSoon()
@@ -318,28 +371,40 @@ void WxMainFrame::syncMenuBar()
 void WxMainFrame::syncToolbars()
 {
     const std::vector<int> row = state_.topRow();
-    topRow_->Clear(false);
-    for (auto& [id, bar] : toolbars_) {
-        if (id == kToolbarSelector)
-            continue;
-        const bool shown = std::find(row.begin(), row.end(), id) != row.end();
-        bar->Show(shown);
-    }
+    std::set<int> shown(row.begin(), row.end());
+    if (state_.isShown(kToolbarSelector))
+        shown.insert(kToolbarSelector);
+    // An editor toolbar that comes up docks just after the main editing
+    // toolbar, wherever the user has put that one; the 3D toolbar after the
+    // file toolbar.
     for (int id : row)
-        topRow_->Add(toolbars_.at(id), 0, wxALIGN_CENTER_VERTICAL);
-    toolbars_.at(kToolbarSelector)->Show(state_.isShown(kToolbarSelector));
+        if (!shownToolbars_.count(id) && id != kToolbarFile && id != kToolbarMain)
+            dockAfter(id, id == kToolbar3D ? kToolbarFile : kToolbarMain);
+    const bool layoutChanged = shown != shownToolbars_;
+    for (auto& [id, bar] : toolbars_)
+        docking_.GetPane(bar).Show(shown.count(id) != 0);
+    shownToolbars_ = shown;
 
+    const bool reportsShown = reportsPanel_ && reportsPanel_->IsShown();
     for (const ToolbarLayout& toolbar : toolbarLayouts()) {
-        wxToolBar* bar = toolbars_.at(toolbar.id);
+        wxAuiToolBar* bar = toolbars_.at(toolbar.id);
+        bool toggled = false;
         for (int command : toolbar.buttons) {
             if (command == 0 || isDropDownButton(command))
                 continue;
-            const bool pressed = state_.isPressed(toolbar.id, command);
-            if (bar->GetToolState(command) != pressed)
+            bool pressed = state_.isPressed(toolbar.id, command);
+            if (toolbar.id == kToolbarSelector && command == kCmdReportsPanelButton && reportsShown)
+                pressed = true;
+            if (bar->GetToolToggled(command) != pressed) {
                 bar->ToggleTool(command, pressed);
+                toggled = true;
+            }
         }
+        if (toggled)
+            bar->Refresh(false);
     }
-    Layout();
+    if (layoutChanged)
+        docking_.Update();
 }
 
 void WxMainFrame::onCommand(wxCommandEvent& event)

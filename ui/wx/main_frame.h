@@ -2,21 +2,23 @@
 // The program's main window: the menu bar, the ten toolbars, the status bar
 // and the GL canvas of the main view. It builds them from the toolkit-free
 // tables and mirrors the frame state; every menu item, toolbar button and key
-// goes through the main view's command map.
+// goes through the main view's command map. The toolbars are docking panes:
+// the user may drag them by their grippers to any side (the editor selector
+// only to the left) or float them.
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 
+#include <wx/aui/framemanager.h>
 #include <wx/frame.h>
 
 #include "ui/main_frame_state.h"
 #include "ui/main_view.h"
 #include "ui/main_view_commands.h"
 
-class wxBoxSizer;
+class wxAuiToolBar;
 class wxMenuBar;
-class wxToolBar;
 
 namespace gui {
 
@@ -41,6 +43,9 @@ public:
     GlCanvas* canvas() { return canvas_; }
     WxReportsPanel* reportsPanel() { return reportsPanel_; }
     WxPrintEditorPanel* printPanel() { return printPanel_; }
+    // The docking of the toolbars and the view.
+    wxAuiManager& docking() { return docking_; }
+    wxAuiToolBar* toolbar(int id) const;
 
     // Makes the plan editor current against the canvas's real size.
     void start();
@@ -60,6 +65,9 @@ private:
     void sync();
     void syncMenuBar();
     void syncToolbars();
+    // Puts a toolbar that is about to show just after another one, on the
+    // other's dock row; at its default place when the other floats.
+    void dockAfter(int toolbarId, int otherId);
     wxMenuBar* makeMenuBar(int menuId) const;
     void onCommand(wxCommandEvent& event);
     void onUpdateUI(wxUpdateUIEvent& event);
@@ -69,10 +77,12 @@ private:
     MainFrameState state_;
     CommandTable commands_;
     MainView view_;
-    std::map<int, wxToolBar*> toolbars_;
+    wxAuiManager docking_;
+    std::map<int, wxAuiToolBar*> toolbars_;
+    // The toolbars shown at the last sync, to dock a newly shown one.
+    std::set<int> shownToolbars_;
     // The wx ids of every menu item and toolbar button.
     std::set<int> knownCommands_;
-    wxBoxSizer* topRow_ = nullptr;
     GlCanvas* canvas_ = nullptr;
     std::unique_ptr<EditorPanels> panels_;
     WxReportsPanel* reportsPanel_ = nullptr;

@@ -35,6 +35,9 @@ WxReportsPanel::WxReportsPanel(wxWindow* parent)
     : wxFrame(parent, wxID_ANY, wxString::FromUTF8("Менеджер отчетов"), wxDefaultPosition, wxSize(300, 400),
               wxFRAME_TOOL_WINDOW | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR | wxRESIZE_BORDER)
 {
+    // Shown at once where it is put, not held back for the window manager's
+    // decoration sizes (which would lay it out at 2 x 1 pixels first).
+    m_deferShow = false;
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* bar = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_FLAT | wxTB_HORIZONTAL);
     bar->SetToolBitmapSize(wxSize(24, 24));

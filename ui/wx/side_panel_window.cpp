@@ -1,5 +1,7 @@
 #include "ui/wx/side_panel_window.h"
 
+#include <gtk/gtk.h>
+
 #include "editor/model_editor.h"
 #include "editor/tools/tool.h"
 #include "ui/main_view.h"
@@ -15,6 +17,9 @@ SidePanelWindow::SidePanelWindow(wxWindow* owner, wxWindow* anchor, MainView& vi
       anchor_(anchor),
       view_(view)
 {
+    // Shown at once where it is put, not held back for the window manager's
+    // decoration sizes.
+    m_deferShow = false;
     Bind(wxEVT_CHAR_HOOK, &SidePanelWindow::onCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
         // Only the panel's editor hides it.
@@ -31,10 +36,12 @@ SidePanelWindow::~SidePanelWindow() { owner_->Unbind(wxEVT_ACTIVATE, &SidePanelW
 
 void SidePanelWindow::onOwnerActivated(wxActivateEvent& event)
 {
+    // Only the stacking: the panel must not take the activation (and with it
+    // the keys) from the owner the user just turned to.
     if (event.GetActive() && IsShown())
         CallAfter([this] {
-            if (IsShown())
-                Raise();
+            if (IsShown() && GetHandle() && gtk_widget_get_window(GetHandle()))
+                gdk_window_raise(gtk_widget_get_window(GetHandle()));
         });
     event.Skip();
 }
@@ -45,15 +52,27 @@ void SidePanelWindow::showPanel()
     updatePosition();
     // The focus stays in the view: its keys keep working.
     ShowWithoutActivating();
+    // A window manager places a window as it likes when it first maps it; a
+    // move after that it follows.
+    updatePosition();
 }
 
 void SidePanelWindow::updatePosition()
 {
-    if (!anchor_)
+    if (!isOnScreen(anchor_))
         return;
     const wxRect view = anchor_->GetScreenRect();
     const PanelPlace place = panelPlace(view.GetLeft(), view.GetTop(), view.GetWidth(), GetSize().GetWidth());
     Move(place.left, place.top);
+}
+
+int SidePanelWindow::coveredWidth() const
+{
+    if (!IsShown() || !isOnScreen(anchor_))
+        return 0;
+    const wxRect view = anchor_->GetScreenRect();
+    const PanelPlace place = panelPlace(view.GetLeft(), view.GetTop(), view.GetWidth(), GetSize().GetWidth());
+    return view.GetRight() + 1 - place.left;
 }
 
 void SidePanelWindow::afterCommand()

@@ -22,6 +22,7 @@ public:
     void hidePanel() override { Hide(); }
     void updatePosition() override;
     void refresh() override { loadValues(); }
+    int coveredWidth() const override;
 
 protected:
     // The controls from the panel's model.

@@ -4,12 +4,13 @@
 #include <wx/colordlg.h>
 #include <wx/dcmemory.h>
 #include <wx/menu.h>
-#include <wx/toolbar.h>
+#include <wx/aui/auibar.h>
 #include <wx/utils.h>
 
 #include <gtk/gtk.h>
 
 #include "platform/wx/wx_ui.h"
+#include "ui/wx/gl_canvas.h"
 
 namespace gui {
 
@@ -64,32 +65,39 @@ void appendItems(wxMenu& menu, const std::vector<MenuItem>& items)
 
 }  // namespace
 
-wxRect toolbarButtonRect(wxToolBar* bar, int command)
+wxRect toolbarButtonRect(wxAuiToolBar* bar, int command)
 {
-    if (!bar || !bar->IsShown() || !bar->FindById(command))
+    if (!bar || !isOnScreen(bar) || !bar->FindTool(command))
         return {};
-    const int position = bar->GetToolPos(command);
-    GtkToolItem* item = gtk_toolbar_get_nth_item(bar->GTKGetToolbar(), position);
-    if (!item || !gtk_widget_get_realized(GTK_WIDGET(item)))
+    const wxRect rect = bar->GetToolRect(command);
+    if (rect.IsEmpty())
         return {};
-    GtkAllocation allocation;
-    gtk_widget_get_allocation(GTK_WIDGET(item), &allocation);
-    // A windowless item's allocation counts from its parent's window.
-    int originX = 0;
-    int originY = 0;
-    gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(item)), &originX, &originY);
-    return wxRect(originX + allocation.x, originY + allocation.y, allocation.width, allocation.height);
+    return wxRect(bar->ClientToScreen(rect.GetTopLeft()), rect.GetSize());
 }
+
+namespace {
+
+// A floated toolbar sits in a small frame of its own under the owner.
+bool findButtonCorner(wxWindow* owner, int command, wxPoint& corner)
+{
+    for (wxWindow* child : owner->GetChildren()) {
+        const wxRect rect = toolbarButtonRect(dynamic_cast<wxAuiToolBar*>(child), command);
+        if (!rect.IsEmpty()) {
+            corner = wxPoint(rect.GetLeft(), rect.GetBottom() + 1);
+            return true;
+        }
+        if (child->IsTopLevel() && findButtonCorner(child, command, corner))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 wxPoint popupCornerOf(wxWindow* owner, int command)
 {
-    for (wxWindow* child : owner->GetChildren()) {
-        auto* bar = dynamic_cast<wxToolBar*>(child);
-        const wxRect rect = toolbarButtonRect(bar, command);
-        if (!rect.IsEmpty())
-            return wxPoint(rect.GetLeft(), rect.GetBottom() + 1);
-    }
-    return wxGetMousePosition();
+    wxPoint corner;
+    return findButtonCorner(owner, command, corner) ? corner : wxGetMousePosition();
 }
 
 void WxView3DPopups::popupAt(int button, wxMenu& menu)

@@ -8,7 +8,7 @@
 #include "ui/view3d_model_commands.h"
 
 class wxMenu;
-class wxToolBar;
+class wxAuiToolBar;
 class wxWindow;
 
 namespace gui {
@@ -31,7 +31,7 @@ wxBitmap swatchBitmap(const SwatchColour& colour);
 
 // The screen rectangle of a toolbar's button; empty when the bar has no
 // such button or it is not shown.
-wxRect toolbarButtonRect(wxToolBar* bar, int command);
+wxRect toolbarButtonRect(wxAuiToolBar* bar, int command);
 
 // The pop-up's corner for a button of any of the window's toolbars: the
 // button's left edge, one pixel below it; the pointer when no bar holds it.

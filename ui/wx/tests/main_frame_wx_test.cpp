@@ -10,7 +10,8 @@
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/menu.h>
-#include <wx/toolbar.h>
+#include <wx/aui/auibar.h>
+#include <wx/aui/framemanager.h>
 #include <wx/utils.h>
 
 #include "editor/editors/slab_editor.h"
@@ -62,7 +63,10 @@ protected:
         }
     }
 
-    wxToolBar* toolbar(int id) { return dynamic_cast<wxToolBar*>(frame->FindWindow(id)); }
+    wxAuiToolBar* toolbar(int id) { return frame->toolbar(id); }
+
+    // The toolbar's buttons ask their enable rules, as on every idle pass.
+    static void updateButtons(wxAuiToolBar* bar) { bar->UpdateWindowUI(wxUPDATE_UI_FROMIDLE); }
 
     WxMainFrame* frame = nullptr;
 };
@@ -90,8 +94,8 @@ TEST_F(WxMainFrameTest, PlainStartBuildsThePlanMenuAndToolbars)
         EXPECT_TRUE(toolbar(id)->IsShown()) << id;
     for (int id : {163, 179, 245, 354, 243, 378})
         EXPECT_FALSE(toolbar(id)->IsShown()) << id;
-    EXPECT_TRUE(toolbar(162)->GetToolState(2039));
-    EXPECT_TRUE(toolbar(173)->GetToolState(2912));
+    EXPECT_TRUE(toolbar(162)->GetToolToggled(2039));
+    EXPECT_TRUE(toolbar(173)->GetToolToggled(2912));
 }
 
 TEST_F(WxMainFrameTest, TheReportSetAndThe3DSetFollowTheState)
@@ -99,7 +103,7 @@ TEST_F(WxMainFrameTest, TheReportSetAndThe3DSetFollowTheState)
     frame->state().setEditorToolBar(6);
     pump();
     EXPECT_TRUE(toolbar(243)->IsShown());
-    EXPECT_TRUE(toolbar(162)->GetToolState(2422));
+    EXPECT_TRUE(toolbar(162)->GetToolToggled(2422));
     frame->state().setEditorToolBar(3);
     pump();
     EXPECT_TRUE(toolbar(378)->IsShown());
@@ -159,14 +163,18 @@ TEST_F(WxMainFrameTest, ReportsPanelShowsOverTheViewsLeftEdgeAndF8TwiceHidesIt)
     pump();
     EXPECT_TRUE(frame->reportsPanel()->IsShown());
     EXPECT_TRUE(frame->commands().state(kCmdReportsPanelButton).checked);
+    EXPECT_TRUE(toolbar(kToolbarSelector)->GetToolToggled(kCmdReportsPanelButton));
     const wxRect view = frame->canvas()->GetScreenRect();
     const wxRect panel = frame->reportsPanel()->GetScreenRect();
     EXPECT_EQ(panel.x, view.x + 1);
     EXPECT_EQ(panel.height, view.height - 3);
+    // Below the menu bar and the toolbars.
+    EXPECT_GE(panel.y, toolbar(kToolbarFile)->GetScreenRect().GetBottom());
     ASSERT_TRUE(frame->commands().run(kCmdReportsPanel));
     pump();
     EXPECT_FALSE(frame->reportsPanel()->IsShown());
     EXPECT_FALSE(frame->commands().state(kCmdReportsPanelButton).checked);
+    EXPECT_FALSE(toolbar(kToolbarSelector)->GetToolToggled(kCmdReportsPanelButton));
 }
 
 }  // namespace
@@ -180,9 +188,10 @@ TEST_F(WxMainFrameTest, TheRoofDropDownWaitsForARoofAndTheFrameItemIsChecked)
     model_editor::EditorsManagerImpl::Instance()->switchEditor(2u);
     pump();
     ASSERT_TRUE(toolbar(354)->IsShown());
-    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    updateButtons(toolbar(354));
     EXPECT_FALSE(toolbar(354)->GetToolEnabled(2768));
     View2D::Logic2DMediatorImpl::Instance()->roof->addRoof("Крыша", 3000.0);
+    updateButtons(toolbar(354));
     frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_TRUE(toolbar(354)->GetToolEnabled(2768));
     wxMenuItem* item = frame->GetMenuBar()->FindItem(kCmdRoofFrame);
@@ -196,14 +205,108 @@ TEST_F(WxMainFrameTest, TheSlabLevelDropDownWaitsForAShownSlab)
 {
     model_editor::EditorsManagerImpl::Instance()->switchEditor(4u);
     pump();
-    wxToolBar* slab = toolbar(kToolbarSlab);
+    wxAuiToolBar* slab = toolbar(kToolbarSlab);
     ASSERT_NE(slab, nullptr);
-    slab->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
+    updateButtons(slab);
     EXPECT_FALSE(slab->GetToolEnabled(2933));
     View2D::Logic2DMediatorImpl::Instance()->slab->addSlab({2800, "Перекрытие"});
     model_editor::slabEditor()->setCurrentSlab(0);
-    slab->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
+    updateButtons(slab);
     EXPECT_TRUE(slab->GetToolEnabled(2933));
+}
+
+}  // namespace
+
+namespace {
+
+wxAuiPaneInfo& paneOf(WxMainFrame* frame, int id) { return frame->docking().GetPane(frame->toolbar(id)); }
+
+// The toolbars are docking panes with grippers: the selector down the left
+// edge and only there, the others on any side or floating, the top row in
+// the order file, main editing, the editor's own.
+TEST_F(WxMainFrameTest, ToolbarsDockOnAnySideAndFloatInTheirDefaultPlaces)
+{
+    const int all[] = {kToolbarFile, kToolbarSelector, kToolbarMain, kToolbarPlan, kToolbarWall,
+                       kToolbarRoof, kToolbarSlab, kToolbarBasement, kToolbarReport, kToolbar3D};
+    for (int id : all) {
+        ASSERT_NE(toolbar(id), nullptr) << id;
+        const wxAuiPaneInfo& pane = paneOf(frame, id);
+        ASSERT_TRUE(pane.IsOk()) << id;
+        EXPECT_TRUE(pane.IsToolbar()) << id;
+        EXPECT_TRUE(pane.IsFloatable()) << id;
+        EXPECT_TRUE(toolbar(id)->GetGripperVisible()) << id;
+        const bool selector = id == kToolbarSelector;
+        EXPECT_TRUE(pane.IsLeftDockable()) << id;
+        EXPECT_EQ(pane.IsTopDockable(), !selector) << id;
+        EXPECT_EQ(pane.IsBottomDockable(), !selector) << id;
+        EXPECT_EQ(pane.IsRightDockable(), !selector) << id;
+    }
+    EXPECT_EQ(paneOf(frame, kToolbarSelector).dock_direction, wxAUI_DOCK_LEFT);
+    const int top[] = {kToolbarFile, kToolbarMain, kToolbarPlan};
+    for (int i = 0; i < 3; ++i) {
+        const wxAuiPaneInfo& pane = paneOf(frame, top[i]);
+        EXPECT_EQ(pane.dock_direction, wxAUI_DOCK_TOP) << top[i];
+        EXPECT_EQ(pane.dock_row, paneOf(frame, kToolbarFile).dock_row) << top[i];
+        if (i > 0) {
+            EXPECT_GT(toolbar(top[i])->GetScreenPosition().x, toolbar(top[i - 1])->GetScreenPosition().x)
+                << top[i];
+        }
+    }
+    // The selector runs down the left edge, below the top row.
+    const wxRect selector = toolbar(kToolbarSelector)->GetScreenRect();
+    EXPECT_GT(selector.height, selector.width);
+    EXPECT_GE(selector.y, toolbar(kToolbarFile)->GetScreenRect().GetBottom());
+    EXPECT_LE(selector.GetRight(), frame->canvas()->GetScreenPosition().x);
+
+    // The main editing toolbar floated, then docked on the left: it stands
+    // upright there, and the wall editor's toolbar comes up just after it.
+    paneOf(frame, kToolbarMain).Float();
+    frame->docking().Update();
+    pump();
+    EXPECT_TRUE(paneOf(frame, kToolbarMain).IsFloating());
+    EXPECT_TRUE(toolbar(kToolbarMain)->IsShownOnScreen());
+    EXPECT_NE(toolbar(kToolbarMain)->GetParent(), frame);
+    paneOf(frame, kToolbarMain).Dock().Left().Layer(paneOf(frame, kToolbarSelector).dock_layer).Row(1).Position(0);
+    frame->docking().Update();
+    pump();
+    EXPECT_FALSE(paneOf(frame, kToolbarMain).IsFloating());
+    EXPECT_EQ(paneOf(frame, kToolbarMain).dock_direction, wxAUI_DOCK_LEFT);
+    const wxRect main = toolbar(kToolbarMain)->GetScreenRect();
+    EXPECT_GT(main.height, main.width);
+    EXPECT_LE(main.GetRight(), frame->canvas()->GetScreenPosition().x);
+
+    frame->state().setEditorToolBar(1);
+    pump();
+    const wxAuiPaneInfo& wall = paneOf(frame, kToolbarWall);
+    EXPECT_TRUE(wall.IsShown());
+    EXPECT_FALSE(paneOf(frame, kToolbarPlan).IsShown());
+    EXPECT_EQ(wall.dock_direction, wxAUI_DOCK_LEFT);
+    EXPECT_EQ(wall.dock_row, paneOf(frame, kToolbarMain).dock_row);
+    EXPECT_GT(toolbar(kToolbarWall)->GetScreenPosition().y, main.y);
+
+    // The 3D toolbar comes up after the file toolbar.
+    frame->state().setEditorToolBar(3);
+    pump();
+    EXPECT_EQ(paneOf(frame, kToolbar3D).dock_direction, wxAUI_DOCK_TOP);
+    EXPECT_GT(toolbar(kToolbar3D)->GetScreenPosition().x, toolbar(kToolbarFile)->GetScreenPosition().x);
+}
+
+// Where a menu item and a toolbar button give one command, the button is
+// greyed exactly when the item is: the slab editor's joist buttons.
+TEST_F(WxMainFrameTest, SlabButtonsFollowTheirMenuItemsRules)
+{
+    model_editor::EditorsManagerImpl::Instance()->switchEditor(4u);
+    pump();
+    wxAuiToolBar* slab = toolbar(kToolbarSlab);
+    ASSERT_NE(slab, nullptr);
+    View2D::Logic2DMediatorImpl::Instance()->slab->addSlab({2800, "Перекрытие"});
+    model_editor::slabEditor()->setCurrentSlab(0);
+    updateButtons(slab);
+    EXPECT_TRUE(slab->GetToolEnabled(2935));
+    const std::pair<int, int> pairs[] = {{2935, kCmdAddSlabBeam}, {2936, kCmdSlabBeamsRect},
+                                         {2931, kCmdSlabBeamsFree}, {2938, kCmdFloorRect}, {2937, kCmdFloorFree}};
+    for (const auto& [button, item] : pairs)
+        EXPECT_EQ(slab->GetToolEnabled(button), frame->commands().state(item).enabled) << button;
 }
 
 }  // namespace

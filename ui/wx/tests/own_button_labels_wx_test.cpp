@@ -62,15 +62,35 @@ TEST_F(OwnButtonLabelsWxTest, DialogButtonsKeepTheirTextsAndIds) {
         row->Add(new wxButton(dialog, id, wxString::FromUTF8(text)));
     dialog->SetSizerAndFit(row);
     dialog->Show();
-    gui::testing::pump();
-    for (const auto& [id, text] : rows) {
+    // The labels change when GTK realizes the buttons, and the row makes room
+    // for them a few passes of the loop later (more of them on a slow
+    // machine or under the sanitizers): the widths are read once the
+    // dialog's layout has stopped changing.
+    auto widths = [&] {
+        std::vector<std::pair<int, int>> seen;  // (width, natural width) per button
+        for (const auto& [id, text] : rows) {
+            wxWindow* button = dialog->FindWindow(id);
+            gint natural = 0;
+            if (button)
+                gtk_widget_get_preferred_width(button->GetHandle(), nullptr, &natural);
+            seen.emplace_back(button ? button->GetSize().x : 0, natural);
+        }
+        return seen;
+    };
+    std::vector<std::pair<int, int>> settled;
+    for (int stable = 0, round = 0; stable < 3 && round < 200; ++round) {
+        gui::testing::pump();
+        const auto now = widths();
+        stable = now == settled ? stable + 1 : 0;
+        settled = now;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& [id, text] = rows[i];
         wxWindow* button = dialog->FindWindow(id);
         ASSERT_NE(button, nullptr) << text;
         EXPECT_EQ(gtkLabel(button), text);
         // Room for the whole text, which may be wider than GTK's.
-        gint natural = 0;
-        gtk_widget_get_preferred_width(button->GetHandle(), nullptr, &natural);
-        EXPECT_GE(button->GetSize().x, natural) << text;
+        EXPECT_GE(settled[i].first, settled[i].second) << text;
     }
     dialog->Destroy();
 

@@ -5,6 +5,11 @@
 #include <wx/init.h>
 
 #include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/wx/toolkit_assertions.h"
 
 namespace gui::testing {
 
@@ -24,6 +29,9 @@ inline bool startWx()
         static char name[] = "tarvel_ui_wx_tests";
         static char* argv[] = {name, nullptr};
         // A GUI application object, so that GTK opens the display.
+        // A toolkit assertion fails the test that caused it instead of
+        // opening a box nobody answers.
+        platform::reportToolkitAssertions([](const std::string& line) { ADD_FAILURE() << line; });
         wxApp::SetInstance(new wxApp);
         started = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
     }
