@@ -21,7 +21,7 @@ rm -f "$project" "$out"/gui_sigterm_*.tvp "$out"/gui_3d_*.png "$out"/gui_cnc_job
 # A menu of the main window by its title's place, then its item.
 menu_item() {
     click_at "$main" "$1" 12
-    xdotool mousemove "$2" "$3" click 1
+    xdotool mousemove --window "$main" "$2" "$3" click 1
     sleep 0.6
 }
 
@@ -116,7 +116,7 @@ store_view_and_save() {
     before=$(stat -c %Y "$project")
     sleep 1
     click_at "$main" 20 12
-    xdotool mousemove 68 87 click 1
+    xdotool mousemove --window "$main" 68 87 click 1
     sleep 1
     [ "$(stat -c %Y "$project")" != "$before" ] || fail "\"Сохранить\" wrote nothing"
 }

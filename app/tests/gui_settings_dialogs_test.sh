@@ -29,7 +29,7 @@ main=$(wait_window "Tarvel - $project") || fail "no main window \"Tarvel - $proj
 # "Проект" / "Свойства проекта".
 open_properties() {
     click_at "$main" 194 12
-    xdotool mousemove 270 40 click 1
+    xdotool mousemove --window "$main" 270 40 click 1
     sleep 0.6
     wait_window "Параметры проекта" 10
 }
