@@ -98,7 +98,7 @@ done
 shot_settle=2
 keys "$main" F7
 shot "$main" "$out/gui_3d_before.png"
-click_at "$main" 353 46
+click_at "$main" 320 42
 xdotool key Down Down Down Return
 shot "$main" "$out/gui_3d_wall_colour.png"
 diff=$(picture_difference "$out/gui_3d_before.png" "$out/gui_3d_wall_colour.png")
@@ -106,7 +106,7 @@ awk -v d="$diff" 'BEGIN { exit !(d > 0.001) }' || fail "the first wall colour le
 # A letter typed under a fresh key map is sometimes lost: the view is
 # stored and saved again until the file holds the name (three tries).
 store_view_and_save() {
-    click_at "$main" 713 46
+    click_at "$main" 632 42
     local box before
     box=$(wait_window "Название 3D вида" 10) || fail "\"Добавить 3D вид\" asked no name"
     xdotool windowfocus --sync "$box" 2>/dev/null
@@ -243,7 +243,7 @@ terminate_with_open "Параметры профиля" "$out/gui_sigterm_recove
 start_recovering run-documents-recovered.log
 keys "$main" F7
 sleep 1
-click_at "$main" 353 46
+click_at "$main" 320 42
 xdotool key Down Return
 terminate_with_open "Выберите цвет" "$out/gui_sigterm_colour_recovery.tvp"
 

@@ -66,7 +66,7 @@ sleep 1
 shot "$main" "$out/gui_report_before.png"
 # "Прямолинейный размер по 2 точкам", the first button of the report toolbar,
 # then two points on one line and the place of the dimension line above.
-click_at "$main" 734 45
+click_at "$main" 650 42
 click_at "$main" 330 400
 click_at "$main" 730 400
 click_at "$main" 530 330

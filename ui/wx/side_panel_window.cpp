@@ -68,7 +68,9 @@ void SidePanelWindow::updatePosition()
 
 int SidePanelWindow::coveredWidth() const
 {
-    if (!IsShown() || !isOnScreen(anchor_))
+    // Its editor shows it whenever the editor is current, also when the
+    // editor fits its views just before showing it.
+    if (!isOnScreen(anchor_))
         return 0;
     const wxRect view = anchor_->GetScreenRect();
     const PanelPlace place = panelPlace(view.GetLeft(), view.GetTop(), view.GetWidth(), GetSize().GetWidth());
