@@ -100,7 +100,7 @@ read_page() {
 }
 same() { awk -v d="$(picture_difference "$1" "$2")" 'BEGIN { exit !(d == 0) }'; }
 read_page "$out/gui_print_before.png" "$out/gui_print_before"
-click_at "$print_panel" $((width - 24)) $((height - 21))
+click_at "$print_panel" $((width - 12)) $((height - 21))
 shot_root "$out/gui_print.png"
 read_page "$out/gui_print.png" "$out/gui_print"
 same "$out/gui_print_before_counter.png" "$out/gui_print_counter.png" &&
@@ -108,7 +108,7 @@ same "$out/gui_print_before_counter.png" "$out/gui_print_counter.png" &&
 page_change=$(picture_difference "$out/gui_print_before_page.png" "$out/gui_print_page.png")
 awk -v d="$page_change" 'BEGIN { exit !(d > 0.001) }' || fail "\"->\" left the page shown as it was ($page_change)"
 # "<-" brings back the first page and its counter.
-click_at "$print_panel" 18 $((height - 21))
+click_at "$print_panel" 12 $((height - 21))
 shot_root "$out/gui_print_back.png"
 read_page "$out/gui_print_back.png" "$out/gui_print_back"
 same "$out/gui_print_before_counter.png" "$out/gui_print_back_counter.png" ||
