@@ -43,6 +43,8 @@
 #include "platform/folders.h"
 #include "view3d/interactive/irr_viewer.h"
 
+#include <wx/display.h>
+#include <wx/gdicmn.h>
 #include <wx/msgdlg.h>
 
 #include <csignal>
@@ -152,7 +154,10 @@ void TarvelApp::createSingletons() {
 void TarvelApp::createMainWindow() {
     frame_ = new gui::WxMainFrame();
     SetTopWindow(frame_);
-    frame_->SetSize(0, 0, 1024, 768);
+    // The size of the screen's work area from the start: the project opened
+    // at start-up is fitted into the view before the window manager has
+    // maximised the window, and must not come out for a smaller one.
+    frame_->SetSize(wxGetClientDisplayRect());
 
     statusBar_ = std::make_unique<gui::WxStatusBarControl>(frame_->GetStatusBar());
     gui_impl::StatusBarImpl::attachStatusBar(statusBar_.get());

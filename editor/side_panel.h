@@ -16,8 +16,8 @@ public:
     virtual void updatePosition() = 0;
     // Refills the controls from the editor without showing the panel.
     virtual void refresh() = 0;
-    // How many pixels of the plan window's right side the panel covers while
-    // it shows (its width and its gap to the edge); 0 while it is hidden.
+    // How many pixels of the plan window's right side the panel covers when
+    // it shows (its width and its gap to the edge); 0 for none.
     virtual int coveredWidth() const { return 0; }
 };
 

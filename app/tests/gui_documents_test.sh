@@ -21,7 +21,7 @@ rm -f "$project" "$out"/gui_sigterm_*.tvp "$out"/gui_3d_*.png "$out"/gui_cnc_job
 # A menu of the main window by its title's place, then its item.
 menu_item() {
     click_at "$main" "$1" 12
-    xdotool mousemove "$2" "$3" click 1
+    xdotool mousemove --window "$main" "$2" "$3" click 1
     sleep 0.6
 }
 
@@ -99,7 +99,7 @@ done
 shot_settle=2
 keys "$main" F7
 shot "$main" "$out/gui_3d_before.png"
-click_at "$main" 353 46
+click_at "$main" 320 42
 xdotool key Down Down Down Return
 shot "$main" "$out/gui_3d_wall_colour.png"
 diff=$(picture_difference "$out/gui_3d_before.png" "$out/gui_3d_wall_colour.png")
@@ -107,7 +107,7 @@ awk -v d="$diff" 'BEGIN { exit !(d > 0.001) }' || fail "the first wall colour le
 # A letter typed under a fresh key map is sometimes lost: the view is
 # stored and saved again until the file holds the name (three tries).
 store_view_and_save() {
-    click_at "$main" 713 46
+    click_at "$main" 632 42
     local box before
     box=$(wait_window "Название 3D вида" 10) || fail "\"Добавить 3D вид\" asked no name"
     xdotool windowfocus --sync "$box" 2>/dev/null
@@ -117,7 +117,7 @@ store_view_and_save() {
     before=$(stat -c %Y "$project")
     sleep 1
     click_at "$main" 20 12
-    xdotool mousemove 68 87 click 1
+    xdotool mousemove --window "$main" 68 87 click 1
     sleep 1
     [ "$(stat -c %Y "$project")" != "$before" ] || fail "\"Сохранить\" wrote nothing"
 }
@@ -244,7 +244,7 @@ terminate_with_open "Параметры профиля" "$out/gui_sigterm_recove
 start_recovering run-documents-recovered.log
 keys "$main" F7
 sleep 1
-click_at "$main" 353 46
+click_at "$main" 320 42
 xdotool key Down Return
 terminate_with_open "Выберите цвет" "$out/gui_sigterm_colour_recovery.tvp"
 

@@ -58,9 +58,10 @@ shot_screen "$main" "$out/gui_slab.png"
 must_differ "$out/gui_slab_before.png" "$out/gui_slab.png" "Ctrl+L drew no joist"
 
 # The left wall picked in the plan, its course layout. The plan fits the
-# foundation ring too: the left wall runs at 407.
+# foundation ring too and keeps clear of the side panel: the left wall runs
+# at 426.
 keys "$main" F3
-click_at "$main" 407 500
+click_at "$main" 426 500
 keys "$main" F4
 shot_screen "$main" "$out/gui_wall_before.png"
 # A contour over the upper courses, closed on its first corner, and the

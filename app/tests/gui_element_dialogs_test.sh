@@ -46,7 +46,7 @@ pick_first_wall() {
 # A menu of the main window by its title's place, then its item.
 menu_item() {
     click_at "$main" "$1" 12
-    xdotool mousemove "$2" "$3" click 1
+    xdotool mousemove --window "$main" "$2" "$3" click 1
     sleep 0.6
 }
 

@@ -276,11 +276,17 @@ view_geometry() {
     echo "$best"
 }
 
-# The main window opens maximised: the window manager says so, and the window
-# fills the screen's width.
+# The main window opens maximised: the window manager says so (within a few
+# seconds of its appearing), and the window fills the screen's width.
 check_maximised() {
-    local state screen_width width
-    state=$(xprop -id "$1" _NET_WM_STATE 2>/dev/null)
+    local state screen_width width i
+    for i in $(seq 1 25); do
+        state=$(xprop -id "$1" _NET_WM_STATE 2>/dev/null)
+        [[ $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]] && break
+        sleep 0.2
+    done
+    # The view takes its size in the next passes of the program's loop.
+    sleep 0.5
     [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]] ||
         fail "the main window is not maximised ($state)"
     screen_width=$(xwininfo -root | awk '/Width:/ { print $2 }')

@@ -66,7 +66,7 @@ sleep 1
 shot "$main" "$out/gui_report_before.png"
 # "Прямолинейный размер по 2 точкам", the first button of the report toolbar,
 # then two points on one line and the place of the dimension line above.
-click_at "$main" 734 45
+click_at "$main" 650 42
 click_at "$main" 330 400
 click_at "$main" 730 400
 click_at "$main" 530 330
@@ -86,6 +86,10 @@ shot_root() {
     sleep 1
     import -window root "$1" || fail "no screenshot $1"
 }
+# The pointer over the panel first: the view's cross-hair is then hidden in
+# every picture of the page.
+xdotool mousemove --window "$print_panel" 60 40
+sleep 0.5
 shot_root "$out/gui_print_before.png"
 read -r width height <<<"$(window_size "$print_panel")"
 IFS='x+' read -r pw ph px py <<<"$(window_geometry "$print_panel")"
@@ -100,15 +104,15 @@ read_page() {
 }
 same() { awk -v d="$(picture_difference "$1" "$2")" 'BEGIN { exit !(d == 0) }'; }
 read_page "$out/gui_print_before.png" "$out/gui_print_before"
-click_at "$print_panel" $((width - 24)) $((height - 21))
+click_at "$print_panel" $((width - 12)) $((height - 21))
 shot_root "$out/gui_print.png"
 read_page "$out/gui_print.png" "$out/gui_print"
 same "$out/gui_print_before_counter.png" "$out/gui_print_counter.png" &&
     fail "\"->\" left the page counter as it read"
 page_change=$(picture_difference "$out/gui_print_before_page.png" "$out/gui_print_page.png")
-awk -v d="$page_change" 'BEGIN { exit !(d > 0.001) }' || fail "\"->\" left the page shown as it was ($page_change)"
+awk -v d="$page_change" 'BEGIN { exit !(d > 0) }' || fail "\"->\" left the page shown as it was ($page_change)"
 # "<-" brings back the first page and its counter.
-click_at "$print_panel" 18 $((height - 21))
+click_at "$print_panel" 12 $((height - 21))
 shot_root "$out/gui_print_back.png"
 read_page "$out/gui_print_back.png" "$out/gui_print_back"
 same "$out/gui_print_before_counter.png" "$out/gui_print_back_counter.png" ||

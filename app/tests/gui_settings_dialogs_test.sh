@@ -29,7 +29,7 @@ main=$(wait_window "Tarvel - $project") || fail "no main window \"Tarvel - $proj
 # "Проект" / "Свойства проекта".
 open_properties() {
     click_at "$main" 194 12
-    xdotool mousemove 270 40 click 1
+    xdotool mousemove --window "$main" 270 40 click 1
     sleep 0.6
     wait_window "Параметры проекта" 10
 }
@@ -112,7 +112,7 @@ click_at "$panel" 15 195
 xdotool mousemove --window "$panel" 100 214 click --repeat 2 --delay 80 1
 sleep 1
 for try in 1 2 3; do
-    click_at "$main" 934 45
+    click_at "$main" 820 42
     click_at "$main" 530 $((360 + 40 * try))
     label=$(wait_window "Редактирование текста надписи" 10) || fail "the text tool opened no label dialog"
     type_slowly "Надпись 1"

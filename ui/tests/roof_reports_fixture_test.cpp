@@ -101,7 +101,7 @@ protected:
     // trusses 1 m apart.
     void buildHouse() { roof_editor_test::buildGableHouse(*project().getHouse(), 3000, true); }
 
-    // The plan as a drawing, and a table of three pages.
+    // The plan as a drawing, and a table of three pages that look different.
     void addReports()
     {
         model_editor::ModelEditor& plan = *manager().editorByIndex(0);
@@ -111,7 +111,19 @@ protected:
         drawing->layout(true);
         drawing->setCurrentSheetIndex(0);
         reports().addReport(drawing);
-        table = new logic_model::report::ReportTable(table_test::columnOfRows(22 * 3, 1000, 1000));
+        // Pages that differ to the eye, so that a page turn shows: 22 tall
+        // cells, then 44 half as tall, then five tall ones.
+        logic_model::report::Table rows;
+        table_test::setColumns(rows, 1, 1000);
+        for (const auto& [count, height] : {std::pair<int, double>{22, 1000}, {44, 500}, {5, 1000}}) {
+            for (int i = 0; i < count; ++i) {
+                logic_model::report::TableRow row;
+                row.addCell(table_test::boxCell(1000, height));
+                rows.addRowCopy(row);
+            }
+        }
+        rows.arrange();
+        table = new logic_model::report::ReportTable(rows);
         table->setTitle("Спецификация");
         table->setParam(std::make_unique<logic_model::report::ReportRowsSpecificationParam>());
         table->setSheetSettings(logic_model::report::SheetParams(), logic_model::report::ReportFrameParams(), 1.0);

@@ -9,6 +9,7 @@
 #include "editor/key_codes.h"
 #include "ui/main_view.h"
 #include "ui/wx/egl_snapshot_context.h"
+#include "view2d/framework/frame_backdrop.h"
 #include "view2d/framework/gl_font_manager.h"
 #include "view3d/mediator/snapshot_context.h"
 
@@ -114,6 +115,21 @@ void GlCanvas::initGLContext()
     Refresh(false);
 }
 
+bool GlCanvas::rebind(const wxSize& size)
+{
+    // Mesa's software GLX drawable takes the window's new size only when a
+    // context is made current on it anew: without that, a view whose size
+    // changed keeps a strip that is never drawn (black after a docking
+    // change).
+    boundSize_ = size;
+    // A backdrop kept while the drawable had another size is no longer it.
+    View2D::forgetFrameBackdrops();
+    if (!glXGetCurrentContext())
+        return true;
+    glXMakeCurrent(glXGetCurrentDisplay(), None, nullptr);
+    return SetCurrent(*context_);
+}
+
 void GlCanvas::setProjection()
 {
     const Viewport& v = view_.viewport();
@@ -143,10 +159,20 @@ void GlCanvas::onPaint(wxPaintEvent&)
             return;
         const wxSize size = GetClientSize();
         view_.onSize(size.x, size.y);
+        boundSize_ = size;
         setProjection();
     }
-    if (makeCurrent())
-        view_.onPaint();
+    if (!makeCurrent())
+        return;
+    // The window may have changed its size without a size event reaching
+    // the view (the docking manager moves the windows about).
+    if (const wxSize size = GetClientSize(); size != boundSize_) {
+        view_.onSize(size.x, size.y);
+        if (!rebind(size))
+            return;
+        setProjection();
+    }
+    view_.onPaint();
 }
 
 void GlCanvas::onSize(wxSizeEvent& event)
@@ -165,14 +191,8 @@ void GlCanvas::applySize()
     }
     if (!view_.onSize(size.x, size.y))
         return;
-    // Mesa's software GLX drawable takes the window's new size only when a
-    // context is made current on it anew: without that, a view that grew
-    // keeps a strip that is never drawn (black under a docking change).
-    if (glXGetCurrentContext()) {
-        glXMakeCurrent(glXGetCurrentDisplay(), None, nullptr);
-        if (!SetCurrent(*context_))
-            return;
-    }
+    if (!rebind(size))
+        return;
     setProjection();
     Refresh(false);
 }

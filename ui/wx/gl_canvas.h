@@ -45,11 +45,14 @@ private:
     bool canDraw() const;
     // The editors' projection and viewport for the view's mapping.
     void setProjection();
+    // The context made current anew on the window of that size.
+    bool rebind(const wxSize& size);
 
     MainView& view_;
     std::unique_ptr<wxGLContext> context_;
     bool glStateSet_ = false;
     bool painted_ = false;
+    wxSize boundSize_;
 };
 
 }  // namespace gui

@@ -204,8 +204,16 @@ void WxMainFrame::installReportPanels()
         reportsPanel_->toggle();
         // A window manager places a window as it likes when it first maps
         // it; a move after that it follows.
-        if (reportsPanel_->IsShown() && isOnScreen(canvas_))
+        // Its decorations' size is known only once the window manager has
+        // framed it: placed again then, so that the whole window stays
+        // within the view.
+        if (reportsPanel_->IsShown() && isOnScreen(canvas_)) {
             reportsPanel_->place(canvas_->GetScreenRect());
+            CallAfter([this] {
+                if (reportsPanel_->IsShown() && isOnScreen(canvas_))
+                    reportsPanel_->place(canvas_->GetScreenRect());
+            });
+        }
         syncSoon();
     };
     // Only the selector's button is greyed in 3D; the menu item and F8 stay live.

@@ -149,7 +149,10 @@ WxPrintEditorPanel::WxPrintEditorPanel(wxWindow* owner, wxWindow* anchor, MainVi
     column->Add(applyButton, 0, wxEXPAND | wxLEFT | wxRIGHT, 12);
     auto* pages = new wxBoxSizer(wxHORIZONTAL);
     auto* previous = new wxButton(panel, wxID_ANY, "<-", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    counter_ = new wxStaticText(panel, wxID_ANY, "00/00", wxDefaultPosition, wxSize(50, -1), wxALIGN_CENTRE_HORIZONTAL);
+    // Its own width kept, so that every page's number stays centred between
+    // the arrows.
+    counter_ = new wxStaticText(panel, wxID_ANY, "00/00", wxDefaultPosition, wxSize(50, -1),
+                                wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
     auto* next = new wxButton(panel, wxID_ANY, "->", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     pages->Add(previous, 0);
     pages->Add(counter_, 1, wxALIGN_CENTER_VERTICAL);

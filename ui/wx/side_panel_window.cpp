@@ -68,11 +68,11 @@ void SidePanelWindow::updatePosition()
 
 int SidePanelWindow::coveredWidth() const
 {
-    if (!IsShown() || !isOnScreen(anchor_))
-        return 0;
-    const wxRect view = anchor_->GetScreenRect();
-    const PanelPlace place = panelPlace(view.GetLeft(), view.GetTop(), view.GetWidth(), GetSize().GetWidth());
-    return view.GetRight() + 1 - place.left;
+    // Its editor shows it whenever the editor is current, also when the
+    // editor fits its views before the panel (or the window) shows. The
+    // panel's right edge keeps 3 pixels from the view's.
+    const PanelPlace place = panelPlace(0, 0, 0, GetSize().GetWidth());
+    return -place.left;
 }
 
 void SidePanelWindow::afterCommand()

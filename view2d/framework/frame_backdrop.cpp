@@ -237,6 +237,16 @@ void drawFrameBackdrop(const float background[4], const PrimitiveList& primitive
     kept->lastDrawn = key;
 }
 
+void forgetFrameBackdrops()
+{
+    // The buffers stay (they are the contexts' objects); only what they hold
+    // is no longer trusted.
+    for (auto& [context, kept] : keptByContext()) {
+        kept.kept.clear();
+        kept.lastDrawn.clear();
+    }
+}
+
 std::size_t restoredFrameBackdrops() { return restoredCount(); }
 
 }  // namespace View2D

@@ -32,6 +32,10 @@ namespace View2D {
 // costs less than the copy).
 void drawFrameBackdrop(const float background[4], const PrimitiveList& primitives);
 
+// Drops every kept copy: the window behind a context changed (its size, its
+// drawable), so a copy may hold pixels that are no longer the backdrop's.
+void forgetFrameBackdrops();
+
 // How many backdrops were copied back instead of drawn, for tests and
 // benchmarks.
 std::size_t restoredFrameBackdrops();
