@@ -132,7 +132,9 @@ protected:
         model_testing::newReportHouse();
         fs::create_directories(TARVEL_TEST_ARTIFACTS_DIR);
         mediator().plan->runMarkPass([] { part().buildAllReports(); });
-        file = std::string(TARVEL_TEST_ARTIFACTS_DIR) + "/house_reports_frame.pdf";
+        // One file per test: CTest runs the tests of this fixture side by side.
+        file = std::string(TARVEL_TEST_ARTIFACTS_DIR) + "/house_reports_frame_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".pdf";
         std::list<boost::shared_ptr<Report>> reports;
         for (const auto& stored : *part().getReports())
             if (auto report = boost::dynamic_pointer_cast<Report>(stored))
