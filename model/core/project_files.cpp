@@ -9,7 +9,7 @@
 #include "model/io/model_stream.h"
 #include "platform/wait.h"
 
-#include <sstream>
+#include <ostream>
 #include <system_error>
 
 namespace logic_model {
@@ -60,9 +60,9 @@ bool Project::load(std::string path) {
 }
 
 bool Project::save(std::string path) {
-    std::ostringstream stream;
-    return writeModel(stream, ArchiveType::Binary, ModelType::Project) &&
-           writeArchiveFile(path, stream.str(), FileCompression::Gzip);
+    return writeArchiveFile(path, FileCompression::Gzip, [](std::ostream& out) {
+        return writeModel(out, ArchiveType::Binary, ModelType::Project);
+    });
 }
 
 CurrentDirectoryKeeper::CurrentDirectoryKeeper() {
