@@ -14,7 +14,95 @@
 #include <boost/serialization/nvp.hpp>
 #include <boost/serialization/split_free.hpp>
 #include <boost/serialization/level.hpp>
+#include <boost/serialization/library_version_type.hpp>
 #include <boost/serialization/tracking.hpp>
+
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
+
+namespace boost {
+namespace archive {
+class binary_oarchive;
+}  // namespace archive
+}  // namespace boost
+
+namespace archive_detail {
+class CheckedBinaryArchive;
+}  // namespace archive_detail
+
+namespace geometry_archive {
+
+// The binary archive is written and read by far the most (every project file),
+// and a house holds a frame and points for every log: through Boost's general
+// path each number and each count is a call of its own, so these go as one
+// block of exactly the bytes that path writes and reads.
+template <class Archive>
+constexpr bool kBinaryWriter = std::is_same_v<Archive, boost::archive::binary_oarchive>;
+template <class Archive>
+constexpr bool kBinaryReader = std::is_same_v<Archive, archive_detail::CheckedBinaryArchive>;
+
+// A square matrix as Boost's binary archive stores a C array of arrays: the
+// row count, then each row's count and its numbers (counts as std::size_t,
+// which readers of archive library version 6 on expect).
+template <std::size_t N>
+struct SquareBlock {
+    static constexpr std::size_t kSize = sizeof(std::size_t) + N * (sizeof(std::size_t) + N * sizeof(double));
+
+    static void pack(const double (&m)[N][N], char* out) {
+        const std::size_t count = N;
+        std::memcpy(out, &count, sizeof count);
+        out += sizeof count;
+        for (std::size_t r = 0; r < N; ++r) {
+            std::memcpy(out, &count, sizeof count);
+            out += sizeof count;
+            std::memcpy(out, m[r], sizeof m[r]);
+            out += sizeof m[r];
+        }
+    }
+
+    // False, leaving the matrix as it was, when a count is other than N.
+    static bool unpack(const char* in, double (&m)[N][N]) {
+        std::size_t count = 0;
+        for (std::size_t r = 0, at = 0; r <= N; ++r, at += sizeof count + N * sizeof(double)) {
+            std::memcpy(&count, in + at, sizeof count);
+            if (count != N) {
+                return false;
+            }
+        }
+        in += sizeof count;
+        for (std::size_t r = 0; r < N; ++r) {
+            in += sizeof count;
+            std::memcpy(m[r], in, sizeof m[r]);
+            in += sizeof m[r];
+        }
+        return true;
+    }
+};
+
+template <class Archive, std::size_t N>
+void serializeSquare(Archive& ar, double (&m)[N][N]) {
+    using Block = SquareBlock<N>;
+    if constexpr (kBinaryWriter<Archive>) {
+        char block[Block::kSize];
+        Block::pack(m, block);
+        ar.save_binary(block, sizeof block);
+        return;
+    } else if constexpr (kBinaryReader<Archive>) {
+        // Counts other than the usual ones (or an archive of another library
+        // version) take Boost's path, which checks and reads them as ever.
+        if (boost::serialization::library_version_type(5) < ar.get_library_version()) {
+            const char* block = ar.nextBytes(Block::kSize);
+            if (block != nullptr && Block::unpack(block, m)) {
+                ar.skipBytes(Block::kSize);
+                return;
+            }
+        }
+    }
+    ar& boost::serialization::make_nvp("m", m);
+}
+
+}  // namespace geometry_archive
 
 namespace boost {
 namespace serialization {
@@ -44,9 +132,14 @@ void save(Archive& ar, const math::geometry3D::Point& p, const unsigned int /*ve
     double x = p.x();
     double y = p.y();
     double z = p.z();
-    ar& make_nvp("x", x);
-    ar& make_nvp("y", y);
-    ar& make_nvp("z", z);
+    if constexpr (geometry_archive::kBinaryWriter<Archive>) {
+        const double xyz[3] = {x, y, z};
+        ar.save_binary(xyz, sizeof xyz);
+    } else {
+        ar& make_nvp("x", x);
+        ar& make_nvp("y", y);
+        ar& make_nvp("z", z);
+    }
 }
 
 template <class Archive>
@@ -54,9 +147,17 @@ void load(Archive& ar, math::geometry3D::Point& p, const unsigned int /*version*
     double x = 0.0;
     double y = 0.0;
     double z = 0.0;
-    ar& make_nvp("x", x);
-    ar& make_nvp("y", y);
-    ar& make_nvp("z", z);
+    if constexpr (geometry_archive::kBinaryReader<Archive>) {
+        double xyz[3] = {0.0, 0.0, 0.0};
+        ar.load_binary(xyz, sizeof xyz);
+        x = xyz[0];
+        y = xyz[1];
+        z = xyz[2];
+    } else {
+        ar& make_nvp("x", x);
+        ar& make_nvp("y", y);
+        ar& make_nvp("z", z);
+    }
     p.set(x, y, z);
 }
 
@@ -68,12 +169,12 @@ void serialize(Archive& ar, math::geometry3D::Point& p, const unsigned int versi
 // Matrices row by row, all elements: a model element's transform may carry any.
 template <class Archive>
 void serialize(Archive& ar, math::geometry2D::Affine& a, const unsigned int /*version*/) {
-    ar& make_nvp("m", a.m);
+    geometry_archive::serializeSquare(ar, a.m);
 }
 
 template <class Archive>
 void serialize(Archive& ar, math::geometry3D::Affine& a, const unsigned int /*version*/) {
-    ar& make_nvp("m", a.m);
+    geometry_archive::serializeSquare(ar, a.m);
 }
 
 // An edge of the roof graph: its two point indices, first then second.

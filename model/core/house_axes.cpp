@@ -12,9 +12,14 @@ void House::Impl::rebuildAxes()
 {
     axes.clear();
     for (Wall& wall : walls) {
+        // No axis lists the wall yet, so an axis takes it exactly when it holds
+        // the wall's segment. The ends are found once here rather than once an
+        // axis: a load of a large house rebuilds hundreds of axes.
+        const math::geometry3D::Point start = wall.getStartPoint();
+        const math::geometry3D::Point end = wall.getEndPoint();
         bool taken = false;
         for (HouseAxis& axis : axes)
-            taken = axis.addWall(&wall) || taken;
+            taken = (axis.holdsSegment(start, end) && axis.addWall(&wall)) || taken;
         if (!taken)
             axes.emplace_back(&wall);
     }

@@ -10,6 +10,7 @@
 #include "platform/wait.h"
 
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <system_error>
 
@@ -81,9 +82,9 @@ bool Project::load(std::string path) {
 }
 
 bool Project::save(std::string path) {
-    std::ostringstream stream;
-    return writeModel(stream, ArchiveType::Binary, ModelType::Project) &&
-           writeArchiveFile(path, stream.str(), FileCompression::Gzip);
+    return writeArchiveFile(path, FileCompression::Gzip, [](std::ostream& out) {
+        return writeModel(out, ArchiveType::Binary, ModelType::Project);
+    });
 }
 
 CurrentDirectoryKeeper::CurrentDirectoryKeeper() {

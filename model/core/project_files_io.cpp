@@ -12,8 +12,10 @@
 #include <climits>
 #include <iterator>
 #include <new>
+#include <ostream>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 namespace logic_model {
 
@@ -232,8 +234,12 @@ bool readPlainFile(const std::filesystem::path& path, std::string& text) {
     return ok;
 }
 
-bool replaceFile(const std::filesystem::path& path, const std::string& data,
-                 FileCompression compression) {
+namespace {
+
+// Writes through writeTo (which closes the descriptor) into a new file beside
+// the target, renamed over the target only when every byte reached the disk.
+template <class WriteTo>
+bool replaceFileWith(const std::filesystem::path& path, WriteTo&& writeTo) {
     if (path.empty() || !path.has_filename()) {
         return false;
     }
@@ -243,8 +249,14 @@ bool replaceFile(const std::filesystem::path& path, const std::string& data,
         return false;
     }
     ::fchmod(fd, targetMode(path));
-    const bool written =
-        compression == FileCompression::Gzip ? writeGzip(fd, data) : writePlain(fd, data);
+    bool written = false;
+    try {
+        written = writeTo(fd);
+    } catch (...) {
+        std::error_code ec;
+        std::filesystem::remove(temp, ec);
+        throw;
+    }
     std::error_code ec;
     if (written) {
         std::filesystem::rename(temp, path, ec);
@@ -254,6 +266,103 @@ bool replaceFile(const std::filesystem::path& path, const std::string& data,
     }
     std::filesystem::remove(temp, ec);
     return false;
+}
+
+// The archive on its way into the file: the bytes gather in a buffer the size
+// of a compressor chunk, and each full buffer is added to the seal's CRC and
+// handed on while it is still in the cache. The archive is never held whole.
+class SealingFileBuffer : public std::streambuf {
+public:
+    SealingFileBuffer(int fd, FileCompression compression) : fd_(fd), buffer_(kChunk) {
+        if (compression == FileCompression::Gzip) {
+            // Level 1, as writeGzip.
+            gz_ = gzdopen(fd, "wb1");
+            ok_ = gz_ != nullptr;
+        }
+        setp(buffer_.data(), buffer_.data() + buffer_.size());
+    }
+    SealingFileBuffer(const SealingFileBuffer&) = delete;
+    SealingFileBuffer& operator=(const SealingFileBuffer&) = delete;
+    ~SealingFileBuffer() override {
+        if (!closed_) {
+            close();
+        }
+    }
+
+    // Seals what was written and closes the file (gzclose closes the
+    // descriptor too). True when every byte reached the disk.
+    bool finish() {
+        bool ok = drain();
+        if (ok) {
+            char seal[kSealSize + 1];
+            std::snprintf(seal, sizeof seal, "%s%08lx%s", kSealPrefix, crc_ & 0xffffffffUL, kSealSuffix);
+            ok = emit(seal, kSealSize);
+        }
+        return close() && ok;
+    }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (!drain()) {
+            return traits_type::eof();
+        }
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+
+private:
+    // Hands the buffered bytes on and empties the buffer.
+    bool drain() {
+        const std::size_t size = static_cast<std::size_t>(pptr() - pbase());
+        if (size > 0) {
+            crc_ = crc32(crc_, reinterpret_cast<const Bytef*>(pbase()), static_cast<uInt>(size));
+            ok_ = emit(pbase(), size) && ok_;
+        }
+        setp(buffer_.data(), buffer_.data() + buffer_.size());
+        return ok_;
+    }
+
+    bool emit(const char* data, std::size_t size) {
+        if (!ok_) {
+            return false;
+        }
+        if (gz_ != nullptr) {
+            ok_ = gzwrite(gz_, data, static_cast<unsigned>(size)) == static_cast<int>(size);
+        } else {
+            ok_ = writeAll(fd_, data, size);
+        }
+        return ok_;
+    }
+
+    bool close() {
+        closed_ = true;
+        if (gz_ != nullptr) {
+            return gzclose(gz_) == Z_OK && ok_;
+        }
+        if (ok_ && ::fsync(fd_) != 0) {
+            ok_ = false;
+        }
+        return ::close(fd_) == 0 && ok_;
+    }
+
+    int fd_;
+    gzFile gz_ = nullptr;
+    std::vector<char> buffer_;
+    uLong crc_ = crc32(0L, Z_NULL, 0);
+    bool ok_ = true;
+    bool closed_ = false;
+};
+
+}  // namespace
+
+bool replaceFile(const std::filesystem::path& path, const std::string& data,
+                 FileCompression compression) {
+    return replaceFileWith(path, [&](int fd) {
+        return compression == FileCompression::Gzip ? writeGzip(fd, data) : writePlain(fd, data);
+    });
 }
 
 void appendSeal(std::string& archive) {
@@ -307,6 +416,16 @@ bool writeArchiveFile(const std::filesystem::path& path, std::string archive,
                       FileCompression compression) {
     appendSeal(archive);
     return replaceFile(path, archive, compression);
+}
+
+bool writeArchiveFile(const std::filesystem::path& path, FileCompression compression,
+                      const std::function<bool(std::ostream&)>& write) {
+    return replaceFileWith(path, [&](int fd) {
+        SealingFileBuffer buffer(fd, compression);
+        std::ostream out(&buffer);
+        const bool written = write(out) && out.flush();
+        return buffer.finish() && written;
+    });
 }
 
 }  // namespace logic_model

@@ -2,6 +2,8 @@
 // Whole-file reading and writing for the project and settings files.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <iosfwd>
 #include <string>
 
 namespace logic_model {
@@ -46,5 +48,12 @@ bool readArchiveFile(const std::filesystem::path& path, std::string& archive);
 // Seals the archive and writes it with replaceFile.
 bool writeArchiveFile(const std::filesystem::path& path, std::string archive,
                       FileCompression compression);
+
+// The same file, with the archive streamed from write straight into it (and
+// through the compressor) and sealed as the bytes pass: a project archive is
+// never held whole, nor copied for its seal. write returns false, or throws,
+// to give up; the target is then left as it was and no temporary file stays.
+bool writeArchiveFile(const std::filesystem::path& path, FileCompression compression,
+                      const std::function<bool(std::ostream&)>& write);
 
 }  // namespace logic_model

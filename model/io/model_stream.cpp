@@ -53,7 +53,7 @@ bool readModelText(const std::string& text, ArchiveType::ArchiveTypeEnum archive
     return ok;
 }
 
-bool writeModel(std::ostringstream& stream, ArchiveType::ArchiveTypeEnum archiveType,
+bool writeModel(std::ostream& stream, ArchiveType::ArchiveTypeEnum archiveType,
                 ModelType::ModelTypeEnum modelType) {
     archive_detail::linkExportedClasses();
     try {

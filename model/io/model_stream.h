@@ -43,7 +43,7 @@ bool readModelText(const std::string& text, ArchiveType::ArchiveTypeEnum archive
                    ModelType::ModelTypeEnum modelType);
 
 // True when the whole archive was written to the stream.
-bool writeModel(std::ostringstream& stream, ArchiveType::ArchiveTypeEnum archiveType,
+bool writeModel(std::ostream& stream, ArchiveType::ArchiveTypeEnum archiveType,
                 ModelType::ModelTypeEnum modelType);
 
 // Xml when the text begins with exactly "<?xml" (no blank, no byte-order mark),

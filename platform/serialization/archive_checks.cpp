@@ -1,5 +1,7 @@
 #include "platform/serialization/archive_checks.h"
 
+#include <cstdint>
+
 #include <boost/archive/binary_oarchive.hpp>
 #include <boost/archive/detail/archive_serializer_map.hpp>
 #include <boost/archive/text_oarchive.hpp>
@@ -64,13 +66,22 @@ ArchiveChecks::PointerScope::PointerScope(ArchiveChecks& checks, const PointerSe
 ArchiveChecks::PointerScope::~PointerScope() { checks_.frames_.pop_back(); }
 
 int ArchiveChecks::registerClass(const Serializer& serializer) {
-    const auto known = classIds_.find(&serializer);
-    if (known != classIds_.end()) {
-        return known->second;
+    // The address picks the slot; two classes sharing one only cost the lookup.
+    ClassSlot& slot = classSlots_[(reinterpret_cast<std::uintptr_t>(&serializer) >> 4) % kClassSlots];
+    if (slot.serializer == &serializer) {
+        return slot.id;
     }
-    const int id = static_cast<int>(classes_.size());
-    classIds_.emplace(&serializer, id);
-    classes_.push_back(&serializer);
+    const auto known = classIds_.find(&serializer);
+    int id = 0;
+    if (known != classIds_.end()) {
+        id = known->second;
+    } else {
+        id = static_cast<int>(classes_.size());
+        classIds_.emplace(&serializer, id);
+        classes_.push_back(&serializer);
+    }
+    slot.serializer = &serializer;
+    slot.id = id;
     return id;
 }
 

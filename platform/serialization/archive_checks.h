@@ -114,6 +114,15 @@ private:
     int objectNesting_ = 0;
     std::vector<const Serializer*> classes_;
     std::unordered_map<const Serializer*, int> classIds_;
+    // Every object read asks for its class id, a large house hundreds of
+    // thousands of times over a few dozen classes: the classes met answer from
+    // here first, without a hash lookup.
+    struct ClassSlot {
+        const Serializer* serializer = nullptr;
+        int id = -1;
+    };
+    static constexpr std::size_t kClassSlots = 64;
+    ClassSlot classSlots_[kClassSlots];
     std::vector<KnownObject> objects_;
     Owner nextOwner_ = Owner::Plain;
     std::size_t itemBudget_;

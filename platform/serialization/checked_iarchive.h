@@ -226,6 +226,21 @@ public:
     // Each item takes at least a byte.
     std::size_t itemsPresent(std::size_t) { return bytesLeft(); }
 
+    // The next size bytes where they lie, read nothing yet, so a caller that
+    // knows their layout can check them whole before it takes them with
+    // skipBytes; null when fewer are left.
+    const char* nextBytes(std::size_t size) {
+        const std::streamoff at = this->m_sb.pubseekoff(0, std::ios_base::cur, std::ios_base::in);
+        const std::string_view text = checks_.text();
+        if (at < 0 || static_cast<std::size_t>(at) > text.size() || text.size() - static_cast<std::size_t>(at) < size) {
+            return nullptr;
+        }
+        return text.data() + at;
+    }
+    void skipBytes(std::size_t size) {
+        this->m_sb.pubseekoff(static_cast<std::streamoff>(size), std::ios_base::cur, std::ios_base::in);
+    }
+
 private:
     using Reader = boost::archive::binary_iarchive_impl<CheckedBinaryArchive, char, std::char_traits<char>>;
 

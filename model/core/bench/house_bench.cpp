@@ -43,11 +43,11 @@ void BM_DrawJoinDowelMarkHouse(benchmark::State& state)
 }
 BENCHMARK(BM_DrawJoinDowelMarkHouse)->Unit(benchmark::kMillisecond);
 
-// 500 walls of 20 courses: 10,000 logs.
-House& largeHouse()
+// Walls of 20 courses, 500 of them by default: 10,000 logs.
+House& largeHouse(int logs = 10000)
 {
     House& house = freshHouse();
-    model_testing::drawWalls(house, model_testing::ParallelWalls{500, 500.0, 3000.0, 19});
+    model_testing::drawWalls(house, model_testing::ParallelWalls{logs / 20, 500.0, 3000.0, 19});
     return house;
 }
 
@@ -64,7 +64,7 @@ BENCHMARK(BM_CopyLargeHouse)->Unit(benchmark::kMillisecond);
 // A project file written and read back, as the Save and Open commands do.
 void BM_SaveAndLoadLargeHouse(benchmark::State& state)
 {
-    largeHouse();
+    largeHouse(static_cast<int>(state.range(0)));
     const std::string path =
         (std::filesystem::temp_directory_path() / ("tarvel_house_bench_" + std::to_string(::getpid()) + ".tvp")).string();
     logic_model::Project& project = logic_model::ProjectSingleton::Instance();
@@ -74,6 +74,7 @@ void BM_SaveAndLoadLargeHouse(benchmark::State& state)
     }
     std::filesystem::remove(path);
 }
-BENCHMARK(BM_SaveAndLoadLargeHouse)->Unit(benchmark::kMillisecond);
+// Grows linearly with the logs: every log is written, packed and read once.
+BENCHMARK(BM_SaveAndLoadLargeHouse)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Save and load of a house of 10,000 logs through each archive type, in the
 // project container (gzip and seal), as the Save and Open commands and the
-// autosave do; and the sizes and times of the gzip levels on its binary
-// archive, which chose the level projects are written with.
+// autosave do, and of the binary archive over houses of 2,500 to 20,000 logs;
+// and the sizes and times of the gzip levels on its binary archive, which
+// chose the level projects are written with.
 #include "model/core/project.h"
 #include "model/core/project_files_io.h"
 #include "model/io/model_stream.h"
@@ -20,10 +21,10 @@ namespace {
 
 using logic_model::ProjectSingleton;
 
-// 500 walls of 20 courses.
-void buildLargeHouse() {
+// Walls of 20 courses, 500 of them by default: 10,000 logs.
+void buildLargeHouse(int logs = 10000) {
     logic_model::House& house = model_testing::newHouseWithLogProfile();
-    model_testing::drawWalls(house, model_testing::ParallelWalls{500, 500.0, 3000.0, 19});
+    model_testing::drawWalls(house, model_testing::ParallelWalls{logs / 20, 500.0, 3000.0, 19});
 }
 
 // The peak resident size since the last reset, in bytes (Linux: the kernel
@@ -39,17 +40,16 @@ double memoryFigure(const char* key) {
     return 0.0;
 }
 
-void saveAndLoad(benchmark::State& state, ArchiveType::ArchiveTypeEnum type) {
-    buildLargeHouse();
+void saveAndLoad(benchmark::State& state, ArchiveType::ArchiveTypeEnum type, int logs = 10000) {
+    buildLargeHouse(logs);
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("tarvel_save_load_" + std::to_string(::getpid()) + ".tvp");
     logic_model::Project& project = ProjectSingleton::Instance();
     const double before = memoryFigure("VmRSS:");
     resetPeakMemory();
+    const auto write = [type](std::ostream& out) { return writeModel(out, type, ModelType::Project); };
     for (auto _ : state) {
-        std::ostringstream stream;
-        if (!writeModel(stream, type, ModelType::Project) ||
-            !logic_model::writeArchiveFile(path, stream.str(), logic_model::FileCompression::Gzip) ||
+        if (!logic_model::writeArchiveFile(path, logic_model::FileCompression::Gzip, write) ||
             !project.load(path.string())) {
             state.SkipWithError("the house did not come back");
             break;
@@ -60,10 +60,13 @@ void saveAndLoad(benchmark::State& state, ArchiveType::ArchiveTypeEnum type) {
     std::filesystem::remove(path);
 }
 
-void BM_SaveLoadBinary(benchmark::State& state) { saveAndLoad(state, ArchiveType::Binary); }
+void BM_SaveLoadBinary(benchmark::State& state) {
+    saveAndLoad(state, ArchiveType::Binary, static_cast<int>(state.range(0)));
+}
 void BM_SaveLoadText(benchmark::State& state) { saveAndLoad(state, ArchiveType::Text); }
 void BM_SaveLoadXml(benchmark::State& state) { saveAndLoad(state, ArchiveType::Xml); }
-BENCHMARK(BM_SaveLoadBinary)->Unit(benchmark::kMillisecond);
+// Grows linearly with the logs: every log is written, packed and read once.
+BENCHMARK(BM_SaveLoadBinary)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLoadText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLoadXml)->Unit(benchmark::kMillisecond);
 

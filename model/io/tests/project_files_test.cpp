@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <random>
+#include <stdexcept>
 
 #include <sys/stat.h>
 
@@ -116,6 +119,49 @@ TEST_F(ProjectFiles, FailedSaveIsReportedAndKeepsWhatWasThere) {
     EXPECT_EQ(ui->messages()[0].text, "Ошибка при сохранении файла");
     EXPECT_EQ(readBytes(target / "inside"), "kept");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+// The archive streamed into the file (as Save does) makes the very file the
+// whole archive makes, compressed or not, whatever pieces it arrives in.
+TEST_F(ProjectFiles, StreamedArchiveFileIsTheWholeArchiveFile) {
+    std::string archive = archiveText(ArchiveType::Binary);
+    while (archive.size() < 300 * 1024) {  // across several of the writer's chunks
+        archive += archive;
+    }
+    for (auto compression : {logic_model::FileCompression::Gzip, logic_model::FileCompression::None}) {
+        const auto whole = folder / "whole.tvp";
+        const auto streamed = folder / "streamed.tvp";
+        ASSERT_TRUE(logic_model::writeArchiveFile(whole, archive, compression));
+        ASSERT_TRUE(logic_model::writeArchiveFile(streamed, compression, [&](std::ostream& out) {
+            for (std::size_t at = 0, piece = 1; at < archive.size(); at += piece, piece = piece * 7 % 100003) {
+                out.write(archive.data() + at, static_cast<std::streamsize>(std::min(piece, archive.size() - at)));
+            }
+            return true;
+        }));
+        EXPECT_TRUE(readBytes(streamed) == readBytes(whole));
+        std::string back;
+        ASSERT_TRUE(logic_model::readArchiveFile(streamed, back));
+        EXPECT_TRUE(back == archive);
+    }
+}
+
+TEST_F(ProjectFiles, StreamedArchiveThatGivesUpKeepsWhatWasThere) {
+    const auto path = folder / "house.tvp";
+    writeBytes(path, "old contents");
+    const auto halfWritten = [](std::ostream& out) {
+        out << std::string(200 * 1024, 'x');
+        return false;
+    };
+    EXPECT_FALSE(logic_model::writeArchiveFile(path, logic_model::FileCompression::Gzip, halfWritten));
+    EXPECT_THROW(logic_model::writeArchiveFile(path, logic_model::FileCompression::None,
+                                               [](std::ostream& out) -> bool {
+                                                   out << "partly";
+                                                   throw std::runtime_error("broke off");
+                                               }),
+                 std::runtime_error);
+    EXPECT_EQ(readBytes(path), "old contents");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)
+        << "no temporary file is left";
 }
 
 TEST_F(ProjectFiles, UnreadableFilesFailAndLeaveANewProject) {
