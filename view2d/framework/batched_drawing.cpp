@@ -25,11 +25,8 @@ constexpr double kMarginPixels = 2.0;
 // The solid pattern, as the primitives spell it.
 constexpr int kSolid = 0xFFFF;
 // A kept buffer not drawn from in so many flushes goes (an editor frame
-// flushes at least twice, once more before each world text or picture), and
-// the oldest go while all kept hold more than so many bytes (a pan hands
-// over new batches with every frame).
-constexpr unsigned kKeptFlushes = 64;
-constexpr std::size_t kKeptBytes = std::size_t{64} << 20;
+// flushes twice).
+constexpr unsigned kKeptFlushes = 6;
 
 bool sameFloats(const std::vector<float>& a, const std::vector<float>& b)
 {
@@ -377,24 +374,12 @@ BatchedDrawing::Arrays BatchedDrawing::keep(GlApi& gl, Group& group)
 void BatchedDrawing::dropUnused(GlApi& gl)
 {
     Storage& store = storage();
-    const auto bytes = [](const Kept& kept) {
-        return (kept.xy.size() + kept.rgba.size() + kept.st.size()) * sizeof(float);
-    };
-    // Newest first; those of this flush are never dropped.
-    std::stable_sort(store.kept.begin(), store.kept.end(),
-                     [](const Kept& a, const Kept& b) { return a.lastFlush > b.lastFlush; });
-    std::size_t keptBytes = 0;
-    std::size_t keep = 0;
-    for (; keep < store.kept.size(); ++keep) {
-        const Kept& kept = store.kept[keep];
-        const bool current = kept.lastFlush == store.flushes;
-        if (!current && (kept.lastFlush + kKeptFlushes < store.flushes || keptBytes + bytes(kept) > kKeptBytes))
-            break;
-        keptBytes += bytes(kept);
+    const auto unused = [&store](const Kept& kept) { return kept.lastFlush + kKeptFlushes < store.flushes; };
+    for (const Kept& kept : store.kept) {
+        if (unused(kept))
+            gl.deleteBuffers(1, &kept.buffer);
     }
-    for (std::size_t i = keep; i < store.kept.size(); ++i)
-        gl.deleteBuffers(1, &store.kept[i].buffer);
-    store.kept.resize(keep);
+    store.kept.erase(std::remove_if(store.kept.begin(), store.kept.end(), unused), store.kept.end());
 }
 
 void BatchedDrawing::draw(GlApi& gl, const Group& group)
