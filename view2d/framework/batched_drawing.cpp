@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "view2d/framework/gl_api.h"
-#include "view2d/framework/gl_font_manager.h"
 
 namespace View2D {
 
@@ -24,18 +21,6 @@ constexpr int kCellPixels = 16;
 constexpr double kMarginPixels = 2.0;
 // The solid pattern, as the primitives spell it.
 constexpr int kSolid = 0xFFFF;
-// A kept buffer not drawn from in so many flushes goes (an editor frame
-// flushes twice).
-constexpr unsigned kKeptFlushes = 6;
-
-bool sameFloats(const std::vector<float>& a, const std::vector<float>& b)
-{
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0);
-}
-
-std::ptrdiff_t bytesOf(const std::vector<float>& v) { return static_cast<std::ptrdiff_t>(v.size() * sizeof(float)); }
-
-const void* atOffset(std::ptrdiff_t bytes) { return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes)); }
 
 BatchedDrawing*& activeSlot()
 {
@@ -89,30 +74,13 @@ struct BatchedDrawing::Cell {
     Rgba colour{};
 };
 
-// A buffer object holding a batch as it was drawn: the vertices, then the
-// colours, then the texture coordinates; with a copy to compare the next
-// batches with.
-struct BatchedDrawing::Kept {
-    GLuint buffer = 0;
-    std::vector<float> xy;
-    std::vector<float> rgba;
-    std::vector<float> st;
-    unsigned lastFlush = 0;
-};
-
 // Cells and groups outlive each drawing: an editor frame makes two, and the
 // cells alone are more than the allocator hands out without fresh pages,
-// each a page fault on first touch every time. The kept batches belong to
-// the context named.
+// each a page fault on first touch every time.
 struct BatchedDrawing::Storage {
     std::vector<Cell> cells;
     unsigned round = 1;
     std::vector<std::unique_ptr<Group>> spareGroups;
-    const void* keptContext = nullptr;
-    std::vector<Kept> kept;
-    unsigned flushes = 0;
-    std::size_t handedOver = 0;
-    std::size_t drawnFromKept = 0;
 };
 
 BatchedDrawing::Storage& BatchedDrawing::storage()
@@ -312,76 +280,6 @@ void BatchedDrawing::add(const State& state, const std::vector<Point>& vertices,
         }
 }
 
-std::size_t BatchedDrawing::batchesHandedOver() { return storage().handedOver; }
-std::size_t BatchedDrawing::batchesKept() { return storage().drawnFromKept; }
-
-void BatchedDrawing::releaseKeptBatches()
-{
-    Storage& store = storage();
-    if (!store.kept.empty() && store.keptContext && glApi().bufferObjects()) {
-        GlApi& gl = glApi();
-        for (const Kept& kept : store.kept)
-            gl.deleteBuffers(1, &kept.buffer);
-    }
-    store.kept.clear();
-    store.keptContext = nullptr;
-}
-
-BatchedDrawing::Arrays BatchedDrawing::keep(GlApi& gl, Group& group)
-{
-    Storage& store = storage();
-    Kept* kept = nullptr;
-    for (Kept& candidate : store.kept) {
-        if (sameFloats(candidate.xy, group.xy) && sameFloats(candidate.rgba, group.rgba) &&
-            sameFloats(candidate.st, group.st)) {
-            kept = &candidate;
-            break;
-        }
-    }
-    // A context made anew where the last one was knows none of the names.
-    if (kept && !gl.isBuffer(kept->buffer)) {
-        kept->xy.clear();
-        kept->rgba.clear();
-        kept->st.clear();
-        kept = nullptr;
-    }
-    const std::ptrdiff_t xyBytes = bytesOf(group.xy);
-    const std::ptrdiff_t rgbaBytes = bytesOf(group.rgba);
-    if (kept) {
-        gl.bindBuffer(GL_ARRAY_BUFFER, kept->buffer);
-        ++store.drawnFromKept;
-    } else {
-        store.kept.emplace_back();
-        kept = &store.kept.back();
-        gl.genBuffers(1, &kept->buffer);
-        gl.bindBuffer(GL_ARRAY_BUFFER, kept->buffer);
-        const std::ptrdiff_t stBytes = bytesOf(group.st);
-        gl.bufferData(GL_ARRAY_BUFFER, xyBytes + rgbaBytes + stBytes, nullptr, GL_STATIC_DRAW);
-        gl.bufferSubData(GL_ARRAY_BUFFER, 0, xyBytes, group.xy.data());
-        gl.bufferSubData(GL_ARRAY_BUFFER, xyBytes, rgbaBytes, group.rgba.data());
-        if (stBytes > 0)
-            gl.bufferSubData(GL_ARRAY_BUFFER, xyBytes + rgbaBytes, stBytes, group.st.data());
-        // The group's arrays are emptied after the flush: the copy takes them.
-        kept->xy.swap(group.xy);
-        kept->rgba.swap(group.rgba);
-        kept->st.swap(group.st);
-        ++store.handedOver;
-    }
-    kept->lastFlush = store.flushes;
-    return Arrays{atOffset(0), atOffset(xyBytes), atOffset(xyBytes + rgbaBytes)};
-}
-
-void BatchedDrawing::dropUnused(GlApi& gl)
-{
-    Storage& store = storage();
-    const auto unused = [&store](const Kept& kept) { return kept.lastFlush + kKeptFlushes < store.flushes; };
-    for (const Kept& kept : store.kept) {
-        if (unused(kept))
-            gl.deleteBuffers(1, &kept.buffer);
-    }
-    store.kept.erase(std::remove_if(store.kept.begin(), store.kept.end(), unused), store.kept.end());
-}
-
 void BatchedDrawing::draw(GlApi& gl, const Group& group)
 {
     gl.multiDrawArrays(group.state.mode, group.firsts.data(), group.counts.data(),
@@ -394,15 +292,6 @@ void BatchedDrawing::flush()
     if (groups_.empty())
         return;
     GlApi& gl = glApi();
-    Storage& store = storage();
-    const void* context = Text::GLFontManager::Instance().deviceContext();
-    const bool buffers = context && gl.bufferObjects();
-    if (buffers && store.keptContext != context) {
-        // The names were another context's, and it is no longer current.
-        store.kept.clear();
-        store.keptContext = context;
-    }
-    ++store.flushes;
     gl.enableClientState(GL_VERTEX_ARRAY);
     gl.enableClientState(GL_COLOR_ARRAY);
     bool fillModeSet = false;
@@ -412,10 +301,8 @@ void BatchedDrawing::flush()
     int pattern = -1;
     for (const auto& group : groups_) {
         const State& state = group->state;
-        const Arrays arrays =
-            buffers ? keep(gl, *group) : Arrays{group->xy.data(), group->rgba.data(), group->st.data()};
-        gl.vertexPointer(2, GL_FLOAT, 0, arrays.xy);
-        gl.colorPointer(4, GL_FLOAT, 0, arrays.rgba);
+        gl.vertexPointer(2, GL_FLOAT, 0, group->xy.data());
+        gl.colorPointer(4, GL_FLOAT, 0, group->rgba.data());
         if ((state.fill || state.texture != 0) && !fillModeSet) {
             gl.polygonMode(GL_FRONT_AND_BACK, GL_FILL);
             fillModeSet = true;
@@ -432,7 +319,7 @@ void BatchedDrawing::flush()
                 glyphStateOn = true;
             }
             gl.bindTexture(GL_TEXTURE_2D, state.texture);
-            gl.texCoordPointer(2, GL_FLOAT, 0, arrays.st);
+            gl.texCoordPointer(2, GL_FLOAT, 0, group->st.data());
             draw(gl, *group);
             continue;
         }
@@ -468,10 +355,6 @@ void BatchedDrawing::flush()
         gl.disable(GL_LINE_STIPPLE);
     gl.disableClientState(GL_COLOR_ARRAY);
     gl.disableClientState(GL_VERTEX_ARRAY);
-    if (buffers) {
-        gl.bindBuffer(GL_ARRAY_BUFFER, 0);
-        dropUnused(gl);
-    }
     std::vector<std::unique_ptr<Group>>& spare = storage().spareGroups;
     for (auto& group : groups_) {
         group->xy.clear();

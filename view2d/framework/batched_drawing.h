@@ -19,14 +19,6 @@
 // tracked in cells with a margin around each piece, from the matrices and
 // viewport current when the BatchedDrawing is made: they must not change
 // until it is flushed, and nothing may draw past it meanwhile.
-//
-// Handing the software renderer arrays in client memory makes it copy them
-// into fresh memory at every draw, and most frames draw the very batches the
-// frame before drew. So where the context has buffer objects (and the font
-// manager names the context), each batch is kept in one after its draw, and
-// a batch equal to a kept one (the same vertices and colours) draws from it
-// instead: only batches that changed are handed over again. Batches not drawn
-// for a few flushes are deleted.
 #include <array>
 #include <memory>
 #include <utility>
@@ -72,14 +64,6 @@ public:
 
     // The draws the last flush made (for the benchmarks and tests).
     std::size_t lastFlushDraws() const { return lastFlushDraws_; }
-    // How many batches the flushes so far handed over anew and how many drew
-    // from a kept buffer (for the benchmarks and tests).
-    static std::size_t batchesHandedOver();
-    static std::size_t batchesKept();
-
-    // Deletes the kept buffers of the current context; called before another
-    // context's drawing starts, while the old one is still current.
-    static void releaseKeptBatches();
 
 private:
     // What pieces of one group share: the GL mode; fills are drawn in their
@@ -94,17 +78,7 @@ private:
     };
     struct Group;
     struct Cell;
-    struct Kept;
     struct Storage;
-    // Where the arrays of a group lie: in client memory, or offsets into the
-    // bound buffer.
-    struct Arrays {
-        const void* xy;
-        const void* rgba;
-        const void* st;
-    };
-    static Arrays keep(GlApi& gl, Group& group);
-    static void dropUnused(GlApi& gl);
     static Storage& storage();
     using Rgba = std::array<float, 4>;
     struct CellRange {

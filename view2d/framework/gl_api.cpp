@@ -32,27 +32,6 @@ bool fencesAvailable()
     return known == 1;
 }
 
-bool& buffersPretendedMissing()
-{
-    static bool missing = false;
-    return missing;
-}
-
-// Core in OpenGL 1.5 (the extension's entry points have other names).
-bool bufferObjectsAvailable()
-{
-    static int known = -1;
-    if (known < 0) {
-        const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-        if (!version)
-            return false;
-        int major = 0, minor = 0;
-        const bool versionRead = std::sscanf(version, "%d.%d", &major, &minor) == 2;
-        known = versionRead && (major > 1 || (major == 1 && minor >= 5)) ? 1 : 0;
-    }
-    return known == 1 && !buffersPretendedMissing();
-}
-
 class RealGl final : public GlApi {
 public:
     void color4dv(const double* rgba) override { glColor4dv(rgba); }
@@ -173,26 +152,7 @@ public:
     {
         glMultiDrawArrays(mode, firsts, counts, drawCount);
     }
-    bool bufferObjects() override { return bufferObjectsAvailable(); }
-    void genBuffers(GLsizei count, GLuint* names) override { glGenBuffers(count, names); }
-    void deleteBuffers(GLsizei count, const GLuint* names) override { glDeleteBuffers(count, names); }
-    GLboolean isBuffer(GLuint name) override { return glIsBuffer(name); }
-    void bindBuffer(GLenum target, GLuint name) override { glBindBuffer(target, name); }
-    void bufferData(GLenum target, std::ptrdiff_t bytes, const void* data, GLenum usage) override
-    {
-        glBufferData(target, static_cast<GLsizeiptr>(bytes), data, usage);
-    }
-    void bufferSubData(GLenum target, std::ptrdiff_t offset, std::ptrdiff_t bytes, const void* data) override
-    {
-        glBufferSubData(target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), data);
-    }
 };
-
-}  // namespace
-
-void pretendBufferObjectsMissing(bool missing) { buffersPretendedMissing() = missing; }
-
-namespace {
 
 RealGl& realGl()
 {

@@ -5,8 +5,6 @@
 // context.
 #include <GL/gl.h>
 
-#include <cstddef>
-
 namespace View2D {
 
 class GlApi {
@@ -115,20 +113,6 @@ public:
     virtual void colorPointer(GLint size, GLenum type, GLsizei stride, const void* pointer) = 0;
     virtual void multiDrawArrays(GLenum mode, const GLint* firsts, const GLsizei* counts, GLsizei drawCount) = 0;
 
-    // Buffer objects (OpenGL 1.5), in which the batched drawing keeps the
-    // batches a frame drew for the frames after it. Without them (and in
-    // recorders) the batches draw from client memory.
-    virtual bool bufferObjects() { return false; }
-    virtual void genBuffers(GLsizei /*count*/, GLuint* /*names*/) {}
-    virtual void deleteBuffers(GLsizei /*count*/, const GLuint* /*names*/) {}
-    virtual GLboolean isBuffer(GLuint /*name*/) { return GL_FALSE; }
-    virtual void bindBuffer(GLenum /*target*/, GLuint /*name*/) {}
-    virtual void bufferData(GLenum /*target*/, std::ptrdiff_t /*bytes*/, const void* /*data*/, GLenum /*usage*/) {}
-    virtual void bufferSubData(GLenum /*target*/, std::ptrdiff_t /*offset*/, std::ptrdiff_t /*bytes*/,
-                               const void* /*data*/)
-    {
-    }
-
     // Starts the renderer on the commands given so far without waiting for
     // them: the software renderer draws nothing until told, and meanwhile
     // the caller can go on preparing the rest of the frame. A fence, as
@@ -141,10 +125,6 @@ public:
 
 // The table in use: the real GL unless a ScopedGlApi has swapped another in.
 GlApi& glApi();
-
-// For the tests: the real GL answers as one without buffer objects (an
-// OpenGL 1.4 context) while `missing` is true.
-void pretendBufferObjectsMissing(bool missing);
 
 // Puts a table in place for its lifetime, then the previous one again.
 class ScopedGlApi {

@@ -76,8 +76,6 @@ void GLFontManager::setWorldMode()
 
 void GLFontManager::setDeviceContext(const void* context)
 {
-    if (context != deviceContext_)
-        View2D::BatchedDrawing::releaseKeptBatches();
     dropFonts();
     deviceContext_ = context;
 }

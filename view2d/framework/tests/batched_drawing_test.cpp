@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <random>
-#include <vector>
 
 #include "view2d/framework/batched_drawing.h"
 #include "view2d/framework/gl_font_manager.h"
@@ -127,15 +126,6 @@ class BatchedPixels : public ::testing::TestWithParam<unsigned> {
 protected:
     OffscreenCanvas canvas{256, 256};
 
-    // The canvas named as the fonts' context, as an editor's surface is: the
-    // batches are kept in its buffer objects between frames.
-    void SetUp() override { Text::GLFontManager::Instance().setDeviceContext(canvas.context().token()); }
-    void TearDown() override
-    {
-        Text::GLFontManager::Instance().setDeviceContext(nullptr);
-        pretendBufferObjectsMissing(false);
-    }
-
     std::vector<std::uint8_t> draw(const PrimitiveList& list, bool batched)
     {
         canvas.clear(Color(1, 1, 1, 1));
@@ -203,45 +193,6 @@ TEST_P(BatchedPixels, ScreenTextsMatchImmediateModeWithinARoundingStep)
     }
     EXPECT_LE(worst, 2);
     EXPECT_LE(differing, immediate.size() / 1000);
-}
-
-std::size_t differingBytes(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b)
-{
-    if (a.size() != b.size())
-        return std::max(a.size(), b.size());
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        differing += a[i] != b[i];
-    return differing;
-}
-
-// Frames one after another, as an editor draws them: the same scene again
-// (drawn from the kept batches), one piece moved and recoloured, one piece
-// gone, then the first scene once more; each the picture immediate mode makes.
-// And the same without buffer objects, from client memory.
-TEST_P(BatchedPixels, FramesAfterAChangeAreTheImmediatePictures)
-{
-    ASSERT_TRUE(canvas.isReady());
-    const PrimitiveList first = scene(GetParam());
-    PrimitiveList moved = first;
-    auto it = moved.begin();
-    std::advance(it, 100);
-    *it = segment(10, 200, 240, 30, Color(0.9, 0.1, 0.6), 0xFF00);
-    PrimitiveList fewer = first;
-    it = fewer.begin();
-    std::advance(it, 150);
-    fewer.erase(it);
-    for (const bool missing : {false, true}) {
-        SCOPED_TRACE(missing ? "client memory" : "buffer objects");
-        pretendBufferObjectsMissing(missing);
-        const std::size_t keptBefore = BatchedDrawing::batchesKept();
-        for (const PrimitiveList* frame : std::vector<const PrimitiveList*>{&first, &first, &moved, &fewer, &first}) {
-            const std::vector<std::uint8_t> batched = draw(*frame, true);
-            EXPECT_EQ(differingBytes(draw(*frame, false), batched), 0u);
-        }
-        // Where buffer objects are, the repeated frames drew from them.
-        EXPECT_EQ(BatchedDrawing::batchesKept() > keptBefore, !missing);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, BatchedPixels, ::testing::Values(1u, 2u, 3u, 4u));
