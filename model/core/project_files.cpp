@@ -11,7 +11,6 @@
 
 #include <memory>
 #include <ostream>
-#include <sstream>
 #include <system_error>
 
 namespace logic_model {
