@@ -33,11 +33,13 @@ void EditorCanvas::reset()
     mapping_ = ViewportMapping();
     mapping_.setWorldRect(math::AlignRect(0.0, 0.0, 1.0, 1.0));
     sizeKnown_ = false;
+    fittedByProgram = false;
 }
 
 void EditorCanvas::setWorldRectXYWH(double x, double y, double w, double h)
 {
     mapping_.setWorldRect(math::AlignRect(x, y, x + w, y + h));
+    fittedByProgram = false;
 }
 
 void EditorCanvas::setScreenRectXYWH(double x, double y, double w, double h)
@@ -69,8 +71,10 @@ void EditorCanvas::resize(double width, double height)
         }
     }
     const math::AlignRect world = getVisibleRect();
+    const bool fitted = fittedByProgram;
     setWindowSize(width, height);
     setWorldRectXYWH(world.left, world.bottom, world.width() * rx, world.height() * ry);
+    fittedByProgram = fitted;
 }
 
 void EditorCanvas::zoomToFit(const math::AlignRect& rect)
@@ -96,6 +100,7 @@ void EditorCanvas::zoomToFit(const math::AlignRect& rect)
     }
     setWorldRectXYWH(rect.left - (shownW - w) / 2.0 - 200.0 * aspect, rect.bottom - (shownH - h) / 2.0 - 200.0,
                      shownW + 400.0 * aspect, shownH + 400.0);
+    fittedByProgram = true;
 }
 
 namespace {

@@ -73,7 +73,8 @@ public:
     // corner stay. A size with a zero side is ignored (the last mapping stays).
     void resize(double width, double height);
     // Shows the rectangle at equal scales with a margin of 200 model units
-    // above and below and 200 * aspect left and right.
+    // above and below and 200 * aspect left and right. The view counts as
+    // fitted by the program from then on (see fittedByProgram).
     void zoomToFit(const math::AlignRect& rect);
 
     // ---- GL projections (render)
@@ -98,6 +99,12 @@ public:
     bool snapToGrid = false;
     bool snapToGeometry = true;
     bool panning = false;
+    // The visible rectangle is still the program's last fit: the user has not
+    // panned or zoomed since (any rectangle set otherwise clears it, a resize
+    // keeps it). Its editor fits such a view again when the window changes
+    // size, as the window manager maximises the window only after the project
+    // opened at start-up has been fitted.
+    bool fittedByProgram = false;
     math::geometry3D::Point panStart;
     // Where the last selection click was, in GL window pixels.
     math::geometry3D::Point lastPickPoint;

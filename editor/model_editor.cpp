@@ -69,7 +69,14 @@ math::AlignRect ModelEditor::getClientRect() const { return canvas_->getClientRe
 
 void ModelEditor::resize(int width, int height)
 {
+    const bool changed = width > 0 && height > 0 &&
+                         (!canvas_->isSizeKnown() || canvas_->getWindowWidth() != width ||
+                          canvas_->getWindowHeight() != height);
     canvas_->resize(width, height);
+    // A view the user has not moved since the program fitted it stays fitted
+    // to the window's new size; the paint that follows draws it.
+    if (changed && canvas_->fittedByProgram)
+        fitToExtents();
     // The caption box hangs from the window's top-left corner, which moves
     // with the window's height.
     if (canvas_->captionView) {

@@ -140,6 +140,8 @@ public:
     void zoomAbout(const math::geometry2D::Point& centre, double factor);
     // Fits the element views and the guide segments into the window.
     void zoomToExtents();
+    // The same fit without drawing (while the window changes size).
+    void fitToExtents();
     // The rectangle to fit so that the given one shows beside the editor's
     // side panel.
     math::AlignRect besideSidePanel(const math::AlignRect& rect) const;

@@ -74,6 +74,12 @@ math::AlignRect ModelEditor::besideSidePanel(const math::AlignRect& rect) const
 
 void ModelEditor::zoomToExtents()
 {
+    fitToExtents();
+    render();
+}
+
+void ModelEditor::fitToExtents()
+{
     std::vector<math::Extent> extents;
     for (const auto& view : views_)
         extents.push_back(view->getExtent());
@@ -110,7 +116,6 @@ void ModelEditor::zoomToExtents()
         top = e2.top - h2 * (e2.bottom - e1.bottom) / h1;
     }
     canvas_->zoomToFit(besideSidePanel(math::AlignRect(left, bottom, right, top)));
-    render();
 }
 
 void ModelEditor::render()

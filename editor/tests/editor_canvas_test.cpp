@@ -1,6 +1,9 @@
 // The model-to-window mapping of an editor and the navigation that moves it:
 // fitting, resizing, wheel and key zoom, panning.
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +116,40 @@ TEST_F(EditorNavigation, ExtentsFitTheViews)
     editor_.update();
     editor_.zoomToExtents();
     expectRect(canvas().getVisibleRect(), -400, -200, 10800, 5400);
+}
+
+// The window manager maximises the window after the program has fitted the
+// project opened at start-up: the fit follows the window's size until the
+// user moves the view, which then keeps its scale and corner.
+TEST_F(EditorNavigation, ProgramFitFollowsTheWindowSizeUntilTheUserMovesTheView)
+{
+    editor_.shown.push_back(boost::make_shared<test::FakeView>(box(0, 0, 4000, 5000)));
+    editor_.shown.push_back(boost::make_shared<test::FakeView>(box(6000, 0, 10000, 2000)));
+    editor_.update();
+    editor_.zoomToExtents();
+    editor_.resize(1200, 400);
+    // r = 2 < A = 3: h' = 5000, w' = 15000.
+    expectRect(canvas().getVisibleRect(), -(15000 - 10000) / 2.0 - 600, -200, 16200, 5400);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> moves = {
+        {"wheel", [this] { editor_.onMouseWheel(500, 250, 1, 0); }},
+        {"arrow", [this] { editor_.onKeyDown(kKeyLeft, 1, 0); }},
+        {"middle drag",
+         [this] {
+             editor_.onMButtonDown(500, 250, 0);
+             editor_.onMouseMove(600, 200, 0);
+             editor_.onMButtonUp(600, 200, 0);
+         }},
+    };
+    for (const auto& move : moves) {
+        editor_.resize(1000, 500);
+        editor_.zoomToExtents();
+        move.second();
+        const math::AlignRect moved = canvas().getVisibleRect();
+        editor_.resize(1200, 400);
+        expectRect(canvas().getVisibleRect(), moved.left, moved.bottom, moved.width() * 1.2, moved.height() * 0.8);
+        EXPECT_FALSE(canvas().fittedByProgram) << move.first;
+    }
 }
 
 // A side panel over the window's right side: the fitted views lie in the
