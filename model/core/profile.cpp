@@ -115,7 +115,11 @@ void Profile::addTrussMember(Truss* truss) { addToSet(trussMembers, truss); }
 void Profile::addEndaBeam(EndaBeam* beam) { addToSet(endaBeams, beam); }
 void Profile::addRidgeBeam(RidgeBeam* beam) { addToSet(ridgeBeams, beam); }
 void Profile::addColumn(Column* column) { addToSet(columns, column); }
-void Profile::addDish(Dish* dish) { dishes.push_back(dish); }
+void Profile::addDish(Dish* dish)
+{
+    dishes.push_back(dish);
+    dishSlots.emplace(dish, dishes.size() - 1);
+}
 
 void Profile::removeWall(Wall* wall) { eraseFirst(walls, wall); }
 void Profile::removeCoverBeam(CoverBeam* beam) { eraseFirst(coverBeams, beam); }
@@ -125,18 +129,18 @@ void Profile::removeRidgeBeam(RidgeBeam* beam) { eraseFirst(ridgeBeams, beam); }
 void Profile::removeColumn(Column* column) { eraseFirst(columns, column); }
 void Profile::removeDish(Dish* dish)
 {
-    if (!dish) {
-        closeUpDishes();
-        eraseFirst(dishes, dish);
+    const auto [from, to] = dishSlots.equal_range(dish);
+    if (from == to)
         return;
+    // The first of the slots the notch has, as erasing the first would.
+    auto first = from;
+    for (auto it = from; it != to; ++it) {
+        if (it->second < first->second)
+            first = it;
     }
-    const auto it = std::find(dishes.begin() + static_cast<std::ptrdiff_t>(firstDish), dishes.end(), dish);
-    if (it == dishes.end())
-        return;
-    *it = nullptr;
+    dishes[first->second] = nullptr;
+    dishSlots.erase(first);
     ++emptiedDishes;
-    while (firstDish < dishes.size() && !dishes[firstDish])
-        ++firstDish;
     if (2 * emptiedDishes > dishes.size())
         closeUpDishes();
 }
@@ -151,9 +155,16 @@ void Profile::closeUpDishes() const
 {
     if (emptiedDishes == 0)
         return;
-    dishes.erase(std::remove(dishes.begin(), dishes.end(), nullptr), dishes.end());
+    std::size_t to = 0;
+    for (std::size_t from = 0; from < dishes.size(); ++from) {
+        if (dishes[from])
+            dishes[to++] = dishes[from];
+    }
+    dishes.resize(to);
     emptiedDishes = 0;
-    firstDish = 0;
+    dishSlots.clear();
+    for (std::size_t i = 0; i < dishes.size(); ++i)
+        dishSlots.emplace(dishes[i], i);
 }
 
 bool Profile::hasNoUsers() const
@@ -176,8 +187,8 @@ void Profile::clearUsers()
     for (Dish* notch : notches)
         takeProfile(notch, nullptr);
     dishes.clear();
+    dishSlots.clear();
     emptiedDishes = 0;
-    firstDish = 0;
 }
 
 void Profile::relinkUsers()
