@@ -10,6 +10,7 @@ namespace logic_model {
 
 void House::Impl::rebuildAxes()
 {
+    dropAxisIndex();
     axes.clear();
     for (Wall& wall : walls) {
         bool taken = false;
@@ -23,6 +24,7 @@ void House::Impl::rebuildAxes()
 
 void House::Impl::nameAxes()
 {
+    dropAxisIndex();
     const ProjectParamsBasic& params = getProjectParams().basic;
     const bool automatic = params.markMode == 0;
     if (automatic)
@@ -66,6 +68,7 @@ void House::Impl::nameAxes()
 
 void House::Impl::collectAxisNames()
 {
+    dropAxisIndex();
     axes.sort(compareAxes);
     clearAxisNames();
     for (const HouseAxis& axis : axes) {
@@ -117,6 +120,7 @@ std::vector<std::string> House::getAxisNames(int kind) const
 
 bool House::detachWallFromAxes(const Wall* wall)
 {
+    impl->dropAxisIndex();
     for (auto it = impl->axes.begin(); it != impl->axes.end(); ++it) {
         if (it->removeWall(wall)) {
             if (it->getWallsConst().empty())
@@ -127,18 +131,87 @@ bool House::detachWallFromAxes(const Wall* wall)
     return false;
 }
 
+namespace {
+
+bool useIndex = true;
+
+// Wider than any tolerance of an axis's line test: the index only narrows the
+// axes down, the axis itself still decides whether it holds the wall.
+constexpr double kNear = 0.001;
+
+template <class Pairs>
+std::size_t firstHolding(const Pairs& byLine, double at, const std::vector<const HouseAxis*>& order,
+                         const math::geometry3D::Point& p, const math::geometry3D::Point& q, std::size_t best)
+{
+    auto it = std::lower_bound(byLine.begin(), byLine.end(), std::make_pair(at - kNear, std::size_t{0}));
+    for (; it != byLine.end() && it->first <= at + kNear; ++it) {
+        if (it->second < best && order[it->second]->holdsSegment(p, q))
+            best = it->second;
+    }
+    return best;
+}
+
+}  // namespace
+
+void House::useAxisLookupIndex(bool on) { useIndex = on; }
+
+void House::openAxisLookup() { ++impl->axisLookups; }
+
+void House::closeAxisLookup()
+{
+    if (impl->axisLookups > 0 && --impl->axisLookups == 0)
+        impl->dropAxisIndex();
+}
+
 double House::distanceToWallNode(const Wall* wall) const
 {
-    for (const HouseAxis& axis : impl->axes) {
-        if (!axis.holdsWall(wall))
-            continue;
-        math::geometry3D::Point a = axis.getStartPoint();
-        math::geometry3D::Point w = wall->getStartPoint();
-        a.setY(0.0);
-        w.setY(0.0);
-        return (w - a).length();
+    const math::geometry3D::Point p = wall->getStartPoint();
+    const math::geometry3D::Point q = wall->getEndPoint();
+    const HouseAxis* holder = nullptr;
+    if (impl->axisLookups > 0 && useIndex) {
+        if (!impl->axisIndex) {
+            auto index = std::make_unique<Impl::AxisIndex>();
+            for (const HouseAxis& axis : impl->axes) {
+                const std::size_t at = index->order.size();
+                index->order.push_back(&axis);
+                if (axis.getKind() == 0)
+                    index->alongZ.emplace_back(axis.getStartPoint().x(), at);
+                else if (axis.getKind() == 1)
+                    index->alongX.emplace_back(axis.getStartPoint().z(), at);
+                else
+                    index->oblique.push_back(at);
+            }
+            std::sort(index->alongZ.begin(), index->alongZ.end());
+            std::sort(index->alongX.begin(), index->alongX.end());
+            impl->axisIndex = std::move(index);
+        }
+        const Impl::AxisIndex& index = *impl->axisIndex;
+        const std::size_t none = index.order.size();
+        std::size_t best = firstHolding(index.alongZ, q.x(), index.order, p, q, none);
+        best = firstHolding(index.alongX, q.z(), index.order, p, q, best);
+        for (const std::size_t at : index.oblique) {
+            if (at >= best)
+                break;
+            if (index.order[at]->holdsSegment(p, q))
+                best = at;
+        }
+        if (best < none)
+            holder = index.order[best];
+    } else {
+        for (const HouseAxis& axis : impl->axes) {
+            if (axis.holdsSegment(p, q)) {
+                holder = &axis;
+                break;
+            }
+        }
     }
-    return -1.0;
+    if (!holder)
+        return -1.0;
+    math::geometry3D::Point a = holder->getStartPoint();
+    math::geometry3D::Point w = p;
+    a.setY(0.0);
+    w.setY(0.0);
+    return (w - a).length();
 }
 
 }  // namespace logic_model
