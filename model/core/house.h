@@ -186,7 +186,8 @@ public:
     // the index. Opening is counted, so lookups nest.
     void openAxisLookup();
     void closeAxisLookup();
-    // Off, an open lookup tries every axis as before (kept for comparing both).
+    // Off, an open lookup tries every axis, and so does rebuilding the axes
+    // for each wall (kept for comparing both ways).
     static void useAxisLookupIndex(bool on);
 
     // --- Walls

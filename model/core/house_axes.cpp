@@ -1,5 +1,8 @@
 // The plan axes derived from the walls, and their names.
 #include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "model/core/house.h"
 #include "model/core/project.h"
@@ -8,16 +11,100 @@
 
 namespace logic_model {
 
+namespace {
+using Lines = std::multimap<double, HouseAxis*>;
+}  // namespace
+
+namespace {
+
+bool useIndex = true;
+
+// Wider than any tolerance of an axis's line test: the index only narrows the
+// axes down, the axis itself still decides whether it holds the wall.
+constexpr double kNear = 0.001;
+
+// The axes square to the plan by the coordinate their line keeps (kept up to
+// date as walls move an axis's start), the oblique ones all tried.
+class AxesByLine {
+public:
+    void add(HouseAxis& axis)
+    {
+        if (axis.getKind() == 0 || axis.getKind() == 1)
+            byLine[axis.getKind()].emplace(lineOf(axis), &axis);
+        else
+            oblique.push_back(&axis);
+    }
+
+    // Every axis whose line may hold the wall from p to q.
+    void near(const math::geometry3D::Point& q, std::vector<std::pair<int, Lines::iterator>>& square,
+              std::vector<HouseAxis*>& others)
+    {
+        square.clear();
+        for (int kind = 0; kind < 2; ++kind) {
+            const double at = kind == 0 ? q.x() : q.z();
+            Lines& lines = byLine[kind];
+            for (auto it = lines.lower_bound(at - kNear); it != lines.end() && it->first <= at + kNear; ++it)
+                square.emplace_back(kind, it);
+        }
+        others = oblique;
+    }
+
+    // The axis took a wall: its start, so its line, may have moved.
+    void rekey(int kind, Lines::iterator it)
+    {
+        HouseAxis* axis = it->second;
+        const double line = lineOf(*axis);
+        if (line != it->first) {
+            byLine[kind].erase(it);
+            byLine[kind].emplace(line, axis);
+        }
+    }
+
+private:
+    static double lineOf(const HouseAxis& axis)
+    {
+        return axis.getKind() == 0 ? axis.getStartPoint().x() : axis.getStartPoint().z();
+    }
+
+    Lines byLine[2];
+    std::vector<HouseAxis*> oblique;
+};
+
+}  // namespace
+
 void House::Impl::rebuildAxes()
 {
     dropAxisIndex();
     axes.clear();
+    if (!useIndex) {
+        for (Wall& wall : walls) {
+            bool taken = false;
+            for (HouseAxis& axis : axes)
+                taken = axis.addWall(&wall) || taken;
+            if (!taken)
+                axes.emplace_back(&wall);
+        }
+        nameAxes();
+        return;
+    }
+    // Each axis only ever sees the walls it holds, in the walls' order, so
+    // trying just the axes near a wall's line leaves every axis as trying all.
+    AxesByLine index;
+    std::vector<std::pair<int, Lines::iterator>> square;
+    std::vector<HouseAxis*> others;
     for (Wall& wall : walls) {
+        index.near(wall.getEndPoint(), square, others);
         bool taken = false;
-        for (HouseAxis& axis : axes)
-            taken = axis.addWall(&wall) || taken;
+        for (auto& [kind, it] : square) {
+            if (it->second->addWall(&wall)) {
+                taken = true;
+                index.rekey(kind, it);
+            }
+        }
+        for (HouseAxis* axis : others)
+            taken = axis->addWall(&wall) || taken;
         if (!taken)
-            axes.emplace_back(&wall);
+            index.add(axes.emplace_back(&wall));
     }
     nameAxes();
 }
@@ -132,12 +219,6 @@ bool House::detachWallFromAxes(const Wall* wall)
 }
 
 namespace {
-
-bool useIndex = true;
-
-// Wider than any tolerance of an axis's line test: the index only narrows the
-// axes down, the axis itself still decides whether it holds the wall.
-constexpr double kNear = 0.001;
 
 template <class Pairs>
 std::size_t firstHolding(const Pairs& byLine, double at, const std::vector<const HouseAxis*>& order,
