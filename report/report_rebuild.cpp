@@ -219,8 +219,23 @@ void ReportMediator::buildAllReports(const std::vector<SheetMaker>& makers)
         ~ClearFlag() { flag = false; }
     } clearing{applyDefaultSheetSettings};
 
-    for (const auto& maker : makers)
-        maker();
+    {
+        // The sheets only read the plan: every log's label asks its wall's
+        // offset along the axis, found through the axis index meanwhile.
+        logic_model::House* house = logic_model::currentHouse();
+        struct AxisLookup {
+            logic_model::House* house;
+            ~AxisLookup()
+            {
+                if (house)
+                    house->closeAxisLookup();
+            }
+        } lookup{house};
+        if (house)
+            house->openAxisLookup();
+        for (const auto& maker : makers)
+            maker();
+    }
 
     const auto current = *collection().getReports();
     for (const auto& old : oldReports) {

@@ -257,6 +257,7 @@ void House::Impl::copyAxesOf(const Impl& other)
     auto mine = walls.begin();
     for (const Wall& theirs : other.walls)
         counterpart.emplace(&theirs, &*mine++);
+    dropAxisIndex();
     axes = other.axes;
     for (HouseAxis& axis : axes) {
         for (Wall*& wall : axis.getWalls()) {

@@ -180,6 +180,15 @@ public:
     // Plan distance from the start of the first axis holding the wall to the
     // wall's start; -1 when no axis holds it.
     double distanceToWallNode(const Wall* wall) const;
+    // While a lookup is open (the report sheets ask for every log's axis
+    // offset), the distance finds the wall's axis in an index of the axes by
+    // their line instead of trying every axis; any change to the axes drops
+    // the index. Opening is counted, so lookups nest.
+    void openAxisLookup();
+    void closeAxisLookup();
+    // Off, an open lookup tries every axis, and so does rebuilding the axes
+    // for each wall (kept for comparing both ways).
+    static void useAxisLookupIndex(bool on);
 
     // --- Walls
     // A wall drawn from p1 to p2 with courses first .. last, or the courses

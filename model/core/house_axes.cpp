@@ -1,5 +1,8 @@
 // The plan axes derived from the walls, and their names.
 #include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "model/core/house.h"
 #include "model/core/project.h"
@@ -8,26 +11,107 @@
 
 namespace logic_model {
 
+namespace {
+using Lines = std::multimap<double, HouseAxis*>;
+}  // namespace
+
+namespace {
+
+bool useIndex = true;
+
+// Wider than any tolerance of an axis's line test: the index only narrows the
+// axes down, the axis itself still decides whether it holds the wall.
+constexpr double kNear = 0.001;
+
+// The axes square to the plan by the coordinate their line keeps (kept up to
+// date as walls move an axis's start), the oblique ones all tried.
+class AxesByLine {
+public:
+    void add(HouseAxis& axis)
+    {
+        if (axis.getKind() == 0 || axis.getKind() == 1)
+            byLine[axis.getKind()].emplace(lineOf(axis), &axis);
+        else
+            oblique.push_back(&axis);
+    }
+
+    // Every axis whose line may hold the wall from p to q.
+    void near(const math::geometry3D::Point& q, std::vector<std::pair<int, Lines::iterator>>& square,
+              std::vector<HouseAxis*>& others)
+    {
+        square.clear();
+        for (int kind = 0; kind < 2; ++kind) {
+            const double at = kind == 0 ? q.x() : q.z();
+            Lines& lines = byLine[kind];
+            for (auto it = lines.lower_bound(at - kNear); it != lines.end() && it->first <= at + kNear; ++it)
+                square.emplace_back(kind, it);
+        }
+        others = oblique;
+    }
+
+    // The axis took a wall: its start, so its line, may have moved.
+    void rekey(int kind, Lines::iterator it)
+    {
+        HouseAxis* axis = it->second;
+        const double line = lineOf(*axis);
+        if (line != it->first) {
+            byLine[kind].erase(it);
+            byLine[kind].emplace(line, axis);
+        }
+    }
+
+private:
+    static double lineOf(const HouseAxis& axis)
+    {
+        return axis.getKind() == 0 ? axis.getStartPoint().x() : axis.getStartPoint().z();
+    }
+
+    Lines byLine[2];
+    std::vector<HouseAxis*> oblique;
+};
+
+}  // namespace
+
 void House::Impl::rebuildAxes()
 {
+    dropAxisIndex();
     axes.clear();
+    if (!useIndex) {
+        for (Wall& wall : walls) {
+            bool taken = false;
+            for (HouseAxis& axis : axes)
+                taken = axis.addWall(&wall) || taken;
+            if (!taken)
+                axes.emplace_back(&wall);
+        }
+        nameAxes();
+        return;
+    }
+    // Each axis only ever sees the walls it holds, in the walls' order, so
+    // trying just the axes near a wall's line leaves every axis as trying all.
+    AxesByLine index;
+    std::vector<std::pair<int, Lines::iterator>> square;
+    std::vector<HouseAxis*> others;
     for (Wall& wall : walls) {
-        // No axis lists the wall yet, so an axis takes it exactly when it holds
-        // the wall's segment. The ends are found once here rather than once an
-        // axis: a load of a large house rebuilds hundreds of axes.
-        const math::geometry3D::Point start = wall.getStartPoint();
-        const math::geometry3D::Point end = wall.getEndPoint();
+        index.near(wall.getEndPoint(), square, others);
         bool taken = false;
-        for (HouseAxis& axis : axes)
-            taken = (axis.holdsSegment(start, end) && axis.addWall(&wall)) || taken;
+        for (auto& [kind, it] : square) {
+            if (it->second->addWall(&wall)) {
+                taken = true;
+                index.rekey(kind, it);
+            }
+        }
+        for (HouseAxis* axis : others)
+            taken = axis->addWall(&wall) || taken;
         if (!taken)
-            axes.emplace_back(&wall);
+            index.add(axes.emplace_back(&wall));
     }
     nameAxes();
 }
 
 void House::Impl::nameAxes()
 {
+    dropAxisIndex();
     const ProjectParamsBasic& params = getProjectParams().basic;
     const bool automatic = params.markMode == 0;
     if (automatic)
@@ -71,6 +155,7 @@ void House::Impl::nameAxes()
 
 void House::Impl::collectAxisNames()
 {
+    dropAxisIndex();
     axes.sort(compareAxes);
     clearAxisNames();
     for (const HouseAxis& axis : axes) {
@@ -122,6 +207,7 @@ std::vector<std::string> House::getAxisNames(int kind) const
 
 bool House::detachWallFromAxes(const Wall* wall)
 {
+    impl->dropAxisIndex();
     for (auto it = impl->axes.begin(); it != impl->axes.end(); ++it) {
         if (it->removeWall(wall)) {
             if (it->getWallsConst().empty())
@@ -132,18 +218,81 @@ bool House::detachWallFromAxes(const Wall* wall)
     return false;
 }
 
+namespace {
+
+template <class Pairs>
+std::size_t firstHolding(const Pairs& byLine, double at, const std::vector<const HouseAxis*>& order,
+                         const math::geometry3D::Point& p, const math::geometry3D::Point& q, std::size_t best)
+{
+    auto it = std::lower_bound(byLine.begin(), byLine.end(), std::make_pair(at - kNear, std::size_t{0}));
+    for (; it != byLine.end() && it->first <= at + kNear; ++it) {
+        if (it->second < best && order[it->second]->holdsSegment(p, q))
+            best = it->second;
+    }
+    return best;
+}
+
+}  // namespace
+
+void House::useAxisLookupIndex(bool on) { useIndex = on; }
+
+void House::openAxisLookup() { ++impl->axisLookups; }
+
+void House::closeAxisLookup()
+{
+    if (impl->axisLookups > 0 && --impl->axisLookups == 0)
+        impl->dropAxisIndex();
+}
+
 double House::distanceToWallNode(const Wall* wall) const
 {
-    for (const HouseAxis& axis : impl->axes) {
-        if (!axis.holdsWall(wall))
-            continue;
-        math::geometry3D::Point a = axis.getStartPoint();
-        math::geometry3D::Point w = wall->getStartPoint();
-        a.setY(0.0);
-        w.setY(0.0);
-        return (w - a).length();
+    const math::geometry3D::Point p = wall->getStartPoint();
+    const math::geometry3D::Point q = wall->getEndPoint();
+    const HouseAxis* holder = nullptr;
+    if (impl->axisLookups > 0 && useIndex) {
+        if (!impl->axisIndex) {
+            auto index = std::make_unique<Impl::AxisIndex>();
+            for (const HouseAxis& axis : impl->axes) {
+                const std::size_t at = index->order.size();
+                index->order.push_back(&axis);
+                if (axis.getKind() == 0)
+                    index->alongZ.emplace_back(axis.getStartPoint().x(), at);
+                else if (axis.getKind() == 1)
+                    index->alongX.emplace_back(axis.getStartPoint().z(), at);
+                else
+                    index->oblique.push_back(at);
+            }
+            std::sort(index->alongZ.begin(), index->alongZ.end());
+            std::sort(index->alongX.begin(), index->alongX.end());
+            impl->axisIndex = std::move(index);
+        }
+        const Impl::AxisIndex& index = *impl->axisIndex;
+        const std::size_t none = index.order.size();
+        std::size_t best = firstHolding(index.alongZ, q.x(), index.order, p, q, none);
+        best = firstHolding(index.alongX, q.z(), index.order, p, q, best);
+        for (const std::size_t at : index.oblique) {
+            if (at >= best)
+                break;
+            if (index.order[at]->holdsSegment(p, q))
+                best = at;
+        }
+        if (best < none)
+            holder = index.order[best];
+    } else {
+        for (const HouseAxis& axis : impl->axes) {
+            if (axis.holdsSegment(p, q)) {
+                holder = &axis;
+                break;
+            }
+        }
     }
-    return -1.0;
+    if (!holder)
+        return -1.0;
+    math::geometry3D::Point a = holder->getStartPoint();
+    math::geometry3D::Point w = p;
+    a.setY(0.0);
+    w.setY(0.0);
+    return (w - a).length();
 }
 
 }  // namespace logic_model

@@ -25,6 +25,7 @@ void House::onChildChanged(ModelElement* source)
 
 void House::onWallChanged(Wall* wall)
 {
+    impl->dropAxisIndex();
     bool held = false;
     for (auto it = impl->axes.begin(); it != impl->axes.end();) {
         if (it->addWall(wall))

@@ -58,6 +58,17 @@ public:
     std::list<Column> columns;
     std::list<PartLengthGroup> columnLengths;
     std::list<HouseAxis> axes;
+    // The axes in list order, kinds 0 and 1 also sorted by their line's
+    // coordinate; built on the first distance asked while a lookup is open.
+    struct AxisIndex {
+        std::vector<const HouseAxis*> order;
+        std::vector<std::pair<double, std::size_t>> alongZ;  // kind 0 by x
+        std::vector<std::pair<double, std::size_t>> alongX;  // kind 1 by z
+        std::vector<std::size_t> oblique;
+    };
+    int axisLookups = 0;
+    std::unique_ptr<AxisIndex> axisIndex;
+    void dropAxisIndex() { axisIndex.reset(); }
     std::list<PartLengthGroup> slabBeamLengths;
     unsigned int dowelCount = 0;
     math::geometry3D::Affine houseTransform;
