@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "view2d/framework/font_file.h"
 
 namespace report_output {
@@ -55,7 +57,9 @@ bool HaruCanvas::saveToFile(const std::string& path)
 {
     if (failed())
         return false;
-    const std::string temporary = path + ".part";
+    // A name of this process's own: two processes writing one file must not
+    // rename each other's half-written copy away.
+    const std::string temporary = path + "." + std::to_string(::getpid()) + ".part";
     if (HPDF_SaveToFile(document_, temporary.c_str()) != HPDF_OK || failed()) {
         fail("cannot write " + path);
         std::error_code ignored;

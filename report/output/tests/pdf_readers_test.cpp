@@ -222,7 +222,8 @@ TEST(PdfExport, FailureIsToldAndLeavesTheOldFile)
     EXPECT_FALSE(report_output::exportReportsToPdf({rectangleDrawing()}, unreachable));
     EXPECT_EQ(ui->messages().size(), 2u);
     EXPECT_FALSE(fs::exists(unreachable));
-    EXPECT_FALSE(fs::exists(unreachable + ".part"));
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        EXPECT_NE(entry.path().extension(), ".part") << entry.path();
     platform::installUserInterface(nullptr);
 }
 
