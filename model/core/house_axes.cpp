@@ -12,10 +12,8 @@
 namespace logic_model {
 
 namespace {
-using Lines = std::multimap<double, HouseAxis*>;
-}  // namespace
 
-namespace {
+using Lines = std::multimap<double, HouseAxis*>;
 
 bool useIndex = true;
 
