@@ -1,5 +1,7 @@
 #include "report/draw_snap.h"
 
+#include <utility>
+
 namespace logic_model {
 namespace report {
 namespace {
@@ -30,6 +32,19 @@ void DrawSnap::addPrimitives(const View2D::PrimitiveList& list)
     for (const auto& primitive : list)
         if (primitive)
             addPrimitive(*primitive);
+}
+
+void DrawSnap::takePrimitives(View2D::PrimitiveList&& list)
+{
+    for (auto& primitive : list) {
+        if (!primitive)
+            continue;
+        if (primitive.use_count() == 1)
+            primitives.push_back(std::move(primitive));
+        else
+            addPrimitive(*primitive);
+    }
+    list.clear();
 }
 
 void DrawSnap::appendPrimitivesTo(View2D::PrimitiveList& out) const

@@ -27,6 +27,10 @@ public:
     // Everything that enters is a clone.
     void addPrimitive(const View2D::BaseObject2D& primitive);
     void addPrimitives(const View2D::PrimitiveList& list);
+    // Moves the list's primitives in: one that only the list holds is taken as
+    // it is (a clone of it would be the same picture), one held elsewhere too
+    // is cloned as addPrimitives does. The list is left empty.
+    void takePrimitives(View2D::PrimitiveList&& list);
     void appendPrimitivesTo(View2D::PrimitiveList& out) const;
     void transform(const math::geometry2D::Affine& affine);
     void clear();

@@ -168,7 +168,7 @@ ReportSnap* ReportMediator::makeDrawingSnap(const model_editor::ViewList& views,
         if (const auto* composite = dynamic_cast<const model_editor::CompositeView*>(&view))
             composite->collectReportPrimitives(primitives);
     }
-    report->getDrawSnap().addPrimitives(primitives);
+    report->getDrawSnap().takePrimitives(std::move(primitives));
     report->getDrawSnap().addSegments(segments);
     for (const auto& dimension : annotations.dimensions)
         if (dimension)

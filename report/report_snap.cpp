@@ -160,12 +160,12 @@ math::Extent ReportSnap::getExtent() const
     // Measured on what the page shows, texts at their printed size, so that
     // the layout's scale keeps every mark inside the frame.
     std::vector<math::Extent> extents;
-    PrimitiveList drawn;
-    drawSnap.appendPrimitivesTo(drawn);
-    if (drawn.empty())
+    if (drawSnap.isEmpty())
         extents.push_back(drawSnap.getExtent());
-    appendAnnotations(drawn, Purpose::kMeasure);
-    appendDrawnBoxes(drawn, extents);
+    appendDrawnBoxes(drawSnap.getPrimitives(), extents);
+    PrimitiveList annotations;
+    appendAnnotations(annotations, Purpose::kMeasure);
+    appendDrawnBoxes(annotations, extents);
     return math::Extent::unionOf(extents);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <boost/make_shared.hpp>
+
 #include "report/draw_snap.h"
 #include "report/report_snap.h"
 #include "report/report_snap_3d.h"
@@ -126,6 +128,28 @@ TEST(DrawSnapTest, SegmentsTravelAsPointPairsAndCopiesAreDeep)
     copy.clear();
     EXPECT_TRUE(copy.isEmpty());
     EXPECT_TRUE(copy.getSegmentList().empty());
+}
+
+// Primitives only the list holds move in as they are; one a view still holds
+// is cloned, so moving the sheet's picture leaves the view's alone.
+TEST(DrawSnapTest, TakesUnsharedPrimitivesAndClonesSharedOnes)
+{
+    auto unshared = boost::make_shared<View2D::Polygon2D>(View2D::Color::black(), false, 1.0, 0xFFFF);
+    auto shared = boost::make_shared<View2D::Polygon2D>(View2D::Color::black(), false, 1.0, 0xFFFF);
+    shared->addPoint(Point(10, 20));
+    const View2D::BaseObject2D* unsharedObject = unshared.get();
+    View2D::PrimitiveList list{std::move(unshared), nullptr, shared};
+
+    DrawSnap snap;
+    snap.takePrimitives(std::move(list));
+    EXPECT_TRUE(list.empty());
+    ASSERT_EQ(snap.getPrimitives().size(), 2u);
+    EXPECT_EQ(snap.getPrimitives().front().get(), unsharedObject);
+    EXPECT_NE(snap.getPrimitives().back().get(), shared.get());
+
+    snap.transform(math::geometry2D::Affine::translation(100, 0));
+    EXPECT_EQ(shared->getPoints().front().x, 10);
+    EXPECT_EQ(dynamic_cast<const View2D::Polygon2D&>(*snap.getPrimitives().back()).getPoints().front().x, 110);
 }
 
 }  // namespace
