@@ -3,6 +3,7 @@
 // banners of the log and any crash report cover the whole run.
 #include "app/tarvel_app.h"
 #include "platform/folders.h"
+#include "platform/heap_policy.h"
 #include "platform/log_line.h"
 #include "platform/wx/toolkit_assertions.h"
 #include "ui/crash_report.h"
@@ -28,6 +29,7 @@ std::string projectFileArgument(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::keepFreedMemoryCompact();
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::path dataFolder = platform::applicationDataFolder();
