@@ -62,7 +62,9 @@ public:
         XSetWindowAttributes attributes{};
         // No window manager frame, no focus taken from the main window.
         attributes.override_redirect = True;
-        attributes.background_pixel = WhitePixel(display_, screen);
+        // Between mapping and the first picture the box shows its face
+        // colour, not a white flash.
+        attributes.background_pixel = facePixel(screen);
         attributes.event_mask = ExposureMask;
         window_ = XCreateWindow(display_, RootWindow(display_, screen), 0, 0, 1, 1, 0,
                                 CopyFromParent, InputOutput, CopyFromParent,
@@ -169,6 +171,15 @@ public:
     static int fillWidth(int inner, int position) { return inner * position / kBarRange; }
 
 private:
+    unsigned long facePixel(int screen) const {
+        XColor face{};
+        face.red = face.green = face.blue = static_cast<unsigned short>(kFace.r * 65535);
+        face.flags = DoRed | DoGreen | DoBlue;
+        if (XAllocColor(display_, DefaultColormap(display_, screen), &face))
+            return face.pixel;
+        return WhitePixel(display_, screen);
+    }
+
     void selectFont(cairo_t* cr) const {
         cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL,
                                CAIRO_FONT_WEIGHT_NORMAL);

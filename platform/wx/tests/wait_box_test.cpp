@@ -171,7 +171,9 @@ TEST(WaitBox, BarMovesWhileTheMainThreadComputes) {
         before = box.barPosition();
         first = readBox(screen.display, window);
         after = box.barPosition();
-        return after >= before;  // not across the bar's return to 0
+        // A box not painted yet shows no bar; nor may the picture be taken
+        // across the bar's return to 0.
+        return first.barInner > 0 && after >= before;
     }));
     ASSERT_GT(first.barInner, 100);
     EXPECT_GE(first.barFill, fillFor(first.barInner, before));
