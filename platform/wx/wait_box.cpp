@@ -319,6 +319,7 @@ void WaitBox::run() {
             const WaitBoxPlace place = place_;
             if (show)
                 position_ = 0;  // every showing starts the bar from 0
+            changing_ = true;
             lock.unlock();
             if (show)
                 painter.show(place, 0);
@@ -326,6 +327,7 @@ void WaitBox::run() {
                 painter.hide();
             lock.lock();
             visible_ = show;
+            changing_ = false;
             changed_.notify_all();
             nextStep = Clock::now() + kPass;
             continue;

@@ -58,7 +58,9 @@ private:
     bool startThread();
     void run();
     // The thread has done what was asked, or has ended.
-    bool settled() const { return visible_ == wanted_ || !running_; }
+    // A showing or hiding under way is not settled yet: the window may be on
+    // the screen before visible_ says so.
+    bool settled() const { return (!changing_ && visible_ == wanted_) || !running_; }
 
     const std::string displayName_;
     mutable std::mutex mutex_;
@@ -69,6 +71,7 @@ private:
     bool quit_ = false;
     bool wanted_ = false;
     bool visible_ = false;
+    bool changing_ = false;  // the thread is mapping or unmapping the window
     Clock::time_point showAt_;
     WaitBoxPlace place_;
     int position_ = 0;

@@ -210,6 +210,24 @@ TEST(WaitBox, EveryShowingStartsTheBarFromZeroInTheSameWindow) {
     EXPECT_EQ(box.windowId(), window);
 }
 
+// Hiding while a delayed showing is putting the box up returns only once the
+// box is off the screen again.
+TEST(WaitBox, HidingWhileTheBoxComesBackLeavesItOffTheScreen) {
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display";
+    TestDisplay screen;
+    platform::WaitBox box("");
+    box.show(platform::WaitBoxPlace{});
+    const unsigned long window = box.windowId();
+    for (int round = 0; round < 20; ++round) {
+        box.hide();
+        box.show(platform::WaitBoxPlace{}, std::chrono::milliseconds(1));
+        ASSERT_TRUE(eventually([&] { return screen.mapState(window) == IsViewable; }, [] {}));
+        box.hide();
+        EXPECT_EQ(screen.mapState(window), IsUnmapped) << "round " << round;
+    }
+}
+
 TEST(WaitBox, ComesUpCentredOverTheGivenArea) {
     if (!haveDisplay())
         GTEST_SKIP() << "no display";
