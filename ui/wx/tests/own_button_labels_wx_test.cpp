@@ -2,6 +2,9 @@
 // on a desktop whose language is not Russian, and keep their standard ids.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/sizer.h>
@@ -77,8 +80,15 @@ TEST_F(OwnButtonLabelsWxTest, DialogButtonsKeepTheirTextsAndIds) {
         }
         return seen;
     };
+    // A loaded machine may hold the row's new layout back past a few quiet
+    // passes, so the wait also lasts until every button has its room (or
+    // the time is up and the check below tells which has not).
+    const auto roomy = [](const std::vector<std::pair<int, int>>& seen) {
+        return std::all_of(seen.begin(), seen.end(), [](const auto& w) { return w.first >= w.second; });
+    };
     std::vector<std::pair<int, int>> settled;
-    for (int stable = 0, round = 0; stable < 3 && round < 200; ++round) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (int stable = 0; (stable < 3 || !roomy(settled)) && std::chrono::steady_clock::now() < limit;) {
         gui::testing::pump();
         const auto now = widths();
         stable = now == settled ? stable + 1 : 0;
