@@ -96,7 +96,9 @@ public:
     void deleteRoof(int index);
     // Asks for the new name, prefilled with the old one; one undo step on OK.
     void renameRoof(int index);
-    // Asks for a whole-number offset and raises the active roof by it.
+    // Asks for an offset, whole millimetres within ±1000000 ("Введите число
+    // от -1000000 до 1000000." and the box again otherwise), and raises the
+    // active roof by it.
     void shiftActiveRoofHeight();
     void getRoofLevels(int index, double& lower, double& upper) const;
 

@@ -119,14 +119,16 @@ TEST_F(RoofPart, RenameIsOneUndoStepAndCancelKeepsTheName)
     (void)roof;
 }
 
-TEST_F(RoofPart, ShiftReadsAWholeNumberAndRefusesWhatIsNoNumber)
+TEST_F(RoofPart, ShiftReadsAWholeNumberAndRefusesWhatIsNoShiftOnTheSite)
 {
     struct Case {
         const char* answer;
         double shift;
     };
     // A refused answer brings the box back; the script then cancels it.
-    const Case cases[] = {{"abc", 0.0}, {"120мм", 0.0}, {"12.7", 12.0}, {"-250", -250.0}};
+    const Case cases[] = {{"abc", 0.0},         {"120мм", 0.0},          {"12.7", 0.0},
+                          {"99999999999999999999", 0.0}, {"-1000001", 0.0}, {"1000000", 1000000.0},
+                          {"-250", -250.0}};
     for (const Case& c : cases) {
         project().newProject();
         Roof* roof = addRoof();
@@ -145,12 +147,19 @@ TEST_F(RoofPart, ShiftReadsAWholeNumberAndRefusesWhatIsNoNumber)
     ASSERT_FALSE(ui->inputs().empty());
     EXPECT_EQ(ui->inputs().back().caption, "Введите смещение");
     EXPECT_EQ(ui->inputs().back().value, "0");
-    // "abc" and "120мм" were each refused and offered again as typed.
-    ASSERT_EQ(ui->inputs().size(), 6u);
+    // Every refused answer was offered again as typed: "abc" and "120мм" are
+    // no numbers, a fraction and the two beyond the site no shift.
+    ASSERT_EQ(ui->inputs().size(), 12u);
     EXPECT_EQ(ui->inputs()[1].value, "abc");
     EXPECT_EQ(ui->inputs()[3].value, "120мм");
-    ASSERT_EQ(ui->messages().size(), 2u);
+    EXPECT_EQ(ui->inputs()[5].value, "12.7");
+    EXPECT_EQ(ui->inputs()[7].value, "99999999999999999999");
+    EXPECT_EQ(ui->inputs()[9].value, "-1000001");
+    ASSERT_EQ(ui->messages().size(), 5u);
     EXPECT_EQ(ui->messages()[0].text, "Введите число.");
+    EXPECT_EQ(ui->messages()[1].text, "Введите число.");
+    for (std::size_t i = 2; i < 5; ++i)
+        EXPECT_EQ(ui->messages()[i].text, "Введите число от -1000000 до 1000000.");
 }
 
 TEST_F(RoofPart, TrussesOfOneLengthAndShapeShareANumber)
