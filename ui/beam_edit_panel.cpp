@@ -64,13 +64,13 @@ std::string BeamEditPanel::getDistanceText() const
 
 bool BeamEditPanel::readDistance()
 {
-    refused_ = readPanelNumber(distanceText_, distance_) ? -1 : 0;
+    refused_ = readPanelNumber(numberFields()[0], distance_) ? -1 : 0;
     return refused_ < 0;
 }
 
 void BeamEditPanel::changeLength(bool atStart, double sign)
 {
-    if (!readDistance() || distance_ <= 0.0 || !walls())
+    if (!readDistance() || !walls())
         return;
     if (atStart)
         walls()->changeBeamLengthAtStart(selectedLogs(), sign * distance_);
@@ -92,7 +92,7 @@ void BeamEditPanel::cut(bool fromStart)
 
 void BeamEditPanel::addDowel(bool fromStart)
 {
-    if (!readDistance() || distance_ <= 0.0 || !walls())
+    if (!readDistance() || !walls())
         return;
     const View2D::WallsMediator::LogList logs = selectedLogs();
     double position = distance_;

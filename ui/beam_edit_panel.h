@@ -13,18 +13,18 @@ namespace gui {
 
 class BeamEditPanel {
 public:
-    // A text that is no number is refused with "Введите число." when a
-    // button reads it; nothing changes then.
+    // A text that is no distance above 0 and below 100 m is refused with the
+    // field's message when a button reads it; nothing changes then.
     void setDistanceText(const std::string& text) { distanceText_ = text; }
     // The distance as the field shows it: whole millimetres.
     std::string getDistanceText() const;
     double getDistance() const { return distance_; }
     // The distance field; 0 in refusedField() after a button refused it.
-    std::vector<NumberField> numberFields() { return {{"Расстояние (мм)", true, false, &distanceText_}}; }
+    std::vector<NumberField> numberFields() { return {NumberField("Расстояние (мм)", house::size(), &distanceText_)}; }
     int refusedField() const { return refused_; }
 
     // "<-" "->" at the start, "<-" "->" at the end: each selected log grows
-    // by the distance, or shrinks when longer than it; nothing for 0 or less.
+    // by the distance, or shrinks when longer than it.
     void lengthenAtStart() { changeLength(true, -1.0); }
     void shortenAtStart() { changeLength(true, 1.0); }
     void shortenAtEnd() { changeLength(false, -1.0); }

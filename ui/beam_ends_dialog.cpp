@@ -33,13 +33,26 @@ logic_model::ProjectParams& projectParams() {
     return logic_model::ProjectSingleton::Instance().getParams();
 }
 
-// Whole numbers of up to four digits: the fields' sizes in millimetres.
-const RangeValidator& millimetreField() {
-    static const RangeValidator range(0, 9999, true);
-    return range;
+constexpr double kLargestEndSize = 9999.0;
+
+// The fields' numbers once every field took its text.
+template <std::size_t N>
+std::array<double, N> valuesOf(const std::vector<NumberField>& fields) {
+    std::array<double, N> values{};
+    for (std::size_t i = 0; i < N && i < fields.size(); ++i)
+        values[i] = fields[i].value().value_or(0.0);
+    return values;
 }
 
 }  // namespace
+
+NumberRange beamEndSize(bool whole) {
+    return NumberRange(1, kLargestEndSize, whole);
+}
+
+NumberRange beamEndRadius(bool whole) {
+    return NumberRange(0, kLargestEndSize, whole);
+}
 
 const char* const BeamEndsDlg::kTitle = "Параметры торцов";
 
@@ -108,9 +121,9 @@ void BeamEndsDlg::setValueText(Side side, const std::string& text) {
     state.valueText = text;
     if (state.paramSelection < 0 || state.paramSelection >= static_cast<int>(state.params.size()))
         return;
-    const std::optional<double> typed = readFieldNumber(text);
+    const std::optional<double> typed = numberFields()[side].value();
     if (!typed)
-        return;  // the size keeps its value until the field holds a number
+        return;  // the size keeps its value until the field holds one it can have
     state.params[state.paramSelection].value = *typed;
     rebuildLines(side);
 }
@@ -119,13 +132,13 @@ std::vector<NumberField> BeamEndsDlg::numberFields() {
     std::vector<NumberField> fields;
     for (SideState& state : sides_) {
         const bool selected = state.paramSelection >= 0 && state.paramSelection < static_cast<int>(state.params.size());
-        fields.push_back({"Значение параметра:", true, false, &state.valueText, selected});
+        fields.emplace_back("Значение параметра:", beamEndSize(), &state.valueText, selected);
     }
     return fields;
 }
 
 bool BeamEndsDlg::confirm() {
-    refused_ = refuseNonNumbers(numberFields());
+    refused_ = refuseBadNumbers(numberFields());
     return refused_ < 0;
 }
 
@@ -245,15 +258,16 @@ void FlatCutParamsDlg::initDialog() {
     texts = {wholeText(ends.flatCutWidth), wholeText(ends.flatCutDepth), wholeText(ends.flatCutRadius)};
 }
 
+std::vector<NumberField> FlatCutParamsDlg::numberFields() {
+    return arrayNumberFields(texts, kLabels, std::array<NumberRange, 3>{beamEndSize(), beamEndSize(), beamEndRadius()});
+}
+
 int FlatCutParamsDlg::confirm() {
-    const int refused = refuseNonNumbers(numberFields());
+    const std::vector<NumberField> fields = numberFields();
+    const int refused = refuseBadNumbers(fields);
     if (refused >= 0)
         return refused;
-    std::array<double, 3> values{};
-    for (int field = 0; field < 3; ++field) {
-        if (!millimetreField().check(texts[field], values[field]))
-            return field;
-    }
+    const std::array<double, 3> values = valuesOf<3>(fields);
     logic_model::ProjectParams params = projectParams();
     params.beamEnds.flatCutWidth = values[Width];
     params.beamEnds.flatCutDepth = values[Depth];
@@ -270,15 +284,16 @@ void SlotEndParamsDlg::initDialog() {
     texts = {wholeText(ends.straightSlotWidth), wholeText(ends.straightSlotDepth)};
 }
 
+std::vector<NumberField> SlotEndParamsDlg::numberFields() {
+    return arrayNumberFields(texts, kLabels, std::array<NumberRange, 2>{beamEndSize(), beamEndSize()});
+}
+
 int SlotEndParamsDlg::confirm() {
-    const int refused = refuseNonNumbers(numberFields());
+    const std::vector<NumberField> fields = numberFields();
+    const int refused = refuseBadNumbers(fields);
     if (refused >= 0)
         return refused;
-    std::array<double, 2> values{};
-    for (int field = 0; field < 2; ++field) {
-        if (!millimetreField().check(texts[field], values[field]))
-            return field;
-    }
+    const std::array<double, 2> values = valuesOf<2>(fields);
     logic_model::ProjectParams params = projectParams();
     params.beamEnds.straightSlotWidth = values[Width];
     params.beamEnds.straightSlotDepth = values[Depth];

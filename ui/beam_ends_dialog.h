@@ -19,6 +19,12 @@ class CommonBeam;
 
 namespace gui {
 
+// The numbers a size of a beam end takes: millimetres of at most four
+// digits, as the end dialogs' edits hold them, whole where the edit takes
+// digits only; a rounding radius may be 0 (a sharp corner).
+NumberRange beamEndSize(bool whole = true);
+NumberRange beamEndRadius(bool whole = true);
+
 class BeamEndsDlg {
 public:
     enum Side { Left = 0, Right = 1 };
@@ -70,10 +76,11 @@ public:
     // takes the project's sizes again, whatever the dialog answered.
     void editFlatCutParams(Side side, const std::function<void()>& runFlatCutDialog);
 
-    // "Значение параметра:" of each side while a size is selected there.
+    // "Значение параметра:" of each side while a size is selected there:
+    // whole millimetres from 1 to 9999.
     std::vector<NumberField> numberFields();
-    // OK's first step: false, with "Введите число." shown and the side in
-    // refusedField(), when a value field holds no number.
+    // OK's first step: false, with the field's message shown and the side in
+    // refusedField(), when a value field holds no size it can have.
     bool confirm();
     int refusedField() const { return refused_; }
 
@@ -112,10 +119,11 @@ public:
     // The project's values, whole millimetres.
     void initDialog();
     std::array<std::string, 3> texts;
-    std::vector<NumberField> numberFields() { return arrayNumberFields(texts, kLabels); }
-    // Each text must hold a whole number 0–9999; otherwise the range message
-    // is shown, nothing is written and the field to focus is returned.
-    // -1 when all were taken and written.
+    // Whole millimetres: width and depth 1 to 9999, the radius 0 to 9999.
+    std::vector<NumberField> numberFields();
+    // A text outside its field's numbers gets the field's message, nothing
+    // is written and the field to focus is returned. -1 when all were taken
+    // and written.
     int confirm();
 };
 
@@ -129,7 +137,8 @@ public:
 
     void initDialog();
     std::array<std::string, 2> texts;
-    std::vector<NumberField> numberFields() { return arrayNumberFields(texts, kLabels); }
+    // Whole millimetres 1 to 9999.
+    std::vector<NumberField> numberFields();
     // As FlatCutParamsDlg::confirm.
     int confirm();
 };

@@ -81,6 +81,7 @@ void BeamProfileParamsDlg::buildItems(PropertyItemTree& tree)
         if (row.field == FieldHalfHeight) {
             auto decimal = std::make_shared<DoubleListItemData>();
             decimal->bind(&halfHeight);
+            decimal->setRange(rangeOf(row.field));
             item = decimal;
         } else {
             auto whole = std::make_shared<IntListItemData>();
@@ -89,6 +90,7 @@ void BeamProfileParamsDlg::buildItems(PropertyItemTree& tree)
                          : row.field == FieldRowHeight     ? &rowHeight
                                                            : &chamfer;
             whole->bind(field);
+            whole->setRange(rangeOf(row.field));
             item = whole;
         }
         item->setName(row.label);
@@ -148,7 +150,15 @@ std::string BeamProfileParamsDlg::valueText(Field field) const
 
 void BeamProfileParamsDlg::setValueText(Field field, const std::string& text)
 {
-    setValue(field, fieldNumber(text));
+    setValue(field, readFieldNumber(text).value_or(0.0));
+}
+
+NumberRange BeamProfileParamsDlg::rangeOf(Field field)
+{
+    // A sharp bar has no chamfer; every other size is above 0.
+    if (field == FieldChamfer)
+        return house::sizeOrNone(true);
+    return house::size(field != FieldHalfHeight);
 }
 
 bool BeamProfileParamsDlg::sizesAccepted() const

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/common/field_number.h"
+
 namespace logic_model {
 class Profile;
 class ProfileLibrary;
@@ -52,6 +54,9 @@ public:
     std::string valueText(Field field) const;
     // "." and "," both separate decimals; text that is no number reads 0.
     void setValueText(Field field, const std::string& text);
+    // The numbers a size row takes: whole millimetres above 0 and below
+    // 100 m, a chamfer from 0, the half height with decimals.
+    static NumberRange rangeOf(Field field);
 
     // "Применить": a size of a shown row that is not above 0 (a chamfer below
     // 0, a half height not below the full height) is refused with a message

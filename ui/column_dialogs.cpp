@@ -17,6 +17,10 @@ namespace {
 // A column's course height when the house has no wall profile to tell it.
 constexpr double kDefaultCourseHeight = 170.0;
 constexpr double kMinColumnLength = 100.0;
+constexpr double kMinColumnHeight = 100.0;
+constexpr double kMaxColumnHeight = 20000.0;
+constexpr double kMaxLedge = 10000.0;
+constexpr double kMaxFoundationSize = 10000.0;
 
 std::string numberText(double value) {
     // Whole millimetres show without decimals, others with one.
@@ -24,13 +28,12 @@ std::string numberText(double value) {
     return View2D::Service::numberToString(value + 0.0, std::fabs(value - whole) < 1e-9 ? 0 : 1);
 }
 
-// Reads the texts into the values; the first field that is no number is
-// refused with the number message and returned.
-// The texts' numbers once every field holds one (checked by the caller).
-template <std::size_t N>
-void readNumbers(const std::array<std::string, N>& texts, std::array<double, N>& values) {
-    for (std::size_t i = 0; i < N; ++i)
-        values[i] = *readFieldNumber(texts[i]);
+// The fields' numbers once every counted field took its text.
+std::vector<double> valuesOf(const std::vector<NumberField>& fields) {
+    std::vector<double> values;
+    for (const NumberField& field : fields)
+        values.push_back(field.value().value_or(0.0));
+    return values;
 }
 
 }  // namespace
@@ -73,24 +76,27 @@ void AddColumnDlg::chooseProfile(const LibraryRunner& runLibrary) {
     }
 }
 
+std::vector<NumberField> AddColumnDlg::numberFields() {
+    return arrayNumberFields(texts, std::array<const char*, 4>{"X", "Y", "Уровень основания", "Высота"},
+                             std::array<NumberRange, 4>{house::coordinate(), house::coordinate(), house::coordinate(),
+                                                        NumberRange(kMinColumnHeight, kMaxColumnHeight)});
+}
+
 int AddColumnDlg::confirm(const LibraryRunner& runLibrary) {
     if (!activeColumnProfile() && !existingColumn) {
         if (runLibrary)
             runLibrary(logic_model::Profile::kColumns, false);
         return -2;
     }
-    const int refused = refuseNonNumbers(numberFields());
+    const std::vector<NumberField> fields = numberFields();
+    const int refused = refuseBadNumbers(fields);
     if (refused >= 0)
         return refused;
-    std::array<double, 4> values{};
-    readNumbers(texts, values);
-    double checkedHeight = 0.0;
-    if (!RangeValidator(100, 20000).check(texts[FieldHeight], checkedHeight))
-        return FieldHeight;
+    const std::vector<double> values = valuesOf(fields);
     x = values[FieldX];
     y = values[FieldY];
     baseHeight = values[FieldBaseHeight];
-    height = checkedHeight;
+    height = values[FieldHeight];
     if (!existingColumn)
         profile = activeColumnProfile();
     return -1;
@@ -103,25 +109,38 @@ void ColumnParamsOnWallDlg::initDialog() {
     texts = {numberText(offset), numberText(level), numberText(length), numberText(fromCourse), numberText(toCourse)};
 }
 
+std::vector<NumberField> ColumnParamsOnWallDlg::numberFields() {
+    std::vector<NumberField> fields = arrayNumberFields(
+        texts, std::array<const char*, 5>{"Смещение", "Уровень", "Длина", "С ряда", "По ряд"},
+        std::array<NumberRange, 5>{house::coordinate(), house::coordinate(),
+                                   NumberRange(kMinColumnLength, house::kLargestSize), house::count(1),
+                                   house::count(1)});
+    fields[FieldLength].answering("Длина столба должна быть больше 100", std::string());
+    for (Field counted : {FieldLevel, FieldLength})
+        fields[counted].enabled = !byCourses;
+    for (Field counted : {FieldFromCourse, FieldToCourse})
+        fields[counted].enabled = byCourses;
+    return fields;
+}
+
 int ColumnParamsOnWallDlg::confirm() {
-    const int refused = refuseNonNumbers(numberFields());
+    const std::vector<NumberField> fields = numberFields();
+    const int refused = refuseBadNumbers(fields);
     if (refused >= 0)
         return refused;
-    std::array<double, 5> values{};
-    readNumbers(texts, values);
+    const std::vector<double> values = valuesOf(fields);
     if (byCourses && values[FieldToCourse] <= values[FieldFromCourse]) {
         NotifyUser::Message("Начальный ряд должен быть меньше конечного", MessageType::Ok);
         return FieldToCourse;
     }
-    if (!byCourses && values[FieldLength] < kMinColumnLength) {
-        NotifyUser::Message("Длина столба должна быть больше 100", MessageType::Ok);
-        return FieldLength;
-    }
     offset = values[FieldOffset];
-    level = values[FieldLevel];
-    length = values[FieldLength];
-    fromCourse = values[FieldFromCourse];
-    toCourse = values[FieldToCourse];
+    if (byCourses) {
+        fromCourse = values[FieldFromCourse];
+        toCourse = values[FieldToCourse];
+    } else {
+        level = values[FieldLevel];
+        length = values[FieldLength];
+    }
     return -1;
 }
 
@@ -131,16 +150,18 @@ BandLedgeDlg::BandLedgeDlg(double side2, double side1) : ledgeSide1(side1), ledg
     texts = {numberText(ledgeSide1), numberText(ledgeSide2)};
 }
 
+std::vector<NumberField> BandLedgeDlg::numberFields() {
+    const NumberRange ledge(0, kMaxLedge);
+    return arrayNumberFields(texts, std::array<const char*, 2>{"Выступ со стороны 1:", "Выступ со стороны 2:"},
+                             std::array<NumberRange, 2>{ledge, ledge});
+}
+
 int BandLedgeDlg::confirm() {
-    const int refused = refuseNonNumbers(numberFields());
+    const std::vector<NumberField> fields = numberFields();
+    const int refused = refuseBadNumbers(fields);
     if (refused >= 0)
         return refused;
-    const RangeValidator range(0, 10000);
-    std::array<double, 2> values{};
-    for (int i = 0; i < 2; ++i) {
-        if (!range.check(texts[i], values[i]))
-            return i;
-    }
+    const std::vector<double> values = valuesOf(fields);
     ledgeSide1 = values[0];
     ledgeSide2 = values[1];
     return -1;
@@ -155,23 +176,31 @@ CBasementDlg::CBasementDlg()
     texts = {numberText(height), numberText(level), numberText(thickness)};
 }
 
+NumberRange CBasementDlg::sizeRange() {
+    return NumberRange(1, kMaxFoundationSize);
+}
+
+std::vector<NumberField> CBasementDlg::numberFields() {
+    const NumberRange size = sizeRange();
+    std::vector<NumberField> fields =
+        arrayNumberFields(texts, std::array<const char*, 3>{"Высота (мм)", "Уровень (мм)", "Толщина (мм)"},
+                          std::array<NumberRange, 3>{size, size, size});
+    // The level lies within the foundation: up to its height, as the dialog
+    // takes it (whole millimetres).
+    if (const std::optional<double> typedHeight = fields[0].value())
+        fields[1].range = NumberRange(1, math::round(*typedHeight, 0));
+    return fields;
+}
+
 int CBasementDlg::confirm() {
-    const int refused = refuseNonNumbers(numberFields());
+    const std::vector<NumberField> fields = numberFields();
+    const int refused = refuseBadNumbers(fields);
     if (refused >= 0)
         return refused;
-    double newHeight = 0.0;
-    double newLevel = 0.0;
-    double newThickness = 0.0;
-    if (!RangeValidator(1, 10000).check(texts[0], newHeight))
-        return 0;
-    newHeight = math::round(newHeight, 0);
-    if (!RangeValidator(1, newHeight).check(texts[1], newLevel))
-        return 1;
-    if (!RangeValidator(1, 10000).check(texts[2], newThickness))
-        return 2;
-    height = newHeight;
-    level = math::round(newLevel, 0);
-    thickness = math::round(newThickness, 0);
+    const std::vector<double> values = valuesOf(fields);
+    height = math::round(values[0], 0);
+    level = math::round(values[1], 0);
+    thickness = math::round(values[2], 0);
     return -1;
 }
 

@@ -44,16 +44,16 @@ public:
     void initDialog();
     const std::string& profileName() const { return profileName_; }
     std::array<std::string, 4> texts;
-    std::vector<NumberField> numberFields() {
-        return arrayNumberFields(texts, std::array<const char*, 4>{"X", "Y", "Уровень основания", "Высота"});
-    }
+    // X and Y and the base's height on the building site, the column's
+    // height 100 to 20000.
+    std::vector<NumberField> numberFields();
 
     // "...": the library locked on columns, then its active column profile.
     void chooseProfile(const LibraryRunner& runLibrary);
     // OK: without a column profile the library opens on columns (unlocked)
-    // and the dialog stays (-2). A field that is no number, or a height
-    // outside 100 to 20000, is refused with a message: its index is returned
-    // to focus. -1: the values are taken and the dialog closes.
+    // and the dialog stays (-2). A field that is no number, or one outside
+    // its range, is refused with a message: its index is returned to focus.
+    // -1: the values are taken and the dialog closes.
     int confirm(const LibraryRunner& runLibrary);
 
 private:
@@ -78,13 +78,14 @@ public:
 
     void initDialog();
     std::array<std::string, 5> texts;
-    std::vector<NumberField> numberFields() {
-        return arrayNumberFields(texts, std::array<const char*, 5>{"Смещение", "Уровень", "Длина", "С ряда", "По ряд"});
-    }
-    // OK: courses must rise ("Начальный ряд должен быть меньше конечного"),
-    // a length must be at least 100 ("Длина столба должна быть больше 100");
-    // a field that is no number is refused. Returns the field to focus, or
-    // -1 when the dialog closes.
+    // The offset on the building site, then the fields of the placement
+    // chosen: the level on the site and a length of at least 100 ("Длина
+    // столба должна быть больше 100"), or courses from 1. The fields of the
+    // other placement count for nothing and are not checked.
+    std::vector<NumberField> numberFields();
+    // OK: the fields checked, then courses must rise ("Начальный ряд должен
+    // быть меньше конечного"). Returns the field to focus, or -1 when the
+    // dialog closes; the values of the other placement stay as they were.
     int confirm();
 };
 
@@ -99,9 +100,7 @@ public:
     double ledgeSide2 = 0.0;
     // "Выступ со стороны 1:", "Выступ со стороны 2:".
     std::array<std::string, 2> texts;
-    std::vector<NumberField> numberFields() {
-        return arrayNumberFields(texts, std::array<const char*, 2>{"Выступ со стороны 1:", "Выступ со стороны 2:"});
-    }
+    std::vector<NumberField> numberFields();
     // Each 0 to 10000; the field to focus, or -1.
     int confirm();
 };
@@ -118,11 +117,12 @@ public:
     double thickness = 0.0;
     // "Высота (мм)", "Уровень (мм)", "Толщина (мм)".
     std::array<std::string, 3> texts;
-    std::vector<NumberField> numberFields() {
-        return arrayNumberFields(texts, std::array<const char*, 3>{"Высота (мм)", "Уровень (мм)", "Толщина (мм)"});
-    }
-    // Height 1 to 10000, level 1 to the height, thickness 1 to 10000; the
-    // field to focus, or -1.
+    // Height 1 to 10000, level 1 to the height (whole millimetres),
+    // thickness 1 to 10000.
+    std::vector<NumberField> numberFields();
+    // 1 to 10000: the numbers a foundation's height or thickness takes.
+    static NumberRange sizeRange();
+    // The field to focus, or -1 when all were taken.
     int confirm();
 };
 

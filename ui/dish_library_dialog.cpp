@@ -5,6 +5,11 @@
 
 namespace gui {
 
+namespace {
+// "Ширина профиля" and "Высота профиля" lead the rows.
+constexpr std::size_t kProfileSizes = 2;
+}  // namespace
+
 const char* const DishLibraryDlg::kTitle = "Библиотека вензовых узлов";
 
 const std::vector<std::string>& DishLibraryDlg::rowNames() {
@@ -77,6 +82,8 @@ void DishLibraryDlg::showRows() {
         auto item = std::make_shared<DoubleListItemData>();
         item->setName(rowNames()[i]);
         item->bind(fields[i]);
+        // The profile's width and height are above 0; a notch size P may be 0.
+        item->setRange(i < kProfileSizes ? house::size() : house::sizeOrNone());
         tree_.add(nullptr, item);
     }
     list_.fill(tree_);

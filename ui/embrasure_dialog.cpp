@@ -21,6 +21,19 @@ std::string decimals(double value, int count) {
     return View2D::Service::numberToString(math::round(value, count) + 0.0, count);
 }
 
+// The contour size that may be 0: a bevel's width.
+const char* const kBevelWidthSymbol = "w1";
+// The least size typed in courses: a hundredth, as the box shows them.
+constexpr double kLeastCourses = 0.01;
+// Whole logs kept above or below an opening: one digit.
+constexpr int kMostWholeLogs = 9;
+
+// A position line under the fields: the caption, then the value and its
+// unit, or the caption alone while there is no value.
+std::string liveLine(const std::string& caption, const std::string& value) {
+    return value.empty() ? caption : caption + " " + value + " мм.";
+}
+
 // Ascending, values within 0.00001 counted once, after a leading 0.
 std::vector<double> distinctAfterZero(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -134,6 +147,7 @@ void CEmbrasureDlg::selectParam(int line) {
     if (line < 0 || line >= static_cast<int>(params_.size()))
         return;
     paramSelection_ = line;
+    valueInCourses_ = false;
     // A size stored in courses is edited in millimetres from here on.
     logic_model::contur_param& param = params_[line];
     const double value = param.inCourses ? param.value * rowHeight_ : param.value;
@@ -150,9 +164,14 @@ void CEmbrasureDlg::storeSelectedValue(double value) {
 
 void CEmbrasureDlg::setValueText(const std::string& text) {
     valueText_ = text;
-    const std::optional<double> typed = readFieldNumber(text, false);
-    if (!typed)
-        return;  // the size keeps its value until the field holds a number
+    valueInCourses_ = false;
+    const std::optional<double> typed = numberFields()[FieldValue].value();
+    if (!typed) {
+        // The size keeps its value until the field holds one it can have;
+        // the courses show nothing meanwhile.
+        valueCoursesText_.clear();
+        return;
+    }
     const double value = *typed;
     valueCoursesText_ = rowHeight_ > 0.0 ? decimals(value / rowHeight_, 2) : "0.00";
     storeSelectedValue(value);
@@ -160,9 +179,12 @@ void CEmbrasureDlg::setValueText(const std::string& text) {
 
 void CEmbrasureDlg::setValueCoursesText(const std::string& text) {
     valueCoursesText_ = text;
-    const std::optional<double> typed = readFieldNumber(text, false);
-    if (!typed)
+    valueInCourses_ = true;
+    const std::optional<double> typed = numberFields()[FieldValueCourses].value();
+    if (!typed) {
+        valueText_.clear();
         return;
+    }
     const double value = *typed * rowHeight_;
     valueText_ = decimals(value, 0);
     storeSelectedValue(value);
@@ -175,9 +197,9 @@ std::vector<std::string> CEmbrasureDlg::referenceTexts() const {
 }
 
 void CEmbrasureDlg::readOffset() {
-    const std::optional<double> typed = readFieldNumber(offsetText_);
+    const std::optional<double> typed = numberFields()[FieldOffset].value();
     if (!typed)
-        return;  // the opening stays where it was until the field holds a number
+        return;  // the opening stays where it was until the field holds an offset
     double offset = *typed;
     if (reference_ > 0 && reference_ <= static_cast<int>(referencePositions_.size()))
         offset += referencePositions_[reference_ - 1];
@@ -198,8 +220,14 @@ void CEmbrasureDlg::setOffsetText(const std::string& text) {
     readOffset();
 }
 
-std::string CEmbrasureDlg::absoluteOffsetText() const {
+std::string CEmbrasureDlg::absoluteOffsetText() {
+    if (!numberFields()[FieldOffset].value())
+        return {};
     return decimals(placement_.offset, 0);
+}
+
+std::string CEmbrasureDlg::offsetLine() {
+    return liveLine("Положение проема от начала стены:", absoluteOffsetText());
 }
 
 std::vector<std::string> CEmbrasureDlg::levelBaseTexts() const {
@@ -228,8 +256,12 @@ double CEmbrasureDlg::levelBase() const {
     return slab + beamHeights_[beam_] + floorThicknesses_[floor_];
 }
 
+std::optional<double> CEmbrasureDlg::typedLevel() {
+    return numberFields()[levelInCourses_ ? FieldLevelCourses : FieldLevel].value();
+}
+
 void CEmbrasureDlg::readLevel() {
-    const std::optional<double> typed = readFieldNumber(levelInCourses_ ? levelCoursesText_ : levelText_);
+    const std::optional<double> typed = typedLevel();
     if (!typed)
         return;
     if (levelInCourses_)
@@ -240,7 +272,12 @@ void CEmbrasureDlg::readLevel() {
 }
 
 void CEmbrasureDlg::updateLevel() {
-    if (levelInCourses_)
+    // The other box follows the typed one; it shows nothing while the typed
+    // one holds no level.
+    std::string& other = levelInCourses_ ? levelText_ : levelCoursesText_;
+    if (!typedLevel())
+        other.clear();
+    else if (levelInCourses_)
         levelText_ = decimals(placement_.level - levelBase(), 0);
     else
         levelCoursesText_ =
@@ -293,21 +330,48 @@ void CEmbrasureDlg::selectFloor(int index) {
     updateLevel();
 }
 
-std::string CEmbrasureDlg::absoluteLevelText() const {
+std::string CEmbrasureDlg::absoluteLevelText() {
+    if (!typedLevel())
+        return {};
     return decimals(placement_.level, 0);
 }
 
+std::string CEmbrasureDlg::levelLine() {
+    return liveLine("Высота проема от  основания сруба:", absoluteLevelText());
+}
+
+NumberRange CEmbrasureDlg::inCourses(const NumberRange& millimetres) const {
+    // Whole courses inside the millimetre range, so a bound typed in either
+    // box is one the other box takes too; a bound of 0 stays 0.
+    if (rowHeight_ <= 0.0)
+        return millimetres;
+    const auto courses = [this](double bound) {
+        if (bound == 0.0)
+            return 0.0;
+        return bound > 0.0 ? std::floor(bound / rowHeight_) : std::ceil(bound / rowHeight_);
+    };
+    const double least = millimetres.min() > 0.0 ? kLeastCourses : courses(millimetres.min());
+    return NumberRange(least, courses(millimetres.max()));
+}
+
 std::vector<NumberField> CEmbrasureDlg::numberFields() {
-    const bool sizeSelected = paramSelection_ >= 0;
-    return {{"Значение параметра (мм.)", false, false, &valueText_, sizeSelected},
-            {"Значение параметра (ряд.)", false, false, &valueCoursesText_, sizeSelected},
-            {"Смещение:", true, false, &offsetText_},
-            {"Уровень: (мм)", true, false, &levelText_},
-            {"Уровень: (ряд.)", true, false, &levelCoursesText_}};
+    const bool sizeSelected = paramSelection_ >= 0 && paramSelection_ < static_cast<int>(params_.size());
+    // A bevel's width may be 0 (straight sides); every other size of an
+    // opening is above 0.
+    const bool mayBeNone = sizeSelected && params_[paramSelection_].symbol == kBevelWidthSymbol;
+    const NumberRange size = mayBeNone ? house::sizeOrNone() : house::size();
+    // Of each pair of boxes the one typed last is checked; the other only
+    // follows it.
+    return {NumberField("Значение параметра (мм.)", size, &valueText_, sizeSelected && !valueInCourses_),
+            NumberField("Значение параметра (ряд.)", inCourses(size), &valueCoursesText_,
+                        sizeSelected && valueInCourses_),
+            NumberField("Смещение:", house::coordinate(), &offsetText_),
+            NumberField("Уровень: (мм)", house::coordinate(), &levelText_, !levelInCourses_),
+            NumberField("Уровень: (ряд.)", inCourses(house::coordinate()), &levelCoursesText_, levelInCourses_)};
 }
 
 bool CEmbrasureDlg::confirm() {
-    refused_ = refuseNonNumbers(numberFields());
+    refused_ = refuseBadNumbers(numberFields());
     if (refused_ >= 0)
         return false;
     if (!contour_.setParams(params_)) {
@@ -338,12 +402,15 @@ void CutEmbrasureParamsDlg::setFlatCut(bool on) {
 }
 
 std::vector<NumberField> CutEmbrasureParamsDlg::numberFields() {
-    return {{"Целых бревен сверху:", false, false, &logsAboveText, flatCut},
-            {"Целых бревен снизу:", false, false, &logsBelowText, flatCut}};
+    // One digit each: the edits of the dialog's description hold one.
+    const NumberRange logs(0, kMostWholeLogs, true);
+    return {NumberField("Целых бревен сверху:", logs, &logsAboveText, flatCut),
+            NumberField("Целых бревен снизу:", logs, &logsBelowText, flatCut)};
 }
 
 bool CutEmbrasureParamsDlg::confirm() {
-    refused_ = refuseNonNumbers(numberFields());
+    const std::vector<NumberField> fields = numberFields();
+    refused_ = refuseBadNumbers(fields);
     if (refused_ >= 0)
         return false;
     if (!flatCut) {
@@ -353,9 +420,8 @@ bool CutEmbrasureParamsDlg::confirm() {
         return true;
     }
     flatCutSide = std::clamp(sideSelection, 0, 2) + 1;
-    // One digit each, as the edits hold.
-    logsAbove = fieldInteger(logsAboveText.substr(0, 1));
-    logsBelow = fieldInteger(logsBelowText.substr(0, 1));
+    logsAbove = static_cast<int>(*fields[0].value());
+    logsBelow = static_cast<int>(*fields[1].value());
     return true;
 }
 

@@ -3,6 +3,7 @@
 // contour kind and sizes, window, door or empty opening) and of "Параметры
 // подрезки проема" (the options of cutting a wall's logs along an opening).
 // Millimetres and courses mirror each other through the wall's row height.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,8 +60,12 @@ public:
     void selectReference(int index);
     const std::string& offsetText() const { return offsetText_; }
     void setOffsetText(const std::string& text);
-    // "Положение проема от начала стены: N мм."
-    std::string absoluteOffsetText() const;
+    // The N of "Положение проема от начала стены: N мм."; empty while the
+    // offset holds no number or one beyond the building site.
+    std::string absoluteOffsetText();
+    // The whole line: "Положение проема от начала стены: N мм.", the caption
+    // alone while there is no N.
+    std::string offsetLine();
     double offset() const { return placement_.offset; }
 
     // "Уровень:" in millimetres or courses above the chosen base.
@@ -77,25 +82,31 @@ public:
     const std::string& levelCoursesText() const { return levelCoursesText_; }
     void setLevelText(const std::string& text);
     void setLevelCoursesText(const std::string& text);
-    // "Высота проема от  основания сруба: N мм."
-    std::string absoluteLevelText() const;
+    // The N of "Высота проема от  основания сруба: N мм."; empty while the
+    // typed level is no level a house can have.
+    std::string absoluteLevelText();
+    // "Высота проема от  основания сруба: N мм.", likewise.
+    std::string levelLine();
     double level() const { return placement_.level; }
 
     // "Окно", "Дверь", "Пустой проем".
     int openingKind = 0;
 
     // The number fields: the selected size in millimetres and in courses
-    // (while a size is selected), the offset, the level in millimetres and
-    // in courses.
+    // (while a size is selected; above 0 and below 100 m, a bevel's width
+    // from 0), the offset, the level in millimetres and in courses (on the
+    // building site). Of the millimetre and course boxes of a value only the
+    // one typed last is checked: the other follows it, and shows nothing
+    // while the typed one holds no number of its range.
     enum NumberFieldId { FieldValue, FieldValueCourses, FieldOffset, FieldLevel, FieldLevelCourses, FieldCount };
     std::vector<NumberField> numberFields();
     // The field the last refused OK put the user back to (a NumberFieldId).
     int refusedField() const { return refused_; }
 
-    // OK: every field must hold a number ("Введите число." and the field in
-    // refusedField() otherwise), then the contour is rebuilt from its sizes;
-    // when it cannot be, the message is shown, false returned and the dialog
-    // stays open.
+    // OK: every field must hold a number of its range (its message and the
+    // field in refusedField() otherwise), then the contour is rebuilt from
+    // its sizes; when it cannot be, the message is shown, false returned and
+    // the dialog stays open.
     bool confirm();
     // After a confirmed OK: the request takes the dialog's values.
     void writeResult(View2D::EmbrasureDialogRequest& request) const;
@@ -105,7 +116,9 @@ public:
 
 private:
     void readOffset();
+    std::optional<double> typedLevel();
     void readLevel();
+    NumberRange inCourses(const NumberRange& millimetres) const;
     void updateLevel();
     double levelBase() const;
     void storeSelectedValue(double value);
@@ -130,6 +143,7 @@ private:
     std::string levelText_;
     std::string levelCoursesText_;
     bool levelInCourses_ = false;
+    bool valueInCourses_ = false;
     int refused_ = -1;
 };
 
@@ -156,11 +170,13 @@ public:
     void setFlatCut(bool on);
     bool flatCutControlsEnabled() const { return flatCut; }
     bool keyGrooveParamsEnabled() const { return keyGrooves; }
-    // "Целых бревен сверху", "Целых бревен снизу" (while the flat cut is on).
+    // "Целых бревен сверху", "Целых бревен снизу" (while the flat cut is
+    // on): 0 to 9 each.
     std::vector<NumberField> numberFields();
     int refusedField() const { return refused_; }
     // OK: the side and whole logs when the flat cut is on, zeros when off.
-    // A log count that is no number is refused (false, nothing changed).
+    // A log count that is no number or not 0 to 9 is refused (false, nothing
+    // changed).
     bool confirm();
 
 private:

@@ -63,8 +63,8 @@ std::string FloorEditorPanel::getLengthText() const
 
 void FloorEditorPanel::changeLength(bool atStart, double sign)
 {
-    refused_ = readPanelNumber(lengthText_, length_) ? -1 : 0;
-    if (refused_ >= 0 || length_ <= 0.0)
+    refused_ = readPanelNumber(numberFields()[0], length_) ? -1 : 0;
+    if (refused_ >= 0)
         return;
     auto* manager = model_editor::EditorsManagerImpl::Instance();
     model_editor::ModelEditor* editor = manager ? manager->currentEditor() : nullptr;

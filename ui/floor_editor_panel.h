@@ -28,19 +28,19 @@ public:
     int getRowCount() const { return topRow_ - bottomRow_ + 1; }
 
     // The length field: the text is read when a button is pressed; a text
-    // that is no number is refused with "Введите число." and nothing changes.
+    // that is no length above 0 and below 100 m is refused with the field's
+    // message and nothing changes.
     void setLengthText(const std::string& text) { lengthText_ = text; }
     // The length as the field shows it: whole millimetres.
     std::string getLengthText() const;
     double getLength() const { return length_; }
     // The length field; 0 in refusedField() after a button refused it.
-    std::vector<NumberField> numberFields() { return {{"Изменить длину", true, false, &lengthText_}}; }
+    std::vector<NumberField> numberFields() { return {NumberField("Изменить длину", house::size(), &lengthText_)}; }
     int refusedField() const { return refused_; }
 
     // "<-" "->" at the start, "<-" "->" at the end: each selected wall of the
     // current editor grows (lengthen) or shrinks (shorten, walls longer than
-    // the length only) by the length, one undo step; nothing for a length of
-    // 0 or less.
+    // the length only) by the length, one undo step.
     void lengthenAtStart() { changeLength(true, -1.0); }
     void shortenAtStart() { changeLength(true, 1.0); }
     void shortenAtEnd() { changeLength(false, -1.0); }

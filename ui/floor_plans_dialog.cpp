@@ -23,8 +23,8 @@ void FloorPlansDlg::buildRows() {
     tree_.clear();
     for (std::size_t i = 0; i < plans_.size(); ++i) {
         PropertyItemTree::Node* plan = rows::group(tree_, nullptr, "План " + std::to_string(i + 1) + " этажа");
-        rows::integer(tree_, plan, "от ряда", &plans_[i].first);
-        rows::integer(tree_, plan, "до ряда", &plans_[i].second);
+        rows::integer(tree_, plan, "от ряда", &plans_[i].first, house::count(1));
+        rows::integer(tree_, plan, "до ряда", &plans_[i].second, house::count(1));
     }
     list_.fill(tree_);
 }

@@ -6,7 +6,6 @@
 #include "ui/common/field_number.h"
 #include "ui/field_text.h"
 
-#include <limits>
 
 namespace gui {
 
@@ -15,16 +14,12 @@ namespace {
 constexpr double kHundredths = 100.0;
 constexpr double kPercent = 100.0;
 
-const RangeValidator& validatorOf(int field) {
-    static const RangeValidator scale(1.0, 100.0);
-    static const RangeValidator margin(0.0, 100000.0);
-    // Right and bottom have no range of their own: any number is taken.
-    static const RangeValidator any(-std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+NumberRange rangeOf(int field) {
     if (field == FrameParamsDlg::Scale)
-        return scale;
-    if (field == FrameParamsDlg::Left || field == FrameParamsDlg::Top)
-        return margin;
-    return any;
+        return NumberRange(1.0, 100.0);
+    // The dialog's description bounds only the left and top margins; the
+    // right and bottom ones take the same, a sheet's margins all alike.
+    return NumberRange(0.0, 100000.0);
 }
 
 }  // namespace
@@ -72,21 +67,20 @@ void FrameParamsDlg::load(const logic_model::report::ReportFrameParams& frame) {
 std::vector<NumberField> FrameParamsDlg::numberFields() {
     static const std::array<const char*, FieldCount> names = {"Масштаб рамки:", "Слева:", "Сверху:", "Справа:",
                                                              "Снизу:"};
-    return arrayNumberFields(fields, names);
+    std::vector<NumberField> numbers;
+    for (int field = 0; field < FieldCount; ++field)
+        numbers.emplace_back(names[field], rangeOf(field), &fields[field]);
+    return numbers;
 }
 
 bool FrameParamsDlg::confirm() {
-    badField_ = refuseNonNumbers(numberFields());
+    const std::vector<NumberField> numbers = numberFields();
+    badField_ = refuseBadNumbers(numbers);
     if (badField_ >= 0)
         return false;
     std::array<double, FieldCount> values{};
-    for (int field = 0; field < FieldCount; ++field) {
-        if (!validatorOf(field).check(fields[field], values[field])) {
-            badField_ = field;
-            return false;
-        }
-    }
-    badField_ = -1;
+    for (int field = 0; field < FieldCount; ++field)
+        values[field] = *numbers[field].value();
     frame_.frameScale = values[Scale] / kPercent;
     frame_.offsetLeft = values[Left] * kHundredths;
     frame_.offsetTop = values[Top] * kHundredths;

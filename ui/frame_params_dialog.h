@@ -42,8 +42,9 @@ public:
     std::array<std::string, TextCount> texts;
     int kind = 3;
 
+    // Scale 1 to 100 per cent, the four margins 0 to 100000 mm.
     std::vector<NumberField> numberFields();
-    // OK: scale 1..100, left and top 0..100000, right and bottom numbers;
+    // OK: every field checked in order;
     // the first bad field shows its message and is kept in badField, the
     // record untouched (false). Otherwise the record takes every value and
     // is marked to apply to all reports.

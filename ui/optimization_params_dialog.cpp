@@ -23,10 +23,6 @@ constexpr KindFields kKindFields[OptimizationParamsDlg::kObjectKindCount] = {
     {4, &Optimization::optimiseRafters},
 };
 
-// An empty field reads 0; the others have passed the number check.
-double readNumber(const std::string& text) {
-    return readFieldNumber(text, false).value_or(0.0);
-}
 
 std::string wholeNumber(double value) {
     return View2D::Service::numberToString(value, 0);
@@ -81,19 +77,23 @@ bool OptimizationParamsDlg::stockLengthEnabled(int kind) const {
 }
 
 std::vector<NumberField> OptimizationParamsDlg::numberFields() {
+    // A stock log has a length; the cut, the trimming and the leftover may
+    // be none, and an empty edit says so.
     std::vector<NumberField> fields;
     for (int kind = 0; kind < kObjectKindCount; ++kind)
-        fields.push_back({kObjectTexts[kind], false, true, &stockLength[kind], stockLengthEnabled(kind)});
-    fields.push_back({"Толщина пропила", false, true, &sawCut});
-    fields.push_back({"Приторцовка", false, true, &trimming});
-    fields.push_back({"Деловой отход", false, true, &leftover});
+        fields.emplace_back(kObjectTexts[kind], house::size(), &stockLength[kind], stockLengthEnabled(kind));
+    fields.push_back(NumberField("Толщина пропила", house::sizeOrNone(), &sawCut).allowEmpty());
+    fields.push_back(NumberField("Приторцовка", house::sizeOrNone(), &trimming).allowEmpty());
+    fields.push_back(NumberField("Деловой отход", house::sizeOrNone(), &leftover).allowEmpty());
     return fields;
 }
 
 bool OptimizationParamsDlg::store() {
-    refused_ = refuseNonNumbers(numberFields());
+    const std::vector<NumberField> fields = numberFields();
+    refused_ = refuseBadNumbers(fields);
     if (refused_ >= 0)
         return false;
+    const auto number = [&fields](int field) { return fields[static_cast<std::size_t>(field)].value().value_or(0.0); };
     Optimization& o = params_->optimization;
     for (int kind = 0; kind < kObjectKindCount; ++kind) {
         o.*kKindFields[kind].flag = objectChecked[kind] ? 1 : 0;
@@ -102,9 +102,9 @@ bool OptimizationParamsDlg::store() {
     }
     o.optimizationFlag1 = turnParts ? 1 : 0;
     o.optimizationFlag2 = sizesToNotches ? 1 : 0;
-    o.sawCut = readNumber(sawCut);
-    o.endTrim = readNumber(trimming);
-    o.usefulRemainder = readNumber(leftover);
+    o.sawCut = number(kObjectKindCount);
+    o.endTrim = number(kObjectKindCount + 1);
+    o.usefulRemainder = number(kObjectKindCount + 2);
     o.optimiseRows = rows;
     o.reportKind = reportKind;
     o.reportDimensions = sizeKind;

@@ -47,14 +47,14 @@ public:
     void initDialog();
     // A stock length can be typed while its kind is checked.
     bool stockLengthEnabled(int kind) const;
-    // The enabled stock lengths, "Толщина пропила", "Приторцовка",
-    // "Деловой отход"; empty reads 0 in each.
+    // The enabled stock lengths (above 0), "Толщина пропила", "Приторцовка",
+    // "Деловой отход" (from 0; empty reads 0).
     std::vector<NumberField> numberFields();
     int refusedField() const { return refused_; }
 
     // The controls into the settings; the machine record's second field
-    // becomes 1. A field that holds no number is refused first (false,
-    // nothing stored, its index in refusedField()).
+    // becomes 1. A field that holds no number of its range is refused first
+    // (false, nothing stored, its index in refusedField()).
     bool store();
 
     // "..." opens the notch library; set by the view.

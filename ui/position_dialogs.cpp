@@ -2,7 +2,6 @@
 
 #include "geometry/values/number_text.h"
 #include "geometry/values/numeric.h"
-#include "platform/notify_user.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@ namespace {
 
 constexpr double kMinGridStep = 1.0;
 constexpr double kMaxGridStep = 1000000.0;
+constexpr double kFullTurn = 360.0;
 constexpr double kRadiansToDegrees = 57.29577951308232;
 
 double whole(double value) {
@@ -58,17 +58,23 @@ void GetPositionDlg::setComputed(Field field, double value) {
 }
 
 std::vector<NumberField> GetPositionDlg::numberFields() {
-    return {{"dX", true, false, &texts_[FieldDX]},
-            {"dY", true, false, &texts_[FieldDY]},
-            {"a", true, false, &texts_[FieldA]},
-            {"R", true, false, &texts_[FieldR]}};
+    // The point is dX and dY; a and R count only while the user gives them,
+    // so a radius that follows from two far coordinates is never refused.
+    const auto given = [this](Field field) { return field == last_ || field == beforeLast_; };
+    return {NumberField("dX", house::coordinate(), &texts_[FieldDX]),
+            NumberField("dY", house::coordinate(), &texts_[FieldDY]),
+            NumberField("a", NumberRange(0.0, kFullTurn), &texts_[FieldA], given(FieldA)),
+            NumberField("R", NumberRange(0.0, house::kSite), &texts_[FieldR], given(FieldR))};
 }
 
 void GetPositionDlg::recompute() {
-    const std::optional<double> typed[4] = {readFieldNumber(texts_[FieldDX]), readFieldNumber(texts_[FieldDY]),
-                                            readFieldNumber(texts_[FieldA]), readFieldNumber(texts_[FieldR])};
+    const std::vector<NumberField> fields = numberFields();
+    std::optional<double> typed[4];
+    for (int field = 0; field < 4; ++field)
+        typed[field] = fields[field].value();
     if (!typed[last_] || !typed[beforeLast_]) {
-        // The point is not given yet: no computed field may pretend it is.
+        // The point is not given yet (a text that is no number, or one
+        // beyond its range): no computed field may pretend it is.
         for (int field = 0; field < 4; ++field) {
             if (field != last_ && field != beforeLast_)
                 texts_[field].clear();
@@ -139,12 +145,12 @@ bool GetPositionDlg::confirm() {
     std::vector<NumberField> ordered;
     for (int field : order)
         ordered.push_back(all[field]);
-    const int refused = refuseNonNumbers(ordered);
+    const int refused = refuseBadNumbers(ordered);
     refused_ = refused < 0 ? -1 : order[refused];
     if (refused_ >= 0)
         return false;
-    dX = whole(*readFieldNumber(texts_[FieldDX]));
-    dY = whole(*readFieldNumber(texts_[FieldDY]));
+    dX = whole(*all[FieldDX].value());
+    dY = whole(*all[FieldDY].value());
     return true;
 }
 
@@ -153,18 +159,14 @@ std::string GridDlg::stepText() const {
 }
 
 std::vector<NumberField> GridDlg::numberFields() {
-    return {{"Шаг сетки:", true, false, nullptr}};
+    return {NumberField("Шаг сетки:", NumberRange(kMinGridStep, kMaxGridStep))};
 }
 
 bool GridDlg::confirm(const std::string& text) {
-    if (refuseNonNumbers(numberFields(), {text}) >= 0)
+    const std::vector<NumberField> fields = numberFields();
+    if (refuseBadNumbers(fields, {text}) >= 0)
         return false;
-    const double value = *readFieldNumber(text);
-    if (value < kMinGridStep || value > kMaxGridStep) {
-        NotifyUser::Message("Введите число от 1 до 1000000.", MessageType::Ok);
-        return false;
-    }
-    step = value;
+    step = *fields[0].value(text);
     return true;
 }
 

@@ -27,15 +27,18 @@ public:
     // last, and the two fields changed last give the other two. A value
     // that has no answer (R below |dX| or |dY|, dX with a at 90 or 270, dY
     // with a at 0 or 180) leaves the other fields as they were. While one of
-    // the two holds no number there is no point: the other two are empty.
+    // the two holds no number, or one outside its range, there is no point:
+    // the other two are empty.
     void onTextChanged(Field field, const std::string& text);
 
-    // The four fields in the order dX, dY, a, R.
+    // The four fields in the order dX, dY, a, R: dX and dY on the building
+    // site, a from 0 to 360 degrees, R from 0 to the site's reach; a and R
+    // are checked only while they are among the two fields changed last.
     std::vector<NumberField> numberFields();
 
-    // OK: dX and dY as their texts read now. A field that holds no number
-    // is refused with the message (false, dX and dY as they were; the field
-    // in refusedField()).
+    // OK: dX and dY as their texts read now. A field that holds no number or
+    // one outside its range is refused with the message (false, dX and dY as
+    // they were; the field in refusedField()).
     bool confirm();
     int refusedField() const { return refused_; }
 

@@ -1,10 +1,5 @@
 #include "ui/print_dialog.h"
 
-#include <cmath>
-
-#include <cctype>
-
-#include "platform/notify_user.h"
 
 namespace gui {
 
@@ -28,20 +23,17 @@ void PrintDialog::select(int index) {
 }
 
 std::vector<NumberField> PrintDialog::numberFields() {
-    return {{"Копий", true, false, nullptr}};
+    return {NumberField("Копий", NumberRange(kMinCopies, kMaxCopies, true))
+                .answering(std::string(), kCopiesRangeMessage)};
 }
 
 bool PrintDialog::ok(const std::string& copiesText) {
     if (!okEnabled())
         return false;
-    if (refuseNonNumbers(numberFields(), {copiesText}) >= 0)
+    const std::vector<NumberField> fields = numberFields();
+    if (refuseBadNumbers(fields, {copiesText}) >= 0)
         return false;
-    const double typed = *readFieldNumber(copiesText);
-    if (typed < kMinCopies || typed > kMaxCopies || typed != std::floor(typed)) {
-        NotifyUser::Message(kCopiesRangeMessage, MessageType::Ok);
-        return false;
-    }
-    copies = static_cast<unsigned>(typed);
+    copies = static_cast<unsigned>(*fields[0].value(copiesText));
     return true;
 }
 

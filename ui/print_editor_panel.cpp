@@ -27,11 +27,6 @@ std::string text(double value)
     return s == "-0" ? "0" : s;
 }
 
-// The field's number when it lies in the range; otherwise the user is told.
-bool read(const std::string& field, double min, double max, double& value)
-{
-    return RangeValidator(min, max).check(field, value);
-}
 
 }  // namespace
 
@@ -92,48 +87,50 @@ void PrintEditorPanel::step(Spinner spinner, int delta)
     case kDenominator: field = &fields.denominator; break;
     default: field = &fields.textScales[spinner - kDimensionsScale]; break;
     }
-    // Text that is no number has nothing to step from; the next read names it.
-    if (isFieldNumber(*field))
-        *field = text(fieldNumber(*field) + delta);
+    // Text that is no number, or a number too long to step, is left for the
+    // next read to name.
+    const std::optional<double> typed = readFieldNumber(*field);
+    if (typed && std::isfinite(*typed))
+        *field = text(*typed + delta);
 }
 
 std::vector<NumberField> PrintEditorPanel::numberFields()
 {
-    return {{"Высота", true, false, &fields.height},
-            {"Ширина", true, false, &fields.width},
-            {"Масштаб", true, false, &fields.numerator},
-            {"Масштаб", true, false, &fields.denominator},
-            {"Левое:", true, false, &fields.marginLeft},
-            {"Правое:", true, false, &fields.marginRight},
-            {"Верхнее:", true, false, &fields.marginTop},
-            {"Нижнее:", true, false, &fields.marginBottom},
-            {"Размеры", true, false, &fields.textScales[0]},
-            {"Надписи", true, false, &fields.textScales[1]},
-            {"Вертикальные отметки", true, false, &fields.textScales[2]},
-            {"Оси", true, false, &fields.textScales[3]}};
+    const NumberRange paper(0, 10000);
+    const NumberRange ratio(1, 10000);
+    const NumberRange margin(0, 1000);
+    const NumberRange textScale(10, 500, true);
+    return {NumberField("Высота", paper, &fields.height),
+            NumberField("Ширина", paper, &fields.width),
+            NumberField("Масштаб", ratio, &fields.numerator),
+            NumberField("Масштаб", ratio, &fields.denominator),
+            NumberField("Левое:", margin, &fields.marginLeft),
+            NumberField("Правое:", margin, &fields.marginRight),
+            NumberField("Верхнее:", margin, &fields.marginTop),
+            NumberField("Нижнее:", margin, &fields.marginBottom),
+            NumberField("Размеры", textScale, &fields.textScales[0]),
+            NumberField("Надписи", textScale, &fields.textScales[1]),
+            NumberField("Вертикальные отметки", textScale, &fields.textScales[2]),
+            NumberField("Оси", textScale, &fields.textScales[3])};
 }
 
 bool PrintEditorPanel::applyToReport()
 {
     const bool automatic = automaticScale_;
     automaticScale_ = false;
-    refused_ = refuseNonNumbers(numberFields());
+    const std::vector<NumberField> numbers = numberFields();
+    refused_ = refuseBadNumbers(numbers);
     if (refused_ >= 0)
         return false;
     View2D::ReportMediator* reports = View2D::reportMediator();
     if (!reports || !reports->getCurrentSheet())
         return false;
-    double height, width, numerator, denominator, left, top, right, bottom, scales[4];
-    const bool valid = read(fields.height, 0, 10000, height) && read(fields.width, 0, 10000, width) &&
-                       read(fields.numerator, 1, 10000, numerator) &&
-                       read(fields.denominator, 1, 10000, denominator) &&
-                       read(fields.marginLeft, 0, 1000, left) && read(fields.marginRight, 0, 1000, right) &&
-                       read(fields.marginTop, 0, 1000, top) && read(fields.marginBottom, 0, 1000, bottom) &&
-                       read(fields.textScales[0], 10, 500, scales[0]) &&
-                       read(fields.textScales[1], 10, 500, scales[1]) &&
-                       read(fields.textScales[2], 10, 500, scales[2]) && read(fields.textScales[3], 10, 500, scales[3]);
-    if (!valid)
-        return false;
+    std::vector<double> values;
+    for (const NumberField& field : numbers)
+        values.push_back(*field.value());
+    const double height = values[0], width = values[1], numerator = values[2], denominator = values[3];
+    const double left = values[4], right = values[5], top = values[6], bottom = values[7];
+    const double scales[4] = {values[8], values[9], values[10], values[11]};
     SheetParams params;
     params.setPaperFormat(format);
     params.setOrientation(orientation != 0 ? 1 : 0);

@@ -89,36 +89,36 @@ std::string CProfileEditDlg::uniquePrefix() const {
 std::vector<NumberField> CProfileEditDlg::numberFields() {
     static const std::array<const char*, FieldCount> names = {"Диаметр", "Расчетная высота", "Толщина", "Общая высота",
                                                              "Фаска", "Высота половины"};
-    // The range checks that follow name a negative size with their own words.
-    std::vector<NumberField> fields = arrayNumberFields(texts, names);
-    for (int field = 0; field < FieldCount; ++field) {
+    const NumberRange upToLargest(0, kMaxSize);
+    const NumberRange barSize(1, kMaxSize);
+    std::vector<NumberField> fields = arrayNumberFields(
+        texts, names,
+        std::array<NumberRange, FieldCount>{upToLargest, upToLargest, barSize, barSize, upToLargest, upToLargest});
+    for (int field = 0; field < FieldCount; ++field)
         fields[field].enabled = enabled(static_cast<Field>(field));
-    }
+    // A log is at least as thick as the height it adds to a wall; a chamfer
+    // takes at most its share of the bar's smaller side.
+    const std::optional<double> counted = fields[CountedHeight].value();
+    if (counted && *counted <= kMaxSize)
+        fields[Diameter].range = NumberRange(*counted, kMaxSize);
+    const std::optional<double> thickness = fields[Thickness].value();
+    if (counted && thickness)
+        fields[Chamfer].range = NumberRange(0, kChamferShare * std::min(*thickness, *counted));
     return fields;
 }
 
 int CProfileEditDlg::confirm() {
-    const int refused = refuseNonNumbers(numberFields());
+    const std::vector<NumberField> fields = numberFields();
+    // The counted height first: the diameter's range follows from it.
+    if (refuseBadNumbers({fields[CountedHeight]}) >= 0)
+        return CountedHeight;
+    const int refused = refuseBadNumbers(fields);
     if (refused >= 0)
         return refused;
     double values[FieldCount] = {};
-    if (!RangeValidator(0, kMaxSize).check(texts[CountedHeight], values[CountedHeight]))
-        return CountedHeight;
+    for (int field = 0; field < FieldCount; ++field)
+        values[field] = fields[field].value().value_or(0.0);
     const double counted = values[CountedHeight];
-    if (round) {
-        if (!RangeValidator(counted, kMaxSize).check(texts[Diameter], values[Diameter]))
-            return Diameter;
-    } else {
-        if (!RangeValidator(1, kMaxSize).check(texts[Thickness], values[Thickness]))
-            return Thickness;
-        if (!RangeValidator(1, kMaxSize).check(texts[OverallHeight], values[OverallHeight]))
-            return OverallHeight;
-        const double chamferLimit = kChamferShare * std::min(values[Thickness], counted);
-        if (!RangeValidator(0, chamferLimit).check(texts[Chamfer], values[Chamfer]))
-            return Chamfer;
-    }
-    if (!automatic && !RangeValidator(0, kMaxSize).check(texts[HalfHeight], values[HalfHeight]))
-        return HalfHeight;
     if (!profile_)
         return -1;
 

@@ -38,16 +38,16 @@ public:
     bool symmetricEnabled() const { return !round; }
     bool halfHeightEnabled() const { return !automatic; }
 
-    // The six size fields in Field order; a disabled one has no text.
+    // The six size fields in Field order, those of the other type disabled:
+    // counted height 0-500; a log's diameter from the counted height to 500;
+    // a bar's thickness and overall height 1-500, its chamfer 0 to 0.4 × the
+    // smaller of thickness and counted height; the half height 0-500.
     std::vector<NumberField> numberFields();
 
-    // OK: every enabled field a number ("Введите число." and its index
-    // otherwise), then every field of the type within its range (counted height 0-500; a
-    // log's diameter from the counted height to 500; a bar's thickness and
-    // overall height 1-500, its chamfer 0 to 0.4 × the smaller of thickness
-    // and counted height; the half height 0-500), else the range message and
-    // the field to focus. A prefix another profile has gets "*" until it is
-    // unique, and the user is told. Then the sections are rebuilt: -1.
+    // OK: every enabled field a number of its range (its message and its
+    // index otherwise), the counted height first. A prefix another profile
+    // has gets "*" until it is unique, and the user is told. Then the
+    // sections are rebuilt: -1.
     int confirm();
 
 private:

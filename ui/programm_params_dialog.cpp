@@ -5,6 +5,10 @@
 
 namespace gui {
 
+namespace {
+constexpr int kMinutesInADay = 24 * 60;
+}  // namespace
+
 const char* const ProgrammParamsDlg::kTitle = "Настройки программы";
 // Our textures are PNG pictures; TGA ones are still read.
 const char* const ProgrammParamsDlg::kTextureFilter = "Изображения|*.png;*.tga||";
@@ -25,7 +29,8 @@ void ProgrammParamsDlg::buildPage(int page, PropertyItemTree& tree) {
         rows::yesNo(tree, nullptr, "Подсвеч. длинных бревен", &basic.highlightLongLogs);
         PropertyItemTree::Node* autosave = rows::group(tree, nullptr, "Автосохранение");
         rows::choice(tree, autosave, "Автоматически", &basic.autosaveMode, {"Сохранять", "Напоминать"});
-        rows::integer(tree, autosave, "Период в минутах", &basic.autosavePeriod);
+        // 0 saves never; a day is the longest period worth a timer.
+        rows::integer(tree, autosave, "Период в минутах", &basic.autosavePeriod, NumberRange(0, kMinutesInADay, true));
         return;
     }
     if (page != Textures)

@@ -1,6 +1,8 @@
 #include "ui/project_params_dialog.h"
 
 #include "model/core/project_params.h"
+#include "ui/beam_ends_dialog.h"
+#include "ui/column_dialogs.h"
 #include "ui/floor_plans_dialog.h"
 #include "ui/frame_params_dialog.h"
 #include "ui/sheet_dialogs.h"
@@ -17,6 +19,9 @@ constexpr char kMarkHelp[] =
 constexpr char kMaskHelp[] =
     "%P - позиция\r\n%N - наименование\r\n%M - маркировка\r\n%H - высота\r\n%W - ширина\r\n"
     "%L - длина\r\n%C - количество\r\n%V - объем\r\n%I - эскиз";
+
+// The columns of the part list by marks: a table on a sheet.
+constexpr int kMostSpecColumns = 99;
 
 // Runs a row's dialog on a model made for this press only.
 template <class Dialog, class Record>
@@ -53,7 +58,7 @@ void ProjectParamsDlg::buildBasic(PropertyItemTree& tree) {
     logic_model::ProjectParamsBasic& basic = params_.basic;
     rows::text(tree, nullptr, "Маркировка бревна", &basic.markTemplate, kMarkHelp);
     rows::choice(tree, nullptr, "Маркировка длины бревна", &basic.lengthMarkOrder, {"По возрастанию", "По убыванию"});
-    rows::number(tree, nullptr, "Макс. длина бревна", &basic.maxLogLength);
+    rows::number(tree, nullptr, "Макс. длина бревна", &basic.maxLogLength, house::size());
     PropertyItemTree::Node* axes = rows::group(tree, nullptr, "Нумерация осей");
     rows::choice(tree, axes, "Горизонтальные оси", &basic.horizontalAxisNumbering, {"А, Б, В, ...", "1, 2, 3, ..."});
     rows::choice(tree, axes, "Порядок гориз. осей", &basic.horizontalAxisOrder, {"Снизу вверх", "Сверху вниз"});
@@ -89,7 +94,8 @@ void ProjectParamsDlg::buildReports(PropertyItemTree& tree) {
     table("По столбам", 9, &reports.specMaskByColumns, nullptr);
     table("По рядам", 10, &reports.specMaskByRows, &reports.specRows);
     PropertyItemTree::Node* byMarks = rows::group(tree, tables, "По маркировкам");
-    rows::integer(tree, byMarks, "Количество столбцов", &params_.basic.markSpecColumns);
+    rows::integer(tree, byMarks, "Количество столбцов", &params_.basic.markSpecColumns,
+                  house::count(1, kMostSpecColumns));
     rows::choice(tree, tables, "Привязка размеров", &reports.dimensionAnchor, {"К началу детали", "К концу детали"});
     rows::choice(tree, tables, "Маркировка чаш", &reports.notchMarking,
                  {"Не показывать", "Показывать все", "Показывать косые"});
@@ -103,47 +109,57 @@ void ProjectParamsDlg::buildReports(PropertyItemTree& tree) {
 
 void ProjectParamsDlg::buildNagel(PropertyItemTree& tree) {
     logic_model::ProjectParamsNagel& nagel = params_.nagel;
-    rows::number(tree, nullptr, "Длина нагеля", &nagel.length);
-    rows::number(tree, nullptr, "Диаметр нагеля", &nagel.diameter);
-    rows::number(tree, nullptr, "Шаг между нагелями", &nagel.step);
-    rows::number(tree, nullptr, "Мин. растояние между нагелями", &nagel.minDistance);
-    rows::number(tree, nullptr, "Растояние от торцов", &nagel.distanceFromEnds);
-    rows::number(tree, nullptr, "Растояние от чаш", &nagel.distanceFromNotches);
+    rows::number(tree, nullptr, "Длина нагеля", &nagel.length, house::size());
+    rows::number(tree, nullptr, "Диаметр нагеля", &nagel.diameter, house::size());
+    rows::number(tree, nullptr, "Шаг между нагелями", &nagel.step, house::size());
+    // A dowel may stand right at the end of a log or beside a notch.
+    rows::number(tree, nullptr, "Мин. растояние между нагелями", &nagel.minDistance, house::sizeOrNone());
+    rows::number(tree, nullptr, "Растояние от торцов", &nagel.distanceFromEnds, house::sizeOrNone());
+    rows::number(tree, nullptr, "Растояние от чаш", &nagel.distanceFromNotches, house::sizeOrNone());
 }
 
 void ProjectParamsDlg::buildBasement(PropertyItemTree& tree) {
     logic_model::ProjectParamsBasement& basement = params_.basement;
     PropertyItemTree::Node* board = rows::group(tree, nullptr, "Закладная доска", true);
-    rows::number(tree, board, "Высота закладной доски", &basement.boardHeight);
-    rows::number(tree, board, "Ширина закладной доски", &basement.boardWidth);
-    rows::number(tree, nullptr, "Высота фундамента", &basement.foundationHeight);
-    rows::number(tree, nullptr, "Уровень фундамента", &basement.foundationLevel);
-    rows::number(tree, nullptr, "Толщина фундамента", &basement.foundationThickness);
+    rows::number(tree, board, "Высота закладной доски", &basement.boardHeight, house::size());
+    rows::number(tree, board, "Ширина закладной доски", &basement.boardWidth, house::size());
+    // The foundation's sizes take what "Параметры фундамента" takes; the
+    // level's bound there is the height, here the largest height.
+    const NumberRange foundation = CBasementDlg::sizeRange();
+    rows::number(tree, nullptr, "Высота фундамента", &basement.foundationHeight, foundation);
+    rows::number(tree, nullptr, "Уровень фундамента", &basement.foundationLevel, foundation);
+    rows::number(tree, nullptr, "Толщина фундамента", &basement.foundationThickness, foundation);
 }
 
 void ProjectParamsDlg::buildBeamEnds(PropertyItemTree& tree) {
     logic_model::ProjectParamsBeamEnds& ends = params_.beamEnds;
+    // The sizes the end dialogs take, here with decimals; only the flat
+    // cut's rounding radius may be 0.
+    const NumberRange size = beamEndSize(false);
     struct Size {
         const char* name;
         double* field;
+        NumberRange range;
     };
     auto group = [&tree](const char* name, std::initializer_list<Size> sizes) {
         PropertyItemTree::Node* node = rows::group(tree, nullptr, name, true);
-        for (const Size& size : sizes)
-            rows::number(tree, node, size.name, size.field);
+        for (const Size& entry : sizes)
+            rows::number(tree, node, entry.name, entry.field, entry.range);
     };
-    group("Скос", {{"Ширина", &ends.slantWidth}, {"Высота", &ends.slantHeight}});
-    group("Прямой вырез", {{"Ширина", &ends.straightCutWidth}, {"Высота", &ends.straightCutHeight}});
-    group("Вырез по дуге", {{"Радиус", &ends.arcCutRadius}});
-    group("Прямой шип", {{"Ширина", &ends.straightTenonWidth}, {"Глубина", &ends.straightTenonDepth}});
-    group("Прямой паз", {{"Ширина", &ends.straightSlotWidth}, {"Глубина", &ends.straightSlotDepth}});
-    group("Трапеция шип", {{"Глубина", &ends.trapezoidTenonDepth},
-                           {"Ширина шейки", &ends.trapezoidTenonNeckWidth},
-                           {"Ширина скоса", &ends.trapezoidTenonBevelWidth}});
-    group("Трапеция паз", {{"Глубина", &ends.trapezoidSlotDepth},
-                           {"Ширина шейки", &ends.trapezoidSlotNeckWidth},
-                           {"Ширина скоса", &ends.trapezoidSlotBevelWidth}});
-    group("Лыска", {{"Ширина", &ends.flatCutWidth}, {"Глубина", &ends.flatCutDepth}, {"Радиус", &ends.flatCutRadius}});
+    group("Скос", {{"Ширина", &ends.slantWidth, size}, {"Высота", &ends.slantHeight, size}});
+    group("Прямой вырез", {{"Ширина", &ends.straightCutWidth, size}, {"Высота", &ends.straightCutHeight, size}});
+    group("Вырез по дуге", {{"Радиус", &ends.arcCutRadius, size}});
+    group("Прямой шип", {{"Ширина", &ends.straightTenonWidth, size}, {"Глубина", &ends.straightTenonDepth, size}});
+    group("Прямой паз", {{"Ширина", &ends.straightSlotWidth, size}, {"Глубина", &ends.straightSlotDepth, size}});
+    group("Трапеция шип", {{"Глубина", &ends.trapezoidTenonDepth, size},
+                           {"Ширина шейки", &ends.trapezoidTenonNeckWidth, size},
+                           {"Ширина скоса", &ends.trapezoidTenonBevelWidth, size}});
+    group("Трапеция паз", {{"Глубина", &ends.trapezoidSlotDepth, size},
+                           {"Ширина шейки", &ends.trapezoidSlotNeckWidth, size},
+                           {"Ширина скоса", &ends.trapezoidSlotBevelWidth, size}});
+    group("Лыска", {{"Ширина", &ends.flatCutWidth, size},
+                    {"Глубина", &ends.flatCutDepth, size},
+                    {"Радиус", &ends.flatCutRadius, beamEndRadius(false)}});
 }
 
 void ProjectParamsDlg::buildViews3d(PropertyItemTree& tree) {

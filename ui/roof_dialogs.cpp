@@ -4,7 +4,6 @@
 #include "geometry/values/numeric.h"
 #include "model/walls/beam_end.h"
 #include "model/walls/beam_end_kinds.h"
-#include "platform/notify_user.h"
 #include "ui/common/field_number.h"
 #include "ui/field_text.h"
 
@@ -17,6 +16,10 @@ namespace {
 constexpr double kRadiansToDegrees = 57.29577951308232;
 constexpr double kMinSlant = 1.0;
 constexpr double kMaxSlant = 89.0;
+// The ranges the dialogs' descriptions give.
+constexpr double kLargestRoofHeight = 100000.0;
+constexpr double kLeastOverhang = 10.0;
+constexpr double kLargestOverhang = 10000.0;
 
 void loadSide(RoofBeamEndsDlg::Side& side) {
     if (!side.editable)
@@ -46,16 +49,15 @@ std::string RoofCreateDlg::heightText() const {
 }
 
 std::vector<NumberField> RoofCreateDlg::numberFields() {
-    return {{"Высота", true, false, nullptr}};
+    return {NumberField("Высота", NumberRange(0.0, kLargestRoofHeight))};
 }
 
 bool RoofCreateDlg::confirm(const std::string& nameText, const std::string& heightField) {
-    static const RangeValidator range(0.0, 100000.0);
-    double value = 0.0;
-    if (!range.check(heightField, value))
+    const std::vector<NumberField> fields = numberFields();
+    if (refuseBadNumbers(fields, {heightField}) >= 0)
         return false;
     name = nameText;
-    height = value;
+    height = *fields[0].value(heightField);
     return true;
 }
 
@@ -64,15 +66,14 @@ std::string RoofOutputDlg::overhangText() const {
 }
 
 std::vector<NumberField> RoofOutputDlg::numberFields() {
-    return {{"Выпуск", true, false, nullptr}};
+    return {NumberField("Выпуск", NumberRange(kLeastOverhang, kLargestOverhang))};
 }
 
 bool RoofOutputDlg::confirm(const std::string& text) {
-    static const RangeValidator range(10.0, 10000.0);
-    double value = 0.0;
-    if (!range.check(text, value))
+    const std::vector<NumberField> fields = numberFields();
+    if (refuseBadNumbers(fields, {text}) >= 0)
         return false;
-    overhang = value;
+    overhang = *fields[0].value(text);
     return true;
 }
 
@@ -81,23 +82,18 @@ std::string RoofVertexPositionDlg::text(Field field) const {
 }
 
 std::vector<NumberField> RoofVertexPositionDlg::numberFields() {
-    return {{"X", true, false, nullptr}, {"Y", true, false, nullptr}, {"Высота", true, false, nullptr}};
+    // The dialog's own ±1000000 is the building site.
+    return {NumberField("X", house::coordinate()), NumberField("Y", house::coordinate()),
+            NumberField("Высота", house::coordinate())};
 }
 
 bool RoofVertexPositionDlg::confirm(const std::array<std::string, FieldCount>& texts) {
-    badField_ = refuseNonNumbers(numberFields(), std::vector<std::string>(texts.begin(), texts.end()));
+    const std::vector<NumberField> fields = numberFields();
+    badField_ = refuseBadNumbers(fields, std::vector<std::string>(texts.begin(), texts.end()));
     if (badField_ >= 0)
         return false;
-    static const RangeValidator range(-1000000.0, 1000000.0);
-    std::array<double, FieldCount> read{};
-    for (int field = 0; field < FieldCount; ++field) {
-        if (!range.check(texts[field], read[field])) {
-            badField_ = field;
-            return false;
-        }
-    }
-    badField_ = -1;
-    values = read;
+    for (int field = 0; field < FieldCount; ++field)
+        values[field] = *fields[field].value(texts[field]);
     return true;
 }
 
@@ -125,34 +121,25 @@ std::string RoofBeamEndsDlg::angleText(const Side& side) {
     return View2D::Service::numberToString(math::round(side.angle, 0) + 0.0, 0);
 }
 
-std::vector<NumberField> RoofBeamEndsDlg::numberFields() {
-    return {{"Угол левого торца", true, false, nullptr}, {"Угол правого торца", true, false, nullptr}};
+std::vector<NumberField> RoofBeamEndsDlg::numberFields() const {
+    // A slant's angle is checked; without a cut the angle means nothing.
+    const NumberRange slant(kMinSlant, kMaxSlant);
+    std::vector<NumberField> fields{NumberField("Угол левого торца", slant, nullptr, detailsEnabled(left)),
+                                    NumberField("Угол правого торца", slant, nullptr, detailsEnabled(right))};
+    fields[0].answering(std::string(), "Угол левого торца 0 < x < 90");
+    fields[1].answering(std::string(), "Угол правого торца 0 < x < 90");
+    return fields;
 }
 
 bool RoofBeamEndsDlg::confirm(const std::string& leftAngle, const std::string& rightAngle) {
-    struct Check {
-        Side& side;
-        const std::string& text;
-        const char* message;
-    };
-    const Check checks[] = {{left, leftAngle, "Угол левого торца 0 < x < 90"},
-                            {right, rightAngle, "Угол правого торца 0 < x < 90"}};
-    badField_ = refuseNonNumbers(numberFields(), {leftAngle, rightAngle});
+    const std::vector<NumberField> fields = numberFields();
+    badField_ = refuseBadNumbers(fields, {leftAngle, rightAngle});
     if (badField_ >= 0)
         return false;
-    for (int i = 0; i < 2; ++i) {
-        const Check& check = checks[i];
-        if (!check.side.editable)
-            continue;
-        const double angle = fieldNumber(check.text);
-        if (check.side.kind == 1 && (angle < kMinSlant || angle > kMaxSlant)) {
-            NotifyUser::Message(check.message, MessageType::Ok);
-            badField_ = i;
-            return false;
-        }
-    }
-    for (const Check& check : checks)
-        check.side.angle = fieldNumber(check.text);
+    if (fields[0].enabled)
+        left.angle = *fields[0].value(leftAngle);
+    if (fields[1].enabled)
+        right.angle = *fields[1].value(rightAngle);
     return true;
 }
 

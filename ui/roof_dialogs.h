@@ -82,11 +82,13 @@ public:
     // The angle as shown: whole degrees.
     static std::string angleText(const Side& side);
 
-    // The left and the right angle; their texts come with OK.
-    static std::vector<NumberField> numberFields();
-    // OK with the two angle texts: numbers ("Введите число." and badField
-    // otherwise), a slant side's angle from 1 to 89 ("Угол левого торца
-    // 0 < x < 90", "Угол правого торца 0 < x < 90").
+    // The left and the right angle, from 1 to 89 ("Угол левого торца
+    // 0 < x < 90", "Угол правого торца 0 < x < 90"), each checked only on a
+    // slant side; their texts come with OK.
+    std::vector<NumberField> numberFields() const;
+    // OK with the two angle texts: the checked ones must be angles of their
+    // range (their message and badField otherwise); a side without a slant
+    // keeps its angle.
     bool confirm(const std::string& leftAngle, const std::string& rightAngle);
     int badField() const { return badField_; }
 

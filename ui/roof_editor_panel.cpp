@@ -4,7 +4,6 @@
 #include "editor/model_editor.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/roof_mediator.h"
-#include "platform/notify_user.h"
 #include "ui/common/field_number.h"
 
 namespace gui {
@@ -28,12 +27,13 @@ void updateEditor()
 
 bool RoofEditorPanel::changeLength(LengthButton button)
 {
-    refused_ = refuseNonNumbers(numberFields());
+    const std::vector<NumberField> fields = numberFields();
+    refused_ = refuseBadNumbers(fields);
     if (refused_ >= 0)
         return false;
-    const int l = fieldInteger(length);
+    const int l = static_cast<int>(*fields[0].value());
     bool changed = false;
-    if (l > 0 && roofs()) {
+    if (roofs()) {
         switch (button) {
         case kLongerAtStart: roofs()->changeBeamLengthAtStart(-l, inProjection); break;
         case kShorterAtStart: roofs()->changeBeamLengthAtStart(l, inProjection); break;

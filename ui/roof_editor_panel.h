@@ -19,12 +19,12 @@ public:
         kLongerAtEnd,     // 1151 "->": grows at its end
     };
 
-    // Text that is no number is named to the user and changes nothing; a
-    // length of 0 or less changes nothing; the editor is read anew after any
-    // number. False when nothing was changed.
+    // Text that is no length (whole millimetres above 0 and below 100 m) is
+    // named to the user and changes nothing; the editor is read anew after
+    // any length. False when nothing was changed.
     bool changeLength(LengthButton button);
     // The length field; 0 in refusedField() after an arrow refused it.
-    std::vector<NumberField> numberFields() { return {{"Длина", true, false, &length}}; }
+    std::vector<NumberField> numberFields() { return {NumberField("Длина", house::size(true), &length)}; }
     int refusedField() const { return refused_; }
     // "Изменить торцы".
     void editEnds();

@@ -3,10 +3,12 @@
 #include "geometry/values/number_text.h"
 #include "geometry/values/numeric.h"
 #include "model/roof/roof_shape.h"
+#include "model/roof/roof_shape_param.h"
 #include "platform/notify_user.h"
 #include "ui/settings_pages_dialog.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace gui {
 
@@ -14,6 +16,18 @@ namespace {
 
 constexpr double kSameLevel = 0.00001;
 constexpr char kOneSlope[] = "Односкатная";
+constexpr int kFlattestSlope = 1;
+constexpr int kSteepestSlope = 89;
+
+// A slope is a slope above 0° and below 90° (the geometry has none at
+// either end); a width may be 0 (no break in the slope).
+NumberRange rangeOf(std::int32_t key) {
+    for (const char* angle : {"ANGLE", "ANGLE1", "ANGLE2", "ANGLE3", "ANGLE4"}) {
+        if (key == logic_model::ParameterMap::keyOf(angle))
+            return NumberRange(kFlattestSlope, kSteepestSlope, true);
+    }
+    return house::sizeOrNone(true);
+}
 
 std::string whole(double value) {
     return View2D::Service::numberToString(math::round(value, 0) + 0.0, 0);
@@ -82,12 +96,11 @@ void RoofShapeDlg::fillRows() {
     const bool oneSlope = shape.getName() == kOneSlope;
     bool first = true;
     for (auto& [key, param] : shape.getParameters().getItems()) {
-        (void)key;
         // The one-slope roof's second value is its side, not a number.
         if (oneSlope && !first)
             rows::choice(tree_, nullptr, "Скат", &param.value, {"Влево", "Вправо"});
         else
-            rows::integer(tree_, nullptr, param.label, &param.value);
+            rows::integer(tree_, nullptr, param.label, &param.value, rangeOf(key));
         first = false;
     }
     list_.fill(tree_);

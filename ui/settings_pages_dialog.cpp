@@ -106,16 +106,18 @@ PropertyItemTree::Node* text(PropertyItemTree& tree, PropertyItemTree::Node* par
 }
 
 PropertyItemTree::Node* number(PropertyItemTree& tree, PropertyItemTree::Node* parent, const std::string& name,
-                               double* field) {
+                               double* field, const NumberRange& range) {
     auto item = std::make_shared<DoubleListItemData>();
     item->bind(field);
+    item->setRange(range);
     return append(tree, parent, name, item);
 }
 
 PropertyItemTree::Node* integer(PropertyItemTree& tree, PropertyItemTree::Node* parent, const std::string& name,
-                                int* field) {
+                                int* field, const NumberRange& range) {
     auto item = std::make_shared<IntListItemData>();
     item->bind(field);
+    item->setRange(range);
     return append(tree, parent, name, item);
 }
 

@@ -57,10 +57,11 @@ PropertyItemTree::Node* group(PropertyItemTree& tree, PropertyItemTree::Node* pa
                               bool readOnly = false);
 PropertyItemTree::Node* text(PropertyItemTree& tree, PropertyItemTree::Node* parent, const std::string& name,
                              std::string* field, const std::string& description = {});
+// A number row takes the numbers of its range only.
 PropertyItemTree::Node* number(PropertyItemTree& tree, PropertyItemTree::Node* parent, const std::string& name,
-                               double* field);
+                               double* field, const NumberRange& range);
 PropertyItemTree::Node* integer(PropertyItemTree& tree, PropertyItemTree::Node* parent, const std::string& name,
-                                int* field);
+                                int* field, const NumberRange& range);
 PropertyItemTree::Node* choice(PropertyItemTree& tree, PropertyItemTree::Node* parent, const std::string& name,
                                int* field, const std::vector<std::string>& choices);
 PropertyItemTree::Node* yesNo(PropertyItemTree& tree, PropertyItemTree::Node* parent, const std::string& name,

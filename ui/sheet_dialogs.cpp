@@ -31,15 +31,12 @@ int entryOfFormat(int format) {
     return 2;
 }
 
-const RangeValidator& validatorOf(int field) {
-    static const RangeValidator size(1.0, 10000.0);
-    static const RangeValidator margin(5.0, 10000.0);
-    static const RangeValidator scale(10.0, 500.0, true);
+NumberRange rangeOf(int field) {
     if (field <= SheetParamsDlg::Width)
-        return size;
+        return NumberRange(1.0, 10000.0);
     if (field <= SheetParamsDlg::Lower)
-        return margin;
-    return scale;
+        return NumberRange(5.0, 10000.0);
+    return NumberRange(10.0, 500.0, true);
 }
 
 }  // namespace
@@ -112,30 +109,31 @@ void SheetParamsDlg::onFormatChanged(int entry) {
 void SheetParamsDlg::spinScale(Field field, bool up) {
     if (field < ScaleDimensions || field > ScaleAxisMarks)
         return;
-    // Text that is no number has nothing to step from; OK names it.
-    if (isFieldNumber(fields[field]))
-        fields[field] = fieldText(fieldInteger(fields[field]) + (up ? 1 : -1));
+    // Text that is no number, or a number too long to step, is left for OK
+    // to name.
+    const std::optional<double> typed = readFieldNumber(fields[field]);
+    if (typed && std::isfinite(*typed))
+        fields[field] = fieldText(std::trunc(*typed) + (up ? 1 : -1));
 }
 
 std::vector<NumberField> SheetParamsDlg::numberFields() {
     static const std::array<const char*, FieldCount> names = {
         "Высота", "Ширина", "Слева", "Справа", "Сверху", "Снизу",
         "Размеры", "Надписи", "Вертикальные отметки", "Оси"};
-    return arrayNumberFields(fields, names);
+    std::vector<NumberField> numbers;
+    for (int field = 0; field < FieldCount; ++field)
+        numbers.emplace_back(names[field], rangeOf(field), &fields[field]);
+    return numbers;
 }
 
 bool SheetParamsDlg::confirm() {
-    badField_ = refuseNonNumbers(numberFields());
+    const std::vector<NumberField> numbers = numberFields();
+    badField_ = refuseBadNumbers(numbers);
     if (badField_ >= 0)
         return false;
     std::array<double, FieldCount> values{};
-    for (int field = 0; field < FieldCount; ++field) {
-        if (!validatorOf(field).check(fields[field], values[field])) {
-            badField_ = field;
-            return false;
-        }
-    }
-    badField_ = -1;
+    for (int field = 0; field < FieldCount; ++field)
+        values[field] = *numbers[field].value();
     params_.setPaperFormat(kPapers[formatEntry].format);
     params_.setOrientation(orientation);
     // The fields show the paper as it lies; the record keeps it upright, so
@@ -158,13 +156,15 @@ bool SheetParamsDlg::confirm() {
 }
 
 std::vector<NumberField> RowNumberSpecificationDlg::numberFields() {
-    return {{"N =", false, true, nullptr}};  // its edit takes digits only
+    // 0 (or an empty field) makes no specification.
+    return {NumberField("N =", house::count(0)).allowEmpty()};
 }
 
 bool RowNumberSpecificationDlg::confirm(const std::string& text) {
-    if (refuseNonNumbers(numberFields(), {text}) >= 0)
+    const std::vector<NumberField> fields = numberFields();
+    if (refuseBadNumbers(fields, {text}) >= 0)
         return false;
-    n = fieldInteger(text);
+    n = static_cast<int>(fields[0].value(text).value_or(0.0));
     return true;
 }
 

@@ -52,6 +52,8 @@ public:
     // One click on a scale's spin button: up raises it by 1, down lowers it.
     void spinScale(Field field, bool up);
 
+    // Paper 1 to 10000 mm, margins 5 to 10000 mm, text scales whole per
+    // cent 10 to 500.
     std::vector<NumberField> numberFields();
     // OK: every field checked in order; the first bad one shows its message
     // and is returned in badField (the dialog stays open, the record kept).
@@ -71,10 +73,11 @@ public:
     static const char* const kPrompt;  // "Разбить спецификацию брусков дома по N рядов:"
 
     int n = 0;
-    // "N =", where an empty text means 0; its text comes with OK.
+    // "N =", whole courses from 0, where an empty text means 0; its text
+    // comes with OK.
     static std::vector<NumberField> numberFields();
-    // OK with the text of "N =": its whole number, 0 for an empty text;
-    // other text that is no number is refused (false, n unchanged).
+    // OK with the text of "N =": its number, 0 for an empty text; other
+    // text is refused with the field's message (false, n unchanged).
     bool confirm(const std::string& text);
 };
 

@@ -2,8 +2,6 @@
 
 #include "editor/key_codes.h"
 #include "editor/model_editor.h"
-#include "platform/notify_user.h"
-#include "ui/common/field_number.h"
 #include "ui/main_view.h"
 
 namespace gui {
@@ -45,13 +43,11 @@ PanelPlace panelPlace(int viewLeft, int viewTop, int viewWidth, int panelWidth)
     return PanelPlace{viewLeft + viewWidth - panelWidth - 3, viewTop + 1};
 }
 
-bool readPanelNumber(const std::string& text, double& value)
+bool readPanelNumber(const NumberField& field, double& value)
 {
-    if (!isFieldNumber(text)) {
-        NotifyUser::Message("Введите число.", MessageType::Ok);
+    if (refuseBadNumbers({field}) >= 0)
         return false;
-    }
-    value = fieldNumber(text);
+    value = field.value().value_or(0.0);
     return true;
 }
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "ui/common/field_number.h"
+
 namespace gui {
 
 // What a key typed in a panel is for.
@@ -35,8 +37,9 @@ struct PanelPlace {
 // of the view's right edge, its top 1 pixel below the view's top.
 PanelPlace panelPlace(int viewLeft, int viewTop, int viewWidth, int panelWidth);
 
-// A panel's number field: "." and "," both decimal separators. False, with
-// "Введите число." shown, when the text is no number; value unchanged then.
-bool readPanelNumber(const std::string& text, double& value);
+// A panel's number field read when a button is pressed: false, with the
+// field's message shown, when its text is no number of its range; value
+// unchanged then.
+bool readPanelNumber(const NumberField& field, double& value);
 
 }  // namespace gui

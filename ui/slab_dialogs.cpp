@@ -18,6 +18,13 @@ namespace {
 constexpr double kLogBaseLevel = 0.1;
 constexpr int kFoundationEntry = 1;
 
+// The ranges the dialogs' descriptions give.
+constexpr double kLeastFloor = 1.0;
+constexpr double kLargestFloor = 1000.0;
+constexpr double kLargestSurfaceHeight = 15000.0;
+constexpr double kSteepestSurface = 80.0;
+constexpr double kLargestBound = 999999.0;
+
 std::string whole(double value) {
     return View2D::Service::numberToString(math::round(value, 0) + 0.0, 0);
 }
@@ -92,7 +99,7 @@ void CSlabParamDlg::selectReference(int entry) {
 }
 
 void CSlabParamDlg::onLevelTextChanged(const std::string& text) {
-    const std::optional<double> typed = readFieldNumber(text);
+    const std::optional<double> typed = numberFields()[0].value(text);
     if (!typed)
         return;
     level = references_.toAbsolute(reference_, *typed);
@@ -100,26 +107,25 @@ void CSlabParamDlg::onLevelTextChanged(const std::string& text) {
 }
 
 std::vector<NumberField> CSlabParamDlg::numberFields() {
-    return {{"Уровень:", true, false, nullptr}};
+    return {NumberField("Уровень:", house::coordinate())};
 }
 
 bool CSlabParamDlg::confirm(const std::string& text) {
-    if (refuseNonNumbers(numberFields(), {text}) >= 0)
+    if (refuseBadNumbers(numberFields(), {text}) >= 0)
         return false;
     onLevelTextChanged(text);
     return true;
 }
 
 std::vector<NumberField> WidthFloorDlg::numberFields() {
-    return {{"Толщина пола:", true, false, nullptr}};
+    return {NumberField("Толщина пола:", NumberRange(kLeastFloor, kLargestFloor, true))};
 }
 
 bool WidthFloorDlg::confirm(const std::string& text) {
-    static const RangeValidator range(1.0, 1000.0, true);
-    double value = 0.0;
-    if (!range.check(text, value))
+    const std::vector<NumberField> fields = numberFields();
+    if (refuseBadNumbers(fields, {text}) >= 0)
         return false;
-    thickness = static_cast<int>(value);
+    thickness = static_cast<int>(*fields[0].value(text));
     return true;
 }
 
@@ -132,25 +138,17 @@ std::string SurffaceParamDlg::angleText() const {
 }
 
 std::vector<NumberField> SurffaceParamDlg::numberFields() {
-    return {{"Высота:", true, false, nullptr}, {"Угол:", true, false, nullptr}};
+    return {NumberField("Высота:", NumberRange(0.0, kLargestSurfaceHeight)),
+            NumberField("Угол:", NumberRange(0.0, kSteepestSurface))};
 }
 
 bool SurffaceParamDlg::confirm(const std::string& heightField, const std::string& angleField) {
-    static const RangeValidator heightRange(0.0, 15000.0);
-    static const RangeValidator angleRange(0.0, 80.0);
-    double h = 0.0;
-    double a = 0.0;
-    if (!heightRange.check(heightField, h)) {
-        badField_ = Height;
+    const std::vector<NumberField> fields = numberFields();
+    badField_ = refuseBadNumbers(fields, {heightField, angleField});
+    if (badField_ >= 0)
         return false;
-    }
-    if (!angleRange.check(angleField, a)) {
-        badField_ = Angle;
-        return false;
-    }
-    badField_ = -1;
-    height = h;
-    angle = a;
+    height = *fields[Height].value(heightField);
+    angle = *fields[Angle].value(angleField);
     blankHeight = false;
     return true;
 }
@@ -185,26 +183,17 @@ void ZoneVisibilityDlg::selectReference(int entry) {
 }
 
 std::vector<NumberField> ZoneVisibilityDlg::numberFields() {
-    return {{"Нижняя граница:", true, false, nullptr}, {"Верхняя граница:", true, false, nullptr}};
+    const NumberRange bound(0.0, kLargestBound);
+    return {NumberField("Нижняя граница:", bound), NumberField("Верхняя граница:", bound)};
 }
 
 bool ZoneVisibilityDlg::readBounds(const std::string& lowerField, const std::string& upperField) {
-    static const RangeValidator range(0.0, 999999.0);
-    double lowerValue = lowerText;
-    double upperValue = upperText;
-    badField_ = refuseNonNumbers(numberFields(), {lowerField, upperField});
+    const std::vector<NumberField> fields = numberFields();
+    badField_ = refuseBadNumbers(fields, {lowerField, upperField});
     if (badField_ >= 0)
         return false;
-    if (!range.check(lowerField, lowerValue)) {
-        badField_ = Lower;
-        return false;
-    }
-    if (!range.check(upperField, upperValue)) {
-        badField_ = Upper;
-        return false;
-    }
-    lowerText = lowerValue;
-    upperText = upperValue;
+    lowerText = *fields[Lower].value(lowerField);
+    upperText = *fields[Upper].value(upperField);
     updateAbsolute();
     return true;
 }

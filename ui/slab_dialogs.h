@@ -61,12 +61,13 @@ public:
     // Another reference: the level stays, its text follows.
     void selectReference(int entry);
     // A typed level text: read as a number against the reference and shown
-    // again whole; text that is no number leaves the level as it was.
+    // again whole; text that is no level on the building site leaves the
+    // level as it was.
     void onLevelTextChanged(const std::string& text);
-    // "Уровень:"; its text comes with OK.
+    // "Уровень:", on the building site; its text comes with OK.
     static std::vector<NumberField> numberFields();
-    // OK with the level's text: no number is refused with the message
-    // (false, the level unchanged), else it is read as above.
+    // OK with the level's text: no level is refused with the field's
+    // message (false, the level unchanged), else it is read as above.
     bool confirm(const std::string& levelText);
 
 private:

@@ -7,7 +7,6 @@
 #include "ui/common/field_number.h"
 #include "ui/field_text.h"
 
-#include <limits>
 
 namespace gui {
 
@@ -20,6 +19,11 @@ std::string whole(double value) {
 bool blank(const std::string& text) {
     return text.find_first_not_of(" \t") == std::string::npos;
 }
+
+// The truss fill's ranges, as the dialog's description gives them.
+constexpr double kLeastTrussOffset = -1000.0;
+constexpr double kLeastTrussStep = 5.0;
+constexpr double kLargestTrussDistance = 10000.0;
 
 }  // namespace
 
@@ -35,52 +39,48 @@ const char* const CCreateAllDialog::kText =
     "сохранить их под другим названием?";
 
 std::string CAddCoverBeamDlg::fromSlabText() const {
-    return whole(fromSlab);
+    return typed_ == FromBase && !typedTaken_ ? std::string() : whole(fromSlab);
 }
 
 std::string CAddCoverBeamDlg::fromBaseText() const {
-    return whole(fromBase);
+    return typed_ == FromSlab && !typedTaken_ ? std::string() : whole(fromBase);
 }
 
 void CAddCoverBeamDlg::onFromSlabChanged(const std::string& text) {
-    const std::optional<double> typed = readFieldNumber(text);
+    typed_ = FromSlab;
+    const std::optional<double> typed = numberFields()[FromSlab].value(text);
+    typedTaken_ = typed.has_value();
     if (!typed)
-        return;  // the other edit keeps its height until this one holds a number
+        return;  // the other edit shows nothing until this one holds a level
     fromSlab = *typed;
     fromBase = math::round(fromSlab + slabLevel, 0);
 }
 
 void CAddCoverBeamDlg::onFromBaseChanged(const std::string& text) {
-    const std::optional<double> typed = readFieldNumber(text);
+    typed_ = FromBase;
+    const std::optional<double> typed = numberFields()[FromBase].value(text);
+    typedTaken_ = typed.has_value();
     if (!typed)
         return;
     fromBase = *typed;
     fromSlab = math::round(fromBase - slabLevel, 0);
 }
 
-std::vector<NumberField> CAddCoverBeamDlg::numberFields() {
-    return {{"От перекрытия", true, false, nullptr}, {"От основания", true, false, nullptr}};
+std::vector<NumberField> CAddCoverBeamDlg::numberFields() const {
+    // The edit typed last is checked; the other only follows it.
+    return {NumberField("От перекрытия", house::coordinate(), nullptr, typed_ == FromSlab),
+            NumberField("От основания", house::coordinate(), nullptr, typed_ == FromBase)};
 }
 
 bool CAddCoverBeamDlg::confirm(const std::string& fromSlabField, const std::string& fromBaseField) {
-    badField_ = refuseNonNumbers(numberFields(), {fromSlabField, fromBaseField});
+    const std::vector<NumberField> fields = numberFields();
+    badField_ = refuseBadNumbers(fields, {fromSlabField, fromBaseField});
     if (badField_ >= 0)
         return false;
-    // Any height is a level; only text that is no number is refused.
-    static const RangeValidator anyNumber(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
-    double slab = fromSlab;
-    double base = fromBase;
-    if (!anyNumber.check(fromSlabField, slab)) {
-        badField_ = 0;
-        return false;
-    }
-    if (!anyNumber.check(fromBaseField, base)) {
-        badField_ = 1;
-        return false;
-    }
-    badField_ = -1;
-    fromSlab = slab;
-    fromBase = base;
+    if (typed_ == FromSlab)
+        onFromSlabChanged(fromSlabField);
+    else
+        onFromBaseChanged(fromBaseField);
     return true;
 }
 
@@ -95,27 +95,21 @@ std::string FillRoofSurfaceDlg::text(Field field) const {
 }
 
 std::vector<NumberField> FillRoofSurfaceDlg::numberFields() {
+    const NumberRange offset(kLeastTrussOffset, kLargestTrussDistance);
+    const NumberRange step(kLeastTrussStep, kLargestTrussDistance);
     std::vector<NumberField> fields;
-    for (const char* label : labels())
-        fields.push_back({label, true, false, nullptr});
+    for (int field = 0; field < FieldCount; ++field)
+        fields.emplace_back(labels()[field], field == Step ? step : offset);
     return fields;
 }
 
 bool FillRoofSurfaceDlg::confirm(const std::array<std::string, FieldCount>& texts) {
-    badField_ = refuseNonNumbers(numberFields(), std::vector<std::string>(texts.begin(), texts.end()));
+    const std::vector<NumberField> fields = numberFields();
+    badField_ = refuseBadNumbers(fields, std::vector<std::string>(texts.begin(), texts.end()));
     if (badField_ >= 0)
         return false;
-    static const RangeValidator offset(-1000.0, 10000.0);
-    static const RangeValidator step(5.0, 10000.0);
-    std::array<double, FieldCount> read{};
-    for (int field = 0; field < FieldCount; ++field) {
-        if (!(field == Step ? step : offset).check(texts[field], read[field])) {
-            badField_ = field;
-            return false;
-        }
-    }
-    badField_ = -1;
-    values = read;
+    for (int field = 0; field < FieldCount; ++field)
+        values[field] = *fields[field].value(texts[field]);
     return true;
 }
 
@@ -129,6 +123,7 @@ void FillSlabSquareDlg::initDialog() {
     fields[Step] = std::to_string(step_ > 0 ? step_ : 500);
     fields[LevelAboveSlab] = whole(levelAboveSlab_);
     fields[LevelAboveBase] = whole(levelAboveBase_);
+    typedLevel_ = LevelAboveSlab;
 }
 
 FillSlabSquareDlg::Labels FillSlabSquareDlg::labels() const {
@@ -151,69 +146,76 @@ void FillSlabSquareDlg::setLevelAboveBase(int level) {
 
 std::vector<NumberField> FillSlabSquareDlg::numberFields() {
     static const std::array<const char*, FieldCount> names = {
-        "С левого края:", "С правого края:", "Шаг:", "С нижнего края:", "С верхнего края:",
+        "С левого края:", "С правого края:", "Шаг между балками:", "С нижнего края:", "С верхнего края:",
         "Уровень от перекрытия", "Уровень от основания"};
-    std::vector<NumberField> numbers = arrayNumberFields(fields, names, false);
-    for (Field level : {LevelAboveSlab, LevelAboveBase})
-        numbers[level].signedAllowed = true;
+    const NumberRange offset = house::sizeOrNone(true);
+    std::vector<NumberField> numbers = arrayNumberFields(
+        fields, names,
+        std::array<NumberRange, FieldCount>{offset, offset, house::size(true), offset, offset, house::coordinate(),
+                                            house::coordinate()});
     // Empty has the answer "Заполните все поля" or, in the end offsets, 0;
-    // only the level over the base, which mirrors the other, has none.
+    // only the level over the base has none.
     for (NumberField& field : numbers)
         field.emptyAllowed = true;
     numbers[LevelAboveBase].emptyAllowed = false;
+    // The level typed last is checked; the other only follows it.
+    numbers[LevelAboveSlab].enabled = typedLevel_ == LevelAboveSlab;
+    numbers[LevelAboveBase].enabled = typedLevel_ == LevelAboveBase;
     return numbers;
 }
 
 void FillSlabSquareDlg::onLevelAboveSlabChanged() {
-    if (!isFieldNumber(fields[LevelAboveSlab]))
-        return;  // the other level keeps its text until this one holds a number
-    levelAboveSlab_ = fieldNumber(fields[LevelAboveSlab]);
+    typedLevel_ = LevelAboveSlab;
+    const std::optional<double> typed = numberFields()[LevelAboveSlab].value();
+    if (!typed) {
+        fields[LevelAboveBase].clear();  // no level follows from a text that is none
+        return;
+    }
+    levelAboveSlab_ = *typed;
     levelAboveBase_ = math::round(slabLevel_ + levelAboveSlab_, 0);
     fields[LevelAboveBase] = whole(levelAboveBase_);
 }
 
 void FillSlabSquareDlg::onLevelAboveBaseChanged() {
-    if (!isFieldNumber(fields[LevelAboveBase]))
+    typedLevel_ = LevelAboveBase;
+    const std::optional<double> typed = numberFields()[LevelAboveBase].value();
+    if (!typed) {
+        fields[LevelAboveSlab].clear();
         return;
-    levelAboveBase_ = fieldNumber(fields[LevelAboveBase]);
+    }
+    levelAboveBase_ = *typed;
     levelAboveSlab_ = math::round(levelAboveBase_ - slabLevel_, 0);
     fields[LevelAboveSlab] = whole(levelAboveSlab_);
 }
 
 bool FillSlabSquareDlg::confirm() {
-    auto refuse = [this](Field field) {
-        NotifyUser::Message(kFillAll, MessageType::Ok);
-        badField_ = field;
-        return false;
-    };
-    badField_ = refuseNonNumbers(numberFields());
-    if (badField_ >= 0)
-        return false;
-    if (blank(fields[FirstSide]))
-        return refuse(FirstSide);
-    if (blank(fields[SecondSide]))
-        return refuse(SecondSide);
-    if (blank(fields[Step]) || fieldInteger(fields[Step]) <= 0)
-        return refuse(Step);
-    if (blank(fields[LevelAboveSlab]))
-        return refuse(LevelAboveSlab);
-    // The two levels are numbers; a word in either would lay the beams at 0.
-    static const RangeValidator anyNumber(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
-    for (Field level : {LevelAboveSlab, LevelAboveBase}) {
-        double value = 0.0;
-        if (!anyNumber.check(fields[level], value)) {
-            badField_ = level;
+    const std::vector<NumberField> numbers = numberFields();
+    // Fields in order: an empty one that must be filled gets "Заполните все
+    // поля", any other text its field's message.
+    const std::array<bool, FieldCount> mustBeFilled = {true, true, true, false, false, true, false};
+    for (int field = 0; field < FieldCount; ++field) {
+        if (!numbers[field].enabled)
+            continue;
+        std::string message = numbers[field].refusal(fields[field]);
+        if (message.empty() && mustBeFilled[field] && blank(fields[field]))
+            message = kFillAll;
+        if (!message.empty()) {
+            NotifyUser::Message(message, MessageType::Ok);
+            badField_ = field;
             return false;
         }
     }
     badField_ = -1;
-    firstSide_ = fieldInteger(fields[FirstSide]);
-    secondSide_ = fieldInteger(fields[SecondSide]);
-    firstEnd_ = fieldInteger(fields[FirstEnd]);
-    secondEnd_ = fieldInteger(fields[SecondEnd]);
-    step_ = fieldInteger(fields[Step]);
-    levelAboveSlab_ = fieldNumber(fields[LevelAboveSlab]);
-    levelAboveBase_ = fieldNumber(fields[LevelAboveBase]);
+    const auto number = [&numbers](Field field) { return numbers[field].value().value_or(0.0); };
+    firstSide_ = static_cast<int>(number(FirstSide));
+    secondSide_ = static_cast<int>(number(SecondSide));
+    firstEnd_ = static_cast<int>(number(FirstEnd));
+    secondEnd_ = static_cast<int>(number(SecondEnd));
+    step_ = static_cast<int>(number(Step));
+    if (typedLevel_ == LevelAboveSlab)
+        onLevelAboveSlabChanged();
+    else
+        onLevelAboveBaseChanged();
     return true;
 }
 
@@ -225,18 +227,23 @@ void EditStoreyBoundsDlg::initDialog() {
 }
 
 std::vector<NumberField> EditStoreyBoundsDlg::numberFields() {
-    // A course below 1 has its own answer.
-    return {{"С ряда", true, false, nullptr}, {"По ряд", true, false, nullptr}};
+    // A course below 1 has the dialog's own answer.
+    std::vector<NumberField> fields{NumberField("С ряда", house::count(1)), NumberField("По ряд", house::count(1))};
+    for (NumberField& field : fields)
+        field.answering(kReversed, std::string());
+    return fields;
 }
 
 bool EditStoreyBoundsDlg::confirm(const std::string& firstText, const std::string& lastText) {
-    badField_ = refuseNonNumbers(numberFields(), {firstText, lastText});
+    const std::vector<NumberField> fields = numberFields();
+    badField_ = refuseBadNumbers(fields, {firstText, lastText});
     if (badField_ >= 0)
         return false;
-    const int a = fieldInteger(firstText);
-    const int b = fieldInteger(lastText);
-    if (a < 1 || b < 1 || b < a) {
+    const int a = static_cast<int>(*fields[0].value(firstText));
+    const int b = static_cast<int>(*fields[1].value(lastText));
+    if (b < a) {
         NotifyUser::Message(kReversed, MessageType::Ok);
+        badField_ = 1;
         return false;
     }
     first = a;

@@ -24,20 +24,27 @@ public:
     double fromBase = 0.0;
     double slabLevel = 0.0;
 
+    enum Field { FromSlab, FromBase };
+    // What the edits show; the one not typed last is empty while the typed
+    // one holds no level on the building site.
     std::string fromSlabText() const;
     std::string fromBaseText() const;
     // Typing in one edit rewrites the other, whole millimetres.
     void onFromSlabChanged(const std::string& text);
     void onFromBaseChanged(const std::string& text);
-    // "От перекрытия", "От основания"; their texts come with OK.
-    static std::vector<NumberField> numberFields();
-    // OK with the two edits' texts: each must be a number, or its message is
-    // shown, badField names the edit (0 from the slab, 1 from the base) and
-    // nothing is taken; the beams then stay where they are.
+    // "От перекрытия", "От основания", levels on the building site; their
+    // texts come with OK. Only the edit typed last is checked: the other
+    // follows it.
+    std::vector<NumberField> numberFields() const;
+    // OK with the two edits' texts: the typed one must hold a level, or its
+    // message is shown, badField names the edit and nothing is taken; the
+    // beams then stay where they are.
     bool confirm(const std::string& fromSlabField, const std::string& fromBaseField);
     int badField() const { return badField_; }
 
 private:
+    Field typed_ = FromSlab;
+    bool typedTaken_ = true;
     int badField_ = -1;
 };
 
@@ -51,7 +58,8 @@ public:
     std::array<double, FieldCount> values{};
 
     std::string text(Field field) const;
-    // The three fields in Field order; their texts come with "Применить".
+    // The three fields in Field order (offsets −1000 to 10000, the step 5 to
+    // 10000); their texts come with "Применить".
     static std::vector<NumberField> numberFields();
     // "Применить": every field checked in order; the first bad one shows its
     // message and is badField (false, values kept).
@@ -87,17 +95,20 @@ public:
         const char* secondEnd;
     };
     Labels labels() const;
-    // Typing in one level edit rewrites the other, whole millimetres.
+    // Typing in one level edit rewrites the other, whole millimetres; the
+    // other is emptied while the typed one holds no level on the site.
     void onLevelAboveSlabChanged();
     void onLevelAboveBaseChanged();
 
-    // The seven edits in Field order. Empty passes the number check of all
-    // but the level over the base: an empty one has the answer below, the
-    // end offsets read it as 0.
+    // The seven edits in Field order: offsets and overhangs whole
+    // millimetres from 0, the step from 1, the levels on the building site.
+    // Empty passes the number check of all but the level over the base: an
+    // empty one has the answer below, the end offsets read it as 0. Of the
+    // two levels only the one typed last is checked.
     std::vector<NumberField> numberFields();
-    // "Применить": a field with text that is no number gives "Введите
-    // число."; an empty side offset, a step not above 0 or an empty level
-    // gives "Заполните все поля"; badField names the edit to focus.
+    // "Применить": the fields in order; an empty side offset, step or level
+    // gives "Заполните все поля", other text outside its field's numbers
+    // the field's message; badField names the edit to focus.
     bool confirm();
     int badField() const { return badField_; }
 
@@ -126,6 +137,7 @@ private:
     double slabLevel_ = 0.0;
     double levelAboveSlab_ = 0.0;
     double levelAboveBase_ = 0.0;
+    Field typedLevel_ = LevelAboveSlab;
     int badField_ = -1;
 };
 
@@ -145,11 +157,12 @@ public:
     void initDialog();
     int first = 1;
     int last = 1;
-    // The first and the last course; their texts come with OK.
+    // The first and the last course, whole numbers from 1 (below it the
+    // dialog's own answer); their texts come with OK.
     static std::vector<NumberField> numberFields();
     int badField() const { return badField_; }
-    // OK with the two texts: whole numbers ("Введите число." otherwise),
-    // courses from 1, the first not above the last.
+    // OK with the two texts: each field's numbers, the first course not
+    // above the last.
     bool confirm(const std::string& firstText, const std::string& lastText);
 
 private:

@@ -102,10 +102,11 @@ std::string StairsParamsDlg::picturePath() const {
 
 void StairsParamsDlg::buildRows() {
     tree_.clear();
-    const auto add = [this](const char* name, int* field) {
+    const auto add = [this](const char* name, int* field, const NumberRange& range) {
         auto item = std::make_shared<IntListItemData>();
         item->setName(name);
         item->bind(field);
+        item->setRange(range);
         tree_.add(nullptr, item);
     };
     const auto addRailingSide = [this] {
@@ -116,17 +117,21 @@ void StairsParamsDlg::buildRows() {
         tree_.add(nullptr, item);
     };
     const bool straight = type == logic_model::Stairs::Straight;
-    add("Высота лестницы(H)", &height);
-    add("Длина лестницы(W)", type == logic_model::Stairs::QuarterTurn ? &horizontalLength : &verticalLength);
-    add(straight ? "Ширина прохода" : "Ширина прохода(F)", &passageWidth);
-    add("Уровень лестницы", &level);
-    add("Количество ступеней", &stepCount);
+    // Whole millimetres a house can have; the stairs' own check ("Применить")
+    // decides how they fit together.
+    const NumberRange size = house::size(true);
+    const NumberRange steps = house::count(1);
+    add("Высота лестницы(H)", &height, size);
+    add("Длина лестницы(W)", type == logic_model::Stairs::QuarterTurn ? &horizontalLength : &verticalLength, size);
+    add(straight ? "Ширина прохода" : "Ширина прохода(F)", &passageWidth, size);
+    add("Уровень лестницы", &level, house::coordinate(true));
+    add("Количество ступеней", &stepCount, steps);
     if (!straight)
-        add("Позиция площадки", &landingPosition);
-    add("Толщина ступени", &stepThickness);
+        add("Позиция площадки", &landingPosition, steps);
+    add("Толщина ступени", &stepThickness, size);
     addRailingSide();
-    add("Высота перил", &railingHeight);
-    add("Шаг балясин", &balusterStep);
+    add("Высота перил", &railingHeight, size);
+    add("Шаг балясин", &balusterStep, size);
 }
 
 StairsParamsDlg::Derived StairsParamsDlg::derived() const {

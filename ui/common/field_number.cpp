@@ -4,9 +4,9 @@
 #include "platform/notify_user.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
-#include <locale>
-#include <sstream>
+#include <limits>
 
 namespace gui {
 
@@ -14,94 +14,115 @@ const char* const kNotANumber = "Введите число.";
 
 namespace {
 
-// The leading number of the text, as the C library reads it; false when the
-// text does not start with one.
-bool readNumber(const std::string& text, double& value, bool& wholeText) {
-    std::string normalised = text;
-    std::replace(normalised.begin(), normalised.end(), ',', '.');
-    std::istringstream in(normalised);
-    in.imbue(std::locale::classic());
-    in >> value;
-    if (in.fail())
-        return false;
-    in >> std::ws;
-    wholeText = in.eof() && std::isfinite(value);
-    return true;
+// A bound as the message writes it: whole, or with the decimals it needs
+// (at most two).
+std::string boundText(double value) {
+    std::string text = View2D::Service::numberToString(value + 0.0, 2);
+    while (!text.empty() && text.back() == '0')
+        text.pop_back();
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    return text == "-0" ? "0" : text;
 }
 
-std::string boundText(double value) {
-    const bool integral = std::fabs(value - std::round(value)) < 1e-9;
-    return View2D::Service::numberToString(value, integral ? 0 : 1);
+bool blank(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
 }  // namespace
 
-double fieldNumber(const std::string& text) {
-    double value = 0.0;
-    bool wholeText = false;
-    return readNumber(text, value, wholeText) ? value : 0.0;
+std::optional<double> readFieldNumber(const std::string& text, bool signedAllowed) {
+    if (std::optional<double> value = View2D::Service::readNumberText(text, signedAllowed))
+        return value;
+    // The reader refuses a number that overflows a double. The same text with
+    // every digit 0 tells whether it was one: then it lies beyond any range.
+    std::string zeros = text;
+    std::replace_if(zeros.begin(), zeros.end(), [](unsigned char c) { return std::isdigit(c) != 0; }, '0');
+    if (!View2D::Service::readNumberText(zeros, signedAllowed))
+        return std::nullopt;
+    const bool negative = text.find('-') != std::string::npos;
+    return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
 }
 
 bool isFieldNumber(const std::string& text) {
     return readFieldNumber(text).has_value();
 }
 
-std::optional<double> readFieldNumber(const std::string& text, bool signedAllowed) {
-    return View2D::Service::readNumberText(text, signedAllowed);
+bool NumberRange::holds(double value) const {
+    if (!(value >= min_ && value <= max_))
+        return false;
+    return !whole_ || value == std::floor(value);
 }
 
-bool fieldTakes(const NumberField& field, const std::string& text) {
-    if (field.emptyAllowed && text.find_first_not_of(" \t") == std::string::npos)
-        return true;
-    return readFieldNumber(text, field.signedAllowed).has_value();
+std::string NumberRange::message() const {
+    return "Введите число от " + boundText(min_) + " до " + boundText(max_) + ".";
 }
 
-int refuseNonNumbers(const std::vector<NumberField>& fields, const std::vector<std::string>& texts) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const std::string* text = i < texts.size() ? &texts[i] : fields[i].text;
-        if (!fields[i].enabled || !text || fieldTakes(fields[i], *text))
-            continue;
-        NotifyUser::Message(kNotANumber, MessageType::Ok);
-        return static_cast<int>(i);
-    }
-    return -1;
+std::string NumberRange::problem(const std::string& text) const {
+    return NumberField(std::string(), *this).refusal(text);
 }
 
-int fieldInteger(const std::string& text) {
-    // Digits only, as the C conversion reads an integer: "1.9" is 1.
-    std::size_t pos = 0;
-    while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos])))
-        ++pos;
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+'))
-        negative = text[pos++] == '-';
-    long long value = 0;
-    while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])) && value < 1000000000LL)
-        value = value * 10 + (text[pos++] - '0');
-    value = std::min(value, 2147483647LL);
-    return static_cast<int>(negative ? -value : value);
-}
-
-std::string RangeValidator::problem(const std::string& text) const {
-    double value = 0.0;
-    bool wholeText = false;
-    const bool number = isFieldNumber(text) && readNumber(text, value, wholeText);
-    if (!number)
-        return kNotANumber;
-    const bool integral = std::fabs(value - std::round(value)) < 1e-9;
-    if (value < min_ || value > max_ || (whole_ && !integral))
-        return "Введите число от " + boundText(min_) + " до " + boundText(max_) + ".";
-    return {};
-}
-
-bool RangeValidator::check(const std::string& text, double& value) const {
+bool NumberRange::check(const std::string& text, double& value) const {
     const std::string message = problem(text);
     if (!message.empty()) {
         NotifyUser::Message(message, MessageType::Ok);
         return false;
     }
-    value = *readFieldNumber(text);
+    value = *readFieldNumber(text) + 0.0;
     return true;
+}
+
+namespace house {
+
+NumberRange coordinate(bool whole) {
+    return NumberRange(-kSite, kSite, whole);
+}
+
+NumberRange size(bool whole) {
+    return NumberRange(1.0, kLargestSize, whole);
+}
+
+NumberRange sizeOrNone(bool whole) {
+    return NumberRange(0.0, kLargestSize, whole);
+}
+
+NumberRange count(int least, int most) {
+    return NumberRange(least, most, true);
+}
+
+}  // namespace house
+
+std::string NumberField::refusal(const std::string& typed) const {
+    if (emptyAllowed && blank(typed))
+        return {};
+    const std::optional<double> number = readFieldNumber(typed);
+    if (!number)
+        return kNotANumber;
+    if (range.holds(*number))
+        return {};
+    if (*number < range.min() && !belowMessage.empty())
+        return belowMessage;
+    return outsideMessage.empty() ? range.message() : outsideMessage;
+}
+
+std::optional<double> NumberField::value(const std::string& typed) const {
+    if (!refusal(typed).empty() || blank(typed))
+        return std::nullopt;
+    return *readFieldNumber(typed) + 0.0;
+}
+
+int refuseBadNumbers(const std::vector<NumberField>& fields, const std::vector<std::string>& texts) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string* text = i < texts.size() ? &texts[i] : fields[i].text;
+        if (!fields[i].enabled || !text)
+            continue;
+        const std::string message = fields[i].refusal(*text);
+        if (message.empty())
+            continue;
+        NotifyUser::Message(message, MessageType::Ok);
+        return static_cast<int>(i);
+    }
+    return -1;
 }
 
 }  // namespace gui

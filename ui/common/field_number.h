@@ -1,10 +1,12 @@
 #pragma once
-// How every dialog field turns its text into a number, and the one range
-// check that refuses a bad entry with the program's own wording.
+// How every dialog field turns its text into a number and checks it against
+// the numbers the field can hold, refusing a bad entry with the program's
+// own wording.
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gui {
@@ -12,73 +14,118 @@ namespace gui {
 // What the program answers to a field that holds no number.
 extern const char* const kNotANumber;  // "Введите число."
 
-// One number field of a dialog, as its model lists it: the label the user
-// reads beside it, whether a minus may lead it, and whether an empty field
-// has a meaning of its own (then an empty text passes the check).
-struct NumberField {
-    std::string name;
-    bool signedAllowed = true;
-    bool emptyAllowed = false;
-    // The field's text where the model keeps it; null where the dialog hands
-    // the text to the model only with its OK.
-    std::string* text = nullptr;
-    // A disabled field takes no typing now and is not checked.
-    bool enabled = true;
-};
-
 // The one reading of a typed number: blanks around it, a sign where the
-// field allows one, digits with one "." or ",", nothing else.
+// field allows one, digits with one "." or ",", nothing else. A number too
+// long for a double reads as an infinity of its sign, so it is still a
+// number, one that lies beyond every range.
 std::optional<double> readFieldNumber(const std::string& text, bool signedAllowed = true);
-// Whether the field takes the text (an empty one only where it means something).
-bool fieldTakes(const NumberField& field, const std::string& text);
-
-// The check every dialog's OK runs before its own range checks: the index
-// of the first text its field refuses, after "Введите число." has been
-// shown, or -1 when every field holds a number. texts[i] belongs to fields[i];
-// a field whose text is missing there is read from its own text pointer.
-// Disabled fields are passed over.
-int refuseNonNumbers(const std::vector<NumberField>& fields, const std::vector<std::string>& texts = {});
-
-// The fields of a dialog that keeps its texts in one array, under these names.
-template <std::size_t N>
-std::vector<NumberField> arrayNumberFields(std::array<std::string, N>& texts, const std::array<const char*, N>& names,
-                                           bool signedAllowed = true) {
-    std::vector<NumberField> fields;
-    for (std::size_t i = 0; i < N; ++i)
-        fields.push_back({names[i], signedAllowed, false, &texts[i]});
-    return fields;
-}
-
-// The number a field holds once the check above has passed it; for a live
-// readout of a text still being typed, text that is no number reads as 0
-// and only a leading number counts ("12abc" reads 12).
-double fieldNumber(const std::string& text);
-// Whether the text is a number at all, by the one reading above.
+// Whether the text is a number at all, by the reading above.
 bool isFieldNumber(const std::string& text);
-// The leading whole number of the text, 0 without one ("12abc" reads 12).
-int fieldInteger(const std::string& text);
 
-// A field that must hold a number from min to max. The check shows
-// "Введите число." for text that is no number and "Введите число от A до B."
-// for one outside the range; the caller keeps its dialog open and puts the
-// focus back on the field.
-class RangeValidator {
+// The numbers a field takes: from min to max, both ends taken; a whole range
+// takes whole numbers only.
+class NumberRange {
 public:
-    RangeValidator(double min, double max, bool whole = false) : min_(min), max_(max), whole_(whole) {}
-
-    // True and the value when the text is accepted; otherwise the message
-    // has been shown and value is untouched.
-    bool check(const std::string& text, double& value) const;
-    // The message for the text, empty when it is accepted.
-    std::string problem(const std::string& text) const;
+    NumberRange(double min, double max, bool whole = false) : min_(min), max_(max), whole_(whole) {}
 
     double min() const { return min_; }
     double max() const { return max_; }
+    bool whole() const { return whole_; }
+    bool holds(double value) const;
+    // "Введите число от A до B."
+    std::string message() const;
+
+    // The message for the text ("Введите число." or the range's), empty
+    // when the text is taken.
+    std::string problem(const std::string& text) const;
+    // True and the value when the text is taken; otherwise the message has
+    // been shown and value is untouched.
+    bool check(const std::string& text, double& value) const;
 
 private:
     double min_;
     double max_;
     bool whole_;
 };
+// The name callers of the range check knew it by.
+using RangeValidator = NumberRange;
+
+// Where a dialog's own description names no range, these are the numbers a
+// house can have, in millimetres.
+namespace house {
+// A building site reaches a kilometre from the drawing's origin.
+constexpr double kSite = 1000000.0;
+// No part of a log house is 100 m long.
+constexpr double kLargestSize = 99999.0;
+// No house has a thousand courses, steps or plans.
+constexpr int kLargestCount = 999;
+// A coordinate, an offset or a level on the site.
+NumberRange coordinate(bool whole = false);
+// A size or a length: above 0.
+NumberRange size(bool whole = false);
+// A size where 0 means none (a chamfer, a rounding radius, an allowance).
+NumberRange sizeOrNone(bool whole = false);
+// A count from its least value.
+NumberRange count(int least, int most = kLargestCount);
+}  // namespace house
+
+// One number field of a dialog, as its model lists it: the label the user
+// reads beside it, the numbers it takes, and whether an empty field has a
+// meaning of its own (then an empty text passes the check).
+struct NumberField {
+    NumberField(std::string label, NumberRange numbers, std::string* fieldText = nullptr, bool isEnabled = true)
+        : name(std::move(label)), range(numbers), text(fieldText), enabled(isEnabled) {}
+
+    std::string name;
+    NumberRange range;
+    // The field's text where the model keeps it; null where the dialog hands
+    // the text to the model only with its OK.
+    std::string* text = nullptr;
+    // A disabled field (one that takes no typing now, or one that only
+    // follows what another field was typed) is not checked.
+    bool enabled = true;
+    bool emptyAllowed = false;
+    // The dialog's own answers, where its description gives them: to a
+    // number below the range, and to any number the range refuses (below
+    // it when there is no answer of its own, above it, or not whole).
+    // Otherwise the range's message.
+    std::string belowMessage;
+    std::string outsideMessage;
+
+    NumberField& allowEmpty() {
+        emptyAllowed = true;
+        return *this;
+    }
+    NumberField& answering(std::string below, std::string outside) {
+        belowMessage = std::move(below);
+        outsideMessage = std::move(outside);
+        return *this;
+    }
+
+    // The message for the text, empty when the field takes it.
+    std::string refusal(const std::string& typed) const;
+    // The number when the field takes the text and it is not an allowed
+    // blank; a minus zero reads as 0.
+    std::optional<double> value(const std::string& typed) const;
+    std::optional<double> value() const { return text ? value(*text) : std::nullopt; }
+};
+
+// The check every dialog's OK runs before anything changes: the index of the
+// first text its field refuses, after the field's message has been shown, or
+// -1 when every field takes its text. texts[i] belongs to fields[i]; a field
+// whose text is missing there is read from its own text pointer. Disabled
+// fields are passed over.
+int refuseBadNumbers(const std::vector<NumberField>& fields, const std::vector<std::string>& texts = {});
+
+// The fields of a dialog that keeps its texts in one array, under these names
+// and ranges.
+template <std::size_t N>
+std::vector<NumberField> arrayNumberFields(std::array<std::string, N>& texts, const std::array<const char*, N>& names,
+                                           const std::array<NumberRange, N>& ranges) {
+    std::vector<NumberField> fields;
+    for (std::size_t i = 0; i < N; ++i)
+        fields.emplace_back(names[i], ranges[i], &texts[i]);
+    return fields;
+}
 
 }  // namespace gui

@@ -4,6 +4,7 @@
 #include "ui/common/field_number.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace gui {
 
@@ -39,6 +40,10 @@ void StringListItemData::apply() {
         *field_ = valueText_;
 }
 
+IntListItemData::IntListItemData()
+    : NumberListItemData(kInt,
+                         NumberRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), true)) {}
+
 void IntListItemData::bind(int* field) {
     field_ = field;
     getValueText();
@@ -53,12 +58,13 @@ std::string IntListItemData::getValueText() {
 }
 
 void IntListItemData::apply() {
-    if (field_ && takes(valueText_))
-        *field_ = fieldInteger(valueText_);
+    // The range holds only whole numbers an int can hold.
+    if (const std::optional<double> value = typedValue(); field_ && value)
+        *field_ = static_cast<int>(*value);
 }
 
-bool IntListItemData::takes(const std::string& text) const {
-    return isFieldNumber(text);
+DoubleListItemData::DoubleListItemData()
+    : NumberListItemData(kDouble, NumberRange(-std::numeric_limits<double>::max(), std::numeric_limits<double>::max())) {
 }
 
 void DoubleListItemData::bind(double* field) {
@@ -73,12 +79,8 @@ std::string DoubleListItemData::getValueText() {
 }
 
 void DoubleListItemData::apply() {
-    if (field_ && takes(valueText_))
-        *field_ = fieldNumber(valueText_);
-}
-
-bool DoubleListItemData::takes(const std::string& text) const {
-    return isFieldNumber(text);
+    if (const std::optional<double> value = typedValue(); field_ && value)
+        *field_ = *value;
 }
 
 void ComboListItemData::setList(const std::vector<std::string>& choices) {

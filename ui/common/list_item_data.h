@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/common/field_number.h"
 #include "ui/common/item_info.h"
 
 namespace gui {
@@ -36,9 +37,12 @@ public:
     virtual std::string getValueText();
     // Writes the value text into the bound field; unbound items do nothing.
     virtual void apply() {}
-    // Whether a typed text may be committed: the number kinds take only a
-    // number (the one reading of every number field); the others take any.
-    virtual bool takes(const std::string&) const { return true; }
+    // Why a typed text may not be committed, empty when it may: the number
+    // kinds take only a number of their range (the one reading of every
+    // number field); the others take any text.
+    virtual std::string refusal(const std::string&) const { return {}; }
+    // The numbers a number kind takes; null for the other kinds.
+    virtual const NumberRange* range() const { return nullptr; }
     // The row data of the item's row.
     virtual std::unique_ptr<CItemInfo> makeItemInfo();
 
@@ -83,28 +87,44 @@ private:
     std::string* field_ = nullptr;
 };
 
-// Shows the number whole; a typed number gives its whole part ("12.5" is 12).
-// Text that is no number is not taken (see takes).
-class IntListItemData : public ListItemData {
+// A number row: the text is taken only when it is a number of the row's
+// range (the dialog that builds the row sets it).
+class NumberListItemData : public ListItemData {
 public:
-    IntListItemData() : ListItemData(kInt) {}
+    void setRange(const NumberRange& numbers) { field_.range = numbers; }
+    const NumberRange* range() const override { return &field_.range; }
+    std::string refusal(const std::string& text) const override { return field_.refusal(text); }
+
+protected:
+    NumberListItemData(int kind, const NumberRange& numbers) : ListItemData(kind), field_(std::string(), numbers) {}
+    // The value text's number when the row takes it.
+    std::optional<double> typedValue() const { return field_.value(valueText_); }
+
+private:
+    NumberField field_;
+};
+
+// Shows the number whole and takes whole numbers only; without a range of
+// its own, any that an int holds. A range set on it must be whole and lie
+// within an int.
+class IntListItemData : public NumberListItemData {
+public:
+    IntListItemData();
     void bind(int* field);
     std::string getValueText() override;
     void apply() override;
-    bool takes(const std::string& text) const override;
 
 private:
     int* field_ = nullptr;
 };
 
 // Shows one decimal; "." and "," both separate the decimals of a typed text.
-class DoubleListItemData : public ListItemData {
+class DoubleListItemData : public NumberListItemData {
 public:
-    DoubleListItemData() : ListItemData(kDouble) {}
+    DoubleListItemData();
     void bind(double* field);
     std::string getValueText() override;
     void apply() override;
-    bool takes(const std::string& text) const override;
 
 private:
     double* field_ = nullptr;

@@ -170,13 +170,17 @@ TEST_F(ProjectFieldsDlgTest, FlatCutReadsTheWholeFieldAndRefusesWhatIsNoSize) {
         EXPECT_EQ(c.refusedField, dialog.confirm()) << c.typed;
         EXPECT_EQ(100.0, project().getParams().beamEnds.flatCutWidth) << c.typed;
     }
-    EXPECT_EQ("Введите число от 0 до 9999.", ui->messages()[0].text);
+    EXPECT_EQ("Введите число от 1 до 9999.", ui->messages()[0].text);
     EXPECT_EQ("Введите число.", ui->messages()[1].text);
-    dialog.texts = {"9999", "0", "30"};
+    EXPECT_EQ("Введите число от 1 до 9999.", ui->messages()[3].text);
+    // A cut of no depth is none; a corner of no radius is sharp.
+    dialog.texts = {"9999", "0", "0"};
+    EXPECT_EQ(1, dialog.confirm());
+    dialog.texts = {"9999", "1", "0"};
     EXPECT_EQ(-1, dialog.confirm());
     EXPECT_EQ(9999.0, project().getParams().beamEnds.flatCutWidth);
-    EXPECT_EQ(0.0, project().getParams().beamEnds.flatCutDepth);
-    EXPECT_EQ(30.0, project().getParams().beamEnds.flatCutRadius);
+    EXPECT_EQ(1.0, project().getParams().beamEnds.flatCutDepth);
+    EXPECT_EQ(0.0, project().getParams().beamEnds.flatCutRadius);
 }
 
 TEST_F(ProjectFieldsDlgTest, SlotEndShowsTheGrooveAndWritesOnlyOnOk) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/headless_ui.h"
 
 namespace {
@@ -108,16 +111,64 @@ TEST(CEmbrasureDlg, ATypedSizeShowsInCoursesAndInItsLine) {
 TEST(CEmbrasureDlg, AContourThatCannotBeBuiltKeepsTheDialogOpen) {
     platform::HeadlessUiScope ui;
     Fixture f;
-    f.dialog.setValueText("0");  // no height
+    f.dialog.selectKind(2);  // a sloping top whose height starts at 0
     EXPECT_FALSE(f.dialog.confirm());
     ASSERT_EQ(1u, ui->messages().size());
     EXPECT_EQ("Параметры контура проема заданы неверно", ui->messages()[0].text);
-    f.dialog.setValueText("1500");
+    f.dialog.selectParam(2);
+    f.dialog.setValueText("300");
     f.dialog.openingKind = 1;
     ASSERT_TRUE(f.dialog.confirm());
     f.dialog.writeResult(f.request);
-    EXPECT_EQ(1500.0, f.request.contour.getParams()[0].value);
+    EXPECT_EQ(300.0, f.request.contour.getParams()[2].value);
     EXPECT_EQ(1, f.request.kind);
+}
+
+TEST(CEmbrasureDlg, ASizeOrOffsetNoHouseHasIsRefusedAndTheLinesShowNoValue) {
+    struct Case {
+        int field;
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {gui::CEmbrasureDlg::FieldValue, "-900", "Введите число от 1 до 99999."},
+        {gui::CEmbrasureDlg::FieldValue, "99999999999999999999", "Введите число от 1 до 99999."},
+        {gui::CEmbrasureDlg::FieldOffset, "99999999999999999999", "Введите число от -1000000 до 1000000."},
+        {gui::CEmbrasureDlg::FieldOffset, std::string(300, '7'), "Введите число от -1000000 до 1000000."},
+        {gui::CEmbrasureDlg::FieldOffset, "3o00", "Введите число."},
+        {gui::CEmbrasureDlg::FieldLevel, "-1000001", "Введите число от -1000000 до 1000000."},
+    };
+    for (const Case& c : cases) {
+        platform::HeadlessUiScope ui;
+        Fixture f;
+        f.dialog.setOffsetText("3");
+        const std::string before = f.dialog.absoluteOffsetText();
+        const std::vector<logic_model::contur_param> params = f.dialog.params();
+        if (c.field == gui::CEmbrasureDlg::FieldValue)
+            f.dialog.setValueText(c.text);
+        else if (c.field == gui::CEmbrasureDlg::FieldOffset)
+            f.dialog.setOffsetText(c.text);
+        else
+            f.dialog.setLevelText(c.text);
+        EXPECT_FALSE(f.dialog.confirm()) << c.text;
+        EXPECT_EQ(c.field, f.dialog.refusedField()) << c.text;
+        ASSERT_EQ(1u, ui->messages().size()) << c.text;
+        EXPECT_EQ(c.message, ui->messages()[0].text) << c.text;
+        EXPECT_EQ(params[0].value, f.dialog.params()[0].value);
+        if (c.field == gui::CEmbrasureDlg::FieldOffset) {
+            // "3o00" no longer reads "от начала стены: 3 мм".
+            EXPECT_EQ("3", before);
+            EXPECT_EQ("", f.dialog.absoluteOffsetText()) << c.text;
+            EXPECT_EQ("Положение проема от начала стены:", f.dialog.offsetLine()) << c.text;
+        }
+        if (c.field == gui::CEmbrasureDlg::FieldLevel) {
+            EXPECT_EQ("Высота проема от  основания сруба:", f.dialog.levelLine());
+            EXPECT_EQ("", f.dialog.levelCoursesText());
+        }
+        if (c.field == gui::CEmbrasureDlg::FieldValue) {
+            EXPECT_EQ("", f.dialog.valueCoursesText());
+        }
+    }
 }
 
 TEST(CutEmbrasureParamsDlg, OpensWithBothBoxesOnAndTheFlatCutOffGivesZeros) {

@@ -1,9 +1,12 @@
 // Every number field of every dialog model and side panel, as the models list
-// them, is typed a table of texts: a number goes on to the dialog's own
-// checks, anything else is refused with "Введите число." and leaves the
-// model as it was. The property lists are driven through their own edit box.
+// them, is typed a table of texts made from its own range: the two ends are
+// taken, a number beyond either end, a number too long for a house and text
+// that is no number are refused with the field's message, leave the model as
+// it was and put the user back on the field. The property lists are driven
+// the same way through their own edit box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/values/number_text.h"
 #include "geometry/values/point3d.h"
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
@@ -27,6 +31,7 @@
 #include "ui/column_dialogs.h"
 #include "ui/common/field_number.h"
 #include "ui/common/property_list_ctrl.h"
+#include "ui/dish_library_dialog.h"
 #include "ui/embrasure_dialog.h"
 #include "ui/floor_editor_panel.h"
 #include "ui/floor_plans_dialog.h"
@@ -49,35 +54,73 @@
 namespace {
 
 using gui::NumberField;
+using gui::NumberRange;
 
 const char* const kNotANumber = "Введите число.";
+// What no house has: a building site reaches a kilometre from the origin.
+constexpr double kSite = 1000000.0;
 
-// What a typed text must meet in a field.
-enum class Expect { Number, NotANumber, NumberIfSigned, NumberIfEmptyAllowed };
+// What a typed text must meet in a field: taken, refused as no number, as
+// below the range, as otherwise outside it; an empty text where the field
+// lets the dialog's own rule answer it.
+enum class Outcome { Taken, NotANumber, Below, Outside, LeftToTheDialog };
 
 struct Typed {
-    const char* text;
-    Expect expect;
+    std::string text;
+    Outcome outcome;
 };
 
-const std::vector<Typed>& typedTexts() {
-    static const std::vector<Typed> texts = {
-        {"12", Expect::Number},         {"1,5", Expect::Number},          {"2.5", Expect::Number},
-        {" 12 ", Expect::Number},       {"abc", Expect::NotANumber},      {"3o00", Expect::NotANumber},
-        {"-5x", Expect::NotANumber},    {"1e3", Expect::NotANumber},      {"12abc", Expect::NotANumber},
-        {"-5", Expect::NumberIfSigned}, {"", Expect::NumberIfEmptyAllowed},
-    };
-    return texts;
+// A bound as a person types it and as the message names it.
+std::string written(double value) {
+    std::string text = View2D::Service::numberToString(value + 0.0, 2);
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text == "-0" ? "0" : text;
 }
 
-bool isNumberFor(const NumberField& field, Expect expect) {
-    switch (expect) {
-    case Expect::Number: return true;
-    case Expect::NotANumber: return false;
-    case Expect::NumberIfSigned: return field.signedAllowed;
-    case Expect::NumberIfEmptyAllowed: return field.emptyAllowed;
+std::string rangeMessage(const NumberRange& range) {
+    return "Введите число от " + written(range.min()) + " до " + written(range.max()) + ".";
+}
+
+// The answer a field owes a refused text.
+std::string expectedMessage(const NumberField& field, Outcome outcome) {
+    if (outcome == Outcome::NotANumber)
+        return kNotANumber;
+    if (outcome == Outcome::Below && !field.belowMessage.empty())
+        return field.belowMessage;
+    return field.outsideMessage.empty() ? rangeMessage(field.range) : field.outsideMessage;
+}
+
+// The texts every field is typed: made from its range, the same numbers the
+// field's check reads.
+std::vector<Typed> textsFor(const NumberField& field) {
+    const NumberRange& range = field.range;
+    std::vector<Typed> texts = {
+        {"abc", Outcome::NotANumber},   {"3o00", Outcome::NotANumber}, {"6o0", Outcome::NotANumber},
+        {"-5x", Outcome::NotANumber},   {"1e3", Outcome::NotANumber},  {"12abc", Outcome::NotANumber},
+        {"", field.emptyAllowed ? Outcome::LeftToTheDialog : Outcome::NotANumber},
+        {"99999999999999999999", Outcome::Outside},
+        {"1" + std::string(299, '0'), Outcome::Outside},
+        {"-" + std::string(300, '9'), Outcome::Below},
+        {written(range.min()), Outcome::Taken},
+        {written(range.max()), Outcome::Taken},
+        {" " + written(range.max()) + " ", Outcome::Taken},
+        {written(range.min() - 1), Outcome::Below},
+        {written(range.max() + 1), Outcome::Outside},
+    };
+    const bool zeroTaken = range.min() <= 0.0 && range.max() >= 0.0;
+    texts.push_back({"-0", zeroTaken ? Outcome::Taken : range.min() > 0.0 ? Outcome::Below : Outcome::Outside});
+    if (range.min() + 0.5 <= range.max()) {
+        // Half a unit above the least: a whole field takes no fraction; "."
+        // and "," both separate the decimals.
+        std::string half = written(range.min() + 0.5);
+        texts.push_back({half, range.whole() ? Outcome::Outside : Outcome::Taken});
+        std::replace(half.begin(), half.end(), '.', ',');
+        texts.push_back({half, range.whole() ? Outcome::Outside : Outcome::Taken});
     }
-    return false;
+    return texts;
 }
 
 // One dialog model (or panel) under test, fresh for every typed text.
@@ -88,45 +131,49 @@ public:
     virtual std::vector<NumberField> fields() = 0;
     // The text into field i, as the view hands it over.
     virtual void type(std::size_t field, const std::string& text) = 0;
-    // The dialog's OK (or the panel's button): true when it went through.
-    virtual bool ok() = 0;
+    // The dialog's OK (or the panel's button): -1 when it went through, the
+    // field it put the user back to when it refused one.
+    virtual int ok() = 0;
     // The model's values as the caller reads them after OK.
     virtual std::string state() = 0;
-    // The field the model answers to focus after a refusal; -2 without one.
-    virtual int refused() { return -2; }
 };
 
 // A model that keeps some texts itself (the fields' text pointers) and takes
-// the others with its OK (handed over in `given`).
+// the others with its OK (handed over in `given`). Where the view hands each
+// keystroke to the model, a typer does it as the view would.
 template <class Model>
 class ModelProbe : public Probe {
 public:
-    using Ok = std::function<bool(Model&, const std::vector<std::string>&)>;
+    using Ok = std::function<int(Model&, const std::vector<std::string>&)>;
     using State = std::function<std::string(Model&)>;
-    using Refused = std::function<int(Model&)>;
+    // Also given the texts OK hands over, so it can keep the others in step.
+    using Typer = std::function<void(Model&, std::size_t, const std::string&, std::vector<std::string>&)>;
 
-    ModelProbe(std::unique_ptr<Model> model, Ok ok, State state, Refused refused = nullptr)
-        : model_(std::move(model)), ok_(std::move(ok)), state_(std::move(state)), refused_(std::move(refused)) {
+    ModelProbe(std::unique_ptr<Model> model, Ok ok, State state, Typer typer)
+        : model_(std::move(model)), ok_(std::move(ok)), state_(std::move(state)), typer_(std::move(typer)) {
         for (const NumberField& field : model_->numberFields())
-            given_.push_back(field.text ? *field.text : std::string("0"));
+            given_.push_back(field.text ? *field.text : written(field.range.min()));
     }
 
     std::vector<NumberField> fields() override { return model_->numberFields(); }
     void type(std::size_t field, const std::string& text) override {
+        given_[field] = text;
+        if (typer_) {
+            typer_(*model_, field, text, given_);
+            return;
+        }
         std::vector<NumberField> all = model_->numberFields();
         if (all[field].text)
             *all[field].text = text;
-        given_[field] = text;
     }
-    bool ok() override { return ok_(*model_, given_); }
+    int ok() override { return ok_(*model_, given_); }
     std::string state() override { return state_(*model_); }
-    int refused() override { return refused_ ? refused_(*model_) : -2; }
 
 private:
     std::unique_ptr<Model> model_;
     Ok ok_;
     State state_;
-    Refused refused_;
+    Typer typer_;
     std::vector<std::string> given_;
 };
 
@@ -140,13 +187,21 @@ std::string join(const Values&... values) {
 struct DialogCase {
     std::string name;
     std::function<std::unique_ptr<Probe>()> make;
+    // The fields this case leaves disabled (another case checks them).
+    std::vector<std::size_t> disabled;
 };
 
 template <class Model>
 DialogCase dialogCase(std::string name, std::function<std::unique_ptr<Model>()> make,
                       typename ModelProbe<Model>::Ok ok, typename ModelProbe<Model>::State state,
-                      typename ModelProbe<Model>::Refused refused = nullptr) {
-    return {name, [=] { return std::make_unique<ModelProbe<Model>>(make(), ok, state, refused); }};
+                      typename ModelProbe<Model>::Typer typer = nullptr, std::vector<std::size_t> disabled = {}) {
+    return {name, [=] { return std::make_unique<ModelProbe<Model>>(make(), ok, state, typer); }, disabled};
+}
+
+// A confirm that answered true or false, with the field it refused (read
+// after it ran).
+int answer(bool taken, int refused) {
+    return taken ? -1 : refused;
 }
 
 const std::vector<math::geometry3D::Point> kRoofOutline = {math::geometry3D::Point(0, 0, 0),
@@ -161,7 +216,7 @@ struct Records {
     logic_model::report::ReportFrameParams frame;
     logic_model::ProjectParams project;
     gui::EditStoreyBoundsDlg::Row storeyRow;
-    logic_model::Profile profile;
+    std::unique_ptr<logic_model::Profile> profile;
     logic_model::ProfileLibrary library;
 };
 
@@ -174,6 +229,50 @@ std::string projectEnds() {
     const auto& ends = logic_model::ProjectSingleton::Instance().getParams().beamEnds;
     return join(ends.flatCutWidth, ends.flatCutDepth, ends.flatCutRadius, ends.straightSlotWidth,
                 ends.straightSlotDepth);
+}
+
+std::unique_ptr<gui::CEmbrasureDlg> openingDialog() {
+    auto d = std::make_unique<gui::CEmbrasureDlg>();
+    View2D::EmbrasureDialogRequest request;
+    request.courseHeight = 170.0;
+    request.axisPositions = {3000.0};
+    request.axisNames = {"Б"};
+    request.contour.setScale(170.0);
+    auto params = request.contour.getParams();
+    params[0].value = 1200.0;
+    params[1].value = 900.0;
+    request.contour.setParams(params);
+    d->setup(request, {});
+    d->initDialog();
+    return d;
+}
+
+std::unique_ptr<gui::ColumnParamsOnWallDlg> columnOnWall(bool byCourses) {
+    auto d = std::make_unique<gui::ColumnParamsOnWallDlg>();
+    d->length = 2000;
+    d->fromCourse = 1;
+    d->toCourse = 5;
+    d->initDialog();
+    d->byCourses = byCourses;
+    return d;
+}
+
+std::unique_ptr<gui::CProfileEditDlg> profileEditor(bool round) {
+    Records& r = records();
+    // Every probe edits the profile afresh: a taken size must not move the
+    // ranges of the next.
+    r.profile = std::make_unique<logic_model::Profile>();
+    auto d = std::make_unique<gui::CProfileEditDlg>();
+    d->setProfile(r.profile.get(), &r.library);
+    d->round = round;
+    d->automatic = round;
+    return d;
+}
+
+std::string profileState() {
+    const auto* whole = records().profile->getBeamProfile(0);
+    return join(whole->getWidth(), whole->getFullHeight(), whole->getRowHeight(), whole->chamfer,
+                whole->abbreviation);
 }
 
 std::vector<DialogCase> dialogCases() {
@@ -190,8 +289,15 @@ std::vector<DialogCase> dialogCases() {
             d->initDialog();
             return d;
         },
-        [](GetPositionDlg& d, const std::vector<std::string>&) { return d.confirm(); },
-        [](GetPositionDlg& d) { return join(d.dX, d.dY); }, [](GetPositionDlg& d) { return d.refusedField(); }));
+        [](GetPositionDlg& d, const std::vector<std::string>&) { const bool taken = d.confirm();
+            return answer(taken, d.refusedField()); },
+        [](GetPositionDlg& d) { return join(d.dX, d.dY); },
+        [](GetPositionDlg& d, std::size_t field, const std::string& text, std::vector<std::string>&) {
+            // R is typed after a, so the two give the point.
+            if (field == GetPositionDlg::FieldR)
+                d.onTextChanged(GetPositionDlg::FieldA, "45");
+            d.onTextChanged(static_cast<GetPositionDlg::Field>(field), text);
+        }));
     cases.push_back(dialogCase<GridDlg>(
         "GridDlg",
         [] {
@@ -199,27 +305,14 @@ std::vector<DialogCase> dialogCases() {
             d->step = 500;
             return d;
         },
-        [](GridDlg& d, const std::vector<std::string>& t) { return d.confirm(t[0]); },
+        [](GridDlg& d, const std::vector<std::string>& t) { const bool taken = d.confirm(t[0]);
+            return answer(taken, 0); },
         [](GridDlg& d) { return join(d.step); }));
 
     cases.push_back(dialogCase<CEmbrasureDlg>(
-        "CEmbrasureDlg",
-        [] {
-            auto d = std::make_unique<CEmbrasureDlg>();
-            View2D::EmbrasureDialogRequest request;
-            request.courseHeight = 170.0;
-            request.axisPositions = {3000.0};
-            request.axisNames = {"Б"};
-            request.contour.setScale(170.0);
-            auto params = request.contour.getParams();
-            params[0].value = 1200.0;
-            params[1].value = 900.0;
-            request.contour.setParams(params);
-            d->setup(request, {});
-            d->initDialog();
-            return d;
-        },
-        [](CEmbrasureDlg& d, const std::vector<std::string>&) { return d.confirm(); },
+        "CEmbrasureDlg", [] { return openingDialog(); },
+        [](CEmbrasureDlg& d, const std::vector<std::string>&) { const bool taken = d.confirm();
+            return answer(taken, d.refusedField()); },
         [](CEmbrasureDlg& d) {
             std::ostringstream out;
             out << d.offset() << '|' << d.level() << '|';
@@ -227,12 +320,22 @@ std::vector<DialogCase> dialogCases() {
                 out << param.value << '|';
             return out.str();
         },
-        [](CEmbrasureDlg& d) { return d.refusedField(); }));
+        [](CEmbrasureDlg& d, std::size_t field, const std::string& text, std::vector<std::string>&) {
+            switch (field) {
+            case CEmbrasureDlg::FieldValue: d.setValueText(text); break;
+            case CEmbrasureDlg::FieldValueCourses: d.setValueCoursesText(text); break;
+            case CEmbrasureDlg::FieldOffset: d.setOffsetText(text); break;
+            case CEmbrasureDlg::FieldLevel: d.setLevelText(text); break;
+            default: d.setLevelCoursesText(text); break;
+            }
+        }));
     cases.push_back(dialogCase<CutEmbrasureParamsDlg>(
         "CutEmbrasureParamsDlg", [] { return std::make_unique<CutEmbrasureParamsDlg>(); },
-        [](CutEmbrasureParamsDlg& d, const std::vector<std::string>&) { return d.confirm(); },
-        [](CutEmbrasureParamsDlg& d) { return join(d.logsAbove, d.logsBelow, d.flatCutSide); },
-        [](CutEmbrasureParamsDlg& d) { return d.refusedField(); }));
+        [](CutEmbrasureParamsDlg& d, const std::vector<std::string>&) {
+            const bool taken = d.confirm();
+            return answer(taken, d.refusedField());
+        },
+        [](CutEmbrasureParamsDlg& d) { return join(d.logsAbove, d.logsBelow, d.flatCutSide); }));
 
     cases.push_back(dialogCase<AddColumnDlg>(
         "AddColumnDlg",
@@ -243,27 +346,26 @@ std::vector<DialogCase> dialogCases() {
             d->initDialog();
             return d;
         },
-        [](AddColumnDlg& d, const std::vector<std::string>&) { return d.confirm(nullptr) == -1; },
-        [](AddColumnDlg& d) { return join(d.x, d.y, d.height, d.baseHeight); },
-        [](AddColumnDlg& d) { return d.confirm(nullptr); }));
-    cases.push_back(dialogCase<ColumnParamsOnWallDlg>(
-        "ColumnParamsOnWallDlg",
-        [] {
-            auto d = std::make_unique<ColumnParamsOnWallDlg>();
-            d->length = 2000;
-            d->toCourse = 5;
-            d->initDialog();
-            return d;
-        },
-        [](ColumnParamsOnWallDlg& d, const std::vector<std::string>&) { return d.confirm() == -1; },
-        [](ColumnParamsOnWallDlg& d) { return join(d.offset, d.level, d.length, d.fromCourse, d.toCourse); }));
+        [](AddColumnDlg& d, const std::vector<std::string>&) { return d.confirm(nullptr); },
+        [](AddColumnDlg& d) { return join(d.x, d.y, d.height, d.baseHeight); }));
+    for (bool byCourses : {false, true}) {
+        cases.push_back(dialogCase<ColumnParamsOnWallDlg>(
+            byCourses ? "ColumnParamsOnWallDlg by courses" : "ColumnParamsOnWallDlg",
+            [byCourses] { return columnOnWall(byCourses); },
+            [](ColumnParamsOnWallDlg& d, const std::vector<std::string>&) { return d.confirm(); },
+            [](ColumnParamsOnWallDlg& d) { return join(d.offset, d.level, d.length, d.fromCourse, d.toCourse); },
+            nullptr,
+            byCourses ? std::vector<std::size_t>{ColumnParamsOnWallDlg::FieldLevel, ColumnParamsOnWallDlg::FieldLength}
+                      : std::vector<std::size_t>{ColumnParamsOnWallDlg::FieldFromCourse,
+                                                 ColumnParamsOnWallDlg::FieldToCourse}));
+    }
     cases.push_back(dialogCase<BandLedgeDlg>(
         "BandLedgeDlg", [] { return std::make_unique<BandLedgeDlg>(50, 60); },
-        [](BandLedgeDlg& d, const std::vector<std::string>&) { return d.confirm() == -1; },
+        [](BandLedgeDlg& d, const std::vector<std::string>&) { return d.confirm(); },
         [](BandLedgeDlg& d) { return join(d.ledgeSide1, d.ledgeSide2); }));
     cases.push_back(dialogCase<CBasementDlg>(
         "CBasementDlg", [] { return std::make_unique<CBasementDlg>(); },
-        [](CBasementDlg& d, const std::vector<std::string>&) { return d.confirm() == -1; },
+        [](CBasementDlg& d, const std::vector<std::string>&) { return d.confirm(); },
         [](CBasementDlg& d) { return join(d.height, d.level, d.thickness); }));
 
     cases.push_back(dialogCase<BeamEndsDlg>(
@@ -277,7 +379,8 @@ std::vector<DialogCase> dialogCases() {
             }
             return d;
         },
-        [](BeamEndsDlg& d, const std::vector<std::string>&) { return d.confirm(); },
+        [](BeamEndsDlg& d, const std::vector<std::string>&) { const bool taken = d.confirm();
+            return answer(taken, d.refusedField()); },
         [](BeamEndsDlg& d) {
             std::string lines;
             for (auto side : {BeamEndsDlg::Left, BeamEndsDlg::Right}) {
@@ -286,7 +389,9 @@ std::vector<DialogCase> dialogCases() {
             }
             return lines;
         },
-        [](BeamEndsDlg& d) { return d.refusedField(); }));
+        [](BeamEndsDlg& d, std::size_t field, const std::string& text, std::vector<std::string>&) {
+            d.setValueText(field == 0 ? BeamEndsDlg::Left : BeamEndsDlg::Right, text);
+        }));
     cases.push_back(dialogCase<FlatCutParamsDlg>(
         "FlatCutParamsDlg",
         [] {
@@ -294,7 +399,7 @@ std::vector<DialogCase> dialogCases() {
             d->initDialog();
             return d;
         },
-        [](FlatCutParamsDlg& d, const std::vector<std::string>&) { return d.confirm() == -1; },
+        [](FlatCutParamsDlg& d, const std::vector<std::string>&) { return d.confirm(); },
         [](FlatCutParamsDlg&) { return projectEnds(); }));
     cases.push_back(dialogCase<SlotEndParamsDlg>(
         "SlotEndParamsDlg",
@@ -303,21 +408,18 @@ std::vector<DialogCase> dialogCases() {
             d->initDialog();
             return d;
         },
-        [](SlotEndParamsDlg& d, const std::vector<std::string>&) { return d.confirm() == -1; },
+        [](SlotEndParamsDlg& d, const std::vector<std::string>&) { return d.confirm(); },
         [](SlotEndParamsDlg&) { return projectEnds(); }));
 
-    cases.push_back(dialogCase<CProfileEditDlg>(
-        "CProfileEditDlg",
-        [&r] {
-            auto d = std::make_unique<CProfileEditDlg>();
-            d->setProfile(&r.profile, &r.library);
-            return d;
-        },
-        [](CProfileEditDlg& d, const std::vector<std::string>&) { return d.confirm() == -1; },
-        [&r](CProfileEditDlg&) {
-            const auto* whole = r.profile.getBeamProfile(0);
-            return join(whole->getWidth(), whole->getFullHeight(), whole->getRowHeight(), whole->abbreviation);
-        }));
+    using P = CProfileEditDlg;
+    cases.push_back(dialogCase<P>(
+        "CProfileEditDlg round", [] { return profileEditor(true); },
+        [](P& d, const std::vector<std::string>&) { return d.confirm(); }, [](P&) { return profileState(); }, nullptr,
+        {P::Thickness, P::OverallHeight, P::Chamfer, P::HalfHeight}));
+    cases.push_back(dialogCase<P>(
+        "CProfileEditDlg bar", [] { return profileEditor(false); },
+        [](P& d, const std::vector<std::string>&) { return d.confirm(); }, [](P&) { return profileState(); }, nullptr,
+        {P::Diameter}));
 
     cases.push_back(dialogCase<CAddCoverBeamDlg>(
         "CAddCoverBeamDlg",
@@ -328,14 +430,24 @@ std::vector<DialogCase> dialogCases() {
             d->fromBase = 3200;
             return d;
         },
-        [](CAddCoverBeamDlg& d, const std::vector<std::string>& t) { return d.confirm(t[0], t[1]); },
+        [](CAddCoverBeamDlg& d, const std::vector<std::string>& t) {
+            const bool taken = d.confirm(t[0], t[1]);
+            return answer(taken, d.badField());
+        },
         [](CAddCoverBeamDlg& d) { return join(d.fromSlab, d.fromBase); },
-        [](CAddCoverBeamDlg& d) { return d.badField(); }));
+        [](CAddCoverBeamDlg& d, std::size_t field, const std::string& text, std::vector<std::string>&) {
+            if (field == 0)
+                d.onFromSlabChanged(text);
+            else
+                d.onFromBaseChanged(text);
+        }));
     cases.push_back(dialogCase<FillRoofSurfaceDlg>(
         "FillRoofSurfaceDlg", [] { return std::make_unique<FillRoofSurfaceDlg>(); },
-        [](FillRoofSurfaceDlg& d, const std::vector<std::string>& t) { return d.confirm({t[0], t[1], t[2]}); },
-        [](FillRoofSurfaceDlg& d) { return join(d.values[0], d.values[1], d.values[2]); },
-        [](FillRoofSurfaceDlg& d) { return d.badField(); }));
+        [](FillRoofSurfaceDlg& d, const std::vector<std::string>& t) {
+            const bool taken = d.confirm({t[0], t[1], t[2]});
+            return answer(taken, d.badField());
+        },
+        [](FillRoofSurfaceDlg& d) { return join(d.values[0], d.values[1], d.values[2]); }));
     cases.push_back(dialogCase<FillSlabSquareDlg>(
         "FillSlabSquareDlg",
         [] {
@@ -345,12 +457,19 @@ std::vector<DialogCase> dialogCases() {
             d->initDialog();
             return d;
         },
-        [](FillSlabSquareDlg& d, const std::vector<std::string>&) { return d.confirm(); },
+        [](FillSlabSquareDlg& d, const std::vector<std::string>&) { const bool taken = d.confirm();
+            return answer(taken, d.badField()); },
         [](FillSlabSquareDlg& d) {
             return join(d.getLeftOffset(), d.getRightOffset(), d.getBottomOffset(), d.getTopOffset(), d.getStep(),
                         d.getLevelAboveSlab(), d.getLevelAboveBase());
         },
-        [](FillSlabSquareDlg& d) { return d.badField(); }));
+        [](FillSlabSquareDlg& d, std::size_t field, const std::string& text, std::vector<std::string>&) {
+            d.fields[field] = text;
+            if (field == FillSlabSquareDlg::LevelAboveSlab)
+                d.onLevelAboveSlabChanged();
+            else if (field == FillSlabSquareDlg::LevelAboveBase)
+                d.onLevelAboveBaseChanged();
+        }));
     cases.push_back(dialogCase<EditStoreyBoundsDlg>(
         "EditStoreyBoundsDlg",
         [&r] {
@@ -359,11 +478,18 @@ std::vector<DialogCase> dialogCases() {
             d->initDialog();
             return d;
         },
-        [](EditStoreyBoundsDlg& d, const std::vector<std::string>& t) { return d.confirm(t[0], t[1]); },
+        [](EditStoreyBoundsDlg& d, const std::vector<std::string>& t) {
+            const bool taken = d.confirm(t[0], t[1]);
+            return answer(taken, d.badField());
+        },
         [&r](EditStoreyBoundsDlg& d) {
             return join(d.first, d.last, r.storeyRow.bounds->firstRow, r.storeyRow.bounds->lastRow);
         },
-        [](EditStoreyBoundsDlg& d) { return d.badField(); }));
+        [](EditStoreyBoundsDlg&, std::size_t field, const std::string&, std::vector<std::string>& given) {
+            // The other course leaves room for every course typed: the
+            // first course 1, the last the highest.
+            given[1 - field] = field == 0 ? "999" : "1";
+        }));
 
     cases.push_back(dialogCase<CSlabParamDlg>(
         "CSlabParamDlg",
@@ -372,7 +498,8 @@ std::vector<DialogCase> dialogCases() {
             d->initDialog();
             return d;
         },
-        [](CSlabParamDlg& d, const std::vector<std::string>& t) { return d.confirm(t[0]); },
+        [](CSlabParamDlg& d, const std::vector<std::string>& t) { const bool taken = d.confirm(t[0]);
+            return answer(taken, 0); },
         [](CSlabParamDlg& d) { return join(d.level, d.levelText()); }));
     cases.push_back(dialogCase<WidthFloorDlg>(
         "WidthFloorDlg",
@@ -381,12 +508,16 @@ std::vector<DialogCase> dialogCases() {
             d->thickness = 40;
             return d;
         },
-        [](WidthFloorDlg& d, const std::vector<std::string>& t) { return d.confirm(t[0]); },
+        [](WidthFloorDlg& d, const std::vector<std::string>& t) { const bool taken = d.confirm(t[0]);
+            return answer(taken, 0); },
         [](WidthFloorDlg& d) { return join(d.thickness); }));
     cases.push_back(dialogCase<SurffaceParamDlg>(
         "SurffaceParamDlg", [] { return std::make_unique<SurffaceParamDlg>(); },
-        [](SurffaceParamDlg& d, const std::vector<std::string>& t) { return d.confirm(t[0], t[1]); },
-        [](SurffaceParamDlg& d) { return join(d.height, d.angle); }, [](SurffaceParamDlg& d) { return d.badField(); }));
+        [](SurffaceParamDlg& d, const std::vector<std::string>& t) {
+            const bool taken = d.confirm(t[0], t[1]);
+            return answer(taken, d.badField());
+        },
+        [](SurffaceParamDlg& d) { return join(d.height, d.angle); }));
     cases.push_back(dialogCase<ZoneVisibilityDlg>(
         "ZoneVisibilityDlg",
         [&r] {
@@ -395,33 +526,45 @@ std::vector<DialogCase> dialogCases() {
             d->initDialog();
             return d;
         },
-        [](ZoneVisibilityDlg& d, const std::vector<std::string>& t) { return d.readBounds(t[0], t[1]); },
-        [](ZoneVisibilityDlg& d) { return join(d.lower, d.upper, d.lowerText, d.upperText); },
-        [](ZoneVisibilityDlg& d) { return d.badField(); }));
+        [](ZoneVisibilityDlg& d, const std::vector<std::string>& t) {
+            const bool taken = d.readBounds(t[0], t[1]);
+            return answer(taken, d.badField());
+        },
+        [](ZoneVisibilityDlg& d) { return join(d.lower, d.upper, d.lowerText, d.upperText); }));
 
     cases.push_back(dialogCase<RoofCreateDlg>(
         "RoofCreateDlg", [] { return std::make_unique<RoofCreateDlg>(); },
-        [](RoofCreateDlg& d, const std::vector<std::string>& t) { return d.confirm("Крыша", t[0]); },
+        [](RoofCreateDlg& d, const std::vector<std::string>& t) { const bool taken = d.confirm("Крыша", t[0]);
+            return answer(taken, 0); },
         [](RoofCreateDlg& d) { return join(d.height); }));
     cases.push_back(dialogCase<RoofOutputDlg>(
         "RoofOutputDlg", [] { return std::make_unique<RoofOutputDlg>(); },
-        [](RoofOutputDlg& d, const std::vector<std::string>& t) { return d.confirm(t[0]); },
+        [](RoofOutputDlg& d, const std::vector<std::string>& t) { const bool taken = d.confirm(t[0]);
+            return answer(taken, 0); },
         [](RoofOutputDlg& d) { return join(d.overhang); }));
     cases.push_back(dialogCase<RoofVertexPositionDlg>(
         "RoofVertexPositionDlg", [] { return std::make_unique<RoofVertexPositionDlg>(1000, 2000, 3000); },
-        [](RoofVertexPositionDlg& d, const std::vector<std::string>& t) { return d.confirm({t[0], t[1], t[2]}); },
-        [](RoofVertexPositionDlg& d) { return join(d.values[0], d.values[1], d.values[2]); },
-        [](RoofVertexPositionDlg& d) { return d.badField(); }));
+        [](RoofVertexPositionDlg& d, const std::vector<std::string>& t) {
+            const bool taken = d.confirm({t[0], t[1], t[2]});
+            return answer(taken, d.badField());
+        },
+        [](RoofVertexPositionDlg& d) { return join(d.values[0], d.values[1], d.values[2]); }));
     cases.push_back(dialogCase<RoofBeamEndsDlg>(
         "RoofBeamEndsDlg",
         [] {
             auto d = std::make_unique<RoofBeamEndsDlg>();
             d->initDialog();
+            d->left.kind = 1;
+            d->right.kind = 1;
+            d->left.angle = 45;
+            d->right.angle = 45;
             return d;
         },
-        [](RoofBeamEndsDlg& d, const std::vector<std::string>& t) { return d.confirm(t[0], t[1]); },
-        [](RoofBeamEndsDlg& d) { return join(d.left.angle, d.right.angle); },
-        [](RoofBeamEndsDlg& d) { return d.badField(); }));
+        [](RoofBeamEndsDlg& d, const std::vector<std::string>& t) {
+            const bool taken = d.confirm(t[0], t[1]);
+            return answer(taken, d.badField());
+        },
+        [](RoofBeamEndsDlg& d) { return join(d.left.angle, d.right.angle); }));
 
     cases.push_back(dialogCase<SheetParamsDlg>(
         "SheetParamsDlg",
@@ -431,12 +574,12 @@ std::vector<DialogCase> dialogCases() {
             d->initDialog();
             return d;
         },
-        [](SheetParamsDlg& d, const std::vector<std::string>&) { return d.confirm(); },
+        [](SheetParamsDlg& d, const std::vector<std::string>&) { const bool taken = d.confirm();
+            return answer(taken, d.badField()); },
         [&r](SheetParamsDlg&) {
             return join(r.sheet.getPaperHeight(), r.sheet.getPaperWidth(), r.sheet.getMarginLeft(),
                         r.sheet.getMarginTop(), r.sheet.getTextScales().labels);
-        },
-        [](SheetParamsDlg& d) { return d.badField(); }));
+        }));
     cases.push_back(dialogCase<RowNumberSpecificationDlg>(
         "RowNumberSpecificationDlg",
         [] {
@@ -444,7 +587,8 @@ std::vector<DialogCase> dialogCases() {
             d->n = 7;
             return d;
         },
-        [](RowNumberSpecificationDlg& d, const std::vector<std::string>& t) { return d.confirm(t[0]); },
+        [](RowNumberSpecificationDlg& d, const std::vector<std::string>& t) { const bool taken = d.confirm(t[0]);
+            return answer(taken, 0); },
         [](RowNumberSpecificationDlg& d) { return join(d.n); }));
     cases.push_back(dialogCase<FrameParamsDlg>(
         "FrameParamsDlg",
@@ -454,12 +598,12 @@ std::vector<DialogCase> dialogCases() {
             d->initDialog();
             return d;
         },
-        [](FrameParamsDlg& d, const std::vector<std::string>&) { return d.confirm(); },
+        [](FrameParamsDlg& d, const std::vector<std::string>&) { const bool taken = d.confirm();
+            return answer(taken, d.badField()); },
         [&r](FrameParamsDlg&) {
             return join(r.frame.frameScale, r.frame.offsetLeft, r.frame.offsetTop, r.frame.offsetRight,
                         r.frame.offsetBottom);
-        },
-        [](FrameParamsDlg& d) { return d.badField(); }));
+        }));
     cases.push_back(dialogCase<PrintDialog>(
         "PrintDialog",
         [] {
@@ -468,7 +612,8 @@ std::vector<DialogCase> dialogCases() {
             d->copies = 3;
             return d;
         },
-        [](PrintDialog& d, const std::vector<std::string>& t) { return d.ok(t[0]); },
+        [](PrintDialog& d, const std::vector<std::string>& t) { const bool taken = d.ok(t[0]);
+            return answer(taken, 0); },
         [](PrintDialog& d) { return join(d.copies); }));
     cases.push_back(dialogCase<OptimizationParamsDlg>(
         "OptimizationParamsDlg",
@@ -479,36 +624,36 @@ std::vector<DialogCase> dialogCases() {
             d->objectChecked.fill(true);
             return d;
         },
-        [](OptimizationParamsDlg& d, const std::vector<std::string>&) { return d.store(); },
+        [](OptimizationParamsDlg& d, const std::vector<std::string>&) { const bool taken = d.store();
+            return answer(taken, d.refusedField()); },
         [&r](OptimizationParamsDlg&) {
             const auto& o = r.project.optimization;
             return join(o.stockLengths[1], o.stockLengths[2], o.stockLengths[3], o.stockLengths[4], o.sawCut,
                         o.endTrim, o.usefulRemainder, o.optimiseWalls);
-        },
-        [](OptimizationParamsDlg& d) { return d.refusedField(); }));
+        }));
 
     // The side panels: a button reads the field first.
     cases.push_back(dialogCase<FloorEditorPanel>(
         "FloorEditorPanel", [] { return std::make_unique<FloorEditorPanel>(); },
         [](FloorEditorPanel& d, const std::vector<std::string>&) {
             d.lengthenAtStart();
-            return d.refusedField() < 0;
+            return d.refusedField();
         },
-        [](FloorEditorPanel& d) { return join(d.getLength()); }, [](FloorEditorPanel& d) { return d.refusedField(); }));
+        [](FloorEditorPanel& d) { return join(d.getLength()); }));
     cases.push_back(dialogCase<BeamEditPanel>(
         "BeamEditPanel", [] { return std::make_unique<BeamEditPanel>(); },
         [](BeamEditPanel& d, const std::vector<std::string>&) {
             d.cutFromStart();
-            return d.refusedField() < 0;
+            return d.refusedField();
         },
-        [](BeamEditPanel& d) { return join(d.getDistance()); }, [](BeamEditPanel& d) { return d.refusedField(); }));
+        [](BeamEditPanel& d) { return join(d.getDistance()); }));
     cases.push_back(dialogCase<RoofEditorPanel>(
         "RoofEditorPanel", [] { return std::make_unique<RoofEditorPanel>(); },
         [](RoofEditorPanel& d, const std::vector<std::string>&) {
             d.changeLength(RoofEditorPanel::kLongerAtStart);
-            return d.refusedField() < 0;
+            return d.refusedField();
         },
-        [](RoofEditorPanel&) { return std::string(); }, [](RoofEditorPanel& d) { return d.refusedField(); }));
+        [](RoofEditorPanel&) { return std::string(); }));
     cases.push_back(dialogCase<PrintEditorPanel>(
         "PrintEditorPanel",
         [] {
@@ -522,54 +667,75 @@ std::vector<DialogCase> dialogCases() {
         },
         [](PrintEditorPanel& d, const std::vector<std::string>&) {
             d.applyToReport();
-            return d.refusedField() < 0;
+            return d.refusedField();
         },
-        [](PrintEditorPanel&) { return std::string(); }, [](PrintEditorPanel& d) { return d.refusedField(); }));
+        [](PrintEditorPanel&) { return std::string(); }));
     return cases;
 }
 
-bool sawNotANumber(platform::HeadlessUiScope& ui) {
+bool saw(platform::HeadlessUiScope& ui, const std::string& text) {
     for (const auto& message : ui->messages()) {
-        if (message.text == kNotANumber)
+        if (message.text == text)
             return true;
     }
     return false;
 }
 
-TEST(NumberFields, EveryDialogFieldRefusesWhatIsNotANumberAndChangesNothing) {
+// A range a house can have: within the building site, its ends in order.
+void expectHouseRange(const NumberRange& range, const std::string& where) {
+    EXPECT_LE(range.min(), range.max()) << where;
+    EXPECT_GE(range.min(), -kSite) << where;
+    EXPECT_LE(range.max(), kSite) << where;
+}
+
+TEST(NumberFields, EveryDialogFieldTakesItsRangeAndRefusesWhatLiesOutside) {
     logic_model::ProjectSingleton::Instance().newProject();
     int checked = 0;
+    int fieldsChecked = 0;
     for (const DialogCase& dialog : dialogCases()) {
-        const std::size_t count = dialog.make()->fields().size();
-        ASSERT_GT(count, 0u) << dialog.name;
-        for (std::size_t field = 0; field < count; ++field) {
-            for (const Typed& typed : typedTexts()) {
-                SCOPED_TRACE(dialog.name + " field " + std::to_string(field) + " \"" + typed.text + "\"");
+        const std::vector<NumberField> listed = dialog.make()->fields();
+        ASSERT_FALSE(listed.empty()) << dialog.name;
+        for (std::size_t field = 0; field < listed.size(); ++field) {
+            const std::string where = dialog.name + " field " + std::to_string(field) + " " + listed[field].name;
+            expectHouseRange(listed[field].range, where);
+            bool typedInto = false;
+            for (const Typed& typed : textsFor(listed[field])) {
+                SCOPED_TRACE(where + " \"" + typed.text.substr(0, 24) + "\"");
                 platform::HeadlessUiScope ui;
                 std::unique_ptr<Probe> probe = dialog.make();
                 const NumberField description = probe->fields()[field];
-                if (!description.enabled)
-                    continue;
-                const std::string before = probe->state();
                 probe->type(field, typed.text);
-                const bool accepted = probe->ok();
-                if (isNumberFor(description, typed.expect)) {
-                    EXPECT_FALSE(sawNotANumber(ui)) << "a number was called no number";
-                } else {
-                    EXPECT_FALSE(accepted);
-                    ASSERT_FALSE(ui->messages().empty());
-                    EXPECT_EQ(kNotANumber, ui->messages().front().text);
-                    EXPECT_EQ(1u, ui->messages().size());
-                    EXPECT_EQ(before, probe->state()) << "the model changed";
-                    if (probe->refused() != -2) {
-                        EXPECT_EQ(static_cast<int>(field), probe->refused());
+                if (!probe->fields()[field].enabled)
+                    continue;
+                typedInto = true;
+                const std::string before = probe->state();
+                const int answered = probe->ok();
+                if (typed.outcome == Outcome::Taken || typed.outcome == Outcome::LeftToTheDialog) {
+                    // The field took the text: whatever the dialog answers
+                    // then is its own rule between its fields.
+                    EXPECT_FALSE(saw(ui, kNotANumber)) << "a number was called no number";
+                    EXPECT_FALSE(saw(ui, rangeMessage(description.range))) << "a value of the range was refused";
+                    for (const std::string& own : {description.belowMessage, description.outsideMessage}) {
+                        if (!own.empty()) {
+                            EXPECT_FALSE(saw(ui, own)) << "a value of the range was refused";
+                        }
                     }
+                } else {
+                    EXPECT_EQ(static_cast<int>(field), answered) << "the user is not put back on the field";
+                    ASSERT_EQ(1u, ui->messages().size());
+                    EXPECT_EQ(expectedMessage(description, typed.outcome), ui->messages().front().text);
+                    EXPECT_EQ(before, probe->state()) << "the model changed";
                 }
                 ++checked;
             }
+            const bool meantDisabled =
+                std::find(dialog.disabled.begin(), dialog.disabled.end(), field) != dialog.disabled.end();
+            EXPECT_EQ(!meantDisabled, typedInto) << where;
+            fieldsChecked += typedInto ? 1 : 0;
         }
     }
-    EXPECT_GT(checked, 500);
+    EXPECT_GT(fieldsChecked, 90);
+    EXPECT_GT(checked, 1500);
 }
 
 // The rows of a property list, every group opened.
@@ -589,33 +755,38 @@ int lineOf(const gui::PropertyListCtrl& list, const gui::ListItemData* item) {
     return -1;
 }
 
-// Every number cell of the list typed every text through the list's edit box.
+// Every number cell of the list typed every text of its range through the
+// list's edit box.
 int typeIntoEveryNumberCell(gui::PropertyListCtrl& list, const std::string& name) {
     openEveryGroup(list);
     int cells = 0;
     for (gui::ListItemData* item : list.numberItems()) {
         const int line = lineOf(list, item);
         EXPECT_GE(line, 0) << name << " " << item->getName();
-        if (line < 0)
+        if (line < 0 || !item->range())
             continue;
         ++cells;
-        const NumberField field{item->getName(), true, false, nullptr, true};
-        for (const Typed& typed : typedTexts()) {
-            SCOPED_TRACE(name + " \"" + item->getName() + "\" \"" + typed.text + "\"");
+        const NumberField field(item->getName(), *item->range());
+        expectHouseRange(field.range, name + " " + item->getName());
+        for (const Typed& typed : textsFor(field)) {
+            SCOPED_TRACE(name + " \"" + item->getName() + "\" \"" + typed.text.substr(0, 24) + "\"");
             platform::HeadlessUiScope ui;
             const std::string before = item->getValueText();
             list.editSubItem(line, 1);
-            list.endEdit(std::string(typed.text));
-            if (isNumberFor(field, typed.expect)) {
-                EXPECT_FALSE(sawNotANumber(ui));
+            list.endEdit(typed.text);
+            if (typed.outcome == Outcome::Taken || typed.outcome == Outcome::LeftToTheDialog) {
+                EXPECT_TRUE(ui->messages().empty());
                 EXPECT_FALSE(list.editor().has_value());
                 // Back to the value it had, for the next text.
                 list.editSubItem(line, 1);
                 list.endEdit(before);
+                EXPECT_EQ(before, item->getValueText());
                 continue;
             }
             EXPECT_EQ(1u, ui->messages().size());
-            EXPECT_TRUE(sawNotANumber(ui));
+            if (!ui->messages().empty()) {
+                EXPECT_EQ(expectedMessage(field, typed.outcome), ui->messages().front().text);
+            }
             EXPECT_EQ(before, item->getValueText()) << "the field changed";
             EXPECT_EQ(before, list.cellText(line, 1));
             // The user is back in the edit box, the refused text selected.
@@ -631,7 +802,7 @@ int typeIntoEveryNumberCell(gui::PropertyListCtrl& list, const std::string& name
     return cells;
 }
 
-TEST(NumberFields, EveryPropertyListCellRefusesWhatIsNotANumber) {
+TEST(NumberFields, EveryPropertyListCellTakesItsRangeAndRefusesWhatLiesOutside) {
     logic_model::ProjectSingleton::Instance().newProject();
     int cells = 0;
 
@@ -680,7 +851,27 @@ TEST(NumberFields, EveryPropertyListCellRefusesWhatIsNotANumber) {
         cells += typeIntoEveryNumberCell(programDialog.propertyList(), "ProgrammParamsDlg " + std::to_string(page));
     }
 
-    EXPECT_GT(cells, 20);
+    project.reports.floorPlans = {{0, 1}};
+    gui::FloorPlansDlg floorPlans(project.reports);
+    floorPlans.initDialog();
+    cells += typeIntoEveryNumberCell(floorPlans.list(), "FloorPlansDlg");
+
+    {
+        platform::HeadlessUiScope ui;
+        ui->answerInput("Проба");
+        gui::DishLibraryDlg dishes;
+        dishes.initDialog();
+        dishes.add();
+        // A new record's sizes are 0: each row first takes a size it can hold.
+        openEveryGroup(dishes.list());
+        for (int line = 0; line < dishes.list().lineCount(); ++line) {
+            dishes.list().editSubItem(line, 1);
+            dishes.list().endEdit(std::string("10"));
+        }
+        cells += typeIntoEveryNumberCell(dishes.list(), "DishLibraryDlg");
+    }
+
+    EXPECT_GT(cells, 60);
 }
 
 }  // namespace

@@ -107,6 +107,52 @@ TEST(GetPositionDlg, OkReadsTheOffsetFromTheTexts) {
     EXPECT_EQ(3993.0, dialog.dY);
 }
 
+TEST(GetPositionDlg, ANumberNoSiteHasGivesNoPointAndIsRefused) {
+    struct Case {
+        std::vector<Typing> typed;
+        Field refused;
+        const char* message;
+    };
+    const std::string angle300(300, '4');
+    const Case cases[] = {
+        {{{GetPositionDlg::FieldDY, "200"}, {GetPositionDlg::FieldDX, "99999999999999999999"}},
+         GetPositionDlg::FieldDX, "Введите число от -1000000 до 1000000."},
+        {{{GetPositionDlg::FieldR, "2000"}, {GetPositionDlg::FieldA, angle300}}, GetPositionDlg::FieldA,
+         "Введите число от 0 до 360."},
+        {{{GetPositionDlg::FieldA, "45"}, {GetPositionDlg::FieldR, "-1"}}, GetPositionDlg::FieldR,
+         "Введите число от 0 до 1000000."},
+        {{{GetPositionDlg::FieldDX, "100"}, {GetPositionDlg::FieldDY, "3o00"}}, GetPositionDlg::FieldDY,
+         "Введите число."},
+    };
+    for (const Case& c : cases) {
+        platform::HeadlessUiScope ui;
+        GetPositionDlg dialog = typedInto(c.typed);
+        // No value follows from the refused one.
+        for (int f = 0; f < 4; ++f) {
+            if (f != c.typed[0].field && f != c.typed[1].field) {
+                EXPECT_EQ("", dialog.text(static_cast<Field>(f))) << c.typed[1].text.substr(0, 20);
+            }
+        }
+        const double x = dialog.dX;
+        const double y = dialog.dY;
+        EXPECT_FALSE(dialog.confirm());
+        EXPECT_EQ(c.refused, dialog.refusedField());
+        ASSERT_EQ(1u, ui->messages().size());
+        EXPECT_EQ(c.message, ui->messages()[0].text);
+        EXPECT_EQ(x, dialog.dX);
+        EXPECT_EQ(y, dialog.dY);
+    }
+}
+
+TEST(GetPositionDlg, ARadiusThatFollowsFromFarCoordinatesIsNoReasonToRefuse) {
+    GetPositionDlg dialog =
+        typedInto({{GetPositionDlg::FieldDX, "1000000"}, {GetPositionDlg::FieldDY, "-1000000"}});
+    EXPECT_EQ("1414214", dialog.text(GetPositionDlg::FieldR));
+    EXPECT_TRUE(dialog.confirm());
+    EXPECT_EQ(1000000.0, dialog.dX);
+    EXPECT_EQ(-1000000.0, dialog.dY);
+}
+
 TEST(GridDlg, RefusesStepsOutsideOneToAMillionAndKeepsATypedFraction) {
     platform::HeadlessUiScope ui;
     gui::GridDlg dialog;

@@ -67,32 +67,44 @@ TEST(FloorPlansDlg, DeleteTakesThePlanOfTheSelectedRow) {
     EXPECT_EQ((std::vector<logic_model::StoreyBounds>{{0, 3}}), reports.floorPlans);
 }
 
-TEST(FloorPlansDlg, APlanOfReversedOrZeroCoursesIsRefusedOnClosing) {
-    struct Case {
-        std::string first, last, message;
-    };
-    const Case cases[] = {
-        {"5", "3", gui::FloorPlansDlg::kRowsReversed},
-        {"0", "3", gui::FloorPlansDlg::kRowsReversed},
-        {"2", "0", gui::FloorPlansDlg::kRowsReversed},
-    };
-    for (const Case& c : cases) {
+TEST(FloorPlansDlg, APlanOfReversedCoursesIsRefusedOnClosing) {
+    platform::HeadlessUiScope ui;
+    logic_model::ProjectParamsReports reports;
+    reports.floorPlans = {{0, 1}};
+    gui::FloorPlansDlg dialog(reports);
+    dialog.initDialog();
+    dialog.add();
+    gui::PropertyListCtrl& list = dialog.list();
+    list.expand(list.rowAt(1), 1);
+    list.editSubItem(2, 1);
+    list.endEdit(std::string("5"));
+    list.editSubItem(3, 1);
+    list.endEdit(std::string("3"));
+    EXPECT_FALSE(dialog.close());
+    EXPECT_EQ(gui::FloorPlansDlg::kRowsReversed, lastMessage(ui));
+    EXPECT_EQ(1, list.selectedLine());
+    EXPECT_EQ(1u, reports.floorPlans.size());
+}
+
+TEST(FloorPlansDlg, ACourseOfZeroIsRefusedInItsCell) {
+    for (int line : {2, 3}) {
         platform::HeadlessUiScope ui;
         logic_model::ProjectParamsReports reports;
         reports.floorPlans = {{0, 1}};
         gui::FloorPlansDlg dialog(reports);
         dialog.initDialog();
-        dialog.add();
         gui::PropertyListCtrl& list = dialog.list();
-        list.expand(list.rowAt(1), 1);
-        list.editSubItem(2, 1);
-        list.endEdit(c.first);
-        list.editSubItem(3, 1);
-        list.endEdit(c.last);
-        EXPECT_FALSE(dialog.close()) << c.first;
-        EXPECT_EQ(c.message, lastMessage(ui));
-        EXPECT_EQ(1, list.selectedLine());
-        EXPECT_EQ(1u, reports.floorPlans.size());
+        list.expand(list.rowAt(0), 0);
+        const std::string before = list.cellText(line - 1, 1);
+        list.editSubItem(line - 1, 1);
+        list.endEdit(std::string("0"));
+        EXPECT_EQ("Введите число от 1 до 999.", lastMessage(ui)) << line;
+        EXPECT_EQ(before, list.cellText(line - 1, 1));
+        list.endEdit(std::nullopt);
+        EXPECT_TRUE(dialog.close());
+        ASSERT_EQ(1u, reports.floorPlans.size());
+        EXPECT_EQ(0, reports.floorPlans[0].firstRow);
+        EXPECT_EQ(1, reports.floorPlans[0].lastRow);
     }
 }
 

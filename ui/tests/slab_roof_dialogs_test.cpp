@@ -299,12 +299,29 @@ TEST(RoofShapeDlg, EveryShapeBuildsOnARectangleAndBadValuesAreRefused) {
         EXPECT_GE(dialog.points.size(), 4u);
         EXPECT_FALSE(dialog.edges.empty());
     }
+    // A gable whose flat top is wider than the house.
     dialog.selectShape(2);
-    dialog.list().editSubItem(0, 1);
-    dialog.list().endEdit(std::string("0"));
+    dialog.list().editSubItem(1, 1);
+    dialog.list().endEdit(std::string("99999"));
     EXPECT_FALSE(dialog.confirm());
     EXPECT_EQ("Недопустимые значения параметров", lastMessage(ui));
-    EXPECT_EQ("0", dialog.list().cellText(0, 1));
+    EXPECT_EQ("99999", dialog.list().cellText(1, 1));
+}
+
+TEST(RoofShapeDlg, ASlopeOfZeroOrNinetyDegreesIsRefusedInItsCell) {
+    platform::HeadlessUiScope ui;
+    gui::RoofShapeDlg dialog;
+    dialog.setBaseOutline(rectangle(12000, 9000));
+    dialog.initDialog();
+    dialog.selectShape(2);
+    for (const char* angle : {"0", "90", "-30", "45.5"}) {
+        dialog.list().editSubItem(0, 1);
+        dialog.list().endEdit(std::string(angle));
+        EXPECT_EQ("Введите число от 1 до 89.", lastMessage(ui)) << angle;
+        EXPECT_EQ("30", dialog.list().cellText(0, 1));
+        dialog.list().endEdit(std::nullopt);
+    }
+    EXPECT_TRUE(dialog.confirm());
 }
 
 TEST(RoofShapeDlg, TheShortEdgeOrientationGeneratesWithFalse) {

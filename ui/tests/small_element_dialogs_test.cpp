@@ -31,7 +31,13 @@ TEST(CAddCoverBeamDlg, AnEmptyOrWordyHeightIsRefusedAndNothingTaken) {
         const char* fromBase;
         int bad;
     };
-    for (const Case& c : {Case{"", "3000", 0}, Case{"100", "высоко", 1}}) {
+    // Typed as the view hands them over: the other edit shows nothing then.
+    for (const Case& c : {Case{"", "", 0}, Case{"", "высоко", 1}}) {
+        if (c.bad == 0)
+            dialog.onFromSlabChanged(c.fromSlab);
+        else
+            dialog.onFromBaseChanged(c.fromBase);
+        EXPECT_EQ("", c.bad == 0 ? dialog.fromBaseText() : dialog.fromSlabText());
         EXPECT_FALSE(dialog.confirm(c.fromSlab, c.fromBase)) << c.fromSlab << " " << c.fromBase;
         EXPECT_EQ(c.bad, dialog.badField());
         ASSERT_FALSE(ui->messages().empty());
@@ -92,14 +98,13 @@ TEST(FillSlabSquareDlg, OpensOnVerticalBeamsWithZeroOffsetsAndAStepOf500) {
     EXPECT_EQ("3050", dialog.fields[F::LevelAboveBase]);
 }
 
-TEST(FillSlabSquareDlg, AnEmptyOffsetOrAStepOfZeroAsksForEveryField) {
+TEST(FillSlabSquareDlg, AnEmptyOffsetStepOrLevelAsksForEveryField) {
     using F = gui::FillSlabSquareDlg;
     struct Case {
         int field;
         std::string text;
     };
-    const Case cases[] = {{F::FirstSide, ""}, {F::SecondSide, " "}, {F::Step, "0"}, {F::Step, ""},
-                          {F::LevelAboveSlab, ""}};
+    const Case cases[] = {{F::FirstSide, ""}, {F::SecondSide, " "}, {F::Step, ""}, {F::LevelAboveSlab, ""}};
     for (const Case& c : cases) {
         platform::HeadlessUiScope ui;
         gui::FillSlabSquareDlg dialog;
@@ -108,6 +113,21 @@ TEST(FillSlabSquareDlg, AnEmptyOffsetOrAStepOfZeroAsksForEveryField) {
         EXPECT_FALSE(dialog.confirm()) << c.field;
         EXPECT_EQ(c.field, dialog.badField());
         EXPECT_EQ("Заполните все поля", lastMessage(ui));
+    }
+}
+
+TEST(FillSlabSquareDlg, AStepOfZeroOrBelowIsNamedByItsRange) {
+    using F = gui::FillSlabSquareDlg;
+    for (const char* step : {"0", "-500", "-0", "100000"}) {
+        platform::HeadlessUiScope ui;
+        gui::FillSlabSquareDlg dialog;
+        dialog.initDialog();
+        dialog.fields[F::Step] = step;
+        EXPECT_FALSE(dialog.confirm()) << step;
+        EXPECT_EQ(F::Step, dialog.badField());
+        ASSERT_EQ(1u, ui->messages().size());
+        EXPECT_EQ("Введите число от 1 до 99999.", lastMessage(ui)) << step;
+        EXPECT_EQ(500, dialog.getStep());
     }
 }
 
@@ -120,6 +140,11 @@ TEST(FillSlabSquareDlg, ALevelThatIsNoNumberIsRefused) {
         dialog.setLevelAboveSlab(0);
         dialog.initDialog();
         dialog.fields[field] = "высоко";
+        if (field == F::LevelAboveSlab)
+            dialog.onLevelAboveSlabChanged();
+        else
+            dialog.onLevelAboveBaseChanged();
+        EXPECT_EQ("", dialog.fields[field == F::LevelAboveSlab ? F::LevelAboveBase : F::LevelAboveSlab]);
         EXPECT_FALSE(dialog.confirm()) << field;
         EXPECT_EQ(field, dialog.badField());
         EXPECT_EQ("Введите число.", lastMessage(ui));
