@@ -11,6 +11,7 @@
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
@@ -74,6 +75,20 @@ void pressButton(wxWindow* dialog, int id)
     wxCommandEvent event(wxEVT_BUTTON, id);
     event.SetEventObject(dialog->FindWindow(id));
     dialog->GetEventHandler()->ProcessEvent(event);
+}
+
+// An opening of "Форма №1" 1200 × 900 at 2000 mm in a wall of 170 mm courses.
+View2D::EmbrasureDialogRequest openingAt2000()
+{
+    View2D::EmbrasureDialogRequest request;
+    request.courseHeight = 170.0;
+    request.contour.setScale(170.0);
+    auto params = request.contour.getParams();
+    params[0].value = 1200.0;
+    params[1].value = 900.0;
+    request.contour.setParams(params);
+    request.placement.offset = 2000.0;
+    return request;
 }
 
 class ElementDialogsWxTest : public ::testing::Test {
@@ -203,14 +218,7 @@ TEST_F(ElementDialogsWxTest, AKindChosenInTheBeamEndDialogReachesTheBeamsOnOk)
 
 TEST_F(ElementDialogsWxTest, TheOpeningDialogRefusesAContourItCannotBuildThenTakesKindOffsetAndSize)
 {
-    View2D::EmbrasureDialogRequest request;
-    request.courseHeight = 170.0;
-    request.contour.setScale(170.0);
-    auto params = request.contour.getParams();
-    params[0].value = 1200.0;
-    params[1].value = 900.0;
-    request.contour.setParams(params);
-    request.placement.offset = 2000.0;
+    View2D::EmbrasureDialogRequest request = openingAt2000();
     whenOpen([&] {
         wxDialog* dialog = openDialog("Параметры проема");
         ASSERT_NE(nullptr, dialog);
@@ -452,3 +460,107 @@ TEST_F(ElementDialogsWxTest, ATypedPointThatIsNoNumberIsRefusedAndShowsNoPoint)
 
 }  // namespace
 
+namespace {
+
+// Whether the edit has the focus with its whole text selected.
+bool focusedAndSelected(wxTextCtrl* edit)
+{
+    long from = 0;
+    long to = 0;
+    edit->GetSelection(&from, &to);
+    return wxWindow::FindFocus() == edit && from == 0 && to == edit->GetLastPosition();
+}
+
+// "Параметры проема": an offset no site has is refused with its range, the
+// dialog stays open on it and the position line shows no value meanwhile;
+// "3o00" does not read as 3 there either.
+TEST_F(ElementDialogsWxTest, TheOpeningDialogRefusesAnOffsetNoSiteHasAndItsLineShowsNoValue)
+{
+    View2D::EmbrasureDialogRequest request = openingAt2000();
+    std::vector<std::string> lines;
+    bool stayedOpen = false;
+    bool onTheOffset = false;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog("Параметры проема");
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxTextCtrl*> edits;
+        collect(dialog, edits);
+        wxTextCtrl* offset = nullptr;
+        for (wxTextCtrl* edit : edits) {
+            EXPECT_EQ(nullptr, edit->GetValidator()) << "a key filter drops what the user types";
+            if (!offset && edit->GetValue() == "2000")
+                offset = edit;
+        }
+        ASSERT_NE(nullptr, offset);
+        std::vector<wxStaticText*> texts;
+        const auto offsetLine = [&] {
+            texts.clear();
+            collect(dialog, texts);
+            for (wxStaticText* text : texts) {
+                if (text->GetLabel().utf8_string().rfind("Положение проема", 0) == 0)
+                    return text->GetLabel().utf8_string();
+            }
+            return std::string();
+        };
+        offset->SetValue("3");
+        lines.push_back(offsetLine());
+        offset->SetValue("3o00");
+        lines.push_back(offsetLine());
+        offset->SetValue("100000000000000000000");
+        lines.push_back(offsetLine());
+        pressButton(dialog, wxID_OK);
+        stayedOpen = dialog->IsModal();
+        onTheOffset = focusedAndSelected(offset);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    platform::HeadlessUiScope ui;
+    EXPECT_FALSE(gui::runEmbrasureDialog(nullptr, request));
+    EXPECT_EQ((std::vector<std::string>{"Положение проема от начала стены: 3 мм.", "Положение проема от начала стены:",
+                                        "Положение проема от начала стены:"}),
+              lines);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(onTheOffset);
+    ASSERT_EQ(1u, ui->messages().size());
+    EXPECT_EQ("Введите число от -1000000 до 1000000.", ui->messages()[0].text);
+    EXPECT_EQ(2000.0, request.placement.offset);
+}
+
+// "Параметры подрезки проема": "3o" is neither cut to 3 by a key filter nor
+// read as 3; the count stays on the field until it is one digit.
+TEST_F(ElementDialogsWxTest, TheOpeningCutRefusesACountOfLogsThatIsNoDigit)
+{
+    gui::WxEditorDialogs dialogs(nullptr);
+    logic_model::OpeningCutParams params;
+    bool stayedOpen = false;
+    bool onTheCount = false;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::CutEmbrasureParamsDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxTextCtrl*> counts;
+        collect(dialog, counts);
+        ASSERT_EQ(2u, counts.size());
+        for (wxTextCtrl* count : counts)
+            EXPECT_EQ(nullptr, count->GetValidator());
+        counts[0]->SetValue("3o");
+        pressButton(dialog, wxID_OK);
+        stayedOpen = dialog->IsModal();
+        onTheCount = focusedAndSelected(counts[0]);
+        counts[0]->SetValue("12");
+        pressButton(dialog, wxID_OK);
+        counts[0]->SetValue("3");
+        pressButton(dialog, wxID_OK);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    platform::HeadlessUiScope ui;
+    EXPECT_TRUE(dialogs.askOpeningCut(params));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(onTheCount);
+    ASSERT_EQ(2u, ui->messages().size());
+    EXPECT_EQ("Введите число.", ui->messages()[0].text);
+    EXPECT_EQ("Введите число от 0 до 9.", ui->messages()[1].text);
+    EXPECT_EQ(3, params.wholeLogsAbove);
+}
+
+}  // namespace

@@ -133,6 +133,78 @@ TEST_F(ElementSettingsDialogsWxTest, TheTrussFillStaysOnEnterAndEscAndTakesANega
     EXPECT_DOUBLE_EQ(-500.0, model.values[gui::FillRoofSurfaceDlg::StartOffset]);
 }
 
+// The rafter step takes every key, so "6o0" reaches the model whole and is
+// refused rather than drawn as a step of 60; the dialog stays on it.
+TEST_F(ElementSettingsDialogsWxTest, TheRafterStepIsRefusedWhenItIsNoNumberOfItsRange) {
+    platform::HeadlessUiScope ui;
+    gui::FillRoofSurfaceDlg model;
+    model.values = {0.0, 0.0, 600.0};
+    bool stayedOpen = false;
+    bool onTheStep = false;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::FillRoofSurfaceDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxTextCtrl*> edits;
+        collect(dialog, edits);
+        ASSERT_EQ(3u, edits.size());
+        for (wxTextCtrl* edit : edits)
+            EXPECT_EQ(nullptr, edit->GetValidator());
+        for (const char* step : {"6o0", "-500", "4"}) {
+            edits[2]->SetValue(step);
+            pressButton(dialog, 1147);
+        }
+        stayedOpen = dialog->IsModal();
+        long from = 0;
+        long to = 0;
+        edits[2]->GetSelection(&from, &to);
+        onTheStep = wxWindow::FindFocus() == edits[2] && from == 0 && to == 1;
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_FALSE(gui::runFillRoofSurfaceDialog(nullptr, model));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(onTheStep);
+    ASSERT_EQ(3u, ui->messages().size());
+    EXPECT_EQ("Введите число.", ui->messages()[0].text);
+    EXPECT_EQ("Введите число от 5 до 10000.", ui->messages()[1].text);
+    EXPECT_EQ("Введите число от 5 до 10000.", ui->messages()[2].text);
+    EXPECT_DOUBLE_EQ(600.0, model.values[gui::FillRoofSurfaceDlg::Step]);
+}
+
+// "Заполнение площади": a step of −500 reaches the model with its minus and
+// a step of 0 is named by its range, not by "Заполните все поля".
+TEST_F(ElementSettingsDialogsWxTest, TheSlabFillNamesAStepOfZeroOrBelowByItsRange) {
+    platform::HeadlessUiScope ui;
+    gui::FillSlabSquareDlg model;
+    model.setSlabLevel(3000);
+    bool stayedOpen = false;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::FillSlabSquareDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxTextCtrl*> edits;
+        collect(dialog, edits);
+        wxTextCtrl* step = nullptr;
+        for (wxTextCtrl* edit : edits) {
+            EXPECT_EQ(nullptr, edit->GetValidator());
+            if (edit->GetValue() == "500")
+                step = edit;
+        }
+        ASSERT_NE(nullptr, step);
+        for (const char* typed : {"-500", "0"}) {
+            step->SetValue(typed);
+            pressButton(dialog, 1147);
+        }
+        stayedOpen = dialog->IsModal();
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_FALSE(gui::runFillSlabSquareDialog(nullptr, model));
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(2u, ui->messages().size());
+    EXPECT_EQ("Введите число от 1 до 99999.", ui->messages()[0].text);
+    EXPECT_EQ("Введите число от 1 до 99999.", ui->messages()[1].text);
+}
+
 TEST_F(ElementSettingsDialogsWxTest, TheSlabManagerAddsASlabAndClosesOnEdit) {
     logic_model::House house;
     gui::SlabManagerDlg model(house);
