@@ -108,9 +108,17 @@ double Report::alignmentOffset(int alignment, double room)
 
 double Report::wholeRatioScale(double scale)
 {
-    int sign = 1, denominator = 0;
-    math::scaleToRatio(scale / 100.0, &sign, &denominator);
-    return denominator > 0 ? static_cast<double>(sign) / denominator * 100.0 : 1.0;
+    // The nearest whole ratio may be larger than the fitted scale, and then
+    // the drawing runs past its area by up to half a step: take the next
+    // whole ratio below. The slack keeps a scale that is a whole ratio but
+    // for rounding from going one step down.
+    constexpr double kSlack = 1e-9;
+    int sign = 1, nearest = 0;
+    math::scaleToRatio(scale / 100.0, &sign, &nearest);
+    if (nearest <= 0)
+        return 1.0;
+    const double denominator = std::ceil(100.0 / std::fabs(scale) - kSlack);
+    return static_cast<double>(sign) / std::max(denominator, 1.0) * 100.0;
 }
 
 boost::shared_ptr<ReportSheet> Report::layoutOnOnePage(bool keepOrientation, PageTurn turn,

@@ -72,7 +72,8 @@ public:
     // The shift that places a thing of the size in the room: 0 none, 1 the
     // middle, 2 the far side.
     static double alignmentOffset(int alignment, double room);
-    // A fitted scale rounded to a whole 1:n.
+    // A fitted scale taken down to the next whole 1:n, so that what fitted
+    // still fits; 1:100 for a thing that fits more than twice over at 1:1.
     static double wholeRatioScale(double scale);
 
     // Reports of versions 2 and 3 kept their settings on the pages: the first

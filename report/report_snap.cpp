@@ -63,32 +63,11 @@ void appendDimension(Dimension& dimension, double textScale, bool measuring, Pri
         view->getReportPrimitives(out);
 }
 
-// What a primitive covers on the sheet, in drawing units. A text is as large
-// as the page prints it: its printed box (page units) grows with the
-// placement's scale just as the drawing does, so in drawing units it is ten
-// times the box at the text's own scale.
-bool drawnBox(const View2D::BaseObject2D& primitive, math::Extent& box)
-{
-    if (primitive.getTypeId() != kLabel2D) {
-        box = primitive.getExtent();
-        return true;
-    }
-    const auto& label = static_cast<const Label2D&>(primitive);
-    if (label.getText().empty())
-        return false;
-    const math::Extent printed = report_output::printedTextBox(label);
-    const math::geometry2D::Point& at = label.getPosition();
-    const double unitsPerPageUnit = 10.0;
-    box = math::Extent(at.x + unitsPerPageUnit * printed.left, at.y + unitsPerPageUnit * printed.bottom,
-                       at.x + unitsPerPageUnit * printed.right, at.y + unitsPerPageUnit * printed.top, 0.0, 0.0);
-    return true;
-}
-
 void appendDrawnBoxes(const PrimitiveList& primitives, std::vector<math::Extent>& out)
 {
     math::Extent box;
     for (const auto& primitive : primitives)
-        if (primitive && drawnBox(*primitive, box))
+        if (primitive && report_output::printedBox(*primitive, box))
             out.push_back(box);
 }
 

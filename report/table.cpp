@@ -236,13 +236,8 @@ void Table::applySpans()
     for (auto row = rows.begin(); row != rows.end(); ++row) {
         std::size_t position = 0;
         for (const auto& cell : (*row)->getCells()) {
-            if (cell->getColSpan() > 1) {
-                double width = 0.0;
-                for (int c = 0; c < cell->getColSpan(); ++c)
-                    if (const TableCell* spanned = (*row)->getCell(position + static_cast<std::size_t>(c)))
-                        width += spanned->getWidth();
-                cell->setWidth(width);
-            }
+            if (cell->getColSpan() > 1)
+                cell->setWidth(spannedWidth(static_cast<int>(position), cell->getColSpan()));
             if (cell->getRowSpan() > 1) {
                 double height = 0.0;
                 auto below = row;
@@ -260,13 +255,83 @@ void Table::arrange()
 {
     clampSpans(false);
     expandSpans();
-    for (const auto& row : rows) {
+    for (const auto& row : rows)
         row->computeCellSizes();
-        row->setCellHeights(row->getHeight(false));
-    }
     for (int column = 0; column < columnCount; ++column)
         setColumnWidth(column, getWidestInColumn(column));
+    fitColumnSpans();
+    const std::vector<RowSpanNeed> rowSpans = rowSpanNeeds();
+    for (const auto& row : rows)
+        row->setCellHeights(row->getHeight(false));
+    fitRowSpans(rowSpans);
     applySpans();
+}
+
+double Table::spannedWidth(int column, int span) const
+{
+    double width = 0.0;
+    for (int c = column; c < column + span; ++c)
+        width += getColumnWidth(c);
+    return width;
+}
+
+void Table::fitColumnSpans()
+{
+    // The columns are sized from the cells of one column; a cell across
+    // several (a title, a total, a note) fits into them: its text is broken
+    // into lines, and what is wider still (a long word, a picture) widens the
+    // last of its columns.
+    for (const auto& row : rows) {
+        int column = 0;
+        for (const auto& cell : row->getCells()) {
+            const int span = cell->getColSpan();
+            if (span > 1 && column + span <= columnCount) {
+                const double room = spannedWidth(column, span);
+                cell->computeSize(true, false);
+                if (cell->getWidth() > room && cell->getCellKind() == TableCell::kDrawing &&
+                    static_cast<TableCellSnap&>(*cell).wrapText(room - cell->getPaddingLeft() -
+                                                                 cell->getPaddingRight()))
+                    cell->computeSize(false, false);
+                if (cell->getWidth() > room) {
+                    const int last = column + span - 1;
+                    setColumnWidth(last, getColumnWidth(last) + cell->getWidth() - room);
+                }
+            }
+            ++column;
+        }
+    }
+}
+
+std::vector<Table::RowSpanNeed> Table::rowSpanNeeds() const
+{
+    std::vector<RowSpanNeed> needs;
+    std::size_t first = 0;
+    for (const auto& row : rows) {
+        for (const auto& cell : row->getCells())
+            if (cell->getRowSpan() > 1)
+                needs.push_back({first, static_cast<std::size_t>(cell->getRowSpan()), cell->getHeight()});
+        ++first;
+    }
+    return needs;
+}
+
+void Table::fitRowSpans(const std::vector<RowSpanNeed>& needs)
+{
+    // A cell down several rows is as tall as its content: what the rows lack
+    // is added to the last of them.
+    std::vector<TableRow*> byIndex;
+    for (const auto& row : rows)
+        byIndex.push_back(row.get());
+    for (const RowSpanNeed& need : needs) {
+        const std::size_t end = std::min(need.firstRow + need.rowCount, byIndex.size());
+        double height = 0.0;
+        for (std::size_t r = need.firstRow; r < end; ++r)
+            height += byIndex[r]->getHeight(false);
+        if (need.height > height && end > need.firstRow) {
+            TableRow& last = *byIndex[end - 1];
+            last.setCellHeights(last.getHeight(false) + need.height - height);
+        }
+    }
 }
 
 void Table::clampSpans(bool arranged)

@@ -108,7 +108,19 @@ public:
     void onAfterLoad(unsigned version);
 
 private:
+    // A cell spanning rows, and the height its content needs.
+    struct RowSpanNeed {
+        std::size_t firstRow;
+        std::size_t rowCount;
+        double height;
+    };
+
     void expandSpans();
+    double spannedWidth(int column, int span) const;
+    void fitColumnSpans();
+    // Read before the rows take their heights.
+    std::vector<RowSpanNeed> rowSpanNeeds() const;
+    void fitRowSpans(const std::vector<RowSpanNeed>& needs);
     void applySpans();
     // Arranged rows hold one cell per column; rough rows one per span.
     void clampSpans(bool arranged);

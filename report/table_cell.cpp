@@ -3,6 +3,7 @@
 #include <boost/make_shared.hpp>
 
 #include "geometry/values/numeric.h"
+#include "report/output/label_metrics.h"
 #include "view2d/framework/polygon_2d.h"
 
 namespace logic_model {
@@ -78,19 +79,42 @@ math::geometry2D::Affine TableCell::getContentTransform() const
         dy = innerHeight - content.height();
     else if (verticalAlignment == 1)
         dy = (innerHeight - content.height()) / 2.0;
-    return math::geometry2D::translation(paddingLeft + dx, paddingBottom + dy);
+    // A cell made before its texts were measured as printed holds content
+    // whose box does not start at the origin.
+    return math::geometry2D::translation(paddingLeft + dx - content.left, paddingBottom + dy - content.bottom);
 }
 
 TableCellSnap::TableCellSnap(const DrawSnap& content) : drawing(content)
 {
+    moveToOrigin();
+    setBorder(true);
+}
+
+void TableCellSnap::moveToOrigin()
+{
     const math::Extent extent = getContentExtent();
     drawing.transform(math::geometry2D::translation(-extent.left, -extent.bottom));
-    setBorder(true);
 }
 
 math::Extent TableCellSnap::getContentExtent() const
 {
-    return drawing.isEmpty() ? math::Extent() : drawing.getExtent();
+    return drawing.isEmpty() ? math::Extent() : report_output::printedExtent(drawing.getPrimitives());
+}
+
+bool TableCellSnap::wrapText(double width)
+{
+    const View2D::PrimitiveList& content = drawing.getPrimitives();
+    if (content.size() != 1 || content.front()->getTypeId() != View2D::kLabel2D)
+        return false;
+    View2D::Label2D label = static_cast<const View2D::Label2D&>(*content.front());
+    const std::string text = report_output::wrappedText(label, width);
+    if (text == label.getText())
+        return false;
+    label.setText(text);
+    drawing.clear();
+    drawing.addPrimitive(label);
+    moveToOrigin();
+    return true;
 }
 
 void TableCellSnap::collectContents(View2D::PrimitiveList& out) const

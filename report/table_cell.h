@@ -86,7 +86,8 @@ public:
 
     // The cell less its paddings.
     math::Extent getInnerRect() const;
-    // Where the content (measured from the origin) goes inside the cell.
+    // Where the content goes inside the cell: its box's lower left corner to
+    // the inner rectangle, shifted by the alignments.
     math::geometry2D::Affine getContentTransform() const;
 
 private:
@@ -138,6 +139,8 @@ public:
     TableCellSnap(const TableCellSnap&) = default;
     TableCellSnap& operator=(const TableCellSnap&) = default;
 
+    // The drawing as the page prints it: its texts at their printed size, so
+    // that a cell sized from it holds every text and every sketch's figures.
     // An empty drawing measures nothing here (a snapshot's own extent gives
     // an empty drawing a page-sized box).
     math::Extent getContentExtent() const override;
@@ -147,8 +150,14 @@ public:
     int getCellKind() const override { return kDrawing; }
 
     const DrawSnap& getDrawing() const { return drawing; }
+    // A lone text is broken at its blanks into lines that print within the
+    // width; false when the content is no lone text or it already fits.
+    bool wrapText(double width);
 
 private:
+    // The drawing moved to start at the origin.
+    void moveToOrigin();
+
     DrawSnap drawing;
 
     friend class boost::serialization::access;

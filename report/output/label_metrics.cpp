@@ -13,6 +13,48 @@ constexpr double kLargestText = 300.0;
 // The page font's (Arial's metrics) ascent and descent, in font sizes.
 constexpr double kAscent = 0.905;
 constexpr double kDescent = 0.212;
+// A text's printed box is in page units (tenths of a millimetre) at the
+// text's own scale, and its scale follows every placement just as the drawing
+// does; sheet units are hundredths of a millimetre, so in the drawing's own
+// units the box is ten times as large.
+constexpr double kDrawingUnitsPerPageUnit = 10.0;
+
+double printedWidth(const View2D::Label2D& label, const std::string& text)
+{
+    View2D::Label2D line = label;
+    line.setText(text);
+    return kDrawingUnitsPerPageUnit * printedTextBox(line).width();
+}
+
+// The words of a line, as its blanks part them.
+std::vector<std::string> wordsOf(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start < line.size()) {
+        const std::size_t end = std::min(line.find(' ', start), line.size());
+        if (end > start)
+            words.push_back(line.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+// One line broken greedily at its blanks.
+void wrapLine(const View2D::Label2D& label, const std::string& line, double width, std::vector<std::string>& out)
+{
+    std::string current;
+    for (const std::string& word : wordsOf(line)) {
+        const std::string longer = current.empty() ? word : current + " " + word;
+        if (!current.empty() && printedWidth(label, longer) > width) {
+            out.push_back(current);
+            current = word;
+        } else {
+            current = longer;
+        }
+    }
+    out.push_back(current);
+}
 
 }  // namespace
 
@@ -93,6 +135,55 @@ math::Extent printedTextBox(const View2D::Label2D& label)
             box.top = std::max(box.top, y);
         }
     return box;
+}
+
+bool printedBox(const View2D::BaseObject2D& primitive, math::Extent& box)
+{
+    if (primitive.getTypeId() != View2D::kLabel2D) {
+        box = primitive.getExtent();
+        return true;
+    }
+    const auto& label = static_cast<const View2D::Label2D&>(primitive);
+    if (label.getText().empty())
+        return false;
+    const math::Extent printed = printedTextBox(label);
+    const math::geometry2D::Point& at = label.getPosition();
+    const double k = kDrawingUnitsPerPageUnit;
+    box = math::Extent(at.x + k * printed.left, at.y + k * printed.bottom, at.x + k * printed.right,
+                       at.y + k * printed.top, 0.0, 0.0);
+    return true;
+}
+
+math::Extent printedExtent(const View2D::PrimitiveList& primitives)
+{
+    std::vector<math::Extent> boxes;
+    math::Extent box;
+    for (const auto& primitive : primitives)
+        if (primitive && printedBox(*primitive, box))
+            boxes.push_back(box);
+    return math::Extent::unionOf(boxes);
+}
+
+std::string wrappedText(const View2D::Label2D& label, double width)
+{
+    // A word wider than the width needs a wider line anyway: the other lines
+    // may take as much.
+    const std::vector<std::string> given = splitTextLines(label.getText());
+    for (const std::string& line : given)
+        for (const std::string& word : wordsOf(line))
+            width = std::max(width, printedWidth(label, word));
+    std::vector<std::string> lines;
+    for (const std::string& line : given) {
+        // A line of one word (or only blanks) cannot break.
+        if (printedWidth(label, line) <= width || wordsOf(line).size() < 2)
+            lines.push_back(line);
+        else
+            wrapLine(label, line, width, lines);
+    }
+    std::string text = lines.front();
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        text += "\r\n" + lines[i];
+    return text;
 }
 
 }  // namespace report_output

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geometry/values/extent.h"
+#include "view2d/framework/base_object_2d.h"
 #include "view2d/framework/label_2d.h"
 
 namespace report_output {
@@ -32,5 +33,15 @@ double firstBaselineDrop(const LabelMetrics& m);
 // taken relative to its anchor: page units, y upwards. An empty text has none
 // (all zero).
 math::Extent printedTextBox(const View2D::Label2D& label);
+// What a primitive covers on the printed page, in its own drawing units: a
+// text its printed box placed at its anchor, anything else its extent. False
+// for a text with nothing to print.
+bool printedBox(const View2D::BaseObject2D& primitive, math::Extent& box);
+// The union of the printed boxes; all zero when nothing prints.
+math::Extent printedExtent(const View2D::PrimitiveList& primitives);
+// The label's text broken at blanks into lines that print no wider than the
+// width (drawing units); a word wider than that keeps a line of its own, and
+// the text's own line breaks stay.
+std::string wrappedText(const View2D::Label2D& label, double width);
 
 }  // namespace report_output

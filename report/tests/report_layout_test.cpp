@@ -52,9 +52,13 @@ TEST(ReportLayout, AutomaticScaleTurnsThePaperWhenThatDrawsLarger)
 
 TEST(ReportLayout, KeptOrientationFitsThePortraitArea)
 {
+    // 10000 into the area's 17500 needs 1:57.1; the nearest 1:57 would run
+    // past the area.
     ReportSnap report = rectangleReport(10000, 5000);
     report.layout(true);
-    EXPECT_EQ(report.getSheets().front()->getFrameParams().scaleText, "1:57");
+    const ReportSheet& page = *report.getSheets().front();
+    EXPECT_EQ(page.getFrameParams().scaleText, "1:58");
+    EXPECT_LE(page.getItemsExtent().right, page.getDrawingArea().right);
 }
 
 TEST(ReportLayout, AlignmentMovesTheDrawingIntoTheArea)

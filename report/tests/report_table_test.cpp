@@ -21,6 +21,25 @@ TEST(ReportTableLayout, AutomaticScaleFitsTheTableToTheAreaWidth)
     EXPECT_DOUBLE_EQ(twice.getPrintScale(), 0.5);
 }
 
+TEST(ReportTableLayout, AutomaticScaleTakesTheNextWholeRatioThatFits)
+{
+    struct Case {
+        double areaWidths;  // the table's width, in widths of the drawing area
+        int denominator;
+    };
+    // 1:3.3 was rounded to 1:3, and the table ran a tenth past the area.
+    const Case cases[] = {{0.033, 4}, {0.037, 4}, {0.03, 3}, {0.5, 50}, {2.0, 200}, {2.503, 251}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.areaWidths);
+        ReportTable report(table_test::columnOfRows(3, kAreaWidth * c.areaWidths, 10));
+        report.layout(true);
+        EXPECT_DOUBLE_EQ(report.getPrintScale(), 100.0 / c.denominator);
+        const ReportSheet& page = *report.getSheets().front();
+        EXPECT_EQ(page.getFrameParams().scaleText, "1:" + std::to_string(c.denominator));
+        EXPECT_LE(page.getItemsExtent().right, page.getDrawingArea().right + 1e-6);
+    }
+}
+
 TEST(ReportTableLayout, NoRowsGiveOneEmptyPage)
 {
     ReportTable report(table_test::columnOfRows(0, 100, 10));

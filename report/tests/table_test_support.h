@@ -2,10 +2,13 @@
 // Table cells whose content is a box of a given size, and tables of them.
 #include <boost/make_shared.hpp>
 
+#include <sstream>
+#include <string>
+
+#include "report/output/label_metrics.h"
 #include "report/table.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/polygon_2d.h"
-#include <string>
 
 namespace table_test {
 
@@ -47,6 +50,23 @@ inline logic_model::report::Table columnOfRows(int rows, double width, double he
     return table;
 }
 
+// A text cell as the part lists make them.
+inline boost::shared_ptr<logic_model::report::TableCellSnap> textCell(const std::string& text, int height,
+                                                                      double padding, int colSpan = 1)
+{
+    View2D::Label2D label;
+    label.setText(text);
+    TextStyle style;
+    style.height = height;
+    label.setTextStyle(style);
+    logic_model::report::DrawSnap drawing;
+    drawing.addPrimitive(label);
+    auto cell = boost::make_shared<logic_model::report::TableCellSnap>(drawing);
+    cell->setPaddings(padding, padding, padding, padding);
+    cell->setColSpan(colSpan);
+    return cell;
+}
+
 // One column of text rows "Строка 1" ... "Строка n" in standard cells
 // (text height 25, paddings 80), arranged.
 inline logic_model::report::Table textRowsTable(int rows)
@@ -54,21 +74,42 @@ inline logic_model::report::Table textRowsTable(int rows)
     logic_model::report::Table table;
     setColumns(table, 1, 3000);
     for (int i = 1; i <= rows; ++i) {
-        View2D::Label2D label;
-        label.setText("Строка " + std::to_string(i));
-        TextStyle style;
-        style.height = 25;
-        label.setTextStyle(style);
-        logic_model::report::DrawSnap text;
-        text.addPrimitive(label);
-        auto cell = boost::make_shared<logic_model::report::TableCellSnap>(text);
-        cell->setPaddings(80, 80, 80, 80);
         logic_model::report::TableRow row;
-        row.addCell(cell);
+        row.addCell(textCell("Строка " + std::to_string(i), 25, 80));
         table.addRowCopy(row);
     }
     table.arrange();
     return table;
+}
+
+// What of the drawing cells' contents lies outside its cell, texts taken at
+// the box the page prints them in, one line per stray; "" when every cell
+// holds its content.
+inline std::string strayContents(const logic_model::report::Table& table)
+{
+    std::ostringstream strays;
+    int rowIndex = 0;
+    for (const auto& row : table.getRows()) {
+        for (const auto& cell : row->getCells()) {
+            if (cell->getCellKind() == logic_model::report::TableCell::kPlaceholder)
+                continue;
+            View2D::PrimitiveList contents;
+            cell->collectContents(contents);
+            for (const auto& primitive : contents) {
+                math::Extent box;
+                if (!report_output::printedBox(*primitive, box))
+                    continue;
+                constexpr double kSlack = 1e-6;
+                if (box.left < -kSlack || box.bottom < -kSlack || box.right > cell->getWidth() + kSlack ||
+                    box.top > cell->getHeight() + kSlack)
+                    strays << "row " << rowIndex << ": box " << box.left << ", " << box.bottom << " - " << box.right
+                           << ", " << box.top << " outside the cell " << cell->getWidth() << " x "
+                           << cell->getHeight() << "\n";
+            }
+        }
+        ++rowIndex;
+    }
+    return strays.str();
 }
 
 }  // namespace table_test

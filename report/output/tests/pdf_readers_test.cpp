@@ -147,7 +147,7 @@ TEST_F(PdfReaders, FontIsEmbedded)
 TEST_F(PdfReaders, TextsReadBackInCyrillic)
 {
     const std::string first = text(1);
-    for (const char* expected : {"План", "этажа", "1:57", "Масштаб", "Разр."})
+    for (const char* expected : {"План", "этажа", "1:58", "Масштаб", "Разр."})
         EXPECT_NE(first.find(expected), std::string::npos) << expected << "\n" << first;
     EXPECT_NE(text(3).find("Строка 1\n"), std::string::npos);
     EXPECT_NE(text(pages()).find("Строка 150"), std::string::npos);

@@ -64,9 +64,11 @@ TEST_F(ElementLists, ASlabWithoutBeamsStillHasItsClosingRows)
     buildSlabSpecification(0, table, marks);
     const auto all = part_list_test::tableTexts(table);
     ASSERT_EQ(all.size(), 4u);
+    ASSERT_EQ(all[2].size(), 1u);
+    ASSERT_EQ(all[3].size(), 1u);
     EXPECT_EQ(all[1], std::vector<std::string>{"Итого: 0.000"});
-    EXPECT_EQ(all[2], std::vector<std::string>{"Площадь половых покрытий: 0.000м.кв."});
-    EXPECT_EQ(all[3], std::vector<std::string>{"Объем половых покрытий: 0.000м.куб."});
+    EXPECT_EQ(part_list_test::asOneLine(all[2][0]), "Площадь половых покрытий: 0.000м.кв.");
+    EXPECT_EQ(part_list_test::asOneLine(all[3][0]), "Объем половых покрытий: 0.000м.куб.");
     EXPECT_TRUE(marks.getRows().empty());
 }
 

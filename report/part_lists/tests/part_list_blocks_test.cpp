@@ -4,6 +4,8 @@
 
 #include "model/core/project.h"
 #include "report/part_lists/tests/part_list_test_support.h"
+#include "report/report_table.h"
+#include "report/tests/table_test_support.h"
 #include "view2d/framework/polyline_2d.h"
 
 namespace {
@@ -113,6 +115,64 @@ TEST_F(PartListBlocks, TheProjectNameGetsARowOfItsOwn)
     ASSERT_EQ(named.getRows().size(), 2u);
     EXPECT_EQ(rowTexts(rowAt(named, 1)), std::vector<std::string>{"Название проекта: Дом"});
     EXPECT_EQ(rowAt(named, 1).getCell(0)->getColSpan(), 2);
+}
+
+// A specification of the template with two rows, arranged.
+Table smallSpecification(const std::string& columnTemplate)
+{
+    Table table;
+    setupSpecColumns(columnTemplate, table);
+    buildSpecHeaderRow(columnTemplate, table);
+    SpecRowRecord record;
+    for (const char* name : {"Брус 150х150", "Доска 50х200"}) {
+        record.number += 1;
+        record.name = name;
+        record.mark = "Б" + std::to_string(record.number);
+        record.countText = "12";
+        record.volume = 0.675;
+        TableRow row;
+        buildSpecRow(columnTemplate, row, record);
+        table.addRowCopy(row);
+    }
+    table.arrange();
+    return table;
+}
+
+TEST_F(PartListBlocks, ALongProjectNameStaysInsideItsRowAndTheSheet)
+{
+    const std::string name = "Жилой дом из клееного бруса с мансардой, верандой и баней на участке 15 по улице "
+                             "Сосновой в деревне Верхние Луга Заозерского района";
+    struct Case {
+        const char* columnTemplate;
+        bool wraps;
+    };
+    // One column is sized by the name itself.
+    const Case cases[] = {{"%p%n%m%c%v", true}, {"%m", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.columnTemplate);
+        logic_model::getProjectParams().reports.projectName = "";
+        const double unnamedWidth = smallSpecification(c.columnTemplate).getTotalWidth();
+        logic_model::getProjectParams().reports.projectName = name;
+        const Table table = smallSpecification(c.columnTemplate);
+
+        const TableCell& nameCell = *rowAt(table, 1).getCell(0);
+        EXPECT_EQ(part_list_test::textOf(&nameCell).find("\r\n") != std::string::npos, c.wraps);
+        EXPECT_EQ(nameCell.getWidth(), table.getTotalWidth());
+        if (c.wraps) {
+            EXPECT_EQ(table.getTotalWidth(), unnamedWidth);
+        }
+        EXPECT_EQ(table_test::strayContents(table), "");
+
+        ReportTable report(table);
+        report.layout(true);
+        for (const auto& page : report.getSheets())
+            for (const auto& item : page->getItems())
+                if (item->getTypeId() == View2D::kPolygon2D) {
+                    const math::Extent area = page->getDrawingArea(), border = item->getExtent();
+                    EXPECT_TRUE(border.left >= area.left - 1e-6 && border.right <= area.right + 1e-6 &&
+                                border.bottom >= area.bottom - 1e-6 && border.top <= area.top + 1e-6);
+                }
+    }
 }
 
 TEST_F(PartListBlocks, TheMarkGridFillsRowsOfTheSetWidth)

@@ -32,6 +32,15 @@ inline std::vector<std::string> rowTexts(const logic_model::report::TableRow& ro
     return texts;
 }
 
+// The text with its line breaks read as blanks: a cell across a narrow
+// table breaks its text into lines.
+inline std::string asOneLine(std::string text)
+{
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.replace(at, 2, " ");
+    return text;
+}
+
 // All rows' texts.
 inline std::vector<std::vector<std::string>> tableTexts(const logic_model::report::Table& table)
 {
