@@ -12,7 +12,10 @@
 #include "model/roof/roof.h"
 #include "model/testing/generated_house.h"
 #include "model/testing/generated_plan_elements.h"
+#include "model/walls/beam.h"
+#include "model/walls/beam_end.h"
 #include "model/walls/beam_profile.h"
+#include "model/walls/beams_row.h"
 #include "model/walls/embrasure.h"
 #include "model/walls/embrasure_contour.h"
 #include "model/walls/embrasure_placement.h"
@@ -146,6 +149,15 @@ logic_model::House& newLargeReportHouse()
                {window(0, 1500), window(0, 6000), window(0, 10500), window(0, 15000), window(1, 1500),
                 door(1, 5000), window(1, 9000), window(2, 2000), window(2, 6000), window(2, 11000),
                 door(2, 15500), window(3, 3000), door(3, 8000), door(4, 2000), door(5, 8000), door(6, 5000)});
+    // The top logs of the walls across end in treated ends of three kinds.
+    const int ends[][2] = {{logic_model::BeamEnd::kSlant, logic_model::BeamEnd::kStep},
+                           {logic_model::BeamEnd::kArc, logic_model::BeamEnd::kSlant},
+                           {logic_model::BeamEnd::kStep, logic_model::BeamEnd::kArc}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        logic_model::Beam& log = house.getWalls()[4 + i]->getRows().back().getBeams().front();
+        log.setStartEndKind(ends[i][0]);
+        log.setFinishEndKind(ends[i][1]);
+    }
     {
         logic_model::HouseUpdateGuard guard;
         addSlabs(house, JoistedSlabs{3, 12, 6000, 1100, l});

@@ -14,7 +14,8 @@ namespace model_testing {
 logic_model::House& newReportHouse();
 
 // The current project emptied and filled with an 18 x 12 m house of eighteen
-// courses: three walls across, doors and windows, three joisted slabs,
+// courses: three walls across (their top logs with treated ends), doors and
+// windows, three joisted slabs,
 // columns, stairs, two hip roofs side by side on the walls with their
 // trusses, a project name, and one floor plan of courses 0-17.
 logic_model::House& newLargeReportHouse();
