@@ -189,14 +189,17 @@ bool isRectangle(const StrokedPath& path, Box& box)
     return std::all_of(corners.begin(), corners.end(), [](bool c) { return c; });
 }
 
-// A rectangle by its box, any other path by its first and last points.
+// A straight line by its ends, a rectangle or any other path by its box.
 std::string pathText(const StrokedPath& path)
 {
+    const std::string kind = path.dashed ? "a dashed " : "a ";
     Box box;
     if (isRectangle(path, box))
-        return std::string(path.dashed ? "a dashed" : "a") + " rectangle of " + mm(path.width) + " mm lines at " +
-               boxText(box);
-    return strokeText(path.points.front(), path.points.back(), path);
+        return kind + "rectangle of " + mm(path.width) + " mm lines at " + boxText(box);
+    if (path.points.size() == 2)
+        return strokeText(path.points.front(), path.points.back(), path);
+    return kind + (path.closed ? "closed " : "") + "path of " + mm(path.width) + " mm lines within " +
+           boxText(printed_pdf::boxAround(path.points));
 }
 
 std::string quoted(const PrintedWord& w) { return "\"" + w.text + "\""; }
