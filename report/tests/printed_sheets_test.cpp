@@ -247,7 +247,7 @@ TYPED_TEST(PrintedSheets, DISABLED_NothingIsPrintedOutsideTheFrame)
     this->expectNone(sheet_checks::findOutsideTheFrame, "outside_frame");
 }
 
-TYPED_TEST(PrintedSheets, DISABLED_NoWordIsPrintedOverAnother)
+TYPED_TEST(PrintedSheets, NoWordIsPrintedOverAnother)
 {
     this->expectNone(sheet_checks::findWordsOverWords, "words_over_words");
 }
