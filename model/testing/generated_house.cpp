@@ -98,8 +98,8 @@ void placeColumns(logic_model::House& house, const ColumnGrid& layout)
     for (int i = 0; i < layout.count; ++i) {
         logic_model::Column& column = house.getColumns().emplace_back();
         column.linkProfile(profiles[i % layout.profiles]);
-        const double x = layout.spacing * (i % layout.perRow);
-        const double z = layout.spacing * (i / layout.perRow);
+        const double x = layout.originX + layout.spacing * (i % layout.perRow);
+        const double z = layout.originZ + layout.spacing * (i / layout.perRow);
         column.setGuidePoints(Point(x, 0, z), Point(x, layout.height, z));
     }
 }

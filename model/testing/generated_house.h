@@ -36,13 +36,16 @@ struct ParallelWalls {
 };
 
 // Columns `height` tall on a square grid, `perRow` to a row, `spacing` apart,
-// spread in turn over `profiles` column profiles of their own.
+// spread in turn over `profiles` column profiles of their own; the first
+// stands at model (originX, 0, originZ), rows run along the model's x.
 struct ColumnGrid {
     int count;
     int perRow;
     double spacing;
     double height;
     int profiles;
+    double originX = 0.0;
+    double originZ = 0.0;
 };
 
 // The sizes the benchmarks that show growth take a house in, in logs.

@@ -1,14 +1,17 @@
 #include "model/testing/generated_plan_elements.h"
 
+#include <algorithm>
 #include <cmath>
 #include <list>
 #include <vector>
 
+#include "geometry/lines/lines2d.h"
 #include "model/core/plan_point.h"
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
 #include "model/core/slab.h"
 #include "model/roof/roof.h"
+#include "model/roof/roof_shapes.h"
 #include "model/roof/truss.h"
 
 namespace model_testing {
@@ -43,6 +46,66 @@ int longEave(const logic_model::Roof& roof, double length)
     return -1;
 }
 
+// Marks as the truss-mark tool leaves them: the user clicks in the band every
+// truss of the roof crosses, a quarter of the way across it (clear of the
+// ridge and of the eave), each mark stands where the guide line through the
+// click crosses its truss, and the labels are dragged off by `drag`. A
+// horizontal guide wins where both bands exist, as in the tool.
+void placeTrussMarks(const logic_model::Roof& roof, const math::geometry2D::Vector& drag)
+{
+    constexpr double kNoWidth = 0.00001;
+    const std::vector<logic_model::Truss*> trusses = roof.getTrusses();
+    if (trusses.empty())
+        return;
+    std::vector<std::pair<PlanPoint, PlanPoint>> axes;
+    double xLo = -1e300, xHi = 1e300, yLo = -1e300, yHi = 1e300, left = 1e300;
+    for (const logic_model::Truss* truss : trusses) {
+        const PlanPoint a = logic_model::toPlanPoint(truss->getStartPoint());
+        const PlanPoint b = logic_model::toPlanPoint(truss->getEndPoint());
+        axes.emplace_back(a, b);
+        xLo = std::max(xLo, std::min(a.x, b.x));
+        xHi = std::min(xHi, std::max(a.x, b.x));
+        yLo = std::max(yLo, std::min(a.y, b.y));
+        yHi = std::min(yHi, std::max(a.y, b.y));
+        left = std::min({left, a.x, b.x});
+    }
+    PlanPoint click;
+    math::geometry2D::Vector guide;
+    if (yHi - yLo > kNoWidth) {
+        click = PlanPoint(left, yLo + (yHi - yLo) / 4);
+        guide = math::geometry2D::Vector(100, 0);
+    } else if (xHi - xLo > kNoWidth) {
+        click = PlanPoint(xLo + (xHi - xLo) / 4, yLo);
+        guide = math::geometry2D::Vector(0, 100);
+    } else {
+        return;  // no band: the tool places nothing
+    }
+    for (std::size_t i = 0; i < trusses.size(); ++i) {
+        PlanPoint at;
+        math::geometry2D::intersectSegments(axes[i].first, axes[i].second, click, click + guide, nullptr, nullptr,
+                                            &at);
+        trusses[i]->setLabelPlacement(at, drag);
+    }
+}
+
+// `count` trusses `step` apart, centred along the roof's long eave, across
+// all its surfaces, their marks placed.
+void fillWithMarkedTrusses(logic_model::Roof& roof, double length, int count, double step)
+{
+    const int eave = longEave(roof, length);
+    if (eave < 0)
+        return;
+    const PlanPoint a = logic_model::toPlanPoint(roof.getWorldPoint(roof.getEdge(eave).getFirstIndex()));
+    const PlanPoint b = logic_model::toPlanPoint(roof.getWorldPoint(roof.getEdge(eave).getSecondIndex()));
+    const math::geometry2D::Vector along = (b - a).getNormalized();
+    const double margin = (length - step * (count - 1)) / 2;
+    std::vector<int> surfaces;
+    for (unsigned s = 0; s < roof.getSurfaceCount(); ++s)
+        surfaces.push_back(static_cast<int>(s));
+    roof.fillTrussesPerpendicular(eave, surfaces, step, 0, 0, {a + along * margin, b - along * margin});
+    placeTrussMarks(roof, math::geometry2D::Vector(300, 300));
+}
+
 }  // namespace
 
 void addBands(logic_model::House& house, const FoundationGrid& layout)
@@ -62,14 +125,15 @@ void addSlabs(logic_model::House& house, const JoistedSlabs& layout)
         const int index = house.addSlab(layout.levelStep * (n + 1), "Перекрытие");
         logic_model::Slab* slab = house.getSlab(index);
         std::list<int> members;
+        const double length = layout.length > 0.0 ? layout.length : layout.span;
         for (int k = 0; k < layout.joistsPerSlab; ++k) {
-            const double x = layout.span * (k + 0.5) / layout.joistsPerSlab;
+            const double x = length * (k + 0.5) / layout.joistsPerSlab;
             slab->addCoverBeam(logic_model::toModelPoint(PlanPoint(x, 0)),
                                logic_model::toModelPoint(PlanPoint(x, layout.span)), joists);
             members.push_back(k);
         }
-        slab->addBeamsGroup(index, members, math::Extent(0, 0, layout.span, layout.span, 0, 0), true, "Б-1",
-                            Point(layout.span + 500, layout.span / 2, 0));
+        slab->addBeamsGroup(index, members, math::Extent(0, 0, length, layout.span, 0, 0), true, "Б-1",
+                            Point(length + 500, layout.span / 2, 0));
     }
 }
 
@@ -77,27 +141,35 @@ void addRoofs(logic_model::House& house, const HipRoofsWithTrusses& layout)
 {
     activeOrNewProfile(house, logic_model::Profile::kRafters);
     for (int r = 0; r < layout.roofs; ++r) {
-        house.addRoof("Кровля", 0);
+        house.addRoof("Кровля", layout.baseLevel);
         logic_model::Roof* roof = house.getRoof(house.getRoofsCount() - 1);
         const double x0 = r * (layout.width + 500);
         roof->createAutoRoof({Point(x0, 0, 0), Point(x0 + layout.width, 0, 0),
                               Point(x0 + layout.width, 0, layout.length), Point(x0, 0, layout.length)},
                              30);
-        const int eave = longEave(*roof, layout.length);
-        if (eave < 0)
-            continue;
-        const PlanPoint a = logic_model::toPlanPoint(roof->getWorldPoint(roof->getEdge(eave).getFirstIndex()));
-        const PlanPoint b = logic_model::toPlanPoint(roof->getWorldPoint(roof->getEdge(eave).getSecondIndex()));
-        const math::geometry2D::Vector along = (b - a).getNormalized();
-        const double margin = (layout.length - layout.trussStep * (layout.trussesPerRoof - 1)) / 2;
-        std::vector<int> surfaces;
-        for (unsigned s = 0; s < roof->getSurfaceCount(); ++s)
-            surfaces.push_back(static_cast<int>(s));
-        roof->fillTrussesPerpendicular(eave, surfaces, layout.trussStep, 0, 0,
-                                       {a + along * margin, b - along * margin});
-        for (logic_model::Truss* truss : roof->getTrusses())
-            truss->setLabelPlacement(PlanPoint(0, 0), math::geometry2D::Vector(300, 300));
+        fillWithMarkedTrusses(*roof, layout.length, layout.trussesPerRoof, layout.trussStep);
     }
+}
+
+void addGableRoof(logic_model::House& house, const GableRoofWithTrusses& layout)
+{
+    activeOrNewProfile(house, logic_model::Profile::kRafters);
+    house.addRoof("Кровля", layout.baseLevel);
+    logic_model::Roof* roof = house.getRoof(house.getRoofsCount() - 1);
+    logic_model::RoofShape2SlopingSurfaces shape;
+    shape.setContour({Point(0, 0, 0), Point(layout.width, 0, 0), Point(layout.width, 0, layout.length),
+                      Point(0, 0, layout.length)});
+    if (!shape.generate(true))
+        return;
+    // The shape gives model points (its heights in y above the roof's base
+    // level); the roof keeps them in its own frame, heights in z.
+    std::vector<Point> local;
+    for (const Point& p : shape.getPoints()) {
+        const Point q = roof->worldToRoof(Point(p.x(), p.y() + roof->getBaseLevel(), p.z()));
+        local.emplace_back(q.x(), q.y(), q.z() - roof->getBaseHeight());
+    }
+    roof->setGeometry(local, shape.getEdges());
+    fillWithMarkedTrusses(*roof, layout.length, layout.trusses, layout.trussStep);
 }
 
 int trussCount(const logic_model::House& house)

@@ -16,24 +16,40 @@ struct FoundationGrid {
 };
 
 // `slabs` slabs, `levelStep` apart from that height up, each with
-// `joistsPerSlab` joists spread evenly across the square of side `span`
-// (running along plan y, the model's x) and all of them marked as one group.
+// `joistsPerSlab` joists `span` long (running along plan y, the model's x)
+// spread evenly over `length` along plan x (0: over `span`, a square) and all
+// of them marked as one group.
 struct JoistedSlabs {
     int slabs;
     int joistsPerSlab;
     double span;
     double levelStep;
+    double length = 0.0;
 };
 
 // `roofs` hip roofs side by side along the model's x, each `length` along the
 // model's z and `width` across, with `trussesPerRoof` trusses `trussStep`
-// apart centred between the hips, their marks placed.
+// apart centred between the hips, their marks placed as the truss-mark tool
+// places them: each at its own truss, all on one guide line. The roofs stand
+// at `baseLevel`.
 struct HipRoofsWithTrusses {
     int roofs;
     int trussesPerRoof;
     double length;
     double width;
     double trussStep;
+    double baseLevel = 0.0;
+};
+
+// A gable roof over model x 0 .. `width` and z 0 .. `length`, its ridge along
+// the model's z, with `trusses` trusses `trussStep` apart centred along it,
+// their marks placed as for the hip roofs; it stands at `baseLevel`.
+struct GableRoofWithTrusses {
+    int trusses;
+    double length;
+    double width;
+    double trussStep;
+    double baseLevel = 0.0;
 };
 
 void addBands(logic_model::House& house, const FoundationGrid& layout);
@@ -41,6 +57,8 @@ void addBands(logic_model::House& house, const FoundationGrid& layout);
 void addSlabs(logic_model::House& house, const JoistedSlabs& layout);
 // Adds a rafter profile when the house has none active.
 void addRoofs(logic_model::House& house, const HipRoofsWithTrusses& layout);
+// Adds a rafter profile when the house has none active.
+void addGableRoof(logic_model::House& house, const GableRoofWithTrusses& layout);
 
 int trussCount(const logic_model::House& house);
 

@@ -17,7 +17,8 @@
 #include "report/report_mediator.h"
 #include "report/report_snap.h"
 #include "report/report_sheet.h"
-#include "report/tests/pdf_tool_support.h"
+#include "report/tests/printed_pdf.h"
+#include "report/tests/sheet_checks.h"
 #include "view2d/annotations/level_dimension.h"
 #include "view2d/framework/arc_2d.h"
 #include "view2d/framework/label_2d.h"
@@ -29,74 +30,11 @@ using logic_model::report::ReportSheet;
 using logic_model::report::ReportSnap;
 namespace fs = std::filesystem;
 
-// Sheet units are hundredths of a millimetre; poppler measures in points
-// from the page's top left corner, as the sheet does.
-double toPoints(double sheetUnits) { return sheetUnits / 100.0 / 25.4 * 72.0; }
-
-struct Box {
-    double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
-
-    bool contains(const Box& b, double slack) const
-    {
-        return b.left >= left - slack && b.right <= right + slack && b.top >= top - slack &&
-               b.bottom <= bottom + slack;
-    }
-    bool meets(const Box& b) const
-    {
-        return std::min(right, b.right) > std::max(left, b.left) && std::min(bottom, b.bottom) > std::max(top, b.top);
-    }
-    double midX() const { return (left + right) / 2.0; }
-    double midY() const { return (top + bottom) / 2.0; }
-};
-
-struct Word {
-    Box box;
-    std::string text;
-};
-
-struct PrintedPage {
-    double width = 0.0, height = 0.0;
-    std::vector<Word> words;
-};
-
-std::string unescaped(std::string text)
-{
-    const std::pair<const char*, const char*> entities[] = {
-        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&#39;", "'"}, {"&amp;", "&"}};
-    for (const auto& [entity, plain] : entities)
-        for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
-            text.replace(at, std::string(entity).size(), plain);
-    return text;
-}
-
-double attribute(const std::string& tag, const std::string& name)
-{
-    const std::size_t at = tag.find(" " + name + "=\"");
-    return at == std::string::npos ? 0.0 : std::stod(tag.substr(at + name.size() + 3));
-}
-
-// The pages and their word boxes as poppler reads them.
-std::vector<PrintedPage> readWords(const std::string& file)
-{
-    const std::string html = pdf_test::run("pdftotext -enc UTF-8 -bbox " + file + " -").output;
-    std::vector<PrintedPage> pages;
-    for (std::size_t at = html.find('<'); at != std::string::npos; at = html.find('<', at + 1)) {
-        const std::size_t end = html.find('>', at);
-        if (end == std::string::npos)
-            break;
-        const std::string tag = html.substr(at, end - at + 1);
-        if (tag.rfind("<page ", 0) == 0) {
-            pages.push_back({attribute(tag, "width"), attribute(tag, "height"), {}});
-        } else if (tag.rfind("<word ", 0) == 0 && !pages.empty()) {
-            const std::size_t close = html.find("</word>", end);
-            Word w;
-            w.box = {attribute(tag, "xMin"), attribute(tag, "yMin"), attribute(tag, "xMax"), attribute(tag, "yMax")};
-            w.text = unescaped(html.substr(end + 1, close - end - 1));
-            pages.back().words.push_back(w);
-        }
-    }
-    return pages;
-}
+using printed_pdf::Box;
+using printed_pdf::PrintedPage;
+using printed_pdf::readWords;
+using printed_pdf::toPoints;
+using printed_pdf::Word;
 
 std::vector<std::string> tokensOf(const std::string& text)
 {
@@ -106,14 +44,6 @@ std::vector<std::string> tokensOf(const std::string& text)
     while (in >> token)
         tokens.push_back(token);
     return tokens;
-}
-
-// The sheet's frame on the printed page.
-Box frameOf(const ReportSheet& sheet)
-{
-    const auto& p = sheet.getSheetParams();
-    return {toPoints(p.getMarginLeft()), toPoints(p.getMarginTop()), toPoints(p.getPaperWidth() - p.getMarginRight()),
-            toPoints(p.getPaperHeight() - p.getMarginBottom())};
 }
 
 Box onPage(const math::Extent& e) { return {toPoints(e.left), toPoints(e.bottom), toPoints(e.right), toPoints(e.top)}; }
@@ -174,7 +104,7 @@ TEST_F(HouseSheetsFrame, EveryWordOfEveryPageStandsInsideTheFrame)
         std::vector<double> margins{p.getMarginLeft(), p.getMarginTop(), p.getMarginRight(), p.getMarginBottom()};
         std::sort(margins.begin(), margins.end());
         EXPECT_EQ(margins, (std::vector<double>{500, 500, 500, 2000})) << where;
-        const Box frame = frameOf(sheet);
+        const Box frame = sheet_checks::sheetOnPage(*written[i].report, sheet, static_cast<int>(i) + 1).frame;
         for (const Word& w : pages[i].words) {
             ++words;
             EXPECT_TRUE(frame.contains(w.box, 0.05))

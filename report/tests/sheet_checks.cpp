@@ -1,0 +1,468 @@
+#include "report/tests/sheet_checks.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "report/report.h"
+#include "report/report_sheet.h"
+#include "report/report_table.h"
+
+namespace sheet_checks {
+namespace {
+
+using printed_pdf::Point;
+using printed_pdf::StrokedPath;
+using printed_pdf::TextLine;
+using printed_pdf::toMillimetres;
+using printed_pdf::toPoints;
+
+// Poppler rounds its boxes to a hundredth of a point and the writer its
+// coordinates to a tenth of a millimetre: closer than this is the same place.
+constexpr double kSamePlace = 0.05;
+// A stroke of no length paints nothing with the butt caps the writer uses.
+constexpr double kNoLength = 0.01;
+
+// Words crossed by a line. A line counts when its ink runs through the
+// word's body: from 0.15 to 0.5 of the font size above the baseline (where
+// every figure, capital and small letter has ink: small letters reach 0.52,
+// figures and capitals 0.69) and more than 0.1 of the size inside either end
+// of the word (the side bearings of the first and last glyphs are at most
+// that). A shelf or dimension line under a text, a cell border along its top
+// or bottom, or a thin border or leader meeting the word's end stays outside
+// that body; a thick line on the end covers part of the glyph and counts.
+// Dashed lines count as drawn: their dashes fall where they will.
+constexpr double kBodyFrom = 0.15, kBodyTo = 0.5, kBodyInset = 0.1;
+// Words over words: the glyphs' bodies from the baseline to the capital
+// height, 0.1 of the size in from either end. The lines of one text (0.8 of
+// the size apart) and words that merely touch stay apart.
+constexpr double kCoreInset = 0.1;
+// Cells: a rectangle inside another one (within this) is a sketch in a cell.
+constexpr double kNested = 0.3;
+
+std::string mm(double points)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", toMillimetres(points));
+    return text;
+}
+
+std::string at(const Point& p) { return "x " + mm(p.x) + " mm, y " + mm(p.y) + " mm"; }
+
+std::string strokeText(const Point& a, const Point& b, const StrokedPath& path)
+{
+    return std::string(path.dashed ? "a dashed" : "a") + " line " + mm(path.width) + " mm wide from " + at(a) +
+           " to " + at(b);
+}
+
+// How far `box` reaches past `frame`: at its farthest edge, and by how much
+// (0 inside).
+std::pair<std::string, double> overshoot(const Box& box, const Box& frame)
+{
+    const std::array<std::pair<const char*, double>, 4> past{{{"left", frame.left - box.left},
+                                                               {"top", frame.top - box.top},
+                                                               {"right", box.right - frame.right},
+                                                               {"bottom", box.bottom - frame.bottom}}};
+    const auto worst = std::max_element(past.begin(), past.end(),
+                                        [](const auto& a, const auto& b) { return a.second < b.second; });
+    return {worst->first, std::max(0.0, worst->second)};
+}
+
+std::string boxText(const Box& b)
+{
+    return "x " + mm(b.left) + ".." + mm(b.right) + " mm, y " + mm(b.top) + ".." + mm(b.bottom) + " mm";
+}
+
+// A rectangle in a line's frame: s along the baseline, t towards the tops.
+struct LineRect {
+    const TextLine* line;
+    double s0, s1, t0, t1;
+
+    std::array<Point, 4> corners() const
+    {
+        return {line->at(s0, t0), line->at(s1, t0), line->at(s1, t1), line->at(s0, t1)};
+    }
+    Box bounds() const
+    {
+        const auto c = corners();
+        return printed_pdf::boxAround({c.begin(), c.end()});
+    }
+    bool empty() const { return s1 <= s0 || t1 <= t0; }
+};
+
+double em(const PrintedWord& w) { return w.line->size; }
+
+LineRect fontBox(const PrintedWord& w) { return {w.line, w.start, w.end, -w.line->descent, w.line->ascent}; }
+
+LineRect body(const PrintedWord& w)
+{
+    return {w.line, w.start + kBodyInset * em(w), w.end - kBodyInset * em(w), kBodyFrom * em(w), kBodyTo * em(w)};
+}
+
+LineRect core(const PrintedWord& w)
+{
+    return {w.line, w.start + kCoreInset * em(w), w.end - kCoreInset * em(w), 0.0, w.line->capHeight};
+}
+
+// Whether the segment a-b meets the rectangle grown by `grow` (clipping in the
+// rectangle's frame).
+bool meets(const LineRect& r, const Point& a, const Point& b, double grow)
+{
+    const Point p = r.line->local(a), q = r.line->local(b);
+    const double dx = q.x - p.x, dy = q.y - p.y;
+    double enter = 0.0, leave = 1.0;
+    const std::array<std::pair<double, double>, 4> sides{{{-dx, p.x - (r.s0 - grow)},
+                                                           {dx, (r.s1 + grow) - p.x},
+                                                           {-dy, p.y - (r.t0 - grow)},
+                                                           {dy, (r.t1 + grow) - p.y}}};
+    for (const auto& [direction, room] : sides) {
+        if (std::fabs(direction) < 1e-12) {
+            if (room < 0.0)
+                return false;
+            continue;
+        }
+        const double t = room / direction;
+        if (direction < 0.0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+        if (enter > leave)
+            return false;
+    }
+    return true;
+}
+
+// Whether two rectangles overlap by more than `by` across every separating
+// direction (their edges' normals).
+bool overlap(const LineRect& a, const LineRect& b, double by)
+{
+    const auto ca = a.corners(), cb = b.corners();
+    for (const auto* poly : {&ca, &cb})
+        for (int i = 0; i < 2; ++i) {
+            const Point e{(*poly)[i + 1].x - (*poly)[i].x, (*poly)[i + 1].y - (*poly)[i].y};
+            const double n = std::hypot(e.x, e.y);
+            if (n <= 0.0)
+                return false;
+            const Point normal{-e.y / n, e.x / n};
+            double aLo = 1e300, aHi = -1e300, bLo = 1e300, bHi = -1e300;
+            for (const Point& p : ca) {
+                aLo = std::min(aLo, p.x * normal.x + p.y * normal.y);
+                aHi = std::max(aHi, p.x * normal.x + p.y * normal.y);
+            }
+            for (const Point& p : cb) {
+                bLo = std::min(bLo, p.x * normal.x + p.y * normal.y);
+                bHi = std::max(bHi, p.x * normal.x + p.y * normal.y);
+            }
+            if (std::min(aHi, bHi) - std::max(aLo, bLo) <= by)
+                return false;
+        }
+    return true;
+}
+
+bool sameBox(const Box& a, const Box& b, double within)
+{
+    return std::fabs(a.left - b.left) < within && std::fabs(a.right - b.right) < within &&
+           std::fabs(a.top - b.top) < within && std::fabs(a.bottom - b.bottom) < within;
+}
+
+// A closed path whose every point is a corner of its box, all four corners
+// among them.
+bool isRectangle(const StrokedPath& path, Box& box)
+{
+    if (!path.closed || path.points.size() < 4 || path.points.size() > 5)
+        return false;
+    box = printed_pdf::boxAround(path.points);
+    if (box.width() < kSamePlace || box.height() < kSamePlace)
+        return false;
+    std::array<bool, 4> corners{};
+    for (const Point& p : path.points) {
+        const bool left = std::fabs(p.x - box.left) < kSamePlace;
+        const bool right = std::fabs(p.x - box.right) < kSamePlace;
+        const bool top = std::fabs(p.y - box.top) < kSamePlace;
+        const bool bottom = std::fabs(p.y - box.bottom) < kSamePlace;
+        if (!(left || right) || !(top || bottom))
+            return false;
+        corners[(right ? 1 : 0) + (bottom ? 2 : 0)] = true;
+    }
+    return std::all_of(corners.begin(), corners.end(), [](bool c) { return c; });
+}
+
+// A straight line by its ends, a rectangle or any other path by its box.
+std::string pathText(const StrokedPath& path)
+{
+    const std::string kind = path.dashed ? "a dashed " : "a ";
+    Box box;
+    if (isRectangle(path, box))
+        return kind + "rectangle of " + mm(path.width) + " mm lines at " + boxText(box);
+    if (path.points.size() == 2)
+        return strokeText(path.points.front(), path.points.back(), path);
+    return kind + (path.closed ? "closed " : "") + "path of " + mm(path.width) + " mm lines within " +
+           boxText(printed_pdf::boxAround(path.points));
+}
+
+std::string quoted(const PrintedWord& w) { return "\"" + w.text + "\""; }
+std::string placed(const PrintedWord& w) { return quoted(w) + " at " + at(w.line->at(w.start, 0.0)); }
+
+}  // namespace
+
+std::string SheetOnPage::name() const
+{
+    return (file.empty() ? "" : file + " ") + "page " + std::to_string(number) + " (" + title + ")";
+}
+
+SheetOnPage sheetOnPage(const logic_model::report::Report& report, const logic_model::report::ReportSheet& sheet,
+                        int number, const std::string& file)
+{
+    const auto& p = sheet.getSheetParams();
+    const auto& frame = sheet.getFrameParams();
+    SheetOnPage s;
+    s.file = file;
+    s.number = number;
+    s.title = report.getTitle();
+    s.frame = {toPoints(p.getMarginLeft()), toPoints(p.getMarginTop()),
+               toPoints(p.getPaperWidth() - p.getMarginRight()), toPoints(p.getPaperHeight() - p.getMarginBottom())};
+    const math::Extent block = frame.getTitleBlockExtent();
+    if (block.width() > 0.0)
+        s.titleBlock = {s.frame.right - toPoints(block.width()), s.frame.bottom - toPoints(block.height()),
+                        s.frame.right, s.frame.bottom};
+    s.table = dynamic_cast<const logic_model::report::ReportTable*>(&report) != nullptr;
+    return s;
+}
+
+std::string describe(const Finding& f) { return f.sheet + ": " + f.what; }
+
+std::string describe(const std::vector<Finding>& findings, std::size_t atMost)
+{
+    std::ostringstream out;
+    out << findings.size() << " found";
+    for (std::size_t i = 0; i < findings.size() && i < atMost; ++i)
+        out << "\n  " << describe(findings[i]);
+    if (findings.size() > atMost)
+        out << "\n  ... and " << findings.size() - atMost << " more";
+    return out.str();
+}
+
+std::vector<PrintedWord> wordsOf(const PrintedPage& page)
+{
+    std::vector<PrintedWord> words;
+    for (const TextLine& line : page.lines) {
+        PrintedWord word{&line, {}, 0.0, 0.0};
+        double s = 0.0;
+        for (std::size_t i = 0; i < line.characters.size(); ++i) {
+            const double advance = i < line.advances.size() ? line.advances[i] : 0.0;
+            if (line.characters[i] == " ") {
+                if (!word.text.empty())
+                    words.push_back(word);
+                word.text.clear();
+                s += advance;
+                word.start = word.end = s;
+                continue;
+            }
+            word.text += line.characters[i];
+            s += advance;
+            word.end = s;
+        }
+        if (!word.text.empty())
+            words.push_back(word);
+    }
+    return words;
+}
+
+Box fontBounds(const PrintedWord& word) { return fontBox(word).bounds(); }
+
+std::vector<Finding> findFrameNotAsTheTradeDraws(const PrintedPage& page, const SheetOnPage& sheet)
+{
+    std::vector<Finding> found;
+    std::vector<double> margins{toMillimetres(sheet.frame.left), toMillimetres(sheet.frame.top),
+                                toMillimetres(page.width - sheet.frame.right),
+                                toMillimetres(page.height - sheet.frame.bottom)};
+    std::sort(margins.begin(), margins.end());
+    const std::vector<double> trade{5.0, 5.0, 5.0, 20.0};
+    for (std::size_t i = 0; i < margins.size(); ++i)
+        if (std::fabs(margins[i] - trade[i]) > 0.05) {
+            found.push_back({sheet.name(),
+                             "the frame " + boxText(sheet.frame) +
+                                 " does not keep 20 mm at the binding edge and 5 mm at the others"});
+            break;
+        }
+    const bool stroked = std::any_of(page.paths.begin(), page.paths.end(), [&](const StrokedPath& path) {
+        Box box;
+        return isRectangle(path, box) && sameBox(box, sheet.frame, kSamePlace);
+    });
+    if (!stroked)
+        found.push_back({sheet.name(), "no frame is stroked at " + boxText(sheet.frame)});
+    return found;
+}
+
+std::vector<Finding> findOutsideTheFrame(const PrintedPage& page, const SheetOnPage& sheet)
+{
+    std::vector<Finding> found;
+    std::vector<Box> reported;
+    for (const PrintedWord& w : wordsOf(page)) {
+        const Box box = fontBounds(w);
+        const auto [edge, by] = overshoot(box, sheet.frame);
+        if (by <= kSamePlace)
+            continue;
+        reported.push_back(box);
+        found.push_back({sheet.name(), placed(w) + " runs " + mm(by) + " mm past the frame's " + edge + " edge"});
+    }
+    // What poppler reads beside the texts the streams show (poppler drops
+    // what lies off the paper, the streams keep it).
+    for (const printed_pdf::Word& w : page.words) {
+        const auto [edge, by] = overshoot(w.box, sheet.frame);
+        const bool seen = std::any_of(reported.begin(), reported.end(), [&](const Box& b) {
+            return b.contains(Point{w.box.midX(), w.box.midY()}, kSamePlace);
+        });
+        if (by > kSamePlace && !seen)
+            found.push_back({sheet.name(), "\"" + w.text + "\" at " + boxText(w.box) + " runs " + mm(by) +
+                                               " mm past the frame's " + edge + " edge"});
+    }
+    for (const StrokedPath& path : page.paths) {
+        const auto [edge, by] = overshoot(printed_pdf::boxAround(path.points), sheet.frame);
+        if (by > path.width / 2.0 + kSamePlace)
+            found.push_back({sheet.name(), pathText(path) + " runs " + mm(by) + " mm past the frame's " + edge +
+                                               " edge"});
+    }
+    return found;
+}
+
+std::vector<Finding> findWordsOverWords(const PrintedPage& page, const SheetOnPage& sheet)
+{
+    std::vector<Finding> found;
+    const std::vector<PrintedWord> words = wordsOf(page);
+    std::vector<LineRect> cores;
+    std::vector<Box> bounds;
+    for (const PrintedWord& w : words) {
+        cores.push_back(core(w));
+        bounds.push_back(cores.back().bounds());
+    }
+    for (std::size_t i = 0; i < words.size(); ++i)
+        for (std::size_t j = i + 1; j < words.size(); ++j) {
+            if (cores[i].empty() || cores[j].empty() || !bounds[i].meets(bounds[j]))
+                continue;
+            if (overlap(cores[i], cores[j], kSamePlace))
+                found.push_back({sheet.name(),
+                                 placed(words[i]) + " and " + placed(words[j]) + " print over each other"});
+        }
+    return found;
+}
+
+std::vector<Finding> findWordsCrossedByLines(const PrintedPage& page, const SheetOnPage& sheet)
+{
+    struct Segment {
+        Point a, b;
+        Box bounds;
+        const StrokedPath* path;
+    };
+    std::vector<Segment> segments;
+    for (const StrokedPath& path : page.paths)
+        for (std::size_t i = 0; i + 1 < path.points.size(); ++i) {
+            const Point& a = path.points[i];
+            const Point& b = path.points[i + 1];
+            if (std::hypot(b.x - a.x, b.y - a.y) < kNoLength)
+                continue;
+            Box bounds = printed_pdf::boxAround({a, b});
+            const double half = path.width / 2.0;
+            bounds = {bounds.left - half, bounds.top - half, bounds.right + half, bounds.bottom + half};
+            segments.push_back({a, b, bounds, &path});
+        }
+    std::vector<Finding> found;
+    for (const PrintedWord& w : wordsOf(page)) {
+        const LineRect inner = body(w);
+        if (inner.empty())
+            continue;  // a lone point or comma has no body to strike
+        const Box bounds = inner.bounds();
+        // The first line through it names the fault; others through the
+        // same word (a border both neighbouring cells draw) add nothing.
+        for (const Segment& s : segments) {
+            if (s.bounds.overlapX(bounds) < 0.0 || s.bounds.overlapY(bounds) < 0.0 ||
+                !meets(inner, s.a, s.b, s.path->width / 2.0))
+                continue;
+            found.push_back({sheet.name(), placed(w) + " is crossed by " + strokeText(s.a, s.b, *s.path)});
+            break;
+        }
+    }
+    return found;
+}
+
+std::vector<Finding> findOutsideTheCells(const PrintedPage& page, const SheetOnPage& sheet)
+{
+    std::vector<Finding> found;
+    if (!sheet.table)
+        return found;
+    const auto inTitleBlock = [&](const Box& b) {
+        return sheet.titleBlock.width() > 0.0 && sheet.titleBlock.contains(b, kNested);
+    };
+    struct Rectangle {
+        Box box;
+        const StrokedPath* path;
+    };
+    std::vector<Rectangle> rectangles;
+    for (const StrokedPath& path : page.paths) {
+        Box box;
+        if (isRectangle(path, box) && !sameBox(box, sheet.frame, kSamePlace) && !inTitleBlock(box))
+            rectangles.push_back({box, &path});
+    }
+    // The cells: the rectangles no other rectangle holds. A rectangle inside
+    // one is part of the cell's sketch.
+    std::vector<Rectangle> cells;
+    for (const Rectangle& r : rectangles) {
+        const bool held = std::any_of(rectangles.begin(), rectangles.end(), [&](const Rectangle& o) {
+            return &o != &r && o.box.contains(r.box, kNested) && !r.box.contains(o.box, kNested);
+        });
+        if (!held)
+            cells.push_back(r);
+    }
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        for (std::size_t j = i + 1; j < cells.size(); ++j) {
+            const Box& a = cells[i].box;
+            const Box& b = cells[j].box;
+            if (a.overlapX(b) > kNested && a.overlapY(b) > kNested && !a.contains(b, kNested) &&
+                !b.contains(a, kNested))
+                found.push_back({sheet.name(),
+                                 "the rectangles " + boxText(a) + " and " + boxText(b) + " overlap"});
+        }
+    // The cell whose border holds the box, or the one holding its middle.
+    const auto cellOf = [&](const Box& box, double slack) -> const Rectangle* {
+        const Rectangle* holding = nullptr;
+        for (const Rectangle& c : cells)
+            if (c.box.contains(box, slack + c.path->width / 2.0))
+                return &c;
+        for (const Rectangle& c : cells)
+            if (c.box.contains(Point{box.midX(), box.midY()}, 0.0) &&
+                (!holding || c.box.width() * c.box.height() < holding->box.width() * holding->box.height()))
+                holding = &c;
+        return holding;
+    };
+    const auto outsideText = [&](const Box& box, const Rectangle* cell, double slack) -> std::string {
+        if (!cell)
+            return " stands in no cell";
+        if (cell->box.contains(box, slack + cell->path->width / 2.0))
+            return {};
+        const auto [edge, by] = overshoot(box, cell->box);
+        return " runs " + mm(by) + " mm past the " + edge + " border of its cell " + boxText(cell->box);
+    };
+    for (const PrintedWord& w : wordsOf(page)) {
+        const Box box = fontBounds(w);
+        if (inTitleBlock(box))
+            continue;
+        const std::string out = outsideText(box, cellOf(box, 0.0), 0.0);
+        if (!out.empty())
+            found.push_back({sheet.name(), placed(w) + out});
+    }
+    for (const StrokedPath& path : page.paths) {
+        const bool isCell =
+            std::any_of(cells.begin(), cells.end(), [&](const Rectangle& c) { return c.path == &path; });
+        const Box box = printed_pdf::boxAround(path.points);
+        if (isCell || sameBox(box, sheet.frame, kSamePlace) || inTitleBlock(box))
+            continue;
+        const std::string out = outsideText(box, cellOf(box, path.width / 2.0), path.width / 2.0);
+        if (!out.empty())
+            found.push_back({sheet.name(), pathText(path) + out});
+    }
+    return found;
+}
+
+}  // namespace sheet_checks

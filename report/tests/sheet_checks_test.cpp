@@ -1,0 +1,244 @@
+// The sheet checks themselves, on pages of the report house that keep every
+// rule: each check passes such a page, and names a fault planted on it (a
+// word moved over the frame, a line through a figure, a word over a word, a
+// cell text or sketch line out of its cell) while a shelf under a text or a
+// border touching it passes. The content streams' texts agree with the words
+// poppler reads.
+#include <gtest/gtest.h>
+
+#include <boost/make_shared.hpp>
+
+#include <filesystem>
+
+#include "mediator2d/plan_mediator.h"
+#include "mediator2d/tests/mediator_test_support.h"
+#include "model/testing/report_house.h"
+#include "report/report.h"
+#include "report/report_mediator.h"
+#include "report/report_sheet.h"
+#include "report/tests/printed_pdf.h"
+#include "report/tests/sheet_checks.h"
+#include "view2d/framework/label_2d.h"
+#include "view2d/framework/polyline_2d.h"
+
+namespace {
+
+using logic_model::report::Report;
+using logic_model::report::ReportSheet;
+using printed_pdf::PrintedPage;
+using sheet_checks::Finding;
+using sheet_checks::PrintedWord;
+using sheet_checks::SheetOnPage;
+namespace fs = std::filesystem;
+
+// Page points back to sheet units (hundredths of a millimetre).
+double toSheet(double points) { return points / 72.0 * 2540.0; }
+
+struct Printed {
+    PrintedPage page;
+    SheetOnPage sheet;
+};
+
+class SheetChecks : public mediator_test::MediatorFixture {
+protected:
+    void SetUp() override
+    {
+        View2D::installReportMediator();
+        MediatorFixture::SetUp();
+        model_testing::newReportHouse();
+        mediator().plan->runMarkPass([] { View2D::reportMediator()->buildAllReports(); });
+    }
+
+    static boost::shared_ptr<Report> report(const std::string& titleStart)
+    {
+        for (const auto& stored : *View2D::reportMediator()->getReports())
+            if (stored->getTitle().rfind(titleStart, 0) == 0)
+                return boost::dynamic_pointer_cast<Report>(stored);
+        ADD_FAILURE() << "no report " << titleStart;
+        return {};
+    }
+    static ReportSheet& firstSheet(const boost::shared_ptr<Report>& r) { return *r->getSheets().front(); }
+
+    // The report's first page, written alone and read back.
+    static Printed print(const boost::shared_ptr<Report>& r)
+    {
+        fs::create_directories(TARVEL_TEST_ARTIFACTS_DIR);
+        const std::string file = std::string(TARVEL_TEST_ARTIFACTS_DIR) + "/sheet_checks_" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".pdf";
+        // A drawing is laid out again on export: its items are planted on
+        // the page the export then writes.
+        EXPECT_TRUE(View2D::reportMediator()->exportReportsToPdf({r}, file));
+        std::string error;
+        std::vector<PrintedPage> pages = printed_pdf::readPrintedPages(file, error);
+        EXPECT_FALSE(pages.empty()) << error;
+        Printed printed;
+        if (!pages.empty())
+            printed.page = pages.front();
+        printed.sheet = sheet_checks::sheetOnPage(*r, firstSheet(r), 1);
+        return printed;
+    }
+
+    static std::vector<Finding> everyFinding(const Printed& p)
+    {
+        std::vector<Finding> all;
+        for (auto check : {sheet_checks::findFrameNotAsTheTradeDraws, sheet_checks::findOutsideTheFrame,
+                           sheet_checks::findWordsOverWords, sheet_checks::findWordsCrossedByLines,
+                           sheet_checks::findOutsideTheCells}) {
+            std::vector<Finding> found = check(p.page, p.sheet);
+            all.insert(all.end(), found.begin(), found.end());
+        }
+        return all;
+    }
+
+    static const PrintedWord* word(const std::vector<PrintedWord>& words, const std::string& text)
+    {
+        for (const PrintedWord& w : words)
+            if (w.text == text)
+                return &w;
+        ADD_FAILURE() << "\"" << text << "\" is not printed";
+        return nullptr;
+    }
+
+    static View2D::Label2D* label(ReportSheet& sheet, const std::string& text)
+    {
+        for (const auto& item : sheet.getItems())
+            if (auto* l = dynamic_cast<View2D::Label2D*>(item.get()); l && l->getText() == text)
+                return l;
+        ADD_FAILURE() << "no label \"" << text << "\"";
+        return nullptr;
+    }
+
+    // A thin solid line between two page points, planted on the sheet.
+    static void plantLine(ReportSheet& sheet, const printed_pdf::Point& a, const printed_pdf::Point& b)
+    {
+        auto line = boost::make_shared<View2D::Polyline2D>(View2D::Color::black(), 1.0, 0xFFFF);
+        line->addPoint({toSheet(a.x), toSheet(a.y)});
+        line->addPoint({toSheet(b.x), toSheet(b.y)});
+        sheet.getItems().push_back(line);
+    }
+
+    static bool names(const std::vector<Finding>& found, const std::string& part)
+    {
+        return std::any_of(found.begin(), found.end(),
+                           [&](const Finding& f) { return sheet_checks::describe(f).find(part) != std::string::npos; });
+    }
+};
+
+TEST_F(SheetChecks, PagesThatKeepTheRulesPassEveryCheck)
+{
+    for (const char* title : {"План фундамента", "Схема стропил", "Спецификация столбов", "Спецификация: ось 1"}) {
+        const Printed p = print(report(title));
+        EXPECT_FALSE(p.page.lines.empty()) << title;
+        EXPECT_FALSE(p.page.paths.empty()) << title;
+        const std::vector<Finding> found = everyFinding(p);
+        EXPECT_TRUE(found.empty()) << title << ": " << sheet_checks::describe(found, 20);
+    }
+}
+
+TEST_F(SheetChecks, AWordMovedOverTheFrameIsNamed)
+{
+    const auto table = report("Спецификация столбов");
+    ReportSheet& sheet = firstSheet(table);
+    View2D::Label2D* moved = label(sheet, "Ст1");
+    ASSERT_TRUE(moved);
+    // 3 mm short of the paper's right edge: past the frame, 5 mm in from it.
+    const auto& paper = sheet.getSheetParams();
+    moved->setPosition({paper.getPaperWidth() - 300.0, moved->getPosition().y});
+    const Printed p = print(table);
+    const std::vector<Finding> found = sheet_checks::findOutsideTheFrame(p.page, p.sheet);
+    EXPECT_TRUE(names(found, "\"Ст1\"") && names(found, "right edge")) << sheet_checks::describe(found, 10);
+    EXPECT_TRUE(names(found, "page 1 (Спецификация столбов")) << sheet_checks::describe(found, 10);
+}
+
+TEST_F(SheetChecks, ALineThroughAFigureIsNamedButAShelfUnderItOrABorderAtItsEndIsNot)
+{
+    const auto table = report("Спецификация: ось 1");
+    const Printed clean = print(table);
+    const std::vector<PrintedWord> words = sheet_checks::wordsOf(clean.page);
+    const PrintedWord* figure = word(words, "6.842");
+    ASSERT_TRUE(figure);
+    const double em = figure->line->size;
+    const printed_pdf::TextLine& l = *figure->line;
+    // A shelf just under the baseline, and a border at the word's end.
+    plantLine(firstSheet(table), l.at(figure->start - em, -0.05 * em), l.at(figure->end + em, -0.05 * em));
+    plantLine(firstSheet(table), l.at(figure->end + 0.02 * em, -0.3 * em), l.at(figure->end + 0.02 * em, em));
+    const Printed edged = print(table);
+    EXPECT_TRUE(sheet_checks::findWordsCrossedByLines(edged.page, edged.sheet).empty())
+        << sheet_checks::describe(sheet_checks::findWordsCrossedByLines(edged.page, edged.sheet), 10);
+    // A line struck through the figure's middle.
+    plantLine(firstSheet(table), l.at(figure->start - em, 0.35 * em), l.at(figure->end + em, 0.35 * em));
+    const Printed struck = print(table);
+    const std::vector<Finding> found = sheet_checks::findWordsCrossedByLines(struck.page, struck.sheet);
+    ASSERT_EQ(found.size(), 1u) << sheet_checks::describe(found, 10);
+    EXPECT_TRUE(names(found, "\"6.842\" at x ")) << sheet_checks::describe(found, 10);
+}
+
+TEST_F(SheetChecks, AWordPrintedOverAnotherIsNamed)
+{
+    const auto table = report("Спецификация: ось 1");
+    ReportSheet& sheet = firstSheet(table);
+    View2D::Label2D* original = label(sheet, "Итого:");
+    ASSERT_TRUE(original);
+    auto copy = boost::make_shared<View2D::Label2D>(*original);
+    copy->setText("Всего");
+    copy->setPosition({original->getPosition().x + 150.0, original->getPosition().y + 50.0});
+    sheet.getItems().push_back(copy);
+    const Printed p = print(table);
+    const std::vector<Finding> found = sheet_checks::findWordsOverWords(p.page, p.sheet);
+    ASSERT_EQ(found.size(), 1u) << sheet_checks::describe(found, 10);
+    EXPECT_TRUE(names(found, "\"Итого:\"") && names(found, "\"Всего\"")) << sheet_checks::describe(found, 10);
+}
+
+TEST_F(SheetChecks, ACellTextOrSketchLineOutOfItsCellIsNamed)
+{
+    const auto table = report("Спецификация: ось 1");
+    const Printed clean = print(table);
+    const std::vector<PrintedWord> words = sheet_checks::wordsOf(clean.page);
+    const PrintedWord* mark = word(words, "1.1-2");
+    ASSERT_TRUE(mark);
+    // The mark pushed half its height down, over its row's lower border.
+    View2D::Label2D* moved = label(firstSheet(table), "1.1-2");
+    ASSERT_TRUE(moved);
+    moved->setPosition({moved->getPosition().x, moved->getPosition().y + toSheet(mark->line->size * 0.9)});
+    // A sketch line from the middle of the mark's cell out past its right border.
+    const printed_pdf::Point from = mark->line->at(mark->end, 0.3 * mark->line->size);
+    plantLine(firstSheet(table), from, {from.x + 80.0, from.y});
+    const Printed p = print(table);
+    const std::vector<Finding> found = sheet_checks::findOutsideTheCells(p.page, p.sheet);
+    EXPECT_TRUE(names(found, "\"1.1-2\"") && names(found, "bottom border")) << sheet_checks::describe(found, 10);
+    EXPECT_TRUE(names(found, "a line 0.1 mm wide") && names(found, "border of its cell"))
+        << sheet_checks::describe(found, 10);
+    EXPECT_EQ(found.size(), 2u) << sheet_checks::describe(found, 10);
+}
+
+// Every upright word the content streams show is the word poppler reads at
+// that place, and every word poppler reads is one the streams show.
+TEST_F(SheetChecks, TheStreamsShowTheWordsPopplerReads)
+{
+    int compared = 0;
+    for (const char* title : {"План порядовки: ось 1", "Спецификация: ось 1", "Сводная спецификация"}) {
+        const Printed p = print(report(title));
+        const std::vector<PrintedWord> words = sheet_checks::wordsOf(p.page);
+        for (const PrintedWord& w : words) {
+            if (w.line->along.x < 0.9999)
+                continue;
+            ++compared;
+            const printed_pdf::Box box{w.line->at(w.start, 0).x, w.line->origin.y - w.line->ascent,
+                                       w.line->at(w.end, 0).x, w.line->origin.y + w.line->descent};
+            const bool read = std::any_of(p.page.words.begin(), p.page.words.end(), [&](const printed_pdf::Word& r) {
+                return std::fabs(r.box.top - box.top) < 0.1 && std::fabs(r.box.bottom - box.bottom) < 0.1 &&
+                       r.box.contains(box, 0.1) && r.text.find(w.text) != std::string::npos;
+            });
+            EXPECT_TRUE(read) << title << ": \"" << w.text << "\" is not read where the stream shows it";
+        }
+        for (const printed_pdf::Word& r : p.page.words) {
+            const bool shown = std::any_of(words.begin(), words.end(), [&](const PrintedWord& w) {
+                return sheet_checks::fontBounds(w).contains(printed_pdf::Point{r.box.midX(), r.box.midY()}, 0.1);
+            });
+            EXPECT_TRUE(shown) << title << ": poppler reads \"" << r.text << "\" that no stream shows";
+        }
+    }
+    EXPECT_GT(compared, 200);
+}
+
+}  // namespace
