@@ -35,6 +35,7 @@ Project& Project::operator=(const Project& other)
     }
     contents.undoSuspendCount = 0;
     contents.params = other.contents.params;
+    ++edits;
     return *this;
 }
 
@@ -62,12 +63,14 @@ void Project::newProject()
     clearHistory();
     contents.undoSuspendCount = 0;
     contents.params.resetToDefaults();
+    ++edits;
 }
 
 std::unique_ptr<Project::Contents> Project::setAside()
 {
     auto kept = std::make_unique<Contents>(std::move(contents));
     contents = freshContents();
+    ++edits;
     return kept;
 }
 
@@ -77,6 +80,7 @@ void Project::putBack(std::unique_ptr<Contents> kept)
         return;
     contents = std::move(*kept);
     contents.house->setParent(this);
+    ++edits;
 }
 
 Project::~Project()
@@ -89,6 +93,7 @@ void Project::onBeginUpdate()
 {
     saveSnapshot();
     ++contents.undoSuspendCount;
+    ++edits;
 }
 
 void Project::onEndUpdate()

@@ -89,6 +89,11 @@ public:
     // Outermost brackets open below the project; snapshots and undo wait for 0.
     int getUndoSuspendCount() const { return contents.undoSuspendCount; }
 
+    // Grows with every change of what the project holds: each outermost
+    // update bracket (every edit opens one), each undo and redo, a new,
+    // set-aside or put-back project. Equal readings mean nothing changed.
+    unsigned long editCount() const { return edits; }
+
     void onBeginUpdate() override;
     void onEndUpdate() override;
 
@@ -106,6 +111,7 @@ private:
     Contents freshContents();
 
     Contents contents;
+    unsigned long edits = 0;
 
     friend class boost::serialization::access;
     // The house and the collection are read into the existing objects.

@@ -113,6 +113,7 @@ void Project::undoHouse()
         return;
     SerializingScope serializing;
     restore(*contents.house, contents.houseUndo, contents.houseRedo);
+    ++edits;
 }
 
 void Project::redoHouse()
@@ -121,18 +122,23 @@ void Project::redoHouse()
         return;
     SerializingScope serializing;
     restore(*contents.house, contents.houseRedo, contents.houseUndo);
+    ++edits;
 }
 
 void Project::undoReports()
 {
-    if (canUndoReports())
-        restore(*contents.reports, contents.reportsUndo, contents.reportsRedo);
+    if (!canUndoReports())
+        return;
+    restore(*contents.reports, contents.reportsUndo, contents.reportsRedo);
+    ++edits;
 }
 
 void Project::redoReports()
 {
-    if (canRedoReports())
-        restore(*contents.reports, contents.reportsRedo, contents.reportsUndo);
+    if (!canRedoReports())
+        return;
+    restore(*contents.reports, contents.reportsRedo, contents.reportsUndo);
+    ++edits;
 }
 
 bool Project::canUndo() const
