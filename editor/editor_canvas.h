@@ -102,8 +102,8 @@ public:
     // The visible rectangle is still the program's last fit: the user has not
     // panned or zoomed since (any rectangle set otherwise clears it, a resize
     // keeps it). Its editor fits such a view again when the window changes
-    // size, as the window manager maximises the window only after the project
-    // opened at start-up has been fitted.
+    // size, as long as the project has not changed either (see
+    // ModelEditor::isProgramFit).
     bool fittedByProgram = false;
     math::geometry3D::Point panStart;
     // Where the last selection click was, in GL window pixels.

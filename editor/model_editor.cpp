@@ -73,9 +73,12 @@ void ModelEditor::resize(int width, int height)
                          (!canvas_->isSizeKnown() || canvas_->getWindowWidth() != width ||
                           canvas_->getWindowHeight() != height);
     canvas_->resize(width, height);
-    // A view the user has not moved since the program fitted it stays fitted
-    // to the window's new size; the paint that follows draws it.
-    if (changed && canvas_->fittedByProgram)
+    // The window manager maximises the window after the program has fitted
+    // the project opened at start-up: a view the user has neither moved nor
+    // edited since stays fitted to the window's new size (the paint that
+    // follows draws it). Once the user has worked in it, a docked toolbar or
+    // the status bar must not rescale the plan: the pixel size stays.
+    if (changed && isProgramFit())
         fitToExtents();
     // The caption box hangs from the window's top-left corner, which moves
     // with the window's height.

@@ -142,6 +142,9 @@ public:
     void zoomToExtents();
     // The same fit without drawing (while the window changes size).
     void fitToExtents();
+    // The view is still the program's fit: neither panned nor zoomed, and
+    // the project unchanged since (an edit, undo included, ends it).
+    bool isProgramFit() const;
     // The rectangle to fit so that the given one shows beside the editor's
     // side panel.
     math::AlignRect besideSidePanel(const math::AlignRect& rect) const;
@@ -203,6 +206,8 @@ private:
     // Views ask the editor's kind (getEditorKind), which the base cannot
     // tell while the concrete editor is being built or destroyed.
     bool constructed_ = false;
+    // The project's edit count when the program last fitted the view.
+    unsigned long fittedAtEdit_ = 0;
 };
 
 }  // namespace model_editor

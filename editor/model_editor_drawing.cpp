@@ -7,6 +7,7 @@
 #include "editor/side_panel.h"
 #include "mediator2d/annotations_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
+#include "model/core/project.h"
 #include "view2d/framework/batched_drawing.h"
 #include "view2d/framework/frame_backdrop.h"
 #include "view2d/framework/gl_api.h"
@@ -78,8 +79,14 @@ void ModelEditor::zoomToExtents()
     render();
 }
 
+bool ModelEditor::isProgramFit() const
+{
+    return canvas_->fittedByProgram && logic_model::ProjectSingleton::Instance().editCount() == fittedAtEdit_;
+}
+
 void ModelEditor::fitToExtents()
 {
+    fittedAtEdit_ = logic_model::ProjectSingleton::Instance().editCount();
     std::vector<math::Extent> extents;
     for (const auto& view : views_)
         extents.push_back(view->getExtent());

@@ -209,9 +209,8 @@ void ReportMediator::makeLabelsSheet(int kind, logic_model::report::Table& marks
     addGeneratedReport(new ReportTable(marks), labelsSheetTitle(kind), std::move(param));
 }
 
-void ReportMediator::buildAllReports(const std::vector<SheetMaker>& makers)
+void ReportMediator::runSheetMakers(const std::vector<SheetMaker>& makers)
 {
-    const auto oldReports = *collection().getReports();
     const auto& params = logic_model::getProjectParams();
     applyDefaultSheetSettings = params.frame.applyToAllReports || params.sheet.getApplyToAllReports();
     struct ClearFlag {
@@ -219,23 +218,39 @@ void ReportMediator::buildAllReports(const std::vector<SheetMaker>& makers)
         ~ClearFlag() { flag = false; }
     } clearing{applyDefaultSheetSettings};
 
-    {
-        // The sheets only read the plan: every log's label asks its wall's
-        // offset along the axis, found through the axis index meanwhile.
-        logic_model::House* house = logic_model::currentHouse();
-        struct AxisLookup {
-            logic_model::House* house;
-            ~AxisLookup()
-            {
-                if (house)
-                    house->closeAxisLookup();
-            }
-        } lookup{house};
-        if (house)
-            house->openAxisLookup();
-        for (const auto& maker : makers)
-            maker();
+    // The sheets only read the plan: every log's label asks its wall's
+    // offset along the axis, found through the axis index meanwhile.
+    logic_model::House* house = logic_model::currentHouse();
+    struct AxisLookup {
+        logic_model::House* house;
+        ~AxisLookup()
+        {
+            if (house)
+                house->closeAxisLookup();
+        }
+    } lookup{house};
+    if (house)
+        house->openAxisLookup();
+    for (const auto& maker : makers)
+        maker();
+}
+
+void ReportMediator::layOutReports(const logic_model::ReportsCollection::ReportList& keep)
+{
+    for (const auto& stored : *collection().getReports()) {
+        auto* report = dynamic_cast<Report*>(stored.get());
+        if (!report || std::find(keep.begin(), keep.end(), stored) != keep.end())
+            continue;
+        setCurrentReport(report);
+        report->layout(true);
+        report->setCurrentSheetIndex(report->getSheets().empty() ? -1 : 0);
     }
+}
+
+void ReportMediator::buildAllReports(const std::vector<SheetMaker>& makers)
+{
+    const auto oldReports = *collection().getReports();
+    runSheetMakers(makers);
 
     const auto current = *collection().getReports();
     for (const auto& old : oldReports) {
@@ -249,14 +264,16 @@ void ReportMediator::buildAllReports(const std::vector<SheetMaker>& makers)
     if (logic_model::House* house = logic_model::currentHouse())
         house->clearAllNotches();
 
-    for (const auto& stored : *collection().getReports()) {
-        auto* report = dynamic_cast<Report*>(stored.get());
-        if (!report)
-            continue;
-        setCurrentReport(report);
-        report->layout(true);
-        report->setCurrentSheetIndex(report->getSheets().empty() ? -1 : 0);
-    }
+    layOutReports({});
+}
+
+void ReportMediator::buildPictureSheets()
+{
+    const auto oldReports = *collection().getReports();
+    runSheetMakers({[this] { makeSnap3DSheets(); }});
+    // Only the new pictures are laid out: the other sheets keep their pages
+    // and the page the user was on.
+    layOutReports(oldReports);
 }
 
 }  // namespace View2D

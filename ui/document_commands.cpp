@@ -34,6 +34,7 @@ constexpr int kCmdMachineExport = 3026;
 constexpr int kCmdRowSpecification = 2490;
 constexpr int kCmdDrawingSheet = 2344;
 constexpr int kCmdDefaultFrame = 2483;
+constexpr int kCmdCreatePictures = 2979;
 
 const char* const kLongLogsQuestion =
     "В проекте присутсвуют бруски длинее максимальной длины бревна.\nПродолжить?";
@@ -72,6 +73,14 @@ void refill(const DocumentWindow& window)
         window.refillReportsPanel();
 }
 
+// The report and print editors show the sheets: they take the new ones in.
+void updateSheetEditor(MainView& view)
+{
+    const int kind = view.editorKind();
+    if ((kind == kReportEditor || kind == kPrintEditor) && view.editor())
+        view.editor()->update();
+}
+
 void createReports(MainView& view, DocumentBuilders& builders, const DocumentWindow& window)
 {
     const logic_model::Project& project = logic_model::ProjectSingleton::Instance();
@@ -83,10 +92,19 @@ void createReports(MainView& view, DocumentBuilders& builders, const DocumentWin
         WaitGuard wait;
         withMarkedParts([&] {
             builders.buildAllReports();
-            const int kind = view.editorKind();
-            if ((kind == kReportEditor || kind == kPrintEditor) && view.editor())
-                view.editor()->update();
+            updateSheetEditor(view);
         });
+    });
+    refill(window);
+}
+
+// "Создать 3D виды": the pictures need no part marks, nor the log lengths.
+void createPictures(MainView& view, DocumentBuilders& builders, const DocumentWindow& window)
+{
+    guarded([&] {
+        WaitGuard wait;
+        builders.buildPictureSheets();
+        updateSheetEditor(view);
     });
     refill(window);
 }
@@ -193,6 +211,7 @@ void registerDocumentCommands(MainView& view, DocumentBuilders* builders, Docume
                   [&view, builders, window] { createReports(view, *builders, window); });
         table.add({kCmdOptimisation}, [builders, window] { optimise(*builders, window); });
         table.add({kCmdRowSpecification}, [&view, builders, window] { specifyByRows(view, *builders, window); });
+        table.add({kCmdCreatePictures}, [&view, builders, window] { createPictures(view, *builders, window); });
     }
     table.add({kCmdMachineExport}, [] {
         guarded([] { logic_model::ncm::exportToMachine(logic_model::ProjectSingleton::Instance(), currentProjectPath()); },

@@ -10,6 +10,7 @@
 #include "editor/editor_canvas.h"
 #include "editor/key_codes.h"
 #include "editor/tests/editor_test_support.h"
+#include "model/core/update_guard.h"
 #include "platform/offscreen_gl/offscreen_gl_context.h"
 
 namespace model_editor {
@@ -120,8 +121,9 @@ TEST_F(EditorNavigation, ExtentsFitTheViews)
 
 // The window manager maximises the window after the program has fitted the
 // project opened at start-up: the fit follows the window's size until the
-// user moves the view, which then keeps its scale and corner.
-TEST_F(EditorNavigation, ProgramFitFollowsTheWindowSizeUntilTheUserMovesTheView)
+// user moves the view or edits the project; the view then keeps its scale
+// and corner (a docked toolbar does not rescale a plan being drawn).
+TEST_F(EditorNavigation, ProgramFitFollowsTheWindowSizeUntilTheUserMovesTheViewOrEdits)
 {
     editor_.shown.push_back(boost::make_shared<test::FakeView>(box(0, 0, 4000, 5000)));
     editor_.shown.push_back(boost::make_shared<test::FakeView>(box(6000, 0, 10000, 2000)));
@@ -140,6 +142,13 @@ TEST_F(EditorNavigation, ProgramFitFollowsTheWindowSizeUntilTheUserMovesTheView)
              editor_.onMouseMove(600, 200, 0);
              editor_.onMButtonUp(600, 200, 0);
          }},
+        {"edit", [] { logic_model::HouseUpdateGuard bracket; }},
+        {"edit that grows the plan",
+         [this] {
+             logic_model::HouseUpdateGuard bracket;
+             editor_.shown.push_back(boost::make_shared<test::FakeView>(box(0, 0, 30000, 2000)));
+             editor_.update();
+         }},
     };
     for (const auto& move : moves) {
         editor_.resize(1000, 500);
@@ -148,7 +157,7 @@ TEST_F(EditorNavigation, ProgramFitFollowsTheWindowSizeUntilTheUserMovesTheView)
         const math::AlignRect moved = canvas().getVisibleRect();
         editor_.resize(1200, 400);
         expectRect(canvas().getVisibleRect(), moved.left, moved.bottom, moved.width() * 1.2, moved.height() * 0.8);
-        EXPECT_FALSE(canvas().fittedByProgram) << move.first;
+        EXPECT_FALSE(editor_.isProgramFit()) << move.first;
     }
 }
 

@@ -2,6 +2,11 @@
 // services it gives the model and the mediator.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "editor/editors/roof_editor.h"
 #include "editor/editors/wall_editor.h"
 #include "editor/editors_manager.h"
@@ -86,6 +91,40 @@ TEST_F(EditorsManager, SwitchToThreeRefreshesTheCurrentEditorAndEmptiesUndo)
     EXPECT_GT(plan->getCanvas()->getVisibleRect().height(), 1000);  // refitted
     EXPECT_EQ(frame_.mainChecked, std::vector<int>{kCommandSelectMode});  // tool 2 again
     EXPECT_FALSE(project().canUndo());
+}
+
+// The plan the program fitted follows the window's size; once the user has
+// drawn, or undone a step, a new size (a docked toolbar, the status bar)
+// keeps the pixel size and the bottom-left corner.
+TEST_F(EditorsManager, AnEditOrAnUndoEndsTheFitFollowingTheWindow)
+{
+    ModelEditor* plan = manager().currentEditor();
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"nothing", [] {}},
+        {"edit", [] { editHouse(); }},
+        {"undo",
+         [plan] {
+             editHouse();
+             plan->zoomToExtents();
+             project().undo();
+         }},
+    };
+    for (const auto& change : cases) {
+        plan->resize(1000, 500);
+        plan->zoomToExtents();
+        const math::AlignRect fitted = plan->getCanvas()->getVisibleRect();
+        change.second();
+        plan->resize(1200, 400);
+        const math::AlignRect after = plan->getCanvas()->getVisibleRect();
+        if (change.first == std::string("nothing")) {
+            EXPECT_NEAR(after.height(), fitted.height(), 1e-6) << "fitted again: the plan's height limits the fit";
+            continue;
+        }
+        EXPECT_NEAR(after.width(), fitted.width() * 1.2, 1e-6) << change.first;
+        EXPECT_NEAR(after.height(), fitted.height() * 0.8, 1e-6) << change.first;
+        EXPECT_NEAR(after.left, fitted.left, 1e-6) << change.first;
+        EXPECT_NEAR(after.bottom, fitted.bottom, 1e-6) << change.first;
+    }
 }
 
 TEST_F(EditorsManager, NewEditorGetsTheOldWindowSize)

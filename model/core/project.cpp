@@ -6,10 +6,7 @@ Project::Project() : ModelElement(nullptr)
 {
     resetUpdateState();
     clearChangePending();
-    house = std::make_unique<House>();
-    house->setParent(this);
-    reports = std::make_unique<ReportsCollection>();
-    clearHistory();
+    contents = freshContents();
 }
 
 Project::Project(const Project& other) : Project() { *this = other; }
@@ -20,94 +17,89 @@ Project& Project::operator=(const Project& other)
         return *this;
     // Contents are replaced in place; the house ends up attached to this project,
     // not to the other one.
-    *house = *other.house;
-    house->setParent(this);
-    *reports = *other.reports;
-    houseUndo = other.houseUndo;
-    reportsUndo = other.reportsUndo;
-    houseRedo = other.houseRedo;
-    reportsRedo = other.reportsRedo;
+    *contents.house = *other.contents.house;
+    contents.house->setParent(this);
+    *contents.reports = *other.contents.reports;
+    contents.houseUndo = other.contents.houseUndo;
+    contents.reportsUndo = other.contents.reportsUndo;
+    contents.houseRedo = other.contents.houseRedo;
+    contents.reportsRedo = other.contents.reportsRedo;
     // Copied snapshots took the other project as their container; an undo would
     // otherwise hand that container to this project's house.
     {
         SerializingScope serializing;
-        for (House& h : houseUndo)
+        for (House& h : contents.houseUndo)
             h.setParent(this);
-        for (House& h : houseRedo)
+        for (House& h : contents.houseRedo)
             h.setParent(this);
     }
-    undoSuspendCount = 0;
-    params = other.params;
+    contents.undoSuspendCount = 0;
+    contents.params = other.contents.params;
+    ++edits;
     return *this;
+}
+
+Project::Contents Project::freshContents()
+{
+    Contents fresh;
+    fresh.house = std::make_unique<House>();
+    fresh.house->setParent(this);
+    fresh.reports = std::make_unique<ReportsCollection>();
+    return fresh;
 }
 
 void Project::setParams(const ProjectParams& p)
 {
-    params = p;
-    params.basic.markTemplate = lowerCaseMarkTemplate(params.basic.markTemplate);
+    contents.params = p;
+    contents.params.basic.markTemplate = lowerCaseMarkTemplate(contents.params.basic.markTemplate);
     // The house re-marks its slab beams with the new template once slabs exist.
 }
 
 void Project::newProject()
 {
-    reports->clear();
-    *house = House();
-    house->setParent(this);
+    contents.reports->clear();
+    *contents.house = House();
+    contents.house->setParent(this);
     clearHistory();
-    undoSuspendCount = 0;
-    params.resetToDefaults();
+    contents.undoSuspendCount = 0;
+    contents.params.resetToDefaults();
+    ++edits;
 }
 
 std::unique_ptr<Project::Contents> Project::setAside()
 {
-    auto kept = std::make_unique<Contents>();
-    kept->house = std::move(house);
-    kept->reports = std::move(reports);
-    kept->houseUndo.swap(houseUndo);
-    kept->reportsUndo.swap(reportsUndo);
-    kept->houseRedo.swap(houseRedo);
-    kept->reportsRedo.swap(reportsRedo);
-    kept->undoSuspendCount = undoSuspendCount;
-    kept->params = params;
-    house = std::make_unique<House>();
-    house->setParent(this);
-    reports = std::make_unique<ReportsCollection>();
-    undoSuspendCount = 0;
-    params.resetToDefaults();
+    auto kept = std::make_unique<Contents>(std::move(contents));
+    contents = freshContents();
+    ++edits;
     return kept;
 }
 
-void Project::putBack(std::unique_ptr<Contents> contents)
+void Project::putBack(std::unique_ptr<Contents> kept)
 {
-    if (!contents)
+    if (!kept)
         return;
-    house = std::move(contents->house);
-    house->setParent(this);
-    reports = std::move(contents->reports);
-    houseUndo.swap(contents->houseUndo);
-    reportsUndo.swap(contents->reportsUndo);
-    houseRedo.swap(contents->houseRedo);
-    reportsRedo.swap(contents->reportsRedo);
-    undoSuspendCount = contents->undoSuspendCount;
-    params = contents->params;
+    contents = std::move(*kept);
+    contents.house->setParent(this);
+    ++edits;
 }
 
 Project::~Project()
 {
-    reports.reset();
-    house.reset();
+    contents.reports.reset();
+    contents.house.reset();
 }
 
 void Project::onBeginUpdate()
 {
     saveSnapshot();
-    ++undoSuspendCount;
+    ++contents.undoSuspendCount;
+    ++edits;
 }
 
 void Project::onEndUpdate()
 {
-    if (undoSuspendCount > 0)
-        --undoSuspendCount;
+    if (contents.undoSuspendCount > 0)
+        --contents.undoSuspendCount;
 }
 
 }  // namespace logic_model

@@ -33,12 +33,12 @@ public:
     Project& operator=(const Project& other);
     ~Project() override;
 
-    House* getHouse() { return house.get(); }
-    const House* getHouse() const { return house.get(); }
-    ReportsCollection* getReportsCollection() { return reports.get(); }
-    const ReportsCollection* getReportsCollection() const { return reports.get(); }
-    ProjectParams& getParams() { return params; }
-    const ProjectParams& getParams() const { return params; }
+    House* getHouse() { return contents.house.get(); }
+    const House* getHouse() const { return contents.house.get(); }
+    ReportsCollection* getReportsCollection() { return contents.reports.get(); }
+    const ReportsCollection* getReportsCollection() const { return contents.reports.get(); }
+    ProjectParams& getParams() { return contents.params; }
+    const ProjectParams& getParams() const { return contents.params; }
     // Stores the settings with the placeholders of the mark template in lower case.
     void setParams(const ProjectParams& p);
 
@@ -50,15 +50,26 @@ public:
     bool save(std::string path);
 
     // Everything a project file holds or replaces: the house, the reports,
-    // the histories and the settings, the same objects the project had.
-    struct Contents;
+    // the histories and the settings. The project keeps its own in one, so a
+    // set-aside takes exactly what the project holds.
+    struct Contents {
+        // Dropped in the project's order: the reports before the house.
+        std::unique_ptr<House> house;
+        std::unique_ptr<ReportsCollection> reports;
+        std::list<House> houseUndo;
+        std::list<ReportsCollection> reportsUndo;
+        std::list<House> houseRedo;
+        std::list<ReportsCollection> reportsRedo;
+        int undoSuspendCount = 0;
+        ProjectParams params;
+    };
     // Takes them out and leaves the project new; a file can then be read
     // without touching what the user had open.
     std::unique_ptr<Contents> setAside();
     // Puts back what setAside took (the very objects, so pointers into them
     // are valid again); what the project held meanwhile is dropped. Null
     // does nothing.
-    void putBack(std::unique_ptr<Contents> contents);
+    void putBack(std::unique_ptr<Contents> kept);
 
     // Undo and redo of the history the active editor uses.
     HistoryKind historyKind() const;
@@ -76,7 +87,12 @@ public:
     void clearHistory();
 
     // Outermost brackets open below the project; snapshots and undo wait for 0.
-    int getUndoSuspendCount() const { return undoSuspendCount; }
+    int getUndoSuspendCount() const { return contents.undoSuspendCount; }
+
+    // Grows with every change of what the project holds: each outermost
+    // update bracket (every edit opens one), each undo and redo, a new,
+    // set-aside or put-back project. Equal readings mean nothing changed.
+    unsigned long editCount() const { return edits; }
 
     void onBeginUpdate() override;
     void onEndUpdate() override;
@@ -90,14 +106,12 @@ private:
     void undoReports();
     void redoReports();
 
-    std::unique_ptr<House> house;
-    std::unique_ptr<ReportsCollection> reports;
-    std::list<House> houseUndo;
-    std::list<ReportsCollection> reportsUndo;
-    std::list<House> houseRedo;
-    std::list<ReportsCollection> reportsRedo;
-    int undoSuspendCount = 0;
-    ProjectParams params;
+    // A fresh house attached to this project, no reports, no history, the
+    // default settings.
+    Contents freshContents();
+
+    Contents contents;
+    unsigned long edits = 0;
 
     friend class boost::serialization::access;
     // The house and the collection are read into the existing objects.
@@ -105,22 +119,10 @@ private:
     void serialize(Archive& ar, const unsigned int)
     {
         ar& boost::serialization::make_nvp("ModelElement", boost::serialization::base_object<ModelElement>(*this));
-        ar& boost::serialization::make_nvp("house", *house);
-        ar& boost::serialization::make_nvp("reports", *reports);
-        ar& boost::serialization::make_nvp("params", params);
+        ar& boost::serialization::make_nvp("house", *contents.house);
+        ar& boost::serialization::make_nvp("reports", *contents.reports);
+        ar& boost::serialization::make_nvp("params", contents.params);
     }
-};
-
-struct Project::Contents {
-    // Dropped in the project's order: the reports before the house.
-    std::unique_ptr<House> house;
-    std::unique_ptr<ReportsCollection> reports;
-    std::list<House> houseUndo;
-    std::list<ReportsCollection> reportsUndo;
-    std::list<House> houseRedo;
-    std::list<ReportsCollection> reportsRedo;
-    int undoSuspendCount = 0;
-    ProjectParams params;
 };
 
 // The one project of the run, created at start-up before the other singletons

@@ -62,21 +62,21 @@ void Project::saveSnapshot()
 
 void Project::saveHouseSnapshot()
 {
-    if (undoSuspendCount != 0 || g_serializing || isNotifying())
+    if (contents.undoSuspendCount != 0 || g_serializing || isNotifying())
         return;
     // Brackets opened while the copy is made take no snapshot of their own.
-    undoSuspendCount = 1;
-    pushSnapshot(*house, houseUndo, houseRedo);
-    --undoSuspendCount;
+    contents.undoSuspendCount = 1;
+    pushSnapshot(*contents.house, contents.houseUndo, contents.houseRedo);
+    --contents.undoSuspendCount;
 }
 
 void Project::saveReportsSnapshot()
 {
-    if (undoSuspendCount != 0 || g_serializing || isNotifying())
+    if (contents.undoSuspendCount != 0 || g_serializing || isNotifying())
         return;
-    undoSuspendCount = 1;
-    pushSnapshot(*reports, reportsUndo, reportsRedo);
-    --undoSuspendCount;
+    contents.undoSuspendCount = 1;
+    pushSnapshot(*contents.reports, contents.reportsUndo, contents.reportsRedo);
+    --contents.undoSuspendCount;
 }
 
 void Project::undo()
@@ -112,7 +112,8 @@ void Project::undoHouse()
     if (!canUndoHouse())
         return;
     SerializingScope serializing;
-    restore(*house, houseUndo, houseRedo);
+    restore(*contents.house, contents.houseUndo, contents.houseRedo);
+    ++edits;
 }
 
 void Project::redoHouse()
@@ -120,19 +121,24 @@ void Project::redoHouse()
     if (!canRedoHouse())
         return;
     SerializingScope serializing;
-    restore(*house, houseRedo, houseUndo);
+    restore(*contents.house, contents.houseRedo, contents.houseUndo);
+    ++edits;
 }
 
 void Project::undoReports()
 {
-    if (canUndoReports())
-        restore(*reports, reportsUndo, reportsRedo);
+    if (!canUndoReports())
+        return;
+    restore(*contents.reports, contents.reportsUndo, contents.reportsRedo);
+    ++edits;
 }
 
 void Project::redoReports()
 {
-    if (canRedoReports())
-        restore(*reports, reportsRedo, reportsUndo);
+    if (!canRedoReports())
+        return;
+    restore(*contents.reports, contents.reportsRedo, contents.reportsUndo);
+    ++edits;
 }
 
 bool Project::canUndo() const
@@ -161,20 +167,20 @@ bool Project::canRedo() const
     return false;
 }
 
-bool Project::canUndoHouse() const { return !houseUndo.empty() && undoSuspendCount == 0; }
+bool Project::canUndoHouse() const { return !contents.houseUndo.empty() && contents.undoSuspendCount == 0; }
 
-bool Project::canUndoReports() const { return !reportsUndo.empty() && undoSuspendCount == 0; }
+bool Project::canUndoReports() const { return !contents.reportsUndo.empty() && contents.undoSuspendCount == 0; }
 
-bool Project::canRedoHouse() const { return !houseRedo.empty() && undoSuspendCount == 0; }
+bool Project::canRedoHouse() const { return !contents.houseRedo.empty() && contents.undoSuspendCount == 0; }
 
-bool Project::canRedoReports() const { return !reportsRedo.empty() && undoSuspendCount == 0; }
+bool Project::canRedoReports() const { return !contents.reportsRedo.empty() && contents.undoSuspendCount == 0; }
 
 void Project::clearHistory()
 {
-    houseRedo.clear();
-    reportsRedo.clear();
-    houseUndo.clear();
-    reportsUndo.clear();
+    contents.houseRedo.clear();
+    contents.reportsRedo.clear();
+    contents.houseUndo.clear();
+    contents.reportsUndo.clear();
 }
 
 }  // namespace logic_model

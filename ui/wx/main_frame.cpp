@@ -1,5 +1,7 @@
 #include "ui/wx/main_frame.h"
 
+#include <gtk/gtk.h>
+
 #include <wx/aui/auibar.h>
 #include <wx/bitmap.h>
 #include <wx/icon.h>
@@ -176,13 +178,18 @@ WxMainFrame::WxMainFrame()
     Bind(wxEVT_UPDATE_UI, &WxMainFrame::onUpdateUI, this);
     Bind(wxEVT_CLOSE_WINDOW, &WxMainFrame::onClose, this);
     Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent&) { canvas_->SetFocus(); });
-    // The side panels follow the view when the window moves.
+    // The panels over the view follow it when the window moves.
     Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
-        if (model_editor::ModelEditor* editor = view_.editor())
-            editor->onWindowPosChanged();
+        placePanelsOverView();
         event.Skip();
     });
     panels_ = std::make_unique<EditorPanels>(this, canvas_, view_);
+    // A toolbar docked beside the view moves it within the window, with or
+    // without a new size: the toolkit's new allocation of the view tells.
+    g_signal_connect_swapped(canvas_->GetHandle(), "size-allocate", G_CALLBACK(+[](WxMainFrame* frame) {
+                                 frame->placePanelsOverView();
+                             }),
+                             this);
 
     sync();
 }
@@ -222,8 +229,7 @@ void WxMainFrame::installReportPanels()
     commands_.add({kCmdReportsPanelButton}, toggleReports,
                   [this] { return CommandState{!view_.view3DActive(), reportsPanel_->IsShown()}; });
     canvas_->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        if (isOnScreen(canvas_))
-            reportsPanel_->place(canvas_->GetScreenRect());
+        placePanelsOverView();
         event.Skip();
     });
     // The selector's button stays pressed while the panel shows, however it
@@ -234,8 +240,18 @@ void WxMainFrame::installReportPanels()
     });
 }
 
+void WxMainFrame::placePanelsOverView()
+{
+    if (!isOnScreen(canvas_))
+        return;
+    reportsPanel_->place(canvas_->GetScreenRect());
+    if (model_editor::ModelEditor* editor = view_.editor())
+        editor->onWindowPosChanged();
+}
+
 WxMainFrame::~WxMainFrame()
 {
+    g_signal_handlers_disconnect_by_data(canvas_->GetHandle(), this);
     docking_.UnInit();
     panels_.reset();
     model_editor::installSidePanel(kPrintEditor, nullptr);

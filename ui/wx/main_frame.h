@@ -61,6 +61,10 @@ private:
     void buildToolbars();
     // The reports panel, the print panel and the step window, installed.
     void installReportPanels();
+    // The reports panel and the current editor's side panel float over the
+    // view: placed again on it whenever its rectangle on the screen may have
+    // changed (a new size, a toolbar docked beside it, the window moved).
+    void placePanelsOverView();
     void syncSoon();
     void sync();
     void syncMenuBar();

@@ -116,3 +116,73 @@ TEST_F(ProjectTest, UndoKeepsTheHouseObject)
     EXPECT_EQ(project().getHouse(), before);
     EXPECT_EQ(before->getParent(), &project());
 }
+
+// Views ask whether anything changed since they last looked: every action,
+// undo and redo (of either history) and a replaced project count; reading
+// does not, nor does an undo with nothing to restore.
+TEST_F(ProjectTest, EditCountGrowsWithEveryChangeAndOnlyThen)
+{
+    auto counts = [&](const char* what, auto change) {
+        const unsigned long before = project().editCount();
+        change();
+        EXPECT_GT(project().editCount(), before) << what;
+    };
+    auto keeps = [&](const char* what, auto look) {
+        const unsigned long before = project().editCount();
+        look();
+        EXPECT_EQ(project().editCount(), before) << what;
+    };
+    keeps("undo with nothing to undo", [&] { project().undo(); });
+    counts("an action", [&] {
+        HouseUpdateGuard guard;
+        house().setTransform(translation(1.0, 0.0, 0.0));
+    });
+    keeps("reading", [&] {
+        (void)project().canUndo();
+        (void)project().getParams();
+        (void)house().getTransform();
+    });
+    counts("undo", [&] { project().undo(); });
+    counts("redo", [&] { project().redo(); });
+    editors.kind = logic_model::ReportEditor;
+    counts("a reports action", [&] {
+        HouseUpdateGuard guard;
+        project().getReportsCollection()->addReport(new model_test::ValueReport(1));
+    });
+    counts("reports undo", [&] { project().undo(); });
+    counts("reports redo", [&] { project().redo(); });
+    counts("a new project", [&] { project().newProject(); });
+    counts("a set-aside and its return", [&] { project().putBack(project().setAside()); });
+}
+
+// What a failed Open sets aside is exactly what the project held: the very
+// house and reports, both histories and the settings come back.
+TEST_F(ProjectTest, SetAsideTakesEverythingAndPutBackReturnsTheSameObjects)
+{
+    const math::geometry3D::Affine placed = house().getTransform();
+    {
+        HouseUpdateGuard guard;
+        house().setTransform(translation(2.0, 0.0, 0.0));
+    }
+    project().getReportsCollection()->addReport(new model_test::ValueReport(7));
+    project().getParams().basic.maxLogLength = 4321.0;
+    logic_model::House* kept = project().getHouse();
+    logic_model::ReportsCollection* keptReports = project().getReportsCollection();
+
+    auto aside = project().setAside();
+    EXPECT_NE(project().getHouse(), kept);
+    EXPECT_EQ(project().getHouse()->getParent(), &project());
+    EXPECT_TRUE(project().getReportsCollection()->getReports()->empty());
+    EXPECT_FALSE(project().canUndoHouse());
+    EXPECT_EQ(project().getParams(), logic_model::ProjectParams());
+
+    project().putBack(std::move(aside));
+    EXPECT_EQ(project().getHouse(), kept);
+    EXPECT_EQ(kept->getParent(), &project());
+    EXPECT_EQ(project().getReportsCollection(), keptReports);
+    EXPECT_EQ(keptReports->getReports()->size(), 1u);
+    EXPECT_EQ(project().getParams().basic.maxLogLength, 4321.0);
+    ASSERT_TRUE(project().canUndoHouse());
+    project().undo();
+    EXPECT_EQ(house().getTransform(), placed);
+}

@@ -23,6 +23,9 @@
 #include "ui/main_frame_ids.h"
 #include "ui/wx/gl_canvas.h"
 #include "ui/wx/main_frame.h"
+#include "ui/wx/print_editor_panel_view.h"
+#include "ui/wx/roof_editor_panel_view.h"
+#include "ui/wx/side_panel_window.h"
 #include "ui/wx/tests/wx_test_app.h"
 
 namespace {
@@ -289,6 +292,62 @@ TEST_F(WxMainFrameTest, ToolbarsDockOnAnySideAndFloatInTheirDefaultPlaces)
     pump();
     EXPECT_EQ(paneOf(frame, kToolbar3D).dock_direction, wxAUI_DOCK_TOP);
     EXPECT_GT(toolbar(kToolbar3D)->GetScreenPosition().x, toolbar(kToolbarFile)->GetScreenPosition().x);
+}
+
+// The plan editor's side panel (the print and roof editors' panels are
+// classes of their own).
+SidePanelWindow* planPanel()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* panel = dynamic_cast<SidePanelWindow*>(window);
+            panel && !dynamic_cast<WxPrintEditorPanel*>(panel) && !dynamic_cast<WxRoofEditorPanel*>(panel) &&
+            panel->IsShown())
+            return panel;
+    return nullptr;
+}
+
+// A toolbar moved from the view's right side to its left moves the view
+// without changing its size: the reports panel stays on the view's left
+// edge and the plan's side panel on its top-right corner.
+TEST_F(WxMainFrameTest, PanelsFollowTheViewWhenAToolbarDocksBesideIt)
+{
+    ASSERT_TRUE(frame->commands().run(kCmdReportsPanel));
+    pump();
+    SidePanelWindow* plan = planPanel();
+    ASSERT_NE(plan, nullptr);
+    auto expectOnTheView = [&](const char* where) {
+        const wxRect view = frame->canvas()->GetScreenRect();
+        const wxRect reports = frame->reportsPanel()->GetScreenRect();
+        EXPECT_EQ(reports.x, view.x + 1) << where;
+        EXPECT_EQ(reports.height, view.height - 3) << where;
+        const wxPoint at = plan->GetScreenPosition();
+        EXPECT_EQ(at.x, view.GetRight() + 1 - plan->GetSize().GetWidth() - 3) << where;
+        EXPECT_EQ(at.y, view.GetTop() + 1) << where;
+    };
+    expectOnTheView("at the start");
+
+    const int layer = paneOf(frame, kToolbarSelector).dock_layer;
+    paneOf(frame, kToolbarMain).Dock().Right().Layer(layer).Row(0).Position(0);
+    frame->docking().Update();
+    pump();
+    const wxRect before = frame->canvas()->GetScreenRect();
+    expectOnTheView("main toolbar on the right");
+
+    paneOf(frame, kToolbarMain).Dock().Left().Layer(layer).Row(1).Position(0);
+    frame->docking().Update();
+    pump();
+    const wxRect after = frame->canvas()->GetScreenRect();
+    ASSERT_EQ(after.GetSize(), before.GetSize()) << "the view only moved";
+    ASSERT_GT(after.x, before.x);
+    expectOnTheView("main toolbar on the left");
+
+    // The window moved: the view with it.
+    frame->Restore();
+    pump();
+    frame->Move(frame->GetPosition() + wxPoint(40, 30));
+    pump();
+    ASSERT_NE(frame->canvas()->GetScreenRect().GetPosition(), after.GetPosition());
+    expectOnTheView("the window moved");
 }
 
 // Where a menu item and a toolbar button give one command, the button is
