@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 #include <utility>
 
 #include <boost/make_shared.hpp>
@@ -21,17 +20,18 @@ using math::geometry2D::Point;
 
 // Sheet units (0.01 mm) per page unit (0.1 mm), the unit texts are measured in.
 constexpr double kSheetPerPage = 10.0;
-// A text keeps this far (0.2 mm) from a stroke beside it: the printed line's
-// own width and a visible gap.
-constexpr double kTextClearance = 20.0;
+// A text keeps this far (0.3 mm) from a stroke beside it: half the printed
+// line's width and a gap the eye sees.
+constexpr double kTextClearance = 30.0;
 // Pieces shorter than this (0.5 mm) are not drawn: a stub between two
 // texts reads as a stray mark, not as part of its line.
 constexpr double kShortestPiece = 50.0;
 // A stroke rising less than this per unit along the text runs with it (a
 // course's edge above or below the label) and is no obstacle to moving it.
 constexpr double kAlongText = 0.18;
-// The cells the strokes are filed under (5 mm square).
+// The cells things are filed under: at most 5 mm square, at least 0.5 mm.
 constexpr double kCell = 500.0;
+constexpr double kSmallestCell = 50.0;
 
 struct Segment {
     Point a, b;
@@ -103,53 +103,140 @@ bool rangeInBand(const Segment& s, double y0, double y1, double& x0, double& x1)
     return true;
 }
 
-// The strokes that run across upright texts, filed by the cells they pass.
+// Things (given by their boxes) filed by the cells of a square grid laid
+// over the rectangle where they are looked for; whatever lies outside it is
+// filed in its border cells, so that nothing is missed.
+class CellGrid {
+public:
+    // Cells of about the size given (within 0.5 and 5 mm), fewer and larger
+    // on a sheet too big for them.
+    CellGrid(const AlignRect& over, const std::vector<AlignRect>& items, double size) : over_(over)
+    {
+        constexpr double kMostCellsAlong = 512.0;
+        cell_ = std::max({std::clamp(size, kSmallestCell, kCell), over.width() / kMostCellsAlong,
+                          over.height() / kMostCellsAlong});
+        columns_ = static_cast<int>(over.width() / cell_) + 1;
+        rows_ = static_cast<int>(over.height() / cell_) + 1;
+        // Each cell's things lie together: counted, then placed.
+        starts_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_) + 1, 0);
+        for (const AlignRect& box : items)
+            forEachCell(box, [&](std::size_t c) { ++starts_[c + 1]; });
+        for (std::size_t c = 1; c < starts_.size(); ++c)
+            starts_[c] += starts_[c - 1];
+        things_.resize(starts_.back());
+        std::vector<std::size_t> next(starts_.begin(), starts_.end() - 1);
+        for (std::size_t k = 0; k < items.size(); ++k)
+            forEachCell(items[k], [&](std::size_t c) { things_[next[c]++] = k; });
+    }
+    const AlignRect& area() const { return over_; }
+
+    // The things of every cell the box meets; one may come more than once.
+    template <class F>
+    void forEachIn(const AlignRect& box, F&& f) const
+    {
+        forEachCell(box, [&](std::size_t c) {
+            for (std::size_t n = starts_[c]; n < starts_[c + 1]; ++n)
+                f(things_[n]);
+        });
+    }
+
+private:
+    template <class F>
+    void forEachCell(const AlignRect& box, F&& f) const
+    {
+        for (int j = row(box.bottom); j <= row(box.top); ++j)
+            for (int i = column(box.left); i <= column(box.right); ++i)
+                f(static_cast<std::size_t>(j) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(i));
+    }
+    int column(double x) const
+    {
+        return std::clamp(static_cast<int>(std::floor((x - over_.left) / cell_)), 0, columns_ - 1);
+    }
+    int row(double y) const
+    {
+        return std::clamp(static_cast<int>(std::floor((y - over_.bottom) / cell_)), 0, rows_ - 1);
+    }
+
+    AlignRect over_;
+    double cell_ = kCell;
+    int columns_ = 1, rows_ = 1;
+    std::vector<std::size_t> starts_;
+    std::vector<std::size_t> things_;
+};
+
+bool boxesMeet(const AlignRect& a, const AlignRect& b)
+{
+    return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
+}
+
+AlignRect boxOf(const Point& a, const Point& b) { return AlignRect(a, b); }
+
+// Twice the boxes' mean height: a cell then holds a text's line or two,
+// whatever scale the sheet prints at.
+double cellFor(const std::vector<AlignRect>& boxes)
+{
+    double heights = 0.0;
+    for (const AlignRect& box : boxes)
+        heights += box.height();
+    return boxes.empty() ? kCell : 2.0 * heights / static_cast<double>(boxes.size());
+}
+
+AlignRect unionOf(const std::vector<AlignRect>& boxes)
+{
+    AlignRect all = boxes.empty() ? AlignRect() : boxes.front();
+    for (const AlignRect& box : boxes)
+        all = AlignRect(std::min(all.left, box.left), std::min(all.bottom, box.bottom), std::max(all.right, box.right),
+                        std::max(all.top, box.top));
+    return all;
+}
+
+// The strokes of a drawing that run across upright texts within the places
+// where texts are looked for.
 class StrokeIndex {
 public:
-    explicit StrokeIndex(const View2D::PrimitiveList& drawing)
+    StrokeIndex(const View2D::PrimitiveList& drawing, const std::vector<AlignRect>& places)
+        : segments_(strokesWithin(drawing, unionOf(places))),
+          grid_(unionOf(places), boxesOf(segments_), cellFor(places))
     {
-        for (const auto& primitive : drawing)
-            if (primitive)
-                forEachStroke(*primitive, [this](const Point& a, const Point& b) {
-                    if (std::fabs(b.y - a.y) > kAlongText * std::fabs(b.x - a.x))
-                        add({a, b});
-                });
         seen_.assign(segments_.size(), 0);
     }
 
-    // Each stroke whose cells meet the box, once.
+    // Each stroke filed where the box lies, once.
     template <class F>
     void forEachNear(const AlignRect& box, F&& f)
     {
         ++stamp_;
-        for (long long i = cellOf(box.left); i <= cellOf(box.right); ++i)
-            for (long long j = cellOf(box.bottom); j <= cellOf(box.top); ++j) {
-                const auto found = cells_.find(key(i, j));
-                if (found == cells_.end())
-                    continue;
-                for (const std::size_t k : found->second)
-                    if (seen_[k] != stamp_) {
-                        seen_[k] = stamp_;
-                        f(segments_[k]);
-                    }
+        grid_.forEachIn(box, [&](std::size_t k) {
+            if (seen_[k] != stamp_) {
+                seen_[k] = stamp_;
+                f(segments_[k]);
             }
+        });
     }
 
 private:
-    static long long cellOf(double v) { return static_cast<long long>(std::floor(v / kCell)); }
-    static long long key(long long i, long long j) { return i * 2000003LL + j; }
-
-    void add(const Segment& s)
+    static std::vector<Segment> strokesWithin(const View2D::PrimitiveList& drawing, const AlignRect& area)
     {
-        const std::size_t k = segments_.size();
-        segments_.push_back(s);
-        for (long long i = cellOf(std::min(s.a.x, s.b.x)); i <= cellOf(std::max(s.a.x, s.b.x)); ++i)
-            for (long long j = cellOf(std::min(s.a.y, s.b.y)); j <= cellOf(std::max(s.a.y, s.b.y)); ++j)
-                cells_[key(i, j)].push_back(k);
+        std::vector<Segment> segments;
+        for (const auto& primitive : drawing)
+            if (primitive)
+                forEachStroke(*primitive, [&](const Point& a, const Point& b) {
+                    if (std::fabs(b.y - a.y) > kAlongText * std::fabs(b.x - a.x) && boxesMeet(boxOf(a, b), area))
+                        segments.push_back({a, b});
+                });
+        return segments;
+    }
+    static std::vector<AlignRect> boxesOf(const std::vector<Segment>& segments)
+    {
+        std::vector<AlignRect> boxes;
+        boxes.reserve(segments.size());
+        for (const Segment& s : segments)
+            boxes.push_back(boxOf(s.a, s.b));
+        return boxes;
     }
 
     std::vector<Segment> segments_;
-    std::unordered_map<long long, std::vector<std::size_t>> cells_;
+    CellGrid grid_;
     std::vector<unsigned> seen_;
     unsigned stamp_ = 0;
 };
@@ -180,21 +267,20 @@ bool leastFreeShift(const std::vector<std::pair<double, double>>& blocked, doubl
 
 bool isUpright(const View2D::Label2D& label) { return std::fmod(label.getAngle(), 360.0) == 0.0; }
 
+// Where a label may stand: its line as far as it may move either way.
+AlignRect reachOf(const AlignRect& box)
+{
+    const double reach = 2.0 * box.width() + kTextClearance;
+    return AlignRect(box.left - reach, box.bottom, box.right + reach, box.top);
+}
+
 // The text boxes, grown by the gap a line keeps from them, filed by cells.
 class TextIndex {
 public:
     TextIndex(const std::vector<AlignRect>& texts, double gap)
+        : boxes_(grownBoxes(texts, gap)), grid_(unionOf(boxes_), boxes_, cellFor(boxes_))
     {
-        for (const AlignRect& text : texts) {
-            const AlignRect box = grown(text, gap);
-            if (box.width() <= 0.0 || box.height() <= 0.0)
-                continue;
-            const std::size_t k = boxes_.size();
-            boxes_.push_back(box);
-            for (long long i = cellOf(box.left); i <= cellOf(box.right); ++i)
-                for (long long j = cellOf(box.bottom); j <= cellOf(box.top); ++j)
-                    cells_[key(i, j)].push_back(k);
-        }
+        seen_.assign(boxes_.size(), 0);
     }
 
     // The parts [t0, t1] of the segment a-b inside some box, in order and
@@ -202,20 +288,18 @@ public:
     std::vector<std::pair<double, double>> struckParts(const Point& a, const Point& b) const
     {
         std::vector<std::pair<double, double>> parts;
-        std::vector<std::size_t> near;
-        for (long long i = cellOf(std::min(a.x, b.x)); i <= cellOf(std::max(a.x, b.x)); ++i)
-            for (long long j = cellOf(std::min(a.y, b.y)); j <= cellOf(std::max(a.y, b.y)); ++j) {
-                const auto found = cells_.find(key(i, j));
-                if (found != cells_.end())
-                    near.insert(near.end(), found->second.begin(), found->second.end());
-            }
-        std::sort(near.begin(), near.end());
-        near.erase(std::unique(near.begin(), near.end()), near.end());
-        for (const std::size_t k : near) {
+        const AlignRect reach = boxOf(a, b);
+        if (!boxesMeet(reach, grid_.area()))
+            return parts;
+        ++stamp_;
+        grid_.forEachIn(reach, [&](std::size_t k) {
             double t0 = 0.0, t1 = 0.0;
-            if (clipToBox(a, b, boxes_[k], t0, t1))
+            if (seen_[k] != stamp_ && boxesMeet(reach, boxes_[k]) && clipToBox(a, b, boxes_[k], t0, t1))
                 parts.emplace_back(t0, t1);
-        }
+            seen_[k] = stamp_;
+        });
+        if (parts.size() < 2)
+            return parts;
         std::sort(parts.begin(), parts.end());
         std::vector<std::pair<double, double>> merged;
         for (const auto& part : parts) {
@@ -228,11 +312,21 @@ public:
     }
 
 private:
-    static long long cellOf(double v) { return static_cast<long long>(std::floor(v / kCell)); }
-    static long long key(long long i, long long j) { return i * 2000003LL + j; }
+    static std::vector<AlignRect> grownBoxes(const std::vector<AlignRect>& texts, double gap)
+    {
+        std::vector<AlignRect> boxes;
+        for (const AlignRect& text : texts) {
+            const AlignRect box = grown(text, gap);
+            if (box.width() > 0.0 && box.height() > 0.0)
+                boxes.push_back(box);
+        }
+        return boxes;
+    }
 
     std::vector<AlignRect> boxes_;
-    std::unordered_map<long long, std::vector<std::size_t>> cells_;
+    CellGrid grid_;
+    mutable std::vector<unsigned> seen_;
+    mutable unsigned stamp_ = 0;
 };
 
 // The runs of a path that keep clear of the boxes, each as its points; a
@@ -354,23 +448,31 @@ void appendPrintedSheetBoxes(const View2D::PrimitiveList& primitives, std::vecto
 
 void setLabelsClearOfStrokes(const std::vector<View2D::Label2D*>& labels, const View2D::PrimitiveList& drawing)
 {
-    StrokeIndex strokes(drawing);
+    std::vector<View2D::Label2D*> movable;
+    std::vector<AlignRect> boxes, places;
     for (View2D::Label2D* label : labels) {
         AlignRect box;
         if (!label || !isUpright(*label) || !printedSheetBox(*label, box))
             continue;
+        movable.push_back(label);
+        boxes.push_back(box);
+        places.push_back(reachOf(box));
+    }
+    if (movable.empty())
+        return;
+    StrokeIndex strokes(drawing, places);
+    for (std::size_t n = 0; n < movable.size(); ++n) {
+        View2D::Label2D* label = movable[n];
+        const AlignRect& box = boxes[n];
         const double reach = 2.0 * box.width();
         // Shifts d of the box along x at which a stroke would come nearer
         // than the clearance: the stroke's x range within the text's band.
         std::vector<std::pair<double, double>> blocked;
-        strokes.forEachNear(AlignRect(box.left - reach - kTextClearance, box.bottom,
-                                      box.right + reach + kTextClearance, box.top),
-                            [&](const Segment& s) {
-                                double x0 = 0.0, x1 = 0.0;
-                                if (rangeInBand(s, box.bottom, box.top, x0, x1))
-                                    blocked.emplace_back(x0 - kTextClearance - box.right,
-                                                         x1 + kTextClearance - box.left);
-                            });
+        strokes.forEachNear(places[n], [&](const Segment& s) {
+            double x0 = 0.0, x1 = 0.0;
+            if (rangeInBand(s, box.bottom, box.top, x0, x1))
+                blocked.emplace_back(x0 - kTextClearance - box.right, x1 + kTextClearance - box.left);
+        });
         if (blocked.empty())
             continue;
         // The text moves the way it runs from its anchor: off the joint the

@@ -40,6 +40,9 @@ boost::shared_ptr<View2D::Line2D> line(const Point& a, const Point& b, int stipp
     return l;
 }
 
+// How far a moved label's text keeps from the stroke it clears (0.3 mm).
+constexpr double kClear = 30.0;
+
 AlignRect boxOf(const View2D::Label2D& label)
 {
     AlignRect box;
@@ -76,7 +79,7 @@ TEST(SheetTextClearance, ALabelAtAJointMovesAlongItsLineJustClearOfIt)
     const auto label = logLabel(Point(1000, 0));
     setLabelsClearOfStrokes({label.get()}, courseWithJointAt(1000));
     EXPECT_DOUBLE_EQ(label->getPosition().y, 0);
-    EXPECT_NEAR(boxOf(*label).left, 1020, 1e-9);
+    EXPECT_NEAR(boxOf(*label).left, 1000 + kClear, 1e-9);
 }
 
 TEST(SheetTextClearance, ALabelClearsANotchOutlineBesideTheJointAsWell)
@@ -89,7 +92,7 @@ TEST(SheetTextClearance, ALabelClearsANotchOutlineBesideTheJointAsWell)
     drawing.push_back(notch);
     const auto label = logLabel(Point(1000, 0));
     setLabelsClearOfStrokes({label.get()}, drawing);
-    EXPECT_NEAR(boxOf(*label).left, 1130, 1e-9);
+    EXPECT_NEAR(boxOf(*label).left, 1110 + kClear, 1e-9);
 }
 
 TEST(SheetTextClearance, ALabelGoesTheWayItsTextRunsOrTheShorterWayWhenCentred)
@@ -101,10 +104,10 @@ TEST(SheetTextClearance, ALabelGoesTheWayItsTextRunsOrTheShorterWayWhenCentred)
     };
     // The anchor at 1000; a joint under the text's first letters.
     const Case cases[] = {
-        {2, 1050, 1070},       // starts at its anchor: moves on past the joint
-        {0, 950, 950 - 20 - 360},  // ends at its anchor: moves back past it
-        {1, 900, 920},         // centred, the joint near its start: forwards
-        {1, 1100, 1080 - 360}, // centred, the joint near its end: backwards
+        {2, 1050, 1050 + kClear},        // starts at its anchor: moves on past the joint
+        {0, 950, 950 - kClear - 360},    // ends at its anchor: moves back past it
+        {1, 900, 900 + kClear},          // centred, the joint near its start: forwards
+        {1, 1100, 1100 - kClear - 360},  // centred, the joint near its end: backwards
     };
     for (const Case& c : cases) {
         const auto label = logLabel(Point(1000, 0), c.alignment);
