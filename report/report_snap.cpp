@@ -223,12 +223,14 @@ int ReportSnap::layout(bool keepOrientation)
     collectAnnotations(notes, Purpose::kPage);
     notes.transform(placement);
     // Every text readable as printed: the logs' labels off the joints and
-    // wall ends they stand at, the drawing's lines broken behind a label that
-    // found no clear place (a half log is lower than its label), then the
-    // slab levels and the axes broken where they would run through a figure
-    // or a label.
+    // wall ends they stand at; the drawing's lines broken behind its own
+    // texts (a column's mark across the column) and behind a label that found
+    // no clear place (a half log is lower than its label); then the slab
+    // levels and the axes broken where they would run through a figure or a
+    // label.
     setLabelsClearOfStrokes(notes.generatedLabels, items);
     std::vector<math::AlignRect> labels;
+    appendPrintedSheetBoxes(items, labels);
     for (const Label2D* label : notes.generatedLabels) {
         math::AlignRect box;
         if (printedSheetBox(*label, box))

@@ -1,8 +1,8 @@
 // The course plans of the report house and of a larger house, read from their
 // laid-out pages with the texts measured as the PDF prints them: no line of
-// the drawing or of the annotations runs through a log's label, no slab
-// level line and no axis line through any text (a dimension figure, a level
-// mark, a label).
+// the drawing or of the annotations runs through a log's label or a column's
+// mark, no slab level line and no axis line through any text (a dimension
+// figure, a level mark, a label).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -37,9 +37,10 @@ using math::AlignRect;
 using math::geometry2D::Point;
 using Point3 = math::geometry3D::Point;
 
-// A stroke may pass this far inside a text's box (0.01 mm): the font's
-// spare room, not a letter.
-constexpr double kGrazing = 1.0;
+// A stroke may pass this far inside a text's box (0.01 mm, and a hair for
+// the rounding of where a broken line ends): the font's spare room, not a
+// letter.
+constexpr double kGrazing = 1.001;
 
 struct PrintedText {
     std::string text;
@@ -163,10 +164,14 @@ protected:
 
     void checkPage(ReportSnap& drawing, const ReportSheet& page, const std::string& where)
     {
+        // The logs' labels and the drawing's own texts (a column's mark).
         std::set<std::string> logLabels;
         for (const auto& label : drawing.getTextLabels())
             if (!label->isUserDefined())
                 logLabels.insert(label->getText());
+        for (const auto& primitive : drawing.getDrawSnap().getPrimitives())
+            if (primitive->getTypeId() == View2D::kLabel2D)
+                logLabels.insert(static_cast<const View2D::Label2D&>(*primitive).getText());
         std::vector<PrintedText> texts, labels;
         std::vector<Point> bubbles;
         for (const auto& item : page.getItems()) {
