@@ -18,8 +18,8 @@
 #include "model/testing/generated_house.h"
 #include "model/testing/generated_plan_elements.h"
 #include "model/testing/report_house.h"
-#include "model/walls/embrasure_contour.h"
 #include "model/walls/embrasure_placement.h"
+#include "model/walls/tests/wall_test_support.h"
 #include "model/walls/wall.h"
 #include "report/report_mediator.h"
 #include "report/report_snap.h"
@@ -35,7 +35,6 @@ using logic_model::report::ReportSheet;
 using logic_model::report::ReportSnap;
 using math::AlignRect;
 using math::geometry2D::Point;
-using Point3 = math::geometry3D::Point;
 
 // A stroke may pass this far inside a text's box (0.01 mm, and a hair for
 // the rounding of where a broken line ends): the font's spare room, not a
@@ -92,16 +91,6 @@ std::string describe(const Point& a, const Point& b)
            std::to_string(b.y) + ")";
 }
 
-// An opening outline in its wall's frame: z along, y up.
-logic_model::EmbrasureContour opening(double width, double height)
-{
-    logic_model::ContourPoints points{Point3(0, 0, 0), Point3(0, height, 0), Point3(0, height, width),
-                                      Point3(0, 0, width)};
-    logic_model::EmbrasureContour contour;
-    contour.setPoints(points);
-    return contour;
-}
-
 // An 18 x 12 m house with walls across every 6 m, logs cut at 6 m (so that
 // joints stand at the crossings and between them), windows and doors, a
 // ground slab below the walls' foot (its level lines cross the dimension
@@ -116,11 +105,16 @@ void newLargeHouse()
     {
         logic_model::HouseUpdateGuard guard;
         const auto walls = house.getWalls();
-        walls[0]->addEmbrasure(logic_model::EmbrasurePlacement{1930, 900, false}, opening(1200, 1200), 0);
-        walls[0]->addEmbrasure(logic_model::EmbrasurePlacement{8000, 900, false}, opening(900, 1200), 0);
-        walls[4]->addEmbrasure(logic_model::EmbrasurePlacement{2510, 0, false}, opening(900, 2000), 1);
-        walls[5]->addEmbrasure(logic_model::EmbrasurePlacement{7000, 0, false}, opening(900, 2000), 1);
-        walls[6]->addEmbrasure(logic_model::EmbrasurePlacement{13000, 900, false}, opening(1500, 1200), 0);
+        // Kind 0 a window, 1 a door.
+        const auto add = [&](int wall, double offset, double level, double width, double height, int kind) {
+            walls[wall]->addEmbrasure(logic_model::EmbrasurePlacement{offset, level, false},
+                                      wall_test::rectangle(width, height), kind);
+        };
+        add(0, 1930, 900, 1200, 1200, 0);
+        add(0, 8000, 900, 900, 1200, 0);
+        add(4, 2510, 0, 900, 2000, 1);
+        add(5, 7000, 0, 900, 2000, 1);
+        add(6, 13000, 900, 1500, 1200, 0);
     }
     model_testing::cutLogsInto(house, 6000);
     {
