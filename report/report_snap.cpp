@@ -228,7 +228,7 @@ int ReportSnap::layout(bool keepOrientation)
     // no clear place (a half log is lower than its label); then the slab
     // levels and the axes broken where they would run through a figure or a
     // label.
-    setLabelsClearOfStrokes(notes.generatedLabels, items);
+    setLabelsClearOfStrokes(notes.generatedLabels, items, page->getDrawingArea());
     std::vector<math::AlignRect> labels;
     appendPrintedSheetBoxes(items, labels);
     for (const Label2D* label : notes.generatedLabels) {

@@ -446,7 +446,8 @@ void appendPrintedSheetBoxes(const View2D::PrimitiveList& primitives, std::vecto
             out.push_back(box);
 }
 
-void setLabelsClearOfStrokes(const std::vector<View2D::Label2D*>& labels, const View2D::PrimitiveList& drawing)
+void setLabelsClearOfStrokes(const std::vector<View2D::Label2D*>& labels, const View2D::PrimitiveList& drawing,
+                             const math::AlignRect& area)
 {
     std::vector<View2D::Label2D*> movable;
     std::vector<AlignRect> boxes, places;
@@ -464,7 +465,11 @@ void setLabelsClearOfStrokes(const std::vector<View2D::Label2D*>& labels, const 
     for (std::size_t n = 0; n < movable.size(); ++n) {
         View2D::Label2D* label = movable[n];
         const AlignRect& box = boxes[n];
+        // As far as twice its length, and never out of the drawing area (or
+        // further out, for a text the rounded scale left on its edge).
         const double reach = 2.0 * box.width();
+        const double reachAhead = std::min(reach, std::max(0.0, area.right - box.right));
+        const double reachBack = std::min(reach, std::max(0.0, box.left - area.left));
         // Shifts d of the box along x at which a stroke would come nearer
         // than the clearance: the stroke's x range within the text's band.
         std::vector<std::pair<double, double>> blocked;
@@ -479,8 +484,8 @@ void setLabelsClearOfStrokes(const std::vector<View2D::Label2D*>& labels, const 
         // anchor marks. A centred one goes the shorter way.
         const int alignment = label->getHorizontalAlignment();
         double ahead = 0.0, back = 0.0;
-        const bool canAhead = alignment != 0 && leastFreeShift(blocked, 1.0, reach, ahead);
-        const bool canBack = alignment != 2 && leastFreeShift(blocked, -1.0, reach, back);
+        const bool canAhead = alignment != 0 && leastFreeShift(blocked, 1.0, reachAhead, ahead);
+        const bool canBack = alignment != 2 && leastFreeShift(blocked, -1.0, reachBack, back);
         double shift = 0.0;
         if (canAhead && canBack)
             shift = ahead <= -back ? ahead : back;

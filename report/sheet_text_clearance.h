@@ -29,8 +29,10 @@ void appendPrintedSheetBoxes(const View2D::PrimitiveList& primitives, std::vecto
 // Moves each upright label along its line, away from its anchor (the way its
 // text runs from it; either way for a centred one), by the least that keeps
 // its text clear of every stroke of the drawing that runs across its line.
-// A label with no clear place within twice its width stays where it is.
-void setLabelsClearOfStrokes(const std::vector<View2D::Label2D*>& labels, const View2D::PrimitiveList& drawing);
+// A label with no clear place within twice its width and within the area
+// stays where it is.
+void setLabelsClearOfStrokes(const std::vector<View2D::Label2D*>& labels, const View2D::PrimitiveList& drawing,
+                             const math::AlignRect& area);
 
 // Which strokes give way to texts: the straight lines only (an annotation's
 // bubble stays round about its name), or every stroke.

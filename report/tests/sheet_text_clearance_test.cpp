@@ -43,6 +43,9 @@ boost::shared_ptr<View2D::Line2D> line(const Point& a, const Point& b, int stipp
 // How far a moved label's text keeps from the stroke it clears (0.3 mm).
 constexpr double kClear = 30.0;
 
+// A page's drawing area far larger than the courses drawn in these tests.
+const AlignRect kArea(-10000, -10000, 10000, 10000);
+
 AlignRect boxOf(const View2D::Label2D& label)
 {
     AlignRect box;
@@ -77,7 +80,7 @@ TEST(SheetTextClearance, APrintedBoxIsTheOnePdfSetsTheTextIn)
 TEST(SheetTextClearance, ALabelAtAJointMovesAlongItsLineJustClearOfIt)
 {
     const auto label = logLabel(Point(1000, 0));
-    setLabelsClearOfStrokes({label.get()}, courseWithJointAt(1000));
+    setLabelsClearOfStrokes({label.get()}, courseWithJointAt(1000), kArea);
     EXPECT_DOUBLE_EQ(label->getPosition().y, 0);
     EXPECT_NEAR(boxOf(*label).left, 1000 + kClear, 1e-9);
 }
@@ -91,7 +94,7 @@ TEST(SheetTextClearance, ALabelClearsANotchOutlineBesideTheJointAsWell)
         notch->addPoint(p);
     drawing.push_back(notch);
     const auto label = logLabel(Point(1000, 0));
-    setLabelsClearOfStrokes({label.get()}, drawing);
+    setLabelsClearOfStrokes({label.get()}, drawing, kArea);
     EXPECT_NEAR(boxOf(*label).left, 1110 + kClear, 1e-9);
 }
 
@@ -111,15 +114,15 @@ TEST(SheetTextClearance, ALabelGoesTheWayItsTextRunsOrTheShorterWayWhenCentred)
     };
     for (const Case& c : cases) {
         const auto label = logLabel(Point(1000, 0), c.alignment);
-        setLabelsClearOfStrokes({label.get()}, courseWithJointAt(c.joint));
+        setLabelsClearOfStrokes({label.get()}, courseWithJointAt(c.joint), kArea);
         EXPECT_NEAR(boxOf(*label).left, c.expectedLeft, 1e-6) << c.alignment << " " << c.joint;
     }
 }
 
-TEST(SheetTextClearance, ALabelClearAlreadyOrWithoutRoomNearbyStays)
+TEST(SheetTextClearance, ALabelClearAlreadyOrWithoutRoomNearbyOrInTheAreaStays)
 {
     const auto clear = logLabel(Point(1500, 0));
-    setLabelsClearOfStrokes({clear.get()}, courseWithJointAt(1000));
+    setLabelsClearOfStrokes({clear.get()}, courseWithJointAt(1000), kArea);
     EXPECT_DOUBLE_EQ(clear->getPosition().x, 1500);
 
     // Studs every 100 units far beyond twice the label's length.
@@ -127,13 +130,20 @@ TEST(SheetTextClearance, ALabelClearAlreadyOrWithoutRoomNearbyStays)
     for (double x = 0; x <= 3000; x += 100)
         fence.push_back(line(Point(x, -100), Point(x, 100)));
     const auto crowded = logLabel(Point(1000, 0));
-    setLabelsClearOfStrokes({crowded.get()}, fence);
+    setLabelsClearOfStrokes({crowded.get()}, fence, kArea);
     EXPECT_DOUBLE_EQ(crowded->getPosition().x, 1000);
 
     // A slanted label is not moved.
     const auto slanted = logLabel(Point(1000, 0));
     slanted->setAngle(30);
-    setLabelsClearOfStrokes({slanted.get()}, courseWithJointAt(1000));
+    setLabelsClearOfStrokes({slanted.get()}, courseWithJointAt(1000), kArea);
+
+    // A label at the drawing area's edge does not leave it to clear a line.
+    const auto atEdge = logLabel(Point(1000, 0));
+    setLabelsClearOfStrokes({atEdge.get()}, courseWithJointAt(1000), AlignRect(-10000, -10000, 1370, 10000));
+    EXPECT_DOUBLE_EQ(atEdge->getPosition().x, 1000);
+    setLabelsClearOfStrokes({atEdge.get()}, courseWithJointAt(1000), AlignRect(-10000, -10000, 1390, 10000));
+    EXPECT_DOUBLE_EQ(atEdge->getPosition().x, 1000 + kClear);
     EXPECT_DOUBLE_EQ(slanted->getPosition().x, 1000);
 }
 
