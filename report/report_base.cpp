@@ -106,6 +106,17 @@ double Report::alignmentOffset(int alignment, double room)
     return alignment == 2 ? room : 0.0;
 }
 
+bool Report::fitsAt(const math::Extent& extent, const math::Extent& area, double scale)
+{
+    // Scales are compared as whole ratios: a hair of rounding is no reason to
+    // lay a sheet out again.
+    constexpr double kSameScale = 1e-9;
+    // Nothing to draw fits at any scale.
+    if (extent.width() <= 0.0 && extent.height() <= 0.0)
+        return true;
+    return std::fabs(scale) <= wholeRatioScale(fittingScale(extent, area)) * (1.0 + kSameScale);
+}
+
 double Report::wholeRatioScale(double scale)
 {
     // The nearest whole ratio may be larger than the fitted scale, and then
@@ -130,6 +141,12 @@ boost::shared_ptr<ReportSheet> Report::layoutOnOnePage(bool keepOrientation, Pag
     const math::Extent extent = getExtent();
     auto page = boost::make_shared<ReportSheet>(sheetParams, frameParams);
     double k = printScale;
+    // A fixed scale stays while the drawing fits the area at it no worse than
+    // at the scale the layout would choose itself; a drawing that has grown
+    // since (a rebuilt plan, a typed scale too large) is fitted anew, so that
+    // nothing runs over the frame.
+    if (!math::isZero(k, kAutomatic) && !fitsAt(extent, page->getDrawingArea(), k))
+        k = 0.0;
     if (math::isZero(k, kAutomatic)) {
         k = fittingScale(extent, page->getDrawingArea());
         if (!keepOrientation) {

@@ -75,6 +75,9 @@ public:
     // A fitted scale taken down to the next whole 1:n, so that what fitted
     // still fits; 1:100 for a thing that fits more than twice over at 1:1.
     static double wholeRatioScale(double scale);
+    // Whether the extent drawn at the scale fits the area as well as at the
+    // scale an automatic layout would give it there.
+    static bool fitsAt(const math::Extent& extent, const math::Extent& area, double scale);
 
     // Reports of versions 2 and 3 kept their settings on the pages: the first
     // page's settings become the report's and the scale turns automatic.
@@ -90,9 +93,10 @@ protected:
     // a picture turned half round.
     enum class PageTurn { kMirrorY, kHalfTurn };
     // Lays the report's extent out on one new page (the only one): at the
-    // fixed print scale, or fitted (the turned paper too unless
-    // keepOrientation) and rounded to a whole 1:n, which becomes the print
-    // scale. Returns the page, its scale text written, and the placement.
+    // fixed print scale while the extent fits there, else fitted (the turned
+    // paper too unless keepOrientation) and rounded to a whole 1:n, which
+    // becomes the print scale. Returns the page, its scale text written, and
+    // the placement.
     boost::shared_ptr<ReportSheet> layoutOnOnePage(bool keepOrientation, PageTurn turn,
                                                    math::geometry2D::Affine& placement);
 

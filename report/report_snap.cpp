@@ -3,6 +3,7 @@
 #include <boost/make_shared.hpp>
 
 #include "report/output/label_metrics.h"
+#include "report/sheet_text_clearance.h"
 
 #include "view2d/annotations/angle_dimension.h"
 #include "view2d/annotations/angle_dimension_view.h"
@@ -105,27 +106,66 @@ void ReportSnap::copyContent(const ReportSnap& other)
     copyEach(other.vertScales, vertScales);
 }
 
-void ReportSnap::appendAnnotations(PrimitiveList& out, Purpose purpose) const
+struct ReportSnap::Families {
+    PrimitiveList dimensions;
+    PrimitiveList textLabels;
+    PrimitiveList axes;
+    PrimitiveList axisChain;
+    PrimitiveList slabLevels;
+    PrimitiveList vertScales;
+    // The texts of the labels the sheet generated (every log's), which a
+    // page may set clear of the drawing; the user's stay where he put them.
+    std::vector<Label2D*> generatedLabels;
+
+    void transform(const math::geometry2D::Affine& placement)
+    {
+        for (PrimitiveList* family : {&dimensions, &textLabels, &axes, &axisChain, &slabLevels, &vertScales})
+            for (const auto& item : *family)
+                item->transform(placement);
+    }
+    void appendTo(PrimitiveList& out)
+    {
+        for (PrimitiveList* family : {&dimensions, &textLabels, &axes, &axisChain, &slabLevels, &vertScales})
+            out.splice(out.end(), *family);
+    }
+};
+
+void ReportSnap::collectAnnotations(Families& out, Purpose purpose) const
 {
     const TextScales& scales = getSheetParams().getTextScales();
     for (const auto& dimension : dimensions)
         if (dimension)
-            appendDimension(*dimension, scales.dimensions, purpose == Purpose::kMeasure, out);
-    for (const auto& label : textLabels)
-        if (label)
-            appendReport(TextLabelView(label.get(), 1, scales.labels), out);
+            appendDimension(*dimension, scales.dimensions, purpose == Purpose::kMeasure, out.dimensions);
+    for (const auto& label : textLabels) {
+        if (!label)
+            continue;
+        PrimitiveList drawn;
+        appendReport(TextLabelView(label.get(), 1, scales.labels), drawn);
+        if (!label->isUserDefined())
+            for (const auto& item : drawn)
+                if (item->getTypeId() == kLabel2D)
+                    out.generatedLabels.push_back(static_cast<Label2D*>(item.get()));
+        out.textLabels.splice(out.textLabels.end(), drawn);
+    }
     for (const auto& axis : axes)
         if (axis)
-            appendReport(AxisView(axis.get(), 1, scales.axisMarks), out);
+            appendReport(AxisView(axis.get(), 1, scales.axisMarks), out.axes);
     if (!dimensionedAxes.empty())
-        appendReport(AxisDimView(dimensionedAxes, 1, scales.axisMarks), out);
+        appendReport(AxisDimView(dimensionedAxes, 1, scales.axisMarks), out.axisChain);
     for (const auto& level : slabLevels)
         if (level)
-            appendReport(SlabLevelView(level.get(), 1), out);
+            appendReport(SlabLevelView(level.get(), 1), out.slabLevels);
     if (purpose != Purpose::kPrimitives)
         for (const auto& scale : vertScales)
             if (scale)
-                appendReport(VertScaleView(scale.get(), 0, scales.verticalScales), out);
+                appendReport(VertScaleView(scale.get(), 0, scales.verticalScales), out.vertScales);
+}
+
+void ReportSnap::appendAnnotations(PrimitiveList& out, Purpose purpose) const
+{
+    Families families;
+    collectAnnotations(families, purpose);
+    families.appendTo(out);
 }
 
 void ReportSnap::getPrimitives(PrimitiveList& out) const
@@ -156,9 +196,34 @@ int ReportSnap::layout(bool keepOrientation)
     const boost::shared_ptr<ReportSheet> page = layoutOnOnePage(keepOrientation, PageTurn::kMirrorY, placement);
     PrimitiveList items;
     drawSnap.appendPrimitivesTo(items);
-    appendAnnotations(items, Purpose::kPage);
     for (const auto& item : items)
         item->transform(placement);
+    Families notes;
+    collectAnnotations(notes, Purpose::kPage);
+    notes.transform(placement);
+    // Every text readable as printed: the logs' labels off the joints and
+    // wall ends they stand at; the drawing's lines broken behind its own
+    // texts (a column's mark across the column) and behind a label that found
+    // no clear place (a half log is lower than its label); then the slab
+    // levels and the axes broken where they would run through a figure or a
+    // label.
+    setLabelsClearOfStrokes(notes.generatedLabels, items, page->getDrawingArea());
+    std::vector<math::AlignRect> labels;
+    appendPrintedSheetBoxes(items, labels);
+    for (const Label2D* label : notes.generatedLabels) {
+        math::AlignRect box;
+        if (printedSheetBox(*label, box))
+            labels.push_back(box);
+    }
+    breakStrokesAtTexts(items, labels, kStrokeGrazingText, Strokes::kAll);
+    std::vector<math::AlignRect> texts;
+    appendPrintedSheetBoxes(items, texts);
+    for (const PrimitiveList* family :
+         {&notes.dimensions, &notes.textLabels, &notes.axes, &notes.axisChain, &notes.vertScales})
+        appendPrintedSheetBoxes(*family, texts);
+    for (PrimitiveList* family : {&notes.axes, &notes.axisChain, &notes.slabLevels})
+        breakStrokesAtTexts(*family, texts, kLineGapToText, Strokes::kLines);
+    notes.appendTo(items);
     page->getItems().splice(page->getItems().end(), items);
     return 1;
 }

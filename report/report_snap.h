@@ -57,6 +57,9 @@ private:
     // The report's own primitives leave out the vertical scales, which only
     // a page shows; measuring takes hidden level marks as well.
     enum class Purpose { kPrimitives, kPage, kMeasure };
+    // The annotations' report primitives, family by family.
+    struct Families;
+    void collectAnnotations(Families& out, Purpose purpose) const;
     // The annotations' report primitives, appended in family order.
     void appendAnnotations(View2D::PrimitiveList& out, Purpose purpose) const;
 

@@ -6,6 +6,7 @@
 #include "editor/model_editor.h"
 #include "geometry/values/number_text.h"
 #include "geometry/values/numeric.h"
+#include "report/report_base.h"
 #include "report/report_mediator.h"
 #include "report/report_sheet.h"
 #include "ui/common/field_number.h"
@@ -65,7 +66,24 @@ bool PrintEditorPanel::loadFromSheet()
         fields.textScales[i] = View2D::Service::numberToString(math::round(factors[i] * 100.0, 0), 0);
     pageCounter = std::to_string(reports->getCurrentSheetNumber()) + "/" + std::to_string(reports->getSheetCount());
     frame = sheet->getFrameParams();
+    // The ratio the page is laid out at, whoever chose it: the last apply,
+    // the report's own fit or a rebuild.
+    if (const logic_model::report::Report* report = reports->getCurrentReport())
+        showScale(report->getPrintScale());
     return true;
+}
+
+void PrintEditorPanel::showScale(double printScale)
+{
+    // A report with nothing to fit has no scale: the ratio stays.
+    if (printScale == 0.0)
+        return;
+    int sign = 1, ratio = 0;
+    math::scaleToRatio(printScale / 100.0, &sign, &ratio);
+    if (ratio != 0) {
+        fields.numerator = std::to_string(sign);
+        fields.denominator = std::to_string(ratio);
+    }
 }
 
 void PrintEditorPanel::pickFormat(int code)
@@ -149,15 +167,6 @@ bool PrintEditorPanel::applyToReport()
         if (model_editor::ModelEditor* editor = manager->currentEditor()) {
             editor->update();
             editor->zoomToExtents();
-        }
-    }
-    // A report with nothing to fit has no scale: the ratio stays.
-    if (scale != 0.0) {
-        int sign = 1, ratio = 0;
-        math::scaleToRatio(scale / 100.0, &sign, &ratio);
-        if (ratio != 0) {
-            fields.numerator = std::to_string(sign);
-            fields.denominator = std::to_string(ratio);
         }
     }
     loadFromSheet();

@@ -36,8 +36,8 @@ public:
     // The entries of the format list in its order, "Другой" last.
     static std::vector<PaperFormatChoice> formatChoices() { return paperFormatChoices(); }
 
-    // The values of the current sheet of the current report; false (nothing
-    // changed) without one. The ratio fields keep what the last apply left.
+    // The values of the current sheet of the current report, the ratio its
+    // report is laid out at among them; false (nothing changed) without one.
     bool loadFromSheet();
     // A format picked in the list: a standard one fills its portrait size and
     // locks the size fields; "Другой" unlocks them.
@@ -75,6 +75,9 @@ public:
 
 private:
     void turnPage(bool forward);
+    // The ratio fields show the print scale (sheet units per millimetre) as
+    // 1 : n; a scale of 0 leaves them.
+    void showScale(double printScale);
 
     bool automaticScale_ = false;
     int refused_ = -1;

@@ -55,6 +55,9 @@ void PrintEditor::update()
     // No base update: the page has no guide segments or snap data.
     for (const auto& view : getViews())
         view->attachEditor(this);
+    // The panel shows the page it stands beside: after a rebuild of the
+    // reports or another report made current, its values are the new page's.
+    sidePanel(getKind()).refresh();
     render();
 }
 

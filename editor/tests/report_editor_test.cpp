@@ -362,6 +362,19 @@ TEST_F(PrintEditor, ShowsThePageGreyWithoutGridAndChangesNothing)
     EXPECT_EQ(printPanel_.calls.back(), "hide");
 }
 
+TEST_F(PrintEditor, ARebuiltPageOrAnotherReportIsShownWithItsValuesInThePanel)
+{
+    addDrawing("Разрез");
+    manager().switchEditor(7u);
+    printPanel_.calls.clear();
+    // F9 and the reports panel make another report current and let the
+    // print editor read it anew: the panel beside it follows.
+    addDrawing("План");
+    editor().update();
+    EXPECT_EQ(editor().getName(), "Чертеж: План. Лист №1");
+    EXPECT_NE(std::find(printPanel_.calls.begin(), printPanel_.calls.end(), "refresh"), printPanel_.calls.end());
+}
+
 TEST_F(PrintEditor, WithoutAPageHandsOverToTheReportEditor)
 {
     auto* empty = addDrawing();

@@ -43,10 +43,11 @@ TEST(ReportLayout, AutomaticScaleTurnsThePaperWhenThatDrawsLarger)
     EXPECT_NEAR(points[1].x, 24809.5, 0.05);  // (10000, 0)
     EXPECT_NEAR(points[1].y, 14404.8, 0.05);
 
-    // The scale found stays; the report's own paper is portrait.
+    // The scale found stays. The report's own paper is portrait, which would
+    // not hold the drawing at it: the turned page is found again.
     report.layout(false);
     EXPECT_DOUBLE_EQ(report.getPrintScale(), 100.0 / 42);
-    EXPECT_EQ(report.getSheets().front()->getSheetParams().getOrientation(), SheetParams::Portrait);
+    EXPECT_EQ(report.getSheets().front()->getSheetParams().getOrientation(), SheetParams::Landscape);
     EXPECT_EQ(report.getSheets().size(), 1u);
 }
 
@@ -59,6 +60,46 @@ TEST(ReportLayout, KeptOrientationFitsThePortraitArea)
     const ReportSheet& page = *report.getSheets().front();
     EXPECT_EQ(page.getFrameParams().scaleText, "1:58");
     EXPECT_LE(page.getItemsExtent().right, page.getDrawingArea().right);
+}
+
+// The frame of a page: its drawing area before the offsets and the title block.
+math::Extent frameOf(const ReportSheet& page)
+{
+    const math::Extent area = page.getDrawingArea();
+    const ReportFrameParams& frame = page.getFrameParams();
+    return math::Extent(area.left - frame.offsetLeft, area.bottom - frame.offsetTop, area.right + frame.offsetRight,
+                        area.top + frame.offsetBottom + frame.getTitleBlockExtent().height(), 0, 0);
+}
+
+TEST(ReportLayout, AFixedScaleStaysWhileTheDrawingFitsElseTheSheetIsFittedAnew)
+{
+    ReportSnap fitted = rectangleReport(10000, 5000);
+    fitted.layout(true);
+    const double automatic = fitted.getPrintScale();
+    const std::string automaticText = fitted.getSheets().front()->getFrameParams().scaleText;
+    struct Case {
+        double scale;    // carried or typed
+        double expected; // laid out at
+    };
+    const Case cases[] = {{100.0 / 80, 100.0 / 80}, {automatic, automatic}, {automatic * 1.05, automatic},
+                          {100.0 / 5, automatic}};
+    for (const Case& c : cases) {
+        ReportSnap report = rectangleReport(10000, 5000);
+        report.setSheetSettings(SheetParams(), ReportFrameParams(), c.scale);
+        report.layout(true);
+        EXPECT_DOUBLE_EQ(report.getPrintScale(), c.expected) << c.scale;
+        const ReportSheet& page = *report.getSheets().front();
+        EXPECT_EQ(page.getSheetParams().getOrientation(), SheetParams::Portrait);
+        if (c.expected == automatic) {
+            EXPECT_EQ(page.getFrameParams().scaleText, automaticText);
+        }
+        const math::Extent frame = frameOf(page);
+        const math::Extent placed = page.getItemsExtent();
+        EXPECT_TRUE(frame.left <= placed.left && placed.right <= frame.right && frame.bottom <= placed.bottom &&
+                    placed.top <= frame.top)
+            << c.scale << ": x " << placed.left << ".." << placed.right << " in " << frame.left << ".."
+            << frame.right;
+    }
 }
 
 TEST(ReportLayout, AlignmentMovesTheDrawingIntoTheArea)
@@ -100,6 +141,20 @@ TEST(ReportLayout, PictureIsFiveThousandUnitsHigh)
     const auto& image = dynamic_cast<const View2D::Image2D&>(*primitives.front());
     EXPECT_EQ(image.getWidth(), 6666);
     EXPECT_EQ(image.getHeight(), 5000);
+}
+
+TEST(ReportLayout, APictureAtAScaleTooLargeIsFittedAnewAndOneThatFitsStays)
+{
+    ReportSnap3D fitted(picture(600, 800));
+    fitted.layout(true);
+    ReportSnap3D large(picture(600, 800));
+    large.setSheetSettings(SheetParams(), ReportFrameParams(), 100.0 / 5);
+    large.layout(true);
+    EXPECT_DOUBLE_EQ(large.getPrintScale(), fitted.getPrintScale());
+    ReportSnap3D small(picture(600, 800));
+    small.setSheetSettings(SheetParams(), ReportFrameParams(), 100.0 / 200);
+    small.layout(true);
+    EXPECT_DOUBLE_EQ(small.getPrintScale(), 100.0 / 200);
 }
 
 TEST(ReportLayout, PictureWithoutPixelsHasNoSizeAndLaysOutAtOneToHundred)

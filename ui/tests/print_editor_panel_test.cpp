@@ -89,6 +89,46 @@ TEST_F(PrintPanel, ScaleRatioGoesToTheReportAndComesBack)
     EXPECT_NEAR(report->getPrintScale(), automatic, automatic * 0.01);
 }
 
+// "1:n" of the page's title block, as n.
+std::string titledRatio(const logic_model::report::Report& report)
+{
+    const std::string text = report.getCurrentSheet()->getFrameParams().scaleText;
+    return text.substr(text.find(':') + 1);
+}
+
+TEST_F(PrintPanel, TheRatioIsTheOneThePageIsLaidOutAt)
+{
+    // The drawing was fitted by its own layout, not by the panel.
+    ASSERT_NE(titledRatio(*report), "100");
+    EXPECT_EQ(panel.fields.numerator, "1");
+    EXPECT_EQ(panel.fields.denominator, titledRatio(*report));
+
+    // Another report made current (the reports panel, F9): its ratio.
+    auto* wide = addDrawing("Фасад");
+    wide->setPrintScale(100.0 / 250);
+    wide->layout(true);
+    wide->setCurrentSheetIndex(0);
+    ASSERT_TRUE(panel.loadFromSheet());
+    EXPECT_EQ(panel.fields.denominator, "250");
+}
+
+TEST_F(PrintPanel, ATypedScaleTheDrawingDoesNotFitIsLaidOutToFitAndShown)
+{
+    // 1000 mm at 1:5 would be 200 mm: wider than the portrait sheet's area.
+    panel.fields.denominator = "5";
+    ASSERT_TRUE(panel.applyToReport());
+    const std::string fitted = titledRatio(*report);
+    EXPECT_NE(fitted, "5");
+    EXPECT_EQ(panel.fields.denominator, fitted);
+    EXPECT_DOUBLE_EQ(report->getPrintScale(), 100.0 / std::stoi(fitted));
+
+    // One that fits is kept.
+    panel.fields.denominator = "20";
+    ASSERT_TRUE(panel.applyToReport());
+    EXPECT_EQ(titledRatio(*report), "20");
+    EXPECT_EQ(panel.fields.denominator, "20");
+}
+
 TEST_F(PrintPanel, MarginsMapByPositionAndOutOfRangeAppliesNothing)
 {
     panel.fields.marginTop = "30";

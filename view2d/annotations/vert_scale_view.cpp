@@ -16,7 +16,8 @@ const double kTickStep = 100.0;
 const double kLeftMarginPixels = 20.0;
 // A sheet text of the default height prints about 110 mm of the drawing
 // tall; a height text closer than this below the top would run into the top
-// text, which gives the height anyway.
+// text, which gives the height anyway. The editors leave the same texts out,
+// so that the ruler on screen reads as the printed one.
 const double kTopTextClearance = 150.0;
 }  // namespace
 
@@ -83,7 +84,7 @@ void VertScaleView::getPrimitives(PrimitiveList& out) const
             const double v = kHeightStep * k;
             const Point axis(x, y(v)), end(x + 30.0 * unit, y(v));
             out.push_back(window ? makeLine(end, axis, color) : makeLine(axis, end, color));
-            if (window || h - v >= kTopTextClearance * textScale_)
+            if (h - v >= kTopTextClearance * textScale_)
                 label(heightTexts_[k], x + 15.0 * unit, v, -1);
         }
     }

@@ -3,6 +3,7 @@
 // closed by a close request.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,14 @@
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
 #include "editor/editors_manager.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "model/core/project.h"
+#include "report/report_mediator.h"
+#include "report/report_snap.h"
 #include "ui/frame_params_dialog.h"
 #include "ui/wx/gl_canvas.h"
 #include "ui/wx/main_frame.h"
@@ -24,6 +28,7 @@
 #include "ui/wx/roof_editor_panel_view.h"
 #include "ui/wx/side_panel_window.h"
 #include "ui/wx/tests/wx_test_app.h"
+#include "view2d/framework/polygon_2d.h"
 
 namespace {
 
@@ -214,6 +219,86 @@ TEST_F(SidePanelsWx, RoofAndPrintPanelButtonsLeaveRoomForTheirTexts)
         panel->Hide();
     }
     EXPECT_GT(buttons, 8);
+}
+
+}  // namespace
+
+namespace {
+
+// The print panel with the report part of the mediator behind it.
+class PrintPanelWx : public SidePanelsWx {
+protected:
+    void SetUp() override
+    {
+        View2D::installReportMediator();
+        SidePanelsWx::SetUp();
+    }
+    WxPrintEditorPanel* printPanel() const
+    {
+        for (SidePanelWindow* panel : panels(false))
+            if (auto* print = dynamic_cast<WxPrintEditorPanel*>(panel))
+                return print;
+        return nullptr;
+    }
+    // A square drawing of the side laid out at the scale given (0: its own
+    // fit) and made the current report.
+    static logic_model::report::ReportSnap* addDrawing(double side, double scale)
+    {
+        auto* report = new logic_model::report::ReportSnap();
+        View2D::Polygon2D outline(View2D::Color::black(), false, 1.0, View2D::kSolidStipple);
+        for (const auto& p : {math::geometry2D::Point(0, 0), math::geometry2D::Point(side, 0),
+                              math::geometry2D::Point(side, side), math::geometry2D::Point(0, side)})
+            outline.addPoint(p);
+        report->getDrawSnap().addPrimitive(outline);
+        report->setPrintScale(scale);
+        report->layout(true);
+        report->setCurrentSheetIndex(0);
+        View2D::reportMediator()->addReport(report);
+        View2D::reportMediator()->setCurrentReport(report);
+        return report;
+    }
+    // The texts of the panel's edit boxes.
+    static std::vector<std::string> editTexts(wxWindow* panel)
+    {
+        std::vector<std::string> texts;
+        std::vector<wxWindow*> pending(panel->GetChildren().begin(), panel->GetChildren().end());
+        while (!pending.empty()) {
+            wxWindow* window = pending.back();
+            pending.pop_back();
+            pending.insert(pending.end(), window->GetChildren().begin(), window->GetChildren().end());
+            if (auto* edit = dynamic_cast<wxTextCtrl*>(window))
+                texts.push_back(edit->GetValue().utf8_string());
+        }
+        return texts;
+    }
+    static std::string titledRatio(const logic_model::report::Report& report)
+    {
+        const std::string text = report.getCurrentSheet()->getFrameParams().scaleText;
+        return text.substr(text.find(':') + 1);
+    }
+};
+
+TEST_F(PrintPanelWx, TheScaleFieldsShowTheRatioThePageIsLaidOutAt)
+{
+    const auto* fitted = addDrawing(1000, 0.0);
+    switchTo(7);
+    WxPrintEditorPanel* print = printPanel();
+    ASSERT_NE(print, nullptr);
+    ASSERT_TRUE(print->IsShown());
+    const std::string ratio = titledRatio(*fitted);
+    ASSERT_NE(ratio, "100");
+    EXPECT_EQ(print->model().fields.denominator, ratio);
+    std::vector<std::string> shown = editTexts(print);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), ratio), shown.end());
+
+    // Another report made current while the page shows (F9, the reports
+    // panel): the panel follows the page.
+    addDrawing(1000, 100.0 / 250);
+    model_editor::EditorsManagerImpl::Instance()->updateCurrentEditor();
+    pump();
+    EXPECT_EQ(print->model().fields.denominator, "250");
+    shown = editTexts(print);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "250"), shown.end());
 }
 
 }  // namespace

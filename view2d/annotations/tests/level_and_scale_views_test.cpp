@@ -122,9 +122,10 @@ TEST(VertScaleView, RowHeightsThatNeverRiseDrawNoRowMarks)
     EXPECT_EQ(8, r.labels[0]->getTextStyle().height);
 }
 
-TEST(VertScaleView, SheetTopTextTakesThePlaceOfAHeightTextJustBelowIt)
+TEST(VertScaleView, TopTextTakesThePlaceOfAHeightTextJustBelowItOnSheetsAndInEditors)
 {
-    // Heights 2550 and 2500 would print over each other; the tick stays.
+    // Heights 2550 and 2500 would print over each other; the tick stays. The
+    // editor's ruler leaves out what the sheet's does.
     struct Case {
         double height, textScale;
         std::vector<std::string> texts;
@@ -135,17 +136,21 @@ TEST(VertScaleView, SheetTopTextTakesThePlaceOfAHeightTextJustBelowIt)
         {2700, 2.0, {"0", "500", "1000", "1500", "2000", "2700"}},
     };
     for (const Case& c : cases) {
-        VertScale scale(false);
-        scale.set(c.height, 0, 0, 0);
-        VertScaleView view(&scale, VertScaleView::kSheetMode, c.textScale);
-        const Ruler r = draw(view);
-        std::vector<std::string> texts;
-        for (const auto& l : r.labels)
-            texts.push_back(l->getText());
-        EXPECT_EQ(c.texts, texts) << c.height << " x" << c.textScale;
-        // Every 500 keeps its long tick.
-        EXPECT_EQ(1u + view.getHeightTexts().size() + static_cast<std::size_t>(std::ceil(c.height / 100)) + 1,
-                  r.lines.size());
+        for (const int mode : {VertScaleView::kSheetMode, VertScaleView::kWindowMode}) {
+            VertScale scale(false);
+            scale.set(c.height, 0, 0, 0);
+            WindowHost host(800, 600, 0.1, 0, 0);
+            VertScaleView view(&scale, mode, c.textScale);
+            view.attachEditor(&host);
+            const Ruler r = draw(view);
+            std::vector<std::string> texts;
+            for (const auto& l : r.labels)
+                texts.push_back(l->getText());
+            EXPECT_EQ(c.texts, texts) << c.height << " x" << c.textScale << " mode " << mode;
+            // Every 500 keeps its long tick.
+            EXPECT_EQ(1u + view.getHeightTexts().size() + static_cast<std::size_t>(std::ceil(c.height / 100)) + 1,
+                      r.lines.size());
+        }
     }
 }
 

@@ -1,0 +1,521 @@
+#include "report/sheet_text_clearance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include <boost/make_shared.hpp>
+
+#include "report/output/label_metrics.h"
+#include "view2d/framework/line_2d.h"
+#include "view2d/framework/polygon_2d.h"
+#include "view2d/framework/polyline_2d.h"
+
+namespace logic_model {
+namespace report {
+namespace {
+
+using math::AlignRect;
+using math::geometry2D::Point;
+
+// Sheet units (0.01 mm) per page unit (0.1 mm), the unit texts are measured in.
+constexpr double kSheetPerPage = 10.0;
+// A text keeps this far (0.3 mm) from a stroke beside it: half the printed
+// line's width and a gap the eye sees.
+constexpr double kTextClearance = 30.0;
+// Pieces shorter than this (0.5 mm) are not drawn: a stub between two
+// texts reads as a stray mark, not as part of its line.
+constexpr double kShortestPiece = 50.0;
+// A stroke rising less than this per unit along the text runs with it (a
+// course's edge above or below the label) and is no obstacle to moving it.
+constexpr double kAlongText = 0.18;
+// The cells things are filed under: at most 5 mm square, at least 0.5 mm.
+constexpr double kCell = 500.0;
+constexpr double kSmallestCell = 50.0;
+
+struct Segment {
+    Point a, b;
+};
+
+template <class F>
+void forEachStroke(const View2D::BaseObject2D& primitive, F&& f)
+{
+    switch (primitive.getTypeId()) {
+    case View2D::kLine2D: {
+        const auto& line = static_cast<const View2D::Line2D&>(primitive);
+        f(line.getStart(), line.getEnd());
+        break;
+    }
+    case View2D::kPolyline2D:
+    case View2D::kArc2D:
+    case View2D::kPolygon2D: {
+        const auto& points = static_cast<const View2D::Polyline2D&>(primitive).getPoints();
+        for (std::size_t i = 1; i < points.size(); ++i)
+            f(points[i - 1], points[i]);
+        // The page closes a polygon's outline (an arc's it leaves open).
+        if (primitive.getTypeId() == View2D::kPolygon2D && points.size() > 2)
+            f(points.back(), points.front());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+AlignRect grown(const AlignRect& r, double by) { return AlignRect(r.left - by, r.bottom - by, r.right + by, r.top + by); }
+
+// The part [t0, t1] of the segment a-b inside the box (Liang-Barsky); false
+// when it misses the box or only touches it.
+bool clipToBox(const Point& a, const Point& b, const AlignRect& r, double& t0, double& t1)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x - r.left, r.right - a.x, a.y - r.bottom, r.top - a.y};
+    t0 = 0.0;
+    t1 = 1.0;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 >= t1)
+            return false;
+    }
+    return true;
+}
+
+// The x range [x0, x1] of the segment within the band y0..y1; false when it
+// stays outside the band.
+bool rangeInBand(const Segment& s, double y0, double y1, double& x0, double& x1)
+{
+    double t0 = 0.0, t1 = 1.0;
+    if (!clipToBox(s.a, s.b, AlignRect(std::min(s.a.x, s.b.x) - 1.0, y0, std::max(s.a.x, s.b.x) + 1.0, y1), t0, t1))
+        return false;
+    const double xa = s.a.x + (s.b.x - s.a.x) * t0, xb = s.a.x + (s.b.x - s.a.x) * t1;
+    x0 = std::min(xa, xb);
+    x1 = std::max(xa, xb);
+    return true;
+}
+
+// Things (given by their boxes) filed by the cells of a square grid laid
+// over the rectangle where they are looked for; whatever lies outside it is
+// filed in its border cells, so that nothing is missed.
+class CellGrid {
+public:
+    // Cells of about the size given (within 0.5 and 5 mm), fewer and larger
+    // on a sheet too big for them.
+    CellGrid(const AlignRect& over, const std::vector<AlignRect>& items, double size) : over_(over)
+    {
+        constexpr double kMostCellsAlong = 512.0;
+        cell_ = std::max({std::clamp(size, kSmallestCell, kCell), over.width() / kMostCellsAlong,
+                          over.height() / kMostCellsAlong});
+        columns_ = static_cast<int>(over.width() / cell_) + 1;
+        rows_ = static_cast<int>(over.height() / cell_) + 1;
+        // Each cell's things lie together: counted, then placed.
+        starts_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_) + 1, 0);
+        for (const AlignRect& box : items)
+            forEachCell(box, [&](std::size_t c) { ++starts_[c + 1]; });
+        for (std::size_t c = 1; c < starts_.size(); ++c)
+            starts_[c] += starts_[c - 1];
+        things_.resize(starts_.back());
+        std::vector<std::size_t> next(starts_.begin(), starts_.end() - 1);
+        for (std::size_t k = 0; k < items.size(); ++k)
+            forEachCell(items[k], [&](std::size_t c) { things_[next[c]++] = k; });
+    }
+    const AlignRect& area() const { return over_; }
+
+    // The things of every cell the box meets; one may come more than once.
+    template <class F>
+    void forEachIn(const AlignRect& box, F&& f) const
+    {
+        forEachCell(box, [&](std::size_t c) {
+            for (std::size_t n = starts_[c]; n < starts_[c + 1]; ++n)
+                f(things_[n]);
+        });
+    }
+
+private:
+    template <class F>
+    void forEachCell(const AlignRect& box, F&& f) const
+    {
+        for (int j = row(box.bottom); j <= row(box.top); ++j)
+            for (int i = column(box.left); i <= column(box.right); ++i)
+                f(static_cast<std::size_t>(j) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(i));
+    }
+    int column(double x) const
+    {
+        return std::clamp(static_cast<int>(std::floor((x - over_.left) / cell_)), 0, columns_ - 1);
+    }
+    int row(double y) const
+    {
+        return std::clamp(static_cast<int>(std::floor((y - over_.bottom) / cell_)), 0, rows_ - 1);
+    }
+
+    AlignRect over_;
+    double cell_ = kCell;
+    int columns_ = 1, rows_ = 1;
+    std::vector<std::size_t> starts_;
+    std::vector<std::size_t> things_;
+};
+
+bool boxesMeet(const AlignRect& a, const AlignRect& b)
+{
+    return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
+}
+
+AlignRect boxOf(const Point& a, const Point& b) { return AlignRect(a, b); }
+
+// Twice the boxes' mean height: a cell then holds a text's line or two,
+// whatever scale the sheet prints at.
+double cellFor(const std::vector<AlignRect>& boxes)
+{
+    double heights = 0.0;
+    for (const AlignRect& box : boxes)
+        heights += box.height();
+    return boxes.empty() ? kCell : 2.0 * heights / static_cast<double>(boxes.size());
+}
+
+AlignRect unionOf(const std::vector<AlignRect>& boxes)
+{
+    AlignRect all = boxes.empty() ? AlignRect() : boxes.front();
+    for (const AlignRect& box : boxes)
+        all = AlignRect(std::min(all.left, box.left), std::min(all.bottom, box.bottom), std::max(all.right, box.right),
+                        std::max(all.top, box.top));
+    return all;
+}
+
+// The strokes of a drawing that run across upright texts within the places
+// where texts are looked for.
+class StrokeIndex {
+public:
+    StrokeIndex(const View2D::PrimitiveList& drawing, const std::vector<AlignRect>& places)
+        : segments_(strokesWithin(drawing, unionOf(places))),
+          grid_(unionOf(places), boxesOf(segments_), cellFor(places))
+    {
+        seen_.assign(segments_.size(), 0);
+    }
+
+    // Each stroke filed where the box lies, once.
+    template <class F>
+    void forEachNear(const AlignRect& box, F&& f)
+    {
+        ++stamp_;
+        grid_.forEachIn(box, [&](std::size_t k) {
+            if (seen_[k] != stamp_) {
+                seen_[k] = stamp_;
+                f(segments_[k]);
+            }
+        });
+    }
+
+private:
+    static std::vector<Segment> strokesWithin(const View2D::PrimitiveList& drawing, const AlignRect& area)
+    {
+        std::vector<Segment> segments;
+        for (const auto& primitive : drawing)
+            if (primitive)
+                forEachStroke(*primitive, [&](const Point& a, const Point& b) {
+                    if (std::fabs(b.y - a.y) > kAlongText * std::fabs(b.x - a.x) && boxesMeet(boxOf(a, b), area))
+                        segments.push_back({a, b});
+                });
+        return segments;
+    }
+    static std::vector<AlignRect> boxesOf(const std::vector<Segment>& segments)
+    {
+        std::vector<AlignRect> boxes;
+        boxes.reserve(segments.size());
+        for (const Segment& s : segments)
+            boxes.push_back(boxOf(s.a, s.b));
+        return boxes;
+    }
+
+    std::vector<Segment> segments_;
+    CellGrid grid_;
+    std::vector<unsigned> seen_;
+    unsigned stamp_ = 0;
+};
+
+// The least shift along x, within reach on the side the sign gives, that is
+// in none of the open intervals; false when there is none.
+bool leastFreeShift(const std::vector<std::pair<double, double>>& blocked, double sign, double reach, double& shift)
+{
+    std::vector<double> candidates{0.0};
+    for (const auto& [low, high] : blocked)
+        candidates.push_back(sign > 0.0 ? high : low);
+    std::sort(candidates.begin(), candidates.end(),
+              [sign](double l, double r) { return sign * l < sign * r; });
+    for (const double d : candidates) {
+        if (sign * d < 0.0)
+            continue;
+        if (sign * d > reach)
+            return false;
+        const bool free = std::none_of(blocked.begin(), blocked.end(),
+                                       [d](const auto& b) { return b.first < d && d < b.second; });
+        if (free) {
+            shift = d;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isUpright(const View2D::Label2D& label) { return std::fmod(label.getAngle(), 360.0) == 0.0; }
+
+// Where a label may stand: its line as far as it may move either way.
+AlignRect reachOf(const AlignRect& box)
+{
+    const double reach = 2.0 * box.width() + kTextClearance;
+    return AlignRect(box.left - reach, box.bottom, box.right + reach, box.top);
+}
+
+// The text boxes, grown by the gap a line keeps from them, filed by cells.
+class TextIndex {
+public:
+    TextIndex(const std::vector<AlignRect>& texts, double gap)
+        : boxes_(grownBoxes(texts, gap)), grid_(unionOf(boxes_), boxes_, cellFor(boxes_))
+    {
+        seen_.assign(boxes_.size(), 0);
+    }
+
+    // The parts [t0, t1] of the segment a-b inside some box, in order and
+    // merged where they meet.
+    std::vector<std::pair<double, double>> struckParts(const Point& a, const Point& b) const
+    {
+        std::vector<std::pair<double, double>> parts;
+        const AlignRect reach = boxOf(a, b);
+        if (!boxesMeet(reach, grid_.area()))
+            return parts;
+        ++stamp_;
+        grid_.forEachIn(reach, [&](std::size_t k) {
+            double t0 = 0.0, t1 = 0.0;
+            if (seen_[k] != stamp_ && boxesMeet(reach, boxes_[k]) && clipToBox(a, b, boxes_[k], t0, t1))
+                parts.emplace_back(t0, t1);
+            seen_[k] = stamp_;
+        });
+        if (parts.size() < 2)
+            return parts;
+        std::sort(parts.begin(), parts.end());
+        std::vector<std::pair<double, double>> merged;
+        for (const auto& part : parts) {
+            if (!merged.empty() && part.first <= merged.back().second)
+                merged.back().second = std::max(merged.back().second, part.second);
+            else
+                merged.push_back(part);
+        }
+        return merged;
+    }
+
+private:
+    static std::vector<AlignRect> grownBoxes(const std::vector<AlignRect>& texts, double gap)
+    {
+        std::vector<AlignRect> boxes;
+        for (const AlignRect& text : texts) {
+            const AlignRect box = grown(text, gap);
+            if (box.width() > 0.0 && box.height() > 0.0)
+                boxes.push_back(box);
+        }
+        return boxes;
+    }
+
+    std::vector<AlignRect> boxes_;
+    CellGrid grid_;
+    mutable std::vector<unsigned> seen_;
+    mutable unsigned stamp_ = 0;
+};
+
+// The runs of a path that keep clear of the boxes, each as its points; a
+// path no box strikes gives nothing (false).
+bool clearRuns(const std::vector<Point>& path, const TextIndex& boxes, std::vector<std::vector<Point>>& runs)
+{
+    bool struck = false;
+    std::vector<Point> run;
+    auto flush = [&] {
+        if (run.size() > 1)
+            runs.push_back(run);
+        run.clear();
+    };
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const Point a = path[i - 1], b = path[i];
+        const auto parts = boxes.struckParts(a, b);
+        struck = struck || !parts.empty();
+        const auto at = [&](double t) { return a + (b - a) * t; };
+        double from = 0.0;
+        for (const auto& [t0, t1] : parts) {
+            if (t0 > from) {
+                if (run.empty())
+                    run.push_back(at(from));
+                run.push_back(at(t0));
+            }
+            flush();
+            from = std::max(from, t1);
+        }
+        if (from < 1.0) {
+            if (run.empty())
+                run.push_back(at(from));
+            run.push_back(b);
+        }
+    }
+    flush();
+    return struck;
+}
+
+double runLength(const std::vector<Point>& run)
+{
+    double length = 0.0;
+    for (std::size_t i = 1; i < run.size(); ++i)
+        length += (run[i] - run[i - 1]).length();
+    return length;
+}
+
+// The pieces of a stroked primitive that keep clear of the boxes; false
+// (nothing to change) when no box strikes it or it is no stroke. A filled
+// outline is left whole: its fill would be lost with it.
+bool brokenAtTexts(const View2D::BaseObject2D& primitive, const TextIndex& boxes,
+                   std::vector<View2D::PrimitiveList::value_type>& pieces)
+{
+    std::vector<Point> path;
+    int stipple = View2D::kSolidStipple;
+    const int type = primitive.getTypeId();
+    if (type == View2D::kLine2D) {
+        const auto& line = static_cast<const View2D::Line2D&>(primitive);
+        path = {line.getStart(), line.getEnd()};
+        stipple = line.getStipple();
+    } else if (type == View2D::kPolyline2D || type == View2D::kArc2D || type == View2D::kPolygon2D) {
+        const auto& polyline = static_cast<const View2D::Polyline2D&>(primitive);
+        if (type == View2D::kPolygon2D && static_cast<const View2D::Polygon2D&>(primitive).isFilled())
+            return false;
+        path = polyline.getPoints();
+        if (type == View2D::kPolygon2D && path.size() > 2)
+            path.push_back(path.front());
+        stipple = polyline.getStipple();
+    } else {
+        return false;
+    }
+    std::vector<std::vector<Point>> runs;
+    if (!clearRuns(path, boxes, runs))
+        return false;
+    // An outline is a loop: its last run goes on into its first.
+    if (type == View2D::kPolygon2D && runs.size() > 1 && runs.front().front() == path.front() &&
+        runs.back().back() == path.back()) {
+        runs.back().insert(runs.back().end(), runs.front().begin() + 1, runs.front().end());
+        runs.erase(runs.begin());
+    }
+    for (const auto& run : runs) {
+        if (runLength(run) < kShortestPiece)
+            continue;
+        if (type == View2D::kLine2D) {
+            auto line = boost::make_shared<View2D::Line2D>(static_cast<const View2D::Line2D&>(primitive));
+            line->setPoints(run.front(), run.back());
+            pieces.push_back(line);
+            continue;
+        }
+        auto piece = boost::make_shared<View2D::Polyline2D>(primitive.getColor(), primitive.getLineWidth(), stipple);
+        for (const Point& p : run)
+            piece->addPoint(p);
+        pieces.push_back(piece);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool printedSheetBox(const View2D::Label2D& label, math::AlignRect& box)
+{
+    if (label.getText().empty())
+        return false;
+    // Page units run upwards from the anchor, sheet units downwards.
+    const math::Extent printed = report_output::printedTextBox(label);
+    const Point& at = label.getPosition();
+    box = AlignRect(at.x + kSheetPerPage * printed.left, at.y - kSheetPerPage * printed.top,
+                    at.x + kSheetPerPage * printed.right, at.y - kSheetPerPage * printed.bottom);
+    return true;
+}
+
+void appendPrintedSheetBoxes(const View2D::PrimitiveList& primitives, std::vector<math::AlignRect>& out)
+{
+    AlignRect box;
+    for (const auto& primitive : primitives)
+        if (primitive && primitive->getTypeId() == View2D::kLabel2D &&
+            printedSheetBox(static_cast<const View2D::Label2D&>(*primitive), box))
+            out.push_back(box);
+}
+
+void setLabelsClearOfStrokes(const std::vector<View2D::Label2D*>& labels, const View2D::PrimitiveList& drawing,
+                             const math::AlignRect& area)
+{
+    std::vector<View2D::Label2D*> movable;
+    std::vector<AlignRect> boxes, places;
+    for (View2D::Label2D* label : labels) {
+        AlignRect box;
+        if (!label || !isUpright(*label) || !printedSheetBox(*label, box))
+            continue;
+        movable.push_back(label);
+        boxes.push_back(box);
+        places.push_back(reachOf(box));
+    }
+    if (movable.empty())
+        return;
+    StrokeIndex strokes(drawing, places);
+    for (std::size_t n = 0; n < movable.size(); ++n) {
+        View2D::Label2D* label = movable[n];
+        const AlignRect& box = boxes[n];
+        // As far as twice its length, and never out of the drawing area (or
+        // further out, for a text the rounded scale left on its edge).
+        const double reach = 2.0 * box.width();
+        const double reachAhead = std::min(reach, std::max(0.0, area.right - box.right));
+        const double reachBack = std::min(reach, std::max(0.0, box.left - area.left));
+        // Shifts d of the box along x at which a stroke would come nearer
+        // than the clearance: the stroke's x range within the text's band.
+        std::vector<std::pair<double, double>> blocked;
+        strokes.forEachNear(places[n], [&](const Segment& s) {
+            double x0 = 0.0, x1 = 0.0;
+            if (rangeInBand(s, box.bottom, box.top, x0, x1))
+                blocked.emplace_back(x0 - kTextClearance - box.right, x1 + kTextClearance - box.left);
+        });
+        if (blocked.empty())
+            continue;
+        // The text moves the way it runs from its anchor: off the joint the
+        // anchor marks. A centred one goes the shorter way.
+        const int alignment = label->getHorizontalAlignment();
+        double ahead = 0.0, back = 0.0;
+        const bool canAhead = alignment != 0 && leastFreeShift(blocked, 1.0, reachAhead, ahead);
+        const bool canBack = alignment != 2 && leastFreeShift(blocked, -1.0, reachBack, back);
+        double shift = 0.0;
+        if (canAhead && canBack)
+            shift = ahead <= -back ? ahead : back;
+        else if (canAhead)
+            shift = ahead;
+        else if (canBack)
+            shift = back;
+        if (shift != 0.0)
+            label->setPosition(label->getPosition() + math::geometry2D::Vector(shift, 0.0));
+    }
+}
+
+void breakStrokesAtTexts(View2D::PrimitiveList& primitives, const std::vector<math::AlignRect>& texts, double gap,
+                         Strokes which)
+{
+    if (texts.empty())
+        return;
+    const TextIndex boxes(texts, gap);
+    for (auto it = primitives.begin(); it != primitives.end();) {
+        std::vector<View2D::PrimitiveList::value_type> pieces;
+        const bool eligible = *it && (which == Strokes::kAll || (*it)->getTypeId() == View2D::kLine2D);
+        if (eligible && brokenAtTexts(**it, boxes, pieces)) {
+            for (auto& piece : pieces)
+                primitives.insert(it, std::move(piece));
+            it = primitives.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace report
+}  // namespace logic_model

@@ -1,0 +1,107 @@
+// A saved project's course plans carry their print scales through loading
+// and F9: a scale the rebuilt drawing still fits at stays, one it has
+// outgrown gives way to the scale that fits, so that the sheet stays inside
+// its frame.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "mediator2d/plan_mediator.h"
+#include "mediator2d/tests/mediator_test_support.h"
+#include "model/core/project.h"
+#include "model/io/model_stream.h"
+#include "model/testing/report_house.h"
+#include "report/report_mediator.h"
+#include "report/report_snap.h"
+#include "report/sheet_text_clearance.h"
+#include "view2d/framework/label_2d.h"
+
+namespace {
+
+using logic_model::report::Report;
+using logic_model::report::ReportSheet;
+using logic_model::report::ReportSnap;
+
+class RebuiltSheetScale : public mediator_test::MediatorFixture {
+protected:
+    void SetUp() override
+    {
+        View2D::installReportMediator();
+        MediatorFixture::SetUp();
+    }
+    static View2D::ReportMediator& part() { return *View2D::reportMediator(); }
+    void pressF9() { mediator().plan->runMarkPass([] { part().buildAllReports(); }); }
+
+    static std::map<std::string, Report*> coursePlans()
+    {
+        std::map<std::string, Report*> plans;
+        for (const auto& stored : *part().getReports())
+            if (auto* drawing = dynamic_cast<ReportSnap*>(stored.get()))
+                if (drawing->getTitle().rfind("План порядовки", 0) == 0)
+                    plans[drawing->getTitle()] = drawing;
+        return plans;
+    }
+
+    // Everything the page draws, texts as printed, lies inside its frame.
+    static void expectInsideTheFrame(const ReportSheet& page, const std::string& title)
+    {
+        const math::Extent area = page.getDrawingArea();
+        const auto& frame = page.getFrameParams();
+        const double left = area.left - frame.offsetLeft, right = area.right + frame.offsetRight;
+        const double top = area.bottom - frame.offsetTop;
+        math::Extent drawn;
+        bool first = true;
+        for (const auto& item : page.getItems()) {
+            math::Extent box = item->getExtent();
+            if (item->getTypeId() == View2D::kLabel2D) {
+                math::AlignRect printed;
+                if (!logic_model::report::printedSheetBox(static_cast<const View2D::Label2D&>(*item), printed))
+                    continue;
+                box = math::Extent(printed.left, printed.bottom, printed.right, printed.top, 0, 0);
+            }
+            drawn = first ? box : drawn + box;
+            first = false;
+        }
+        EXPECT_GE(drawn.left, left) << title;
+        EXPECT_LE(drawn.right, right) << title;
+        EXPECT_GE(drawn.bottom, top) << title;
+        EXPECT_LE(drawn.top, area.top) << title;
+    }
+};
+
+TEST_F(RebuiltSheetScale, ASavedScaleStaysWhileItFitsAndIsFittedAnewWhereItDoesNot)
+{
+    model_testing::newReportHouse();
+    pressF9();
+    std::map<std::string, double> fitted;
+    for (const auto& [title, plan] : coursePlans())
+        fitted[title] = plan->getPrintScale();
+    ASSERT_EQ(fitted.size(), 5u);
+
+    // As an earlier layout left them: one axis's plan a tenth too large, the
+    // others at 1:200, where they fit with room to spare.
+    const std::string outgrown = "План порядовки: ось 1";
+    for (const auto& [title, plan] : coursePlans())
+        plan->setPrintScale(title == outgrown ? fitted[title] * 1.1 : 0.5);
+    std::ostringstream saved;
+    ASSERT_TRUE(writeModel(saved, ArchiveType::Text, ModelType::Project));
+    logic_model::ProjectSingleton::Instance().newProject();
+    ASSERT_TRUE(part().getReports()->empty());
+    ASSERT_TRUE(readModelText(saved.str(), ArchiveType::Text, ModelType::Project));
+    ASSERT_EQ(coursePlans().size(), 5u);
+
+    pressF9();
+    const auto rebuilt = coursePlans();
+    ASSERT_EQ(rebuilt.size(), 5u);
+    for (const auto& [title, plan] : rebuilt) {
+        const double expected = title == outgrown ? fitted[title] : 0.5;
+        EXPECT_DOUBLE_EQ(plan->getPrintScale(), expected) << title;
+        ASSERT_EQ(plan->getSheets().size(), 1u);
+        const ReportSheet& page = *plan->getSheets().front();
+        EXPECT_EQ(page.getFrameParams().scaleText, Report::scaleText(expected)) << title;
+        expectInsideTheFrame(page, title);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+// Texts kept legible on a placed sheet: a log's label set off a joint along
+// its line by the least that clears every stroke across it, and lines broken
+// where they would strike a text, all measured as the PDF prints the texts.
+#include <gtest/gtest.h>
+
+#include <boost/make_shared.hpp>
+
+#include "report/sheet_text_clearance.h"
+#include "view2d/framework/arc_2d.h"
+#include "view2d/framework/line_2d.h"
+#include "view2d/framework/polygon_2d.h"
+
+namespace {
+
+using namespace logic_model::report;
+using math::AlignRect;
+using math::geometry2D::Point;
+using View2D::PrimitiveList;
+
+// A log's label as a page holds it: "1.1-2" at a style height of 20 prints
+// 360 sheet units long and 134 high, starting at its anchor, centred on it
+// in height.
+boost::shared_ptr<View2D::Label2D> logLabel(const Point& at, int alignment = 2)
+{
+    auto label = boost::make_shared<View2D::Label2D>();
+    label->setText("1.1-2");
+    label->setPosition(at);
+    label->setHorizontalAlignment(alignment);
+    label->setVerticalAlignment(1);
+    TextStyle style;
+    style.height = 20;
+    label->setTextStyle(style);
+    return label;
+}
+
+boost::shared_ptr<View2D::Line2D> line(const Point& a, const Point& b, int stipple = View2D::kSolidStipple)
+{
+    auto l = boost::make_shared<View2D::Line2D>(View2D::Color::black(), 1.0, stipple);
+    l->setPoints(a, b);
+    return l;
+}
+
+// How far a moved label's text keeps from the stroke it clears (0.3 mm).
+constexpr double kClear = 30.0;
+
+// A page's drawing area far larger than the courses drawn in these tests.
+const AlignRect kArea(-10000, -10000, 10000, 10000);
+
+AlignRect boxOf(const View2D::Label2D& label)
+{
+    AlignRect box;
+    EXPECT_TRUE(printedSheetBox(label, box));
+    return box;
+}
+
+// A course of a wall from x 0 to 3000 between y -100 and 100: its edges run
+// along the labels and stand in no label's way.
+PrimitiveList courseWithJointAt(double joint)
+{
+    PrimitiveList drawing{line(Point(0, -100), Point(3000, -100)), line(Point(0, 100), Point(3000, 100)),
+                          line(Point(joint, -100), Point(joint, 100))};
+    return drawing;
+}
+
+TEST(SheetTextClearance, APrintedBoxIsTheOnePdfSetsTheTextIn)
+{
+    const auto label = logLabel(Point(1000, 500));
+    const AlignRect box = boxOf(*label);
+    EXPECT_DOUBLE_EQ(box.left, 1000);
+    EXPECT_NEAR(box.width(), 360, 1e-9);
+    EXPECT_NEAR(box.height(), 134.04, 1e-9);
+    EXPECT_LT(box.bottom, 500);
+    EXPECT_GT(box.top, 500);
+    auto empty = logLabel(Point(0, 0));
+    empty->setText("");
+    AlignRect none;
+    EXPECT_FALSE(printedSheetBox(*empty, none));
+}
+
+TEST(SheetTextClearance, ALabelAtAJointMovesAlongItsLineJustClearOfIt)
+{
+    const auto label = logLabel(Point(1000, 0));
+    setLabelsClearOfStrokes({label.get()}, courseWithJointAt(1000), kArea);
+    EXPECT_DOUBLE_EQ(label->getPosition().y, 0);
+    EXPECT_NEAR(boxOf(*label).left, 1000 + kClear, 1e-9);
+}
+
+TEST(SheetTextClearance, ALabelClearsANotchOutlineBesideTheJointAsWell)
+{
+    PrimitiveList drawing = courseWithJointAt(1000);
+    // The crossing log's notch, a dashed arc reaching 110 past the joint.
+    auto notch = boost::make_shared<View2D::Polyline2D>(View2D::Color::black(), 1.0, 0xFF00);
+    for (const Point& p : {Point(1000, 100), Point(1080, 60), Point(1110, 0), Point(1080, -60), Point(1000, -100)})
+        notch->addPoint(p);
+    drawing.push_back(notch);
+    const auto label = logLabel(Point(1000, 0));
+    setLabelsClearOfStrokes({label.get()}, drawing, kArea);
+    EXPECT_NEAR(boxOf(*label).left, 1110 + kClear, 1e-9);
+}
+
+TEST(SheetTextClearance, ALabelGoesTheWayItsTextRunsOrTheShorterWayWhenCentred)
+{
+    struct Case {
+        int alignment;
+        double joint;
+        double expectedLeft;  // of the printed box after the move
+    };
+    // The anchor at 1000; a joint under the text's first letters.
+    const Case cases[] = {
+        {2, 1050, 1050 + kClear},        // starts at its anchor: moves on past the joint
+        {0, 950, 950 - kClear - 360},    // ends at its anchor: moves back past it
+        {1, 900, 900 + kClear},          // centred, the joint near its start: forwards
+        {1, 1100, 1100 - kClear - 360},  // centred, the joint near its end: backwards
+    };
+    for (const Case& c : cases) {
+        const auto label = logLabel(Point(1000, 0), c.alignment);
+        setLabelsClearOfStrokes({label.get()}, courseWithJointAt(c.joint), kArea);
+        EXPECT_NEAR(boxOf(*label).left, c.expectedLeft, 1e-6) << c.alignment << " " << c.joint;
+    }
+}
+
+TEST(SheetTextClearance, ALabelClearAlreadyOrWithoutRoomNearbyOrInTheAreaStays)
+{
+    const auto clear = logLabel(Point(1500, 0));
+    setLabelsClearOfStrokes({clear.get()}, courseWithJointAt(1000), kArea);
+    EXPECT_DOUBLE_EQ(clear->getPosition().x, 1500);
+
+    // Studs every 100 units far beyond twice the label's length.
+    PrimitiveList fence;
+    for (double x = 0; x <= 3000; x += 100)
+        fence.push_back(line(Point(x, -100), Point(x, 100)));
+    const auto crowded = logLabel(Point(1000, 0));
+    setLabelsClearOfStrokes({crowded.get()}, fence, kArea);
+    EXPECT_DOUBLE_EQ(crowded->getPosition().x, 1000);
+
+    // A slanted label is not moved.
+    const auto slanted = logLabel(Point(1000, 0));
+    slanted->setAngle(30);
+    setLabelsClearOfStrokes({slanted.get()}, courseWithJointAt(1000), kArea);
+
+    // A label at the drawing area's edge does not leave it to clear a line.
+    const auto atEdge = logLabel(Point(1000, 0));
+    setLabelsClearOfStrokes({atEdge.get()}, courseWithJointAt(1000), AlignRect(-10000, -10000, 1370, 10000));
+    EXPECT_DOUBLE_EQ(atEdge->getPosition().x, 1000);
+    setLabelsClearOfStrokes({atEdge.get()}, courseWithJointAt(1000), AlignRect(-10000, -10000, 1390, 10000));
+    EXPECT_DOUBLE_EQ(atEdge->getPosition().x, 1000 + kClear);
+    EXPECT_DOUBLE_EQ(slanted->getPosition().x, 1000);
+}
+
+TEST(SheetTextClearance, ALineThroughATextIsBrokenAGapShortOfIt)
+{
+    const AlignRect text(1000, -70, 1400, 70);
+    PrimitiveList lines{line(Point(0, 0), Point(3000, 0), 0xFF00), line(Point(0, 500), Point(3000, 500))};
+    breakStrokesAtTexts(lines, {text}, kLineGapToText, Strokes::kLines);
+    ASSERT_EQ(lines.size(), 3u);
+    auto it = lines.begin();
+    const auto& first = static_cast<const View2D::Line2D&>(**it++);
+    const auto& second = static_cast<const View2D::Line2D&>(**it++);
+    const auto& untouched = static_cast<const View2D::Line2D&>(**it++);
+    EXPECT_NEAR(first.getStart().x, 0, 1e-9);
+    EXPECT_NEAR(first.getEnd().x, 1000 - kLineGapToText, 1e-9);
+    EXPECT_NEAR(second.getStart().x, 1400 + kLineGapToText, 1e-9);
+    EXPECT_NEAR(second.getEnd().x, 3000, 1e-9);
+    EXPECT_EQ(first.getStipple(), 0xFF00);
+    EXPECT_EQ(second.getStipple(), 0xFF00);
+    EXPECT_DOUBLE_EQ(untouched.getStart().y, 500);
+}
+
+TEST(SheetTextClearance, AnOutlineThroughALabelOpensBehindItButAFilledOneStays)
+{
+    const AlignRect label(1000, -70, 1400, 70);
+    auto outline = boost::make_shared<View2D::Polygon2D>(View2D::Color::black(), false, 1.0, View2D::kSolidStipple);
+    for (const Point& p : {Point(0, -40), Point(3000, -40), Point(3000, 40), Point(0, 40)})
+        outline->addPoint(p);
+    auto filled = boost::make_shared<View2D::Polygon2D>(*outline);
+    filled->setFilled(true);
+    PrimitiveList drawing{outline, filled};
+    breakStrokesAtTexts(drawing, {label}, kStrokeGrazingText, Strokes::kAll);
+    // The outline opens into its two ends, each running round from the
+    // label's edge (less the grazing hundredth) on the lower edge back to it
+    // on the upper one.
+    ASSERT_EQ(drawing.size(), 3u);
+    auto it = drawing.begin();
+    const auto& right = static_cast<const View2D::Polyline2D&>(**it++).getPoints();
+    const auto& left = static_cast<const View2D::Polyline2D&>(**it++).getPoints();
+    EXPECT_EQ((*it)->getTypeId(), View2D::kPolygon2D);
+    ASSERT_EQ(right.size(), 4u);
+    EXPECT_NEAR(right.front().x, 1399, 1e-9);
+    EXPECT_NEAR(right.back().x, 1399, 1e-9);
+    EXPECT_NEAR(right[1].x, 3000, 1e-9);
+    ASSERT_EQ(left.size(), 4u);
+    EXPECT_NEAR(left.front().x, 1001, 1e-9);
+    EXPECT_NEAR(left.back().x, 1001, 1e-9);
+    EXPECT_NEAR(left[1].x, 0, 1e-9);
+}
+
+TEST(SheetTextClearance, ABubbleStaysRoundAndAGrazingStrokeWhole)
+{
+    auto bubble = boost::make_shared<View2D::Arc2D>(Point(0, 0), 100, 0, 360, 10);
+    bubble->setCenter(Point(1200, 0));
+    PrimitiveList axes{bubble};
+    breakStrokesAtTexts(axes, {AlignRect(1000, -70, 1400, 70)}, kLineGapToText, Strokes::kLines);
+    EXPECT_EQ(axes.front(), bubble);
+
+    // A course edge half a hundredth inside the bottom of a label's box.
+    PrimitiveList drawing{line(Point(0, -69.5), Point(3000, -69.5))};
+    const auto edge = drawing.front();
+    breakStrokesAtTexts(drawing, {AlignRect(1000, -70, 1400, 70)}, kStrokeGrazingText, Strokes::kAll);
+    ASSERT_EQ(drawing.size(), 1u);
+    EXPECT_EQ(drawing.front(), edge);
+}
+
+}  // namespace
