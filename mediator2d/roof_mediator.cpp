@@ -3,7 +3,7 @@
 #include "mediator2d/roof_mediator.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <optional>
 
 #include "geometry/values/numeric.h"
 #include "geometry/values/point3d.h"
@@ -18,13 +18,14 @@ namespace View2D {
 
 namespace {
 
+using Service::NumberRange;
+
 // Lengths of one truss group agree to a hundred-thousandth of a millimetre:
 // trusses cut from the same template differ only by rounding noise.
 constexpr double kLengthTolerance = 0.00001;
 
-// Leading digits with an optional sign; anything else reads as 0, as the
-// height box always did.
-int leadingWholeNumber(const std::string& text) { return std::atoi(text.c_str()); }
+// Whole millimetres up or down; no log house stands 100 m tall.
+const NumberRange kHeightShift{-100000.0, 100000.0, true};
 
 }  // namespace
 
@@ -70,14 +71,11 @@ void RoofMediator::shiftActiveRoofHeight()
 {
     if (!logic_model::currentHouse()->getActiveRoof())
         return;
-    std::string text = "0";
-    if (!InputBox::askNumber("Введите смещение", &text))
-        return;
-    const int shift = leadingWholeNumber(text);
-    if (shift == 0)
+    const std::optional<double> shift = InputBox::askNumber("Введите смещение", "0", kHeightShift);
+    if (!shift || *shift == 0.0)
         return;
     logic_model::HouseUpdateGuard guard;
-    guard.house()->getActiveRoof()->shiftHeight(shift);
+    guard.house()->getActiveRoof()->shiftHeight(*shift);
 }
 
 void RoofMediator::getRoofLevels(int index, double& lower, double& upper) const
