@@ -3,7 +3,6 @@
 #include "editor/key_codes.h"
 #include "editor/model_editor.h"
 #include "platform/notify_user.h"
-#include "ui/common/field_number.h"
 #include "ui/main_view.h"
 
 namespace gui {
@@ -45,13 +44,14 @@ PanelPlace panelPlace(int viewLeft, int viewTop, int viewWidth, int panelWidth)
     return PanelPlace{viewLeft + viewWidth - panelWidth - 3, viewTop + 1};
 }
 
-bool readPanelNumber(const std::string& text, double& value)
+bool readPanelNumber(const std::string& text, double& value, const View2D::Service::NumberRange& range)
 {
-    if (!isFieldNumber(text)) {
-        NotifyUser::Message("Введите число.", MessageType::Ok);
+    const std::string problem = range.problem(text);
+    if (!problem.empty()) {
+        NotifyUser::Message(problem, MessageType::Ok);
         return false;
     }
-    value = fieldNumber(text);
+    value = *range.read(text);
     return true;
 }
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "geometry/values/number_range.h"
+
 namespace gui {
 
 // What a key typed in a panel is for.
@@ -36,7 +38,9 @@ struct PanelPlace {
 PanelPlace panelPlace(int viewLeft, int viewTop, int viewWidth, int panelWidth);
 
 // A panel's number field: "." and "," both decimal separators. False, with
-// "Введите число." shown, when the text is no number; value unchanged then.
-bool readPanelNumber(const std::string& text, double& value);
+// "Введите число." or the range's message shown, when the text is no number
+// or one outside the range; value unchanged then.
+bool readPanelNumber(const std::string& text, double& value,
+                     const View2D::Service::NumberRange& range = View2D::Service::NumberRange());
 
 }  // namespace gui

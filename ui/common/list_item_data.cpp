@@ -1,9 +1,9 @@
 #include "ui/common/list_item_data.h"
 
 #include "geometry/values/number_text.h"
-#include "ui/common/field_number.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace gui {
 
@@ -53,12 +53,19 @@ std::string IntListItemData::getValueText() {
 }
 
 void IntListItemData::apply() {
-    if (field_ && takes(valueText_))
-        *field_ = fieldInteger(valueText_);
+    if (!field_)
+        return;
+    // The range lies within an int, so the whole part converts exactly.
+    if (const std::optional<double> value = range_.read(valueText_))
+        *field_ = static_cast<int>(*value);
 }
 
-bool IntListItemData::takes(const std::string& text) const {
-    return isFieldNumber(text);
+std::string IntListItemData::problem(const std::string& text) const {
+    return range_.problem(text);
+}
+
+void IntListItemData::setRange(int min, int max) {
+    range_ = View2D::Service::NumberRange{static_cast<double>(min), static_cast<double>(max)};
 }
 
 void DoubleListItemData::bind(double* field) {
@@ -73,12 +80,22 @@ std::string DoubleListItemData::getValueText() {
 }
 
 void DoubleListItemData::apply() {
-    if (field_ && takes(valueText_))
-        *field_ = fieldNumber(valueText_);
+    if (!field_)
+        return;
+    if (const std::optional<double> value = range_.read(valueText_))
+        *field_ = *value;
 }
 
-bool DoubleListItemData::takes(const std::string& text) const {
-    return isFieldNumber(text);
+std::string DoubleListItemData::problem(const std::string& text) const {
+    return range_.problem(text);
+}
+
+void DoubleListItemData::setRange(double min, double max) {
+    range_ = View2D::Service::NumberRange{min, max, false};
+}
+
+std::string NumberListItemData::problem(const std::string& text) const {
+    return View2D::Service::numberListProblem(text, each_);
 }
 
 void ComboListItemData::setList(const std::vector<std::string>& choices) {

@@ -4,10 +4,12 @@
 // value cell's editor, and writes a committed text straight back into the
 // field. Items are held by shared pointers; rows point at them unowned.
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "geometry/values/number_range.h"
 #include "ui/common/item_info.h"
 
 namespace gui {
@@ -36,9 +38,11 @@ public:
     virtual std::string getValueText();
     // Writes the value text into the bound field; unbound items do nothing.
     virtual void apply() {}
-    // Whether a typed text may be committed: the number kinds take only a
-    // number (the one reading of every number field); the others take any.
-    virtual bool takes(const std::string&) const { return true; }
+    // Why a typed text may not be committed, in the program's words; empty
+    // when it may. The number kinds take only a number (the one reading of
+    // every number field) within their range; the others take any text.
+    virtual std::string problem(const std::string&) const { return {}; }
+    bool takes(const std::string& text) const { return problem(text).empty(); }
     // The row data of the item's row.
     virtual std::unique_ptr<CItemInfo> makeItemInfo();
 
@@ -83,31 +87,53 @@ private:
     std::string* field_ = nullptr;
 };
 
-// Shows the number whole; a typed number gives its whole part ("12.5" is 12).
-// Text that is no number is not taken (see takes).
+// Shows the number whole; a typed number of its range (every int until the
+// dialog narrows it) gives its whole part ("12.5" is 12), and a number past
+// the range is refused with the range's message, never clamped.
 class IntListItemData : public ListItemData {
 public:
     IntListItemData() : ListItemData(kInt) {}
     void bind(int* field);
     std::string getValueText() override;
     void apply() override;
-    bool takes(const std::string& text) const override;
+    std::string problem(const std::string& text) const override;
+    void setRange(int min, int max);
+    const View2D::Service::NumberRange& range() const { return range_; }
 
 private:
     int* field_ = nullptr;
+    View2D::Service::NumberRange range_{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
 };
 
-// Shows one decimal; "." and "," both separate the decimals of a typed text.
+// Shows one decimal; "." and "," both separate the decimals of a typed text,
+// which must lie in the range (any number until the dialog narrows it).
 class DoubleListItemData : public ListItemData {
 public:
     DoubleListItemData() : ListItemData(kDouble) {}
     void bind(double* field);
     std::string getValueText() override;
     void apply() override;
-    bool takes(const std::string& text) const override;
+    std::string problem(const std::string& text) const override;
+    void setRange(double min, double max);
+    const View2D::Service::NumberRange& range() const { return range_; }
 
 private:
     double* field_ = nullptr;
+    View2D::Service::NumberRange range_;
+};
+
+// A text of numbers such as "10;20;30" (the courses that end each sheet):
+// stored as typed, and taken only when every number of it lies in the range
+// (each list's separators are ';' and ',', see readNumberList).
+class NumberListItemData : public StringListItemData {
+public:
+    NumberListItemData() = default;
+    std::string problem(const std::string& text) const override;
+    void setRange(const View2D::Service::NumberRange& each) { each_ = each; }
+    const View2D::Service::NumberRange& range() const { return each_; }
+
+private:
+    View2D::Service::NumberRange each_;
 };
 
 // A drop-down list of choices; the plain one binds nothing.

@@ -1,7 +1,6 @@
 #include "ui/common/property_list_ctrl.h"
 
 #include "platform/notify_user.h"
-#include "ui/common/field_number.h"
 
 namespace gui {
 
@@ -62,10 +61,11 @@ void PropertyListCtrl::onUpdateListViewItem(CTreeItem* row, int column, const st
     ListItemData* item = row->data()->getItem();
     if (!item)
         return;
-    if (!item->takes(text)) {
+    const std::string problem = item->problem(text);
+    if (!problem.empty()) {
         // The cell and its field keep their value; the user is back in the
         // edit box with the refused text selected.
-        NotifyUser::Message(kNotANumber, MessageType::Ok);
+        NotifyUser::Message(problem, MessageType::Ok);
         InPlaceEditor again;
         again.kind = InPlaceEditor::Edit;
         again.line = getLineOfItem(row);

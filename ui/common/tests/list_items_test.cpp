@@ -5,27 +5,112 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace gui;
 
-TEST(ListItems, IntegerCellTakesAWholeNumberAndKeepsItsValueOnText) {
-    struct Case {
-        const char* typed;
-        int stored;
-        const char* shown;
+const std::string kThreeHundredDigits = "1" + std::string(299, '0');
+
+// What an integer cell answers to a typed text: the number stored, or the
+// message that refuses the text (the field then keeps its 99).
+struct CellCase {
+    std::string typed;
+    double stored;
+    std::string message;
+};
+
+TEST(ListItems, IntegerCellTakesTheWholePartOfANumberOfItsRange) {
+    const std::string outsideInt = "Введите число от -2147483648 до 2147483647.";
+    const std::string outsideRange = "Введите число от 1 до 500.";
+    const struct {
+        bool ranged;
+        CellCase cell;
+    } cases[] = {
+        {false, {"12", 12, ""}},
+        {false, {"2500", 2500, ""}},
+        {false, {"-7", -7, ""}},
+        {false, {"-0", 0, ""}},
+        {false, {"3o00", 99, "Введите число."}},
+        {false, {"6o0", 99, "Введите число."}},
+        {false, {"12abc", 99, "Введите число."}},
+        {false, {"", 99, "Введите число."}},
+        {false, {"99999999999999999999", 99, outsideInt}},
+        {false, {kThreeHundredDigits, 99, outsideInt}},
+        {false, {"12.9", 12, ""}},
+        {false, {"-12.9", -12, ""}},
+        {false, {"2147483647", 2147483647, ""}},
+        {false, {"2147483648", 99, outsideInt}},
+        {true, {"500", 500, ""}},
+        {true, {"1", 1, ""}},
+        {true, {"501", 99, outsideRange}},
+        {true, {"0", 99, outsideRange}},
+        {true, {"500.5", 99, outsideRange}},
     };
-    const Case cases[] = {{"12abc", 99, "99"}, {"", 99, "99"},     {"abc", 99, "99"},
-                          {"2500", 2500, "2500"}, {"-7", -7, "-7"}, {"12.9", 12, "12"}};
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell.typed);
         int field = 99;
         IntListItemData item;
         item.bind(&field);
-        item.setValueText(c.typed);
+        if (c.ranged)
+            item.setRange(1, 500);
+        EXPECT_EQ(c.cell.message, item.problem(c.cell.typed));
+        item.setValueText(c.cell.typed);
         item.apply();
-        EXPECT_EQ(c.stored, field) << c.typed;
-        EXPECT_EQ(c.shown, item.getValueText()) << c.typed;
+        EXPECT_EQ(c.cell.stored, field);
+        EXPECT_EQ(std::to_string(field), item.getValueText());
     }
+}
+
+TEST(ListItems, DecimalCellTakesOnlyANumberOfItsRange) {
+    const CellCase any[] = {
+        {"12", 12, ""},
+        {"-0", 0, ""},
+        {"99999999999999999999", 1e20, ""},
+        {kThreeHundredDigits, 1e299, ""},
+        {"3o00", 99, "Введите число."},
+        {"6o0", 99, "Введите число."},
+        {"", 99, "Введите число."},
+    };
+    const CellCase ranged[] = {
+        {"0,5", 0.5, ""},
+        {"100000", 100000, ""},
+        {"100001", 99, "Введите число от 0.5 до 100000."},
+        {"99999999999999999999", 99, "Введите число от 0.5 до 100000."},
+    };
+    for (bool narrowed : {false, true}) {
+        for (const CellCase& c : narrowed ? std::vector<CellCase>(std::begin(ranged), std::end(ranged))
+                                          : std::vector<CellCase>(std::begin(any), std::end(any))) {
+            SCOPED_TRACE(c.typed);
+            double field = 99;
+            DoubleListItemData item;
+            item.bind(&field);
+            if (narrowed)
+                item.setRange(0.5, 100000);
+            EXPECT_EQ(c.message, item.problem(c.typed));
+            item.setValueText(c.typed);
+            item.apply();
+            EXPECT_EQ(c.stored, field);
+            EXPECT_FALSE(std::signbit(field));
+        }
+    }
+}
+
+TEST(ListItems, NumberListCellTakesOnlyNumbersOfItsRangeAndStoresTheText) {
+    std::string field = "100";
+    NumberListItemData item;
+    item.bind(&field);
+    item.setRange(View2D::Service::NumberRange{1, 1000, true});
+    EXPECT_EQ("", item.problem("10;20,30"));
+    EXPECT_EQ("Введите число.", item.problem("10;2o"));
+    EXPECT_EQ("Введите число от 1 до 1000.", item.problem("99999999999999999999"));
+    item.setValueText("10;20,30");
+    item.apply();
+    EXPECT_EQ("10;20,30", field);
 }
 
 TEST(ListItems, DecimalCellShowsOneDecimalAndTakesPointOrComma) {
