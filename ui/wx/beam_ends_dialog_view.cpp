@@ -9,7 +9,6 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valtext.h>
 
 #include <array>
 
@@ -94,8 +93,7 @@ private:
         c.params = new wxListBox(parent, wxID_ANY, wxDefaultPosition, wxSize(200, 90));
         box->Add(c.params, 1, wxEXPAND | wxALL, 4);
         box->Add(new wxStaticText(parent, wxID_ANY, text("Значение параметра:")), 0, wxLEFT | wxRIGHT, 4);
-        c.value = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
-                                 wxTextValidator(wxFILTER_DIGITS));
+        c.value = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize);
         box->Add(c.value, 0, wxEXPAND | wxALL, 4);
         box->Add(new wxStaticText(parent, wxID_ANY, text("Тип выреза:")), 0, wxLEFT | wxRIGHT, 4);
         c.cutType = new wxChoice(parent, wxID_ANY);

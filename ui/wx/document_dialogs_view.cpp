@@ -13,7 +13,6 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valtext.h>
 
 #include <array>
 #include <filesystem>
@@ -55,10 +54,9 @@ void addLabelled(wxFlexGridSizer* grid, wxWindow* parent, const char* label, wxW
     grid->Add(control, 0, wxEXPAND);
 }
 
-wxTextCtrl* digitEdit(wxWindow* parent, const std::string& value)
+wxTextCtrl* numberEdit(wxWindow* parent, const std::string& value)
 {
-    return new wxTextCtrl(parent, wxID_ANY, platform::fromUtf8(value), wxDefaultPosition, wxSize(70, -1), 0,
-                          wxTextValidator(wxFILTER_DIGITS));
+    return new wxTextCtrl(parent, wxID_ANY, platform::fromUtf8(value), wxDefaultPosition, wxSize(70, -1));
 }
 
 // --- "Библиотека вензовых узлов"
@@ -166,7 +164,7 @@ public:
         for (int kind : kRows) {
             boxes_[kind] = new wxCheckBox(objects->GetStaticBox(), wxID_ANY, text(OptimizationParamsDlg::kObjectTexts[kind]));
             boxes_[kind]->SetValue(model_.objectChecked[kind]);
-            lengths_[kind] = digitEdit(objects->GetStaticBox(), model_.stockLength[kind]);
+            lengths_[kind] = numberEdit(objects->GetStaticBox(), model_.stockLength[kind]);
             lengths_[kind]->Enable(model_.stockLengthEnabled(kind));
             boxes_[kind]->Bind(wxEVT_CHECKBOX, [this, kind](wxCommandEvent&) {
                 model_.objectChecked[kind] = boxes_[kind]->GetValue();
@@ -181,9 +179,9 @@ public:
         auto* parameters = new wxStaticBoxSizer(wxVERTICAL, this, text("Параметры"));
         auto* parameterGrid = new wxFlexGridSizer(2, 4, 8);
         wxWindow* box = parameters->GetStaticBox();
-        sawCut_ = digitEdit(box, model_.sawCut);
-        trimming_ = digitEdit(box, model_.trimming);
-        leftover_ = digitEdit(box, model_.leftover);
+        sawCut_ = numberEdit(box, model_.sawCut);
+        trimming_ = numberEdit(box, model_.trimming);
+        leftover_ = numberEdit(box, model_.leftover);
         rows_ = new wxTextCtrl(box, wxID_ANY, platform::fromUtf8(model_.rows), wxDefaultPosition, wxSize(70, -1));
         addLabelled(parameterGrid, box, "Толщина пропила", sawCut_);
         addLabelled(parameterGrid, box, "Приторцовка", trimming_);
@@ -380,7 +378,7 @@ public:
         right->Add(new wxStaticText(this, wxID_ANY, text("Кол-во копий:")), 0, wxBOTTOM, 4);
         auto* copiesRow = new wxBoxSizer(wxHORIZONTAL);
         copies_ = new wxTextCtrl(this, kCopiesId, wxString::Format("%u", model_.copies), wxDefaultPosition,
-                                 wxSize(60, -1), 0, wxTextValidator(wxFILTER_DIGITS));
+                                 wxSize(60, -1));
         spin_ = new wxSpinButton(this, kSpinId, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL | wxSP_ARROW_KEYS);
         spin_->SetRange(static_cast<int>(PrintDialog::kMinCopies), static_cast<int>(PrintDialog::kMaxCopies));
         spin_->SetValue(static_cast<int>(model_.copies));

@@ -15,7 +15,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
-#include <wx/valtext.h>
 
 #include <algorithm>
 #include <array>
@@ -54,13 +53,6 @@ std::string utf8(const wxTextCtrl* edit) {
     return platform::toUtf8(edit->GetValue());
 }
 
-// Digit edits that also take a leading minus (offsets below the edge).
-wxTextValidator signedDigits() {
-    wxTextValidator validator(wxFILTER_INCLUDE_CHAR_LIST);
-    validator.SetCharIncludes("-0123456789");
-    return validator;
-}
-
 // Labelled edits in a "label edit unit" grid over OK and Cancel; confirm
 // answers -1 to close with OK, an edit's index to focus it, -2 to stay.
 class Form : public wxDialog {
@@ -71,7 +63,9 @@ public:
         column_->Add(grid_, 0, wxALL, 8);
     }
 
-    enum Kind { Plain, Right, Digits, SignedDigits };
+    // Number edits take every character: the model's reader refuses what is
+    // no number, where a filter would drop keys unseen ("6o0" becoming 60).
+    enum Kind { Plain, Right };
     wxTextCtrl* field(const char* label, const std::string& value, const char* unit, Kind kind = Right,
                       wxWindow* box = nullptr, wxFlexGridSizer* grid = nullptr) {
         wxWindow* parent = box ? box : this;
@@ -80,10 +74,6 @@ public:
         // Plain edits hold names such as "Перекрытие №12", whole.
         auto* edit = new wxTextCtrl(parent, wxID_ANY, text(value), wxDefaultPosition,
                                     wxSize(kind == Plain ? 160 : 90, -1), kind == Plain ? 0 : wxTE_RIGHT);
-        if (kind == Digits)
-            edit->SetValidator(wxTextValidator(wxFILTER_DIGITS));
-        else if (kind == SignedDigits)
-            edit->SetValidator(signedDigits());
         into->Add(edit, 0, wxALIGN_CENTER_VERTICAL);
         into->Add(new wxStaticText(parent, wxID_ANY, unit ? text(unit) : wxString()), 0, wxALIGN_CENTER_VERTICAL);
         edits_.push_back(edit);
@@ -307,7 +297,6 @@ private:
         angleRow->Add(new wxStaticText(box, wxID_ANY, text("Угол:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
         controls.angle = new wxTextCtrl(box, wxID_ANY, text(RoofBeamEndsDlg::angleText(side)), wxDefaultPosition,
                                         wxSize(60, -1), wxTE_RIGHT);
-        controls.angle->SetValidator(wxTextValidator(wxFILTER_DIGITS));
         angleRow->Add(controls.angle);
         group->Add(angleRow, 0, wxALL, 4);
         into->Add(group, 0, wxEXPAND | wxRIGHT, 8);
@@ -375,8 +364,8 @@ class ZoneView : public Form {
 public:
     ZoneView(wxWindow* parent, ZoneVisibilityDlg& model) : Form(parent, ZoneVisibilityDlg::kTitle), model_(model) {
         model_.initDialog();
-        lower_ = field("Нижняя граница:", model_.lowerField(), "мм", Digits);
-        upper_ = field("Верхняя граница:", model_.upperField(), "мм", Digits);
+        lower_ = field("Нижняя граница:", model_.lowerField(), "мм");
+        upper_ = field("Верхняя граница:", model_.upperField(), "мм");
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         row->Add(new wxStaticText(this, wxID_ANY, text("Задать уровень от:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
         reference_ = choiceOf(this, model_.references().texts(), model_.reference());
@@ -449,20 +438,20 @@ public:
         auto* boxes = new wxBoxSizer(wxHORIZONTAL);
         auto* offsets = new wxStaticBoxSizer(wxVERTICAL, this, text("Отсуп от краев"));
         auto* offsetGrid = new wxFlexGridSizer(3, 4, 6);
-        edits_[F::FirstSide] = field("С левого края:", model_.fields[F::FirstSide], "мм", Digits,
+        edits_[F::FirstSide] = field("С левого края:", model_.fields[F::FirstSide], "мм", Right,
                                      offsets->GetStaticBox(), offsetGrid);
-        edits_[F::SecondSide] = field("С правого края:", model_.fields[F::SecondSide], "мм", Digits,
+        edits_[F::SecondSide] = field("С правого края:", model_.fields[F::SecondSide], "мм", Right,
                                       offsets->GetStaticBox(), offsetGrid);
-        edits_[F::Step] = field("Шаг между балками:", model_.fields[F::Step], "мм", Digits, offsets->GetStaticBox(),
+        edits_[F::Step] = field("Шаг между балками:", model_.fields[F::Step], "мм", Right, offsets->GetStaticBox(),
                                 offsetGrid);
         offsets->Add(offsetGrid, 0, wxALL, 4);
         boxes->Add(offsets, 0, wxRIGHT, 8);
         auto* right = new wxBoxSizer(wxVERTICAL);
         auto* ends = new wxStaticBoxSizer(wxVERTICAL, this, text("Выпуск с краев"));
         auto* endGrid = new wxFlexGridSizer(3, 4, 6);
-        edits_[F::FirstEnd] = field("С нижнего края:", model_.fields[F::FirstEnd], "мм", Digits, ends->GetStaticBox(),
+        edits_[F::FirstEnd] = field("С нижнего края:", model_.fields[F::FirstEnd], "мм", Right, ends->GetStaticBox(),
                                     endGrid);
-        edits_[F::SecondEnd] = field("С верхнего края:", model_.fields[F::SecondEnd], "мм", Digits,
+        edits_[F::SecondEnd] = field("С верхнего края:", model_.fields[F::SecondEnd], "мм", Right,
                                      ends->GetStaticBox(), endGrid);
         ends->Add(endGrid, 0, wxALL, 4);
         right->Add(ends, 0, wxEXPAND | wxBOTTOM, 6);
@@ -858,10 +847,8 @@ bool runFillRoofSurfaceDialog(wxWindow* parent, FillRoofSurfaceDlg& model) {
     using F = FillRoofSurfaceDlg;
     Form form(parent, F::kTitle);
     std::array<wxTextCtrl*, F::FieldCount> edits{};
-    for (int i = 0; i < F::FieldCount; ++i) {
-        edits[i] = form.field(F::labels()[i], model.text(static_cast<F::Field>(i)), "мм",
-                              i == F::Step ? Form::Digits : Form::SignedDigits);
-    }
+    for (int i = 0; i < F::FieldCount; ++i)
+        edits[i] = form.field(F::labels()[i], model.text(static_cast<F::Field>(i)), "мм");
     form.finish([&] {
         return model.confirm({utf8(edits[0]), utf8(edits[1]), utf8(edits[2])}) ? -1 : model.badField();
     }, "Применить", 1147, "Отменить", 1139);
@@ -877,8 +864,8 @@ bool runFillSlabSquareDialog(wxWindow* parent, FillSlabSquareDlg& model) {
 bool runEditStoreyBoundsDialog(wxWindow* parent, EditStoreyBoundsDlg& model) {
     model.initDialog();
     Form form(parent, EditStoreyBoundsDlg::kTitle);
-    wxTextCtrl* first = form.field("Номер начального ряда:", std::to_string(model.first), nullptr, Form::Digits);
-    wxTextCtrl* last = form.field("Номер конечного ряда:", std::to_string(model.last), nullptr, Form::Digits);
+    wxTextCtrl* first = form.field("Номер начального ряда:", std::to_string(model.first), nullptr);
+    wxTextCtrl* last = form.field("Номер конечного ряда:", std::to_string(model.last), nullptr);
     form.finish([&] { return model.confirm(utf8(first), utf8(last)) ? -1 : std::max(0, model.badField()); });
     return form.ShowModal() == wxID_OK;
 }

@@ -14,7 +14,6 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valtext.h>
 
 #include <filesystem>
 
@@ -344,13 +343,11 @@ public:
         grid->Add(side_);
         grid->Add(new wxStaticText(this, wxID_ANY, text("Целых бревен сверху:")), 0, wxALIGN_CENTER_VERTICAL);
         above_ = new wxTextCtrl(this, wxID_ANY, platform::fromUtf8(model_.logsAboveText), wxDefaultPosition,
-                                wxSize(40, -1), 0, wxTextValidator(wxFILTER_DIGITS));
-        above_->SetMaxLength(1);
+                                wxSize(40, -1));
         grid->Add(above_);
         grid->Add(new wxStaticText(this, wxID_ANY, text("Целых бревен снизу:")), 0, wxALIGN_CENTER_VERTICAL);
         below_ = new wxTextCtrl(this, wxID_ANY, platform::fromUtf8(model_.logsBelowText), wxDefaultPosition,
-                                wxSize(40, -1), 0, wxTextValidator(wxFILTER_DIGITS));
-        below_->SetMaxLength(1);
+                                wxSize(40, -1));
         grid->Add(below_);
         column->Add(grid, 0, wxALL, 8);
         auto* buttons = new wxBoxSizer(wxHORIZONTAL);

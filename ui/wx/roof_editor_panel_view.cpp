@@ -6,7 +6,6 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
-#include <wx/valtext.h>
 
 #include "ui/wx/refused_field.h"
 
@@ -19,8 +18,7 @@ WxRoofEditorPanel::WxRoofEditorPanel(wxWindow* owner, wxWindow* anchor, MainView
     auto* panel = new wxPanel(this);
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, wxString::FromUTF8("Длина"));
-    length_ = new wxTextCtrl(group->GetStaticBox(), wxID_ANY, "0", wxDefaultPosition, wxSize(100, -1), 0,
-                             wxTextValidator(wxFILTER_DIGITS));
+    length_ = new wxTextCtrl(group->GetStaticBox(), wxID_ANY, "0", wxDefaultPosition, wxSize(100, -1));
     group->Add(length_, 0, wxEXPAND | wxALL, 2);
     projection_ = new wxCheckBox(group->GetStaticBox(), wxID_ANY, wxString::FromUTF8("По проекции"));
     group->Add(projection_, 0, wxALL, 2);

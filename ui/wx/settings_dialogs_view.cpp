@@ -10,7 +10,6 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valtext.h>
 
 #include <array>
 #include <functional>
@@ -46,13 +45,10 @@ wxString text(const std::string& utf8) {
 }
 
 // "label [edit] unit" in a two-column grid with the unit beside the edit.
-wxTextCtrl* addNumberRow(wxWindow* parent, wxFlexGridSizer* grid, const char* label, const char* unit, int width,
-                         bool digitsOnly) {
+wxTextCtrl* addNumberRow(wxWindow* parent, wxFlexGridSizer* grid, const char* label, const char* unit, int width) {
     grid->Add(new wxStaticText(parent, wxID_ANY, text(label)), 0, wxALIGN_CENTER_VERTICAL);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto* edit = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(width, -1), wxTE_RIGHT);
-    if (digitsOnly)
-        edit->SetValidator(wxTextValidator(wxFILTER_DIGITS));
     row->Add(edit, 0, wxALIGN_CENTER_VERTICAL);
     if (unit)
         row->Add(new wxStaticText(parent, wxID_ANY, text(unit)), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
@@ -258,17 +254,17 @@ public:
             format_->Append(text(entry));
         paperGrid->Add(format_, 0, wxEXPAND);
         using F = SheetParamsDlg;
-        edits_[F::Height] = addNumberRow(paper->GetStaticBox(), paperGrid, "Высота:", "мм", 60, false);
-        edits_[F::Width] = addNumberRow(paper->GetStaticBox(), paperGrid, "Ширина:", "мм", 60, false);
+        edits_[F::Height] = addNumberRow(paper->GetStaticBox(), paperGrid, "Высота:", "мм", 60);
+        edits_[F::Width] = addNumberRow(paper->GetStaticBox(), paperGrid, "Ширина:", "мм", 60);
         paper->Add(paperGrid, 0, wxALL, 4);
         left->Add(paper, 0, wxEXPAND | wxBOTTOM, 6);
 
         auto* margins = new wxStaticBoxSizer(wxVERTICAL, this, text("Поля"));
         auto* marginGrid = new wxFlexGridSizer(2, 4, 6);
-        edits_[F::Left] = addNumberRow(margins->GetStaticBox(), marginGrid, "Левое:", "мм", 60, false);
-        edits_[F::Right] = addNumberRow(margins->GetStaticBox(), marginGrid, "Правое:", "мм", 60, false);
-        edits_[F::Upper] = addNumberRow(margins->GetStaticBox(), marginGrid, "Верхнее:", "мм", 60, false);
-        edits_[F::Lower] = addNumberRow(margins->GetStaticBox(), marginGrid, "Нижнее:", "мм", 60, false);
+        edits_[F::Left] = addNumberRow(margins->GetStaticBox(), marginGrid, "Левое:", "мм", 60);
+        edits_[F::Right] = addNumberRow(margins->GetStaticBox(), marginGrid, "Правое:", "мм", 60);
+        edits_[F::Upper] = addNumberRow(margins->GetStaticBox(), marginGrid, "Верхнее:", "мм", 60);
+        edits_[F::Lower] = addNumberRow(margins->GetStaticBox(), marginGrid, "Нижнее:", "мм", 60);
         margins->Add(marginGrid, 0, wxALL, 4);
         left->Add(margins, 0, wxEXPAND);
 
@@ -398,7 +394,7 @@ public:
         auto* left = new wxBoxSizer(wxVERTICAL);
         left->Add(kindBox, 0, wxEXPAND | wxBOTTOM, 6);
         auto* scaleGrid = new wxFlexGridSizer(2, 4, 6);
-        edits_[F::Scale] = addNumberRow(this, scaleGrid, "Масштаб рамки:", nullptr, 50, true);
+        edits_[F::Scale] = addNumberRow(this, scaleGrid, "Масштаб рамки:", nullptr, 50);
         scaleSpin_ = new wxSpinButton(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
         scaleSpin_->SetRange(1, 100);
         static_cast<wxBoxSizer*>(scaleGrid->GetItem(1)->GetSizer())->Add(scaleSpin_, 0, wxALIGN_CENTER_VERTICAL);
@@ -409,10 +405,10 @@ public:
 
         auto* margins = new wxStaticBoxSizer(wxVERTICAL, this, text("Отступы"));
         auto* marginGrid = new wxFlexGridSizer(2, 4, 6);
-        edits_[F::Left] = addNumberRow(margins->GetStaticBox(), marginGrid, "Слева:", "мм", 60, true);
-        edits_[F::Top] = addNumberRow(margins->GetStaticBox(), marginGrid, "Сверху:", "мм", 60, true);
-        edits_[F::Right] = addNumberRow(margins->GetStaticBox(), marginGrid, "Справа:", "мм", 60, true);
-        edits_[F::Bottom] = addNumberRow(margins->GetStaticBox(), marginGrid, "Снизу:", "мм", 60, true);
+        edits_[F::Left] = addNumberRow(margins->GetStaticBox(), marginGrid, "Слева:", "мм", 60);
+        edits_[F::Top] = addNumberRow(margins->GetStaticBox(), marginGrid, "Сверху:", "мм", 60);
+        edits_[F::Right] = addNumberRow(margins->GetStaticBox(), marginGrid, "Справа:", "мм", 60);
+        edits_[F::Bottom] = addNumberRow(margins->GetStaticBox(), marginGrid, "Снизу:", "мм", 60);
         margins->Add(marginGrid, 0, wxALL, 4);
         top->Add(margins, 0, wxRIGHT, 8);
         auto* buttons = okCancelColumn(this);
@@ -545,7 +541,7 @@ private:
 class OneFieldView : public wxDialog {
 public:
     OneFieldView(wxWindow* parent, const char* title, const char* prompt, const char* label, const std::string& value,
-                 bool digitsOnly, std::function<bool(const std::string&)> confirm)
+                 bool number, std::function<bool(const std::string&)> confirm)
         : wxDialog(parent, wxID_ANY, text(title)), confirm_(std::move(confirm)) {
         auto* column = new wxBoxSizer(wxVERTICAL);
         if (prompt)
@@ -556,9 +552,7 @@ public:
         if (label)
             row->Add(new wxStaticText(this, wxID_ANY, text(label)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
         edit_ = new wxTextCtrl(this, wxID_ANY, text(value), wxDefaultPosition, wxSize(160, -1),
-                               digitsOnly ? wxTE_RIGHT : 0);
-        if (digitsOnly)
-            edit_->SetValidator(wxTextValidator(wxFILTER_DIGITS));
+                               number ? wxTE_RIGHT : 0);
         row->Add(edit_, 1, wxALIGN_CENTER_VERTICAL);
         column->Add(row, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
         auto* buttons = new wxBoxSizer(wxHORIZONTAL);

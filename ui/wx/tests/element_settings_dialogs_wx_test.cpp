@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "model/core/house.h"
@@ -131,6 +132,58 @@ TEST_F(ElementSettingsDialogsWxTest, TheTrussFillStaysOnEnterAndEscAndTakesANega
     ASSERT_TRUE(gui::runFillRoofSurfaceDialog(nullptr, model));
     EXPECT_TRUE(stayedOpen);
     EXPECT_DOUBLE_EQ(-500.0, model.values[gui::FillRoofSurfaceDlg::StartOffset]);
+}
+
+// Every key typed reaches the fields, so "6o0" stays "6o0" and is refused,
+// where a character filter dropped the letter and laid trusses 60 mm apart.
+TEST_F(ElementSettingsDialogsWxTest, TheTrussFillKeepsEveryTypedKeyAndRefusesALetterInTheStep) {
+    platform::HeadlessUiScope ui;
+    gui::FillRoofSurfaceDlg model;
+    std::vector<std::string> shown;
+    bool stayedOpen = false;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::FillRoofSurfaceDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxTextCtrl*> edits;
+        collect(dialog, edits);
+        ASSERT_EQ(3u, edits.size());
+        const char* typed[] = {"-12.5", "1,5", "6o0"};
+        for (std::size_t i = 0; i < edits.size(); ++i) {
+            edits[i]->Clear();
+            gui::testing::typeInto(edits[i], typed[i]);
+            shown.push_back(edits[i]->GetValue().utf8_string());
+        }
+        pressButton(dialog, 1147);
+        stayedOpen = dialog->IsModal();
+        edits[2]->SetValue("600");
+        pressButton(dialog, 1147);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    ASSERT_TRUE(gui::runFillRoofSurfaceDialog(nullptr, model));
+    EXPECT_EQ((std::vector<std::string>{"-12.5", "1,5", "6o0"}), shown);
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(1u, ui->messages().size());
+    EXPECT_EQ("Введите число.", ui->messages()[0].text);
+    EXPECT_DOUBLE_EQ(-12.5, model.values[gui::FillRoofSurfaceDlg::StartOffset]);
+    EXPECT_DOUBLE_EQ(600.0, model.values[gui::FillRoofSurfaceDlg::Step]);
+}
+
+// The area fill's fields, the step among them, keep a minus, a point and a
+// letter as typed: the model's reader judges them.
+TEST_F(ElementSettingsDialogsWxTest, TheAreaFillsFieldsKeepWhatIsTyped) {
+    gui::FillSlabSquareDlg model;
+    std::vector<std::string> shown;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::FillSlabSquareDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxTextCtrl*> edits;
+        collect(dialog, edits);
+        shown = gui::testing::typeIntoEach(edits, "-5o0.5");
+        dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_FALSE(gui::runFillSlabSquareDialog(nullptr, model));
+    EXPECT_EQ(std::vector<std::string>(gui::FillSlabSquareDlg::FieldCount, "-5o0.5"), shown);
 }
 
 TEST_F(ElementSettingsDialogsWxTest, TheSlabManagerAddsASlabAndClosesOnEdit) {
