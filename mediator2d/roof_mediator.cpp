@@ -3,10 +3,8 @@
 #include "mediator2d/roof_mediator.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
-#include "geometry/values/number_text.h"
 #include "geometry/values/numeric.h"
 #include "geometry/values/point3d.h"
 #include "model/core/house.h"
@@ -15,29 +13,19 @@
 #include "model/roof/roof.h"
 #include "model/roof/truss.h"
 #include "platform/input_box.h"
-#include "platform/notify_user.h"
 
 namespace View2D {
 
 namespace {
 
+using Service::NumberRange;
+
 // Lengths of one truss group agree to a hundred-thousandth of a millimetre:
 // trusses cut from the same template differ only by rounding noise.
 constexpr double kLengthTolerance = 0.00001;
 
-// A roof is shifted by whole millimetres and stays on the building site,
-// a kilometre from the drawing's origin at most.
-constexpr double kLargestShift = 1000000.0;
-constexpr char kShiftRange[] = "Введите число от -1000000 до 1000000.";
-
-// The typed shift once it is one a roof can take.
-std::optional<int> shiftOf(const std::string& text)
-{
-    const std::optional<double> typed = Service::readNumberText(text);
-    if (!typed || std::fabs(*typed) > kLargestShift || *typed != std::floor(*typed))
-        return std::nullopt;
-    return static_cast<int>(*typed);
-}
+// Whole millimetres up or down; no log house stands 100 m tall.
+const NumberRange kHeightShift{-100000.0, 100000.0, true};
 
 }  // namespace
 
@@ -83,17 +71,8 @@ void RoofMediator::shiftActiveRoofHeight()
 {
     if (!logic_model::currentHouse()->getActiveRoof())
         return;
-    // A number the roof cannot take is named and the box asked again with it.
-    std::string text = "0";
-    std::optional<int> shift;
-    while (!shift) {
-        if (!InputBox::askNumber("Введите смещение", &text))
-            return;
-        shift = shiftOf(text);
-        if (!shift)
-            NotifyUser::Message(kShiftRange, MessageType::Ok);
-    }
-    if (*shift == 0)
+    const std::optional<double> shift = InputBox::askNumber("Введите смещение", "0", kHeightShift);
+    if (!shift || *shift == 0.0)
         return;
     logic_model::HouseUpdateGuard guard;
     guard.house()->getActiveRoof()->shiftHeight(*shift);

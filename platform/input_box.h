@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "geometry/values/number_range.h"
 
 // A one-line question for a name or a single value.
 class InputBox {
@@ -15,4 +18,9 @@ public:
     // holding that answer, until a number or a cancel; only a number is
     // written to *value.
     static bool askNumber(std::string caption, std::string* value, bool signedAllowed = true);
+    // The number itself, which must also lie in the range: a number outside
+    // it gets the range's message ("Введите число от A до B.") and the box
+    // again, as text that is no number does. None when cancelled.
+    static std::optional<double> askNumber(std::string caption, const std::string& initial,
+                                           const View2D::Service::NumberRange& range);
 };

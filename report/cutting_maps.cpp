@@ -1,7 +1,6 @@
 // The cutting-map command's reports: an optimisation per ticked category of
 // parts, a table report per cutting map, the mark lists, the parts left out
 // and the summary.
-#include <cstdlib>
 
 #include "model/core/house.h"
 #include "model/core/project.h"
@@ -125,7 +124,8 @@ void ReportMediator::buildCuttingMaps()
         // The first stock length is the unread fifth; walls, columns, slab
         // beams and rafters follow. A text that is no number reads 0, which
         // leaves every part of the category out.
-        const double stock = std::strtod(settings.stockLengths[static_cast<std::size_t>(category) + 1].c_str(), nullptr);
+        const double stock =
+            logic_model::report::stockLengthOf(settings.stockLengths[static_cast<std::size_t>(category) + 1]);
         std::list<CuttingPartList> categoryLeftOut;
         CuttingResults results = logic_model::report::runCuttingOptimization(
             collectParts(*house, static_cast<Category>(category)), settings.sawCut, settings.endTrim, stock,

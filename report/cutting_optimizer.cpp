@@ -1,8 +1,12 @@
 #include "report/cutting_optimizer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <iterator>
+#include <optional>
 
+#include "geometry/values/number_text.h"
 #include "geometry/values/numeric.h"
 #include "model/walls/beam_profile.h"
 #include "model/walls/beams_row.h"
@@ -68,8 +72,9 @@ void CuttingOptimizer::setParameters(double newKerf, double newTrimAllowance, st
     stock.sort();
     bounds.sort();
     stockLengths.insert(stockLengths.end(), stock.begin(), stock.end());
+    // A stored bound beyond any course still reads as a bound past the top.
     for (double bound : bounds)
-        rowBounds.push_back(static_cast<int>(bound));
+        rowBounds.push_back(math::truncatedToInt(bound));
 }
 
 void CuttingOptimizer::groupParts(CuttingPartList parts)
@@ -283,13 +288,23 @@ void CuttingOptimizer::writeDebugList(CuttingPartList parts, bool matchByAbbrevi
     }
 }
 
+double stockLengthOf(const std::string& text)
+{
+    if (const std::optional<double> typed = View2D::Service::readNumberText(text))
+        return *typed;
+    // Texts stored before the field took only numbers keep their old reading:
+    // the leading number, 0 without one.
+    const double leading = std::strtod(text.c_str(), nullptr);
+    return std::isfinite(leading) ? leading : 0.0;
+}
+
 CuttingResults runCuttingOptimization(const CuttingPartList& parts, double kerf, double trimAllowance,
                                       double stockLength, double usefulRemainderMin, std::list<double> rowBounds,
                                       std::list<CuttingPartList>& leftOut)
 {
     CuttingOptimizer optimizer;
     optimizer.setParameters(kerf, trimAllowance, {stockLength}, std::move(rowBounds),
-                            static_cast<int>(usefulRemainderMin));
+                            math::truncatedToInt(usefulRemainderMin));
     optimizer.groupParts(parts);
     optimizer.optimize();
     leftOut = optimizer.getLeftOutParts();

@@ -9,6 +9,7 @@
 // Its second use groups identical parts for the machine export
 // (writeDebugList / getResultList).
 #include <list>
+#include <string>
 #include <vector>
 
 namespace logic_model {
@@ -83,6 +84,10 @@ private:
     std::list<Group> groups;
     std::list<CuttingPartList> leftOutParts;
 };
+
+// The length a stock-length text of the optimisation settings stands for: the
+// number its field takes ("6000", "6000,5").
+double stockLengthOf(const std::string& text);
 
 // One optimisation: the left-out parts replace the content of leftOut.
 CuttingResults runCuttingOptimization(const CuttingPartList& parts, double kerf, double trimAllowance,

@@ -1,9 +1,12 @@
 // The sheet makers: one per kind of generated report, in the order a rebuild
 // runs them. Each gives its reports their titles and parameters and passes
 // them through the equivalence rule into the collection.
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "geometry/values/number_text.h"
+#include "geometry/values/numeric.h"
 #include "mediator2d/annotations_mediator.h"
 #include "mediator2d/basement_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
@@ -256,7 +259,8 @@ void ReportMediator::makeRowSpecificationSheets()
         return;
     int start = 0;
     for (double bound : parseNumberList(settings().specRows)) {
-        const int last = static_cast<int>(bound);
+        // A stored bound past any course still leaves room for the next start.
+        const int last = std::min(math::truncatedToInt(bound), std::numeric_limits<int>::max() - 1);
         bool reached = false;
         for (const logic_model::HouseAxis& axis : house().getAxes())
             if (mediator->walls->axisHasRows(axis.getStartPoint(), axis.getEndPoint(), start + 1)) {

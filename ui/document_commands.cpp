@@ -1,6 +1,7 @@
 #include "ui/document_commands.h"
 
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "editor/editors_manager.h"
@@ -152,6 +153,9 @@ void specifyByRows(MainView& view, DocumentBuilders& builders, const DocumentWin
             sheet->setTitle("Спецификация: ряд " + numberToString(a - courses + 1, 0) + "-" + numberToString(a, 0));
             reports->addReport(sheet);
             last = sheet;
+            // No house has courses past the last block an int can end.
+            if (a > std::numeric_limits<int>::max() - courses)
+                break;
         }
     });
     if (last)

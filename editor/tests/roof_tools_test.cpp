@@ -3,10 +3,14 @@
 // dialog's values, and the stages of the fills.
 #include "editor/tests/roof_editor_fixture.h"
 
+#include <optional>
+#include <string>
+
 #include "editor/editors/roof/fill_truss_tools.h"
 #include "editor/editors/roof/roof_edits.h"
 #include "editor/editors/roof/roof_tools.h"
 #include "editor/tools/multi_stage/stage_window.h"
+#include "geometry/values/numeric.h"
 #include "platform/headless_ui.h"
 #include "view2d/elements/roof/roof_edge_view.h"
 #include "view2d/elements/roof/roof_surface_view.h"
@@ -53,26 +57,55 @@ TEST_F(RoofTools, ARectangleGivesTheSameCornersEitherWay)
     EXPECT_EQ(dialogs_.shapeCorners[1], expected);
 }
 
-TEST_F(RoofTools, AutomaticRoofAngleReadsWholeDegreesUpTo80)
+TEST_F(RoofTools, AutomaticRoofAngleIsAWholeNumberOfDegreesFrom0To80)
 {
+    const std::string outside = "Введите число от 0 до 80.";
     struct Case {
-        const char* text;
-        int angle;
+        std::string typed;
+        std::optional<double> angle;  // none: refused, then the box cancelled
+        std::string message;
     };
-    for (const Case& c : {Case{"45", 45}, Case{"80", 80}, Case{"81", 0}, Case{"-5", 0}, Case{"abc", 0},
-                          Case{" 30°", 30}})
-        EXPECT_EQ(model_editor::AddAutoRoofBrLineTool::readAngle(c.text), c.angle) << c.text;
-
+    const Case cases[] = {
+        {"45", 45.0, ""},
+        {"12", 12.0, ""},
+        {"80", 80.0, ""},
+        {"-0", 0.0, ""},
+        {"81", std::nullopt, outside},
+        {"3o00", std::nullopt, "Введите число."},
+        {"6o0", std::nullopt, "Введите число."},
+        {"99999999999999999999", std::nullopt, outside},
+        {"1" + std::string(299, '0'), std::nullopt, outside},
+        {"", std::nullopt, "Введите число."},
+        {" 30°", std::nullopt, "Введите число."},
+        {"12.5", std::nullopt, outside},
+    };
     openRoof();
     editor().setTool(model_editor::kAutoRoofToolCode);
-    project().clearHistory();
-    ui->cancelInput();
     const double p = pixel();
-    clicks({{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}, {p, p}});
-    ASSERT_EQ(ui->inputs().size(), 1u);
-    EXPECT_EQ(ui->inputs()[0].caption, "Введите угол скатов крыши");
-    EXPECT_EQ(ui->inputs()[0].value, "0");
-    EXPECT_FALSE(project().canUndo());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        project().clearHistory();
+        const std::size_t messages = ui->messages().size();
+        ui->answerInput(c.typed);
+        if (!c.angle)
+            ui->cancelInput();  // the box asked again after the refusal
+        // A 4000 x 3000 rectangle: the hipped roof's ridge rises half the
+        // short side times the tangent of the angle.
+        clicks({{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}, {p, p}});
+        EXPECT_EQ(ui->inputs().back().caption, "Введите угол скатов крыши");
+        if (!c.angle) {
+            ASSERT_EQ(ui->messages().size(), messages + 1);
+            EXPECT_EQ(ui->messages().back().text, c.message);
+            EXPECT_FALSE(project().canUndo());
+            continue;
+        }
+        EXPECT_EQ(ui->messages().size(), messages);
+        ASSERT_TRUE(project().canUndo());
+        double lowest = 0.0, highest = 0.0;
+        roof().getWorldHeightRange(lowest, highest);
+        EXPECT_NEAR(highest - lowest, 1500.0 * tanDeg(*c.angle), 1e-6);
+    }
+    EXPECT_EQ(ui->inputs().front().value, "0");
 }
 
 TEST_F(RoofTools, SurfaceDialogOfANonPlanarSurfaceHasNoHeight)

@@ -25,6 +25,17 @@ double round(const double& value, unsigned decimals)
     return std::fabs(high - value) < std::fabs(low - value) ? high : low;
 }
 
+int truncatedToInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    if (value >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    return static_cast<int>(value);
+}
+
 void scaleToRatio(double scale, int* sign, int* denominator)
 {
     if (sign)

@@ -71,6 +71,10 @@ inline double minOf(const double& a, const double& b) { return a < b ? a : b; }
 // tie goes to the lower one (2.5 -> 2, -2.5 -> -3).
 double round(const double& value, unsigned decimals);
 
+// The value truncated toward zero to an int; beyond an int's range the nearest
+// end of it, and 0 for NaN, where a plain conversion is undefined.
+int truncatedToInt(double value);
+
 // Drawing scale as "sign : denominator" (0.01 -> 1 : 100). A zero scale or one
 // whose denominator does not fit an int gives the denominator 0.
 void scaleToRatio(double scale, int* sign, int* denominator);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <boost/make_shared.hpp>
 
@@ -119,47 +120,58 @@ TEST_F(RoofPart, RenameIsOneUndoStepAndCancelKeepsTheName)
     (void)roof;
 }
 
-TEST_F(RoofPart, ShiftReadsAWholeNumberAndRefusesWhatIsNoShiftOnTheSite)
+TEST_F(RoofPart, ShiftTakesAWholeNumberOfMillimetresAndRefusesAnyOtherAnswer)
 {
+    const std::string outside = "Введите число от -100000 до 100000.";
     struct Case {
-        const char* answer;
+        std::string answer;
         double shift;
+        std::string message;  // empty: taken; else refused, then the box cancelled
     };
-    // A refused answer brings the box back; the script then cancels it.
-    const Case cases[] = {{"abc", 0.0},         {"120мм", 0.0},          {"12.7", 0.0},
-                          {"99999999999999999999", 0.0}, {"-1000001", 0.0}, {"1000000", 1000000.0},
-                          {"-250", -250.0}};
+    const Case cases[] = {
+        {"12", 12.0, ""},
+        {"-250", -250.0, ""},
+        {"-0", 0.0, ""},
+        {"100000", 100000.0, ""},
+        {"3o00", 0.0, "Введите число."},
+        {"6o0", 0.0, "Введите число."},
+        {"120мм", 0.0, "Введите число."},
+        {"", 0.0, "Введите число."},
+        {"99999999999999999999", 0.0, outside},
+        {"1" + std::string(299, '0'), 0.0, outside},
+        {"100001", 0.0, outside},
+        {"12.7", 0.0, outside},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
         project().newProject();
         Roof* roof = addRoof();
         roof->setGeometry({Point(0, 0, 0), Point(1000, 0, 0), Point(0, 1000, 0)},
                           {logic_model::RoofEdge(0, 1), logic_model::RoofEdge(1, 2), logic_model::RoofEdge(2, 0)});
         house().setActiveRoofIndex(0);
+        project().clearHistory();
         double before = 0.0;
         double upper = 0.0;
         roofs().getRoofLevels(0, before, upper);
+        const std::size_t messages = ui->messages().size();
         ui->answerInput(c.answer);
+        if (!c.message.empty())
+            ui->cancelInput();  // the box asked again after the refusal
         roofs().shiftActiveRoofHeight();
         double after = 0.0;
         roofs().getRoofLevels(0, after, upper);
-        EXPECT_NEAR(after - before, c.shift, 1e-9) << c.answer;
+        EXPECT_NEAR(after - before, c.shift, 1e-9);
+        EXPECT_EQ(project().canUndo(), c.shift != 0.0);
+        if (c.message.empty()) {
+            EXPECT_EQ(ui->messages().size(), messages);
+        } else {
+            ASSERT_EQ(ui->messages().size(), messages + 1);
+            EXPECT_EQ(ui->messages().back().text, c.message);
+            EXPECT_EQ(ui->inputs().back().value, c.answer);  // offered again as typed
+        }
     }
-    ASSERT_FALSE(ui->inputs().empty());
     EXPECT_EQ(ui->inputs().back().caption, "Введите смещение");
-    EXPECT_EQ(ui->inputs().back().value, "0");
-    // Every refused answer was offered again as typed: "abc" and "120мм" are
-    // no numbers, a fraction and the two beyond the site no shift.
-    ASSERT_EQ(ui->inputs().size(), 12u);
-    EXPECT_EQ(ui->inputs()[1].value, "abc");
-    EXPECT_EQ(ui->inputs()[3].value, "120мм");
-    EXPECT_EQ(ui->inputs()[5].value, "12.7");
-    EXPECT_EQ(ui->inputs()[7].value, "99999999999999999999");
-    EXPECT_EQ(ui->inputs()[9].value, "-1000001");
-    ASSERT_EQ(ui->messages().size(), 5u);
-    EXPECT_EQ(ui->messages()[0].text, "Введите число.");
-    EXPECT_EQ(ui->messages()[1].text, "Введите число.");
-    for (std::size_t i = 2; i < 5; ++i)
-        EXPECT_EQ(ui->messages()[i].text, "Введите число от -1000000 до 1000000.");
+    EXPECT_EQ(ui->inputs().front().value, "0");
 }
 
 TEST_F(RoofPart, TrussesOfOneLengthAndShapeShareANumber)

@@ -86,4 +86,39 @@ TEST(InputBox, ANumberQuestionCancelledKeepsTheValue) {
     EXPECT_EQ("7", value);
 }
 
+TEST(InputBox, ARangedQuestionTakesOnlyANumberOfItsRange) {
+    struct Case {
+        std::string typed;
+        std::optional<double> number;  // none: refused with the message, then cancelled
+        std::string message;
+    };
+    const std::string outside = "Введите число от 0 до 80.";
+    const Case cases[] = {
+        {"12", 12.0, ""},
+        {"3o00", std::nullopt, "Введите число."},
+        {"6o0", std::nullopt, "Введите число."},
+        {"99999999999999999999", std::nullopt, outside},
+        {"1" + std::string(299, '0'), std::nullopt, outside},
+        {"-0", 0.0, ""},
+        {"", std::nullopt, "Введите число."},
+        {"12.5", std::nullopt, outside},
+    };
+    const View2D::Service::NumberRange angle{0.0, 80.0, true};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        platform::HeadlessUiScope ui;
+        ui->answerInput(c.typed);
+        ui->cancelInput();
+        EXPECT_EQ(c.number, InputBox::askNumber("Введите угол скатов крыши", "0", angle));
+        if (c.number) {
+            EXPECT_TRUE(ui->messages().empty());
+            continue;
+        }
+        ASSERT_EQ(1u, ui->messages().size());
+        EXPECT_EQ(c.message, ui->messages()[0].text);
+        ASSERT_EQ(2u, ui->inputs().size());
+        EXPECT_EQ(c.typed, ui->inputs()[1].value);  // the refused answer offered again
+    }
+}
+
 }  // namespace

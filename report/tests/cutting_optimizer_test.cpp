@@ -26,6 +26,30 @@ CuttingResults optimise(const CuttingPartList& parts, std::list<double> bounds, 
     return runCuttingOptimization(parts, kerf, allowance, stock, minimum, std::move(bounds), leftOut);
 }
 
+TEST(StockLength, TakesTheNumberItsFieldTookAndReadsOlderTextsAsBefore)
+{
+    const std::pair<std::string, double> cases[] = {
+        {"6000", 6000}, {"6000,5", 6000.5}, {" 12 ", 12}, {"99999999999999999999", 1e20},
+        {"1" + std::string(299, '0'), 1e299}, {"-0", 0},
+        // Texts the field no longer lets through, as stored files may hold them.
+        {"3o00", 3}, {"6o0", 6}, {"", 0}, {"мм", 0}, {"1e999", 0}};
+    for (const auto& [text, length] : cases)
+        EXPECT_EQ(stockLengthOf(text), length) << text;
+}
+
+TEST(CuttingOptimizer, ABoundBeyondAnyCourseKeepsEveryCourseInOneBand)
+{
+    CourseWall wall;
+    CommonBeam* a = wall.log(5, 4000);
+    CommonBeam* b = wall.log(15, 1000);
+    std::list<CuttingPartList> leftOut;
+    const CuttingResults results = optimise({a, b}, {1e20}, leftOut);
+    EXPECT_TRUE(leftOut.empty());
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_EQ(results[0].size(), 1u);
+    EXPECT_EQ(results[0][0].bars.size(), 1u);
+}
+
 TEST(CuttingOptimizer, LeftoverOfFirstBandFeedsTheNextBandAndHighCoursesAreLeftOut)
 {
     CourseWall wall;

@@ -58,10 +58,14 @@ protected:
     }
 };
 
+// The stored list is read as files have always held it; the fields that
+// write it now take only numbers.
 TEST(ReportNumberList, ReadsEachPiecesLeadingNumber)
 {
-    const std::pair<const char*, std::list<double>> cases[] = {
-        {"30;abc,7.5x", {30, 0, 7.5}}, {"100", {100}}, {"", {}}, {"30,60", {30, 60}}, {"10;", {10}}};
+    const std::pair<std::string, std::list<double>> cases[] = {
+        {"30;abc,7.5x", {30, 0, 7.5}}, {"100", {100}}, {"", {}}, {"30,60", {30, 60}}, {"10;", {10}},
+        {"12", {12}}, {"3o00", {3}}, {"6o0", {6}}, {"99999999999999999999", {1e20}},
+        {"1" + std::string(299, '0'), {1e299}}, {"-0", {0}}};
     for (const auto& [text, numbers] : cases)
         EXPECT_EQ(View2D::ReportMediator::parseNumberList(text), numbers) << text;
 }

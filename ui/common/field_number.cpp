@@ -1,12 +1,8 @@
 #include "ui/common/field_number.h"
 
-#include "geometry/values/number_text.h"
+#include "geometry/values/number_range.h"
 #include "platform/notify_user.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cmath>
-#include <limits>
 
 namespace gui {
 
@@ -14,34 +10,18 @@ const char* const kNotANumber = "Введите число.";
 
 namespace {
 
-// A bound as the message writes it: whole, or with the decimals it needs
-// (at most two).
-std::string boundText(double value) {
-    std::string text = View2D::Service::numberToString(value + 0.0, 2);
-    while (!text.empty() && text.back() == '0')
-        text.pop_back();
-    if (!text.empty() && text.back() == '.')
-        text.pop_back();
-    return text == "-0" ? "0" : text;
-}
-
 bool blank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+View2D::Service::NumberRange kernelRange(const NumberRange& range) {
+    return View2D::Service::NumberRange{range.min(), range.max(), range.whole()};
 }
 
 }  // namespace
 
 std::optional<double> readFieldNumber(const std::string& text, bool signedAllowed) {
-    if (std::optional<double> value = View2D::Service::readNumberText(text, signedAllowed))
-        return value;
-    // The reader refuses a number that overflows a double. The same text with
-    // every digit 0 tells whether it was one: then it lies beyond any range.
-    std::string zeros = text;
-    std::replace_if(zeros.begin(), zeros.end(), [](unsigned char c) { return std::isdigit(c) != 0; }, '0');
-    if (!View2D::Service::readNumberText(zeros, signedAllowed))
-        return std::nullopt;
-    const bool negative = text.find('-') != std::string::npos;
-    return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    return View2D::Service::readTypedNumber(text, signedAllowed);
 }
 
 bool isFieldNumber(const std::string& text) {
@@ -49,13 +29,11 @@ bool isFieldNumber(const std::string& text) {
 }
 
 bool NumberRange::holds(double value) const {
-    if (!(value >= min_ && value <= max_))
-        return false;
-    return !whole_ || value == std::floor(value);
+    return kernelRange(*this).holds(value);
 }
 
 std::string NumberRange::message() const {
-    return "Введите число от " + boundText(min_) + " до " + boundText(max_) + ".";
+    return kernelRange(*this).message();
 }
 
 std::string NumberRange::problem(const std::string& text) const {

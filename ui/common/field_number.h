@@ -23,7 +23,8 @@ std::optional<double> readFieldNumber(const std::string& text, bool signedAllowe
 bool isFieldNumber(const std::string& text);
 
 // The numbers a field takes: from min to max, both ends taken; a whole range
-// takes whole numbers only.
+// takes whole numbers only. The kernel's range below the toolkit layers
+// words and judges alike; this one adds the dialogs' message box.
 class NumberRange {
 public:
     NumberRange(double min, double max, bool whole = false) : min_(min), max_(max), whole_(whole) {}

@@ -334,11 +334,13 @@ void TreeGridWindow::onKeyDown(wxKeyEvent& event) {
 
 void TreeGridWindow::openEditorWindow() {
     const auto& editor = *model_.editor();
-    // Events queued for an editor that has ended must not end the next one.
-    const unsigned serial = ++editorSerial_;
-    const auto finishThis = [this, serial](bool commit) {
-        CallAfter([this, serial, commit] {
-            if (serial == editorSerial_)
+    ++editorTurn_;
+    // What an editor asked before its turn ended (it closed, or the row
+    // refused its text) ends nothing later.
+    const auto finishThis = [this](bool commit) {
+        const unsigned turn = editorTurn_;
+        CallAfter([this, turn, commit] {
+            if (turn == editorTurn_)
                 finishEditor(commit);
         });
     };
@@ -390,23 +392,45 @@ bool TreeGridWindow::finishEditor(bool commit) {
         text = platform::toUtf8(edit_->GetValue());
     else if (commit && choice_ && choice_->GetSelection() != wxNOT_FOUND)
         text = platform::toUtf8(choice_->GetStringSelection());
+    // The edit box stays over its cell while the row judges the text, so a
+    // refused text is on the screen under the message and after it, in the
+    // box the user typed it into; the cell never shows its old value while a
+    // refused text is still pending.
+    model_.endEdit(text);
+    ending_ = false;
+    if (keepRefusedEdit())
+        return false;
     wxWindow* closing = editorWindow_;
     editorWindow_ = nullptr;
     edit_ = nullptr;
     choice_ = nullptr;
     closing->Hide();
     closing->Destroy();
-    model_.endEdit(text);
-    ending_ = false;
     refresh();
     if (model_.editor()) {
-        // The row refused the text: its editor is open again.
+        // The row refused the text and wants an editor elsewhere.
         openEditorWindow();
         return false;
     }
     SetFocus();
     if (changed)
         changed();
+    return true;
+}
+
+bool TreeGridWindow::keepRefusedEdit() {
+    const auto& again = model_.editor();
+    if (!again || !edit_ || again->kind != ExtendedListCtrl::InPlaceEditor::Edit)
+        return false;
+    const wxPoint place = toWindow(wxPoint(model_.columnLeft(again->column), again->line * model_.lineHeight()));
+    if (place != edit_->GetPosition())
+        return false;
+    ++editorTurn_;
+    edit_->ChangeValue(platform::fromUtf8(again->text));
+    edit_->SetFocus();
+    if (again->selectAll)
+        edit_->SelectAll();
+    refresh();
     return true;
 }
 

@@ -29,7 +29,7 @@ public:
     // The in-place editor while one is open (null otherwise), for tests.
     wxWindow* editorWindow() const { return editorWindow_; }
     // Ends the open editor: with its text, or cancelled. False when the row
-    // refused the text: the editor is open again on it, the text selected,
+    // refused the text: the edit box stays open on it, the text selected,
     // and the caller (a dialog's OK) must not go on.
     bool finishEditor(bool commit);
 
@@ -52,6 +52,10 @@ private:
     void paintLine(wxDC& dc, int line, int top);
     void afterModelEvent();
     void openEditorWindow();
+    // After the row refused the edit box's text: the same box, still over
+    // its cell, holds the refused text selected. False when the row wants an
+    // editor of another kind or place.
+    bool keepRefusedEdit();
     void showLine(int line);
     int measure(const std::string& text, bool bold) const;
 
@@ -60,7 +64,8 @@ private:
     wxTextCtrl* edit_ = nullptr;
     wxChoice* choice_ = nullptr;
     int headerHeight_ = 0;
-    unsigned editorSerial_ = 0;
+    // Counts the editors opened and the refusals that kept one open.
+    unsigned editorTurn_ = 0;
     bool ending_ = false;
 };
 

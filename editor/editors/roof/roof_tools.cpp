@@ -2,8 +2,7 @@
 
 #include <boost/make_shared.hpp>
 
-#include <cctype>
-#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "editor/editor_dialogs.h"
@@ -74,25 +73,19 @@ void AddEdgesBrLineTool::apply()
 
 AddAutoRoofBrLineTool::AddAutoRoofBrLineTool(RoofEditor& editor) : BrokenLineTool(editor), roofEditor_(editor) {}
 
-int AddAutoRoofBrLineTool::readAngle(const std::string& text)
-{
-    // strtol reads blanks, a sign and the digits up to the first other
-    // character, and 0 when the text begins with no number.
-    const long angle = std::strtol(text.c_str(), nullptr, 10);
-    return angle < 0 || angle > 80 ? 0 : static_cast<int>(angle);
-}
+// Steeper eaves than 80 degrees make no roof a log house carries.
+const View2D::Service::NumberRange AddAutoRoofBrLineTool::kAngleRange{0.0, 80.0, true};
 
 void AddAutoRoofBrLineTool::apply()
 {
     if (getPoints().size() < 2)
         return;
-    std::string answer = "0";
-    if (!InputBox::askNumber("Введите угол скатов крыши", &answer))
+    const std::optional<double> angle = InputBox::askNumber("Введите угол скатов крыши", "0", kAngleRange);
+    if (!angle)
         return;
-    const int angle = readAngle(answer);
     std::vector<Point3> contour = toModel(getPoints());
     contour.pop_back();
-    roof_edits::createAutoRoof(roofEditor_.getCurrentRoof(), contour, angle);
+    roof_edits::createAutoRoof(roofEditor_.getCurrentRoof(), contour, *angle);
     roofEditor_.update();
 }
 

@@ -11,6 +11,7 @@
 #include "editor/tools/broken_line_tool.h"
 #include "editor/tools/line_tool.h"
 #include "editor/tools/rect_tools.h"
+#include "geometry/values/number_range.h"
 
 namespace model_editor {
 
@@ -30,9 +31,8 @@ class AddAutoRoofBrLineTool : public BrokenLineTool {
 public:
     explicit AddAutoRoofBrLineTool(RoofEditor& editor);
     void apply() override;
-    // "Введите угол скатов крыши": whole degrees read from the text's start;
-    // outside 0..80, or no number, gives 0.
-    static int readAngle(const std::string& text);
+    // "Введите угол скатов крыши": whole degrees from 0 (a flat roof) to 80.
+    static const View2D::Service::NumberRange kAngleRange;
 
 private:
     RoofEditor& roofEditor_;

@@ -105,6 +105,17 @@ TEST(ScaleToRatio, GivesSignAndRoundedDenominator)
     }
 }
 
+TEST(TruncatedToInt, CutsTowardZeroAndStopsAtTheEndsOfAnInt)
+{
+    struct Case {
+        double value;
+        int expected;
+    };
+    for (const Case& c : {Case{12.9, 12}, Case{-12.9, -12}, Case{1e20, 2147483647}, Case{-1e20, -2147483647 - 1},
+                          Case{2147483647.5, 2147483647}, Case{std::nan(""), 0}})
+        EXPECT_EQ(math::truncatedToInt(c.value), c.expected) << c.value;
+}
+
 TEST(RemoveDuplicateValues, KeepsFirstOccurrencesInOrder)
 {
     std::vector<double> v{1, 2, 1, 3, 2};

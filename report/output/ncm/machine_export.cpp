@@ -1,6 +1,5 @@
 #include "report/output/ncm/machine_export.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,6 +18,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/notify_user.h"
 #include "platform/wait.h"
+#include "report/cutting_optimizer.h"
 
 namespace logic_model {
 namespace ncm {
@@ -44,13 +44,7 @@ std::string orderName(const std::string& projectFile)
 double stockLength(const ProjectParamsOptimization& optimization)
 {
     const std::string* text = optimization.stockLength(1);
-    if (!text)
-        return 0.0;
-    std::istringstream in(*text);
-    in.imbue(std::locale::classic());
-    double value = 0.0;
-    in >> value;
-    return in.fail() ? 0.0 : value;
+    return text ? report::stockLengthOf(*text) : 0.0;
 }
 
 // A temporary file beside the target renamed over it: a failed write leaves

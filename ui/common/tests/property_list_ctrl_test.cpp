@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/headless_ui.h"
+
 namespace {
 
 using gui::PropertyListCtrl;
@@ -18,6 +20,7 @@ struct Dialog {
     std::string texture = "old.tga";
     int dialogRuns = 0;
 
+    std::shared_ptr<gui::IntListItemData> widthItem;
     gui::PropertyItemTree tree;
     PropertyListCtrl list{300, 17};  // columns 150 and 133
 
@@ -25,7 +28,7 @@ struct Dialog {
         auto group = std::make_shared<gui::ListItemData>();
         group->setName("Размеры");
         auto* groupNode = tree.add(nullptr, group);
-        auto widthItem = std::make_shared<gui::IntListItemData>();
+        widthItem = std::make_shared<gui::IntListItemData>();
         widthItem->setName("Ширина");
         widthItem->bind(&width);
         tree.add(groupNode, widthItem);
@@ -145,6 +148,31 @@ TEST(PropertyListCtrl, OnlyTheButtonOfADialogCellOpensItsDialog) {
     d.list.selectLine(0);
     d.list.keyDown(Key::Expand);
     EXPECT_EQ("7", d.list.cellText(1, 1));
+    EXPECT_FALSE(d.list.editor());
+}
+
+TEST(PropertyListCtrl, ARefusedTextNamesTheRowsRangeAndKeepsTheUserInTheCell) {
+    platform::HeadlessUiScope ui;
+    Dialog d;
+    d.widthItem->setRange(gui::NumberRange(1, 500, true));
+    d.list.selectLine(0);
+    d.list.keyDown(Key::Expand);
+    for (const char* typed : {"99999999999999999999", "22o"}) {
+        d.list.leftButtonDown(Dialog::kValueX, Dialog::y(1));
+        d.list.endEdit(std::string(typed));
+        EXPECT_EQ(100, d.width) << typed;
+        EXPECT_EQ("100", d.list.cellText(1, 1)) << typed;
+        ASSERT_TRUE(d.list.editor()) << typed;
+        EXPECT_EQ(typed, d.list.editor()->text);
+        EXPECT_TRUE(d.list.editor()->selectAll);
+        d.list.endEdit(std::nullopt);
+    }
+    ASSERT_EQ(2u, ui->messages().size());
+    EXPECT_EQ("Введите число от 1 до 500.", ui->messages()[0].text);
+    EXPECT_EQ("Введите число.", ui->messages()[1].text);
+    d.list.leftButtonDown(Dialog::kValueX, Dialog::y(1));
+    d.list.endEdit(std::string("220"));
+    EXPECT_EQ(220, d.width);
     EXPECT_FALSE(d.list.editor());
 }
 

@@ -279,6 +279,58 @@ TEST_F(DocumentDialogsWxTest, WallsBoxEnablesItsEditAndEscStoresTheValues)
     EXPECT_EQ(1, params.machine.machineOption);
 }
 
+// The copies keep every typed key, so "2o" is refused instead of printing
+// two copies.
+TEST_F(DocumentDialogsWxTest, PrintCopiesKeepWhatIsTypedAndALetterIsRefused)
+{
+    platform::HeadlessUiScope ui;
+    View2D::PrintDialogRequest request;
+    request.printers = {"PDF"};
+    request.preselected = 0;
+    std::string shown;
+    bool stayedOpen = false;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::PrintDialog::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        auto* copies = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(1163));
+        ASSERT_NE(nullptr, copies);
+        copies->Clear();
+        gui::testing::typeInto(copies, "2o");
+        shown = copies->GetValue().utf8_string();
+        pressButton(dialog, wxID_OK);
+        stayedOpen = dialog->IsModal();
+        copies->SetValue("3");
+        pressButton(dialog, wxID_OK);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    ASSERT_TRUE(gui::runPrintDialog(nullptr, request));
+    EXPECT_EQ("2o", shown);
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(1u, ui->messages().size());
+    EXPECT_EQ("Введите число.", ui->messages()[0].text);
+    EXPECT_EQ(3, request.copies);
+}
+
+// The optimisation's lengths keep a point, a comma and a letter as typed.
+TEST_F(DocumentDialogsWxTest, OptimisationFieldsKeepWhatIsTyped)
+{
+    logic_model::ProjectParams params;
+    params.optimization.optimiseWalls = 1;
+    std::vector<std::string> shown;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::OptimizationParamsDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxTextCtrl*> edits;
+        collect(dialog, edits);
+        shown = gui::testing::typeIntoEach(edits, "6o0,5");
+        dialog->EndModal(wxID_ABORT);
+    });
+    gui::runOptimizationParamsDialog(nullptr, params);
+    ASSERT_GE(shown.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(shown.size(), "6o0,5"), shown);
+}
+
 TEST_F(DocumentDialogsWxTest, MachineExportShowsTheFlagsStoresOnItsButtonAndEscChangesNothing)
 {
     logic_model::ProjectParamsMachine settings;

@@ -27,10 +27,12 @@
 #include "model/walls/wall.h"
 #include "platform/headless_ui.h"
 #include "ui/beam_ends_dialog.h"
+#include "ui/beam_profile_dialog.h"
 #include "ui/column_dialogs.h"
 #include "ui/embrasure_dialog.h"
 #include "ui/stairs_dialog.h"
 #include "ui/wx/beam_ends_dialog_view.h"
+#include "ui/wx/beam_profile_dialog_view.h"
 #include "ui/wx/embrasure_dialog_view.h"
 #include "ui/wx/element_dialogs_view.h"
 #include "ui/wx/position_dialogs_view.h"
@@ -329,6 +331,101 @@ TEST_F(ElementDialogsWxTest, TheOpeningCutRequestOpensItsDialogAndOkGivesItsOpti
     EXPECT_EQ(2, params.flatCutType);  // "Сзади"
     EXPECT_EQ(1, params.wholeLogsAbove);
     EXPECT_EQ(1, params.wholeLogsBelow);
+}
+
+// "Параметры профиля": a size refused in its cell ("22o", Return) keeps the
+// user in the cell; once the cell holds a good size again, typed over the
+// refused one or by Esc back to the old one, "Применить" is taken.
+TEST_F(ElementDialogsWxTest, TheProfileDialogIsConfirmedOnceARefusedSizeIsGoodAgain)
+{
+    struct Way {
+        const char* name;
+        bool escape;  // else the good size is typed over the refused one
+        int width;
+    };
+    for (const Way& way : {Way{"typed over", false, 230}, Way{"escaped", true, 220}}) {
+        SCOPED_TRACE(way.name);
+        platform::HeadlessUiScope ui;
+        logic_model::Profile profile;
+        gui::BeamProfileParamsDlg model;
+        model.setProfile(&profile, false);
+        model.wallProfile = false;
+        model.type = gui::BeamProfileParamsDlg::TypeLog;
+        model.width = 220;
+        std::size_t messagesAfterReturn = 0;
+        bool openAfterReturn = false;
+        whenOpen([&] {
+            wxDialog* dialog = openDialog(gui::BeamProfileParamsDlg::kTitle);
+            ASSERT_NE(nullptr, dialog);
+            std::vector<gui::TreeGridWindow*> grids;
+            collect(dialog, grids);
+            ASSERT_EQ(1u, grids.size());
+            gui::TreeGridWindow* rows = grids[0];
+            const auto& list = rows->model();
+            ASSERT_EQ("Диаметр бревна", list.cellText(0, 0));
+            wxMouseEvent down(wxEVT_LEFT_DOWN);
+            down.SetPosition(rows->toWindow(wxPoint(list.columnLeft(1) + 10, list.lineHeight() / 2)));
+            down.SetEventObject(rows);
+            rows->GetEventHandler()->ProcessEvent(down);
+            gui::testing::pump();
+            auto* edit = dynamic_cast<wxTextCtrl*>(rows->editorWindow());
+            ASSERT_NE(nullptr, edit);
+            edit->SetValue("22o");
+            pressKey(edit, WXK_RETURN);
+            gui::testing::pump();
+            messagesAfterReturn = ui->messages().size();
+            pressButton(dialog, 1139);  // "Применить": the cell still holds "22o"
+            openAfterReturn = dialog->IsModal() && rows->editorWindow() == edit;
+            if (way.escape) {
+                pressKey(edit, WXK_ESCAPE);
+                gui::testing::pump();
+            } else {
+                edit->SetValue(std::to_string(way.width));
+            }
+            pressButton(dialog, 1139);
+            if (dialog->IsModal())
+                dialog->EndModal(wxID_CANCEL);
+        });
+        EXPECT_TRUE(gui::runBeamProfileDialog(nullptr, model, nullptr));
+        EXPECT_EQ(1u, messagesAfterReturn);
+        EXPECT_TRUE(openAfterReturn);
+        ASSERT_EQ(2u, ui->messages().size());
+        EXPECT_EQ("Введите число.", ui->messages()[1].text);
+        EXPECT_EQ(way.width, model.width);
+    }
+}
+
+// The whole-log counts keep every typed key: "3o" is refused, where a
+// character filter and a one-character limit left "3" and cut.
+TEST_F(ElementDialogsWxTest, TheOpeningCutRefusesALetterInItsCountsInsteadOfDroppingIt)
+{
+    platform::HeadlessUiScope ui;
+    gui::WxEditorDialogs dialogs(nullptr);
+    logic_model::OpeningCutParams params;
+    std::vector<std::string> shown;
+    bool stayedOpen = false;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::CutEmbrasureParamsDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxTextCtrl*> counts;
+        collect(dialog, counts);
+        ASSERT_EQ(2u, counts.size());
+        shown = gui::testing::typeIntoEach(counts, "3o");
+        pressButton(dialog, wxID_OK);
+        stayedOpen = dialog->IsModal();
+        counts[0]->SetValue("3");
+        counts[1]->SetValue("2");
+        pressButton(dialog, wxID_OK);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_TRUE(dialogs.askOpeningCut(params));
+    EXPECT_EQ((std::vector<std::string>{"3o", "3o"}), shown);
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(1u, ui->messages().size());
+    EXPECT_EQ("Введите число.", ui->messages()[0].text);
+    EXPECT_EQ(3, params.wholeLogsAbove);
+    EXPECT_EQ(2, params.wholeLogsBelow);
 }
 
 // "Шаг сетки" of the program's dialogs opens on the step it is given; OK

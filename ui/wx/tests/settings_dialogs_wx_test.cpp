@@ -15,10 +15,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "model/core/project_params.h"
 #include "model/core/report_frame_params.h"
+#include "platform/headless_ui.h"
 #include "ui/floor_plans_dialog.h"
 #include "ui/frame_params_dialog.h"
 #include "ui/project_params_dialog.h"
@@ -52,6 +54,12 @@ void pressKey(wxWindow* window, int key) {
     event.m_keyCode = key;
     event.SetEventObject(window);
     window->GetEventHandler()->ProcessEvent(event);
+}
+
+void pressButton(wxWindow* dialog, int id) {
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(dialog->FindWindow(id));
+    dialog->GetEventHandler()->ProcessEvent(event);
 }
 
 // The dialog as drawn on the display, into the test artifacts.
@@ -148,6 +156,54 @@ TEST_F(SettingsDialogsWxTest, TheFrameScaleArrowsGoOnFromTheTypedScale) {
     EXPECT_FALSE(gui::runFrameParamsDialog(nullptr, model));
     EXPECT_EQ(50, spinAfterTyping);
     EXPECT_DOUBLE_EQ(1.0, frame.frameScale);
+}
+
+// "N =" keeps every typed key: "1o" is refused, where a character filter
+// left "1" and split the specification by single courses.
+TEST_F(SettingsDialogsWxTest, TheRowCountKeepsWhatIsTypedAndALetterIsRefused) {
+    platform::HeadlessUiScope ui;
+    gui::RowNumberSpecificationDlg model;
+    std::string shown;
+    bool stayedOpen = false;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::RowNumberSpecificationDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxTextCtrl*> edits;
+        collect(dialog, edits);
+        ASSERT_EQ(1u, edits.size());
+        gui::testing::typeInto(edits[0], "1o");
+        shown = edits[0]->GetValue().utf8_string();
+        pressButton(dialog, wxID_OK);
+        stayedOpen = dialog->IsModal();
+        edits[0]->SetValue("12");
+        pressButton(dialog, wxID_OK);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    ASSERT_TRUE(gui::runRowNumberSpecificationDialog(nullptr, model));
+    EXPECT_EQ("1o", shown);
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(1u, ui->messages().size());
+    EXPECT_EQ("Введите число.", ui->messages()[0].text);
+    EXPECT_EQ(12, model.n);
+}
+
+// The frame's scale and margins keep a point, a comma and a letter as typed.
+TEST_F(SettingsDialogsWxTest, TheFrameFieldsKeepWhatIsTyped) {
+    logic_model::report::ReportFrameParams frame;
+    gui::FrameParamsDlg model(frame);
+    std::vector<std::string> shown;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::FrameParamsDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxTextCtrl*> edits;
+        collect(dialog, edits);
+        shown = gui::testing::typeIntoEach(edits, "-1o.5,");
+        dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_FALSE(gui::runFrameParamsDialog(nullptr, model));
+    ASSERT_GE(shown.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(shown.size(), "-1o.5,"), shown);
 }
 
 TEST_F(SettingsDialogsWxTest, TheSheetSizeEditsOpenOnlyForAnOtherFormat) {

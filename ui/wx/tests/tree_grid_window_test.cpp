@@ -6,6 +6,12 @@
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "platform/headless_ui.h"
 #include "ui/common/property_list_ctrl.h"
 #include "ui/wx/tests/wx_test_app.h"
@@ -14,6 +20,27 @@
 namespace {
 
 using gui::testing::pump;
+
+// The headless messages, with a look at the list while each one is up.
+class WatchingUi : public platform::HeadlessUi {
+public:
+    std::function<void()> whileShown;
+    std::optional<MessageResult::MessageResultsEnum> showMessage(const std::string& text,
+                                                                 MessageType::MessageTypesEnum kind) override
+    {
+        if (whileShown)
+            whileShown();
+        return HeadlessUi::showMessage(text, kind);
+    }
+};
+
+void pressReturn(wxWindow* edit)
+{
+    wxKeyEvent event(wxEVT_CHAR_HOOK);
+    event.m_keyCode = WXK_RETURN;
+    event.SetEventObject(edit);
+    edit->GetEventHandler()->ProcessEvent(event);
+}
 
 class TreeGridWindowTest : public ::testing::Test {
 protected:
@@ -147,6 +174,54 @@ TEST_F(TreeGridWindowTest, TextThatIsNoNumberKeepsTheUserInTheCellWithItSelected
     EXPECT_TRUE(window->finishEditor(true));
     pump();
     EXPECT_EQ(120, width);
+}
+
+// A refused text never leaves the screen: the edit box that holds it stays
+// over the cell while the message is up and after it, so the cell cannot
+// look as if it held its old value while the refused text waits; what the
+// box sent before the refusal (the focus the message took) ends nothing, and
+// a good text typed into it commits.
+TEST_F(TreeGridWindowTest, ARefusedTextStaysInItsEditBoxUntilAGoodOneReplacesIt)
+{
+    auto ui = std::make_shared<WatchingUi>();
+    struct Reinstall {
+        std::shared_ptr<platform::UserInterface> previous = platform::userInterface();
+        ~Reinstall() { platform::installUserInterface(previous); }
+    } reinstall;
+    platform::installUserInterface(ui);
+    std::vector<std::string> underMessage;
+    ui->whileShown = [&] {
+        auto* edit = dynamic_cast<wxTextCtrl*>(window->editorWindow());
+        underMessage.push_back(edit && edit->IsShown() ? edit->GetValue().utf8_string() : "(no edit box)");
+        if (edit) {
+            wxFocusEvent lost(wxEVT_KILL_FOCUS, edit->GetId());
+            lost.SetEventObject(edit);
+            edit->GetEventHandler()->ProcessEvent(lost);
+        }
+    };
+    const auto square = list.buttonRect(0);
+    click(0, (square.left + square.right) / 2);
+    click(1, 200);
+    auto* edit = dynamic_cast<wxTextCtrl*>(window->editorWindow());
+    ASSERT_NE(nullptr, edit);
+    edit->SetValue("22o");
+    pressReturn(edit);
+    pump();
+    EXPECT_EQ(std::vector<std::string>{"22o"}, underMessage);
+    ASSERT_EQ(1u, ui->messages().size());
+    EXPECT_EQ("Введите число.", ui->messages()[0].text);
+    EXPECT_EQ(edit, window->editorWindow());
+    EXPECT_TRUE(edit->IsShown());
+    EXPECT_EQ("22o", edit->GetValue().utf8_string());
+    EXPECT_EQ(100, width);
+
+    edit->SetValue("220");
+    pressReturn(edit);
+    pump();
+    EXPECT_EQ(1u, ui->messages().size());
+    EXPECT_EQ(220, width);
+    EXPECT_EQ("220", list.cellText(1, 1));
+    EXPECT_EQ(nullptr, window->editorWindow());
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 // false without one (the tests then skip).
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/window.h>
+
+#include <gtk/gtk.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +40,38 @@ inline bool startWx()
         started = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
     }
     return started;
+}
+
+// Types the text into the edit key by key, as GTK delivers key presses to
+// the focused widget: through the toolkit's key handling (and any character
+// filter on the edit) into the entry.
+inline void typeInto(wxWindow* edit, const std::string& utf8)
+{
+    GtkWidget* widget = edit->GetHandle();
+    const wxString text = wxString::FromUTF8(utf8);
+    for (wxUniChar c : text) {
+        GdkEvent* key = gdk_event_new(GDK_KEY_PRESS);
+        key->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(widget)));
+        key->key.send_event = TRUE;
+        key->key.keyval = gdk_unicode_to_keyval(c.GetValue());
+        gtk_widget_event(widget, key);
+        gdk_event_free(key);
+    }
+}
+
+// Clears each enabled edit and types the text into it; what each then shows.
+template <class Edit>
+std::vector<std::string> typeIntoEach(const std::vector<Edit*>& edits, const std::string& utf8)
+{
+    std::vector<std::string> shown;
+    for (Edit* edit : edits) {
+        if (!edit->IsEnabled())
+            continue;
+        edit->Clear();
+        typeInto(edit, utf8);
+        shown.push_back(edit->GetValue().utf8_string());
+    }
+    return shown;
 }
 
 // Lets the toolkit handle what is queued.
