@@ -1,5 +1,7 @@
 #include "report/report_table.h"
 
+#include <cmath>
+
 #include "geometry/values/numeric.h"
 
 namespace logic_model {
@@ -37,6 +39,15 @@ int ReportTable::layout(bool keepOrientation)
     clearSheets();
     const math::Extent extent = table.getExtent();
     SheetParams paper = getSheetParams();
+    // A table runs down its pages, so a fixed scale stays while the table's
+    // width fits the drawing area at it; a wider table is fitted anew, so no
+    // column runs over the frame.
+    if (!math::isZero(getPrintScale(), kAutomatic)) {
+        constexpr double kSameWidth = 1e-9;
+        const double room = ReportSheet(paper, getFrameParams()).getDrawingArea().width();
+        if (extent.width() * std::fabs(getPrintScale()) > room * (1.0 + kSameWidth))
+            setPrintScale(0.0);
+    }
     if (math::isZero(getPrintScale(), kAutomatic)) {
         // A table runs down its pages: it is fitted to the width of an upright sheet.
         if (!keepOrientation && paper.getOrientation() == SheetParams::Landscape)

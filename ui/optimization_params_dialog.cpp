@@ -3,6 +3,7 @@
 
 #include "geometry/values/number_text.h"
 #include "model/core/project_params.h"
+#include "platform/notify_user.h"
 
 namespace gui {
 
@@ -93,6 +94,12 @@ bool OptimizationParamsDlg::store() {
     refused_ = refuseBadNumbers(fields);
     if (refused_ >= 0)
         return false;
+    if (const std::string problem = View2D::Service::numberListProblem(rows, house::courseNumber().kernel());
+        !problem.empty()) {
+        NotifyUser::Message(problem, MessageType::Ok);
+        refused_ = kRowsField;
+        return false;
+    }
     const auto number = [&fields](int field) { return fields[static_cast<std::size_t>(field)].value().value_or(0.0); };
     Optimization& o = params_->optimization;
     for (int kind = 0; kind < kObjectKindCount; ++kind) {

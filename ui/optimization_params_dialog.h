@@ -52,9 +52,13 @@ public:
     std::vector<NumberField> numberFields();
     int refusedField() const { return refused_; }
 
+    // The index refusedField() gives "Ряды оптимизации", after the number fields.
+    static constexpr int kRowsField = kObjectKindCount + 3;
+
     // The controls into the settings; the machine record's second field
-    // becomes 1. A field that holds no number of its range is refused first
-    // (false, nothing stored, its index in refusedField()).
+    // becomes 1. A field that holds no number of its range, or a course list
+    // with one, is refused first (false, nothing stored, its index in
+    // refusedField()).
     bool store();
 
     // "..." opens the notch library; set by the view.

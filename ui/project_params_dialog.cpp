@@ -84,7 +84,8 @@ void ProjectParamsDlg::buildReports(PropertyItemTree& tree) {
         PropertyItemTree::Node* group = rows::group(tree, tables, name);
         rows::yesNo(tree, group, "Добавить", flag(flagIndex));
         if (rowsField)
-            rows::text(tree, group, "Количество рядов", rowsField, "Укажите ряды через запятую");
+            rows::numberList(tree, group, "Количество рядов", rowsField, house::courseNumber(),
+                             "Укажите ряды через запятую");
         rows::text(tree, group, "Маска", mask, kMaskHelp);
     };
     table("По осям", 1, &reports.specMaskByAxes, nullptr);

@@ -105,6 +105,14 @@ PropertyItemTree::Node* text(PropertyItemTree& tree, PropertyItemTree::Node* par
     return append(tree, parent, name, item);
 }
 
+PropertyItemTree::Node* numberList(PropertyItemTree& tree, PropertyItemTree::Node* parent, const std::string& name,
+                                   std::string* field, const NumberRange& each, const std::string& description) {
+    auto item = std::make_shared<NumberListTextItemData>(each);
+    item->bind(field);
+    item->setDescription(description);
+    return append(tree, parent, name, item);
+}
+
 PropertyItemTree::Node* number(PropertyItemTree& tree, PropertyItemTree::Node* parent, const std::string& name,
                                double* field, const NumberRange& range) {
     auto item = std::make_shared<DoubleListItemData>();

@@ -57,6 +57,9 @@ PropertyItemTree::Node* group(PropertyItemTree& tree, PropertyItemTree::Node* pa
                               bool readOnly = false);
 PropertyItemTree::Node* text(PropertyItemTree& tree, PropertyItemTree::Node* parent, const std::string& name,
                              std::string* field, const std::string& description = {});
+// A row of numbers such as the courses "10;20,30", each of the range.
+PropertyItemTree::Node* numberList(PropertyItemTree& tree, PropertyItemTree::Node* parent, const std::string& name,
+                                   std::string* field, const NumberRange& each, const std::string& description = {});
 // A number row takes the numbers of its range only.
 PropertyItemTree::Node* number(PropertyItemTree& tree, PropertyItemTree::Node* parent, const std::string& name,
                                double* field, const NumberRange& range);

@@ -38,20 +38,25 @@ if library=$(wait_window "Библиотека профилей" 5); then
     keys "$main" Escape
     xdotool mousemove --window "$main" 700 200
     shot "$main" "$out/before_refused.png"
+    # A number no site holds (10^20 mm) is refused the same way, naming the
+    # range, before it becomes a corner.
     keys "$main" ctrl+r
     click_at "$main" 300 500 shift
     click_at "$main" 400 400 ctrl
     position=$(wait_window "Введите точные значения" 5) || fail "Ctrl+click asked no position"
-    keys "$position" ctrl+a
-    type_text 9000
-    keys "$position" Tab ctrl+a
-    type_text 3o00
-    keys "$position" Return
-    refusal=$(wait_window "Tarvel" 5) || fail "the corner 9000 / 3o00 brought no message"
-    shot "$refusal" "$out/not_a_number.png"
-    keys "$refusal" Return
-    wait_gone "Tarvel" || fail "the message box stayed open"
-    [ -n "$(find_window "Введите точные значения")" ] || fail "the corner 9000 / 3o00 closed the position dialog"
+    for typed in 3o00 99999999999999999999; do
+        keys "$position" ctrl+a
+        type_text 9000
+        keys "$position" Tab ctrl+a
+        type_text "$typed"
+        keys "$position" Return
+        refusal=$(wait_window "Tarvel" 5) || fail "the corner 9000 / $typed brought no message"
+        shot "$refusal" "$out/refused_$typed.png"
+        keys "$refusal" Return
+        wait_gone "Tarvel" || fail "the message box stayed open"
+        [ -n "$(find_window "Введите точные значения")" ] || fail "the corner 9000 / $typed closed the position dialog"
+        keys "$position" shift+Tab
+    done
     keys "$position" Escape
     wait_gone "Введите точные значения" || fail "Esc left the position dialog open"
     keys "$main" Escape

@@ -40,6 +40,27 @@ TEST(ReportTableLayout, AutomaticScaleTakesTheNextWholeRatioThatFits)
     }
 }
 
+TEST(ReportTableLayout, AFixedScaleStaysWhileTheTableIsNoWiderThanTheArea)
+{
+    struct Case {
+        double scale;  // the scale typed on the print panel
+        double areaWidthsAtScale;  // the table's width at it, in widths of the drawing area
+        double laidOut;  // the scale the pages use
+    };
+    // A table of a tenth of the area's width at 1:100 fits at 1:10; at 1:5 it
+    // would be twice the area wide and is fitted anew (1:10 is the next whole ratio).
+    const Case cases[] = {{1.0, 0.1, 1.0}, {10.0, 1.0, 10.0}, {20.0, 2.0, 10.0}, {10.0 + 1e-12, 1.0, 10.0 + 1e-12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        ReportTable report(table_test::columnOfRows(3, kAreaWidth * c.areaWidthsAtScale / c.scale, 10));
+        report.setSheetSettings(SheetParams(), ReportFrameParams(), c.scale);
+        report.layout(true);
+        EXPECT_DOUBLE_EQ(report.getPrintScale(), c.laidOut);
+        const ReportSheet& page = *report.getSheets().front();
+        EXPECT_LE(page.getItemsExtent().right, page.getDrawingArea().right + 1e-6);
+    }
+}
+
 TEST(ReportTableLayout, NoRowsGiveOneEmptyPage)
 {
     ReportTable report(table_test::columnOfRows(0, 100, 10));

@@ -16,17 +16,18 @@
 #include "report/report_mediator.h"
 #include "report/report_sheet.h"
 #include "report/report_table.h"
-#include "report/tests/pdf_words.h"
+#include "report/tests/pdf_tool_support.h"
+#include "report/tests/printed_pdf.h"
 
 namespace {
 
 using logic_model::report::Report;
 using logic_model::report::ReportSheet;
 using logic_model::report::ReportTable;
-using pdf_test::PrintedPage;
-using pdf_test::toPoints;
-using pdf_test::Word;
-using pdf_test::WordBox;
+using printed_pdf::PrintedPage;
+using printed_pdf::toPoints;
+using printed_pdf::Word;
+using WordBox = printed_pdf::Box;
 namespace fs = std::filesystem;
 
 const char* const kSheets[] = {"Сводная спецификация", "Маркировки стен", "Спецификация: Типы торцов"};
@@ -127,7 +128,7 @@ TEST_F(TableSheetsPdf, EveryWordStandsInsideTheFrameAndInsideItsCell)
     for (const auto& report : reports)
         for (const auto& sheet : report->getSheets())
             written.push_back({report.get(), sheet.get()});
-    const std::vector<PrintedPage> pages = pdf_test::readWords(file);
+    const std::vector<PrintedPage> pages = printed_pdf::readWords(file);
     ASSERT_EQ(pages.size(), written.size());
 
     int tableWords = 0;
@@ -144,11 +145,11 @@ TEST_F(TableSheetsPdf, EveryWordStandsInsideTheFrameAndInsideItsCell)
         for (const Word& w : pages[i].words) {
             EXPECT_TRUE(frame.contains(w.box, 0.05)) << where << ": " << describe(w) << " outside the frame";
             projectNamed = projectNamed || w.text == "Название";
-            if (!table.holdsPoint(w.box.midX(), w.box.midY()))
+            if (!table.contains(printed_pdf::Point{w.box.midX(), w.box.midY()}, 0.0))
                 continue;  // the title block
             ++tableWords;
             const bool inCell = std::any_of(cells.begin(), cells.end(), [&](const WordBox& cell) {
-                return cell.holdsPoint(w.box.midX(), w.box.midY()) && cell.contains(w.box, 0.0);
+                return cell.contains(printed_pdf::Point{w.box.midX(), w.box.midY()}, 0.0) && cell.contains(w.box, 0.0);
             });
             EXPECT_TRUE(inCell) << where << ": " << describe(w) << " crosses its cell's border";
         }

@@ -14,10 +14,6 @@ bool blank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
-View2D::Service::NumberRange kernelRange(const NumberRange& range) {
-    return View2D::Service::NumberRange{range.min(), range.max(), range.whole()};
-}
-
 }  // namespace
 
 std::optional<double> readFieldNumber(const std::string& text, bool signedAllowed) {
@@ -29,11 +25,11 @@ bool isFieldNumber(const std::string& text) {
 }
 
 bool NumberRange::holds(double value) const {
-    return kernelRange(*this).holds(value);
+    return kernel().holds(value);
 }
 
 std::string NumberRange::message() const {
-    return kernelRange(*this).message();
+    return kernel().message();
 }
 
 std::string NumberRange::problem(const std::string& text) const {
@@ -62,6 +58,10 @@ NumberRange size(bool whole) {
 
 NumberRange sizeOrNone(bool whole) {
     return NumberRange(0.0, kLargestSize, whole);
+}
+
+NumberRange courseNumber() {
+    return count(0);
 }
 
 NumberRange count(int least, int most) {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/values/number_range.h"
+
 namespace gui {
 
 // What the program answers to a field that holds no number.
@@ -33,6 +35,9 @@ public:
     double max() const { return max_; }
     bool whole() const { return whole_; }
     bool holds(double value) const;
+    // The same numbers as the kernel's range, for the readers below the
+    // dialogs (a typed list of numbers).
+    View2D::Service::NumberRange kernel() const { return {min_, max_, whole_}; }
     // "Введите число от A до B."
     std::string message() const;
 
@@ -66,6 +71,8 @@ NumberRange coordinate(bool whole = false);
 NumberRange size(bool whole = false);
 // A size where 0 means none (a chamfer, a rounding radius, an allowance).
 NumberRange sizeOrNone(bool whole = false);
+// A course of a wall, counted from 0 at the foundation.
+NumberRange courseNumber();
 // A count from its least value.
 NumberRange count(int least, int most = kLargestCount);
 }  // namespace house

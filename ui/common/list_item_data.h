@@ -87,6 +87,20 @@ private:
     std::string* field_ = nullptr;
 };
 
+// A row whose text is a list of numbers such as the courses "10;20,30": the
+// text is taken only when every number of it lies in the row's range; an
+// empty text is the empty list.
+class NumberListTextItemData : public StringListItemData {
+public:
+    explicit NumberListTextItemData(const NumberRange& each) : each_(each) {}
+    std::string refusal(const std::string& text) const override {
+        return View2D::Service::numberListProblem(text, each_.kernel());
+    }
+
+private:
+    NumberRange each_;
+};
+
 // A number row: the text is taken only when it is a number of the row's
 // range (the dialog that builds the row sets it).
 class NumberListItemData : public ListItemData {

@@ -185,6 +185,38 @@ TEST(OptimizationParamsDialog, UncheckedWallsStoreFlagZeroAndKeepTheText) {
     EXPECT_DOUBLE_EQ(0.0, params.optimization.usefulRemainder);
 }
 
+TEST(OptimizationParamsDialog, TheCourseListTakesOnlyCourseNumbers) {
+    platform::HeadlessUiScope ui;
+    logic_model::ProjectParams params;
+    gui::OptimizationParamsDlg dialog(&params);
+    dialog.initDialog();
+    const struct {
+        const char* rows;
+        const char* message;  // empty: stored
+    } cases[] = {{"10;2o", "Введите число."},
+                 {"99999999999999999999", "Введите число от 0 до 999."},
+                 {"10;1000", "Введите число от 0 до 999."},
+                 {"12.5", "Введите число от 0 до 999."},
+                 {"0; 20,999", ""},
+                 {"", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        params.optimization.optimiseRows = "50";
+        dialog.rows = c.rows;
+        const std::size_t before = ui->messages().size();
+        const bool stored = dialog.store();
+        EXPECT_EQ(stored, std::string(c.message).empty());
+        if (stored) {
+            EXPECT_EQ(c.rows, params.optimization.optimiseRows);
+        } else {
+            EXPECT_EQ("50", params.optimization.optimiseRows);
+            EXPECT_EQ(gui::OptimizationParamsDlg::kRowsField, dialog.refusedField());
+            ASSERT_EQ(before + 1, ui->messages().size());
+            EXPECT_EQ(c.message, ui->messages().back().text);
+        }
+    }
+}
+
 TEST(ExportToMachineDialog, SixFlagsShowCheckedAndOnlyTheSixthClears) {
     logic_model::ProjectParams params;
     params.machine.machineFlags.fill(1);

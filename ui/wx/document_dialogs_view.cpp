@@ -270,7 +270,7 @@ private:
         }
         const int refused = model_.refusedField();
         std::vector<wxTextCtrl*> edits(lengths_.begin(), lengths_.end());
-        edits.insert(edits.end(), {sawCut_, trimming_, leftover_});
+        edits.insert(edits.end(), {sawCut_, trimming_, leftover_, rows_});
         if (refused >= 0 && refused < static_cast<int>(edits.size())) {
             edits[refused]->SetFocus();
             edits[refused]->SelectAll();

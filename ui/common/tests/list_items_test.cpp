@@ -124,6 +124,16 @@ TEST(ListItems, ANumberCellTakesOnlyTheNumbersOfItsRange) {
     EXPECT_DOUBLE_EQ(12.5, field);
 }
 
+TEST(ListItems, ACourseListCellTakesOnlyCourseNumbers) {
+    NumberListTextItemData item(house::courseNumber());
+    EXPECT_EQ("", item.refusal("10;20,30"));
+    EXPECT_EQ("", item.refusal(""));
+    EXPECT_EQ("Введите число.", item.refusal("10;2o"));
+    EXPECT_EQ("Введите число.", item.refusal("10;;20"));
+    EXPECT_EQ("Введите число от 0 до 999.", item.refusal("99999999999999999999"));
+    EXPECT_EQ("Введите число от 0 до 999.", item.refusal("-1"));
+}
+
 TEST(FieldNumber, ReadsTheWholeTextOrNothing) {
     EXPECT_EQ(1.5, readFieldNumber("1,5").value_or(0.0));
     EXPECT_EQ(1.5, readFieldNumber("1.5").value_or(0.0));
