@@ -33,12 +33,29 @@ constexpr double kTolerance = 0.00001;
 // Level marks stand beyond the wall end; successive openings of the last band
 // alternate between one and two such steps so that their texts stay apart.
 constexpr double kMarkStep = 600.0;
+// A mark's text stands 100 mm over its level and prints about 1.3 mm high:
+// at the scales course plans print at (up to 1:150), a mark closer than this
+// (0.3 m) over another at the same step sets its text on the other's arrow.
+constexpr double kMarkClash = 300.0;
 // Bubbles hang below the sheet's base line.
 constexpr double kBubbleTop = -200.0;
 constexpr double kBubbleBottom = -500.0;
 constexpr double kScaleX = -500.0;
 constexpr double kSlabLineReach = 500.0;
 constexpr double kAxisPoint = -1.0;
+
+// Of a last-band mark's own step and the other one, the first at which no
+// mark already standing (x, height) is nearer in height than the clash
+// distance; its own where both are taken.
+double clearMarkX(double own, double other, double height, const std::vector<Point>& standing)
+{
+    const auto clear = [&](double x) {
+        return std::none_of(standing.begin(), standing.end(), [&](const Point& mark) {
+            return std::fabs(mark.x - x) < kTolerance && std::fabs(mark.y - height) < kMarkClash;
+        });
+    };
+    return clear(own) || !clear(other) ? own : other;
+}
 
 struct OpeningRecord {
     double x = 0.0;
@@ -115,6 +132,8 @@ void WallsMediator::makeRowLayoutViews(const logic_model::HouseAxis& axis, model
         const double E = S + wall->getLength();
         int tier = 1;
         bool stagger = false;
+        // The opening marks placed on this wall: their x and height.
+        std::vector<Point> standingMarks;
 
         std::vector<OpeningRecord> openings;
         for (const logic_model::Embrasure& opening : wall->getEmbrasures()) {
@@ -186,9 +205,13 @@ void WallsMediator::makeRowLayoutViews(const logic_model::HouseAxis& axis, model
                             if (mark)
                                 markedHeights.push_back(q.y());
                         }
-                        const double markX = E + kMarkStep + (finalBand ? q.z() : 0.0);
-                        if (mark)
+                        double markX = E + kMarkStep + (finalBand ? q.z() : 0.0);
+                        if (mark && finalBand)
+                            markX = clearMarkX(markX, E + 2.0 * kMarkStep - q.z(), q.y(), standingMarks);
+                        if (mark) {
                             notes.addLevelDimension(Point(markX, base), Point(markX, base + q.y()), 1, true, set);
+                            standingMarks.emplace_back(markX, q.y());
+                        }
                     }
                     if (q.x() != previous.x)
                         notes.addTierDimension(Point(q.x(), 0), Point(previous.x, 0), tier, set);

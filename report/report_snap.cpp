@@ -215,14 +215,14 @@ int ReportSnap::layout(bool keepOrientation)
         if (printedSheetBox(*label, box))
             labels.push_back(box);
     }
-    breakStrokesAtTexts(items, labels, kStrokeGrazingText, Strokes::kAll);
+    breakStrokesAtTexts(items, labels, kStrokeGrazingText, kLineGapToText, Strokes::kAll);
     std::vector<math::AlignRect> texts;
     appendPrintedSheetBoxes(items, texts);
     for (const PrimitiveList* family :
          {&notes.dimensions, &notes.textLabels, &notes.axes, &notes.axisChain, &notes.vertScales})
         appendPrintedSheetBoxes(*family, texts);
     for (PrimitiveList* family : {&notes.axes, &notes.axisChain, &notes.slabLevels})
-        breakStrokesAtTexts(*family, texts, kLineGapToText, Strokes::kLines);
+        breakStrokesAtTexts(*family, texts, kLineGapToText, kLineGapToText, Strokes::kLines);
     notes.appendTo(items);
     page->getItems().splice(page->getItems().end(), items);
     return 1;

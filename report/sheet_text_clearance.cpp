@@ -274,17 +274,20 @@ AlignRect reachOf(const AlignRect& box)
     return AlignRect(box.left - reach, box.bottom, box.right + reach, box.top);
 }
 
-// The text boxes, grown by the gap a line keeps from them, filed by cells.
+// The text boxes a stroke strikes (grown by the gap all round) and the boxes
+// it is opened over once it strikes one (as far again from the text's ends
+// as the gap there asks), filed by cells.
 class TextIndex {
 public:
-    TextIndex(const std::vector<AlignRect>& texts, double gap)
-        : boxes_(grownBoxes(texts, gap)), grid_(unionOf(boxes_), boxes_, cellFor(boxes_))
+    TextIndex(const std::vector<AlignRect>& texts, double gap, double gapAtEnds)
+        : strikes_(grownBoxes(texts, gap)), opened_(openedBoxes(strikes_, std::max(0.0, gapAtEnds - gap))),
+          grid_(unionOf(opened_), opened_, cellFor(strikes_))
     {
-        seen_.assign(boxes_.size(), 0);
+        seen_.assign(strikes_.size(), 0);
     }
 
-    // The parts [t0, t1] of the segment a-b inside some box, in order and
-    // merged where they meet.
+    // The parts [t0, t1] of the segment a-b to open for the texts it
+    // strikes, in order and merged where they meet.
     std::vector<std::pair<double, double>> struckParts(const Point& a, const Point& b) const
     {
         std::vector<std::pair<double, double>> parts;
@@ -294,7 +297,8 @@ public:
         ++stamp_;
         grid_.forEachIn(reach, [&](std::size_t k) {
             double t0 = 0.0, t1 = 0.0;
-            if (seen_[k] != stamp_ && boxesMeet(reach, boxes_[k]) && clipToBox(a, b, boxes_[k], t0, t1))
+            if (seen_[k] != stamp_ && boxesMeet(reach, strikes_[k]) && clipToBox(a, b, strikes_[k], t0, t1) &&
+                clipToBox(a, b, opened_[k], t0, t1))
                 parts.emplace_back(t0, t1);
             seen_[k] = stamp_;
         });
@@ -322,8 +326,16 @@ private:
         }
         return boxes;
     }
+    static std::vector<AlignRect> openedBoxes(const std::vector<AlignRect>& strikes, double further)
+    {
+        std::vector<AlignRect> boxes;
+        for (const AlignRect& box : strikes)
+            boxes.emplace_back(box.left - further, box.bottom, box.right + further, box.top);
+        return boxes;
+    }
 
-    std::vector<AlignRect> boxes_;
+    std::vector<AlignRect> strikes_;
+    std::vector<AlignRect> opened_;
     CellGrid grid_;
     mutable std::vector<unsigned> seen_;
     mutable unsigned stamp_ = 0;
@@ -499,11 +511,11 @@ void setLabelsClearOfStrokes(const std::vector<View2D::Label2D*>& labels, const 
 }
 
 void breakStrokesAtTexts(View2D::PrimitiveList& primitives, const std::vector<math::AlignRect>& texts, double gap,
-                         Strokes which)
+                         double gapAtEnds, Strokes which)
 {
     if (texts.empty())
         return;
-    const TextIndex boxes(texts, gap);
+    const TextIndex boxes(texts, gap, gapAtEnds);
     for (auto it = primitives.begin(); it != primitives.end();) {
         std::vector<View2D::PrimitiveList::value_type> pieces;
         const bool eligible = *it && (which == Strokes::kAll || (*it)->getTypeId() == View2D::kLine2D);

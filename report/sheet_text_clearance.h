@@ -41,9 +41,11 @@ enum class Strokes { kLines, kAll };
 // Every stroke of the list of the kind (line; polyline, arc and unfilled
 // outline too for kAll) that would strike a text is replaced by the pieces
 // of it that keep the gap from every text's box (a negative gap lets strokes
-// graze the boxes' edges); texts and other primitives stay as they are.
+// graze the boxes' edges) and, where a stroke strikes one, at least the gap
+// at ends from the text's first and last letter: a line running along a
+// text must not stop on it. Texts and other primitives stay as they are.
 void breakStrokesAtTexts(View2D::PrimitiveList& primitives, const std::vector<math::AlignRect>& texts, double gap,
-                         Strokes which);
+                         double gapAtEnds, Strokes which);
 
 }  // namespace report
 }  // namespace logic_model

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/walls/embrasure.h"
@@ -133,6 +134,29 @@ TEST_F(RowLayoutTest, AWindowAboveADoorMakesTwoBandsAndStaggersOnlyTheLower)
     EXPECT_NEAR(xs[1], 6600, 1e-6);
     EXPECT_NEAR(xs[2], 7200, 1e-6);
     EXPECT_NEAR(xs[3], 7200, 1e-6);
+}
+
+// Two windows 900..2100 and a door 0..2000 between them: the second window's
+// marks are the first's, so the door's top (2000), by the staggered walk at
+// the first step, would stand just under the windows' top (2100) there and
+// print its figure on that mark's arrow; it takes the second step. Its foot
+// (0) is far from every mark and keeps the first.
+TEST_F(RowLayoutTest, AMarkCloseUnderAnotherAtItsStepTakesTheOtherStep)
+{
+    logic_model::Wall* wall = framedWall();
+    addOpening(wall, 500, 900, 1000, 1200);
+    addOpening(wall, 2500, 0, 900, 2000);
+    addOpening(wall, 4500, 900, 1000, 1200);
+    walls().makeRowLayoutViews(axisOf(wall), set);
+    const double base = wall->getStartPoint().y();
+    std::map<int, double> xByHeight;
+    for (const Point& m : levelMarks(1))
+        xByHeight[static_cast<int>(std::lround(m.y - base))] = m.x;
+    ASSERT_EQ(xByHeight.size(), 4u);
+    EXPECT_NEAR(xByHeight[900], 6600, 1e-6);
+    EXPECT_NEAR(xByHeight[2100], 6600, 1e-6);
+    EXPECT_NEAR(xByHeight[0], 6600, 1e-6);
+    EXPECT_NEAR(xByHeight[2000], 7200, 1e-6);
 }
 
 TEST_F(RowLayoutTest, OverlappingOpeningsShareOneBand)

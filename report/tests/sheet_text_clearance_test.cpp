@@ -151,7 +151,7 @@ TEST(SheetTextClearance, ALineThroughATextIsBrokenAGapShortOfIt)
 {
     const AlignRect text(1000, -70, 1400, 70);
     PrimitiveList lines{line(Point(0, 0), Point(3000, 0), 0xFF00), line(Point(0, 500), Point(3000, 500))};
-    breakStrokesAtTexts(lines, {text}, kLineGapToText, Strokes::kLines);
+    breakStrokesAtTexts(lines, {text}, kLineGapToText, kLineGapToText, Strokes::kLines);
     ASSERT_EQ(lines.size(), 3u);
     auto it = lines.begin();
     const auto& first = static_cast<const View2D::Line2D&>(**it++);
@@ -175,23 +175,65 @@ TEST(SheetTextClearance, AnOutlineThroughALabelOpensBehindItButAFilledOneStays)
     auto filled = boost::make_shared<View2D::Polygon2D>(*outline);
     filled->setFilled(true);
     PrimitiveList drawing{outline, filled};
-    breakStrokesAtTexts(drawing, {label}, kStrokeGrazingText, Strokes::kAll);
+    breakStrokesAtTexts(drawing, {label}, kStrokeGrazingText, kLineGapToText, Strokes::kAll);
     // The outline opens into its two ends, each running round from the
-    // label's edge (less the grazing hundredth) on the lower edge back to it
-    // on the upper one.
+    // gap short of the label's ends on the lower edge back to it on the
+    // upper one: an edge running into the label stops clear of its letters.
     ASSERT_EQ(drawing.size(), 3u);
     auto it = drawing.begin();
     const auto& right = static_cast<const View2D::Polyline2D&>(**it++).getPoints();
     const auto& left = static_cast<const View2D::Polyline2D&>(**it++).getPoints();
     EXPECT_EQ((*it)->getTypeId(), View2D::kPolygon2D);
     ASSERT_EQ(right.size(), 4u);
-    EXPECT_NEAR(right.front().x, 1399, 1e-9);
-    EXPECT_NEAR(right.back().x, 1399, 1e-9);
+    EXPECT_NEAR(right.front().x, 1400 + kLineGapToText, 1e-9);
+    EXPECT_NEAR(right.back().x, 1400 + kLineGapToText, 1e-9);
     EXPECT_NEAR(right[1].x, 3000, 1e-9);
     ASSERT_EQ(left.size(), 4u);
-    EXPECT_NEAR(left.front().x, 1001, 1e-9);
-    EXPECT_NEAR(left.back().x, 1001, 1e-9);
+    EXPECT_NEAR(left.front().x, 1000 - kLineGapToText, 1e-9);
+    EXPECT_NEAR(left.back().x, 1000 - kLineGapToText, 1e-9);
     EXPECT_NEAR(left[1].x, 0, 1e-9);
+}
+
+// A half log lower than its label: the course's edges run through the
+// label's body and are opened behind it, stopping the gap short of its first
+// and last letters, whether a line or a log's outline turning at the joint
+// the label was set clear of; a joint beside the label, clear of its box,
+// stays whole over the label's height.
+TEST(SheetTextClearance, AnEdgeOpenedBehindALabelStopsAGapShortOfItsLetters)
+{
+    const auto label = logLabel(Point(1000, 0));
+    const AlignRect box = boxOf(*label);
+    auto outline = boost::make_shared<View2D::Polyline2D>(View2D::Color::black(), 1.0, View2D::kSolidStipple);
+    for (const Point& p : {Point(3000, 40), Point(1000 - kClear, 40), Point(1000 - kClear, 500)})
+        outline->addPoint(p);
+    PrimitiveList drawing{line(Point(0, -30), Point(3000, -30)), outline,
+                          line(Point(1000 - 5, -200), Point(1000 - 5, 200))};
+    const auto joint = drawing.back();
+    breakStrokesAtTexts(drawing, {box}, kStrokeGrazingText, kLineGapToText, Strokes::kAll);
+    std::vector<std::pair<double, double>> edges;
+    std::size_t jointsWhole = 0;
+    for (const auto& item : drawing) {
+        if (item == joint) {
+            ++jointsWhole;
+            continue;
+        }
+        const auto& points = static_cast<const View2D::Polyline2D&>(*item).getPoints();
+        if (item->getTypeId() == View2D::kLine2D) {
+            const auto& l = static_cast<const View2D::Line2D&>(*item);
+            edges.emplace_back(l.getStart().x, l.getEnd().x);
+        } else {
+            // Whatever is left of the outline keeps off the label's band
+            // or stands the gap clear of its end.
+            for (const Point& p : points)
+                EXPECT_TRUE(p.y > box.top || p.y < box.bottom || p.x >= box.right + kLineGapToText - 1e-9 ||
+                            p.x <= box.left - kLineGapToText + 1e-9)
+                    << p.x << ", " << p.y;
+        }
+    }
+    EXPECT_EQ(jointsWhole, 1u);
+    ASSERT_EQ(edges.size(), 2u);
+    EXPECT_NEAR(edges[0].second, box.left - kLineGapToText, 1e-9);
+    EXPECT_NEAR(edges[1].first, box.right + kLineGapToText, 1e-9);
 }
 
 TEST(SheetTextClearance, ABubbleStaysRoundAndAGrazingStrokeWhole)
@@ -199,13 +241,13 @@ TEST(SheetTextClearance, ABubbleStaysRoundAndAGrazingStrokeWhole)
     auto bubble = boost::make_shared<View2D::Arc2D>(Point(0, 0), 100, 0, 360, 10);
     bubble->setCenter(Point(1200, 0));
     PrimitiveList axes{bubble};
-    breakStrokesAtTexts(axes, {AlignRect(1000, -70, 1400, 70)}, kLineGapToText, Strokes::kLines);
+    breakStrokesAtTexts(axes, {AlignRect(1000, -70, 1400, 70)}, kLineGapToText, kLineGapToText, Strokes::kLines);
     EXPECT_EQ(axes.front(), bubble);
 
     // A course edge half a hundredth inside the bottom of a label's box.
     PrimitiveList drawing{line(Point(0, -69.5), Point(3000, -69.5))};
     const auto edge = drawing.front();
-    breakStrokesAtTexts(drawing, {AlignRect(1000, -70, 1400, 70)}, kStrokeGrazingText, Strokes::kAll);
+    breakStrokesAtTexts(drawing, {AlignRect(1000, -70, 1400, 70)}, kStrokeGrazingText, kLineGapToText, Strokes::kAll);
     ASSERT_EQ(drawing.size(), 1u);
     EXPECT_EQ(drawing.front(), edge);
 }
