@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -122,6 +124,25 @@ std::vector<Typed> textsFor(const NumberField& field) {
     }
     return texts;
 }
+
+// Every field's range as the user meets it, one row per field, written
+// beside the other test artifacts for whoever reviews the dialogs' ranges.
+class RangeTable {
+public:
+    explicit RangeTable(const std::string& name) {
+        std::filesystem::create_directories(TARVEL_TEST_ARTIFACTS_DIR);
+        out_.open(std::string(TARVEL_TEST_ARTIFACTS_DIR) + "/" + name + ".txt");
+        out_ << "where | field | range | refused with\n";
+    }
+    void add(const std::string& where, const NumberField& field) {
+        const std::string message = field.outsideMessage.empty() ? rangeMessage(field.range) : field.outsideMessage;
+        out_ << where << " | " << field.name << " | " << written(field.range.min()) << " .. "
+             << written(field.range.max()) << (field.range.whole() ? ", whole" : "") << " | " << message << "\n";
+    }
+
+private:
+    std::ofstream out_;
+};
 
 // One dialog model (or panel) under test, fresh for every typed text.
 class Probe {
@@ -692,12 +713,14 @@ TEST(NumberFields, EveryDialogFieldTakesItsRangeAndRefusesWhatLiesOutside) {
     logic_model::ProjectSingleton::Instance().newProject();
     int checked = 0;
     int fieldsChecked = 0;
+    RangeTable table("number_field_ranges_dialogs");
     for (const DialogCase& dialog : dialogCases()) {
         const std::vector<NumberField> listed = dialog.make()->fields();
         ASSERT_FALSE(listed.empty()) << dialog.name;
         for (std::size_t field = 0; field < listed.size(); ++field) {
             const std::string where = dialog.name + " field " + std::to_string(field) + " " + listed[field].name;
             expectHouseRange(listed[field].range, where);
+            table.add(dialog.name, listed[field]);
             bool typedInto = false;
             for (const Typed& typed : textsFor(listed[field])) {
                 SCOPED_TRACE(where + " \"" + typed.text.substr(0, 24) + "\"");
@@ -757,7 +780,7 @@ int lineOf(const gui::PropertyListCtrl& list, const gui::ListItemData* item) {
 
 // Every number cell of the list typed every text of its range through the
 // list's edit box.
-int typeIntoEveryNumberCell(gui::PropertyListCtrl& list, const std::string& name) {
+int typeIntoEveryNumberCell(gui::PropertyListCtrl& list, const std::string& name, RangeTable& table) {
     openEveryGroup(list);
     int cells = 0;
     for (gui::ListItemData* item : list.numberItems()) {
@@ -768,6 +791,7 @@ int typeIntoEveryNumberCell(gui::PropertyListCtrl& list, const std::string& name
         ++cells;
         const NumberField field(item->getName(), *item->range());
         expectHouseRange(field.range, name + " " + item->getName());
+        table.add(name, field);
         for (const Typed& typed : textsFor(field)) {
             SCOPED_TRACE(name + " \"" + item->getName() + "\" \"" + typed.text.substr(0, 24) + "\"");
             platform::HeadlessUiScope ui;
@@ -805,6 +829,7 @@ int typeIntoEveryNumberCell(gui::PropertyListCtrl& list, const std::string& name
 TEST(NumberFields, EveryPropertyListCellTakesItsRangeAndRefusesWhatLiesOutside) {
     logic_model::ProjectSingleton::Instance().newProject();
     int cells = 0;
+    RangeTable table("number_field_ranges_lists");
 
     gui::StairsParamsDlg stairs;
     stairs.initDialog();
@@ -812,7 +837,7 @@ TEST(NumberFields, EveryPropertyListCellTakesItsRangeAndRefusesWhatLiesOutside) 
         stairs.selectType(entry);
         gui::PropertyListCtrl list;
         list.fill(stairs.rows());
-        cells += typeIntoEveryNumberCell(list, "StairsParamsDlg " + std::to_string(entry));
+        cells += typeIntoEveryNumberCell(list, "StairsParamsDlg " + std::to_string(entry), table);
     }
 
     logic_model::Profile profile;
@@ -824,7 +849,7 @@ TEST(NumberFields, EveryPropertyListCellTakesItsRangeAndRefusesWhatLiesOutside) 
         beamProfile.buildItems(tree);
         gui::PropertyListCtrl list;
         list.fill(tree);
-        cells += typeIntoEveryNumberCell(list, "BeamProfileParamsDlg");
+        cells += typeIntoEveryNumberCell(list, "BeamProfileParamsDlg", table);
     }
 
     gui::RoofShapeDlg roofShape;
@@ -832,7 +857,7 @@ TEST(NumberFields, EveryPropertyListCellTakesItsRangeAndRefusesWhatLiesOutside) 
     roofShape.initDialog();
     for (int shape = 0; shape < static_cast<int>(roofShape.shapeNames().size()); ++shape) {
         roofShape.selectShape(shape);
-        cells += typeIntoEveryNumberCell(roofShape.list(), "RoofShapeDlg " + std::to_string(shape));
+        cells += typeIntoEveryNumberCell(roofShape.list(), "RoofShapeDlg " + std::to_string(shape), table);
     }
 
     logic_model::ProjectParams project;
@@ -840,7 +865,8 @@ TEST(NumberFields, EveryPropertyListCellTakesItsRangeAndRefusesWhatLiesOutside) 
     projectDialog.initDialog();
     for (int page = 0; page < projectDialog.pageList().lineCount(); ++page) {
         projectDialog.selectPage(page);
-        cells += typeIntoEveryNumberCell(projectDialog.propertyList(), "ProjectParamsDlg " + std::to_string(page));
+        cells += typeIntoEveryNumberCell(projectDialog.propertyList(), "ProjectParamsDlg " + std::to_string(page),
+                                         table);
     }
 
     logic_model::ProgrammParams program;
@@ -848,13 +874,14 @@ TEST(NumberFields, EveryPropertyListCellTakesItsRangeAndRefusesWhatLiesOutside) 
     programDialog.initDialog();
     for (int page = 0; page < programDialog.pageList().lineCount(); ++page) {
         programDialog.selectPage(page);
-        cells += typeIntoEveryNumberCell(programDialog.propertyList(), "ProgrammParamsDlg " + std::to_string(page));
+        cells += typeIntoEveryNumberCell(programDialog.propertyList(), "ProgrammParamsDlg " + std::to_string(page),
+                                         table);
     }
 
     project.reports.floorPlans = {{0, 1}};
     gui::FloorPlansDlg floorPlans(project.reports);
     floorPlans.initDialog();
-    cells += typeIntoEveryNumberCell(floorPlans.list(), "FloorPlansDlg");
+    cells += typeIntoEveryNumberCell(floorPlans.list(), "FloorPlansDlg", table);
 
     {
         platform::HeadlessUiScope ui;
@@ -868,7 +895,7 @@ TEST(NumberFields, EveryPropertyListCellTakesItsRangeAndRefusesWhatLiesOutside) 
             dishes.list().editSubItem(line, 1);
             dishes.list().endEdit(std::string("10"));
         }
-        cells += typeIntoEveryNumberCell(dishes.list(), "DishLibraryDlg");
+        cells += typeIntoEveryNumberCell(dishes.list(), "DishLibraryDlg", table);
     }
 
     EXPECT_GT(cells, 60);
