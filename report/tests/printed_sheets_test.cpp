@@ -242,7 +242,7 @@ TYPED_TEST(PrintedSheets, EveryFrameKeepsTheTradesMargins)
     this->expectNone(sheet_checks::findFrameNotAsTheTradeDraws, "frame");
 }
 
-TYPED_TEST(PrintedSheets, DISABLED_NothingIsPrintedOutsideTheFrame)
+TYPED_TEST(PrintedSheets, NothingIsPrintedOutsideTheFrame)
 {
     this->expectNone(sheet_checks::findOutsideTheFrame, "outside_frame");
 }
@@ -257,7 +257,7 @@ TYPED_TEST(PrintedSheets, DISABLED_NoLineRunsThroughAWord)
     this->expectNone(sheet_checks::findWordsCrossedByLines, "lines_through_words");
 }
 
-TYPED_TEST(PrintedSheets, DISABLED_EveryTableWordAndSketchStaysInItsCell)
+TYPED_TEST(PrintedSheets, EveryTableWordAndSketchStaysInItsCell)
 {
     this->expectNone(sheet_checks::findOutsideTheCells, "outside_cells");
 }
