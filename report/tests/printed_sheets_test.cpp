@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <string>
 
 #include "mediator2d/plan_mediator.h"
 #include "mediator2d/tests/mediator_test_support.h"
@@ -131,6 +132,19 @@ private:
     void TestBody() override {}
 };
 
+// CTest runs each check of a house in a process of its own, side by side:
+// each writes its files under the name of the check it runs, so none reads
+// back another's half-written PDF. A run of the whole suite keeps the plain
+// names.
+std::string ownFileSuffix()
+{
+    const std::string filter = GTEST_FLAG_GET(filter);
+    const std::size_t dot = filter.rfind('.');
+    if (dot == std::string::npos || filter.find_first_of("*?:", dot) != std::string::npos)
+        return {};
+    return "_" + filter.substr(dot + 1);
+}
+
 // The house `build` makes after F9 and with its cutting maps of that report
 // kind: F9's sheets into printed_<name>_sheets.pdf, then the maps (and the
 // mark lists they replace) into printed_<name>_maps.pdf.
@@ -139,8 +153,9 @@ PrintedHouse printHouse(const std::function<void(ProjectSession&)>& build, const
     PrintedHouse printed;
     ProjectSession session;
     build(session);
-    session.print(session.reports(), "printed_" + name + "_sheets", printed);
-    session.print(session.buildCuttingMaps(reportKind), "printed_" + name + "_maps", printed);
+    const std::string suffix = ownFileSuffix();
+    session.print(session.reports(), "printed_" + name + "_sheets" + suffix, printed);
+    session.print(session.buildCuttingMaps(reportKind), "printed_" + name + "_maps" + suffix, printed);
     return printed;
 }
 
