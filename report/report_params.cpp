@@ -74,7 +74,10 @@ bool ReportSnap3DParam::equals(const ReportParam& other) const
 bool ReportRoofParam::equals(const ReportParam& other) const
 {
     const auto* o = sameKind(*this, other);
-    return o && title == o->title && math::isEqual(lowerLevel, o->lowerLevel, kTolerance) &&
+    if (!o)
+        return false;
+    const bool sameRoof = roofIndex == o->roofIndex || roofIndex == kAnyRoof || o->roofIndex == kAnyRoof;
+    return sameRoof && title == o->title && math::isEqual(lowerLevel, o->lowerLevel, kTolerance) &&
            math::isEqual(upperLevel, o->upperLevel, kTolerance);
 }
 

@@ -335,10 +335,15 @@ private:
     }
 };
 
-// A roof plan or rafter scheme (levels -1 for the combined roof plan).
+// A roof plan or rafter scheme (levels -1 for the combined roof plan), of
+// the roof at its place in the house's list: two roofs of one name and
+// height keep a sheet each.
 class ReportRoofParam : public ReportParam {
 public:
     static constexpr int kType = 14;
+    // The roof of a record saved before roofs were told apart by place: it
+    // stands for whichever roof has the record's title and levels.
+    static constexpr int kAnyRoof = -1;
     std::unique_ptr<ReportParam> clone() const override { return std::make_unique<ReportRoofParam>(*this); }
     bool equals(const ReportParam& other) const override;
     int getType() const override { return kType; }
@@ -352,20 +357,25 @@ public:
     const std::string& getTitle() const { return title; }
     double getLowerLevel() const { return lowerLevel; }
     double getUpperLevel() const { return upperLevel; }
+    void setRoofIndex(int index) { roofIndex = index; }
+    int getRoofIndex() const { return roofIndex; }
 
 private:
     double lowerLevel = 0.0;
     double upperLevel = 0.0;
     std::string title;
+    int roofIndex = kAnyRoof;
 
     friend class boost::serialization::access;
     template <class Archive>
-    void serialize(Archive& ar, const unsigned int)
+    void serialize(Archive& ar, const unsigned int version)
     {
         ar& boost::serialization::make_nvp("ReportParam", boost::serialization::base_object<ReportParam>(*this));
         ar& boost::serialization::make_nvp("lowerLevel", lowerLevel);
         ar& boost::serialization::make_nvp("upperLevel", upperLevel);
         ar& boost::serialization::make_nvp("title", title);
+        if (version >= 1)
+            ar& boost::serialization::make_nvp("roofIndex", roofIndex);
     }
 };
 
@@ -459,6 +469,7 @@ BOOST_CLASS_EXPORT_KEY(logic_model::report::ReportDishSpecificationParam)
 BOOST_CLASS_EXPORT_KEY(logic_model::report::ReportBeamEndsSpecificationParam)
 BOOST_CLASS_EXPORT_KEY(logic_model::report::ReportFCinsideBeamSpecificationParam)
 BOOST_CLASS_EXPORT_KEY(logic_model::report::ReportSnap3DParam)
+BOOST_CLASS_VERSION(logic_model::report::ReportRoofParam, 1)
 BOOST_CLASS_EXPORT_KEY(logic_model::report::ReportRoofParam)
 BOOST_CLASS_EXPORT_KEY(logic_model::report::ReportTrussParam)
 BOOST_CLASS_EXPORT_KEY(logic_model::report::ReportColumnSpecif)

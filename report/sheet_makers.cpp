@@ -295,6 +295,7 @@ void ReportMediator::makeRoofSheets()
             const std::string planTitle = "План кровли: " + roof->getName();
             auto planParam = std::make_unique<logic_model::report::ReportRoofParam>();
             planParam->set(planTitle, lower, upper);
+            planParam->setRoofIndex(i);
             addGeneratedReport(makeDrawingSnap(views, annotations, ""), planTitle, std::move(planParam));
             plans.insert(plans.end(), views.begin(), views.end());
             if (hasRoofMembers(*roof)) {
@@ -306,6 +307,7 @@ void ReportMediator::makeRoofSheets()
                 const std::string schemeTitle = "Схема стропил: " + roof->getName();
                 auto schemeParam = std::make_unique<logic_model::report::ReportRoofParam>();
                 schemeParam->set(schemeTitle, lower, upper);
+                schemeParam->setRoofIndex(i);
                 addGeneratedReport(makeDrawingSnap(scheme, schemeAnnotations, ""), schemeTitle,
                                    std::move(schemeParam));
             }

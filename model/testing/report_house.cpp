@@ -164,11 +164,8 @@ logic_model::House& newLargeReportHouse()
         nameSlabs(house);
         placeColumns(house, ColumnGrid{4, 2, 2000, 3000, 2, 8000, 1500});
         addStairs(house, math::geometry2D::Point(9500, 1000));
+        // Of one name, as the roof tool names them: each keeps its sheets.
         addRoofs(house, HipRoofsWithTrusses{2, 7, l, (w - 500) / 2, 2400, wallTop(house)});
-        // Named apart: roofs of one name and height make equal sheets, and
-        // the rebuild keeps only the last of equal sheets.
-        for (int i = 0; i < house.getRoofsCount(); ++i)
-            house.getRoof(i)->setName("Кровля " + std::to_string(i + 1));
     }
     logic_model::ProjectParams& params = logic_model::getProjectParams();
     params.reports.projectName = "Жилой дом 18х12 м из оцилиндрованного бревна";

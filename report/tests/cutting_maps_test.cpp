@@ -8,6 +8,10 @@
 #include "report/part_lists/tests/part_list_test_support.h"
 #include "report/report_mediator.h"
 #include "report/report_params.h"
+#include "report/report_sheet.h"
+#include "report/sheet_text_clearance.h"
+#include "view2d/framework/label_2d.h"
+#include "view2d/framework/line_2d.h"
 
 namespace {
 
@@ -104,6 +108,45 @@ TEST_F(CuttingMaps, GroupNumbersRunOnAcrossCategories)
         for (auto& course : wall->getRows())
             for (auto& log : course.getBeams())
                 EXPECT_FALSE(log.isReversed());
+}
+
+// A map's sketch of a stock bar writes the stock length at the end line of
+// its remainder: the figure stands beside that line, clear of it by the gap
+// a line keeps from a text, as the page prints it.
+TEST_F(CuttingMaps, TheStockLengthStandsBesideTheBarsEndLine)
+{
+    optimisation().reportKind = 1;
+    run();
+    reportAt(0)->layout(true);
+    const auto& sheets = tableAt(0).getSheets();
+    ASSERT_FALSE(sheets.empty());
+    int figures = 0;
+    for (const auto& sheet : sheets) {
+        std::vector<const View2D::Line2D*> lines;
+        std::vector<math::AlignRect> boxes;
+        for (const auto& item : sheet->getItems()) {
+            if (item->getTypeId() == View2D::kLine2D)
+                lines.push_back(static_cast<const View2D::Line2D*>(item.get()));
+            math::AlignRect box;
+            if (item->getTypeId() == View2D::kLabel2D &&
+                static_cast<const View2D::Label2D&>(*item).getText() == "6000" &&
+                printedSheetBox(static_cast<const View2D::Label2D&>(*item), box))
+                boxes.push_back(box);
+        }
+        for (const math::AlignRect& box : boxes) {
+            ++figures;
+            // Every upright line level with the figure passes it by the gap.
+            for (const View2D::Line2D* line : lines) {
+                const math::geometry2D::Point& a = line->getStart();
+                const math::geometry2D::Point& b = line->getEnd();
+                if (a.x != b.x || std::max(a.y, b.y) < box.bottom || std::min(a.y, b.y) > box.top)
+                    continue;
+                EXPECT_TRUE(a.x <= box.left - kLineGapToText || a.x >= box.right + kLineGapToText)
+                    << "the figure at " << box.left << ".." << box.right << " is struck by the line at x " << a.x;
+            }
+        }
+    }
+    EXPECT_GT(figures, 0);
 }
 
 }  // namespace

@@ -83,4 +83,23 @@ TEST(ReportParams, RoofRecordsCopyWhole)
     EXPECT_EQ(cloneParam(nullptr), nullptr);
 }
 
+// Roofs of one name and height are told apart by their place in the house; a
+// record that names no place (saved before) stands for either.
+TEST(ReportParams, RoofRecordsOfOneTitleDifferByTheRoofsPlace)
+{
+    ReportRoofParam first, second, unplaced;
+    for (ReportRoofParam* r : {&first, &second, &unplaced})
+        r->set("План кровли: Кровля", 2500, 6100);
+    first.setRoofIndex(0);
+    second.setRoofIndex(1);
+    EXPECT_FALSE(first.equals(second));
+    EXPECT_FALSE(second.equals(first));
+    EXPECT_TRUE(first.equals(*first.clone()));
+    EXPECT_TRUE(second.clone()->equals(second));
+    for (const ReportRoofParam* placed : {&first, &second}) {
+        EXPECT_TRUE(unplaced.equals(*placed));
+        EXPECT_TRUE(placed->equals(unplaced));
+    }
+}
+
 }  // namespace

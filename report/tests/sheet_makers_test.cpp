@@ -6,6 +6,7 @@
 #include "mediator2d/slab_mediator.h"
 #include "report/report_params.h"
 #include "report/tests/box_house_fixture.h"
+#include "view2d/framework/label_2d.h"
 #include "view2d/framework/snap3d_pass.h"
 
 namespace {
@@ -106,6 +107,36 @@ TEST_F(SheetMakers, RoofSheetsFollowTheRoofCountAndFlag)
     rebuild();
     EXPECT_EQ(countStarting("План кровли: "), 0);
     EXPECT_GE(countStarting("Стропильная пара - "), 1);
+}
+
+TEST_F(SheetMakers, TwoRoofsOfOneNameKeepASheetEach)
+{
+    model_testing::addRoofs(house(), {2, 3, 6000, 4000, 1000});
+    for (int i = 0; i < house().getRoofsCount(); ++i)
+        house().getRoof(i)->setName("Кровля");
+    for (int pass = 0; pass < 2; ++pass) {
+        rebuild();
+        EXPECT_EQ(countStarting("План кровли: Кровля"), 2) << "pass " << pass;
+        EXPECT_EQ(countStarting("Схема стропил: Кровля"), 2) << "pass " << pass;
+        // Each roof's scheme marks that roof's trusses.
+        std::vector<int> roofs;
+        std::vector<std::string> marks;
+        for (const auto& stored : *part().getReports()) {
+            const auto* report = dynamic_cast<const Report*>(stored.get());
+            const auto* roof = report ? dynamic_cast<const ReportRoofParam*>(report->getParam()) : nullptr;
+            if (!roof || roof->getTitle() != "Схема стропил: Кровля")
+                continue;
+            roofs.push_back(roof->getRoofIndex());
+            std::string texts;
+            for (const auto& primitive : dynamic_cast<const ReportSnap&>(*report).getDrawSnap().getPrimitives())
+                if (primitive->getTypeId() == View2D::kLabel2D)
+                    texts += static_cast<const View2D::Label2D&>(*primitive).getText() + " ";
+            marks.push_back(texts);
+        }
+        EXPECT_EQ(roofs, (std::vector<int>{0, 1})) << "pass " << pass;
+        ASSERT_EQ(marks.size(), 2u);
+        EXPECT_NE(marks[0], marks[1]) << "pass " << pass;
+    }
 }
 
 class FakePass : public View3D::Snap3DPass {

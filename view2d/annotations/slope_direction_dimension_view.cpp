@@ -39,6 +39,22 @@ SlopeDirectionDimensionView::Arrow place(const Point& anchor, double theta, cons
     return a;
 }
 
+// Beyond this share of a turn off an axis (22.5 degrees), an arrow leans
+// far enough across that axis that its figure steps aside along it too.
+const double kAcross = 0.38268343236;  // sin 22.5
+
+// The alignment (0 before the anchor, 1 centred on it, 2 after it) that sets
+// a text on the side of its anchor away from the arrow along one axis, given
+// the arrow's share of that axis.
+int awayFrom(double share, int before, int after)
+{
+    if (share > kAcross)
+        return before;
+    if (share < -kAcross)
+        return after;
+    return 1;
+}
+
 }  // namespace
 
 SlopeDirectionDimensionView::SlopeDirectionDimensionView(Service::SlopeDirectionDimension* dimension, int mode,
@@ -108,8 +124,17 @@ void SlopeDirectionDimensionView::getPrimitives(PrimitiveList& out) const
     out.push_back(makeLine(a.anchor, a.tip, color));
     out.push_back(makePolyline({a.barb1, a.tip, a.barb2}, color));
     auto label = makeLabel(dimension_->getText(), a.tail, color, scale_);
-    label->setHorizontalAlignment(1);
-    label->setVerticalAlignment(1);
+    if (window) {
+        label->setHorizontalAlignment(1);
+        label->setVerticalAlignment(1);
+    } else {
+        // On a sheet the figure stands wholly beyond the tail, on the side
+        // away from the arrow, so that neither its shaft nor its barbs run
+        // through the figure's letters, whichever way the slope falls.
+        const double turn = theta_ * kPi / 180.0;
+        label->setHorizontalAlignment(awayFrom(std::cos(turn), 0, 2));
+        label->setVerticalAlignment(awayFrom(std::sin(turn), 0, 2));
+    }
     out.push_back(label);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The slope mark of an inclined plane in the plan: an arrow inside the
 // plane's outline pointing down the slope's direction, with the slope in
-// degrees behind it; a red cross when the outline is not planar. Window mode
+// degrees behind it (on a sheet wholly beyond the arrow's tail, clear of its
+// lines); a red cross when the outline is not planar. Window mode
 // (1) draws the arrow in fixed pixel sizes, sheet mode (0) in model units.
 // Slope marks are never picked.
 #include "geometry/values/extent.h"

@@ -81,6 +81,7 @@ ReportsCollection everyKind()
     auto* table = new ReportTable(table_test::columnOfRows(3, 500, 100));
     auto roof = std::make_unique<ReportRoofParam>();
     roof->set("Крыша", 2500, 6000);
+    roof->setRoofIndex(1);
     table->setParam(std::move(roof));
     table->layout(true);
     reports.addReport(table);
@@ -123,6 +124,7 @@ TEST(ReportArchive, EveryKindRoundTripsThroughTheRoot)
     EXPECT_EQ(table->getTable().getRows().front()->getTable(), &table->getTable());
     EXPECT_EQ(table->getTable().getColumnWidth(0), 500);
     EXPECT_EQ(dynamic_cast<const ReportRoofParam*>(table->getParam())->getTitle(), "Крыша");
+    EXPECT_EQ(dynamic_cast<const ReportRoofParam*>(table->getParam())->getRoofIndex(), 1);
 }
 
 // The text with the stored version of one class replaced: where it is first
@@ -182,6 +184,24 @@ TEST(ReportArchive, DrawingsAndTablesAreLaidOutOnLoadFromTheirWrittenVersions)
     read(old, notLaidOut);
     EXPECT_TRUE(dynamic_cast<const Report&>(*notLaidOut.getReports()->front()).getSheets().empty());
     EXPECT_TRUE(dynamic_cast<const Report&>(*notLaidOut.getReports()->back()).getSheets().empty());
+}
+
+// A roof sheet saved before roofs were told apart by place names none: it
+// stands for whichever roof of its title the next rebuild draws.
+TEST(ReportArchive, OldRoofSheetsStandForAnyRoofOfTheirTitle)
+{
+    const std::string text = write(everyKind());
+    const std::string old = std::regex_replace(withVersion(text, "ReportRoofParam", 1, 0),
+                                               std::regex("<roofIndex>1</roofIndex>"), "");
+    ASSERT_NE(old, text);
+    ReportsCollection loaded;
+    read(old, loaded);
+    const auto* table = dynamic_cast<const ReportTable*>(loaded.getReports()->back().get());
+    ASSERT_NE(table, nullptr);
+    const auto* roof = dynamic_cast<const ReportRoofParam*>(table->getParam());
+    ASSERT_NE(roof, nullptr);
+    EXPECT_EQ(roof->getTitle(), "Крыша");
+    EXPECT_EQ(roof->getRoofIndex(), ReportRoofParam::kAnyRoof);
 }
 
 TEST(ReportArchive, DamagedColumnCountIsRefusedAndSpansAreClamped)

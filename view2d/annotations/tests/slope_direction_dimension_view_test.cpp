@@ -45,8 +45,10 @@ TEST(SlopeDirectionDimensionView, ArrowPointsDownTheSlope)
     const auto label = labels(out).at(0);
     EXPECT_EQ("45.0", label->getText());
     expectPoint(label->getPosition(), 500, 600, kTol);
+    // The arrow points down: on a sheet its figure stands above the tail,
+    // centred across it.
     EXPECT_EQ(1, label->getHorizontalAlignment());
-    EXPECT_EQ(1, label->getVerticalAlignment());
+    EXPECT_EQ(2, label->getVerticalAlignment());
     const math::Extent e = view.getExtent();
     EXPECT_NEAR(425, e.left, kTol);
     EXPECT_NEAR(575, e.right, kTol);

@@ -30,6 +30,19 @@ bool isNotchOnTheFaces(int kind)
 // A position text standing along its mark.
 boost::shared_ptr<Label2D> markText(double value, const Point& at) { return label(wholeNumber(value), at, 2, 2, 90.0); }
 
+// How far right of its anchor a mark text stands so that it prints beside a
+// line at the anchor, not on it. Turned along its mark, a text prints on the
+// left of its anchor, from 0.59 to 1.71 of its font size off it; the font
+// size is 0.6 of the style's height in tenths of a millimetre, ten drawing
+// units each at the drawing's own scale. Moved right by its far side and as
+// much again as the near side, it clears the line as the cut positions clear
+// theirs on the other side.
+double besideTheLine(const Label2D& text)
+{
+    const double fontSize = 6.0 * text.getTextStyle().height;
+    return (1.71 + 0.59) * fontSize;
+}
+
 template <class Primitive>
 boost::shared_ptr<Primitive> moved(boost::shared_ptr<Primitive> primitive, double by)
 {
@@ -75,8 +88,11 @@ void BlankWithBeamsView::getPrimitives(PrimitiveList& out) const
         auto rest = polygon({Point(0, 0), Point(0, height), Point(r, height), Point(r, 0)});
         rest->setFilled(true);
         rest->setFillColor(remainderFill());
+        // The stock length closes the bar beyond its end line, where no other
+        // position stands.
+        auto stock = markText(stockLength - endTrim, Point(drawn + r, kMarkDepth));
         append(out, {moved(rest, drawn), line(Point(drawn + r, 0), Point(drawn + r, kMarkDepth)),
-                     markText(stockLength - endTrim, Point(drawn + r + 100.0, kMarkDepth))});
+                     moved(stock, besideTheLine(*stock))});
     }
 }
 

@@ -74,7 +74,9 @@ TEST_F(CuttingBlank, CutsAreWrittenWhereTheyFallOnTheStockLog)
     expectLabelAt(list, "0", 0, -400);
     expectLabelAt(list, "2500", 2500, -400);
     expectLabelAt(list, "4505", 4500, -400);
-    expectLabelAt(list, "6000", 6090, -400);
+    // The stock length stands right of the end line at 5990, its letters
+    // clear of it: 2.3 font sizes off (96 drawing units at a height of 16).
+    expectLabelAt(list, "6000", 5990 + 2.3 * 96, -400);
     EXPECT_EQ(labelWithText(list, "4505")->getAngle(), 90.0);
     // Each part drawn from where the last ended, labelled in its middle.
     expectLabelAt(list, "Б1", 1250, 75);

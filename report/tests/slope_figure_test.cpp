@@ -1,0 +1,123 @@
+// A roof plan's slope mark as a page prints it: the figure stands behind the
+// arrow, beyond its tail, so that neither the shaft nor the barbs run through
+// it, whichever way the slope falls.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include <boost/make_shared.hpp>
+
+#include "report/report_sheet.h"
+#include "report/report_snap.h"
+#include "report/sheet_text_clearance.h"
+#include "view2d/annotations/slope_direction_dimension.h"
+#include "view2d/annotations/slope_direction_dimension_view.h"
+#include "view2d/framework/line_2d.h"
+#include "view2d/framework/polygon_2d.h"
+#include "view2d/framework/polyline_2d.h"
+
+namespace {
+
+using namespace logic_model::report;
+using math::AlignRect;
+using math::geometry2D::Point;
+using Point3 = math::geometry3D::Point;
+
+// A plane over plan x and y 0 .. 3000 falling towards the direction (degrees
+// from plan x): the plan's x is the model's z and its y the model's x.
+std::vector<Point3> planeFalling(double degrees)
+{
+    const double a = degrees * M_PI / 180.0;
+    std::vector<Point3> points;
+    for (const Point& p : {Point(0, 0), Point(3000, 0), Point(3000, 3000), Point(0, 3000)}) {
+        const double height = 3000.0 - 0.5 * (p.x * std::cos(a) + p.y * std::sin(a));
+        points.emplace_back(p.y, height, p.x);
+    }
+    return points;
+}
+
+// Whether the segment passes through the box (Liang-Barsky).
+bool crosses(const Point& a, const Point& b, const AlignRect& r)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x - r.left, r.right - a.x, a.y - r.bottom, r.top - a.y};
+    double t0 = 0.0, t1 = 1.0;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+class SlopeFigure : public ::testing::TestWithParam<double> {};
+
+TEST_P(SlopeFigure, StandsBehindTheArrowClearOfItsLines)
+{
+    const double degrees = GetParam();
+    auto slope = boost::make_shared<View2D::Service::SlopeDirectionDimension>(planeFalling(degrees), false);
+    ASSERT_NEAR(View2D::SlopeDirectionDimensionView(slope.get(), 0, 1.0).getDirection(), degrees, 0.01);
+    // Within a roof's outline of 12 x 9 m, which a page draws at about 1:100.
+    ReportSnap report;
+    View2D::Polygon2D outline(View2D::Color::black(), false, 1.0, View2D::kSolidStipple);
+    for (const Point& p : {Point(-1000, -1000), Point(11000, -1000), Point(11000, 8000), Point(-1000, 8000)})
+        outline.addPoint(p);
+    report.getDrawSnap().addPrimitive(outline);
+    report.getDimensions().push_back(slope);
+    report.layout(true);
+    ASSERT_FALSE(report.getSheets().empty());
+
+    // The arrow's strokes and its figure, as the page holds them (sheet
+    // units): the page's frame and title block lie far from the arrow.
+    const View2D::Label2D* figure = nullptr;
+    std::vector<std::pair<Point, Point>> strokes;
+    for (const auto& item : report.getSheets().front()->getItems()) {
+        if (item->getTypeId() == View2D::kLabel2D) {
+            const auto& label = static_cast<const View2D::Label2D&>(*item);
+            if (label.getText() == slope->getText())
+                figure = &label;
+        } else if (item->getTypeId() == View2D::kLine2D) {
+            const auto& line = static_cast<const View2D::Line2D&>(*item);
+            strokes.emplace_back(line.getStart(), line.getEnd());
+        } else if (item->getTypeId() == View2D::kPolyline2D) {
+            const auto& points = static_cast<const View2D::Polyline2D&>(*item).getPoints();
+            for (std::size_t i = 1; i < points.size(); ++i)
+                strokes.emplace_back(points[i - 1], points[i]);
+        }
+    }
+    ASSERT_NE(figure, nullptr);
+    AlignRect box;
+    ASSERT_TRUE(printedSheetBox(*figure, box));
+    // Clear of every stroke by the gap a line keeps from a text (0.3 mm).
+    const AlignRect kept(box.left - kLineGapToText, box.bottom - kLineGapToText, box.right + kLineGapToText,
+                         box.top + kLineGapToText);
+    int crossed = 0;
+    for (const auto& [a, b] : strokes)
+        if (crosses(a, b, kept)) {
+            ++crossed;
+            ADD_FAILURE() << "the figure " << box.left << ".." << box.right << " x " << box.bottom << ".." << box.top
+                          << " is struck by " << a.x << "," << a.y << " - " << b.x << "," << b.y;
+        }
+    EXPECT_EQ(crossed, 0);
+    // And it stands at the tail: its anchor on the figure's edge or corner.
+    const Point& tail = figure->getPosition();
+    const double near = 0.3 * box.height();
+    EXPECT_TRUE(box.left - near <= tail.x && tail.x <= box.right + near && box.bottom - near <= tail.y &&
+                tail.y <= box.top + near);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayTheSlopeFalls, SlopeFigure,
+                         ::testing::Values(0.0, 30.0, 45.0, 90.0, 135.0, 180.0, 225.0, 270.0, 300.0, 315.0));
+
+}  // namespace
