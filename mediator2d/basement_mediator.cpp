@@ -255,7 +255,10 @@ void BasementMediator::makeSubstrateBeamViews(model_editor::ViewList& views)
         views.push_back(boost::make_shared<SubstrateBeamView>(&beam));
 }
 
-void BasementMediator::addAxisViews(model_editor::EditorViewSet& set) { mediator->walls->makeAxisViews(set, 0); }
+void BasementMediator::addAxisViews(model_editor::EditorViewSet& set, const std::optional<math::Extent>& drawing)
+{
+    mediator->walls->makeAxisViews(set, 0, drawing);
+}
 
 double BasementMediator::getFoundationVolume() const
 {

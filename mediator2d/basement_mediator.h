@@ -3,8 +3,10 @@
 // house update bracket, so one user action is one undo step; bands are kept
 // valid (no outline crossing itself) after every change of theirs.
 #include <list>
+#include <optional>
 #include <vector>
 
+#include "geometry/values/extent.h"
 #include "geometry/values/point2d.h"
 #include "geometry/values/point3d.h"
 #include "geometry/values/vector2d.h"
@@ -68,8 +70,9 @@ public:
     // Bands, plates, sill beams unless left out, then the whole foundation.
     void makeViews(model_editor::ViewList& views, bool withoutSubstrateBeams);
     void makeSubstrateBeamViews(model_editor::ViewList& views);
-    // The axis grid in its foundation-plan variant.
-    void addAxisViews(model_editor::EditorViewSet& set);
+    // The axis grid in its foundation-plan variant, clear of the drawing's
+    // extent when given (WallsMediator::makeAxisViews).
+    void addAxisViews(model_editor::EditorViewSet& set, const std::optional<math::Extent>& drawing = std::nullopt);
     // Cubic millimetres: the outlines' area (holes subtracted) times the
     // project's foundation height.
     double getFoundationVolume() const;

@@ -4,6 +4,7 @@
 // house's list (kept sorted by level); an invalid index changes nothing and
 // every query answers a fixed value (-1 for levels, true for the zone flag).
 #include <list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -148,7 +149,7 @@ public:
     void makeFloorViews(int index, model_editor::ViewList& views);
     void makeGroupViews(int index, model_editor::ViewList& views);
     void makeUnderlayViews(int index, model_editor::ViewList& views);
-    void addAxisViews(model_editor::EditorViewSet& set);
+    void addAxisViews(model_editor::EditorViewSet& set, const std::optional<math::Extent>& drawing = std::nullopt);
     // mm² and mm³.
     double getFloorsArea(int index) const;
     double getAllFloorsArea() const;

@@ -104,7 +104,10 @@ void SlabMediator::makeUnderlayViews(int index, model_editor::ViewList& views)
     mediator->walls->makeColumnViewsForLevel(views, zone.from, zone.to, math::Extent());
 }
 
-void SlabMediator::addAxisViews(model_editor::EditorViewSet& set) { mediator->walls->addAxisViews(set); }
+void SlabMediator::addAxisViews(model_editor::EditorViewSet& set, const std::optional<math::Extent>& drawing)
+{
+    mediator->walls->addAxisViews(set, drawing);
+}
 
 double SlabMediator::getFloorsArea(int index) const
 {

@@ -9,6 +9,7 @@
 // z is the distance along the axis from its start and whose y is the height
 // above the bottom of the walls (x is 0).
 #include <list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,9 +114,15 @@ public:
     // chains between neighbouring straight axes. Variant 1 (floor and slab
     // plans) also dimensions the outer axes to the extent's edges and always
     // gives an overall dimension; variant 0 (foundation and roof plans) gives
-    // the overall one between the outer axes of three or more.
-    void makeAxisViews(model_editor::EditorViewSet& set, int variant);
-    void addAxisViews(model_editor::EditorViewSet& set) { makeAxisViews(set, 1); }
+    // the overall one between the outer axes of three or more. Given the
+    // extent of the plan drawn with them, the bottom and left chains and
+    // bubbles stand their tiers beyond its edges rather than the outer axes'.
+    void makeAxisViews(model_editor::EditorViewSet& set, int variant,
+                       const std::optional<math::Extent>& drawing = std::nullopt);
+    void addAxisViews(model_editor::EditorViewSet& set, const std::optional<math::Extent>& drawing = std::nullopt)
+    {
+        makeAxisViews(set, 1, drawing);
+    }
 
     // --- Row layout sheet of one axis: crossing-axis bubbles, the chains of
     // the openings and axes, level marks, the height scale, slab level lines

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include <boost/make_shared.hpp>
@@ -118,7 +119,8 @@ void noteStraight(Family& family, double coordinate)
 
 }  // namespace
 
-void WallsMediator::makeAxisViews(model_editor::EditorViewSet& set, int variant)
+void WallsMediator::makeAxisViews(model_editor::EditorViewSet& set, int variant,
+                                  const std::optional<math::Extent>& drawing)
 {
     const logic_model::House& house = *logic_model::currentHouse();
     const std::list<logic_model::HouseAxis>& houseAxes = house.getAxes();
@@ -126,36 +128,46 @@ void WallsMediator::makeAxisViews(model_editor::EditorViewSet& set, int variant)
         return;
     AnnotationsMediator& annotations = *mediator->annotations;
     const AxisExtent e = axisExtent(houseAxes);
+    // The lines the bottom and left chains are measured from: the outer axes,
+    // or the drawing's edge where the walls' outer faces (or anything else
+    // drawn) stand beyond them, so that the chains and bubbles keep their
+    // tiers clear of every wall line.
+    AxisExtent base = e;
+    if (drawing) {
+        base.xmin = std::min(e.xmin, drawing->left);
+        base.ymin = std::min(e.ymin, drawing->bottom);
+    }
+    const double by = base.ymin, lx = base.xmin;
 
     Family vertical, horizontal;
     for (const logic_model::HouseAxis& houseAxis : houseAxes) {
         auto axis = boost::make_shared<Service::Axis>(false);
         axis->setName(houseAxis.getName());
-        axis->setStart(Point(e.xmin, e.ymin));
+        axis->setStart(Point(lx, by));
         axis->setEnd(Point(e.xmax, e.ymax));
         const Point start = Logic2DMediatorImpl::toPlanPoint(houseAxis.getStartPoint());
         const Point end = Logic2DMediatorImpl::toPlanPoint(houseAxis.getEndPoint());
         switch (houseAxis.getKind()) {
         case 1:
-            axis->setPosition(Point(start.x, e.ymin));
+            axis->setPosition(Point(start.x, by));
             axis->setAngle(90.0);
             if (vertical.straight > 0)
-                annotations.addTierDimension(Point(start.x, e.ymin), Point(vertical.last, e.ymin), 1, set);
+                annotations.addTierDimension(Point(start.x, by), Point(vertical.last, by), 1, set);
             noteStraight(vertical, start.x);
             vertical.axes.push_back(axis);
             break;
         case 0:
-            axis->setPosition(Point(e.xmin, start.y));
+            axis->setPosition(Point(lx, start.y));
             axis->setAngle(0.0);
             if (horizontal.straight > 0)
-                annotations.addTierDimension(Point(e.xmin, horizontal.last), Point(e.xmin, start.y), 1, set);
+                annotations.addTierDimension(Point(lx, horizontal.last), Point(lx, start.y), 1, set);
             noteStraight(horizontal, start.y);
             horizontal.axes.push_back(axis);
             break;
         case 2: {
             int side = kLeft;
             Point at;
-            if (!nearestBorderCrossing(start, end, e, side, at))
+            if (!nearestBorderCrossing(start, end, base, side, at))
                 break;
             axis->setPosition(at);
             axis->setAngle((start - at).angle());
@@ -176,17 +188,17 @@ void WallsMediator::makeAxisViews(model_editor::EditorViewSet& set, int variant)
         const double f = vertical.first, l = vertical.last;
         if (variant == 1 && vertical.straight > 0) {
             if (!same(f, e.xmin) && !same(f, e.xmax))
-                annotations.addTierDimension(Point(f, e.ymin), Point(e.xmin, e.ymin), 1, set);
+                annotations.addTierDimension(Point(f, by), Point(e.xmin, by), 1, set);
             if (!same(l, e.xmin) && !same(l, e.xmax))
-                annotations.addTierDimension(Point(e.xmax, e.ymin), Point(l, e.ymin), 1, set);
+                annotations.addTierDimension(Point(e.xmax, by), Point(l, by), 1, set);
         }
         const bool twoOnTheEdges = same(f, e.xmin) && same(l, e.xmax) && vertical.straight == 2;
         if (!twoOnTheEdges) {
             if (variant == 1) {
-                annotations.addTierDimension(Point(e.xmax, e.ymin), Point(e.xmin, e.ymin), 2, set);
+                annotations.addTierDimension(Point(e.xmax, by), Point(e.xmin, by), 2, set);
                 tiers = 2;
             } else if (vertical.straight >= 3) {
-                annotations.addTierDimension(Point(l, e.ymin), Point(f, e.ymin), 2, set);
+                annotations.addTierDimension(Point(l, by), Point(f, by), 2, set);
                 tiers = 2;
             }
         }
@@ -202,17 +214,17 @@ void WallsMediator::makeAxisViews(model_editor::EditorViewSet& set, int variant)
         const double f = horizontal.first, l = horizontal.last;
         if (variant == 1 && horizontal.straight > 0) {
             if (!same(f, e.ymin) && !same(f, e.ymax))
-                annotations.addTierDimension(Point(e.xmin, e.ymin), Point(e.xmin, f), 1, set);
+                annotations.addTierDimension(Point(lx, e.ymin), Point(lx, f), 1, set);
             if (!same(l, e.ymin) && !same(l, e.ymax))
-                annotations.addTierDimension(Point(e.xmin, l), Point(e.xmin, e.ymax), 1, set);
+                annotations.addTierDimension(Point(lx, l), Point(lx, e.ymax), 1, set);
         }
         const bool twoOnTheEdges = same(f, e.ymin) && same(l, e.ymax) && horizontal.straight == 2;
         if (!twoOnTheEdges) {
             if (variant == 1) {
-                annotations.addTierDimension(Point(e.xmin, e.ymin), Point(e.xmin, e.ymax), 2, set);
+                annotations.addTierDimension(Point(lx, e.ymin), Point(lx, e.ymax), 2, set);
                 tiers = 2;
             } else if (horizontal.straight >= 3) {
-                annotations.addTierDimension(Point(e.xmin, f), Point(e.xmin, l), 2, set);
+                annotations.addTierDimension(Point(lx, f), Point(lx, l), 2, set);
                 tiers = 2;
             }
         }

@@ -11,11 +11,13 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
 
+#include "geometry/values/extent.h"
 #include "geometry/values/point3d.h"
 #include "mediator2d/editor_view_set.h"
 #include "mediator2d/report_part.h"
@@ -112,6 +114,10 @@ public:
     logic_model::report::ReportSnap* makeDrawingSnap(const model_editor::ViewList& views,
                                                      const model_editor::EditorViewSet& annotations,
                                                      const std::string& title);
+    // What a drawing of the views covers as printed (its texts at their
+    // printed size), in the views' own units: what the axis chains of a plan
+    // stand clear of. None when the views draw nothing.
+    static std::optional<math::Extent> drawnExtent(const model_editor::ViewList& views);
     // The mark list of kind 1 walls, 2 slabs, 3 columns, 4 roofs from a grid
     // of marks (padded to full rows), through the equivalence rule into the
     // collection.

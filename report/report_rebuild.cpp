@@ -10,6 +10,7 @@
 #include "mediator2d/logic_2d_mediator.h"
 #include "model/core/house.h"
 #include "model/core/project.h"
+#include "report/output/label_metrics.h"
 #include "report/part_lists/part_list_blocks.h"
 #include "report/report_mediator.h"
 #include "report/report_params.h"
@@ -63,6 +64,23 @@ const char* labelsSheetTitle(int kind)
         return "Маркировки столбов";
     default:
         return "Маркировки крыши";
+    }
+}
+
+// What a drawing captures of the views: the report primitives (and snap
+// segments) of each shown, enabled one, the last view first.
+void captureDrawing(const model_editor::ViewList& views, PrimitiveList& primitives,
+                    std::vector<model_editor::Segment>* segments)
+{
+    for (auto it = views.rbegin(); it != views.rend(); ++it) {
+        const model_editor::View& view = **it;
+        if (view.isHidden() || !view.isEnabled())
+            continue;
+        view.getReportPrimitives(primitives);
+        if (segments)
+            view.getSegments(*segments);
+        if (const auto* composite = dynamic_cast<const model_editor::CompositeView*>(&view))
+            composite->collectReportPrimitives(primitives);
     }
 }
 
@@ -159,15 +177,7 @@ ReportSnap* ReportMediator::makeDrawingSnap(const model_editor::ViewList& views,
     report->setTitle(title);
     PrimitiveList primitives;
     std::vector<model_editor::Segment> segments;
-    for (auto it = views.rbegin(); it != views.rend(); ++it) {
-        const model_editor::View& view = **it;
-        if (view.isHidden() || !view.isEnabled())
-            continue;
-        view.getReportPrimitives(primitives);
-        view.getSegments(segments);
-        if (const auto* composite = dynamic_cast<const model_editor::CompositeView*>(&view))
-            composite->collectReportPrimitives(primitives);
-    }
+    captureDrawing(views, primitives, &segments);
     report->getDrawSnap().takePrimitives(std::move(primitives));
     report->getDrawSnap().addSegments(segments);
     for (const auto& dimension : annotations.dimensions)
@@ -189,6 +199,15 @@ ReportSnap* ReportMediator::makeDrawingSnap(const model_editor::ViewList& views,
         if (scale)
             report->getVertScales().push_back(boost::make_shared<Service::VertScale>(*scale));
     return report;
+}
+
+std::optional<math::Extent> ReportMediator::drawnExtent(const model_editor::ViewList& views)
+{
+    PrimitiveList primitives;
+    captureDrawing(views, primitives, nullptr);
+    if (primitives.empty())
+        return std::nullopt;
+    return report_output::printedExtent(primitives);
 }
 
 void ReportMediator::makeLabelsSheet(int kind, logic_model::report::Table& marks)

@@ -153,11 +153,11 @@ void ReportMediator::makeFloorPlanSheets()
 {
     if (!flag(11))
         return;
-    model_editor::EditorViewSet annotations;
-    mediator->walls->addAxisViews(annotations);
     for (const auto& floor : settings().floorPlans) {
         model_editor::ViewList views;
         mediator->walls->makeFloorViews(floor.firstRow, floor.lastRow, views);
+        model_editor::EditorViewSet annotations;
+        mediator->walls->addAxisViews(annotations, drawnExtent(views));
         addGeneratedReport(makeDrawingSnap(views, annotations, ""),
                            "План этажа: " + whole(floor.firstRow + 1) + "-" + whole(floor.lastRow + 1) + " ряд",
                            param<logic_model::report::ReportFloorParam>(floor.firstRow, floor.lastRow, false));
@@ -168,12 +168,12 @@ void ReportMediator::makeBasementPlanSheet()
 {
     if (!flag(3))
         return;
-    model_editor::EditorViewSet annotations;
-    mediator->basement->addAxisViews(annotations);
     model_editor::ViewList views;
     mediator->basement->makeViews(views, true);
     if (views.empty())
         return;
+    model_editor::EditorViewSet annotations;
+    mediator->basement->addAxisViews(annotations, drawnExtent(views));
     addGeneratedReport(makeDrawingSnap(views, annotations, ""), "План фундамента",
                        std::make_unique<logic_model::report::ReportBasementParam>());
 }
@@ -182,10 +182,10 @@ void ReportMediator::makeAnchorBoardPlanSheet()
 {
     if (!flag(4) || house().getSubstrateBeams().empty())
         return;
-    model_editor::EditorViewSet annotations;
-    mediator->basement->addAxisViews(annotations);
     model_editor::ViewList views;
     mediator->basement->makeSubstrateBeamViews(views);
+    model_editor::EditorViewSet annotations;
+    mediator->basement->addAxisViews(annotations, drawnExtent(views));
     addGeneratedReport(makeDrawingSnap(views, annotations, ""), "План закладной доски",
                        std::make_unique<logic_model::report::ReportSubBeamParam>());
 }
@@ -229,11 +229,11 @@ void ReportMediator::makeSlabSheets()
         const double level = mediator->slab->getSlabLevel(i);
         const int number = slabNumber(slab->getName(), i);
         if (flag(5)) {
-            model_editor::EditorViewSet annotations;
-            mediator->slab->addAxisViews(annotations);
             model_editor::ViewList views;
             mediator->slab->makeViews(i, views);
             mediator->slab->makeUnderlayViews(i, views);
+            model_editor::EditorViewSet annotations;
+            mediator->slab->addAxisViews(annotations, drawnExtent(views));
             addGeneratedReport(makeDrawingSnap(views, annotations, ""), slab->getName(),
                                param<logic_model::report::ReportSlabParam>(level, false, number));
         }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "report/cell_text_fit.h"
 #include "report/report_sheet.h"
 #include "view2d/framework/gl_font_manager.h"
 #include "view2d/framework/label_2d.h"
@@ -27,10 +28,25 @@ struct BlockLine {
     double width;
 };
 
+// A cell of the block, from the frame's lower right corner: u leftwards
+// negative, v upwards.
+struct Cell {
+    double u0, v0, u1, v1;
+};
+
+// A text stands in the middle of its cell or starts this far (1 mm) in from
+// its left border, in both cases halfway up; a text that would come nearer
+// than that to the side borders, or than kTextInsetAcross to the upper and
+// lower ones, is wrapped and set smaller (cell_text_fit.h).
+constexpr double kTextInset = 100.0;
+constexpr double kTextInsetAcross = 50.0;
+
+enum class Placement { kCentred, kFromLeft };
+
 struct BlockText {
     std::string text;
-    double u, v;
-    bool centred;
+    Cell cell;
+    Placement placement;
     int height;
 };
 
@@ -77,16 +93,25 @@ public:
 
     void text(const BlockText& t)
     {
-        auto label = boost::make_shared<View2D::Label2D>();
-        label->setColor(View2D::Color::black());
-        label->setText(t.text);
-        label->setPosition(at(t.u, t.v));
-        label->setHorizontalAlignment(t.centred ? Text::AlignCenter : Text::AlignStart);
-        label->setVerticalAlignment(Text::AlignMiddle);
+        const Cell& c = t.cell;
+        const double u = t.placement == Placement::kCentred ? (c.u0 + c.u1) / 2.0 : c.u0 + kTextInset;
+        const double v = (c.v0 + c.v1) / 2.0;
+        // Fitted in the block's own frame (v upwards, as the printed box is
+        // measured), then placed on the sheet.
+        View2D::Label2D fitted;
+        fitted.setText(t.text);
+        fitted.setPosition({u, v});
+        fitted.setHorizontalAlignment(t.placement == Placement::kCentred ? Text::AlignCenter : Text::AlignStart);
+        fitted.setVerticalAlignment(Text::AlignMiddle);
         TextStyle style;
         style.face = "Arial";
         style.height = t.height;
-        label->setTextStyle(style);
+        fitted.setTextStyle(style);
+        fitLabelInRoom(fitted, math::AlignRect(c.u0 + kTextInset, c.v0 + kTextInsetAcross, c.u1 - kTextInset,
+                                               c.v1 - kTextInsetAcross));
+        auto label = boost::make_shared<View2D::Label2D>(fitted);
+        label->setColor(View2D::Color::black());
+        label->setPosition(at(fitted.getPosition().x, fitted.getPosition().y));
         add(label);
     }
 
@@ -112,9 +137,9 @@ void drawSimplifiedBlock(BlockPainter& painter, const ReportFrameParams& frame)
     };
     for (const BlockLine& l : lines)
         painter.line(l);
-    painter.text({withLineBreaks(frame.drawingName), -6900, 750, true, kFont80});
-    painter.text({frame.scaleText, -900, 500, true, kFont60});
-    painter.text({"Лист", -1700, 1250, false, kFont40});
+    painter.text({withLineBreaks(frame.drawingName), {-12000, 0, -1800, 1500}, Placement::kCentred, kFont80});
+    painter.text({frame.scaleText, {-1800, 0, 0, 1000}, Placement::kCentred, kFont60});
+    painter.text({"Лист", {-1800, 1000, 0, 1500}, Placement::kFromLeft, kFont40});
 }
 
 void drawFullBlock(BlockPainter& painter, const ReportFrameParams& frame)
@@ -137,35 +162,35 @@ void drawFullBlock(BlockPainter& painter, const ReportFrameParams& frame)
     for (const BlockLine& l : lines)
         painter.line(l);
 
-    const std::vector<BlockText> texts = {
-        {withLineBreaks(frame.documentCode), -6000, 4750, true, kFont80},
-        {withLineBreaks(frame.projectName), -8500, 2750, true, kFont60},
-        {withLineBreaks(frame.drawingName), -8500, 750, true, kFont60},
-        {withLineBreaks(frame.organisation), -2500, 750, true, kFont60},
-        {frame.scaleText, -900, 2750, true, kFont60},
-        {"Разр.", -18400, 2750, false, kFont40},
-        {frame.developedBy, -16700, 2750, false, kFont40},
-        {"Пров.", -18400, 2250, false, kFont40},
-        {frame.checkedBy, -16700, 2250, false, kFont40},
-        {"Принял", -18400, 1750, false, kFont40},
-        {frame.acceptedBy, -16700, 1750, false, kFont40},
-        {"Т.кон.", -18400, 1250, false, kFont40},
-        {frame.technicalControl, -16700, 1250, false, kFont40},
-        {"Н.кон.", -18400, 750, false, kFont40},
-        {frame.normControl, -16700, 750, false, kFont40},
-        {"Утв.", -18400, 250, false, kFont40},
-        {frame.approvedBy, -16700, 250, false, kFont40},
-        {"Изм", -18400, 3250, false, kFont40},
-        {"Лист", -17700, 3250, false, kFont40},
-        {"N докум", -16700, 3250, false, kFont40},
-        {"Подпись", -14400, 3250, false, kFont40},
-        {"Дата", -12900, 3250, false, kFont40},
-        {"Литера", -4250, 3750, true, kFont40},
-        {"Масса", -2650, 3750, true, kFont40},
-        {"Масштаб", -900, 3750, true, kFont40},
-        {"Лист", -4900, 1750, false, kFont40},
-        {"Листов", -2900, 1750, false, kFont40},
+    const Placement centred = Placement::kCentred, fromLeft = Placement::kFromLeft;
+    std::vector<BlockText> texts = {
+        {withLineBreaks(frame.documentCode), {-12000, 4000, 0, 5500}, centred, kFont80},
+        {withLineBreaks(frame.projectName), {-12000, 1500, -5000, 4000}, centred, kFont60},
+        {withLineBreaks(frame.drawingName), {-12000, 0, -5000, 1500}, centred, kFont60},
+        {withLineBreaks(frame.organisation), {-5000, 0, 0, 1500}, centred, kFont60},
+        {frame.scaleText, {-1800, 2000, 0, 3500}, centred, kFont60},
+        {"Изм", {-18500, 3000, -17800, 3500}, fromLeft, kFont40},
+        {"Лист", {-17800, 3000, -16800, 3500}, fromLeft, kFont40},
+        {"N докум", {-16800, 3000, -14500, 3500}, fromLeft, kFont40},
+        {"Подпись", {-14500, 3000, -13000, 3500}, fromLeft, kFont40},
+        {"Дата", {-13000, 3000, -12000, 3500}, fromLeft, kFont40},
+        {"Литера", {-5000, 3500, -3500, 4000}, centred, kFont40},
+        {"Масса", {-3500, 3500, -1800, 4000}, centred, kFont40},
+        {"Масштаб", {-1800, 3500, 0, 4000}, centred, kFont40},
+        {"Лист", {-5000, 1500, -3000, 2000}, fromLeft, kFont40},
+        {"Листов", {-3000, 1500, 0, 2000}, fromLeft, kFont40},
     };
+    // The rows of the signatures, from the top: the role, then the name.
+    const std::vector<std::pair<const char*, const std::string*>> signatures = {
+        {"Разр.", &frame.developedBy}, {"Пров.", &frame.checkedBy},    {"Принял", &frame.acceptedBy},
+        {"Т.кон.", &frame.technicalControl}, {"Н.кон.", &frame.normControl}, {"Утв.", &frame.approvedBy},
+    };
+    double rowTop = 3000.0;
+    for (const auto& [role, name] : signatures) {
+        texts.push_back({role, {-18500, rowTop - 500, -16800, rowTop}, fromLeft, kFont40});
+        texts.push_back({*name, {-16800, rowTop - 500, -14500, rowTop}, fromLeft, kFont40});
+        rowTop -= 500.0;
+    }
     for (const BlockText& t : texts)
         painter.text(t);
 }

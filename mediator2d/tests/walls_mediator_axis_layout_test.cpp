@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "mediator2d/tests/mediator_test_support.h"
 #include "view2d/annotations/axis.h"
 #include "view2d/annotations/three_points_dimension.h"
@@ -115,6 +118,42 @@ TEST_F(AxisLayoutTest, FoundationVariantSpansOnlyThreeOrMoreAxes)
         for (const auto* axis : axesAtAngle(90.0))
             EXPECT_EQ(axis->getIndex(), c.index);
     }
+}
+
+TEST_F(AxisLayoutTest, ChainsAndBubblesStandBeyondTheDrawnPlansBottomAndLeftEdges)
+{
+    // The walls' outer faces 150 beyond the outer axes, or a drawing that
+    // stays within them: the bottom and left chains measure the same spans
+    // from the drawing's edge where it lies beyond the axes.
+    struct Case {
+        math::Extent drawing;
+        double bottom, left;
+    } cases[] = {{math::Extent(-150, -150, 6150, 9150, 0, 0), -150, -150},
+                 {math::Extent(500, 500, 5500, 8500, 0, 0), 0, 0}};
+    for (int variant : {0, 1})
+        for (const Case& c : cases) {
+            project().newProject();
+            addWallProfile();
+            grid({0, 3000, 6000});
+            set.clear();
+            walls().makeAxisViews(set, variant, c.drawing);
+            ASSERT_FALSE(dimensions().empty());
+            const auto onOneOf = [](double v, std::initializer_list<double> values) {
+                return std::any_of(values.begin(), values.end(), [v](double w) { return std::fabs(v - w) < 1e-6; });
+            };
+            for (const auto& d : dimensions()) {
+                const bool bottomChain = std::fabs(d.a.y - d.b.y) < 1e-6;
+                for (const Point& p : {d.a, d.b}) {
+                    EXPECT_NEAR(bottomChain ? p.y : p.x, bottomChain ? c.bottom : c.left, 1e-6) << variant;
+                    EXPECT_TRUE(bottomChain ? onOneOf(p.x, {0, 3000, 6000}) : onOneOf(p.y, {0, 9000}))
+                        << variant << ": the chain measures from " << p.x << ", " << p.y;
+                }
+            }
+            for (const auto* axis : axesAtAngle(90.0))
+                EXPECT_NEAR(axis->getPosition().y, c.bottom, 1e-6) << variant;
+            for (const auto* axis : axesAtAngle(0.0))
+                EXPECT_NEAR(axis->getPosition().x, c.left, 1e-6) << variant;
+        }
 }
 
 TEST_F(AxisLayoutTest, ObliqueAxisLeavingByTheTopStandsOnTheTopBorder)

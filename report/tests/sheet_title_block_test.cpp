@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "report/cell_text_fit.h"
+#include "report/sheet_text_clearance.h"
+
 #include "view2d/framework/gl_font_manager.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/polygon_2d.h"
@@ -112,6 +117,120 @@ TEST(SheetTitleBlock, PageDrawingIsTheFrameThenItsItems)
     page.setFrameParams(ReportFrameParams());
     page.collectPrimitives(out);
     EXPECT_EQ(out.size(), 54u);
+}
+
+// A name longer than its cell has room for on one line, for the cases below:
+// the words of a long project name, repeated.
+std::string repeated(const std::string& words, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += (i ? " " : "") + words;
+    return text;
+}
+
+std::string withBlanksForBreaks(std::string text, const std::string& blank)
+{
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.replace(at, 2, blank);
+    return text;
+}
+
+// The label of the field, wherever its text was broken and however large it
+// prints: the one anchored in its cell.
+const View2D::Label2D* labelIn(const View2D::PrimitiveList& list, const math::AlignRect& cell)
+{
+    for (const auto& p : list)
+        if (const auto* label = dynamic_cast<const View2D::Label2D*>(p.get());
+            label && cell.left < label->getPosition().x && label->getPosition().x < cell.right &&
+            cell.bottom < label->getPosition().y && label->getPosition().y < cell.top && !label->getText().empty())
+            return label;
+    return nullptr;
+}
+
+TEST(SheetTitleBlock, ALongNameIsWrappedAndSetSmallerWithinItsCellDownToLegibleLetters)
+{
+    const std::string project = "Жилой дом из бревна с мансардой, верандой и баней на участке 15 по Сосновой улице";
+    const std::string word(150, 'W');
+    // What the cell shows of the name: every word (wrapped), the word broken
+    // where no blank is, or the name's start with a mark for the rest.
+    enum class Shows { kEveryWord, kBrokenWord, kStartAndMark };
+    struct Case {
+        const char* what;
+        int frameType;
+        double scale;
+        std::function<void(ReportFrameParams&, const std::string&)> set;
+        std::string name;
+        double u0, v0, u1, v1;  // the cell at scale 1, from the frame's lower right corner, v up
+        Shows shows;
+    };
+    const auto projectName = [](ReportFrameParams& f, const std::string& n) { f.projectName = n; };
+    const auto drawingName = [](ReportFrameParams& f, const std::string& n) { f.drawingName = n; };
+    const auto developedBy = [](ReportFrameParams& f, const std::string& n) { f.developedBy = n; };
+    const std::vector<Case> cases = {
+        {"a project name of two lines", 3, 1.0, projectName, repeated(project, 1), -12000, 1500, -5000, 4000,
+         Shows::kEveryWord},
+        {"a very long project name", 3, 1.0, projectName, repeated(project, 6), -12000, 1500, -5000, 4000,
+         Shows::kEveryWord},
+        {"a very long project name, half-size block", 3, 0.5, projectName, repeated(project, 6), -12000, 1500,
+         -5000, 4000, Shows::kEveryWord},
+        {"a project name too long for any legible size", 3, 1.0, projectName, repeated(project, 40), -12000, 1500,
+         -5000, 4000, Shows::kStartAndMark},
+        {"one word wider than the cell", 3, 1.0, projectName, word, -12000, 1500, -5000, 4000, Shows::kBrokenWord},
+        {"a long sheet name", 3, 1.0, drawingName, repeated(project, 2), -12000, 0, -5000, 1500, Shows::kEveryWord},
+        {"a long sheet name, simplified block", 2, 1.0, drawingName, repeated(project, 2), -12000, 0, -1800, 1500,
+         Shows::kEveryWord},
+        {"a long developer's name", 3, 1.0, developedBy, "Константинопольский А.Б.", -16800, 2500, -14500, 3000,
+         Shows::kEveryWord},
+    };
+    for (const Case& c : cases) {
+        ReportFrameParams frame;
+        frame.frameType = c.frameType;
+        frame.frameScale = c.scale;
+        c.set(frame, c.name);
+        View2D::PrimitiveList out;
+        ReportSheet::drawSheetTitleBlock(SheetParams(), frame, out);
+        // On the sheet (y down) the block hangs from the frame's corner.
+        const math::AlignRect cell(20500 + c.scale * c.u0, 29200 - c.scale * c.v1, 20500 + c.scale * c.u1,
+                                   29200 - c.scale * c.v0);
+        const View2D::Label2D* label = labelIn(out, cell);
+        ASSERT_NE(label, nullptr) << c.what;
+        math::AlignRect box;
+        ASSERT_TRUE(printedSheetBox(*label, box)) << c.what;
+        EXPECT_TRUE(cell.left <= box.left && box.right <= cell.right && cell.bottom <= box.bottom &&
+                    box.top <= cell.top)
+            << c.what << ": the name prints at x " << box.left << ".." << box.right << ", y " << box.bottom << ".."
+            << box.top << ", its cell is x " << cell.left << ".." << cell.right << ", y " << cell.bottom << ".."
+            << cell.top;
+        EXPECT_GE(label->getTextStyle().height, static_cast<int>(kSmallestLegibleTextHeight * c.scale)) << c.what;
+        const std::string text = label->getText();
+        switch (c.shows) {
+        case Shows::kEveryWord:
+            EXPECT_EQ(withBlanksForBreaks(text, " "), c.name) << c.what;
+            break;
+        case Shows::kBrokenWord:
+            EXPECT_EQ(withBlanksForBreaks(text, ""), c.name) << c.what;
+            EXPECT_NE(text.find("\r\n"), std::string::npos) << c.what;
+            break;
+        case Shows::kStartAndMark: {
+            const std::string mark = "…";
+            ASSERT_GT(text.size(), mark.size()) << c.what;
+            EXPECT_EQ(text.substr(text.size() - mark.size()), mark) << c.what;
+            const std::string shown = withBlanksForBreaks(text.substr(0, text.size() - mark.size()), " ");
+            EXPECT_EQ(c.name.substr(0, shown.size()), shown) << c.what;
+            break;
+        }
+        }
+    }
+}
+
+TEST(SheetTitleBlock, ANameThatFitsKeepsItsLineAndLetters)
+{
+    const View2D::PrimitiveList list = draw(3, 1.0, "План этажа");
+    const View2D::Label2D* name = findLabel(list, "План этажа");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getTextStyle().height, 60);
+    expectPoint(name->getPosition(), 20500 - 8500, 29200 - 750);
 }
 
 }  // namespace

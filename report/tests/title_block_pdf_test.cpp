@@ -1,0 +1,82 @@
+// Title blocks whose every field is far longer than its cell, written to PDF
+// and read back with poppler: no line of the block (or of the frame) runs
+// through a word, no word prints over another and none leaves the frame.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <list>
+#include <string>
+
+#include <boost/make_shared.hpp>
+
+#include "report/output/pdf_export.h"
+#include "report/report_snap.h"
+#include "report/tests/printed_pdf.h"
+#include "report/tests/sheet_checks.h"
+#include "view2d/framework/polygon_2d.h"
+
+namespace {
+
+using namespace logic_model::report;
+namespace fs = std::filesystem;
+
+std::string repeated(const std::string& words, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += (i ? " " : "") + words;
+    return text;
+}
+
+// A small drawing under a block of the type and size whose fields all run
+// long, the project's name longest.
+boost::shared_ptr<Report> sheetWithLongNames(int frameType, double frameScale)
+{
+    auto report = boost::make_shared<ReportSnap>();
+    View2D::Polygon2D outline(View2D::Color::black(), false, 1.0, 0xFFFF);
+    for (const auto& p : {math::geometry2D::Point(0, 0), math::geometry2D::Point(10000, 0),
+                          math::geometry2D::Point(10000, 5000), math::geometry2D::Point(0, 5000)})
+        outline.addPoint(p);
+    report->getDrawSnap().addPrimitive(outline);
+    const std::string words = "Жилой дом из бревна с мансардой, верандой и баней на участке 15 по Сосновой улице";
+    ReportFrameParams frame;
+    frame.frameType = frameType;
+    frame.frameScale = frameScale;
+    frame.projectName = repeated(words, 30);
+    frame.drawingName = repeated("План первого этажа с расстановкой мебели и экспликацией помещений", 3);
+    frame.documentCode = repeated("ДМ-2026/15-АР", 12);
+    frame.organisation = repeated("Общество с ограниченной ответственностью «Северный сруб»", 2);
+    frame.developedBy = "Константинопольский-Воскресенский А.Б.";
+    frame.checkedBy = "Иванов~Петров~Сидоров";
+    frame.scaleText = "1:100000000000";
+    report->setSheetSettings(SheetParams(), frame, 0.0);
+    return report;
+}
+
+TEST(TitleBlockPdf, LongNamesStayInTheirCellsOffTheBlocksLines)
+{
+    const std::list<boost::shared_ptr<Report>> reports = {sheetWithLongNames(3, 1.0), sheetWithLongNames(3, 0.6),
+                                                          sheetWithLongNames(2, 1.0)};
+    fs::create_directories(TARVEL_TEST_ARTIFACTS_DIR);
+    const std::string file = std::string(TARVEL_TEST_ARTIFACTS_DIR) + "/title_block_long_names.pdf";
+    ASSERT_TRUE(report_output::exportReportsToPdf(reports, file));
+    std::string error;
+    const std::vector<printed_pdf::PrintedPage> pages = printed_pdf::readPrintedPages(file, error);
+    ASSERT_TRUE(error.empty()) << error;
+    ASSERT_EQ(pages.size(), reports.size());
+    std::size_t i = 0;
+    for (const auto& report : reports) {
+        ASSERT_EQ(report->getSheets().size(), 1u);
+        const sheet_checks::SheetOnPage sheet =
+            sheet_checks::sheetOnPage(*report, *report->getSheets().front(), static_cast<int>(i) + 1, file);
+        EXPECT_GT(pages[i].words.size(), 20u) << sheet.name();
+        for (const auto check : {sheet_checks::findWordsCrossedByLines, sheet_checks::findWordsOverWords,
+                                 sheet_checks::findOutsideTheFrame}) {
+            const std::vector<sheet_checks::Finding> found = check(pages[i], sheet);
+            EXPECT_TRUE(found.empty()) << sheet_checks::describe(found, 20);
+        }
+        ++i;
+    }
+}
+
+}  // namespace
