@@ -267,7 +267,7 @@ TYPED_TEST(PrintedSheets, NoWordIsPrintedOverAnother)
     this->expectNone(sheet_checks::findWordsOverWords, "words_over_words");
 }
 
-TYPED_TEST(PrintedSheets, DISABLED_NoLineRunsThroughAWord)
+TYPED_TEST(PrintedSheets, NoLineRunsThroughAWord)
 {
     this->expectNone(sheet_checks::findWordsCrossedByLines, "lines_through_words");
 }
