@@ -76,6 +76,22 @@ void setResponseLabel(GtkWidget* dialog, int response, const char* label) {
         setPlainLabel(button, wxString::FromUTF8(label));
 }
 
+// The dialog was laid out for GTK's text; ours may be wider ("Применить"
+// against "Apply"): the row makes room, the window grows if it must.
+void makeRoomForLabel(wxButton& button) {
+    button.InvalidateBestSize();
+    if (button.GetBestSize().x <= button.GetSize().x)
+        return;
+    wxWindow* top = wxGetTopLevelParent(&button);
+    if (!top || !top->GetSizer())
+        return;
+    const wxSize needed = top->GetSizer()->GetMinSize();
+    const wxSize client = top->GetClientSize();
+    if (needed.x > client.x || needed.y > client.y)
+        top->SetClientSize(wxSize(std::max(needed.x, client.x), std::max(needed.y, client.y)));
+    top->Layout();
+}
+
 }  // namespace
 
 void restoreOwnLabel(wxButton& button) {
@@ -88,19 +104,14 @@ void restoreOwnLabel(wxButton& button) {
     if (!stock)
         return;
     setPlainLabel(widget, toGtkMnemonics(button.GetLabel()));
-    // The dialog was laid out for GTK's text; ours may be wider ("Применить"
-    // against "Apply"): the row makes room, the window grows if it must.
-    button.InvalidateBestSize();
-    if (button.GetBestSize().x <= button.GetSize().x)
-        return;
-    wxWindow* top = wxGetTopLevelParent(&button);
-    if (!top || !top->GetSizer())
-        return;
-    const wxSize needed = top->GetSizer()->GetMinSize();
-    const wxSize client = top->GetClientSize();
-    if (needed.x > client.x || needed.y > client.y)
-        top->SetClientSize(wxSize(std::max(needed.x, client.x), std::max(needed.y, client.y)));
-    top->Layout();
+    makeRoomForLabel(button);
+    // On a loaded display the theme may reach the new label only later, and
+    // its text grows then: the row makes room again once it has.
+    g_signal_connect(widget, "style-updated", G_CALLBACK(+[](GtkWidget*, gpointer data) {
+                         makeRoomForLabel(*static_cast<wxButton*>(data));
+                     }),
+                     &button);
+    button.CallAfter([&button] { makeRoomForLabel(button); });
 }
 
 void setRussianButtonLabels(wxFileDialog& box, bool save) {

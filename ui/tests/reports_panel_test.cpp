@@ -198,6 +198,14 @@ TEST_F(ReportsPanelTest, LogsLongerThanTheStockExportTheirLeftOutPartsPage)
     for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
         text.append(buffer, n);
     pclose(pipe);
+    // The title block may wrap the sheet's name: read the words as one run.
+    std::string words;
+    for (char c : text) {
+        const bool blank = c == '\n' || c == ' ' || c == '\f';
+        if (!blank || (!words.empty() && words.back() != ' '))
+            words += blank ? ' ' : c;
+    }
+    text = words;
     for (const char* expected : {"Бревна не вошедние в оптимизацию", "9000", "Итого:", "В оптимизации не учтено:"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     std::filesystem::remove(path);
