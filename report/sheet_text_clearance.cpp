@@ -6,6 +6,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "geometry/lines/segment_box_clip.h"
 #include "report/output/label_metrics.h"
 #include "view2d/framework/line_2d.h"
 #include "view2d/framework/polygon_2d.h"
@@ -64,38 +65,12 @@ void forEachStroke(const View2D::BaseObject2D& primitive, F&& f)
 
 AlignRect grown(const AlignRect& r, double by) { return AlignRect(r.left - by, r.bottom - by, r.right + by, r.top + by); }
 
-// The part [t0, t1] of the segment a-b inside the box (Liang-Barsky); false
-// when it misses the box or only touches it.
-bool clipToBox(const Point& a, const Point& b, const AlignRect& r, double& t0, double& t1)
-{
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x - r.left, r.right - a.x, a.y - r.bottom, r.top - a.y};
-    t0 = 0.0;
-    t1 = 1.0;
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 >= t1)
-            return false;
-    }
-    return true;
-}
-
 // The x range [x0, x1] of the segment within the band y0..y1; false when it
 // stays outside the band.
 bool rangeInBand(const Segment& s, double y0, double y1, double& x0, double& x1)
 {
     double t0 = 0.0, t1 = 1.0;
-    if (!clipToBox(s.a, s.b, AlignRect(std::min(s.a.x, s.b.x) - 1.0, y0, std::max(s.a.x, s.b.x) + 1.0, y1), t0, t1))
+    if (!math::clipSegmentToBox(s.a, s.b, AlignRect(std::min(s.a.x, s.b.x) - 1.0, y0, std::max(s.a.x, s.b.x) + 1.0, y1), t0, t1))
         return false;
     const double xa = s.a.x + (s.b.x - s.a.x) * t0, xb = s.a.x + (s.b.x - s.a.x) * t1;
     x0 = std::min(xa, xb);
@@ -297,8 +272,8 @@ public:
         ++stamp_;
         grid_.forEachIn(reach, [&](std::size_t k) {
             double t0 = 0.0, t1 = 0.0;
-            if (seen_[k] != stamp_ && boxesMeet(reach, strikes_[k]) && clipToBox(a, b, strikes_[k], t0, t1) &&
-                clipToBox(a, b, opened_[k], t0, t1))
+            if (seen_[k] != stamp_ && boxesMeet(reach, strikes_[k]) && math::clipSegmentToBox(a, b, strikes_[k], t0, t1) &&
+                math::clipSegmentToBox(a, b, opened_[k], t0, t1))
                 parts.emplace_back(t0, t1);
             seen_[k] = stamp_;
         });

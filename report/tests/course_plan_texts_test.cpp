@@ -10,6 +10,7 @@
 #include <functional>
 #include <set>
 
+#include "geometry/lines/segment_box_clip.h"
 #include "mediator2d/plan_mediator.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/core/house.h"
@@ -66,23 +67,8 @@ void forEachStroke(const View2D::BaseObject2D& primitive, F&& f)
 bool strikes(const Point& a, const Point& b, const AlignRect& box)
 {
     const AlignRect inner(box.left + kGrazing, box.bottom + kGrazing, box.right - kGrazing, box.top - kGrazing);
-    double t0 = 0.0, t1 = 1.0;
-    const double d[2] = {b.x - a.x, b.y - a.y};
-    const double lo[2] = {inner.left - a.x, inner.bottom - a.y};
-    const double hi[2] = {inner.right - a.x, inner.top - a.y};
-    for (int k = 0; k < 2; ++k) {
-        if (d[k] == 0.0) {
-            if (lo[k] > 0.0 || hi[k] < 0.0)
-                return false;
-            continue;
-        }
-        double u0 = lo[k] / d[k], u1 = hi[k] / d[k];
-        if (u0 > u1)
-            std::swap(u0, u1);
-        t0 = std::max(t0, u0);
-        t1 = std::min(t1, u1);
-    }
-    return t0 < t1;
+    double t0 = 0.0, t1 = 0.0;
+    return math::clipSegmentToBox(a, b, inner, t0, t1);
 }
 
 std::string describe(const Point& a, const Point& b)

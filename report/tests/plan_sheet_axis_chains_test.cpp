@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "geometry/lines/segment_box_clip.h"
 #include "mediator2d/plan_mediator.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/testing/report_house.h"
@@ -23,28 +24,6 @@ namespace {
 
 using logic_model::report::ReportSnap;
 using math::geometry2D::Point;
-
-// Whether the segment a-b meets the box (clipping against its sides).
-bool meets(const Point& a, const Point& b, const math::Extent& box)
-{
-    double t0 = 0.0, t1 = 1.0;
-    const double d[2] = {b.x - a.x, b.y - a.y};
-    const double lo[2] = {box.left - a.x, box.bottom - a.y};
-    const double hi[2] = {box.right - a.x, box.top - a.y};
-    for (int k = 0; k < 2; ++k) {
-        if (d[k] == 0.0) {
-            if (lo[k] > 0.0 || hi[k] < 0.0)
-                return false;
-            continue;
-        }
-        double u0 = lo[k] / d[k], u1 = hi[k] / d[k];
-        if (u0 > u1)
-            std::swap(u0, u1);
-        t0 = std::max(t0, u0);
-        t1 = std::min(t1, u1);
-    }
-    return t0 <= t1;
-}
 
 template <class F>
 void forEachStroke(const View2D::BaseObject2D& primitive, F&& f)
@@ -114,7 +93,7 @@ protected:
                 const std::string figure = static_cast<const View2D::Label2D&>(*item).getText();
                 for (const auto& line : drawing.getDrawSnap().getPrimitives())
                     forEachStroke(*line, [&](const Point& a, const Point& b) {
-                        EXPECT_FALSE(meets(a, b, box))
+                        EXPECT_FALSE(math::segmentMeetsBox(a, b, math::AlignRect(box.left, box.bottom, box.right, box.top)))
                             << where << ": a line (" << a.x << ", " << a.y << ")-(" << b.x << ", " << b.y
                             << ") of the plan runs through the chain's figure \"" << figure << "\"";
                     });

@@ -8,6 +8,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "geometry/lines/segment_box_clip.h"
 #include "report/report_sheet.h"
 #include "report/report_snap.h"
 #include "report/sheet_text_clearance.h"
@@ -35,30 +36,6 @@ std::vector<Point3> planeFalling(double degrees)
         points.emplace_back(p.y, height, p.x);
     }
     return points;
-}
-
-// Whether the segment passes through the box (Liang-Barsky).
-bool crosses(const Point& a, const Point& b, const AlignRect& r)
-{
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x - r.left, r.right - a.x, a.y - r.bottom, r.top - a.y};
-    double t0 = 0.0, t1 = 1.0;
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    return true;
 }
 
 class SlopeFigure : public ::testing::TestWithParam<double> {};
@@ -104,7 +81,7 @@ TEST_P(SlopeFigure, StandsBehindTheArrowClearOfItsLines)
                          box.top + kLineGapToText);
     int crossed = 0;
     for (const auto& [a, b] : strokes)
-        if (crosses(a, b, kept)) {
+        if (math::segmentMeetsBox(a, b, kept)) {
             ++crossed;
             ADD_FAILURE() << "the figure " << box.left << ".." << box.right << " x " << box.bottom << ".." << box.top
                           << " is struck by " << a.x << "," << a.y << " - " << b.x << "," << b.y;
