@@ -217,14 +217,14 @@ TEST(SheetTextClearance, AnEdgeOpenedBehindALabelStopsAGapShortOfItsLetters)
             ++jointsWhole;
             continue;
         }
-        const auto& points = static_cast<const View2D::Polyline2D&>(*item).getPoints();
         if (item->getTypeId() == View2D::kLine2D) {
             const auto& l = static_cast<const View2D::Line2D&>(*item);
             edges.emplace_back(l.getStart().x, l.getEnd().x);
         } else {
+            ASSERT_EQ(item->getTypeId(), View2D::kPolyline2D);
             // Whatever is left of the outline keeps off the label's band
             // or stands the gap clear of its end.
-            for (const Point& p : points)
+            for (const Point& p : static_cast<const View2D::Polyline2D&>(*item).getPoints())
                 EXPECT_TRUE(p.y > box.top || p.y < box.bottom || p.x >= box.right + kLineGapToText - 1e-9 ||
                             p.x <= box.left - kLineGapToText + 1e-9)
                     << p.x << ", " << p.y;
