@@ -156,7 +156,7 @@ bool SheetParamsDlg::confirm() {
 }
 
 std::vector<NumberField> RowNumberSpecificationDlg::numberFields() {
-    // 0 (or an empty field) makes no specification.
+    // 0 (or an empty field) makes no parts list by courses.
     return {NumberField("N =", house::count(0)).allowEmpty()};
 }
 

@@ -117,7 +117,7 @@ TEST_F(PartListBlocks, TheProjectNameGetsARowOfItsOwn)
     EXPECT_EQ(rowAt(named, 1).getCell(0)->getColSpan(), 2);
 }
 
-// A specification of the template with two rows, arranged.
+// A parts table of the template with two rows, arranged.
 Table smallSpecification(const std::string& columnTemplate)
 {
     Table table;

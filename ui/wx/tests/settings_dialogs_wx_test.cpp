@@ -159,7 +159,7 @@ TEST_F(SettingsDialogsWxTest, TheFrameScaleArrowsGoOnFromTheTypedScale) {
 }
 
 // "N =" keeps every typed key: "1o" is refused, where a character filter
-// left "1" and split the specification by single courses.
+// left "1" and split the parts list by single courses.
 TEST_F(SettingsDialogsWxTest, TheRowCountKeepsWhatIsTypedAndALetterIsRefused) {
     platform::HeadlessUiScope ui;
     gui::RowNumberSpecificationDlg model;
