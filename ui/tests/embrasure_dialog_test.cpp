@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/headless_ui.h"
+#include "ui/tests/opening_request.h"
 
 namespace {
 
@@ -16,16 +17,8 @@ using gui::CEmbrasureDlg;
 // 200 and 150 (twice) and a floor of 40.
 struct Fixture {
     CEmbrasureDlg dialog;
-    View2D::EmbrasureDialogRequest request;
+    View2D::EmbrasureDialogRequest request = gui_test::formOneOpeningRequest();
     Fixture() {
-        request.courseHeight = 170.0;
-        request.axisPositions = {3000.0};
-        request.axisNames = {"Б"};
-        request.contour.setScale(170.0);
-        auto params = request.contour.getParams();
-        params[0].value = 1200.0;
-        params[1].value = 900.0;
-        request.contour.setParams(params);
         CEmbrasureDlg::SlabLevels slab;
         slab.height = 3000.0;
         slab.beamHeights = {200.0, 150.0, 150.000001};

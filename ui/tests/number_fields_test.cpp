@@ -52,6 +52,7 @@
 #include "ui/slab_dialogs.h"
 #include "ui/small_element_dialogs.h"
 #include "ui/stairs_dialog.h"
+#include "ui/tests/opening_request.h"
 
 namespace {
 
@@ -254,16 +255,7 @@ std::string projectEnds() {
 
 std::unique_ptr<gui::CEmbrasureDlg> openingDialog() {
     auto d = std::make_unique<gui::CEmbrasureDlg>();
-    View2D::EmbrasureDialogRequest request;
-    request.courseHeight = 170.0;
-    request.axisPositions = {3000.0};
-    request.axisNames = {"Б"};
-    request.contour.setScale(170.0);
-    auto params = request.contour.getParams();
-    params[0].value = 1200.0;
-    params[1].value = 900.0;
-    request.contour.setParams(params);
-    d->setup(request, {});
+    d->setup(gui_test::formOneOpeningRequest(), {});
     d->initDialog();
     return d;
 }
