@@ -111,7 +111,6 @@ void restoreOwnLabel(wxButton& button) {
                          makeRoomForLabel(*static_cast<wxButton*>(data));
                      }),
                      &button);
-    button.CallAfter([&button] { makeRoomForLabel(button); });
 }
 
 void setRussianButtonLabels(wxFileDialog& box, bool save) {
