@@ -51,8 +51,10 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# -noreset: the server would otherwise reset each time its last client left,
+# between two GUI drives, and a drive connecting during the reset would fail.
 test: build
-	cd $(BUILD_DIR) && xvfb-run -a -s "-screen 0 1280x1024x24" \
+	cd $(BUILD_DIR) && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600
 
 run: build

@@ -66,7 +66,9 @@ window_manager_window() {
 }
 
 # openbox on the drive's display, once it manages windows; a window manager
-# already there (a desktop the drive runs on) is used as it is.
+# already there (a desktop the drive runs on) is used as it is. A display
+# that is resetting (an X server whose last client just left) refuses
+# connections for a moment: openbox is started again, up to five times.
 start_window_manager() {
     wm_pid=
     [ -n "$(window_manager_window)" ] && return 0
@@ -74,14 +76,20 @@ start_window_manager() {
         echo "openbox is not installed (make deps)" >&2
         return 1
     fi
-    openbox --sm-disable >"$out/openbox.log" 2>&1 &
-    wm_pid=$!
-    local i
-    for i in $(seq 1 100); do
-        [ -n "$(window_manager_window)" ] && return 0
-        kill -0 "$wm_pid" 2>/dev/null || { cat "$out/openbox.log" >&2; return 1; }
-        sleep 0.1
+    local attempt i
+    for attempt in 1 2 3 4 5; do
+        openbox --sm-disable >"$out/openbox.log" 2>&1 &
+        wm_pid=$!
+        for i in $(seq 1 100); do
+            [ -n "$(window_manager_window)" ] && return 0
+            kill -0 "$wm_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$wm_pid" 2>/dev/null
+        wait "$wm_pid" 2>/dev/null
+        sleep 1
     done
+    cat "$out/openbox.log" >&2
     return 1
 }
 
