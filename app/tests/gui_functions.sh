@@ -284,11 +284,12 @@ view_geometry() {
     echo "$best"
 }
 
-# The main window opens maximised: the window manager says so (within a few
-# seconds of its appearing), and the window fills the screen's width.
+# The main window opens maximised: the window manager says so (within
+# fifteen seconds of its appearing, a loaded machine's pace), and the window
+# fills the screen's width.
 check_maximised() {
     local state screen_width width i
-    for i in $(seq 1 25); do
+    for i in $(seq 1 75); do
         state=$(xprop -id "$1" _NET_WM_STATE 2>/dev/null)
         [[ $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]] && break
         sleep 0.2

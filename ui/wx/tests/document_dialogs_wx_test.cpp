@@ -73,7 +73,7 @@ void pressButton(wxWindow* dialog, int id)
     dialog->GetEventHandler()->ProcessEvent(event);
 }
 
-void whenOpen(std::function<void()> step) { wxTheApp->CallAfter(std::move(step)); }
+void whenOpen(std::function<void()> step) { gui::testing::whenModal(std::move(step)); }
 
 // A step that runs from a timer: it also fires inside a modal loop that
 // was opened by a handler of a pending event, where CallAfter waits.

@@ -104,7 +104,7 @@ protected:
     void TearDown() override { logic_model::ProjectSingleton::Instance().newProject(); }
 
     // Runs inside the next modal loop.
-    static void whenOpen(std::function<void()> step) { wxTheApp->CallAfter(std::move(step)); }
+    static void whenOpen(std::function<void()> step) { gui::testing::whenModal(std::move(step)); }
 };
 
 TEST_F(ElementDialogsWxTest, EscAndEnterKeepTheStairsDialogOpenApplyEndsIt)

@@ -80,7 +80,7 @@ protected:
         if (!gui::testing::startWx())
             GTEST_SKIP() << "no display";
     }
-    static void whenOpen(std::function<void()> step) { wxTheApp->CallAfter(std::move(step)); }
+    static void whenOpen(std::function<void()> step) { gui::testing::whenModal(std::move(step)); }
 };
 
 TEST_F(ElementSettingsDialogsWxTest, TheRoofShapeBuildsTheGableChosenInItsList) {

@@ -2,12 +2,15 @@
 // The toolkit started once for the whole test program, on the test display;
 // false without one (the tests then skip).
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/init.h>
+#include <wx/utils.h>
 #include <wx/window.h>
 
 #include <gtk/gtk.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,6 +84,32 @@ inline void pump()
         wxTheApp->ProcessPendingEvents();
         wxYield();
     }
+}
+
+inline bool aModalDialogIsOpen()
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* dialog = dynamic_cast<wxDialog*>(window);
+        if (dialog && dialog->IsModal())
+            return true;
+    }
+    return false;
+}
+
+// Runs the step once a modal dialog is open (or after about five seconds
+// without one). A step posted with a plain CallAfter may be taken by an event
+// pass that runs while the dialog is still being built; the step then finds
+// no dialog, and the dialog it was to close waits for ever.
+inline void whenModal(std::function<void()> step, int triesLeft = 200)
+{
+    wxTheApp->CallAfter([step = std::move(step), triesLeft]() mutable {
+        if (triesLeft > 0 && !aModalDialogIsOpen()) {
+            wxMilliSleep(25);
+            whenModal(std::move(step), triesLeft - 1);
+            return;
+        }
+        step();
+    });
 }
 
 }  // namespace gui::testing
