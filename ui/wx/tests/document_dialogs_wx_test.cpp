@@ -233,9 +233,16 @@ TEST_F(DocumentDialogsWxTest, PrintReturnOnThePrinterListPressesOk)
         ASSERT_NE(nullptr, dialog);
         auto* printers = dynamic_cast<wxChoice*>(dialog->FindWindow(1161));
         ASSERT_NE(nullptr, printers);
-        listFocused = gtk_widget_has_focus(GTK_WIDGET(gtk_window_get_focus(GTK_WINDOW(dialog->GetHandle())))) &&
-                      gtk_widget_is_ancestor(gtk_window_get_focus(GTK_WINDOW(dialog->GetHandle())),
-                                             printers->GetHandle());
+        // The focus reaches the list when the dialog is shown, which a loaded
+        // display may take a moment to do.
+        for (int i = 0; i < 100 && !listFocused; ++i) {
+            GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(dialog->GetHandle()));
+            listFocused = focus && gtk_widget_has_focus(focus) && gtk_widget_is_ancestor(focus, printers->GetHandle());
+            if (!listFocused) {
+                gui::testing::pump();
+                wxMilliSleep(20);
+            }
+        }
         pressReturnOn(*printers);
         if (dialog->IsModal())
             dialog->EndModal(wxID_CANCEL);
