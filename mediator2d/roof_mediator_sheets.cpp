@@ -2,6 +2,7 @@
 // and columns under a roof, and the side drawing of one truss.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <boost/make_shared.hpp>
 
@@ -34,7 +35,15 @@ using Point3 = math::geometry3D::Point;
 // of the chain's texts.
 constexpr double kChainDrop = 500.0;
 constexpr double kBubbleDrop = 1100.0;
-// The height dimension stands left of the truss's start.
+// The chain's tiers stand upwards from its points, the overall dimension two
+// tiers (400) up with its figure above it: where the walls' courses reach
+// further down than the truss, the chain's points stand this far under the
+// lowest course, so that the overall figure keeps clear of the logs rather
+// than printing inside one.
+constexpr double kChainBelowWalls = 700.0;
+// The height dimension stands left of the truss's start, and this far left
+// of its overhang where that reaches further out, so that neither its line
+// nor its figure runs into the rafter's tail.
 constexpr double kHeightDimensionX = -300.0;
 // A wall side shows two courses under the truss's foot: the plate it rests on
 // and the course below, as the carpenter needs to see the seat.
@@ -119,7 +128,8 @@ void RoofMediator::makeTrussSheetViews(logic_model::Truss& truss, model_editor::
         notes.addAlignedTierDimension(sheetPoint(*rafter, 0.0, h), sheetPoint(*rafter, rafter->getLength(), h), 1,
                                       set);
     }
-    notes.addTierDimension(Point(kHeightDimensionX, top), Point(kHeightDimensionX, bottom), 1, set);
+    const double heightX = std::min(kHeightDimensionX, left + kHeightDimensionX);
+    notes.addTierDimension(Point(heightX, top), Point(heightX, bottom), 1, set);
 
     const Point3 start = truss.getStartPoint();
     const Point3 end = truss.getEndPoint();
@@ -136,7 +146,13 @@ void RoofMediator::makeTrussSheetViews(logic_model::Truss& truss, model_editor::
         }
     }
 
-    const double chainY = bottom - kChainDrop;
+    // The axes T crosses, each with the walls of it under T, drawn first: the
+    // chain and the bubbles stand below the lowest course drawn.
+    struct Crossing {
+        const logic_model::HouseAxis* axis;
+        double x;
+        std::vector<boost::shared_ptr<WallSideView>> walls;
+    };
     const std::vector<double> positions = truss.getAxisCrossings();
     const std::vector<int> refs = truss.getAxisCrossingRefs();
     std::vector<const logic_model::HouseAxis*> axes;
@@ -144,21 +160,13 @@ void RoofMediator::makeTrussSheetViews(logic_model::Truss& truss, model_editor::
         axes.push_back(&axis);
     const Point planStart = Logic2DMediatorImpl::toPlanPoint(start);
     const Point planEnd = Logic2DMediatorImpl::toPlanPoint(end);
-    Point chain(left, chainY);
+    std::vector<Crossing> crossings;
+    double wallsBottom = std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < positions.size() && i < refs.size(); ++i) {
         if (refs[i] < 0 || refs[i] >= static_cast<int>(axes.size()))
             continue;
-        const logic_model::HouseAxis& houseAxis = *axes[static_cast<std::size_t>(refs[i])];
-        const double x = reference.x + positions[i];
-        auto axis = boost::make_shared<Service::Axis>(false);
-        axis->setPosition(Point(x, bottom - kBubbleDrop));
-        axis->setName(houseAxis.getName());
-        notes.addAxis(axis, false, set);
-        const Point next(x, chainY);
-        if (!(next == chain))
-            notes.addTierDimension(chain, next, 1, set);
-        chain = next;
-        for (logic_model::Wall* wall : houseAxis.getWallsConst()) {
+        Crossing crossing{axes[static_cast<std::size_t>(refs[i])], reference.x + positions[i], {}};
+        for (logic_model::Wall* wall : crossing.axis->getWallsConst()) {
             const Point wallStart = Logic2DMediatorImpl::toPlanPoint(wall->getStartPoint());
             const Point wallEnd = Logic2DMediatorImpl::toPlanPoint(wall->getEndPoint());
             double along = 0.0;
@@ -170,11 +178,31 @@ void RoofMediator::makeTrussSheetViews(logic_model::Truss& truss, model_editor::
             if (highest < lowest || highest >= wall->getRowCount())
                 continue;
             const double cut = along * (wallEnd - wallStart).length();
-            views.push_back(
-                boost::make_shared<WallSideView>(wall, cut, lowest, highest, Point(x, reference.y - start.y())));
+            auto side = boost::make_shared<WallSideView>(wall, cut, lowest, highest,
+                                                         Point(crossing.x, reference.y - start.y()));
+            for (const auto& outline : side->getSectionOutlines())
+                for (const Point& p : outline)
+                    wallsBottom = std::min(wallsBottom, p.y);
+            crossing.walls.push_back(side);
         }
+        crossings.push_back(std::move(crossing));
     }
-    if (!positions.empty() && !(Point(right, chainY) == chain))
+
+    const double chainY = std::min(bottom - kChainDrop, wallsBottom - kChainBelowWalls);
+    const double bubbleY = chainY - (kBubbleDrop - kChainDrop);
+    Point chain(left, chainY);
+    for (const Crossing& crossing : crossings) {
+        auto axis = boost::make_shared<Service::Axis>(false);
+        axis->setPosition(Point(crossing.x, bubbleY));
+        axis->setName(crossing.axis->getName());
+        notes.addAxis(axis, false, set);
+        const Point next(crossing.x, chainY);
+        if (!(next == chain))
+            notes.addTierDimension(chain, next, 1, set);
+        chain = next;
+        views.insert(views.end(), crossing.walls.begin(), crossing.walls.end());
+    }
+    if (!crossings.empty() && !(Point(right, chainY) == chain))
         notes.addTierDimension(chain, Point(right, chainY), 1, set);
     notes.addTierDimension(Point(left, chainY), Point(right, chainY), 2, set);
 }

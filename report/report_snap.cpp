@@ -1,5 +1,7 @@
 #include "report/report_snap.h"
 
+#include <cmath>
+
 #include <boost/make_shared.hpp>
 
 #include "report/output/label_metrics.h"
@@ -72,6 +74,35 @@ void appendDrawnBoxes(const PrimitiveList& primitives, std::vector<math::Extent>
             out.push_back(box);
 }
 
+// A dimension's figure: its first text, with the longest of its lines that
+// runs the way the text reads (its dimension line).
+void noteFigure(const PrimitiveList& drawn, std::vector<DimensionFigure>& out)
+{
+    DimensionFigure figure;
+    for (const auto& item : drawn)
+        if (item->getTypeId() == kLabel2D && !static_cast<Label2D&>(*item).getText().empty()) {
+            figure.text = static_cast<Label2D*>(item.get());
+            break;
+        }
+    if (!figure.text)
+        return;
+    const double a = figure.text->getAngle() * M_PI / 180.0;
+    const math::geometry2D::Vector reads(std::cos(a), std::sin(a));
+    double longest = 0.0;
+    for (const auto& item : drawn) {
+        if (item->getTypeId() != kLine2D)
+            continue;
+        const auto* line = static_cast<const Line2D*>(item.get());
+        const math::geometry2D::Vector d = line->getEnd() - line->getStart();
+        const double length = d.length();
+        if (length > longest && std::fabs(d.x * reads.y - d.y * reads.x) < 0.02 * length) {
+            longest = length;
+            figure.line = line;
+        }
+    }
+    out.push_back(figure);
+}
+
 template <class T>
 void copyEach(const std::list<boost::shared_ptr<T>>& from, std::list<boost::shared_ptr<T>>& to)
 {
@@ -116,12 +147,20 @@ struct ReportSnap::Families {
     // The texts of the labels the sheet generated (every log's), which a
     // page may set clear of the drawing; the user's stay where he put them.
     std::vector<Label2D*> generatedLabels;
+    // The dimensions' figures with their lines, which a page sets clear of
+    // every other line and text.
+    std::vector<DimensionFigure> figures;
 
     void transform(const math::geometry2D::Affine& placement)
     {
         for (PrimitiveList* family : {&dimensions, &textLabels, &axes, &axisChain, &slabLevels, &vertScales})
             for (const auto& item : *family)
                 item->transform(placement);
+    }
+    // Everything a page holds: the drawing's items, then the families.
+    std::vector<const PrimitiveList*> withDrawing(const PrimitiveList& items) const
+    {
+        return {&items, &dimensions, &textLabels, &axes, &axisChain, &slabLevels, &vertScales};
     }
     void appendTo(PrimitiveList& out)
     {
@@ -130,12 +169,34 @@ struct ReportSnap::Families {
     }
 };
 
+namespace {
+
+// The drawing's sloped texts: the marks of members that run along them (a
+// rafter's), which may slide along the member clear of other lines.
+std::vector<DimensionFigure> slopedMarks(const PrimitiveList& items)
+{
+    std::vector<DimensionFigure> marks;
+    for (const auto& item : items)
+        if (item && item->getTypeId() == kLabel2D) {
+            auto* label = static_cast<Label2D*>(item.get());
+            if (std::fmod(label->getAngle(), 180.0) != 0.0)
+                marks.push_back({label, nullptr, true});
+        }
+    return marks;
+}
+
+}  // namespace
+
 void ReportSnap::collectAnnotations(Families& out, Purpose purpose) const
 {
     const TextScales& scales = getSheetParams().getTextScales();
     for (const auto& dimension : dimensions)
-        if (dimension)
-            appendDimension(*dimension, scales.dimensions, purpose == Purpose::kMeasure, out.dimensions);
+        if (dimension) {
+            PrimitiveList drawn;
+            appendDimension(*dimension, scales.dimensions, purpose == Purpose::kMeasure, drawn);
+            noteFigure(drawn, out.figures);
+            out.dimensions.splice(out.dimensions.end(), drawn);
+        }
     for (const auto& label : textLabels) {
         if (!label)
             continue;
@@ -208,14 +269,32 @@ int ReportSnap::layout(bool keepOrientation)
     // levels and the axes broken where they would run through a figure or a
     // label.
     setLabelsClearOfStrokes(notes.generatedLabels, items, page->getDrawingArea());
-    std::vector<math::AlignRect> labels;
-    appendPrintedSheetBoxes(items, labels);
+    PrimitiveList extensions;
+    setFiguresClear(slopedMarks(items), notes.withDrawing(items), page->getDrawingArea(), extensions);
+    std::vector<TextFrame> labels;
+    appendPrintedSheetFrames(items, labels);
     for (const Label2D* label : notes.generatedLabels) {
-        math::AlignRect box;
-        if (printedSheetBox(*label, box))
-            labels.push_back(box);
+        TextFrame frame;
+        if (printedSheetFrame(*label, frame))
+            labels.push_back(frame);
     }
     breakStrokesAtTexts(items, labels, kStrokeGrazingText, kLineGapToText, Strokes::kAll);
+    // The dimensions' figures off every line and text they meet; behind one
+    // with no clear place every line is opened, stopping the gap short of its
+    // letters (its own line runs on under it).
+    const std::vector<Label2D*> unplaced =
+        setFiguresClear(notes.figures, notes.withDrawing(items), page->getDrawingArea(), extensions);
+    notes.dimensions.splice(notes.dimensions.end(), extensions);
+    std::vector<TextFrame> crowded;
+    for (const Label2D* figure : unplaced) {
+        TextFrame frame;
+        if (printedSheetFrame(*figure, frame)) {
+            frame.t0 = kLineGapToText;
+            crowded.push_back(frame);
+        }
+    }
+    breakStrokesAtTexts(items, crowded, kLineGapToText, kLineGapToText, Strokes::kAll);
+    breakStrokesAtTexts(notes.dimensions, crowded, kLineGapToText, kLineGapToText, Strokes::kLines);
     std::vector<math::AlignRect> texts;
     appendPrintedSheetBoxes(items, texts);
     for (const PrimitiveList* family :

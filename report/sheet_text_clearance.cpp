@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <utility>
 
 #include <boost/make_shared.hpp>
@@ -62,8 +64,6 @@ void forEachStroke(const View2D::BaseObject2D& primitive, F&& f)
         break;
     }
 }
-
-AlignRect grown(const AlignRect& r, double by) { return AlignRect(r.left - by, r.bottom - by, r.right + by, r.top + by); }
 
 // The x range [x0, x1] of the segment within the band y0..y1; false when it
 // stays outside the band.
@@ -254,9 +254,9 @@ AlignRect reachOf(const AlignRect& box)
 // as the gap there asks), filed by cells.
 class TextIndex {
 public:
-    TextIndex(const std::vector<AlignRect>& texts, double gap, double gapAtEnds)
-        : strikes_(grownBoxes(texts, gap)), opened_(openedBoxes(strikes_, std::max(0.0, gapAtEnds - gap))),
-          grid_(unionOf(opened_), opened_, cellFor(strikes_))
+    TextIndex(const std::vector<TextFrame>& texts, double gap, double gapAtEnds)
+        : strikes_(grownFrames(texts, gap)), opened_(openedFrames(strikes_, std::max(0.0, gapAtEnds - gap))),
+          grid_(unionOf(boundsOf(opened_)), boundsOf(opened_), cellFor(boundsOf(strikes_)))
     {
         seen_.assign(strikes_.size(), 0);
     }
@@ -272,8 +272,8 @@ public:
         ++stamp_;
         grid_.forEachIn(reach, [&](std::size_t k) {
             double t0 = 0.0, t1 = 0.0;
-            if (seen_[k] != stamp_ && boxesMeet(reach, strikes_[k]) && math::clipSegmentToBox(a, b, strikes_[k], t0, t1) &&
-                math::clipSegmentToBox(a, b, opened_[k], t0, t1))
+            if (seen_[k] != stamp_ && boxesMeet(reach, strikes_[k].bounds()) && strikes_[k].clip(a, b, 0.0, t0, t1) &&
+                opened_[k].clip(a, b, 0.0, t0, t1))
                 parts.emplace_back(t0, t1);
             seen_[k] = stamp_;
         });
@@ -291,26 +291,39 @@ public:
     }
 
 private:
-    static std::vector<AlignRect> grownBoxes(const std::vector<AlignRect>& texts, double gap)
+    static std::vector<TextFrame> grownFrames(const std::vector<TextFrame>& texts, double gap)
     {
-        std::vector<AlignRect> boxes;
-        for (const AlignRect& text : texts) {
-            const AlignRect box = grown(text, gap);
-            if (box.width() > 0.0 && box.height() > 0.0)
-                boxes.push_back(box);
+        std::vector<TextFrame> frames;
+        for (TextFrame frame : texts) {
+            frame.s0 -= gap;
+            frame.s1 += gap;
+            frame.t0 -= gap;
+            frame.t1 += gap;
+            if (frame.s1 > frame.s0 && frame.t1 > frame.t0)
+                frames.push_back(frame);
         }
-        return boxes;
+        return frames;
     }
-    static std::vector<AlignRect> openedBoxes(const std::vector<AlignRect>& strikes, double further)
+    static std::vector<TextFrame> openedFrames(const std::vector<TextFrame>& strikes, double further)
+    {
+        std::vector<TextFrame> frames = strikes;
+        for (TextFrame& frame : frames) {
+            frame.s0 -= further;
+            frame.s1 += further;
+        }
+        return frames;
+    }
+    static std::vector<AlignRect> boundsOf(const std::vector<TextFrame>& frames)
     {
         std::vector<AlignRect> boxes;
-        for (const AlignRect& box : strikes)
-            boxes.emplace_back(box.left - further, box.bottom, box.right + further, box.top);
+        boxes.reserve(frames.size());
+        for (const TextFrame& frame : frames)
+            boxes.push_back(frame.bounds());
         return boxes;
     }
 
-    std::vector<AlignRect> strikes_;
-    std::vector<AlignRect> opened_;
+    std::vector<TextFrame> strikes_;
+    std::vector<TextFrame> opened_;
     CellGrid grid_;
     mutable std::vector<unsigned> seen_;
     mutable unsigned stamp_ = 0;
@@ -410,7 +423,184 @@ bool brokenAtTexts(const View2D::BaseObject2D& primitive, const TextIndex& boxes
     return true;
 }
 
+// Figures move in steps of a quarter of their letters' height, and off
+// their line at most one and a half heights: further they no longer read as
+// the line's.
+constexpr double kFigureStep = 0.25;
+constexpr double kFurthestOffLine = 1.5;
+// A member's mark moves across the member at most half its letters' height.
+constexpr double kFurthestAcrossMember = 0.5;
+// Beyond a line's end a figure tries this many steps out, past the ticks and
+// extension lines that stand there.
+constexpr int kStepsBeyondEnd = 12;
+// A line runs with a text when its direction is within this (as a sine).
+constexpr double kRunsWith = 0.02;
+
+// Every stroke and every text of a page, as obstacles to figures: the
+// strokes filed by cells, the texts in their frames (a figure's own one
+// moves with it).
+class PageObstacles {
+public:
+    PageObstacles(const std::vector<const View2D::PrimitiveList*>& page, const AlignRect& area)
+    {
+        for (const View2D::PrimitiveList* list : page)
+            for (const auto& primitive : *list) {
+                if (!primitive)
+                    continue;
+                forEachStroke(*primitive, [&](const Point& a, const Point& b) { segments_.push_back({a, b}); });
+                TextFrame frame;
+                if (primitive->getTypeId() == View2D::kLabel2D &&
+                    printedSheetFrame(static_cast<const View2D::Label2D&>(*primitive), frame)) {
+                    texts_.push_back(frame);
+                    owners_.push_back(static_cast<const View2D::Label2D*>(primitive.get()));
+                }
+            }
+        std::vector<AlignRect> boxes;
+        for (const Segment& s : segments_)
+            boxes.push_back(boxOf(s.a, s.b));
+        std::vector<AlignRect> textBoxes;
+        for (const TextFrame& t : texts_)
+            textBoxes.push_back(t.bounds());
+        grid_ = std::make_unique<CellGrid>(area, boxes, cellFor(textBoxes));
+        seen_.assign(segments_.size(), 0);
+    }
+
+    void addStroke(const Point& a, const Point& b) { added_.push_back({a, b}); }
+    void moveText(const View2D::Label2D* owner, const TextFrame& frame)
+    {
+        for (std::size_t k = 0; k < owners_.size(); ++k)
+            if (owners_[k] == owner)
+                texts_[k] = frame;
+    }
+
+    // Whether the figure's box `clear` (its letters and the gap round them)
+    // meets no stroke and its letters `letters` no other text.
+    bool isClear(const TextFrame& clear, const TextFrame& letters, const View2D::Label2D* owner)
+    {
+        double from = 0.0, to = 0.0;
+        bool struck = false;
+        const AlignRect box = clear.bounds();
+        ++stamp_;
+        grid_->forEachIn(box, [&](std::size_t k) {
+            if (struck || seen_[k] == stamp_)
+                return;
+            seen_[k] = stamp_;
+            const Segment& s = segments_[k];
+            struck = boxesMeet(boxOf(s.a, s.b), box) && clear.clip(s.a, s.b, 0.0, from, to);
+        });
+        for (const Segment& s : added_)
+            struck = struck || clear.clip(s.a, s.b, 0.0, from, to);
+        if (struck)
+            return false;
+        for (std::size_t k = 0; k < texts_.size(); ++k)
+            if (owners_[k] != owner && boxesMeet(texts_[k].bounds(), box) && texts_[k].overlaps(letters))
+                return false;
+        return true;
+    }
+
+private:
+    std::vector<Segment> segments_;
+    std::vector<Segment> added_;
+    std::vector<TextFrame> texts_;
+    std::vector<const View2D::Label2D*> owners_;
+    std::unique_ptr<CellGrid> grid_;
+    std::vector<unsigned> seen_;
+    unsigned stamp_ = 0;
+};
+
+// A place a figure may take: its shift along its line and off it, and, past
+// an end of its line, how far the line is to be drawn on under it.
+struct FigurePlace {
+    int preference;  // lower first
+    double cost;
+    double along, off;
+    bool beyondEnd;
+};
+
+// The most preferred place where the figure fits.
+template <class Fits>
+std::vector<FigurePlace>::iterator placeFirstFitting(std::vector<FigurePlace>& places, Fits&& fits)
+{
+    std::stable_sort(places.begin(), places.end(), [](const FigurePlace& l, const FigurePlace& r) {
+        return l.preference != r.preference ? l.preference < r.preference : l.cost < r.cost;
+    });
+    return std::find_if(places.begin(), places.end(), [&](const FigurePlace& p) { return fits(p.along, p.off); });
+}
+
+TextFrame shifted(TextFrame frame, double along, double off)
+{
+    frame.origin = frame.at(along, off);
+    return frame;
+}
+
 }  // namespace
+
+TextFrame TextFrame::of(const math::AlignRect& box)
+{
+    TextFrame frame;
+    frame.origin = Point(box.left, box.bottom);
+    frame.s1 = box.right - box.left;
+    frame.t1 = box.top - box.bottom;
+    return frame;
+}
+
+Point TextFrame::local(const Point& p) const
+{
+    const math::geometry2D::Vector d = p - origin;
+    return Point(d.x * along.x + d.y * along.y, d.x * up.x + d.y * up.y);
+}
+
+math::AlignRect TextFrame::bounds() const
+{
+    const Point corners[] = {at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)};
+    AlignRect box(corners[0], corners[0]);
+    for (const Point& c : corners)
+        box = AlignRect(std::min(box.left, c.x), std::min(box.bottom, c.y), std::max(box.right, c.x),
+                        std::max(box.top, c.y));
+    return box;
+}
+
+bool TextFrame::clip(const Point& a, const Point& b, double grow, double& from, double& to) const
+{
+    return math::clipSegmentToBox(local(a), local(b), AlignRect(s0 - grow, t0 - grow, s1 + grow, t1 + grow), from,
+                                  to);
+}
+
+bool TextFrame::overlaps(const TextFrame& other) const
+{
+    const auto apart = [&](const math::geometry2D::Vector& axis) {
+        const auto span = [&](const TextFrame& f) {
+            double low = std::numeric_limits<double>::infinity(), high = -low;
+            for (const Point& c : {f.at(f.s0, f.t0), f.at(f.s1, f.t0), f.at(f.s1, f.t1), f.at(f.s0, f.t1)}) {
+                const double d = c.x * axis.x + c.y * axis.y;
+                low = std::min(low, d);
+                high = std::max(high, d);
+            }
+            return std::make_pair(low, high);
+        };
+        const auto [aLow, aHigh] = span(*this);
+        const auto [bLow, bHigh] = span(other);
+        return aHigh <= bLow || bHigh <= aLow;
+    };
+    return !(apart(along) || apart(up) || apart(other.along) || apart(other.up));
+}
+
+bool printedSheetFrame(const View2D::Label2D& label, TextFrame& frame)
+{
+    report_output::PrintedTextFrame printed;
+    if (!report_output::printedTextFrame(label, printed))
+        return false;
+    // Page units run upwards from the anchor, sheet units downwards.
+    frame.origin = label.getPosition() + math::geometry2D::Vector(kSheetPerPage * printed.x, -kSheetPerPage * printed.y);
+    frame.along = math::geometry2D::Vector(printed.cosA, -printed.sinA);
+    frame.up = math::geometry2D::Vector(-printed.sinA, -printed.cosA);
+    frame.s0 = 0.0;
+    frame.s1 = kSheetPerPage * printed.width;
+    frame.t0 = kSheetPerPage * printed.low;
+    frame.t1 = kSheetPerPage * printed.high;
+    frame.size = kSheetPerPage * printed.size;
+    return true;
+}
 
 bool printedSheetBox(const View2D::Label2D& label, math::AlignRect& box)
 {
@@ -431,6 +621,15 @@ void appendPrintedSheetBoxes(const View2D::PrimitiveList& primitives, std::vecto
         if (primitive && primitive->getTypeId() == View2D::kLabel2D &&
             printedSheetBox(static_cast<const View2D::Label2D&>(*primitive), box))
             out.push_back(box);
+}
+
+void appendPrintedSheetFrames(const View2D::PrimitiveList& primitives, std::vector<TextFrame>& out)
+{
+    TextFrame frame;
+    for (const auto& primitive : primitives)
+        if (primitive && primitive->getTypeId() == View2D::kLabel2D &&
+            printedSheetFrame(static_cast<const View2D::Label2D&>(*primitive), frame))
+            out.push_back(frame);
 }
 
 void setLabelsClearOfStrokes(const std::vector<View2D::Label2D*>& labels, const View2D::PrimitiveList& drawing,
@@ -488,6 +687,16 @@ void setLabelsClearOfStrokes(const std::vector<View2D::Label2D*>& labels, const 
 void breakStrokesAtTexts(View2D::PrimitiveList& primitives, const std::vector<math::AlignRect>& texts, double gap,
                          double gapAtEnds, Strokes which)
 {
+    std::vector<TextFrame> frames;
+    frames.reserve(texts.size());
+    for (const AlignRect& box : texts)
+        frames.push_back(TextFrame::of(box));
+    breakStrokesAtTexts(primitives, frames, gap, gapAtEnds, which);
+}
+
+void breakStrokesAtTexts(View2D::PrimitiveList& primitives, const std::vector<TextFrame>& texts, double gap,
+                         double gapAtEnds, Strokes which)
+{
     if (texts.empty())
         return;
     const TextIndex boxes(texts, gap, gapAtEnds);
@@ -502,6 +711,102 @@ void breakStrokesAtTexts(View2D::PrimitiveList& primitives, const std::vector<ma
             ++it;
         }
     }
+}
+
+std::vector<View2D::Label2D*> setFiguresClear(const std::vector<DimensionFigure>& figures,
+                                              const std::vector<const View2D::PrimitiveList*>& page,
+                                              const math::AlignRect& area, View2D::PrimitiveList& extensions)
+{
+    std::vector<View2D::Label2D*> unplaced;
+    if (figures.empty())
+        return unplaced;
+    PageObstacles obstacles(page, area);
+    for (const DimensionFigure& figure : figures) {
+        TextFrame letters;
+        if (!figure.text || !printedSheetFrame(*figure.text, letters) || letters.size <= 0.0)
+            continue;
+        // What must stay clear: the letters from the baseline up (the
+        // figure's own line runs under it) and the gap round them.
+        TextFrame clear = letters;
+        clear.s0 -= kLineGapToText;
+        clear.s1 += kLineGapToText;
+        clear.t0 = 0.0;
+        clear.t1 += kLineGapToText;
+        letters.t0 = std::max(letters.t0, 0.0);
+        const auto fits = [&](double along, double off) {
+            const TextFrame moved = shifted(clear, along, off);
+            const AlignRect box = moved.bounds();
+            return box.left >= area.left && box.right <= area.right && box.bottom >= area.bottom &&
+                   box.top <= area.top && obstacles.isClear(moved, shifted(letters, along, off), figure.text);
+        };
+        if (fits(0.0, 0.0) || (!figure.line && !figure.alongItself))
+            continue;
+        const double step = kFigureStep * letters.size;
+        std::vector<FigurePlace> places;
+        if (!figure.line) {
+            // Along the member, and across it as far as a member's width
+            // leaves room (the mark may have been set off its middle).
+            const double reach = 2.0 * (letters.s1 - letters.s0);
+            const double across = kFurthestAcrossMember * letters.size;
+            for (double along = 0.0; along <= reach; along += step)
+                for (double off = 0.0; off <= across; off += step)
+                    for (const double sign : {1.0, -1.0})
+                        for (const double side : {1.0, -1.0})
+                            places.push_back({0, along + 2.0 * off, sign * along, side * off, false});
+            const auto found = placeFirstFitting(places, fits);
+            if (found == places.end()) {
+                unplaced.push_back(figure.text);
+                continue;
+            }
+            figure.text->setPosition(figure.text->getPosition() + letters.along * found->along +
+                                     letters.up * found->off);
+            obstacles.moveText(figure.text, shifted(letters, found->along, found->off));
+            continue;
+        }
+        const Point a = letters.local(figure.line->getStart()), b = letters.local(figure.line->getEnd());
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        if (length <= 0.0 || std::fabs(b.y - a.y) > kRunsWith * length) {
+            unplaced.push_back(figure.text);
+            continue;
+        }
+        const double lineFrom = std::min(a.x, b.x), lineTo = std::max(a.x, b.x);
+        // Off the line on the side the figure stands.
+        const double side = (a.y + b.y) / 2.0 <= 0.0 ? 1.0 : -1.0;
+        places.clear();
+        for (double off = 0.0; off <= kFurthestOffLine * letters.size; off += step) {
+            const int offPreference = off > 0.0 ? 2 : 0;
+            // Wholly over the line between its ends.
+            const double first = lineFrom - clear.s0, last = lineTo - clear.s1;
+            for (double along = first; along <= last; along += step)
+                places.push_back({offPreference, std::fabs(along) + off, along, side * off, false});
+            // Just past either end.
+            for (int k = 0; k < kStepsBeyondEnd; ++k) {
+                const double out = k * step;
+                places.push_back({offPreference + 1, out + off, lineTo - clear.s0 + out, side * off, true});
+                places.push_back({offPreference + 1, out + off, lineFrom - clear.s1 - out, side * off, true});
+            }
+        }
+        const auto onLine = placeFirstFitting(places, fits);
+        if (onLine == places.end()) {
+            unplaced.push_back(figure.text);
+            continue;
+        }
+        const math::geometry2D::Vector shift = letters.along * onLine->along + letters.up * onLine->off;
+        figure.text->setPosition(figure.text->getPosition() + shift);
+        obstacles.moveText(figure.text, shifted(letters, onLine->along, onLine->off));
+        if (onLine->beyondEnd) {
+            // The line goes on from its end to under the figure's far end.
+            const bool past = onLine->along > 0.0;
+            const double reach = past ? onLine->along + letters.s1 : onLine->along + letters.s0;
+            const Point end = past == (a.x > b.x) ? figure.line->getStart() : figure.line->getEnd();
+            const Point to = end + letters.along * (reach - (past ? lineTo : lineFrom));
+            auto piece = boost::make_shared<View2D::Line2D>(*figure.line);
+            piece->setPoints(end, to);
+            obstacles.addStroke(end, to);
+            extensions.push_back(piece);
+        }
+    }
+    return unplaced;
 }
 
 }  // namespace report

@@ -9,6 +9,7 @@
 #include "geometry/values/align_rect.h"
 #include "view2d/framework/base_object_2d.h"
 #include "view2d/framework/label_2d.h"
+#include "view2d/framework/line_2d.h"
 
 namespace logic_model {
 namespace report {
@@ -20,11 +21,39 @@ inline constexpr double kLineGapToText = 30.0;
 // through the font's spare room, not through a letter, and stays whole.
 inline constexpr double kStrokeGrazingText = -1.0;
 
+// A text's printed box in the text's own frame on the sheet: from `origin`
+// (its first baseline's start) s units `along` the baseline and t units `up`
+// towards its letters' tops, the box spans s0 .. s1 and t0 .. t1. An upright
+// box is a frame too.
+struct TextFrame {
+    math::geometry2D::Point origin;
+    math::geometry2D::Vector along{1.0, 0.0}, up{0.0, 1.0};
+    double s0 = 0.0, s1 = 0.0, t0 = 0.0, t1 = 0.0;
+    // The size of its letters, 0 for an upright box that is no text.
+    double size = 0.0;
+
+    static TextFrame of(const math::AlignRect& box);
+    math::geometry2D::Point at(double s, double t) const { return origin + along * s + up * t; }
+    // The frame's coordinates (s, t) of a sheet point.
+    math::geometry2D::Point local(const math::geometry2D::Point& p) const;
+    math::AlignRect bounds() const;
+    // The part [t0, t1] of the segment a-b within the box grown by `grow`;
+    // false when it passes by.
+    bool clip(const math::geometry2D::Point& a, const math::geometry2D::Point& b, double grow, double& from,
+              double& to) const;
+    // Whether the two boxes overlap (their separating axes).
+    bool overlaps(const TextFrame& other) const;
+};
+
 // The box a placed label prints in; an empty text has none (false).
 bool printedSheetBox(const View2D::Label2D& label, math::AlignRect& box);
+bool printedSheetFrame(const View2D::Label2D& label, TextFrame& frame);
 
 // The printed boxes of the non-empty texts of the list, appended.
 void appendPrintedSheetBoxes(const View2D::PrimitiveList& primitives, std::vector<math::AlignRect>& out);
+
+// The same in the texts' own frames.
+void appendPrintedSheetFrames(const View2D::PrimitiveList& primitives, std::vector<TextFrame>& out);
 
 // Moves each upright label along its line, away from its anchor (the way its
 // text runs from it; either way for a centred one), by the least that keeps
@@ -46,6 +75,32 @@ enum class Strokes { kLines, kAll };
 // text must not stop on it. Texts and other primitives stay as they are.
 void breakStrokesAtTexts(View2D::PrimitiveList& primitives, const std::vector<math::AlignRect>& texts, double gap,
                          double gapAtEnds, Strokes which);
+// The same for texts in their own frames, a sloped one opening only what
+// runs through its letters.
+void breakStrokesAtTexts(View2D::PrimitiveList& primitives, const std::vector<TextFrame>& texts, double gap,
+                         double gapAtEnds, Strokes which);
+
+// A dimension's figure on a sheet and the dimension line it stands on (none
+// for a figure on a leader, which stays on it); or a mark that runs along
+// the member it names (a rafter's), which may slide along itself.
+struct DimensionFigure {
+    View2D::Label2D* text = nullptr;
+    const View2D::Line2D* line = nullptr;
+    bool alongItself = false;
+};
+
+// Each figure that a stroke of the page runs through or past its letters
+// closer than the gap, or that prints over another text, moves to the
+// nearest place where none does, as a draughtsman sets it: along its line
+// within the line's ends; else just beyond an end of it, the line drawn on
+// under it (the piece appended to `extensions`); else a step or more off its
+// line on the side it stands, within one and a half of its letters' height.
+// A mark without a line slides along itself, at most twice its length.
+// It never leaves the area. The figures that found no such place stay where
+// they were and are returned, for the lines to be opened behind them.
+std::vector<View2D::Label2D*> setFiguresClear(const std::vector<DimensionFigure>& figures,
+                                              const std::vector<const View2D::PrimitiveList*>& page,
+                                              const math::AlignRect& area, View2D::PrimitiveList& extensions);
 
 }  // namespace report
 }  // namespace logic_model

@@ -108,22 +108,33 @@ double firstBaselineDrop(const LabelMetrics& m)
     return m.lines.size() > 1 ? std::trunc(m.dy - 0.8 * m.height) - m.dy : 0.0;
 }
 
-math::Extent printedTextBox(const View2D::Label2D& label)
+bool printedTextFrame(const View2D::Label2D& label, PrintedTextFrame& frame)
 {
     if (label.getText().empty())
-        return math::Extent();
+        return false;
     const LabelMetrics m = measureLabel(label);
-    // The first baseline's start, then the block in the text's own frame.
-    const double ox = m.dx;
-    const double oy = -(m.dy + firstBaselineDrop(m));
-    const double low = -kDescent * m.size - m.leading * static_cast<double>(m.lines.size() - 1);
-    const double high = kAscent * m.size;
+    frame.x = m.dx;
+    frame.y = -(m.dy + firstBaselineDrop(m));
+    frame.cosA = m.cosA;
+    frame.sinA = m.sinA;
+    frame.width = m.width;
+    frame.low = -kDescent * m.size - m.leading * static_cast<double>(m.lines.size() - 1);
+    frame.high = kAscent * m.size;
+    frame.size = m.size;
+    return true;
+}
+
+math::Extent printedTextBox(const View2D::Label2D& label)
+{
+    PrintedTextFrame f;
+    if (!printedTextFrame(label, f))
+        return math::Extent();
     math::Extent box;
     bool first = true;
-    for (const double u : {0.0, m.width})
-        for (const double v : {low, high}) {
-            const double x = ox + u * m.cosA - v * m.sinA;
-            const double y = oy + u * m.sinA + v * m.cosA;
+    for (const double u : {0.0, f.width})
+        for (const double v : {f.low, f.high}) {
+            const double x = f.x + u * f.cosA - v * f.sinA;
+            const double y = f.y + u * f.sinA + v * f.cosA;
             if (first) {
                 box = math::Extent(x, y, x, y, 0.0, 0.0);
                 first = false;

@@ -28,6 +28,18 @@ LabelMetrics measureLabel(const View2D::Label2D& label);
 // How far the PDF page lowers the first baseline below the alignment's shift:
 // a text of several lines hangs from its first line.
 double firstBaselineDrop(const LabelMetrics& m);
+// The printed text in its own frame: its first baseline's start (x, y)
+// relative to the anchor, its direction, and its box along the baseline from
+// 0 to `width` and across it from `low` (the last line's descent) to `high`
+// (the first line's ascent); page units, y upwards. `size` is the font's.
+struct PrintedTextFrame {
+    double x = 0.0, y = 0.0;
+    double cosA = 1.0, sinA = 0.0;
+    double width = 0.0, low = 0.0, high = 0.0;
+    double size = 0.0;
+};
+// False for an empty text, which has none.
+bool printedTextFrame(const View2D::Label2D& label, PrintedTextFrame& frame);
 // The box a reader finds around the printed text (the font's ascent and
 // descent over each line, the estimated width), turned with the label and
 // taken relative to its anchor: page units, y upwards. An empty text has none
