@@ -633,19 +633,28 @@ TEST_F(RoofPart, TrussSheetCrossingAxesShowsBubblesChainAndWalls)
     ASSERT_EQ(set.dimensionAxes.size(), 3u);
     const math::Extent extent = truss->getExtent();
     const double bottom = std::min(extent.bottom, extent.top);
-    std::size_t i = 0;
-    for (const auto& axis : set.dimensionAxes) {
-        EXPECT_EQ(axis->getPosition().y, bottom - 1100);
-        EXPECT_FALSE(axis->getName().empty());
-        ++i;
-    }
+    // The chain stands 500 under the truss, and 700 under the lowest course
+    // drawn where the walls reach lower, so that its figures keep off the
+    // logs; the bubbles 600 under the chain.
     std::size_t walls = 0;
+    double lowestCourse = bottom;
     for (const auto& view : views)
-        walls += dynamic_cast<const View2D::WallSideView*>(view.get()) ? 1 : 0;
+        if (const auto* wall = dynamic_cast<const View2D::WallSideView*>(view.get())) {
+            ++walls;
+            for (const auto& outline : wall->getSectionOutlines())
+                for (const auto& p : outline)
+                    lowestCourse = std::min(lowestCourse, p.y);
+        }
     EXPECT_EQ(walls, 3u);
+    ASSERT_LT(lowestCourse, bottom - 200);
+    const double chainY = lowestCourse - 700;
+    for (const auto& axis : set.dimensionAxes) {
+        EXPECT_DOUBLE_EQ(axis->getPosition().y, chainY - 600);
+        EXPECT_FALSE(axis->getName().empty());
+    }
     std::size_t chain = 0;
     for (const auto* d : threePointDimensions(set))
-        chain += d->getFirstPoint().y == bottom - 500 && d->getMode() == 1 ? 1 : 0;
+        chain += d->getFirstPoint().y == chainY && d->getMode() == 1 ? 1 : 0;
     EXPECT_EQ(chain, 4u);
 }
 
