@@ -146,8 +146,8 @@ void RoofMediator::makeTrussSheetViews(logic_model::Truss& truss, model_editor::
         }
     }
 
-    // The axes T crosses, each with the walls of it under T, drawn first: the
-    // chain and the bubbles stand below the lowest course drawn.
+    // The axes the truss crosses, each with its walls under the truss, drawn
+    // first: the chain and the bubbles stand below the lowest course drawn.
     struct Crossing {
         const logic_model::HouseAxis* axis;
         double x;

@@ -263,7 +263,8 @@ int ReportSnap::layout(bool keepOrientation)
     collectAnnotations(notes, Purpose::kPage);
     notes.transform(placement);
     // Every text readable as printed: the logs' labels off the joints and
-    // wall ends they stand at; the drawing's lines broken behind its own
+    // wall ends they stand at, a member's sloped mark along its member off
+    // the lines that end on it; the drawing's lines broken behind its own
     // texts (a column's mark across the column) and behind a label that found
     // no clear place (a half log is lower than its label); then the slab
     // levels and the axes broken where they would run through a figure or a
