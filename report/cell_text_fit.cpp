@@ -10,7 +10,7 @@ namespace logic_model {
 namespace report {
 namespace {
 
-const std::string kEllipsis = "\xE2\x80\xA6";  // "…", which code page 1251 prints too
+const std::string kEllipsis = "\xE2\x80\xA6";  // "…"
 
 math::Extent printedBoxOf(const View2D::Label2D& label)
 {

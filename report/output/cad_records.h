@@ -70,7 +70,7 @@ static_assert(sizeof(DimStyleRecord) == 2128 && offsetof(DimStyleRecord, value51
 
 // Entities handed to drwAddEntity: a header naming the kind, the line type
 // and the layer, and the kind's data. Coordinates are drawing millimetres,
-// texts code page 1251.
+// texts code page 1251 with "\U+XXXX" escapes for the characters outside it.
 struct CadEntityHeader {
     enum Kind : std::int32_t { kLine = 1, kPolyline = 2, kText = 3 };
     std::int32_t kind = kLine;

@@ -1,6 +1,7 @@
 #include "report/output/cp1251.h"
 
 #include <cstdint>
+#include <cstdio>
 
 namespace logic_model {
 namespace report {
@@ -84,6 +85,33 @@ std::string utf8ToCp1251(const std::string& text)
     while (i < text.size()) {
         std::uint32_t code = 0;
         out.push_back(decode(text, i, code) ? toCp1251(code) : '?');
+    }
+    return out;
+}
+
+std::string utf8ToCp1251Escaped(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::uint32_t code = 0;
+        if (!decode(text, i, code)) {
+            out.push_back('?');
+            continue;
+        }
+        if (code < 0x20 || code == 0x7F) {
+            out.push_back(' ');
+            continue;
+        }
+        const char byte = toCp1251(code);
+        if (byte != '?' || code == '?') {
+            out.push_back(byte);
+            continue;
+        }
+        char escape[10];
+        std::snprintf(escape, sizeof escape, "\\U+%04X", static_cast<unsigned>(code > 0xFFFF ? 0xFFFD : code));
+        out += escape;
     }
     return out;
 }

@@ -200,9 +200,9 @@ bool DxfWriter::writePage(const DxfPage& page)
 }
 
 // A label as the PDF page sets it: size 0.6 of the text style's height (at
-// most 30 mm), an estimated width of 0.6 size per character of the longest
-// line, lines 0.8 size apart, shifted by the alignment along the text's
-// angle. Computed in tenths of a millimetre as the PDF page is.
+// most 30 mm), the printed width of the longest line, lines 0.8 size apart,
+// shifted by the alignment along the text's angle. Computed in tenths of a
+// millimetre as the PDF page is.
 bool DxfWriter::writeLabel(const View2D::BaseObject2D& primitive, double left, double paperHeight)
 {
     const auto& label = static_cast<const View2D::Label2D&>(primitive);
@@ -225,7 +225,7 @@ bool DxfWriter::writeLabel(const View2D::BaseObject2D& primitive, double left, d
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty())
             continue;
-        std::string text = utf8ToCp1251(lines[i]);
+        std::string text = utf8ToCp1251Escaped(lines[i]);
         CadEntityHeader header;
         header.kind = CadEntityHeader::kText;
         CadTextData data;

@@ -1,14 +1,56 @@
 #include "report/output/haru_canvas.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
+#include <hpdf_objects.h>
+#include <hpdf_streams.h>
 #include <unistd.h>
 
-#include "view2d/framework/font_file.h"
-
 namespace report_output {
+namespace {
+
+// The library's UTF-8 fonts show each character by its code point and map
+// code points to glyphs themselves, but the character map they give readers
+// is a CID range (no ToUnicode operator at all: readers warn and guess).
+// It is rewritten as what it means: every code is its own character.
+bool writeIdentityToUnicode(HPDF_Font font)
+{
+    HPDF_Dict map = static_cast<HPDF_Dict>(HPDF_Dict_GetItem(font, "ToUnicode", HPDF_OCLASS_DICT));
+    if (!map || !map->stream)
+        return false;
+    HPDF_MemStream_FreeData(map->stream);
+    for (const char* key : {"Type", "CMapName", "CIDSystemInfo", "WMode"})
+        HPDF_Dict_RemoveElement(map, key);
+    std::string text =
+        "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+        "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+        "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+        "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+    // One range per high byte (a range may vary in its last byte only),
+    // surrogates left out; at most 100 ranges to a block.
+    std::vector<unsigned> highs;
+    for (unsigned high = 0; high < 0x100; ++high)
+        if (high < 0xD8 || high > 0xDF)
+            highs.push_back(high);
+    for (std::size_t first = 0; first < highs.size(); first += 100) {
+        const std::size_t count = std::min<std::size_t>(100, highs.size() - first);
+        text += std::to_string(count) + " beginbfrange\n";
+        for (std::size_t i = first; i < first + count; ++i) {
+            char range[32];
+            std::snprintf(range, sizeof range, "<%02X00> <%02XFF> <%02X00>\n", highs[i], highs[i], highs[i]);
+            text += range;
+        }
+        text += "endbfrange\n";
+    }
+    text += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+    return HPDF_Stream_WriteStr(map->stream, text.c_str()) == HPDF_OK;
+}
+
+}  // namespace
 
 void HaruCanvas::onError(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber, void* self)
 {
@@ -31,20 +73,20 @@ HaruCanvas::HaruCanvas(std::string fontPath)
         fail("cannot create the PDF document");
         return;
     }
-    if (fontPath.empty())
-        fontPath = Text::findFontFile("Arial", false, false).path;
-    if (fontPath.empty() || !std::filesystem::is_regular_file(fontPath)) {
+    // The fonts' width tables and glyph maps are large and repetitive.
+    HPDF_SetCompressionMode(document_, HPDF_COMP_ALL);
+    if (HPDF_UseUTFEncodings(document_) != HPDF_OK) {
+        fail("cannot use the UTF-8 encoder");
+        return;
+    }
+    PageFonts::FontFile main = PageFonts::standard().file(PageFace::kMain);
+    if (!fontPath.empty())
+        main = {fontPath, 0};
+    if (main.path.empty() || !std::filesystem::is_regular_file(main.path)) {
         fail("no font file for Arial");
         return;
     }
-    const char* name = HPDF_LoadTTFontFromFile(document_, fontPath.c_str(), HPDF_TRUE);
-    if (!name) {
-        fail("cannot load the font " + fontPath);
-        return;
-    }
-    font_ = HPDF_GetFont(document_, name, "CP1251");
-    if (!font_)
-        fail("cannot use the font " + fontPath + " with CP1251");
+    fonts_[0] = loadFont(main);
 }
 
 HaruCanvas::~HaruCanvas()
@@ -123,10 +165,48 @@ void HaruCanvas::stroke()
         HPDF_Page_Stroke(page_);
 }
 
-void HaruCanvas::setFontAndSize(double size)
+HPDF_Font HaruCanvas::loadFont(const PageFonts::FontFile& file)
 {
-    if (drawing())
-        HPDF_Page_SetFontAndSize(page_, font_, static_cast<HPDF_REAL>(size));
+    // A face inside a collection file is named by its index.
+    const char* name = file.index > 0 ? HPDF_LoadTTFontFromFile2(document_, file.path.c_str(),
+                                                                 static_cast<HPDF_UINT>(file.index), HPDF_TRUE)
+                                      : HPDF_LoadTTFontFromFile(document_, file.path.c_str(), HPDF_TRUE);
+    if (!name) {
+        fail("cannot load the font " + file.path);
+        return nullptr;
+    }
+    HPDF_Font font = HPDF_GetFont(document_, name, "UTF-8");
+    if (!font || failed()) {
+        fail("cannot use the font " + file.path + " with UTF-8");
+        return nullptr;
+    }
+    if (!writeIdentityToUnicode(font)) {
+        fail("cannot write the character map of the font " + file.path);
+        return nullptr;
+    }
+    return font;
+}
+
+HPDF_Font HaruCanvas::font(PageFace face)
+{
+    const std::size_t i = face == PageFace::kMain ? 0 : 1;
+    if (!fonts_[i] && !failed()) {
+        const PageFonts::FontFile& file = PageFonts::standard().file(face);
+        if (file.path.empty()) {
+            fail("no font file for the characters the main font lacks");
+            return nullptr;
+        }
+        fonts_[i] = loadFont(file);
+    }
+    return fonts_[i];
+}
+
+void HaruCanvas::setFontAndSize(PageFace face, double size)
+{
+    if (!drawing())
+        return;
+    if (HPDF_Font f = font(face))
+        HPDF_Page_SetFontAndSize(page_, f, static_cast<HPDF_REAL>(size));
 }
 
 void HaruCanvas::beginText()

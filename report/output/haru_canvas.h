@@ -1,9 +1,13 @@
 #pragma once
 // The PDF canvas over libharu: one document, its pages, and the program's
-// text font ("Arial", served by Liberation Sans or DejaVu Sans) embedded with
-// the Cyrillic code page. Library errors never unwind through the library's C
-// frames: the handler records the first error, every later call is skipped,
-// and the caller asks failed() and error().
+// text faces (page_fonts.h) embedded as Unicode fonts, so that every
+// character a designer types prints as typed and reads back as typed: texts
+// go through the library's UTF-8 encoder, each face becomes a Type0 font
+// whose codes are the characters' code points (Identity-H), and its ToUnicode
+// map says so. The fallback face is embedded only when a text needs it.
+// Library errors never unwind through the library's C frames: the handler
+// records the first error, every later call is skipped, and the caller asks
+// failed() and error().
 #include <string>
 
 #include <hpdf.h>
@@ -14,7 +18,7 @@ namespace report_output {
 
 class HaruCanvas : public PdfCanvas {
 public:
-    // The font file to embed; the default asks fontconfig for "Arial".
+    // The main face's file; the default is the pages' own (PageFonts).
     explicit HaruCanvas(std::string fontPath = {});
     ~HaruCanvas() override;
     HaruCanvas(const HaruCanvas&) = delete;
@@ -33,7 +37,7 @@ public:
     void moveTo(double x, double y) override;
     void lineTo(double x, double y) override;
     void stroke() override;
-    void setFontAndSize(double size) override;
+    void setFontAndSize(PageFace face, double size) override;
     void beginText() override;
     void setTextLeading(double leading) override;
     void setTextMatrix(double a, double b, double c, double d, double x, double y) override;
@@ -47,10 +51,13 @@ private:
     static void onError(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber, void* self);
     void fail(const std::string& why);
     bool drawing() const { return !failed() && page_; }
+    // The face's font, loaded on first use; null after a failure.
+    HPDF_Font font(PageFace face);
+    HPDF_Font loadFont(const PageFonts::FontFile& file);
 
     HPDF_Doc document_ = nullptr;
     HPDF_Page page_ = nullptr;
-    HPDF_Font font_ = nullptr;
+    HPDF_Font fonts_[2] = {nullptr, nullptr};
     std::string error_;
 };
 

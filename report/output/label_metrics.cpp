@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "report/output/cp1251.h"
+#include "report/output/page_fonts.h"
+#include "view2d/framework/utf8.h"
 
 namespace report_output {
 namespace {
 
 // Larger texts are capped: no page file needs letters over 30 mm.
 constexpr double kLargestText = 300.0;
-// The page font's (Arial's metrics) ascent and descent, in font sizes.
-constexpr double kAscent = 0.905;
-constexpr double kDescent = 0.212;
 // A text's printed box is in page units (tenths of a millimetre) at the
 // text's own scale, and its scale follows every placement just as the drawing
 // does; sheet units are hundredths of a millimetre, so in the drawing's own
@@ -26,29 +24,88 @@ double printedWidth(const View2D::Label2D& label, const std::string& text)
     return kDrawingUnitsPerPageUnit * printedTextBox(line).width();
 }
 
-// The words of a line, as its blanks part them.
-std::vector<std::string> wordsOf(const std::string& line)
+// A piece of a line that never breaks, and what joins it to the piece
+// before it on one line: a blank, or nothing after a hyphen.
+struct Piece {
+    std::string text;
+    bool afterBlank = true;
+};
+
+char32_t characterAt(const std::string& text, std::size_t at)
 {
-    std::vector<std::string> words;
+    const std::vector<char32_t> codes = Text::decodeUtf8(text.substr(at, 4));
+    return codes.empty() ? U'\0' : codes.front();
+}
+
+char32_t characterBefore(const std::string& text, std::size_t end)
+{
+    std::size_t start = end;
+    while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80)
+        --start;
+    return start > 0 ? characterAt(text, start - 1) : U'\0';
+}
+
+// Latin, Greek and Cyrillic letters: the scripts of the program's texts.
+bool isLetter(char32_t c)
+{
+    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') ||
+           (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x370 && c <= 0x3FF) ||
+           (c >= 0x400 && c <= 0x52F);
+}
+
+// The places after which a word may break: a hyphen between two letters, as
+// in a double surname ("Иванов-Красногорский"). A hyphen of a mark or a
+// number ("2.1-1", "-17.5") holds.
+std::vector<std::size_t> hyphenBreaks(const std::string& word)
+{
+    static const std::string kHyphen = "\xE2\x80\x90";  // U+2010
+    std::vector<std::size_t> breaks;
+    for (std::size_t at = 0; at < word.size(); ++at) {
+        std::size_t length = 0;
+        if (word[at] == '-')
+            length = 1;
+        else if (word.compare(at, kHyphen.size(), kHyphen) == 0)
+            length = kHyphen.size();
+        if (length == 0 || at + length >= word.size())
+            continue;
+        if (isLetter(characterBefore(word, at)) && isLetter(characterAt(word, at + length)))
+            breaks.push_back(at + length);
+        at += length - 1;
+    }
+    return breaks;
+}
+
+// The pieces of a line: its words, as its blanks part them, each cut after
+// the hyphens it may break at.
+std::vector<Piece> piecesOf(const std::string& line)
+{
+    std::vector<Piece> pieces;
     std::size_t start = 0;
     while (start < line.size()) {
         const std::size_t end = std::min(line.find(' ', start), line.size());
-        if (end > start)
-            words.push_back(line.substr(start, end - start));
+        if (end > start) {
+            const std::string word = line.substr(start, end - start);
+            std::size_t from = 0;
+            for (const std::size_t cut : hyphenBreaks(word)) {
+                pieces.push_back({word.substr(from, cut - from), from == 0});
+                from = cut;
+            }
+            pieces.push_back({word.substr(from), from == 0});
+        }
         start = end + 1;
     }
-    return words;
+    return pieces;
 }
 
-// One line broken greedily at its blanks.
+// One line broken greedily at its blanks and breakable hyphens.
 void wrapLine(const View2D::Label2D& label, const std::string& line, double width, std::vector<std::string>& out)
 {
     std::string current;
-    for (const std::string& word : wordsOf(line)) {
-        const std::string longer = current.empty() ? word : current + " " + word;
+    for (const Piece& piece : piecesOf(line)) {
+        const std::string longer = current.empty() ? piece.text : current + (piece.afterBlank ? " " : "") + piece.text;
         if (!current.empty() && printedWidth(label, longer) > width) {
             out.push_back(current);
-            current = word;
+            current = piece.text;
         } else {
             current = longer;
         }
@@ -74,11 +131,17 @@ LabelMetrics measureLabel(const View2D::Label2D& label)
 {
     LabelMetrics m;
     m.lines = splitTextLines(label.getText());
-    std::size_t longest = 0;
-    for (const std::string& line : m.lines)
-        longest = std::max(longest, logic_model::report::utf8Length(line));
+    const PageFonts& fonts = PageFonts::standard();
+    double longest = 0.0;
+    m.ascent = fonts.ascent({});
+    m.descent = fonts.descent({});
+    for (const std::string& line : m.lines) {
+        longest = std::max(longest, fonts.advance(line));
+        m.ascent = std::max(m.ascent, fonts.ascent(line));
+        m.descent = std::max(m.descent, fonts.descent(line));
+    }
     m.size = std::min(0.6 * label.getTextStyle().height, kLargestText);
-    m.width = 0.6 * m.size * static_cast<double>(longest);
+    m.width = m.size * longest;
     m.leading = 0.8 * m.size;
     m.height = m.leading * static_cast<double>(m.lines.size());
     const double a = label.getAngle() * M_PI / 180.0;
@@ -118,8 +181,8 @@ bool printedTextFrame(const View2D::Label2D& label, PrintedTextFrame& frame)
     frame.cosA = m.cosA;
     frame.sinA = m.sinA;
     frame.width = m.width;
-    frame.low = -kDescent * m.size - m.leading * static_cast<double>(m.lines.size() - 1);
-    frame.high = kAscent * m.size;
+    frame.low = -m.descent * m.size - m.leading * static_cast<double>(m.lines.size() - 1);
+    frame.high = m.ascent * m.size;
     frame.size = m.size;
     return true;
 }
@@ -181,12 +244,12 @@ std::string wrappedText(const View2D::Label2D& label, double width)
     // may take as much.
     const std::vector<std::string> given = splitTextLines(label.getText());
     for (const std::string& line : given)
-        for (const std::string& word : wordsOf(line))
-            width = std::max(width, printedWidth(label, word));
+        for (const Piece& piece : piecesOf(line))
+            width = std::max(width, printedWidth(label, piece.text));
     std::vector<std::string> lines;
     for (const std::string& line : given) {
-        // A line of one word (or only blanks) cannot break.
-        if (printedWidth(label, line) <= width || wordsOf(line).size() < 2)
+        // A line of one piece (or only blanks) cannot break.
+        if (printedWidth(label, line) <= width || piecesOf(line).size() < 2)
             lines.push_back(line);
         else
             wrapLine(label, line, width, lines);

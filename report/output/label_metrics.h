@@ -1,8 +1,8 @@
 #pragma once
 // How a sheet label is set as text in a page file (PDF, DXF): the font size
-// from its style, the width estimated from its longest line, and the shift of
-// its first baseline that its alignment and angle ask for. In tenths of a
-// millimetre, as the page files measure.
+// from its style, the width its longest line prints at (page_fonts.h), and
+// the shift of its first baseline that its alignment and angle ask for. In
+// tenths of a millimetre, as the page files measure.
 #include <string>
 #include <vector>
 
@@ -16,7 +16,9 @@ struct LabelMetrics {
     std::vector<std::string> lines;  // the text cut at every CR LF
     double size = 0.0;               // 0.6 x the style's height, at most 300
     double leading = 0.0;            // 0.8 x size
-    double width = 0.0;              // 0.6 x size x the longest line's characters
+    double width = 0.0;              // the longest line's printed advance
+    double ascent = 0.0;             // above the baseline, in font sizes
+    double descent = 0.0;            // below it, in font sizes, positive
     double height = 0.0;             // leading x the line count
     double cosA = 1.0, sinA = 0.0;   // of the label's angle
     double dx = 0.0, dy = 0.0;       // the alignment shift, truncated
@@ -41,7 +43,7 @@ struct PrintedTextFrame {
 // False for an empty text, which has none.
 bool printedTextFrame(const View2D::Label2D& label, PrintedTextFrame& frame);
 // The box a reader finds around the printed text (the font's ascent and
-// descent over each line, the estimated width), turned with the label and
+// descent over each line, the printed width), turned with the label and
 // taken relative to its anchor: page units, y upwards. An empty text has none
 // (all zero).
 math::Extent printedTextBox(const View2D::Label2D& label);
@@ -51,9 +53,10 @@ math::Extent printedTextBox(const View2D::Label2D& label);
 bool printedBox(const View2D::BaseObject2D& primitive, math::Extent& box);
 // The union of the printed boxes; all zero when nothing prints.
 math::Extent printedExtent(const View2D::PrimitiveList& primitives);
-// The label's text broken at blanks into lines that print no wider than the
-// width (drawing units); a word wider than that keeps a line of its own, and
-// the text's own line breaks stay.
+// The label's text broken at blanks, and after a hyphen between two letters,
+// into lines that print no wider than the width (drawing units); a piece
+// wider than that keeps a line of its own, and the text's own line breaks
+// stay.
 std::string wrappedText(const View2D::Label2D& label, double width);
 
 }  // namespace report_output

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "report/output/page_fonts.h"
+
 namespace report_output {
 
 class PdfCanvas {
@@ -18,11 +20,11 @@ public:
     virtual void moveTo(double x, double y) = 0;
     virtual void lineTo(double x, double y) = 0;
     virtual void stroke() = 0;
-    virtual void setFontAndSize(double size) = 0;
+    virtual void setFontAndSize(PageFace face, double size) = 0;
     virtual void beginText() = 0;
     virtual void setTextLeading(double leading) = 0;
     virtual void setTextMatrix(double a, double b, double c, double d, double x, double y) = 0;
-    // Texts in CP1251.
+    // Texts in UTF-8, of characters the face set last has glyphs for.
     virtual void showText(const std::string& text) = 0;
     virtual void showTextNextLine(const std::string& text) = 0;
     virtual void endText() = 0;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "report/output/cp1251.h"
 #include "report/output/label_metrics.h"
+#include "report/output/page_fonts.h"
 #include "view2d/framework/image_2d.h"
 #include "view2d/framework/line_2d.h"
 #include "view2d/framework/polygon_2d.h"
@@ -111,14 +111,31 @@ void PdfDoc::drawText(const View2D::Label2D& label)
     const LabelMetrics m = measureLabel(label);
     const double dy = m.dy + firstBaselineDrop(m);
     const math::geometry2D::Point& at = label.getPosition();
-    canvas.setFontAndSize(m.size);
+    PageFace face = PageFace::kMain;
+    canvas.setFontAndSize(face, m.size);
     canvas.beginText();
     canvas.setTextLeading(m.leading);
     canvas.setTextMatrix(m.cosA, m.sinA, -m.sinA, m.cosA, kSheetToPage * at.x + m.dx,
                          pageHeight - kSheetToPage * at.y - dy);
-    canvas.showText(logic_model::report::utf8ToCp1251(m.lines.front()));
-    for (std::size_t i = 1; i < m.lines.size(); ++i)
-        canvas.showTextNextLine(logic_model::report::utf8ToCp1251(m.lines[i]));
+    const PageFonts& fonts = PageFonts::standard();
+    for (std::size_t i = 0; i < m.lines.size(); ++i) {
+        // A line starts with its first run; the runs after it go on from
+        // where the one before ended.
+        bool lineStarted = i == 0;
+        for (const FaceRun& run : fonts.runs(m.lines[i])) {
+            if (run.face != face) {
+                face = run.face;
+                canvas.setFontAndSize(face, m.size);
+            }
+            if (lineStarted)
+                canvas.showText(run.text);
+            else
+                canvas.showTextNextLine(run.text);
+            lineStarted = true;
+        }
+        if (!lineStarted)
+            canvas.showTextNextLine(std::string());
+    }
     canvas.endText();
 }
 

@@ -9,8 +9,8 @@
 #include <map>
 #include <sstream>
 
-#include "report/output/cp1251.h"
 #include "report/tests/pdf_tool_support.h"
+#include "report/tests/printed_pdf_fonts.h"
 
 namespace printed_pdf {
 namespace {
@@ -41,79 +41,6 @@ std::string readFile(const std::string& path)
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
-}
-
-// The bytes between "stream\n" and "endstream" after `from`.
-std::string streamAfter(const std::string& pdf, std::size_t from)
-{
-    const std::size_t begin = pdf.find("stream\n", from);
-    if (begin == std::string::npos)
-        return {};
-    const std::size_t end = pdf.find("endstream", begin + 7);
-    return pdf.substr(begin + 7, end == std::string::npos ? std::string::npos : end - begin - 7);
-}
-
-// The number after `key` (a PDF name) at or after `from`; `fallback` without one.
-double numberAfter(const std::string& pdf, const std::string& key, std::size_t from, double fallback)
-{
-    const std::size_t at = pdf.find(key, from);
-    if (at == std::string::npos)
-        return fallback;
-    return std::strtod(pdf.c_str() + at + key.size(), nullptr);
-}
-
-// The document's one font (the writer embeds Arial once): its glyph widths by
-// byte code, in thousandths of the font size, and its vertical metrics.
-struct FontMetrics {
-    std::array<double, 256> widths{};
-    double ascent = 0.905, descent = 0.212, capHeight = 0.716;
-};
-
-FontMetrics fontOf(const std::string& pdf)
-{
-    FontMetrics font;
-    const std::size_t widths = pdf.find("/Widths [");
-    if (widths == std::string::npos)
-        return font;
-    // The dictionary holding the widths starts before them.
-    const std::size_t dictionary = pdf.rfind(" obj", widths);
-    int code = static_cast<int>(numberAfter(pdf, "/FirstChar", dictionary, 0.0));
-    const char* p = pdf.c_str() + widths + 9;
-    for (char* end = nullptr; code < 256; ++code, p = end) {
-        const double w = std::strtod(p, &end);
-        if (end == p)
-            break;
-        font.widths[static_cast<std::size_t>(code)] = w;
-    }
-    font.ascent = numberAfter(pdf, "/Ascent", 0, 905.0) / 1000.0;
-    font.descent = -numberAfter(pdf, "/Descent", 0, -212.0) / 1000.0;
-    font.capHeight = numberAfter(pdf, "/CapHeight", 0, 716.0) / 1000.0;
-    return font;
-}
-
-// Code page 1251 back to UTF-8, one text per byte.
-const std::array<std::string, 256>& cp1251Characters()
-{
-    static const std::array<std::string, 256> table = [] {
-        std::array<std::string, 256> t;
-        for (int b = 0; b < 128; ++b)
-            t[static_cast<std::size_t>(b)] = std::string(1, static_cast<char>(b));
-        for (unsigned cp = 0x80; cp < 0x2200; ++cp) {
-            std::string utf8;
-            if (cp < 0x800) {
-                utf8 += static_cast<char>(0xC0 | (cp >> 6));
-            } else {
-                utf8 += static_cast<char>(0xE0 | (cp >> 12));
-                utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            }
-            utf8 += static_cast<char>(0x80 | (cp & 0x3F));
-            const std::string byte = logic_model::report::utf8ToCp1251(utf8);
-            if (byte.size() == 1 && byte != "?")
-                t[static_cast<unsigned char>(byte[0])] = utf8;
-        }
-        return t;
-    }();
-    return table;
 }
 
 // --- Content streams -------------------------------------------------------
@@ -297,7 +224,7 @@ struct Matrix {
 // Runs one page's content stream: the stroked paths and the shown lines.
 class PageInterpreter {
 public:
-    PageInterpreter(PrintedPage& page, const FontMetrics& font) : page_(page), font_(font) {}
+    PageInterpreter(PrintedPage& page, const PageFontTable& fonts) : page_(page), fonts_(fonts) {}
 
     void run(const std::string& content)
     {
@@ -379,9 +306,15 @@ private:
 
     void applyText(const std::string& op, const std::vector<Operand>& o)
     {
+        // A string shown right after another, with nothing moving the pen
+        // between them (a change of font does not), goes on the same line.
+        if (op != "Tj" && op != "TJ" && op != "Tf")
+            continuing_ = false;
         if (op == "BT") {
             textMatrix_ = lineMatrix_ = Matrix();
         } else if (op == "Tf") {
+            const auto it = o.empty() ? fonts_.end() : fonts_.find(o[0].bytes);
+            font_ = it == fonts_.end() ? nullptr : it->second.get();
             fontSize_ = num(o, 1);
         } else if (op == "TL") {
             leading_ = num(o, 0);
@@ -403,10 +336,12 @@ private:
             show(o[2].bytes);
         } else if (op == "TJ" && !o.empty()) {
             for (const Operand& item : o[0].items) {
-                if (item.isNumber)
+                if (item.isNumber) {
                     textMatrix_ = Matrix::translation(-item.number / 1000.0 * fontSize_, 0).before(textMatrix_);
-                else
+                    continuing_ = false;
+                } else {
                     show(item.bytes);
+                }
             }
         }
     }
@@ -419,35 +354,46 @@ private:
 
     void show(const std::string& bytes)
     {
+        static const PdfFont kNoFont;
+        const PdfFont& font = font_ ? *font_ : kNoFont;
         const Matrix m = textMatrix_.before(state_.ctm);
         const Point o = m.apply(0, 0), x = m.apply(1, 0), y = m.apply(0, 1);
         const double alongScale = std::hypot(x.x - o.x, x.y - o.y);
         const double upScale = std::hypot(y.x - o.x, y.y - o.y);
-        TextLine line;
-        line.origin = onPage(o);
-        if (alongScale > 0 && upScale > 0) {
-            line.along = {(x.x - o.x) / alongScale, -(x.y - o.y) / alongScale};
-            line.up = {(y.x - o.x) / upScale, -(y.y - o.y) / upScale};
+        const double size = fontSize_ * upScale;
+        const bool goesOn = continuing_ && !page_.lines.empty() && std::fabs(page_.lines.back().size - size) < 1e-9;
+        if (!goesOn) {
+            TextLine line;
+            line.origin = onPage(o);
+            if (alongScale > 0 && upScale > 0) {
+                line.along = {(x.x - o.x) / alongScale, -(x.y - o.y) / alongScale};
+                line.up = {(y.x - o.x) / upScale, -(y.y - o.y) / upScale};
+            }
+            line.size = size;
+            page_.lines.push_back(std::move(line));
         }
-        line.size = fontSize_ * upScale;
-        line.ascent = font_.ascent * line.size;
-        line.descent = font_.descent * line.size;
-        line.capHeight = font_.capHeight * line.size;
+        TextLine& line = page_.lines.back();
+        // A line set in several fonts reaches as high and low as the largest.
+        line.ascent = std::max(line.ascent, font.ascent * size);
+        line.descent = std::max(line.descent, font.descent * size);
+        line.capHeight = std::max(line.capHeight, font.capHeight * size);
         double advance = 0.0;
-        for (const char c : bytes) {
-            const auto code = static_cast<unsigned char>(c);
-            const double w = font_.widths[code] / 1000.0 * fontSize_;
+        for (const unsigned code : font.codes(bytes)) {
+            const double w = font.width(code) / 1000.0 * fontSize_;
             advance += w;
-            line.characters.push_back(cp1251Characters()[code]);
+            const std::string character = font.character(code);
+            line.characters.push_back(character);
             line.advances.push_back(w * alongScale);
-            line.text += cp1251Characters()[code];
+            line.text += character;
         }
         textMatrix_ = Matrix::translation(advance, 0).before(textMatrix_);
-        page_.lines.push_back(std::move(line));
+        continuing_ = true;
     }
 
     PrintedPage& page_;
-    const FontMetrics& font_;
+    const PageFontTable& fonts_;
+    const PdfFont* font_ = nullptr;
+    bool continuing_ = false;
     GraphicsState state_;
     std::vector<GraphicsState> stack_;
     std::vector<Subpath> path_;
@@ -459,17 +405,19 @@ private:
 // "%% Contents for page n" each of its content streams.
 void readContents(const std::string& pdf, std::vector<PrintedPage>& pages)
 {
-    const FontMetrics font = fontOf(pdf);
+    const std::vector<PageFontTable> fonts = readPageFonts(pdf);
     std::map<int, std::string> contents;
     const std::string marker = "%% Contents for page ";
     for (std::size_t at = pdf.find(marker); at != std::string::npos; at = pdf.find(marker, at + 1)) {
         const int number = std::atoi(pdf.c_str() + at + marker.size());
         contents[number] += streamAfter(pdf, at) + "\n";
     }
+    static const PageFontTable kNoFonts;
     for (auto& [number, content] : contents) {
         if (number < 1 || number > static_cast<int>(pages.size()))
             continue;
-        PageInterpreter(pages[static_cast<std::size_t>(number - 1)], font).run(content);
+        const auto page = static_cast<std::size_t>(number - 1);
+        PageInterpreter(pages[page], page < fonts.size() ? fonts[page] : kNoFonts).run(content);
     }
 }
 

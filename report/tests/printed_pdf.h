@@ -56,7 +56,9 @@ struct StrokedPath {
     bool dashed = false;
 };
 
-// One line of text a text-showing operator set: where its baseline starts,
+// One line of text the text-showing operators set (strings shown one after
+// another with nothing moving the pen between them, as a line set in two
+// fonts is, make one line): where its baseline starts,
 // the unit vector along it and the one towards the glyphs' tops (y down, so
 // an upright text has up = (0, -1)), the font size, its characters' advances
 // and the font's ascent, descent and capital height, all in points.
@@ -69,7 +71,7 @@ struct TextLine {
     double ascent = 0.0;
     double descent = 0.0;  // below the baseline, positive
     double capHeight = 0.0;
-    std::vector<std::string> characters;  // UTF-8, one per byte shown
+    std::vector<std::string> characters;  // UTF-8, one per code shown
     std::vector<double> advances;         // of each character
 
     // The point at distance s along the baseline and t towards the tops.

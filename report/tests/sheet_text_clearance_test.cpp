@@ -17,9 +17,13 @@ using math::AlignRect;
 using math::geometry2D::Point;
 using View2D::PrimitiveList;
 
-// A log's label as a page holds it: "1.1-2" at a style height of 20 prints
-// 360 sheet units long and 134 high, starting at its anchor, centred on it
-// in height.
+// A log's label as a page holds it: "1.1-2" at a style height of 20 (a font
+// size of 12 page units) prints kLength sheet units long (Arial's advances of
+// its five characters, 556 + 277 + 556 + 333 + 556 thousandths of the size)
+// and 133.92 high (ascent 0.905 and descent 0.211 of the size), starting at
+// its anchor, centred on it in height.
+constexpr double kLength = 273.36;
+
 boost::shared_ptr<View2D::Label2D> logLabel(const Point& at, int alignment = 2)
 {
     auto label = boost::make_shared<View2D::Label2D>();
@@ -67,8 +71,8 @@ TEST(SheetTextClearance, APrintedBoxIsTheOnePdfSetsTheTextIn)
     const auto label = logLabel(Point(1000, 500));
     const AlignRect box = boxOf(*label);
     EXPECT_DOUBLE_EQ(box.left, 1000);
-    EXPECT_NEAR(box.width(), 360, 1e-9);
-    EXPECT_NEAR(box.height(), 134.04, 1e-9);
+    EXPECT_NEAR(box.width(), kLength, 1e-9);
+    EXPECT_NEAR(box.height(), 133.92, 1e-9);
     EXPECT_LT(box.bottom, 500);
     EXPECT_GT(box.top, 500);
     auto empty = logLabel(Point(0, 0));
@@ -108,14 +112,18 @@ TEST(SheetTextClearance, ALabelGoesTheWayItsTextRunsOrTheShorterWayWhenCentred)
     // The anchor at 1000; a joint under the text's first letters.
     const Case cases[] = {
         {2, 1050, 1050 + kClear},        // starts at its anchor: moves on past the joint
-        {0, 950, 950 - kClear - 360},    // ends at its anchor: moves back past it
+        {0, 950, 950 - kClear - kLength},    // ends at its anchor: moves back past it
         {1, 900, 900 + kClear},          // centred, the joint near its start: forwards
-        {1, 1100, 1100 - kClear - 360},  // centred, the joint near its end: backwards
+        {1, 1100, 1100 - kClear - kLength},  // centred, the joint near its end: backwards
     };
     for (const Case& c : cases) {
         const auto label = logLabel(Point(1000, 0), c.alignment);
         setLabelsClearOfStrokes({label.get()}, courseWithJointAt(c.joint), kArea);
-        EXPECT_NEAR(boxOf(*label).left, c.expectedLeft, 1e-6) << c.alignment << " " << c.joint;
+        // An anchor stands on whole sheet units: a move backwards clears by
+        // up to one unit more.
+        const AlignRect box = boxOf(*label);
+        EXPECT_LE(box.left, c.expectedLeft + 1e-6) << c.alignment << " " << c.joint;
+        EXPECT_GT(box.left, c.expectedLeft - 1.0) << c.alignment << " " << c.joint;
     }
 }
 
@@ -140,9 +148,10 @@ TEST(SheetTextClearance, ALabelClearAlreadyOrWithoutRoomNearbyOrInTheAreaStays)
 
     // A label at the drawing area's edge does not leave it to clear a line.
     const auto atEdge = logLabel(Point(1000, 0));
-    setLabelsClearOfStrokes({atEdge.get()}, courseWithJointAt(1000), AlignRect(-10000, -10000, 1370, 10000));
+    // Moved, it would end at 1000 + kClear + kLength = 1303.36.
+    setLabelsClearOfStrokes({atEdge.get()}, courseWithJointAt(1000), AlignRect(-10000, -10000, 1300, 10000));
     EXPECT_DOUBLE_EQ(atEdge->getPosition().x, 1000);
-    setLabelsClearOfStrokes({atEdge.get()}, courseWithJointAt(1000), AlignRect(-10000, -10000, 1390, 10000));
+    setLabelsClearOfStrokes({atEdge.get()}, courseWithJointAt(1000), AlignRect(-10000, -10000, 1310, 10000));
     EXPECT_DOUBLE_EQ(atEdge->getPosition().x, 1000 + kClear);
     EXPECT_DOUBLE_EQ(slanted->getPosition().x, 1000);
 }

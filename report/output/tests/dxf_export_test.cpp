@@ -4,6 +4,7 @@
 #include <clocale>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "platform/headless_ui.h"
@@ -205,7 +206,8 @@ DxfPage framedPage(const std::string& word)
 TEST_F(DxfExport, PagesStandSideBySideAndARealReaderAcceptsThem)
 {
     std::filesystem::path file = output_test::artifactsDir() / "hand_made_pages.dxf";
-    ASSERT_TRUE(exportPagesToDxf({framedPage("Лист 1"), framedPage("Лист 2 — № ✓")}, file.string()));
+    const std::string typed = "Лист 2 — № ✓ брус 150 × 200, Ø160, 12 м²";
+    ASSERT_TRUE(exportPagesToDxf({framedPage("Лист 1"), framedPage(typed)}, file.string()));
     std::string summary = output_test::dxfSummary(file);
     EXPECT_TRUE(contains(summary, "version AC1009")) << summary;
     EXPECT_TRUE(contains(summary, "codepage ANSI_1251"));
@@ -219,8 +221,12 @@ TEST_F(DxfExport, PagesStandSideBySideAndARealReaderAcceptsThem)
     EXPECT_EQ(countOf(summary, "text 'Разр.' 0"), 2u);
     EXPECT_EQ(countOf(summary, "text 'План' 0"), 2u);
     EXPECT_EQ(countOf(summary, "text 'этажа' 0"), 2u);
-    // "—" and "№" are in the code page; the check mark is not.
-    EXPECT_TRUE(contains(summary, "text 'Лист 2 — № ?' 0")) << summary;
+    // Every character reads back as typed: "—" and "№" from the code page,
+    // the others from the escapes written for them.
+    EXPECT_TRUE(contains(summary, "text '" + typed + "' 0")) << summary;
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(contains(bytes, "\x97 \xB9 \\U+2713 \xE1\xF0\xF3\xF1 150 \\U+00D7 200, \\U+00D8" "160, 12 \xEC\\U+00B2"));
     EXPECT_TRUE(contains(summary, "polyline closed CONTINUOUS 20.000 5.000 205.000 292.000")) << summary;
     EXPECT_TRUE(contains(summary, "polyline closed CONTINUOUS 250.000 5.000 435.000 292.000"));
     EXPECT_TRUE(contains(summary, "line DASHED 30.000 277.000 90.000 277.000"));

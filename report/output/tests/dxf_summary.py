@@ -25,7 +25,9 @@ print("layers", sorted(l.dxf.name for l in doc.layers))
 for e in doc.modelspace():
     t = e.dxftype()
     if t == "TEXT":
-        print("text", repr(e.dxf.text), e.dxf.layer)
+        # ezdxf's loader keeps the DXF escapes "\U+XXXX" of characters outside
+        # the drawing's code page; its own decoder reads them as CAD programs do.
+        print("text", repr(ezdxf.decode_dxf_unicode(e.dxf.text)), e.dxf.layer)
     elif t == "POLYLINE":
         pts = [v.dxf.location for v in e.vertices]
         xs = [p[0] for p in pts]

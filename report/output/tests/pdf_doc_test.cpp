@@ -78,7 +78,7 @@ TEST(PdfDoc, PathsKeepTheirDashForAnUnknownPattern)
     EXPECT_EQ(canvas.calls, expected);
 }
 
-TEST(PdfDoc, MultiLineLabelIsLoweredAndWrittenInCp1251)
+TEST(PdfDoc, MultiLineLabelIsLowered)
 {
     RecordingCanvas canvas;
     PdfDoc doc(canvas);
@@ -100,18 +100,26 @@ TEST(PdfDoc, MultiLineLabelIsLoweredAndWrittenInCp1251)
     EXPECT_EQ(PdfDoc::splitLines(label), (std::vector<std::string>{"a", "bcd"}));
 }
 
-TEST(PdfDoc, CyrillicTextIsWrittenInCp1251)
+TEST(PdfDoc, TextsAreWrittenAsTypedEachCharacterInAFaceThatHasIt)
 {
     RecordingCanvas canvas;
     PdfDoc doc(canvas);
     doc.addSheetPage(blankA4());
-    canvas.calls.clear();
     View2D::Label2D label;
-    label.setText("Лист №1");
+    // "Ø" is Arial's, the diameter sign only the fallback face's; the G clef
+    // (beyond 16 bits) no face's, so it prints as the replacement mark.
+    label.setText("Лист №1 Ø160\r\n\xE2\x8C\x80" "160 \xF0\x9D\x84\x9E");
+    TextStyle style;
+    style.height = 30;
+    label.setTextStyle(style);
+    canvas.calls.clear();
     doc.drawPrimitive(label);
-    // Font, begin, leading, matrix, the text, end.
-    ASSERT_EQ(canvas.calls.size(), 6u);
-    EXPECT_EQ(canvas.calls[4], "ShowText(\xCB\xE8\xF1\xF2 \xB9" "1)");
+    ASSERT_GT(canvas.calls.size(), 4u);
+    const std::vector<std::string> texts(canvas.calls.begin() + 4, canvas.calls.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"ShowText(Лист №1 Ø160)", "SetFallbackFontAndSize(18)",
+                                               "ShowTextNextLine(\xE2\x8C\x80)", "SetFontAndSize(18)",
+                                               "ShowText(160 )", "SetFallbackFontAndSize(18)",
+                                               "ShowText(\xEF\xBF\xBD)", "EndText"}));
 }
 
 PixelBuffer redBlockInWhite()

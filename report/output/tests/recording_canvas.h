@@ -25,7 +25,10 @@ public:
     void moveTo(double x, double y) override { record("MoveTo", {x, y}); }
     void lineTo(double x, double y) override { record("LineTo", {x, y}); }
     void stroke() override { calls.push_back("Stroke"); }
-    void setFontAndSize(double size) override { record("SetFontAndSize", {size}); }
+    void setFontAndSize(report_output::PageFace face, double size) override
+    {
+        record(face == report_output::PageFace::kMain ? "SetFontAndSize" : "SetFallbackFontAndSize", {size});
+    }
     void beginText() override { calls.push_back("BeginText"); }
     void setTextLeading(double leading) override { record("SetTextLeading", {leading}); }
     void setTextMatrix(double a, double b, double c, double d, double x, double y) override

@@ -1,0 +1,190 @@
+#include "report/output/page_fonts.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
+
+#include <algorithm>
+#include <memory>
+
+#include "view2d/framework/font_file.h"
+#include "view2d/framework/utf8.h"
+
+namespace report_output {
+namespace {
+
+// Where no font can be read: the width every character was once estimated at.
+constexpr double kEstimatedAdvance = 0.6;
+constexpr char32_t kReplacementMark = 0xFFFD;
+
+struct LibraryDeleter {
+    void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+};
+struct FaceDeleter {
+    void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+
+void appendUtf8(std::string& out, char32_t code)
+{
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+bool isControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code < 0xA0); }
+
+// Thousandths of the size, cut towards zero, as the PDF states them.
+int thousandths(long fontUnits, unsigned unitsPerEm) { return static_cast<int>(fontUnits * 1000 / static_cast<long>(unitsPerEm)); }
+
+}  // namespace
+
+const PageFonts& PageFonts::standard()
+{
+    // Read once: the metrics of installed font files do not change while the
+    // program runs, and every text of every page is measured with them.
+    static const PageFonts fonts = [] {
+        const Text::FontFile main = Text::findFontFile("Arial", false, false);
+        const Text::FontFile fallback = Text::findFontFile(Text::fallbackFamily(), false, false);
+        return PageFonts({main.path, main.index}, {fallback.path, fallback.index});
+    }();
+    return fonts;
+}
+
+PageFonts::PageFonts(const FontFile& main, const FontFile& fallback)
+{
+    load(main, faces_[index(PageFace::kMain)]);
+    if (fallback.path != main.path || fallback.index != main.index)
+        load(fallback, faces_[index(PageFace::kFallback)]);
+    // The mark for a character no face has: the replacement character where
+    // a face draws it, else a question mark.
+    for (const PageFace face : {PageFace::kMain, PageFace::kFallback})
+        if (faces_[index(face)].loaded && faces_[index(face)].has(kReplacementMark)) {
+            replacement_ = kReplacementMark;
+            replacementFace_ = face;
+            break;
+        }
+}
+
+bool PageFonts::load(const FontFile& file, Face& face)
+{
+    face.file = file;
+    if (file.path.empty())
+        return false;
+    FT_Library rawLibrary = nullptr;
+    if (FT_Init_FreeType(&rawLibrary) != 0)
+        return false;
+    std::unique_ptr<FT_LibraryRec_, LibraryDeleter> library(rawLibrary);
+    FT_Face rawFace = nullptr;
+    if (FT_New_Face(library.get(), file.path.c_str(), file.index, &rawFace) != 0)
+        return false;
+    std::unique_ptr<FT_FaceRec_, FaceDeleter> ft(rawFace);
+    // The PDF library embeds TrueType outlines only.
+    FT_ULong glyfLength = 0;
+    if (!FT_IS_SFNT(ft.get()) || FT_Load_Sfnt_Table(ft.get(), TTAG_glyf, 0, nullptr, &glyfLength) != 0 ||
+        glyfLength == 0 || ft->units_per_EM == 0 || FT_Select_Charmap(ft.get(), FT_ENCODING_UNICODE) != 0)
+        return false;
+    const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(ft.get(), FT_SFNT_HHEA));
+    if (!hhea)
+        return false;
+    const unsigned em = ft->units_per_EM;
+    face.ascent = thousandths(hhea->Ascender, em) / 1000.0;
+    face.descent = -thousandths(hhea->Descender, em) / 1000.0;
+    face.widths.assign(kPlane, kNoGlyph);
+    FT_UInt glyph = 0;
+    for (FT_ULong code = FT_Get_First_Char(ft.get(), &glyph); glyph != 0; code = FT_Get_Next_Char(ft.get(), code, &glyph)) {
+        if (code >= kPlane)
+            break;
+        FT_Fixed advance = 0;
+        if (FT_Get_Advance(ft.get(), glyph, FT_LOAD_NO_SCALE, &advance) != 0)
+            continue;
+        face.widths[code] = static_cast<unsigned short>(std::clamp(thousandths(advance, em), 0, kNoGlyph - 1));
+    }
+    face.loaded = true;
+    return true;
+}
+
+void PageFonts::resolve(char32_t code, PageFace& face, char32_t& printed) const
+{
+    if (isControl(code))
+        code = U' ';
+    for (const PageFace candidate : {PageFace::kMain, PageFace::kFallback})
+        if (faces_[index(candidate)].loaded && faces_[index(candidate)].has(code)) {
+            face = candidate;
+            printed = code;
+            return;
+        }
+    face = replacementFace_;
+    printed = replacement_;
+}
+
+std::vector<FaceRun> PageFonts::runs(const std::string& line) const
+{
+    std::vector<FaceRun> out;
+    for (const char32_t code : Text::decodeUtf8(line)) {
+        PageFace face = PageFace::kMain;
+        char32_t printed = code;
+        resolve(code, face, printed);
+        if (out.empty() || out.back().face != face)
+            out.push_back({face, {}});
+        appendUtf8(out.back().text, printed);
+    }
+    return out;
+}
+
+double PageFonts::advance(const std::string& line) const
+{
+    const std::vector<char32_t> codes = Text::decodeUtf8(line);
+    if (!hasFace(PageFace::kMain))
+        return kEstimatedAdvance * static_cast<double>(codes.size());
+    int total = 0;
+    for (const char32_t code : codes) {
+        PageFace face = PageFace::kMain;
+        char32_t printed = code;
+        resolve(code, face, printed);
+        const Face& f = faces_[index(face)];
+        total += f.has(printed) ? f.widths[printed] : 0;
+    }
+    return total / 1000.0;
+}
+
+bool PageFonts::usesFallback(const std::string& line) const
+{
+    if (!hasFace(PageFace::kFallback))
+        return false;
+    for (const char32_t code : Text::decodeUtf8(line)) {
+        PageFace face = PageFace::kMain;
+        char32_t printed = code;
+        resolve(code, face, printed);
+        if (face == PageFace::kFallback)
+            return true;
+    }
+    return false;
+}
+
+double PageFonts::ascent(const std::string& line) const
+{
+    const double main = faces_[index(PageFace::kMain)].ascent;
+    return usesFallback(line) ? std::max(main, faces_[index(PageFace::kFallback)].ascent) : main;
+}
+
+double PageFonts::descent(const std::string& line) const
+{
+    const double main = faces_[index(PageFace::kMain)].descent;
+    return usesFallback(line) ? std::max(main, faces_[index(PageFace::kFallback)].descent) : main;
+}
+
+}  // namespace report_output
