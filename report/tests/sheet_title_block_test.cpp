@@ -129,10 +129,12 @@ std::string repeated(const std::string& words, int times)
     return text;
 }
 
+// The text with its line breaks undone: a break after a hyphen joins the
+// two lines again, any other break stands for the blank given.
 std::string withBlanksForBreaks(std::string text, const std::string& blank)
 {
     for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
-        text.replace(at, 2, blank);
+        text.replace(at, 2, at > 0 && text[at - 1] == '-' ? "" : blank);
     return text;
 }
 
@@ -182,6 +184,17 @@ TEST(SheetTitleBlock, ALongNameIsWrappedAndSetSmallerWithinItsCellDownToLegibleL
          Shows::kEveryWord},
         {"a long developer's name", 3, 1.0, developedBy, "Константинопольский А.Б.", -16800, 2500, -14500, 3000,
          Shows::kEveryWord},
+        // Broken after its hyphen and set smaller, a double surname keeps its
+        // initials, in the full block and in a half-size one.
+        {"a double surname", 3, 1.0, developedBy, "Иванов-Красногорский А.В.", -16800, 2500, -14500, 3000,
+         Shows::kEveryWord},
+        {"a double surname, half-size block", 3, 0.5, developedBy, "Константинопольский-Воскресенский А.Б.", -16800,
+         2500, -14500, 3000, Shows::kEveryWord},
+        {"a name only of signs outside the Cyrillic code page", 3, 1.0, developedBy,
+         "\xE2\x8C\x80 \xC3\x97 \xC3\x98 \xC2\xB2 \xE2\x9C\x93 \xF0\x9D\x84\x9E", -16800, 2500, -14500, 3000,
+         Shows::kEveryWord},
+        {"a name of 300 letters", 3, 1.0, developedBy, std::string(300, 'a'), -16800, 2500, -14500, 3000,
+         Shows::kStartAndMark},
     };
     for (const Case& c : cases) {
         ReportFrameParams frame;
@@ -216,12 +229,25 @@ TEST(SheetTitleBlock, ALongNameIsWrappedAndSetSmallerWithinItsCellDownToLegibleL
             const std::string mark = "…";
             ASSERT_GT(text.size(), mark.size()) << c.what;
             EXPECT_EQ(text.substr(text.size() - mark.size()), mark) << c.what;
-            const std::string shown = withBlanksForBreaks(text.substr(0, text.size() - mark.size()), " ");
-            EXPECT_EQ(c.name.substr(0, shown.size()), shown) << c.what;
+            // Its lines broken at blanks, or inside its one word.
+            const std::string start = text.substr(0, text.size() - mark.size());
+            const std::string atBlanks = withBlanksForBreaks(start, " "), inWord = withBlanksForBreaks(start, "");
+            EXPECT_TRUE(c.name.compare(0, atBlanks.size(), atBlanks) == 0 ||
+                        c.name.compare(0, inWord.size(), inWord) == 0)
+                << c.what << ": " << text;
             break;
         }
         }
     }
+}
+
+TEST(SheetTitleBlock, AnEmptyNamePrintsNothingInItsCell)
+{
+    ReportFrameParams frame;
+    frame.developedBy.clear();
+    View2D::PrimitiveList out;
+    ReportSheet::drawSheetTitleBlock(SheetParams(), frame, out);
+    EXPECT_EQ(labelIn(out, math::AlignRect(20500 - 16800, 29200 - 3000, 20500 - 14500, 29200 - 2500)), nullptr);
 }
 
 TEST(SheetTitleBlock, ANameThatFitsKeepsItsLineAndLetters)

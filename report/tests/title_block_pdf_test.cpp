@@ -79,4 +79,61 @@ TEST(TitleBlockPdf, LongNamesStayInTheirCellsOffTheBlocksLines)
     }
 }
 
+// The signers' names as people write them, and as they should never be
+// written: a double surname, 300 letters, nothing, only signs outside the
+// Cyrillic code page (one of them in no font). Each prints inside its own
+// cell, the double surname with its initials.
+TEST(TitleBlockPdf, SignersNamesPrintInsideTheirCellsWithTheirInitials)
+{
+    const std::vector<std::string> names = {"Иванов-Красногорский А.В.", std::string(300, 'x'), "",
+                                            "\xE2\x8C\x80 \xC3\x97 \xC3\x98 \xC2\xB2 \xE2\x9C\x93 \xF0\x9D\x84\x9E"};
+    auto report = boost::make_shared<ReportSnap>();
+    View2D::Polygon2D outline(View2D::Color::black(), false, 1.0, 0xFFFF);
+    for (const auto& p : {math::geometry2D::Point(0, 0), math::geometry2D::Point(10000, 0),
+                          math::geometry2D::Point(10000, 5000)})
+        outline.addPoint(p);
+    report->getDrawSnap().addPrimitive(outline);
+    ReportFrameParams frame;
+    frame.developedBy = names[0];
+    frame.checkedBy = names[1];
+    frame.acceptedBy = names[2];
+    frame.technicalControl = names[3];
+    report->setSheetSettings(SheetParams(), frame, 0.0);
+    fs::create_directories(TARVEL_TEST_ARTIFACTS_DIR);
+    const std::string file = std::string(TARVEL_TEST_ARTIFACTS_DIR) + "/title_block_signers.pdf";
+    ASSERT_TRUE(report_output::exportReportsToPdf({report}, file));
+    std::string error;
+    const std::vector<printed_pdf::PrintedPage> pages = printed_pdf::readPrintedPages(file, error);
+    ASSERT_TRUE(error.empty()) << error;
+    ASSERT_EQ(pages.size(), 1u);
+
+    // The name cells of the signature rows, from the top; A4 portrait puts
+    // the block's corner at (20500, 29200).
+    const auto cell = [](int row) {
+        using printed_pdf::toPoints;
+        const double top = 3000.0 - 500.0 * row;
+        return printed_pdf::Box{toPoints(20500 - 16800), toPoints(29200 - top), toPoints(20500 - 14500),
+                                toPoints(29200 - top + 500)};
+    };
+    std::vector<std::string> shown(names.size());
+    for (const printed_pdf::Word& word : pages[0].words)
+        for (std::size_t row = 0; row < names.size(); ++row)
+            if (cell(static_cast<int>(row)).contains(printed_pdf::Point{word.box.midX(), word.box.midY()}, 0.0)) {
+                EXPECT_TRUE(cell(static_cast<int>(row)).contains(word.box, 0.0))
+                    << "\"" << word.text << "\" leaves its cell";
+                shown[row] += word.text + " ";
+            }
+    EXPECT_EQ(shown[0], "Иванов- Красногорский А.В. ");
+    EXPECT_EQ(shown[1].back(), ' ');
+    EXPECT_NE(shown[1].find("\xE2\x80\xA6"), std::string::npos) << shown[1];  // cut short with a mark
+    EXPECT_TRUE(shown[2].empty()) << shown[2];
+    EXPECT_EQ(shown[3], "\xE2\x8C\x80 \xC3\x97 \xC3\x98 \xC2\xB2 \xE2\x9C\x93 \xEF\xBF\xBD ");
+    const sheet_checks::SheetOnPage sheet = sheet_checks::sheetOnPage(*report, *report->getSheets().front(), 1, file);
+    for (const auto check : {sheet_checks::findWordsCrossedByLines, sheet_checks::findWordsOverWords,
+                             sheet_checks::findOutsideTheFrame}) {
+        const std::vector<sheet_checks::Finding> found = check(pages[0], sheet);
+        EXPECT_TRUE(found.empty()) << sheet_checks::describe(found, 20);
+    }
+}
+
 }  // namespace

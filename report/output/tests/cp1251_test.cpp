@@ -6,6 +6,7 @@ namespace {
 
 using logic_model::report::utf8Length;
 using logic_model::report::utf8ToCp1251;
+using logic_model::report::utf8ToCp1251Escaped;
 
 TEST(Cp1251, CyrillicAndSignsMapOthersAndMalformedBecomeQuestionMarks)
 {
@@ -18,6 +19,20 @@ TEST(Cp1251, CyrillicAndSignsMapOthersAndMalformedBecomeQuestionMarks)
     EXPECT_EQ(utf8ToCp1251("\xC0\xAF"), "??");       // overlong "/"
     EXPECT_EQ(utf8Length("План"), 4u);
     EXPECT_EQ(utf8Length("a\xFF"), 2u);
+}
+
+TEST(Cp1251, TheDrawingsEscapeWhatTheCodePageLacks)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Брус 150 × 200", "\xC1\xF0\xF3\xF1 150 \\U+00D7 200"},
+        {"Ø160, 12 м², №1 — …", "\\U+00D8" "160, 12 \xEC\\U+00B2, \xB9" "1 \x97 \x85"},
+        {"⌀ ✓", "\\U+2300 \\U+2713"},
+        {"\xF0\x9D\x84\x9E", "\\U+FFFD"},  // beyond the escapes' 16 bits
+        {"a\nb\tc", "a b c"},                  // a line end would end the file's line
+        {"a\xFF" "?", "a??"},                   // a malformed byte, a question mark
+    };
+    for (const auto& [typed, written] : cases)
+        EXPECT_EQ(utf8ToCp1251Escaped(typed), written) << typed;
 }
 
 }  // namespace

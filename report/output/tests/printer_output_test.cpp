@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+
+#include <boost/make_shared.hpp>
 
 #include "platform/headless_ui.h"
 #include "platform/printers.h"
+#include "report/output/printer_document.h"
 #include "report/output/tests/print_test_support.h"
 #include "report/output/printer_output.h"
+#include "report/report_snap.h"
+#include "report/tests/pdf_tool_support.h"
+#include "view2d/framework/label_2d.h"
 
 namespace {
 
@@ -137,6 +144,51 @@ TEST_F(PrinterOutput, ARefusedJobIsToldAndStopsTheRun)
     ASSERT_EQ(ui->messages().size(), 1u);
     EXPECT_NE(ui->messages()[0].text.find("printer is stopped"), std::string::npos);
     EXPECT_NE(ui->messages()[0].text.find("Office"), std::string::npos);
+}
+
+// A spooler that keeps a copy of every file it is handed.
+class KeepingPrinters : public platform::PrinterBackend {
+public:
+    explicit KeepingPrinters(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    std::vector<std::string> listPrinters() override { return {"Office"}; }
+    std::optional<std::string> defaultPrinter() override { return std::nullopt; }
+    platform::PrintJobResult printFile(const platform::PrintJob& job) override
+    {
+        kept.push_back(folder_ / ("job" + std::to_string(kept.size() + 1) + ".pdf"));
+        std::filesystem::copy_file(job.file, kept.back(), std::filesystem::copy_options::overwrite_existing);
+        return {true, static_cast<int>(kept.size()), {}};
+    }
+    std::vector<std::filesystem::path> kept;
+
+private:
+    std::filesystem::path folder_;
+};
+
+TEST(PrinterDocument, APrintedPageCarriesItsTextsAsTyped)
+{
+    platform::HeadlessUiScope ui;
+    const std::filesystem::path folder = std::filesystem::path(TARVEL_TEST_ARTIFACTS_DIR) / "printer_jobs";
+    std::filesystem::create_directories(folder);
+    auto printers = std::make_shared<KeepingPrinters>(folder);
+    platform::installPrinterBackend(printers);
+
+    const std::string typed = "Брус 150 × 200, Ø160 ⌀160, 12 м²";
+    auto report = boost::make_shared<logic_model::report::ReportSnap>();
+    View2D::Label2D label;
+    label.setText(typed);
+    label.setPosition({5000, 5000});
+    report->getDrawSnap().addPrimitive(label);
+    logic_model::report::ReportFrameParams frame;
+    frame.projectName = "Баня 4 × 3 м";
+    report->setSheetSettings(SheetParams(), frame, 0.0);
+    report->layout(true);
+    const bool printed = logic_model::report::printReportArea({"Office", 1, 1}, {report}, report.get());
+    platform::installPrinterBackend(nullptr);
+    ASSERT_TRUE(printed);
+    ASSERT_EQ(printers->kept.size(), 1u);
+    const std::string text = pdf_test::run("pdftotext -enc UTF-8 '" + printers->kept[0].string() + "' -").output;
+    EXPECT_NE(text.find(typed), std::string::npos) << text;
+    EXPECT_NE(text.find("Баня 4 × 3 м"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+// Texts measured as the PDF prints them: each character in the face that has
+// its glyph, at that glyph's advance, and wrapped where a line may break.
+#include "report/output/label_metrics.h"
+
+#include <gtest/gtest.h>
+
+#include "report/output/page_fonts.h"
+
+namespace {
+
+using report_output::FaceRun;
+using report_output::PageFace;
+using report_output::PageFonts;
+
+View2D::Label2D labelOf(const std::string& text, int height = 100)
+{
+    View2D::Label2D label;
+    label.setText(text);
+    TextStyle style;
+    style.height = height;
+    label.setTextStyle(style);
+    return label;
+}
+
+TEST(PageFonts, EachCharacterPrintsInAFaceThatHasItOrAsTheReplacementMark)
+{
+    const PageFonts& fonts = PageFonts::standard();
+    ASSERT_TRUE(fonts.hasFace(PageFace::kMain));
+    ASSERT_TRUE(fonts.hasFace(PageFace::kFallback));
+    // Arial's advances in thousandths of the size: "1" 556, "." 277, "-" 333.
+    EXPECT_DOUBLE_EQ(fonts.advance("1.1-2"), 2.278);
+    EXPECT_DOUBLE_EQ(fonts.advance(""), 0.0);
+    // The diameter sign is the fallback face's; the G clef is no face's; a
+    // tab prints as a blank.
+    const std::vector<FaceRun> runs = fonts.runs("Ø160 \xE2\x8C\x80" "160\t\xF0\x9D\x84\x9E");
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_EQ(runs[0].face, PageFace::kMain);
+    EXPECT_EQ(runs[0].text, "Ø160 ");
+    EXPECT_EQ(runs[1].face, PageFace::kFallback);
+    EXPECT_EQ(runs[1].text, "\xE2\x8C\x80");
+    EXPECT_EQ(runs[2].face, PageFace::kMain);
+    EXPECT_EQ(runs[2].text, "160 ");
+    EXPECT_EQ(runs[3].face, PageFace::kFallback);
+    EXPECT_EQ(runs[3].text, "\xEF\xBF\xBD");
+    EXPECT_DOUBLE_EQ(fonts.advance("\t"), fonts.advance(" "));
+    // A line with fallback glyphs reaches as high as that face does.
+    EXPECT_GE(fonts.ascent("\xE2\x8C\x80"), fonts.ascent("Ø"));
+}
+
+TEST(PageFonts, WithoutAFontEveryCharacterIsEstimated)
+{
+    const PageFonts none({"/no/such/font.ttf", 0}, {});
+    EXPECT_FALSE(none.hasFace(PageFace::kMain));
+    EXPECT_DOUBLE_EQ(none.advance("Лист №"), 6 * 0.6);
+    ASSERT_EQ(none.runs("Лист").size(), 1u);
+}
+
+TEST(LabelMetrics, ATextIsAsWideAsItsLongestPrintedLine)
+{
+    // Size 60 (0.6 x 100): "ш" is wider than "ii".
+    const report_output::LabelMetrics m = report_output::measureLabel(labelOf("ii\r\nш"));
+    const PageFonts& fonts = PageFonts::standard();
+    EXPECT_DOUBLE_EQ(m.width, 60 * std::max(fonts.advance("ii"), fonts.advance("ш")));
+    const math::Extent box = report_output::printedTextBox(labelOf("ii\r\nш"));
+    EXPECT_NEAR(box.width(), m.width, 1e-9);
+}
+
+TEST(LabelMetrics, LinesBreakAtBlanksAndAfterAHyphenBetweenLetters)
+{
+    struct Case {
+        const char* text;
+        const char* narrowest;  // the widest piece that must stay whole
+        const char* wrapped;
+    };
+    const Case cases[] = {
+        {"Иванов-Красногорский А.В.", "Красногорский", "Иванов-\r\nКрасногорский\r\nА.В."},
+        {"северо-западный угол", "западный", "северо-\r\nзападный\r\nугол"},
+        // Marks and numbers keep their hyphens: "2.1-1", "-17.5", "СН-1".
+        {"2.1-1 -17.5 СН-1", "-17.5", "2.1-1\r\n-17.5\r\nСН-1"},
+        // A hyphen at a word's end or start breaks nothing.
+        {"Иванов- Красногорский", "Красногорский", "Иванов-\r\nКрасногорский"},
+    };
+    for (const Case& c : cases) {
+        const View2D::Label2D label = labelOf(c.text);
+        View2D::Label2D piece = labelOf(c.narrowest);
+        // As narrow as the widest unbreakable piece, in drawing units.
+        const double width = 10.0 * report_output::printedTextBox(piece).width();
+        EXPECT_EQ(report_output::wrappedText(label, width), c.wrapped) << c.text;
+    }
+    // Wide enough, a line stays whole.
+    EXPECT_EQ(report_output::wrappedText(labelOf("Иванов-Красногорский"), 1e6), "Иванов-Красногорский");
+}
+
+}  // namespace
