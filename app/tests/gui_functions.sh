@@ -402,7 +402,7 @@ CONF
     done
     [ -S "$cupsd_root/cups.sock" ] || { echo "cupsd did not open its socket" >&2; return 1; }
     export CUPS_SERVER="$cupsd_root/cups.sock"
-    # The queue's PostScript made by Ghostscript turns the reports' CP1251
+    # The queue's PostScript made by Ghostscript turns the reports' embedded
     # TrueType text into Type 3 glyphs that no reader maps back to letters;
     # pdftocairo keeps the fonts, so the printed file's words can be read.
     if ! lpadmin -p "$queue" -E -v cups-pdf:/ -P "$ppd" -o pdftops-renderer-default=pdftocairo \

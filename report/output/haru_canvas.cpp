@@ -14,9 +14,10 @@ namespace report_output {
 namespace {
 
 // The library's UTF-8 fonts show each character by its code point and map
-// code points to glyphs themselves, but the character map they give readers
-// is a CID range (no ToUnicode operator at all: readers warn and guess).
-// It is rewritten as what it means: every code is its own character.
+// code points to glyphs themselves, but the character map they hand readers
+// is written as a CID range, which a ToUnicode map cannot hold: readers warn
+// and guess. It is rewritten as what it means: every code is the character
+// of that code point.
 bool writeIdentityToUnicode(HPDF_Font font)
 {
     HPDF_Dict map = static_cast<HPDF_Dict>(HPDF_Dict_GetItem(font, "ToUnicode", HPDF_OCLASS_DICT));

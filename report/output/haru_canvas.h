@@ -18,7 +18,8 @@ namespace report_output {
 
 class HaruCanvas : public PdfCanvas {
 public:
-    // The main face's file; the default is the pages' own (PageFonts).
+    // The main face's file; the default is the pages' own (PageFonts), with
+    // whose metrics every text is measured whatever file is given here.
     explicit HaruCanvas(std::string fontPath = {});
     ~HaruCanvas() override;
     HaruCanvas(const HaruCanvas&) = delete;
