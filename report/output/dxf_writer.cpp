@@ -201,8 +201,9 @@ bool DxfWriter::writePage(const DxfPage& page)
 
 // A label as the PDF page sets it: size 0.6 of the text style's height (at
 // most 30 mm), the printed width of the longest line, lines 0.8 size apart,
-// shifted by the alignment along the text's angle. Computed in tenths of a
-// millimetre as the PDF page is.
+// shifted by the alignment along the text's angle, a text of several lines
+// hanging from its first. Computed in tenths of a millimetre as the PDF page
+// is.
 bool DxfWriter::writeLabel(const View2D::BaseObject2D& primitive, double left, double paperHeight)
 {
     const auto& label = static_cast<const View2D::Label2D&>(primitive);
@@ -215,7 +216,7 @@ bool DxfWriter::writeLabel(const View2D::BaseObject2D& primitive, double left, d
     const double sinA = metrics.sinA;
     const double cosA = metrics.cosA;
     const double dx = metrics.dx;
-    const double dy = metrics.dy;
+    const double dy = metrics.dy + report_output::firstBaselineDrop(metrics);
     // The first baseline, then each line one leading further down the text's
     // own y axis.
     const math::geometry2D::Point& at = label.getPosition();

@@ -10,6 +10,8 @@
 #include "platform/headless_ui.h"
 #include "report/output/cad_drawing_store.h"
 #include "report/output/dxf_export.h"
+#include "report/output/pdf_doc.h"
+#include "report/output/tests/recording_canvas.h"
 #include "report/output/tests/dxf_test_support.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/line_2d.h"
@@ -248,6 +250,42 @@ TEST_F(DxfExport, ARussianNumberLocaleKeepsDecimalPoints)
     EXPECT_TRUE(contains(summary, "audit errors 0 fixes 0")) << summary;
     EXPECT_TRUE(contains(summary, "polyline closed CONTINUOUS 20.000 5.000 205.000 292.000")) << summary;
     std::filesystem::remove(file);
+}
+
+// The drawing sets each line of a text where the PDF page prints it: a text
+// of several lines hangs from its first line on both.
+TEST_F(DxfExport, TextLinesStandWhereThePageFilePrintsThem)
+{
+    View2D::Label2D label;
+    label.setText("План\r\nэтажа");
+    label.setPosition(math::geometry2D::Point(15000.0, 27000.0));
+    label.setHorizontalAlignment(1);
+    label.setVerticalAlignment(1);
+    pdf_test::RecordingCanvas canvas;
+    report_output::PdfDoc pdf(canvas);
+    ReportFrameParams none;
+    none.frameType = 0;
+    pdf.addSheetPage(ReportSheet(SheetParams(), none));
+    canvas.calls.clear();
+    pdf.drawPrimitive(label);
+    double x = 0.0, y = 0.0;
+    for (const std::string& call : canvas.calls) {
+        if (call.rfind("SetTextMatrix(", 0) == 0) {
+            ASSERT_EQ(std::sscanf(call.c_str(), "SetTextMatrix(%*[^,],%*[^,],%*[^,],%*[^,],%lf,%lf)", &x, &y), 2);
+        }
+    }
+
+    DxfPage page;
+    page.paperWidth = 21000.0;
+    page.paperHeight = 29700.0;
+    page.primitives.push_back(boost::make_shared<View2D::Label2D>(label));
+    std::filesystem::path file = output_test::artifactsDir() / "text_lines.dxf";
+    ASSERT_TRUE(exportPagesToDxf({page}, file.string()));
+    const std::string summary = output_test::dxfSummary(file);
+    // Page units are tenths of a millimetre, the drawing's millimetres.
+    char first[64];
+    std::snprintf(first, sizeof first, "text 'План' 0 %.3f %.3f", x / 10.0, y / 10.0);
+    EXPECT_TRUE(contains(summary, first)) << first << "\n" << summary;
 }
 
 }  // namespace

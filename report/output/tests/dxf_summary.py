@@ -27,7 +27,8 @@ for e in doc.modelspace():
     if t == "TEXT":
         # ezdxf's loader keeps the DXF escapes "\U+XXXX" of characters outside
         # the drawing's code page; its own decoder reads them as CAD programs do.
-        print("text", repr(ezdxf.decode_dxf_unicode(e.dxf.text)), e.dxf.layer)
+        print("text", repr(ezdxf.decode_dxf_unicode(e.dxf.text)), e.dxf.layer,
+              "%.3f %.3f" % (e.dxf.insert[0], e.dxf.insert[1]))
     elif t == "POLYLINE":
         pts = [v.dxf.location for v in e.vertices]
         xs = [p[0] for p in pts]
