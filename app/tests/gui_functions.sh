@@ -61,8 +61,13 @@ gui_drive_setup() {
 
 # The id of the X window that manages the display's windows; empty without
 # a window manager.
+# A display that is never reset keeps the root's mark of a window manager
+# that has ended: the mark counts only while its window is still there.
 window_manager_window() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p'
+    local id
+    id=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
+    [ -n "$id" ] && xwininfo -id "$id" >/dev/null 2>&1 && echo "$id"
+    return 0
 }
 
 # openbox on the drive's display, once it manages windows; a window manager
