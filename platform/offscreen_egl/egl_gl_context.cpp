@@ -40,7 +40,12 @@ struct EglGlContext::Binding {
     void restore() const
     {
         if (glxContext) {
-            glXMakeContextCurrent(glxDisplay, glxDraw, glxRead, glxContext);
+            // A context made the GLX 1.2 way (the 3D engine's) goes back the
+            // same way.
+            if (glxDraw == glxRead)
+                glXMakeCurrent(glxDisplay, glxDraw, glxContext);
+            else
+                glXMakeContextCurrent(glxDisplay, glxDraw, glxRead, glxContext);
         } else if (eglContext != EGL_NO_CONTEXT) {
             eglBindAPI(eglApi);
             eglMakeCurrent(eglDisplay, eglDraw, eglRead, eglContext);
