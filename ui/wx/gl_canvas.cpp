@@ -77,6 +77,9 @@ GlCanvas::GlCanvas(wxWindow* parent, MainView& view)
 GlCanvas::~GlCanvas()
 {
     View3D::installMainContextRestorer(nullptr);
+    // The context goes with the window, and with it its fonts' objects.
+    if (context_)
+        Text::GLFontManager::Instance().forgetContext(context_.get());
     if (model_editor::GlSurface* self = this; &model_editor::glSurface() == self)
         model_editor::installGlSurface(nullptr);
 }
