@@ -127,6 +127,8 @@ void ModelEditor::fitToExtents()
 
 void ModelEditor::render()
 {
+    if (!glSurface().beginFrame())
+        return;
     const auto& c = canvas_->backgroundColor;
     const float background[4] = {static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2]),
                                  static_cast<float>(c[3])};

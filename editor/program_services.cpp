@@ -38,6 +38,7 @@ public:
 
 class NoSurface : public GlSurface {
 public:
+    bool beginFrame() override { return true; }
     void swapBuffers() override {}
 };
 

@@ -101,10 +101,6 @@ public:
     // and reports made by hand stay), clears the notches and lays every
     // report out; the last one stays current.
     void buildAllReports(const std::vector<SheetMaker>& makers);
-    // The 3D pictures alone: the four standard views and the named views
-    // replace their predecessors and every other report stays; the new
-    // pictures are laid out and the last one is current.
-    void buildPictureSheets();
     // Gives the new report (titled, with its parameter) its page settings and
     // removes its predecessor, whose page settings and hand-placed
     // annotations it takes over; true when that was the current report.
@@ -178,9 +174,8 @@ private:
     // Runs the makers while the default page settings are handed out and the
     // house's axis index is open.
     void runSheetMakers(const std::vector<SheetMaker>& makers);
-    // Lays out every report but those kept as they are, each made current in
-    // turn, on its first page.
-    void layOutReports(const logic_model::ReportsCollection::ReportList& keep);
+    // Lays out every report, each made current in turn, on its first page.
+    void layOutReports();
     // Hand-placed dimensions and text labels of the old drawing join the new
     // one, moved back by the shift of its axis start.
     void carryUserAnnotations(logic_model::report::ReportSnap& from, logic_model::report::ReportSnap& to,

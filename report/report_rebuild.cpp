@@ -254,11 +254,11 @@ void ReportMediator::runSheetMakers(const std::vector<SheetMaker>& makers)
         maker();
 }
 
-void ReportMediator::layOutReports(const logic_model::ReportsCollection::ReportList& keep)
+void ReportMediator::layOutReports()
 {
     for (const auto& stored : *collection().getReports()) {
         auto* report = dynamic_cast<Report*>(stored.get());
-        if (!report || std::find(keep.begin(), keep.end(), stored) != keep.end())
+        if (!report)
             continue;
         setCurrentReport(report);
         report->layout(true);
@@ -283,16 +283,7 @@ void ReportMediator::buildAllReports(const std::vector<SheetMaker>& makers)
     if (logic_model::House* house = logic_model::currentHouse())
         house->clearAllNotches();
 
-    layOutReports({});
-}
-
-void ReportMediator::buildPictureSheets()
-{
-    const auto oldReports = *collection().getReports();
-    runSheetMakers({[this] { makeSnap3DSheets(); }});
-    // Only the new pictures are laid out: the other sheets keep their pages
-    // and the page the user was on.
-    layOutReports(oldReports);
+    layOutReports();
 }
 
 }  // namespace View2D

@@ -35,7 +35,6 @@ constexpr int kCmdMachineExport = 3026;
 constexpr int kCmdRowSpecification = 2490;
 constexpr int kCmdDrawingSheet = 2344;
 constexpr int kCmdDefaultFrame = 2483;
-constexpr int kCmdCreatePictures = 2979;
 
 const char* const kLongLogsQuestion =
     "В проекте присутсвуют бруски длинее максимальной длины бревна.\nПродолжить?";
@@ -95,17 +94,6 @@ void createReports(MainView& view, DocumentBuilders& builders, const DocumentWin
             builders.buildAllReports();
             updateSheetEditor(view);
         });
-    });
-    refill(window);
-}
-
-// "Создать 3D виды": the pictures need no part marks, nor the log lengths.
-void createPictures(MainView& view, DocumentBuilders& builders, const DocumentWindow& window)
-{
-    guarded([&] {
-        WaitGuard wait;
-        builders.buildPictureSheets();
-        updateSheetEditor(view);
     });
     refill(window);
 }
@@ -215,7 +203,6 @@ void registerDocumentCommands(MainView& view, DocumentBuilders* builders, Docume
                   [&view, builders, window] { createReports(view, *builders, window); });
         table.add({kCmdOptimisation}, [builders, window] { optimise(*builders, window); });
         table.add({kCmdRowSpecification}, [&view, builders, window] { specifyByRows(view, *builders, window); });
-        table.add({kCmdCreatePictures}, [&view, builders, window] { createPictures(view, *builders, window); });
     }
     table.add({kCmdMachineExport}, [] {
         guarded([] { logic_model::ncm::exportToMachine(logic_model::ProjectSingleton::Instance(), currentProjectPath()); },

@@ -1,6 +1,6 @@
 #pragma once
 // The main view's document commands: every report sheet at once (F9), the
-// 3D pictures alone, the log-cutting optimisation, the CNC export, the part list by rows, a
+// log-cutting optimisation, the CNC export, the part list by rows, a
 // drawing sheet of the current editor and the default frame. The three
 // document commands run the part-marking pass around their builders and
 // clear the wall-log marks again however the builders end.
@@ -27,9 +27,6 @@ public:
     virtual ~DocumentBuilders() = default;
     virtual void buildAllReports() = 0;
     virtual void buildCuttingMaps() = 0;
-    // The 3D pictures of the house alone (its four sides and the named
-    // views); the other sheets stay as they are.
-    virtual void buildPictureSheets() = 0;
     // A table sheet of the courses from (exclusive) to last, not yet in the
     // project; null when nothing could be built.
     virtual logic_model::report::Report* buildRowSpecificationTable(const std::list<logic_model::HouseAxis>& axes,
@@ -49,8 +46,9 @@ struct DocumentWindow {
 // maximum log length.
 bool logsWithinMaximumLength(const logic_model::House& house, double maximum);
 
-// Registers 2452/2963 (F9), 3009, 2490, 2979 (with builders), 3026, 2344
-// and 2483. Without builders the first four stay greyed.
+// Registers 2452/2963 (F9), 3009, 2490 (with builders), 3026, 2344 and 2483.
+// Without builders the first three stay greyed. "Создать 3D виды" (2979)
+// has no action: it has no handler, so it stays greyed.
 void registerDocumentCommands(MainView& view, DocumentBuilders* builders, DocumentWindow window);
 
 }  // namespace gui

@@ -17,12 +17,6 @@ void MediatorReportBuilders::buildCuttingMaps()
         reports->buildCuttingMaps();
 }
 
-void MediatorReportBuilders::buildPictureSheets()
-{
-    if (View2D::ReportMediator* reports = View2D::reportMediator())
-        reports->buildPictureSheets();
-}
-
 logic_model::report::Report* MediatorReportBuilders::buildRowSpecificationTable(
     const std::list<logic_model::HouseAxis>&, int from, int last)
 {

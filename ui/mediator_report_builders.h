@@ -8,7 +8,6 @@ class MediatorReportBuilders : public DocumentBuilders {
 public:
     void buildAllReports() override;
     void buildCuttingMaps() override;
-    void buildPictureSheets() override;
     // The axes are the house's own: the report part reads them itself.
     logic_model::report::Report* buildRowSpecificationTable(const std::list<logic_model::HouseAxis>& axes, int from,
                                                             int last) override;

@@ -152,6 +152,14 @@ const ReportsPanel::Item* ReportsPanel::selectedItem() const
     return &groups_[selectedGroup_].items[selectedItem_];
 }
 
+void ReportsPanel::switchEditor(unsigned kind) const
+{
+    if (auto* manager = model_editor::EditorsManagerImpl::Instance())
+        manager->switchEditor(kind);
+    if (editorShown_)
+        editorShown_();
+}
+
 bool ReportsPanel::openSelectedReport()
 {
     const Item* item = selectedItem();
@@ -160,8 +168,7 @@ bool ReportsPanel::openSelectedReport()
     if (!report || !reports)
         return false;
     reports->setCurrentReport(report);
-    if (auto* manager = model_editor::EditorsManagerImpl::Instance())
-        manager->switchEditor(6u);
+    switchEditor(6u);
     return true;
 }
 
@@ -174,8 +181,7 @@ bool ReportsPanel::preview()
         return false;
     reports->setCurrentReport(report);
     reports->rebuildCurrentReport();
-    if (auto* manager = model_editor::EditorsManagerImpl::Instance())
-        manager->switchEditor(7u);
+    switchEditor(7u);
     return true;
 }
 
@@ -219,6 +225,7 @@ void ReportsPanel::deleteChecked()
     auto* manager = model_editor::EditorsManagerImpl::Instance();
     if (manager && manager->currentEditor()) {
         const int kind = manager->currentEditor()->getEditorKind();
+        // The sheet shown may be gone; in 3D mode the view stays in 3D.
         if (kind == 6 || kind == 7)
             manager->switchEditor(0u);
     }

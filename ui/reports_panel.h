@@ -9,6 +9,7 @@
 // may even take a freed one's address; so an item holds its report weakly
 // and every use first checks that this very report is still in the
 // collection. refreshIfChanged rebuilds a tree that no longer mirrors it.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,11 @@ public:
     };
 
     ReportsPanel();
+
+    // Told after the panel opened a report in the report or print editor:
+    // the main view shows its editors then, leaving the 3D view as the
+    // editor selection does.
+    void setEditorShown(std::function<void()> editorShown) { editorShown_ = std::move(editorShown); }
 
     // The panel over the view's left edge: (left + 1, top + 1, the panel's
     // width, the view's height - 3), on every resize of the view.
@@ -83,8 +89,10 @@ private:
     // there are none.
     std::vector<logic_model::report::Report*> checkedReports(const char* noneMessage) const;
     bool exportChecked(const char* filter, const char* extension, bool pdf);
+    void switchEditor(unsigned kind) const;
 
     std::vector<Group> groups_;
+    std::function<void()> editorShown_;
     int selectedGroup_ = -1;
     int selectedItem_ = -1;
 };

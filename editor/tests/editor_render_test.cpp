@@ -1,4 +1,5 @@
 // One frame of the editor base: which views are drawn, and the swap.
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include "editor/tests/editor_test_support.h"
@@ -27,6 +28,35 @@ TEST(EditorRender, DrawsTheShownViewsOnceAndSwapsOnce)
     EXPECT_EQ(hidden->renders, 0);
     EXPECT_EQ(surface.swaps, 1);
     EXPECT_EQ(shown->getEditor(), &editor);
+}
+
+// A surface that shows no editor frame (the 3D view over it) gets none: not
+// a GL call, so nothing is drawn into (or built in) whatever other context
+// is current meanwhile.
+TEST(EditorRender, SurfaceThatShowsNoFrameGetsNoneDrawn)
+{
+    platform::OffscreenGlContext gl(16, 16);
+    ASSERT_TRUE(gl.makeCurrent());
+    test::CountingGlSurface surface;
+    test::TestEditor editor;
+    auto shown = boost::make_shared<FakeView>(box(0, 0, 10, 10));
+    editor.shown = {shown};
+    editor.update();
+    editor.resize(16, 16);
+    editor.setBackgroundColor(0.0, 1.0, 0.0, 1.0);
+    glClearColor(1.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    surface.shows = false;
+    editor.render();
+    EXPECT_EQ(surface.frames, 1);
+    EXPECT_EQ(shown->renders, 0);
+    EXPECT_EQ(surface.swaps, 0);
+    EXPECT_EQ(gl.pixel(8, 8).r, 255);
+    surface.shows = true;
+    editor.render();
+    EXPECT_EQ(shown->renders, 1);
+    EXPECT_EQ(surface.swaps, 1);
+    EXPECT_EQ(gl.pixel(8, 8).g, 255);
 }
 
 TEST(EditorRender, BackgroundColourClearsTheWindow)

@@ -156,7 +156,15 @@ class CountingGlSurface : public GlSurface {
 public:
     CountingGlSurface() { installGlSurface(this); }
     ~CountingGlSurface() override { installGlSurface(nullptr); }
+    bool beginFrame() override
+    {
+        ++frames;
+        return shows;
+    }
     void swapBuffers() override { ++swaps; }
+    // False: the surface shows no editor frame (the 3D view covers it).
+    bool shows = true;
+    int frames = 0;
     int swaps = 0;
 };
 

@@ -16,7 +16,7 @@ public:
         ready_ = context_.isValid() && context_.makeCurrent();
         if (!ready_)
             return;
-        Text::GLFontManager::Instance().setDeviceContext(context_.token());
+        Text::GLFontManager::Instance().useContext(context_.token());
         glDisable(GL_DEPTH_TEST);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -24,7 +24,7 @@ public:
     ~OffscreenSurface()
     {
         if (ready_)
-            Text::GLFontManager::Instance().setDeviceContext(nullptr);
+            Text::GLFontManager::Instance().releaseContext(context_.token());
     }
     OffscreenSurface(const OffscreenSurface&) = delete;
     OffscreenSurface& operator=(const OffscreenSurface&) = delete;

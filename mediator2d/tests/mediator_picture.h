@@ -35,12 +35,12 @@ public:
     {
         ready_ = context_.makeCurrent();
         if (ready_)
-            Text::GLFontManager::Instance().setDeviceContext(context_.token());
+            Text::GLFontManager::Instance().useContext(context_.token());
     }
     ~SheetPicture()
     {
         if (ready_)
-            Text::GLFontManager::Instance().setDeviceContext(nullptr);
+            Text::GLFontManager::Instance().releaseContext(context_.token());
     }
     SheetPicture(const SheetPicture&) = delete;
     SheetPicture& operator=(const SheetPicture&) = delete;

@@ -88,7 +88,7 @@ protected:
     {
         platform::OffscreenGlContext context(kWidth, kHeight);
         EXPECT_TRUE(context.makeCurrent());
-        Text::GLFontManager::Instance().setDeviceContext(context.token());
+        Text::GLFontManager::Instance().useContext(context.token());
         PictureHost host(world, kWidth, kHeight);
         glDisable(GL_DEPTH_TEST);
         glEnable(GL_BLEND);
@@ -115,7 +115,7 @@ protected:
         EXPECT_TRUE(platform::writeRgbaPng(file, kWidth, kHeight, rgba));
         for (const auto& view : annotations)
             view->attachEditor(nullptr);
-        Text::GLFontManager::Instance().setDeviceContext(nullptr);
+        Text::GLFontManager::Instance().releaseContext(context.token());
         std::set<std::tuple<int, int, int>> colours;
         for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
             colours.emplace(rgba[i], rgba[i + 1], rgba[i + 2]);

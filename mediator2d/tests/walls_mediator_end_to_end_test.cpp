@@ -123,7 +123,7 @@ protected:
         walls().makeFloorViews(0, kLastCourse, plan);
         platform::OffscreenGlContext context(kWidth, kHeight);
         ASSERT_TRUE(context.makeCurrent());
-        Text::GLFontManager::Instance().setDeviceContext(context.token());
+        Text::GLFontManager::Instance().useContext(context.token());
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         gluOrtho2D(kLeft, kRight, kBottom, kTop);
@@ -143,7 +143,7 @@ protected:
         };
         roomPixel = pixelAt(PlanPoint(3000, 2000));
         wallPixel = pixelAt(PlanPoint(3000, 4500 + 60));  // the inner wall's band, off its axis line
-        Text::GLFontManager::Instance().setDeviceContext(nullptr);
+        Text::GLFontManager::Instance().releaseContext(context.token());
     }
 
     platform::OffscreenGlContext::Rgba roomPixel{};

@@ -7,10 +7,57 @@
 
 namespace platform {
 
+// The thread's context and drawables at one moment: at most one of the two
+// APIs has one.
+struct EglGlContext::Binding {
+    Display* glxDisplay = nullptr;
+    GLXDrawable glxDraw = 0;
+    GLXDrawable glxRead = 0;
+    GLXContext glxContext = nullptr;
+    EGLDisplay eglDisplay = EGL_NO_DISPLAY;
+    EGLSurface eglDraw = EGL_NO_SURFACE;
+    EGLSurface eglRead = EGL_NO_SURFACE;
+    EGLContext eglContext = EGL_NO_CONTEXT;
+    EGLenum eglApi = EGL_OPENGL_API;
+
+    static Binding current()
+    {
+        Binding b;
+        if ((b.glxContext = glXGetCurrentContext())) {
+            b.glxDisplay = glXGetCurrentDisplay();
+            b.glxDraw = glXGetCurrentDrawable();
+            b.glxRead = glXGetCurrentReadDrawable();
+        } else if ((b.eglContext = eglGetCurrentContext()) != EGL_NO_CONTEXT) {
+            b.eglDisplay = eglGetCurrentDisplay();
+            b.eglDraw = eglGetCurrentSurface(EGL_DRAW);
+            b.eglRead = eglGetCurrentSurface(EGL_READ);
+            b.eglApi = eglQueryAPI();
+        }
+        return b;
+    }
+
+    // The binding current again; with none, none is left current.
+    void restore() const
+    {
+        if (glxContext) {
+            // A context made the GLX 1.2 way (the 3D engine's) goes back the
+            // same way.
+            if (glxDraw == glxRead)
+                glXMakeCurrent(glxDisplay, glxDraw, glxContext);
+            else
+                glXMakeContextCurrent(glxDisplay, glxDraw, glxRead, glxContext);
+        } else if (eglContext != EGL_NO_CONTEXT) {
+            eglBindAPI(eglApi);
+            eglMakeCurrent(eglDisplay, eglDraw, eglRead, eglContext);
+        }
+    }
+};
+
 struct EglGlContext::Impl {
     EGLDisplay display = EGL_NO_DISPLAY;
     EGLSurface surface = EGL_NO_SURFACE;
     EGLContext context = EGL_NO_CONTEXT;
+    Binding previous;
 };
 
 namespace {
@@ -91,21 +138,36 @@ bool EglGlContext::makeCurrent()
 {
     if (!isValid())
         return false;
-    if (glXGetCurrentContext())
-        glXMakeCurrent(glXGetCurrentDisplay(), None, nullptr);
-    if (!eglBindAPI(EGL_OPENGL_API) ||
-        !eglMakeCurrent(impl_->display, impl_->surface, impl_->surface, impl_->context)) {
-        why_ = "cannot be made current";
-        return false;
+    if (!isCurrent()) {
+        impl_->previous = Binding::current();
+        if (!bind())
+            return false;
     }
     glViewport(0, 0, width_, height_);
     return true;
 }
 
+bool EglGlContext::bind()
+{
+    if (impl_->previous.glxContext)
+        glXMakeCurrent(impl_->previous.glxDisplay, None, nullptr);
+    if (!eglBindAPI(EGL_OPENGL_API) ||
+        !eglMakeCurrent(impl_->display, impl_->surface, impl_->surface, impl_->context)) {
+        why_ = "cannot be made current";
+        impl_->previous.restore();
+        impl_->previous = Binding();
+        return false;
+    }
+    return true;
+}
+
 void EglGlContext::release()
 {
-    if (isCurrent())
-        eglMakeCurrent(impl_->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    if (!isCurrent())
+        return;
+    eglMakeCurrent(impl_->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    impl_->previous.restore();
+    impl_->previous = Binding();
 }
 
 }  // namespace platform

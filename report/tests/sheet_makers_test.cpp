@@ -201,39 +201,4 @@ TEST_F(SheetMakers, PicturesGoThroughTheInstalledPass)
     View3D::installSnap3DPass(nullptr);
 }
 
-// "Создать 3D виды": the pictures alone, whatever the report flag says; the
-// other sheets stay the very same reports on the page the user left them.
-TEST_F(SheetMakers, PictureSheetsAloneReplaceOnlyThePictures)
-{
-    View3D::Snap3DParams named;
-    named.name = "Мой вид";
-    params().views3d.views.push_back(named);
-    params().reports.setReportFlag(12, false);
-    rebuild();
-    const auto before = *part().getReports();
-    ASSERT_FALSE(before.empty());
-    auto* first = dynamic_cast<Report*>(before.front().get());
-    ASSERT_NE(first, nullptr);
-    // No page current: a marker no layout leaves on a report that has pages.
-    ASSERT_FALSE(first->getSheets().empty());
-    first->setCurrentSheetIndex(-1);
-
-    auto pass = std::make_shared<FakePass>(true);
-    View3D::installSnap3DPass(pass);
-    const std::vector<std::string> pictures{"Вид спереди", "Вид слева", "Вид справа", "Вид сзади", "Мой вид"};
-    for (int run = 1; run <= 2; ++run) {
-        part().buildPictureSheets();
-        EXPECT_EQ(pass->ended, run);
-        const auto after = *part().getReports();
-        ASSERT_EQ(after.size(), before.size() + pictures.size()) << run;
-        EXPECT_TRUE(std::equal(before.begin(), before.end(), after.begin())) << run;
-        const auto all = titles();
-        EXPECT_TRUE(std::equal(pictures.begin(), pictures.end(), all.end() - 5)) << run;
-        EXPECT_EQ(first->getCurrentSheetIndex(), -1) << run;
-        EXPECT_EQ(part().getCurrentReport(), reportAt(after.size() - 1)) << run;
-        EXPECT_FALSE(part().getCurrentReport()->getSheets().empty()) << run;
-    }
-    View3D::installSnap3DPass(nullptr);
-}
-
 }  // namespace

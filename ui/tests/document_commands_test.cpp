@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <stdexcept>
 
 #include "mediator2d/mediator_dialogs.h"
@@ -24,7 +23,6 @@
 #include "ui/main_view.h"
 #include "ui/mediator_report_builders.h"
 #include "ui/menu_tables.h"
-#include "view2d/framework/snap3d_pass.h"
 
 namespace {
 
@@ -51,11 +49,6 @@ public:
             throw std::runtime_error("no paper");
     }
     void buildCuttingMaps() override { calls.push_back("maps"); }
-    void buildPictureSheets() override
-    {
-        calls.push_back("pictures");
-        marksWhileBuilding = logMarks();
-    }
     logic_model::report::Report* buildRowSpecificationTable(const std::list<logic_model::HouseAxis>&, int from,
                                                             int last) override
     {
@@ -181,10 +174,10 @@ TEST_F(DocumentCommandsTest, OptimisationAndMachineExportNeverAskAboutLengths)
     EXPECT_EQ(unmarked, logMarks());
 }
 
-// "Создать 3D виды" stands in the "Проект" entry of every editor's menu, is
-// live there and makes the pictures alone: no question about the log
-// lengths and no part marks, the reports panel refilled.
-TEST_F(DocumentCommandsTest, CreatePicturesIsLiveInEveryProjectMenuAndBuildsThePictures)
+// "Создать 3D виды" stands in the "Проект" entry of every editor's menu
+// and has no action: greyed, as a command without a handler, and running it
+// builds nothing.
+TEST_F(DocumentCommandsTest, CreateThreeDViewsStandsInEveryProjectMenuGreyed)
 {
     int menus = 0;
     for (int menuId : menuBarIds()) {
@@ -192,17 +185,11 @@ TEST_F(DocumentCommandsTest, CreatePicturesIsLiveInEveryProjectMenuAndBuildsTheP
         menus += std::count(items.begin(), items.end(), 2979) > 0;
     }
     EXPECT_GE(menus, 6);
-    EXPECT_TRUE(commands.state(2979).enabled);
-
-    makeWalls(14);
-    const std::vector<std::string> unmarked = logMarks();
-    ASSERT_TRUE(commands.run(2979));
-    EXPECT_EQ((std::vector<std::string>{"pictures"}), builders.calls);
-    EXPECT_TRUE(ui->messages().empty());
-    EXPECT_EQ(unmarked, builders.marksWhileBuilding);
-    EXPECT_EQ(1, refills);
-    EXPECT_GT(ui->waitBegins(), 0);
-    EXPECT_EQ(ui->waitBegins(), ui->waitEnds());
+    EXPECT_FALSE(commands.state(2979).enabled);
+    makeWalls(4);
+    commands.run(2979);
+    EXPECT_TRUE(builders.calls.empty());
+    EXPECT_EQ(0, refills);
 }
 
 TEST_F(DocumentCommandsTest, RowsOfTenOverTwentyFiveCoursesMakeThreeSheetsTheLastCurrent)
@@ -338,30 +325,6 @@ TEST_F(DocumentCommandsOnReportPartTest, F9BuildsTheSheetsAndRowsMakeTheirTables
               reportTitles());
 }
 
-// The pictures through the report part: the four sides of the house after
-// the sheets that were there.
-TEST_F(DocumentCommandsOnReportPartTest, CreatePicturesAddsTheFourSidesAfterTheSheets)
-{
-    struct CountingPass : View3D::Snap3DPass {
-        bool begin() override { return true; }
-        void take(View3D::Snap3D&) override { ++taken; }
-        void end() override {}
-        int taken = 0;
-    };
-    auto pass = std::make_shared<CountingPass>();
-    View3D::installSnap3DPass(pass);
-    makeWalls(4);
-    View2D::reportMediator()->addReport(new report_test::PlainReport);
-    const std::vector<std::string> before = reportTitles();
-    ASSERT_TRUE(commands.run(2979));
-    View3D::installSnap3DPass(nullptr);
-    std::vector<std::string> expected = before;
-    for (const char* side : {"Вид спереди", "Вид слева", "Вид справа", "Вид сзади"})
-        expected.push_back(side);
-    EXPECT_EQ(expected, reportTitles());
-    EXPECT_EQ(4, pass->taken);
-}
-
 }  // namespace
 
 #include "editor/tests/report_editor_fixture.h"
@@ -378,7 +341,6 @@ public:
             current->setTitle("Новый");
     }
     void buildCuttingMaps() override {}
-    void buildPictureSheets() override {}
     logic_model::report::Report* buildRowSpecificationTable(const std::list<logic_model::HouseAxis>&, int,
                                                             int) override
     {

@@ -79,19 +79,25 @@ TEST_F(ReportsPanelTest, AGroupBoxChecksAndClearsEverythingBeneath)
     EXPECT_FALSE(panel.groups()[1].checked);
 }
 
+// Opening and previewing choose the editor, then tell the main view, which
+// shows its editors (leaving the 3D view) with that editor current.
 TEST_F(ReportsPanelTest, OpenAndPreviewChooseTheEditors)
 {
+    std::vector<int> shown;
+    panel.setEditorShown([&] { shown.push_back(editor().getKind()); });
     auto* report = addKind(4, "A");
     addKind(4, "B");
     panel.fillTree();
     panel.select(1, -1);
     EXPECT_FALSE(panel.openSelectedReport());  // a group
+    EXPECT_TRUE(shown.empty());
     panel.select(1, 0);
     ASSERT_TRUE(panel.openSelectedReport());
     EXPECT_EQ(editor().getKind(), 6);
     EXPECT_EQ(reports().getCurrentReport(), report);
     ASSERT_TRUE(panel.preview());
     EXPECT_EQ(editor().getKind(), 7);
+    EXPECT_EQ(shown, (std::vector<int>{6, 7}));
 }
 
 TEST_F(ReportsPanelTest, DeletingNeedsACheckAndLeavesTheReportEditors)

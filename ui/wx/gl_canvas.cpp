@@ -11,6 +11,7 @@
 #include "ui/wx/egl_snapshot_context.h"
 #include "view2d/framework/frame_backdrop.h"
 #include "view2d/framework/gl_font_manager.h"
+#include "view3d/mediator/logic3d_mediator.h"
 #include "view3d/mediator/snapshot_context.h"
 
 // Last: X11's macros (None, Status...) would spoil the headers above.
@@ -76,6 +77,9 @@ GlCanvas::GlCanvas(wxWindow* parent, MainView& view)
 GlCanvas::~GlCanvas()
 {
     View3D::installMainContextRestorer(nullptr);
+    // The context goes with the window, and with it its fonts' objects.
+    if (context_)
+        Text::GLFontManager::Instance().forgetContext(context_.get());
     if (model_editor::GlSurface* self = this; &model_editor::glSurface() == self)
         model_editor::installGlSurface(nullptr);
 }
@@ -95,25 +99,37 @@ bool GlCanvas::makeCurrent()
     }
     if (!SetCurrent(*context_))
         return false;
+    // Text drawn from now on uses this context's fonts, whose GL objects
+    // were made in it.
+    Text::GLFontManager::Instance().useContext(context_.get());
     if (!glStateSet_) {
         glClearColor(0.2f, 0.3f, 0.6f, 1.0f);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        // The fonts' GL objects belong to a context: rebuild them for this one.
-        Text::GLFontManager::Instance().setDeviceContext(context_.get());
         glStateSet_ = true;
     }
     return true;
 }
 
+bool GlCanvas::showsEditorFrames() const
+{
+    if (view_.viewMode() != kViewMode2D)
+        return false;
+    const View3D::Logic3DMediator* pictures = View3D::Logic3DMediator::Instance();
+    return !pictures || !pictures->hasSnapshotContext();
+}
+
 void GlCanvas::initGLContext()
 {
-    glStateSet_ = false;
-    if (!makeCurrent())
+    // The pass gave the thread back the context it found current: in 3D mode
+    // that is the 3D view's, which keeps drawing; the canvas waits for 2D.
+    if (!showsEditorFrames() || !makeCurrent())
         return;
     setProjection();
     Refresh(false);
 }
+
+bool GlCanvas::beginFrame() { return showsEditorFrames() && makeCurrent(); }
 
 bool GlCanvas::rebind(const wxSize& size)
 {

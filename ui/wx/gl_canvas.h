@@ -25,11 +25,12 @@ public:
     // window cannot show GL yet: before its first paint (the window is on
     // the screen only then; a window manager maps it some time after Show).
     bool makeCurrent();
-    // After an off-screen pass: the context current again with its GL
-    // state, fonts, projection and viewport.
+    // After an off-screen pass: in 2D mode the canvas's context current with
+    // its projection and viewport, and the picture drawn anew.
     void initGLContext();
 
     // model_editor::GlSurface
+    bool beginFrame() override;
     void swapBuffers() override;
 
     // The virtual key code of a wx key code; 0 for keys the program ignores.
@@ -43,6 +44,9 @@ private:
     void onKeyUp(wxKeyEvent& event);
     void applySize();
     bool canDraw() const;
+    // Editor frames only in 2D mode (the 3D view covers the canvas
+    // otherwise) and never while an off-screen pass has its context current.
+    bool showsEditorFrames() const;
     // The editors' projection and viewport for the view's mapping.
     void setProjection();
     // The context made current anew on the window of that size.

@@ -198,6 +198,11 @@ void WxMainFrame::installReportPanels()
 {
     auto viewOnScreen = [this] { return isOnScreen(canvas_) ? canvas_->GetScreenRect() : wxRect(); };
     reportsPanel_ = new WxReportsPanel(this);
+    // A sheet opened from the panel in 3D mode must not stay under the 3D view.
+    reportsPanel_->model().setEditorShown([this] {
+        if (view_.viewMode() != kViewMode2D)
+            view_.setViewMode(kViewMode2D);
+    });
     printPanel_ = new WxPrintEditorPanel(this, canvas_, view_);
     stageWindow_ = new WxStageWindow(this, viewOnScreen);
     model_editor::installSidePanel(kPrintEditor, printPanel_);

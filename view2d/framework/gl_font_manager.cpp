@@ -53,13 +53,17 @@ GLFontManager& GLFontManager::Instance()
     return manager;
 }
 
+GLFontManager::GLFontManager() : fonts_(&byContext_[nullptr]) {}
+
 GLFontManager::~GLFontManager()
 {
-    // At process exit the GL context is gone: the GL objects go with it.
-    for (auto& font : polygonFonts_)
-        font->forgetGlObjects();
-    for (auto& font : textureFonts_)
-        font->forgetGlObjects();
+    // At process exit the GL contexts are gone: the GL objects go with them.
+    for (auto& entry : byContext_) {
+        for (auto& font : entry.second.polygonFonts)
+            font->forgetGlObjects();
+        for (auto& font : entry.second.textureFonts)
+            font->forgetGlObjects();
+    }
 }
 
 void GLFontManager::setScreenMode()
@@ -74,18 +78,42 @@ void GLFontManager::setWorldMode()
     textScale_ = kWorldTextScale;
 }
 
-void GLFontManager::setDeviceContext(const void* context)
+void GLFontManager::useContext(const void* context)
 {
-    dropFonts();
+    if (context == deviceContext_)
+        return;
+    // The font chosen belongs to the context named before.
+    current_ = nullptr;
     deviceContext_ = context;
+    fonts_ = &byContext_[context];
 }
 
-void GLFontManager::dropFonts()
+void GLFontManager::releaseContext(const void* context)
 {
-    current_ = nullptr;
+    const auto found = byContext_.find(context);
+    if (found == byContext_.end())
+        return;
+    if (context == deviceContext_) {
+        current_ = nullptr;
+        useContext(nullptr);
+    }
     // A clone's destructor leaves its base alone, so the order does not matter.
-    polygonFonts_.clear();
-    textureFonts_.clear();
+    found->second.polygonFonts.clear();
+    found->second.textureFonts.clear();
+    if (context)
+        byContext_.erase(found);
+}
+
+void GLFontManager::forgetContext(const void* context)
+{
+    const auto found = byContext_.find(context);
+    if (found == byContext_.end())
+        return;
+    for (auto& font : found->second.polygonFonts)
+        font->forgetGlObjects();
+    for (auto& font : found->second.textureFonts)
+        font->forgetGlObjects();
+    releaseContext(context);
 }
 
 bool GLFontManager::currentFits(const TextStyle& style) const
@@ -108,20 +136,21 @@ GLFont* GLFontManager::makeClone(const TextStyle& style)
     GLFont* base = nullptr;
     if (current_ && current_->getFontKind() == PolygonFont && current_->getStyle().equalsIgnoringHeight(style))
         base = current_;
-    for (std::size_t i = 0; !base && i < polygonFonts_.size(); ++i)
-        if (polygonFonts_[i]->getFontKind() == PolygonFont && polygonFonts_[i]->getStyle().equalsIgnoringHeight(style))
-            base = polygonFonts_[i].get();
+    std::vector<std::unique_ptr<GLFont>>& fonts = fonts_->polygonFonts;
+    for (std::size_t i = 0; !base && i < fonts.size(); ++i)
+        if (fonts[i]->getFontKind() == PolygonFont && fonts[i]->getStyle().equalsIgnoringHeight(style))
+            base = fonts[i].get();
     if (!base)
         return nullptr;
-    polygonFonts_.push_back(std::make_unique<GLPolyFontClon>(*base, style.height));
-    return polygonFonts_.back().get();
+    fonts.push_back(std::make_unique<GLPolyFontClon>(*base, style.height));
+    return fonts.back().get();
 }
 
 void GLFontManager::selectFont(const TextStyle& style)
 {
     if (currentFits(style))
         return;
-    std::vector<std::unique_ptr<GLFont>>& fonts = screenMode_ ? textureFonts_ : polygonFonts_;
+    std::vector<std::unique_ptr<GLFont>>& fonts = screenMode_ ? fonts_->textureFonts : fonts_->polygonFonts;
     if (GLFont* found = findFont(fonts, style)) {
         current_ = found;
         return;

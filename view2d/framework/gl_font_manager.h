@@ -3,6 +3,7 @@
 // World mode: model units, polygon fonts, texts zoom with the drawing.
 // Screen mode: window pixels, texture fonts, texts keep their size.
 // Texts are UTF-8; lines are separated by CR LF.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,10 +52,20 @@ public:
     bool isScreenMode() const { return screenMode_; }
     void setTextScale(double scale) { textScale_ = scale; }
 
-    // Takes the opaque token of the GL context that is now current and drops
-    // every font with its GL objects; fonts come back on demand in the new
-    // context. Call it with the old context still current (null: none).
-    void setDeviceContext(const void* context);
+    // A font's display lists and textures are objects of the GL context they
+    // were built in, and a name means another object (or none) in any other
+    // context. So every context has fonts of its own: the manager keeps them
+    // per context, by the opaque token of the context, and draws with those
+    // of the context named last. Whoever makes a context current names it
+    // here (null: none); the fonts of every other context stay as they are,
+    // for when it is named again.
+    void useContext(const void* context);
+    // Deletes the fonts of the context with their GL objects: call it while
+    // that context is current, before it is destroyed. When it was the one
+    // named, no context is named afterwards.
+    void releaseContext(const void* context);
+    // The context is gone: its fonts go without a GL call.
+    void forgetContext(const void* context);
     const void* deviceContext() const { return deviceContext_; }
 
     void setAngle(double degrees) { angle_ = degrees; }
@@ -83,16 +94,21 @@ public:
     bool batchText(const std::string& text, const math::geometry2D::Point& at, const View2D::Color& color,
                    View2D::BatchedDrawing& batch);
 
-    // What tests look at.
+    // What tests look at: the fonts of the context named.
     const GLFont* currentFont() const { return current_; }
-    const std::vector<std::unique_ptr<GLFont>>& polygonFonts() const { return polygonFonts_; }
-    const std::vector<std::unique_ptr<GLFont>>& textureFonts() const { return textureFonts_; }
+    const std::vector<std::unique_ptr<GLFont>>& polygonFonts() const { return fonts_->polygonFonts; }
+    const std::vector<std::unique_ptr<GLFont>>& textureFonts() const { return fonts_->textureFonts; }
 
 private:
-    GLFontManager() = default;
+    // The fonts of one context.
+    struct ContextFonts {
+        std::vector<std::unique_ptr<GLFont>> polygonFonts;
+        std::vector<std::unique_ptr<GLFont>> textureFonts;
+    };
+
+    GLFontManager();
     ~GLFontManager();
 
-    void dropFonts();
     bool currentFits(const TextStyle& style) const;
     GLFont* findFont(const std::vector<std::unique_ptr<GLFont>>& fonts, const TextStyle& style) const;
     GLFont* makeClone(const TextStyle& style);
@@ -104,8 +120,9 @@ private:
     int horizontalAlignment_ = AlignStart;
     int verticalAlignment_ = AlignLastBaseline;
     double textScale_ = 1.0;
-    std::vector<std::unique_ptr<GLFont>> polygonFonts_;
-    std::vector<std::unique_ptr<GLFont>> textureFonts_;
+    std::map<const void*, ContextFonts> byContext_;
+    // The named context's entry of byContext_ (map entries stay put).
+    ContextFonts* fonts_ = nullptr;
     GLFont* current_ = nullptr;
 };
 

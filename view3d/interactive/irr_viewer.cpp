@@ -154,6 +154,11 @@ void irrViewer::destroyDevice()
         savedTarget = camera->getTarget();
     }
     deviceActive = false;
+    // The engine deletes its textures and buffers in whatever context is
+    // current, then lets go of its own: its context must be the current one,
+    // or the names it deletes are the 2D canvas's (its fonts' glyphs).
+    if (engineContext)
+        glXMakeCurrent(static_cast<Display*>(engineDisplay), engineDrawable, static_cast<GLXContext>(engineContext));
     engineDisplay = nullptr;
     engineDrawable = 0;
     engineContext = nullptr;

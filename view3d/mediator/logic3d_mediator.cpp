@@ -253,9 +253,11 @@ bool Logic3DMediator::createSnapshotContext()
         return false;
     }
     context_ = std::make_shared<ContextState>();
+    // The fonts of the context of before stay its own, untouched: any text
+    // of the pictures gets fonts of this context.
     Text::GLFontManager& fonts = Text::GLFontManager::Instance();
     context_->previousFonts = fonts.deviceContext();
-    fonts.setDeviceContext(context->token());
+    fonts.useContext(context->token());
     context_->context = std::move(context);
     // Objects made in another context mean nothing in this one.
     SceneObject::forgetDisplayLists();
@@ -273,10 +275,13 @@ bool Logic3DMediator::createSnapshotContext()
 void Logic3DMediator::destroySnapshotContext()
 {
     if (context_) {
-        // Fonts go back while this context is still current, so that its GL
-        // objects are freed where they were made.
-        Text::GLFontManager::Instance().setDeviceContext(context_->previousFonts);
+        // This context's fonts are freed while it is still current, where
+        // their GL objects were made; then the context of before is current
+        // again, and with it its fonts.
+        Text::GLFontManager& fonts = Text::GLFontManager::Instance();
+        fonts.releaseContext(context_->context->token());
         context_->context->release();
+        fonts.useContext(context_->previousFonts);
         context_.reset();
         SceneObject::forgetDisplayLists();
         TexturePoolImpl::instance()->forgetGlObjects();

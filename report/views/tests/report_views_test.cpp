@@ -137,7 +137,7 @@ TEST(ReportSheetView, DrawnOffScreenAsWhitePaperOnGrey)
 
     platform::OffscreenGlContext context(kWidth, kHeight);
     ASSERT_TRUE(context.makeCurrent());
-    Text::GLFontManager::Instance().setDeviceContext(context.token());
+    Text::GLFontManager::Instance().useContext(context.token());
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     // The print editor's world: y up; 500 units of grey around the sheet.
@@ -167,7 +167,7 @@ TEST(ReportSheetView, DrawnOffScreenAsWhitePaperOnGrey)
         frame = frame || p.r < 100;
     }
     EXPECT_TRUE(frame);
-    Text::GLFontManager::Instance().setDeviceContext(nullptr);
+    Text::GLFontManager::Instance().releaseContext(context.token());
 }
 
 }  // namespace

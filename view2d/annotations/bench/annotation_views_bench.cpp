@@ -106,7 +106,7 @@ bool prepareContext(platform::OffscreenGlContext& context, benchmark::State& sta
         state.SkipWithError("no off-screen GL context");
         return false;
     }
-    Text::GLFontManager::Instance().setDeviceContext(context.token());
+    Text::GLFontManager::Instance().useContext(context.token());
     return true;
 }
 
@@ -142,7 +142,7 @@ void BM_WindowAnnotationFrame(benchmark::State& state)
         glFinish();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    Text::GLFontManager::Instance().setDeviceContext(nullptr);
+    Text::GLFontManager::Instance().releaseContext(context.token());
 }
 
 void BM_ThreePointExtents(benchmark::State& state)
@@ -165,7 +165,7 @@ void BM_ThreePointExtents(benchmark::State& state)
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    Text::GLFontManager::Instance().setDeviceContext(nullptr);
+    Text::GLFontManager::Instance().releaseContext(context.token());
 }
 
 // The views' share of a frame: the primitives alone.

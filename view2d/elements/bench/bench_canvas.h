@@ -16,7 +16,7 @@ public:
         ready_ = context_.makeCurrent();
         if (!ready_)
             return;
-        Text::GLFontManager::Instance().setDeviceContext(context_.token());
+        Text::GLFontManager::Instance().useContext(context_.token());
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         gluOrtho2D(left, right, bottom, top);
@@ -28,7 +28,7 @@ public:
     ~Canvas()
     {
         if (ready_)
-            Text::GLFontManager::Instance().setDeviceContext(nullptr);
+            Text::GLFontManager::Instance().releaseContext(context_.token());
     }
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;

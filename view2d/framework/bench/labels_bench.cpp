@@ -44,7 +44,7 @@ void BM_WorldModeLabels(benchmark::State& state)
         return;
     }
     Text::GLFontManager& fonts = Text::GLFontManager::Instance();
-    fonts.setDeviceContext(context.token());
+    fonts.useContext(context.token());
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluOrtho2D(0.0, 32000.0, 0.0, 25600.0);
@@ -63,7 +63,7 @@ void BM_WorldModeLabels(benchmark::State& state)
         glFinish();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    fonts.setDeviceContext(nullptr);
+    fonts.releaseContext(context.token());
 }
 
 BENCHMARK(BM_WorldModeLabels)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -12,7 +12,7 @@ OffscreenCanvas::OffscreenCanvas(int width, int height) : context_(width, height
     ready_ = context_.makeCurrent();
     if (!ready_)
         return;
-    Text::GLFontManager::Instance().setDeviceContext(context_.token());
+    Text::GLFontManager::Instance().useContext(context_.token());
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluOrtho2D(0.0, width, 0.0, height);
@@ -26,7 +26,7 @@ OffscreenCanvas::OffscreenCanvas(int width, int height) : context_(width, height
 OffscreenCanvas::~OffscreenCanvas()
 {
     if (ready_)
-        Text::GLFontManager::Instance().setDeviceContext(nullptr);
+        Text::GLFontManager::Instance().releaseContext(context_.token());
 }
 
 void OffscreenCanvas::clear(const View2D::Color& background)

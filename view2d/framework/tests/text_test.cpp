@@ -36,7 +36,8 @@ protected:
     void TearDown() override { reset(); }
     void reset()
     {
-        fonts.setDeviceContext(nullptr);
+        fonts.releaseContext(fonts.deviceContext());
+        fonts.releaseContext(nullptr);
         fonts.setScreenMode();
         fonts.setAngle(0);
         fonts.setAlignment(AlignStart, AlignLastBaseline);
@@ -230,24 +231,61 @@ TEST_F(FontManagerTest, TextureGlyphMovesByTheAdvanceItReports)
     EXPECT_GT(font.lineHeight(), 0.0);
 }
 
-TEST_F(FontManagerTest, DeviceContextDropsEveryFontWithItsGlObjects)
+// Each GL context draws with fonts of its own: naming another context
+// neither deletes nor reuses the first one's objects, naming the first again
+// finds its glyphs as they were, and releasing a context deletes its objects
+// alone.
+TEST_F(FontManagerTest, EveryContextKeepsFontsOfItsOwn)
 {
-    fonts.setWorldMode();
-    fonts.selectFont(arial(16));
-    fonts.selectFont(arial(20));
-    fonts.drawText("A");
-    fonts.setScreenMode();
-    fonts.selectFont(arial(16));
-    fonts.drawText("A");
+    int first = 0, second = 0;
+    const auto drawBoth = [&] {
+        fonts.setWorldMode();
+        fonts.selectFont(arial(16));
+        fonts.drawText("A");
+        fonts.setScreenMode();
+        fonts.selectFont(arial(16));
+        fonts.drawText("A");
+    };
+    fonts.useContext(&first);
+    drawBoth();
+    const GLFont* firstWorldFont = fonts.polygonFonts().front().get();
+    const std::vector<GlCall> firstLists = gl.named("glCallList");
+    ASSERT_EQ(firstLists.size(), 2u);
+
     gl.clear();
-    int token = 0;
-    fonts.setDeviceContext(&token);
-    EXPECT_TRUE(fonts.polygonFonts().empty());
-    EXPECT_TRUE(fonts.textureFonts().empty());
+    fonts.useContext(&second);
     EXPECT_EQ(fonts.currentFont(), nullptr);
+    EXPECT_TRUE(fonts.polygonFonts().empty());
+    drawBoth();
+    EXPECT_EQ(gl.count("glDeleteLists"), 0u);
+    EXPECT_EQ(gl.count("glDeleteTextures"), 0u);
+    // New objects of the second context, never the first one's names.
+    EXPECT_EQ(gl.count("glGenLists"), 2u);
+    for (const GlCall& call : gl.named("glCallList"))
+        for (const GlCall& old : firstLists)
+            EXPECT_FALSE(call == old);
+
+    gl.clear();
+    fonts.useContext(&first);
+    EXPECT_EQ(fonts.polygonFonts().front().get(), firstWorldFont);
+    drawBoth();
+    EXPECT_EQ(gl.count("glGenLists"), 0u);
+    EXPECT_EQ(gl.named("glCallList"), firstLists);
+
+    gl.clear();
+    fonts.releaseContext(&second);
     EXPECT_EQ(gl.count("glDeleteLists"), 2u);
     EXPECT_EQ(gl.count("glDeleteTextures"), 1u);
-    EXPECT_EQ(fonts.deviceContext(), &token);
+    EXPECT_EQ(fonts.deviceContext(), &first);
+    EXPECT_EQ(fonts.polygonFonts().front().get(), firstWorldFont);
+
+    // A context already gone takes its fonts along without a GL call.
+    gl.clear();
+    fonts.forgetContext(&first);
+    EXPECT_TRUE(gl.calls.empty());
+    EXPECT_EQ(fonts.deviceContext(), nullptr);
+    fonts.useContext(&first);
+    EXPECT_TRUE(fonts.polygonFonts().empty());
 }
 
 TEST_F(FontManagerTest, DrawTextWithoutAFontDrawsNothing)
