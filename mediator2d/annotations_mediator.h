@@ -5,6 +5,7 @@
 // editor switch nor a new project drops them.
 #include <functional>
 #include <list>
+#include <optional>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -94,8 +95,12 @@ public:
     // The house's axes that reach the plan rectangle (the extent's height
     // range is ignored), with their bubbles outside it and dimension chains
     // between neighbouring straight axes; with edge dimensions also out to
-    // the rectangle's edges and over its whole width and height.
-    void addRoofAxes(math::Extent extent, bool withEdgeDimensions, model_editor::EditorViewSet& set) const;
+    // the rectangle's edges and over its whole width and height. Given the
+    // extent of what the sheet draws with them (walls of other parts of the
+    // house under a wing's roof), the chains and bubbles stand their tiers
+    // beyond its edges rather than the rectangle's.
+    void addRoofAxes(math::Extent extent, bool withEdgeDimensions, model_editor::EditorViewSet& set,
+                     const std::optional<math::Extent>& drawing = std::nullopt) const;
     void addLabelSynchro(const boost::shared_ptr<Service::LabelSynchro>& synchro,
                          model_editor::EditorViewSet& set) const;
 

@@ -1,8 +1,10 @@
 // The house's axis grid on a roof plan: bubbles outside the plan's rectangle
 // and the chains between neighbouring straight axes.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include <boost/make_shared.hpp>
 
@@ -54,15 +56,59 @@ MarginCrossing crossMargin(const Point& s, const Point& e, const Point& pieceSta
     return crossing;
 }
 
+
+// The rectangle the annotations stand outside of.
+struct Frame {
+    double left, bottom, right, top;
+};
+
+Frame frameAround(const math::Extent& plan, const std::optional<math::Extent>& drawing)
+{
+    Frame f{plan.left, plan.bottom, plan.right, plan.top};
+    if (drawing) {
+        f.left = std::min(f.left, drawing->left);
+        f.bottom = std::min(f.bottom, drawing->bottom);
+        f.right = std::max(f.right, drawing->right);
+        f.top = std::max(f.top, drawing->top);
+    }
+    return f;
+}
+
+// An oblique axis's bubble point moved along the axis line (from s to e)
+// onto the margin line of its side outside the frame; where it was when the
+// line runs along that margin.
+Point beyond(const Frame& f, int side, const Point& s, const Point& e, const Point& at)
+{
+    const math::geometry2D::Vector d = e - s;
+    const bool level = side == 0 || side == 1;
+    const double along = level ? d.y : d.x;
+    if (std::fabs(along) < kTolerance)
+        return at;
+    double target = 0.0;
+    switch (side) {
+    case 0: target = f.top + kMargin; break;
+    case 1: target = f.bottom - kMargin; break;
+    case 2: target = f.left - kMargin; break;
+    default: target = f.right + kMargin; break;
+    }
+    const double t = (target - (level ? at.y : at.x)) / along;
+    return at + d * t;
+}
+
 }  // namespace
 
-void AnnotationsMediator::addRoofAxes(math::Extent extent, bool withEdgeDimensions,
-                                      model_editor::EditorViewSet& set) const
+void AnnotationsMediator::addRoofAxes(math::Extent extent, bool withEdgeDimensions, model_editor::EditorViewSet& set,
+                                      const std::optional<math::Extent>& drawing) const
 {
     const logic_model::House* house = logic_model::currentHouse();
     if (!house)
         return;
     const double lx = extent.left, rx = extent.right, by = extent.bottom, ty = extent.top;
+    // The edges the chains and bubbles stand beyond: the rectangle's, or the
+    // drawing's where it reaches further (the walls of the rest of the house
+    // under a wing's roof), so that no line of it runs through them. Which
+    // axes are shown and what the chains measure stay the rectangle's.
+    const Frame out = frameAround(extent, drawing);
     auto inside = [&](const Point& p) {
         return atMost(lx, p.x) && atMost(p.x, rx) && atMost(by, p.y) && atMost(p.y, ty);
     };
@@ -74,20 +120,20 @@ void AnnotationsMediator::addRoofAxes(math::Extent extent, bool withEdgeDimensio
         const Point e = Logic2DMediatorImpl::toPlanPoint(houseAxis.getEndPoint());
         auto axis = boost::make_shared<Service::Axis>(false);
         axis->setName(houseAxis.getName());
-        axis->setStart(Point(lx, by));
-        axis->setEnd(Point(rx, ty));
+        axis->setStart(Point(out.left, out.bottom));
+        axis->setEnd(Point(out.right, out.top));
 
         if (houseAxis.getKind() == 1) {
             const double x = s.x;
             if (!atMost(lx, x) || !atMost(x, rx) || (below(s.y, by) && below(e.y, by)) ||
                 (below(ty, s.y) && below(ty, e.y)))
                 continue;
-            axis->setPosition(Point(x, by));
+            axis->setPosition(Point(x, out.bottom));
             axis->setAngle(90.0);
             if (vertical.count == 0)
                 vertical.first = x;
             else
-                addTierDimension(Point(x, by), Point(vertical.last, by), 1, set);
+                addTierDimension(Point(x, out.bottom), Point(vertical.last, out.bottom), 1, set);
             ++vertical.count;
             vertical.last = x;
             xAxes.push_back(axis);
@@ -96,12 +142,12 @@ void AnnotationsMediator::addRoofAxes(math::Extent extent, bool withEdgeDimensio
             if (!atMost(by, y) || !atMost(y, ty) || (below(s.x, lx) && below(e.x, lx)) ||
                 (below(rx, s.x) && below(rx, e.x)))
                 continue;
-            axis->setPosition(Point(lx, y));
+            axis->setPosition(Point(out.left, y));
             axis->setAngle(0.0);
             if (horizontal.count == 0)
                 horizontal.first = y;
             else
-                addTierDimension(Point(lx, horizontal.last), Point(lx, y), 1, set);
+                addTierDimension(Point(out.left, horizontal.last), Point(out.left, y), 1, set);
             ++horizontal.count;
             horizontal.last = y;
             yAxes.push_back(axis);
@@ -140,12 +186,15 @@ void AnnotationsMediator::addRoofAxes(math::Extent extent, bool withEdgeDimensio
             } else {
                 continue;
             }
+            axis->setPosition(beyond(out, axis->getSide(), s, e, axis->getPosition()));
             axis->setAngle((s - axis->getPosition()).angle());
         }
     }
 
-    layChains(vertical, lx, rx, [by](double x) { return Point(x, by); }, false, withEdgeDimensions, xAxes, set);
-    layChains(horizontal, by, ty, [lx](double y) { return Point(lx, y); }, true, withEdgeDimensions, yAxes, set);
+    layChains(vertical, lx, rx, [&out](double x) { return Point(x, out.bottom); }, false, withEdgeDimensions, xAxes,
+              set);
+    layChains(horizontal, by, ty, [&out](double y) { return Point(out.left, y); }, true, withEdgeDimensions, yAxes,
+              set);
 }
 
 void AnnotationsMediator::layChains(const StraightRun& run, double low, double high,

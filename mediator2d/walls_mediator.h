@@ -116,7 +116,8 @@ public:
     // gives an overall dimension; variant 0 (foundation and roof plans) gives
     // the overall one between the outer axes of three or more. Given the
     // extent of the plan drawn with them, the bottom and left chains and
-    // bubbles stand their tiers beyond its edges rather than the outer axes'.
+    // bubbles stand their tiers beyond its edges rather than the outer axes',
+    // and the bubbles of oblique axes on the top and right sides beyond those.
     void makeAxisViews(model_editor::EditorViewSet& set, int variant,
                        const std::optional<math::Extent>& drawing = std::nullopt);
     void addAxisViews(model_editor::EditorViewSet& set, const std::optional<math::Extent>& drawing = std::nullopt)

@@ -130,12 +130,15 @@ void WallsMediator::makeAxisViews(model_editor::EditorViewSet& set, int variant,
     const AxisExtent e = axisExtent(houseAxes);
     // The lines the bottom and left chains are measured from: the outer axes,
     // or the drawing's edge where the walls' outer faces (or anything else
-    // drawn) stand beyond them, so that the chains and bubbles keep their
-    // tiers clear of every wall line.
+    // drawn: a roof's eaves) stand beyond them, so that the chains and
+    // bubbles keep their tiers clear of every line drawn; the bubbles of the
+    // top and right sides stand beyond the drawing's edges as well.
     AxisExtent base = e;
     if (drawing) {
         base.xmin = std::min(e.xmin, drawing->left);
         base.ymin = std::min(e.ymin, drawing->bottom);
+        base.xmax = std::max(e.xmax, drawing->right);
+        base.ymax = std::max(e.ymax, drawing->top);
     }
     const double by = base.ymin, lx = base.xmin;
 
@@ -144,7 +147,7 @@ void WallsMediator::makeAxisViews(model_editor::EditorViewSet& set, int variant,
         auto axis = boost::make_shared<Service::Axis>(false);
         axis->setName(houseAxis.getName());
         axis->setStart(Point(lx, by));
-        axis->setEnd(Point(e.xmax, e.ymax));
+        axis->setEnd(Point(base.xmax, base.ymax));
         const Point start = Logic2DMediatorImpl::toPlanPoint(houseAxis.getStartPoint());
         const Point end = Logic2DMediatorImpl::toPlanPoint(houseAxis.getEndPoint());
         switch (houseAxis.getKind()) {

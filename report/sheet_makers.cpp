@@ -291,7 +291,7 @@ void ReportMediator::makeRoofSheets()
             model_editor::EditorViewSet annotations;
             model_editor::ViewList views;
             mediator->roof->makeRoofOutlineViews(i, views, annotations);
-            mediator->annotations->addRoofAxes(roof->getExtent(), true, annotations);
+            mediator->annotations->addRoofAxes(roof->getExtent(), true, annotations, drawnExtent(views));
             const std::string planTitle = "План кровли: " + roof->getName();
             auto planParam = std::make_unique<logic_model::report::ReportRoofParam>();
             planParam->set(planTitle, lower, upper);
@@ -302,8 +302,10 @@ void ReportMediator::makeRoofSheets()
                 model_editor::EditorViewSet schemeAnnotations;
                 model_editor::ViewList scheme;
                 mediator->roof->makeRoofBeamsPlanViews(i, scheme);
-                mediator->annotations->addRoofAxes(roof->getExtent(), true, schemeAnnotations);
                 mediator->roof->makeRoofUnderlayViews(i, scheme);
+                // Beyond the walls of the rest of the house drawn under a
+                // wing's roof as well as beyond the roof.
+                mediator->annotations->addRoofAxes(roof->getExtent(), true, schemeAnnotations, drawnExtent(scheme));
                 const std::string schemeTitle = "Схема стропил: " + roof->getName();
                 auto schemeParam = std::make_unique<logic_model::report::ReportRoofParam>();
                 schemeParam->set(schemeTitle, lower, upper);
@@ -329,7 +331,7 @@ void ReportMediator::makeRoofSheets()
                 mediator->annotations->addSlopeDirection(outline, annotations.dimensions);
             }
         }
-        mediator->walls->makeAxisViews(annotations, 0);
+        mediator->walls->makeAxisViews(annotations, 0, drawnExtent(plans));
         const std::string title = "План кровли: Общий";
         auto combined = std::make_unique<logic_model::report::ReportRoofParam>();
         combined->set(title, -1.0, -1.0);
