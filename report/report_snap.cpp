@@ -5,6 +5,7 @@
 #include <boost/make_shared.hpp>
 
 #include "report/output/label_metrics.h"
+#include "report/output/letter_metrics.h"
 #include "report/sheet_text_clearance.h"
 
 #include "view2d/annotations/angle_dimension.h"
@@ -266,20 +267,23 @@ int ReportSnap::layout(bool keepOrientation)
     // wall ends they stand at, a member's sloped mark along its member off
     // the lines that end on it; the drawing's lines broken behind its own
     // texts (a column's mark across the column) and behind a label that found
-    // no clear place (a half log is lower than its label); then the slab
-    // levels and the axes broken where they would run through a figure or a
-    // label.
+    // no clear place (a half log is lower than its label) where their ink
+    // would meet the letters, a gap short of the letters and no further, so
+    // that a line passing beside them (a neighbouring log's edge) stays
+    // whole; then the slab levels and the axes broken where they would run
+    // through a figure or a label.
     setLabelsClearOfStrokes(notes.generatedLabels, items, page->getDrawingArea());
     PrimitiveList extensions;
     setFiguresClear(slopedMarks(items), notes.withDrawing(items), page->getDrawingArea(), extensions);
+    report_output::LetterMetrics letters;
     std::vector<TextFrame> labels;
-    appendPrintedSheetFrames(items, labels);
+    appendPrintedLetterFrames(items, letters, labels);
     for (const Label2D* label : notes.generatedLabels) {
         TextFrame frame;
-        if (printedSheetFrame(*label, frame))
+        if (printedLetterFrame(*label, letters, frame))
             labels.push_back(frame);
     }
-    breakStrokesAtTexts(items, labels, kStrokeGrazingText, kLineGapToText, Strokes::kAll);
+    breakStrokesAtTexts(items, labels, kStrokeGrazingText, kLineGapToText, Strokes::kAll, Reach::kInk);
     // The dimensions' figures off every line and text they meet; behind one
     // with no clear place every line is opened, stopping the gap short of its
     // letters (its own line runs on under it).
@@ -296,6 +300,13 @@ int ReportSnap::layout(bool keepOrientation)
     }
     breakStrokesAtTexts(items, crowded, kLineGapToText, kLineGapToText, Strokes::kAll);
     breakStrokesAtTexts(notes.dimensions, crowded, kLineGapToText, kLineGapToText, Strokes::kLines);
+    // What no text could move from: a course number or a level mark that a
+    // roof's line crosses opens the line behind its letters.
+    std::vector<TextFrame> annotated;
+    for (const PrimitiveList* family : {&notes.dimensions, &notes.textLabels, &notes.axes, &notes.axisChain,
+                                        &notes.slabLevels, &notes.vertScales})
+        appendPrintedLetterFrames(*family, letters, annotated);
+    breakStrokesAtTexts(items, annotated, kStrokeGrazingText, kLineGapToText, Strokes::kAll, Reach::kInk);
     std::vector<math::AlignRect> texts;
     appendPrintedSheetBoxes(items, texts);
     for (const PrimitiveList* family :

@@ -10,6 +10,7 @@
 
 #include "geometry/lines/segment_box_clip.h"
 #include "report/output/label_metrics.h"
+#include "report/output/line_widths.h"
 #include "view2d/framework/line_2d.h"
 #include "view2d/framework/polygon_2d.h"
 #include "view2d/framework/polyline_2d.h"
@@ -146,6 +147,8 @@ bool boxesMeet(const AlignRect& a, const AlignRect& b)
 
 AlignRect boxOf(const Point& a, const Point& b) { return AlignRect(a, b); }
 
+AlignRect grown(const AlignRect& r, double by) { return AlignRect(r.left - by, r.bottom - by, r.right + by, r.top + by); }
+
 // Twice the boxes' mean height: a cell then holds a text's line or two,
 // whatever scale the sheet prints at.
 double cellFor(const std::vector<AlignRect>& boxes)
@@ -250,8 +253,8 @@ AlignRect reachOf(const AlignRect& box)
 }
 
 // The text boxes a stroke strikes (grown by the gap all round) and the boxes
-// it is opened over once it strikes one (as far again from the text's ends
-// as the gap there asks), filed by cells.
+// it is opened over once it strikes one (as far again from the text's
+// letters, every way, as the gap there asks), filed by cells.
 class TextIndex {
 public:
     TextIndex(const std::vector<TextFrame>& texts, double gap, double gapAtEnds)
@@ -262,17 +265,18 @@ public:
     }
 
     // The parts [t0, t1] of the segment a-b to open for the texts it
-    // strikes, in order and merged where they meet.
-    std::vector<std::pair<double, double>> struckParts(const Point& a, const Point& b) const
+    // strikes, in order and merged where they meet; a stroke whose ink
+    // reaches `ink` either side of its line strikes what that ink meets.
+    std::vector<std::pair<double, double>> struckParts(const Point& a, const Point& b, double ink) const
     {
         std::vector<std::pair<double, double>> parts;
-        const AlignRect reach = boxOf(a, b);
+        const AlignRect reach = grown(boxOf(a, b), ink);
         if (!boxesMeet(reach, grid_.area()))
             return parts;
         ++stamp_;
         grid_.forEachIn(reach, [&](std::size_t k) {
             double t0 = 0.0, t1 = 0.0;
-            if (seen_[k] != stamp_ && boxesMeet(reach, strikes_[k].bounds()) && strikes_[k].clip(a, b, 0.0, t0, t1) &&
+            if (seen_[k] != stamp_ && boxesMeet(reach, strikes_[k].bounds()) && strikes_[k].clip(a, b, ink, t0, t1) &&
                 opened_[k].clip(a, b, 0.0, t0, t1))
                 parts.emplace_back(t0, t1);
             seen_[k] = stamp_;
@@ -310,6 +314,8 @@ private:
         for (TextFrame& frame : frames) {
             frame.s0 -= further;
             frame.s1 += further;
+            frame.t0 -= further;
+            frame.t1 += further;
         }
         return frames;
     }
@@ -331,7 +337,8 @@ private:
 
 // The runs of a path that keep clear of the boxes, each as its points; a
 // path no box strikes gives nothing (false).
-bool clearRuns(const std::vector<Point>& path, const TextIndex& boxes, std::vector<std::vector<Point>>& runs)
+bool clearRuns(const std::vector<Point>& path, const TextIndex& boxes, double ink,
+               std::vector<std::vector<Point>>& runs)
 {
     bool struck = false;
     std::vector<Point> run;
@@ -342,7 +349,7 @@ bool clearRuns(const std::vector<Point>& path, const TextIndex& boxes, std::vect
     };
     for (std::size_t i = 1; i < path.size(); ++i) {
         const Point a = path[i - 1], b = path[i];
-        const auto parts = boxes.struckParts(a, b);
+        const auto parts = boxes.struckParts(a, b, ink);
         struck = struck || !parts.empty();
         const auto at = [&](double t) { return a + (b - a) * t; };
         double from = 0.0;
@@ -376,9 +383,11 @@ double runLength(const std::vector<Point>& run)
 // The pieces of a stroked primitive that keep clear of the boxes; false
 // (nothing to change) when no box strikes it or it is no stroke. A filled
 // outline is left whole: its fill would be lost with it.
-bool brokenAtTexts(const View2D::BaseObject2D& primitive, const TextIndex& boxes,
+bool brokenAtTexts(const View2D::BaseObject2D& primitive, const TextIndex& boxes, Reach reach,
                    std::vector<View2D::PrimitiveList::value_type>& pieces)
 {
+    const double ink =
+        reach == Reach::kInk ? kSheetPerPage * report_output::printedLineWidth(primitive.getLineWidth()) / 2.0 : 0.0;
     std::vector<Point> path;
     int stipple = View2D::kSolidStipple;
     const int type = primitive.getTypeId();
@@ -398,7 +407,7 @@ bool brokenAtTexts(const View2D::BaseObject2D& primitive, const TextIndex& boxes
         return false;
     }
     std::vector<std::vector<Point>> runs;
-    if (!clearRuns(path, boxes, runs))
+    if (!clearRuns(path, boxes, ink, runs))
         return false;
     // An outline is a loop: its last run goes on into its first.
     if (type == View2D::kPolygon2D && runs.size() > 1 && runs.front().front() == path.front() &&
@@ -533,6 +542,22 @@ TextFrame shifted(TextFrame frame, double along, double off)
     return frame;
 }
 
+// A text's frame in page units about the label's anchor, y upwards, as the
+// sheet holds it: sheet units, y downwards.
+TextFrame onSheet(const View2D::Label2D& label, const report_output::PrintedTextFrame& printed)
+{
+    TextFrame frame;
+    frame.origin = label.getPosition() + math::geometry2D::Vector(kSheetPerPage * printed.x, -kSheetPerPage * printed.y);
+    frame.along = math::geometry2D::Vector(printed.cosA, -printed.sinA);
+    frame.up = math::geometry2D::Vector(-printed.sinA, -printed.cosA);
+    frame.s0 = 0.0;
+    frame.s1 = kSheetPerPage * printed.width;
+    frame.t0 = kSheetPerPage * printed.low;
+    frame.t1 = kSheetPerPage * printed.high;
+    frame.size = kSheetPerPage * printed.size;
+    return frame;
+}
+
 }  // namespace
 
 TextFrame TextFrame::of(const math::AlignRect& box)
@@ -590,16 +615,36 @@ bool printedSheetFrame(const View2D::Label2D& label, TextFrame& frame)
     report_output::PrintedTextFrame printed;
     if (!report_output::printedTextFrame(label, printed))
         return false;
-    // Page units run upwards from the anchor, sheet units downwards.
-    frame.origin = label.getPosition() + math::geometry2D::Vector(kSheetPerPage * printed.x, -kSheetPerPage * printed.y);
-    frame.along = math::geometry2D::Vector(printed.cosA, -printed.sinA);
-    frame.up = math::geometry2D::Vector(-printed.sinA, -printed.cosA);
-    frame.s0 = 0.0;
-    frame.s1 = kSheetPerPage * printed.width;
-    frame.t0 = kSheetPerPage * printed.low;
-    frame.t1 = kSheetPerPage * printed.high;
-    frame.size = kSheetPerPage * printed.size;
+    frame = onSheet(label, printed);
     return true;
+}
+
+bool printedLetterFrame(const View2D::Label2D& label, report_output::LetterMetrics& letters, TextFrame& frame)
+{
+    report_output::PrintedTextFrame printed;
+    if (!letters.letterFrame(label, printed))
+        return false;
+    frame = onSheet(label, printed);
+    return true;
+}
+
+bool printedLetterBox(const View2D::Label2D& label, report_output::LetterMetrics& letters, math::AlignRect& box)
+{
+    TextFrame frame;
+    if (!printedLetterFrame(label, letters, frame))
+        return false;
+    box = frame.bounds();
+    return true;
+}
+
+void appendPrintedLetterFrames(const View2D::PrimitiveList& primitives, report_output::LetterMetrics& letters,
+                               std::vector<TextFrame>& out)
+{
+    TextFrame frame;
+    for (const auto& primitive : primitives)
+        if (primitive && primitive->getTypeId() == View2D::kLabel2D &&
+            printedLetterFrame(static_cast<const View2D::Label2D&>(*primitive), letters, frame))
+            out.push_back(frame);
 }
 
 bool printedSheetBox(const View2D::Label2D& label, math::AlignRect& box)
@@ -685,17 +730,17 @@ void setLabelsClearOfStrokes(const std::vector<View2D::Label2D*>& labels, const 
 }
 
 void breakStrokesAtTexts(View2D::PrimitiveList& primitives, const std::vector<math::AlignRect>& texts, double gap,
-                         double gapAtEnds, Strokes which)
+                         double gapAtEnds, Strokes which, Reach reach)
 {
     std::vector<TextFrame> frames;
     frames.reserve(texts.size());
     for (const AlignRect& box : texts)
         frames.push_back(TextFrame::of(box));
-    breakStrokesAtTexts(primitives, frames, gap, gapAtEnds, which);
+    breakStrokesAtTexts(primitives, frames, gap, gapAtEnds, which, reach);
 }
 
 void breakStrokesAtTexts(View2D::PrimitiveList& primitives, const std::vector<TextFrame>& texts, double gap,
-                         double gapAtEnds, Strokes which)
+                         double gapAtEnds, Strokes which, Reach reach)
 {
     if (texts.empty())
         return;
@@ -703,7 +748,7 @@ void breakStrokesAtTexts(View2D::PrimitiveList& primitives, const std::vector<Te
     for (auto it = primitives.begin(); it != primitives.end();) {
         std::vector<View2D::PrimitiveList::value_type> pieces;
         const bool eligible = *it && (which == Strokes::kAll || (*it)->getTypeId() == View2D::kLine2D);
-        if (eligible && brokenAtTexts(**it, boxes, pieces)) {
+        if (eligible && brokenAtTexts(**it, boxes, reach, pieces)) {
             for (auto& piece : pieces)
                 primitives.insert(it, std::move(piece));
             it = primitives.erase(it);

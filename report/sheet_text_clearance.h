@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geometry/values/align_rect.h"
+#include "report/output/letter_metrics.h"
 #include "view2d/framework/base_object_2d.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/line_2d.h"
@@ -45,9 +46,17 @@ struct TextFrame {
     bool overlaps(const TextFrame& other) const;
 };
 
-// The box a placed label prints in; an empty text has none (false).
+// The box a placed label prints in (the font's height, the estimated
+// width); an empty text has none (false).
 bool printedSheetBox(const View2D::Label2D& label, math::AlignRect& box);
 bool printedSheetFrame(const View2D::Label2D& label, TextFrame& frame);
+
+// The frame of a placed label's letters, their ink as the page font sets
+// them, and its upright box; a text that prints no ink has none (false).
+bool printedLetterFrame(const View2D::Label2D& label, report_output::LetterMetrics& letters, TextFrame& frame);
+bool printedLetterBox(const View2D::Label2D& label, report_output::LetterMetrics& letters, math::AlignRect& box);
+void appendPrintedLetterFrames(const View2D::PrimitiveList& primitives, report_output::LetterMetrics& letters,
+                               std::vector<TextFrame>& out);
 
 // The printed boxes of the non-empty texts of the list, appended.
 void appendPrintedSheetBoxes(const View2D::PrimitiveList& primitives, std::vector<math::AlignRect>& out);
@@ -67,18 +76,23 @@ void setLabelsClearOfStrokes(const std::vector<View2D::Label2D*>& labels, const 
 // bubble stays round about its name), or every stroke.
 enum class Strokes { kLines, kAll };
 
+// What of a stroke strikes a text: its line, or the ink it prints (its line
+// and half its printed width either side).
+enum class Reach { kLine, kInk };
+
 // Every stroke of the list of the kind (line; polyline, arc and unfilled
 // outline too for kAll) that would strike a text is replaced by the pieces
 // of it that keep the gap from every text's box (a negative gap lets strokes
 // graze the boxes' edges) and, where a stroke strikes one, at least the gap
-// at ends from the text's first and last letter: a line running along a
-// text must not stop on it. Texts and other primitives stay as they are.
+// at ends from the text's box every way: a line running along a text must
+// not stop on its first or last letter, nor one running across it on its
+// top or bottom. Texts and other primitives stay as they are.
 void breakStrokesAtTexts(View2D::PrimitiveList& primitives, const std::vector<math::AlignRect>& texts, double gap,
-                         double gapAtEnds, Strokes which);
+                         double gapAtEnds, Strokes which, Reach reach = Reach::kLine);
 // The same for texts in their own frames, a sloped one opening only what
 // runs through its letters.
 void breakStrokesAtTexts(View2D::PrimitiveList& primitives, const std::vector<TextFrame>& texts, double gap,
-                         double gapAtEnds, Strokes which);
+                         double gapAtEnds, Strokes which, Reach reach = Reach::kLine);
 
 // A dimension's figure on a sheet and the dimension line it stands on (none
 // for a figure on a leader, which stays on it); or a mark that runs along

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "report/output/label_metrics.h"
+#include "report/output/line_widths.h"
 #include "report/output/page_fonts.h"
 #include "view2d/framework/image_2d.h"
 #include "view2d/framework/line_2d.h"
@@ -85,7 +86,7 @@ void PdfDoc::setDash(int stipple)
     }
 }
 
-void PdfDoc::setWidth(double width) { canvas.setLineWidth(width > 1.1 ? 2.0 * width : width); }
+void PdfDoc::setWidth(double width) { canvas.setLineWidth(printedLineWidth(width)); }
 
 void PdfDoc::drawPath(const std::vector<math::geometry2D::Point>& points, bool closed)
 {

@@ -1,8 +1,8 @@
 // The course plans of the report house and of a larger house, read from their
 // laid-out pages with the texts measured as the PDF prints them: no line of
-// the drawing or of the annotations runs through a log's label or a column's
-// mark, no slab level line and no axis line through any text (a dimension
-// figure, a level mark, a label).
+// the drawing or of the annotations prints its ink over the letters of a
+// log's label or a column's mark, no slab level line and no axis line runs
+// through any text (a dimension figure, a level mark, a label).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,6 +22,8 @@
 #include "model/walls/embrasure_placement.h"
 #include "model/walls/tests/wall_test_support.h"
 #include "model/walls/wall.h"
+#include "report/output/letter_metrics.h"
+#include "report/output/line_widths.h"
 #include "report/report_mediator.h"
 #include "report/report_snap.h"
 #include "report/sheet_text_clearance.h"
@@ -63,12 +65,20 @@ void forEachStroke(const View2D::BaseObject2D& primitive, F&& f)
     }
 }
 
-// Whether the segment enters the box deeper than a graze.
-bool strikes(const Point& a, const Point& b, const AlignRect& box)
+// Whether the segment, its ink reaching `ink` either side, enters the box
+// deeper than a graze.
+bool strikes(const Point& a, const Point& b, const AlignRect& box, double ink = 0.0)
 {
-    const AlignRect inner(box.left + kGrazing, box.bottom + kGrazing, box.right - kGrazing, box.top - kGrazing);
+    const double in = kGrazing - ink;
+    const AlignRect inner(box.left + in, box.bottom + in, box.right - in, box.top - in);
     double t0 = 0.0, t1 = 0.0;
     return math::clipSegmentToBox(a, b, inner, t0, t1);
+}
+
+// Half the width a stroke prints at, in sheet units.
+double halfInk(const View2D::BaseObject2D& stroke)
+{
+    return 10.0 * report_output::printedLineWidth(stroke.getLineWidth()) / 2.0;
 }
 
 std::string describe(const Point& a, const Point& b)
@@ -154,18 +164,19 @@ protected:
                 logLabels.insert(static_cast<const View2D::Label2D&>(*primitive).getText());
         std::vector<PrintedText> texts, labels;
         std::vector<Point> bubbles;
+        report_output::LetterMetrics letters;
         for (const auto& item : page.getItems()) {
             if (item->getTypeId() == View2D::kArc2D)
                 bubbles.push_back(static_cast<const View2D::Arc2D&>(*item).getExtent().center());
             if (item->getTypeId() != View2D::kLabel2D)
                 continue;
             const auto& label = static_cast<const View2D::Label2D&>(*item);
-            AlignRect box;
+            AlignRect box, inked;
             if (!logic_model::report::printedSheetBox(label, box))
                 continue;
             texts.push_back({label.getText(), box});
-            if (logLabels.count(label.getText()))
-                labels.push_back({label.getText(), box});
+            if (logLabels.count(label.getText()) && logic_model::report::printedLetterBox(label, letters, inked))
+                labels.push_back({label.getText(), inked});
         }
         ASSERT_FALSE(labels.empty()) << where;
         // The axes' lines stand at their bubbles' x.
@@ -182,7 +193,7 @@ protected:
                                     static_cast<const View2D::Line2D&>(*item).getStipple() == 0xFF00;
             forEachStroke(*item, [&](const Point& a, const Point& b) {
                 for (const PrintedText& t : labels)
-                    EXPECT_FALSE(strikes(a, b, t.box))
+                    EXPECT_FALSE(strikes(a, b, t.box, halfInk(*item)))
                         << where << ": a line " << describe(a, b) << " runs through the label \"" << t.text << "\"";
                 const bool slabLine = dashedLine && a.y == b.y;
                 const bool axisLine = item->getTypeId() == View2D::kLine2D && a.x == b.x &&
