@@ -2,6 +2,8 @@
 // stand and which dimension chains run between them.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "mediator2d/annotations_mediator.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "view2d/annotations/axis.h"
@@ -24,10 +26,11 @@ protected:
     // A wall along plan y from y0 to y1 at plan x.
     void verticalWall(double x, double y0 = 0.0, double y1 = 9000.0) { planWall(Point(x, y0), Point(x, y1)); }
 
-    EditorViewSet roofAxes(const math::Extent& extent, bool withEdges)
+    EditorViewSet roofAxes(const math::Extent& extent, bool withEdges,
+                           const std::optional<math::Extent>& drawing = std::nullopt)
     {
         EditorViewSet set;
-        mediator().annotations->addRoofAxes(extent, withEdges, set);
+        mediator().annotations->addRoofAxes(extent, withEdges, set, drawing);
         return set;
     }
     // The dimensions of the bottom chain (level ones) or of the left chain
@@ -162,6 +165,65 @@ TEST_F(RoofAxes, HorizontalAxesChainUpTheLeftEdge)
     EXPECT_EQ(left[2]->getSecondPoint(), Point(0, 9000));
     EXPECT_EQ(left[2]->getMode(), 2);
     EXPECT_EQ(set.axes.back()->getIndex(), 3);
+}
+
+// A wing's roof over plan x 0..6000, y 0..9000 with the walls of the rest of
+// the house drawn under it reaching further: the chains measure the same
+// spans, the roof's axes only, but stand with their bubbles beyond the
+// drawing's bottom and left edges; a drawing within the roof changes nothing.
+TEST_F(RoofAxes, ChainsAndBubblesStandBeyondWhatTheSheetDraws)
+{
+    for (double x : {0.0, 3000.0, 6000.0})
+        verticalWall(x, -8000.0, 9000.0);
+    verticalWall(-4000, -8000.0, 0.0);
+    for (double y : {0.0, 9000.0})
+        planWall(Point(-4000, y), Point(6000, y));
+    struct Case {
+        math::Extent drawing;
+        double bottom, left;
+    } cases[] = {{math::Extent(-4100, -8100, 6100, 9100, 0, 0), -8100, -4100},
+                 {math::Extent(500, 500, 5500, 8500, 0, 0), 0, 0}};
+    for (const Case& c : cases) {
+        const EditorViewSet set = roofAxes(kPlan, true, c.drawing);
+        const EditorViewSet plain = roofAxes(kPlan, true);
+        ASSERT_EQ(set.axes.size(), plain.axes.size());
+        ASSERT_EQ(set.dimensions.size(), plain.dimensions.size());
+        for (bool bottom : {true, false}) {
+            const auto moved = chain(set, bottom), kept = chain(plain, bottom);
+            ASSERT_EQ(moved.size(), kept.size());
+            ASSERT_FALSE(moved.empty());
+            for (std::size_t i = 0; i < moved.size(); ++i)
+                for (const auto& [p, q] : {std::make_pair(moved[i]->getFirstPoint(), kept[i]->getFirstPoint()),
+                                           std::make_pair(moved[i]->getSecondPoint(), kept[i]->getSecondPoint())}) {
+                    EXPECT_EQ(bottom ? p.x : p.y, bottom ? q.x : q.y);
+                    EXPECT_EQ(bottom ? p.y : p.x, bottom ? c.bottom : c.left);
+                }
+        }
+        for (const auto& axis : set.axes) {
+            const bool vertical = axis->getAngle() == 90.0;
+            EXPECT_EQ(vertical ? axis->getPosition().y : axis->getPosition().x, vertical ? c.bottom : c.left)
+                << axis->getName();
+            // The axis left of the roof is not the roof's.
+            EXPECT_GE(axis->getPosition().x, vertical ? 0.0 : c.left) << axis->getName();
+        }
+    }
+}
+
+// An oblique axis's bubble moves along its line onto the margin beyond the
+// drawing, on the side the roof's rectangle gave it.
+TEST_F(RoofAxes, AnObliqueAxissBubbleStandsOnTheMarginBeyondTheDrawing)
+{
+    planWall(Point(0, 0), Point(1000, 2000));
+    const math::Extent roof(-5000, -5000, 5000, 5000, 0, 0);
+    const EditorViewSet set = roofAxes(roof, true, math::Extent(-6000, -7000, 5000, 8000, 0, 0));
+    ASSERT_EQ(set.axes.size(), 1u);
+    const View2D::Service::Axis& axis = *set.axes.front();
+    EXPECT_EQ(axis.getSide(), 0);
+    EXPECT_NEAR(axis.getPosition().y, 8400.0, 1e-9);
+    EXPECT_NEAR(axis.getPosition().x, 4200.0, 1e-9);
+    EXPECT_NEAR(axis.getAngle(), 243.43, 0.005);
+    EXPECT_EQ(axis.getStart(), Point(-6000, -7000));
+    EXPECT_EQ(axis.getEnd(), Point(5000, 8000));
 }
 
 }  // namespace

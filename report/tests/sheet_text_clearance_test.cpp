@@ -3,8 +3,12 @@
 // where they would strike a text, all measured as the PDF prints the texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include <boost/make_shared.hpp>
 
+#include "report/output/letter_metrics.h"
 #include "report/sheet_text_clearance.h"
 #include "view2d/framework/arc_2d.h"
 #include "view2d/framework/line_2d.h"
@@ -259,6 +263,78 @@ TEST(SheetTextClearance, ABubbleStaysRoundAndAGrazingStrokeWhole)
     breakStrokesAtTexts(drawing, {AlignRect(1000, -70, 1400, 70)}, kStrokeGrazingText, kLineGapToText, Strokes::kAll);
     ASSERT_EQ(drawing.size(), 1u);
     EXPECT_EQ(drawing.front(), edge);
+}
+
+// The letters of "1.1-2" as the page font prints them: inside the box the
+// text is set in, short of its advances by the side bearings of its first
+// and last figures and clear of the font's room above and below them;
+// blanks print none.
+TEST(SheetTextClearance, ALabelsLettersAreTheInkInsideItsPrintedBox)
+{
+    report_output::LetterMetrics letters;
+    const auto label = logLabel(Point(1000, 500));
+    const AlignRect box = boxOf(*label);
+    AlignRect ink;
+    ASSERT_TRUE(printedLetterBox(*label, letters, ink));
+    EXPECT_GE(ink.left, box.left);
+    EXPECT_LE(ink.right, box.right);
+    EXPECT_GT(ink.bottom, box.bottom);
+    EXPECT_LT(ink.top, box.top);
+    // The first figure's and the last one's side bearings are no ink.
+    EXPECT_LT(ink.width(), box.width() - 0.05 * 120);
+    EXPECT_GT(ink.width(), box.width() - 0.2 * 120);
+    // The figures stand on the baseline and reach about 0.7 of the size.
+    EXPECT_NEAR(ink.height(), 0.72 * 120, 0.05 * 120);
+    auto blanks = logLabel(Point(0, 0));
+    blanks->setText("   ");
+    EXPECT_FALSE(printedLetterBox(*blanks, letters, ink));
+}
+
+// A log thinner than its label's font: the edges of the neighbouring logs
+// pass inside the font's box but clear of the letters and stay whole; an
+// edge through the letters, or printed thick enough for its ink to reach
+// them, opens under the letters alone, stopping 0.3 mm short of them.
+TEST(SheetTextClearance, OnlyTheLinesWhoseInkMeetsTheLettersOpenAndOnlyUnderThem)
+{
+    report_output::LetterMetrics letters;
+    const auto label = logLabel(Point(1000, 0));
+    AlignRect ink;
+    ASSERT_TRUE(printedLetterBox(*label, letters, ink));
+    const AlignRect font = boxOf(*label);
+    ASSERT_GT(ink.bottom - font.bottom, 15.0);
+    const double beside = ink.bottom - 12.0;  // in the font's box, 0.12 mm off the letters
+    const double through = ink.center().y;
+    auto thick = line(Point(0, beside), Point(3000, beside));
+    thick->setLineWidth(2.0);  // prints 0.4 mm wide: its ink reaches the letters
+    for (Reach reach : {Reach::kLine, Reach::kInk}) {
+        PrimitiveList drawing{line(Point(0, beside), Point(3000, beside)), line(Point(0, through), Point(3000, through)),
+                              boost::make_shared<View2D::Line2D>(*thick)};
+        breakStrokesAtTexts(drawing, {ink}, kStrokeGrazingText, kLineGapToText, Strokes::kAll, reach);
+        std::map<std::pair<double, int>, std::vector<std::pair<double, double>>> pieces;
+        for (const auto& item : drawing) {
+            const auto& l = static_cast<const View2D::Line2D&>(*item);
+            pieces[{l.getStart().y, l.getLineWidth() > 1.5 ? 1 : 0}].emplace_back(std::min(l.getStart().x, l.getEnd().x),
+                                                                               std::max(l.getStart().x, l.getEnd().x));
+        }
+        const auto opened = [&](double y, int thickLine) {
+            auto& runs = pieces[{y, thickLine}];
+            std::sort(runs.begin(), runs.end());
+            return runs;
+        };
+        using Runs = std::vector<std::pair<double, double>>;
+        const Runs whole{{0.0, 3000.0}};
+        const Runs underTheLetters{{0.0, ink.left - kLineGapToText}, {ink.right + kLineGapToText, 3000.0}};
+        const auto expectRuns = [](const Runs& drawn, const Runs& expected, const char* what) {
+            ASSERT_EQ(drawn.size(), expected.size()) << what;
+            for (std::size_t i = 0; i < drawn.size(); ++i) {
+                EXPECT_NEAR(drawn[i].first, expected[i].first, 1e-6) << what;
+                EXPECT_NEAR(drawn[i].second, expected[i].second, 1e-6) << what;
+            }
+        };
+        expectRuns(opened(beside, 0), whole, "a thin edge beside the letters");
+        expectRuns(opened(through, 0), underTheLetters, "an edge through the letters");
+        expectRuns(opened(beside, 1), reach == Reach::kInk ? underTheLetters : whole, "a thick edge beside them");
+    }
 }
 
 }  // namespace
