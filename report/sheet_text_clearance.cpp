@@ -695,12 +695,12 @@ void setLabelsClearOfStrokes(const std::vector<View2D::Label2D*>& labels, const 
     StrokeIndex strokes(drawing, places);
     for (std::size_t n = 0; n < movable.size(); ++n) {
         View2D::Label2D* label = movable[n];
-        const AlignRect& box = boxes[n];
+        const AlignRect box = boxes[n];
         // As far as twice its length, and never out of the drawing area (or
         // further out, for a text the rounded scale left on its edge).
         const double reach = 2.0 * box.width();
-        const double reachAhead = std::min(reach, std::max(0.0, area.right - box.right));
-        const double reachBack = std::min(reach, std::max(0.0, box.left - area.left));
+        double reachAhead = std::min(reach, std::max(0.0, area.right - box.right));
+        double reachBack = std::min(reach, std::max(0.0, box.left - area.left));
         // Shifts d of the box along x at which a stroke would come nearer
         // than the clearance: the stroke's x range within the text's band.
         std::vector<std::pair<double, double>> blocked;
@@ -709,6 +709,22 @@ void setLabelsClearOfStrokes(const std::vector<View2D::Label2D*>& labels, const 
             if (rangeInBand(s, box.bottom, box.top, x0, x1))
                 blocked.emplace_back(x0 - kTextClearance - box.right, x1 + kTextClearance - box.left);
         });
+        // Nor may it print over another label of its course as that one
+        // stands now, nor pass it: a log too short for its label keeps it
+        // rather than set it beyond the next log's. The labels of the
+        // courses above and below share no more than the font's spare room
+        // with it.
+        for (std::size_t k = 0; k < movable.size(); ++k) {
+            const AlignRect& other = boxes[k];
+            if (k == n || std::min(other.top, box.top) - std::max(other.bottom, box.bottom) <= 0.5 * box.height() ||
+                !boxesMeet(other, places[n]))
+                continue;
+            blocked.emplace_back(other.left - kTextClearance - box.right, other.right + kTextClearance - box.left);
+            if (other.left > box.left || (other.left == box.left && k > n))
+                reachAhead = std::min(reachAhead, other.left - kTextClearance - box.right);
+            else
+                reachBack = std::min(reachBack, box.left - other.right - kTextClearance);
+        }
         if (blocked.empty())
             continue;
         // The text moves the way it runs from its anchor: off the joint the
@@ -724,8 +740,10 @@ void setLabelsClearOfStrokes(const std::vector<View2D::Label2D*>& labels, const 
             shift = ahead;
         else if (canBack)
             shift = back;
-        if (shift != 0.0)
+        if (shift != 0.0) {
             label->setPosition(label->getPosition() + math::geometry2D::Vector(shift, 0.0));
+            boxes[n] = AlignRect(box.left + shift, box.bottom, box.right + shift, box.top);
+        }
     }
 }
 

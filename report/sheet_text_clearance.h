@@ -66,7 +66,8 @@ void appendPrintedSheetFrames(const View2D::PrimitiveList& primitives, std::vect
 
 // Moves each upright label along its line, away from its anchor (the way its
 // text runs from it; either way for a centred one), by the least that keeps
-// its text clear of every stroke of the drawing that runs across its line.
+// its text clear of every stroke of the drawing that runs across its line
+// and of the other labels of its line, as they stand when its turn comes.
 // A label with no clear place within twice its width and within the area
 // stays where it is.
 void setLabelsClearOfStrokes(const std::vector<View2D::Label2D*>& labels, const View2D::PrimitiveList& drawing,

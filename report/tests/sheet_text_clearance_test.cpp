@@ -337,4 +337,32 @@ TEST(SheetTextClearance, OnlyTheLinesWhoseInkMeetsTheLettersOpenAndOnlyUnderThem
     }
 }
 
+// A course whose last log (from 1000 to 1300) is shorter than a label: the
+// label of the log before it, anchored at the joint, finds no room on the
+// short log and does not jump past the last log's label beyond the wall's
+// end; whichever comes first, the two never print over each other, and a
+// label of the course above at the same place is no obstacle.
+TEST(SheetTextClearance, ALabelKeepsOffTheNextLogsLabelAndNeverPassesIt)
+{
+    for (const bool jointFirst : {true, false}) {
+        auto atJoint = logLabel(Point(1000, 0));
+        auto atEnd = logLabel(Point(1300, 0));
+        auto above = logLabel(Point(1300, -110));
+        PrimitiveList drawing = courseWithJointAt(1000);
+        drawing.push_back(line(Point(1300, -100), Point(1300, 100)));
+        const std::vector<View2D::Label2D*> order =
+            jointFirst ? std::vector<View2D::Label2D*>{atJoint.get(), atEnd.get(), above.get()}
+                       : std::vector<View2D::Label2D*>{atEnd.get(), atJoint.get(), above.get()};
+        setLabelsClearOfStrokes(order, drawing, kArea);
+        const AlignRect joint = boxOf(*atJoint), end = boxOf(*atEnd);
+        EXPECT_TRUE(joint.right <= end.left || end.right <= joint.left)
+            << jointFirst << ": " << joint.left << ".." << joint.right << " and " << end.left << ".." << end.right;
+        EXPECT_DOUBLE_EQ(atJoint->getPosition().x, 1000) << jointFirst;
+        // Just past the wall's end, or past the label left at the joint.
+        const double past = std::max(1300 + kClear, joint.right + kClear);
+        EXPECT_GE(end.left, past - 1e-9) << jointFirst;
+        EXPECT_LE(end.left, past + 60) << jointFirst;
+    }
+}
+
 }  // namespace
