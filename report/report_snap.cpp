@@ -76,8 +76,10 @@ void appendDrawnBoxes(const PrimitiveList& primitives, std::vector<math::Extent>
 }
 
 // A dimension's figure: its first text, with the longest of its lines that
-// runs the way the text reads (its dimension line).
-void noteFigure(const PrimitiveList& drawn, std::vector<DimensionFigure>& out)
+// runs the way the text reads (its dimension line). A figure with no such
+// line that may stand anywhere by its mark (a slope's, beside an arrow
+// across it) slides along itself instead.
+void noteFigure(const PrimitiveList& drawn, bool slidesAlone, std::vector<DimensionFigure>& out)
 {
     DimensionFigure figure;
     for (const auto& item : drawn)
@@ -101,6 +103,7 @@ void noteFigure(const PrimitiveList& drawn, std::vector<DimensionFigure>& out)
             figure.line = line;
         }
     }
+    figure.alongItself = !figure.line && slidesAlone;
     out.push_back(figure);
 }
 
@@ -195,7 +198,7 @@ void ReportSnap::collectAnnotations(Families& out, Purpose purpose) const
         if (dimension) {
             PrimitiveList drawn;
             appendDimension(*dimension, scales.dimensions, purpose == Purpose::kMeasure, drawn);
-            noteFigure(drawn, out.figures);
+            noteFigure(drawn, dimension->getKind() == kSlopeDirectionDimension, out.figures);
             out.dimensions.splice(out.dimensions.end(), drawn);
         }
     for (const auto& label : textLabels) {

@@ -9,6 +9,7 @@
 #include <boost/make_shared.hpp>
 
 #include "geometry/lines/segment_box_clip.h"
+#include "report/output/letter_metrics.h"
 #include "report/report_sheet.h"
 #include "report/report_snap.h"
 #include "report/sheet_text_clearance.h"
@@ -96,5 +97,52 @@ TEST_P(SlopeFigure, StandsBehindTheArrowClearOfItsLines)
 
 INSTANTIATE_TEST_SUITE_P(EveryWayTheSlopeFalls, SlopeFigure,
                          ::testing::Values(0.0, 30.0, 45.0, 90.0, 135.0, 180.0, 225.0, 270.0, 300.0, 315.0));
+
+// Two slopes over one small corner of a roof falling nearly the same way (a
+// sliver of a surface beside another): their figures would print over each
+// other beside their arrows, so one slides along itself until the letters
+// stand apart and clear of every stroke.
+TEST(SlopeFigures, OfSlopesAtOnePlaceStandApart)
+{
+    ReportSnap report;
+    View2D::Polygon2D outline(View2D::Color::black(), false, 1.0, View2D::kSolidStipple);
+    for (const Point& p : {Point(-1000, -1000), Point(11000, -1000), Point(11000, 8000), Point(-1000, 8000)})
+        outline.addPoint(p);
+    report.getDrawSnap().addPrimitive(outline);
+    auto first = boost::make_shared<View2D::Service::SlopeDirectionDimension>(planeFalling(85.0), false);
+    auto second = boost::make_shared<View2D::Service::SlopeDirectionDimension>(planeFalling(95.0), false);
+    ASSERT_EQ(first->getText(), second->getText());
+    report.getDimensions().push_back(first);
+    report.getDimensions().push_back(second);
+    report.layout(true);
+    ASSERT_FALSE(report.getSheets().empty());
+    report_output::LetterMetrics metrics;
+    std::vector<AlignRect> figures;
+    std::vector<std::pair<Point, Point>> strokes;
+    for (const auto& item : report.getSheets().front()->getItems()) {
+        if (item->getTypeId() == View2D::kLabel2D) {
+            const auto& label = static_cast<const View2D::Label2D&>(*item);
+            AlignRect letters;
+            if (label.getText() == first->getText() && printedLetterBox(label, metrics, letters))
+                figures.push_back(letters);
+        } else if (item->getTypeId() == View2D::kLine2D) {
+            const auto& line = static_cast<const View2D::Line2D&>(*item);
+            strokes.emplace_back(line.getStart(), line.getEnd());
+        } else if (item->getTypeId() == View2D::kPolyline2D) {
+            const auto& points = static_cast<const View2D::Polyline2D&>(*item).getPoints();
+            for (std::size_t i = 1; i < points.size(); ++i)
+                strokes.emplace_back(points[i - 1], points[i]);
+        }
+    }
+    ASSERT_EQ(figures.size(), 2u);
+    const AlignRect& a = figures[0];
+    const AlignRect& b = figures[1];
+    EXPECT_TRUE(a.right <= b.left || b.right <= a.left || a.top <= b.bottom || b.top <= a.bottom)
+        << a.left << ".." << a.right << " x " << a.bottom << ".." << a.top << " and " << b.left << ".." << b.right
+        << " x " << b.bottom << ".." << b.top;
+    for (const AlignRect& figure : figures)
+        for (const auto& [p, q] : strokes)
+            EXPECT_FALSE(math::segmentMeetsBox(p, q, figure)) << p.x << "," << p.y << " - " << q.x << "," << q.y;
+}
 
 }  // namespace
