@@ -302,7 +302,7 @@ int ReportSnap::layout(bool keepOrientation)
         }
     }
     breakStrokesAtTexts(items, crowded, kLineGapToText, kLineGapToText, Strokes::kAll);
-    breakStrokesAtTexts(notes.dimensions, crowded, kLineGapToText, kLineGapToText, Strokes::kLines);
+    breakStrokesAtTexts(notes.dimensions, crowded, kLineGapToText, kLineGapToText, Strokes::kAll);
     // What no text could move from: a course number or a level mark that a
     // roof's line crosses opens the line behind its letters.
     std::vector<TextFrame> annotated;
