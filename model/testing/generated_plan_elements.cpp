@@ -46,15 +46,29 @@ int longEave(const logic_model::Roof& roof, double length)
     return -1;
 }
 
-// Marks as the truss-mark tool leaves them: the user clicks in the band every
-// truss of the roof crosses, a quarter of the way across it (clear of the
-// ridge and of the eave), each mark stands where the guide line through the
-// click crosses its truss, and the labels are dragged off by `drag`. A
-// horizontal guide wins where both bands exist, as in the tool.
-void placeTrussMarks(const logic_model::Roof& roof, const math::geometry2D::Vector& drag)
+// `count` trusses `step` apart, centred along the roof's long eave, across
+// all its surfaces, their marks placed.
+void fillWithMarkedTrusses(logic_model::Roof& roof, double length, int count, double step)
+{
+    const int eave = longEave(roof, length);
+    if (eave < 0)
+        return;
+    const PlanPoint a = logic_model::toPlanPoint(roof.getWorldPoint(roof.getEdge(eave).getFirstIndex()));
+    const PlanPoint b = logic_model::toPlanPoint(roof.getWorldPoint(roof.getEdge(eave).getSecondIndex()));
+    const math::geometry2D::Vector along = (b - a).getNormalized();
+    const double margin = (length - step * (count - 1)) / 2;
+    std::vector<int> surfaces;
+    for (unsigned s = 0; s < roof.getSurfaceCount(); ++s)
+        surfaces.push_back(static_cast<int>(s));
+    roof.fillTrussesPerpendicular(eave, surfaces, step, 0, 0, {a + along * margin, b - along * margin});
+    placeTrussMarks(roof.getTrusses(), math::geometry2D::Vector(300, 300));
+}
+
+}  // namespace
+
+void placeTrussMarks(const std::vector<logic_model::Truss*>& trusses, const math::geometry2D::Vector& drag)
 {
     constexpr double kNoWidth = 0.00001;
-    const std::vector<logic_model::Truss*> trusses = roof.getTrusses();
     if (trusses.empty())
         return;
     std::vector<std::pair<PlanPoint, PlanPoint>> axes;
@@ -87,26 +101,6 @@ void placeTrussMarks(const logic_model::Roof& roof, const math::geometry2D::Vect
         trusses[i]->setLabelPlacement(at, drag);
     }
 }
-
-// `count` trusses `step` apart, centred along the roof's long eave, across
-// all its surfaces, their marks placed.
-void fillWithMarkedTrusses(logic_model::Roof& roof, double length, int count, double step)
-{
-    const int eave = longEave(roof, length);
-    if (eave < 0)
-        return;
-    const PlanPoint a = logic_model::toPlanPoint(roof.getWorldPoint(roof.getEdge(eave).getFirstIndex()));
-    const PlanPoint b = logic_model::toPlanPoint(roof.getWorldPoint(roof.getEdge(eave).getSecondIndex()));
-    const math::geometry2D::Vector along = (b - a).getNormalized();
-    const double margin = (length - step * (count - 1)) / 2;
-    std::vector<int> surfaces;
-    for (unsigned s = 0; s < roof.getSurfaceCount(); ++s)
-        surfaces.push_back(static_cast<int>(s));
-    roof.fillTrussesPerpendicular(eave, surfaces, step, 0, 0, {a + along * margin, b - along * margin});
-    placeTrussMarks(roof, math::geometry2D::Vector(300, 300));
-}
-
-}  // namespace
 
 void addBands(logic_model::House& house, const FoundationGrid& layout)
 {

@@ -3,7 +3,14 @@
 // that show them: many bands, joists and trusses in a regular layout whose
 // sizes are given. They go into any house, the project's or one of the
 // caller's own.
+#include <vector>
+
+#include "geometry/values/point2d.h"
 #include "model/core/house.h"
+
+namespace logic_model {
+class Truss;
+}
 
 namespace model_testing {
 
@@ -61,5 +68,13 @@ void addRoofs(logic_model::House& house, const HipRoofsWithTrusses& layout);
 void addGableRoof(logic_model::House& house, const GableRoofWithTrusses& layout);
 
 int trussCount(const logic_model::House& house);
+
+// Marks as the truss-mark tool leaves them on the selected trusses: the user
+// clicks in the band every one of them crosses, a quarter of the way across
+// it (clear of the ridge and of the eave), each mark stands where the guide
+// line through the click crosses its truss, and the labels are dragged off by
+// `drag`. A horizontal guide wins where both bands exist, as in the tool;
+// without a band the tool places nothing.
+void placeTrussMarks(const std::vector<logic_model::Truss*>& trusses, const math::geometry2D::Vector& drag);
 
 }  // namespace model_testing

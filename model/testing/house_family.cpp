@@ -1,0 +1,424 @@
+#include "model/testing/house_family.h"
+
+#include <algorithm>
+#include <cmath>
+#include <list>
+#include <memory>
+
+#include "model/core/house.h"
+#include "model/core/plan_point.h"
+#include "model/core/profile.h"
+#include "model/core/profile_library.h"
+#include "model/core/project.h"
+#include "model/core/slab.h"
+#include "model/core/update_guard.h"
+#include "model/roof/roof.h"
+#include "model/roof/roof_shapes.h"
+#include "model/roof/truss.h"
+#include "model/testing/generated_house.h"
+#include "model/testing/generated_plan_elements.h"
+#include "model/walls/beam_profile.h"
+#include "model/walls/embrasure.h"
+#include "model/walls/embrasure_contour.h"
+#include "model/walls/embrasure_placement.h"
+#include "model/walls/wall.h"
+
+namespace model_testing {
+namespace {
+
+using Point3 = math::geometry3D::Point;
+using Vector2 = math::geometry2D::Vector;
+
+// Closer than this in the plan is the same place.
+constexpr double kSamePlace = 1.0;
+
+Point3 model(const PlanPoint& p) { return logic_model::toModelPoint(p); }
+PlanPoint plan(const Point3& p) { return logic_model::toPlanPoint(p); }
+
+double cross(const Vector2& a, const Vector2& b) { return a.x * b.y - a.y * b.x; }
+double dot(const Vector2& a, const Vector2& b) { return a.x * b.x + a.y * b.y; }
+
+// Where p lies along the segment a-b, from a, when it lies on it; -1 when not.
+double alongSegment(const PlanPoint& p, const PlanPoint& a, const PlanPoint& b)
+{
+    const Vector2 ab = b - a;
+    const double length = ab.length();
+    if (length < kSamePlace)
+        return -1.0;
+    const Vector2 u = ab * (1.0 / length);
+    const double along = dot(p - a, u);
+    if (std::fabs(cross(u, p - a)) > kSamePlace || along < -kSamePlace || along > length + kSamePlace)
+        return -1.0;
+    return along;
+}
+
+logic_model::Wall* wallThrough(logic_model::House& house, const PlanPoint& p)
+{
+    for (logic_model::Wall* wall : house.getWalls())
+        if (alongSegment(p, plan(wall->getStartPoint()), plan(wall->getEndPoint())) >= 0.0)
+            return wall;
+    return nullptr;
+}
+
+logic_model::EmbrasureContour rectangle(double width, double height)
+{
+    logic_model::ContourPoints points{Point3(0, 0, 0), Point3(0, height, 0), Point3(0, height, width),
+                                      Point3(0, 0, width)};
+    logic_model::EmbrasureContour contour;
+    contour.setPoints(points);
+    return contour;
+}
+
+std::string openingName(const FamilyOpening& o)
+{
+    return std::string(o.kind == logic_model::Embrasure::kDoor ? "door" : "window") + " of wall " +
+           std::to_string(o.wall) + " at " + std::to_string(static_cast<long>(o.offset));
+}
+
+// The opening cut into the house's wall that carries that stretch of the
+// described wall, its offset taken from that wall's own start.
+bool cutOpening(logic_model::House& house, const std::vector<FamilyWall>& walls, const FamilyOpening& o)
+{
+    if (o.wall >= walls.size())
+        return false;
+    const FamilyWall& described = walls[o.wall];
+    const Vector2 u = (described.to - described.from).getNormalized();
+    const PlanPoint nearEdge = described.from + u * o.offset;
+    const PlanPoint farEdge = described.from + u * (o.offset + o.width);
+    logic_model::Wall* wall = wallThrough(house, nearEdge + u * (o.width / 2));
+    if (!wall)
+        return false;
+    const PlanPoint start = plan(wall->getStartPoint());
+    const double offset = std::min((nearEdge - start).length(), (farEdge - start).length());
+    return wall->addEmbrasure(logic_model::EmbrasurePlacement{offset, o.level, false}, rectangle(o.width, o.height),
+                              o.kind);
+}
+
+logic_model::Profile* kindProfile(logic_model::House& house, int kind)
+{
+    logic_model::ProfileLibrary* library = house.getProfileLibrary();
+    if (logic_model::Profile* active = library->getActiveProfile(kind))
+        return active;
+    logic_model::Profile profile;
+    profile.setKind(kind);
+    return library->addProfile(profile);
+}
+
+logic_model::House& newHouse(const FamilyProfile& p)
+{
+    logic_model::Project& project = logic_model::ProjectSingleton::Instance();
+    project.newProject();
+    logic_model::House& house = *project.getHouse();
+    logic_model::Profile profile;
+    profile.setSection(
+        logic_model::BeamProfile(p.diameter, p.rowHeight, p.name.empty() ? "Бревно" : p.name, "Б"));
+    house.getProfileLibrary()->addProfile(profile);
+    return house;
+}
+
+// The walls as the designer draws them: a wall that goes on in line from the
+// end of another of the same courses is one wall with it (drawn as two, the
+// second would only add logs to the first one's empty courses).
+std::vector<FamilyWall> wallLines(std::vector<FamilyWall> walls)
+{
+    const auto continues = [](const FamilyWall& a, const FamilyWall& b) {
+        const Vector2 u = a.to - a.from, v = b.to - b.from;
+        return a.lastCourse == b.lastCourse && (a.to - b.from).length() < kSamePlace &&
+               std::fabs(cross(u.getNormalized(), v.getNormalized())) < 1e-9 && dot(u, v) > 0.0;
+    };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < walls.size() && !merged; ++i)
+            for (std::size_t j = 0; j < walls.size() && !merged; ++j) {
+                const FamilyWall reversed{walls[j].to, walls[j].from, walls[j].lastCourse};
+                if (i == j || !(continues(walls[i], walls[j]) || continues(walls[i], reversed)))
+                    continue;
+                walls[i].to = continues(walls[i], walls[j]) ? walls[j].to : reversed.to;
+                walls.erase(walls.begin() + static_cast<long>(j));
+                merged = true;
+            }
+    }
+    return walls;
+}
+
+void buildWalls(logic_model::House& house, const HouseDescription& d, std::vector<std::string>& refused)
+{
+    {
+        logic_model::HouseUpdateGuard guard;
+        for (const FamilyWall& w : wallLines(d.walls))
+            house.createWall(model(w.from), model(w.to), 0, w.lastCourse);
+    }
+    for (std::size_t i = 0; i < d.walls.size(); ++i) {
+        const FamilyWall& w = d.walls[i];
+        const logic_model::Wall* wall = wallThrough(house, w.from + (w.to - w.from) * 0.5);
+        if (!wall || wall->getLastFilledRow() != w.lastCourse)
+            refused.push_back("wall " + std::to_string(i));
+    }
+    {
+        logic_model::HouseUpdateGuard guard;
+        for (const FamilyOpening& o : d.openings)
+            if (!cutOpening(house, d.walls, o))
+                refused.push_back("the " + openingName(o));
+        const logic_model::BeamProfile board(d.profile.diameter, 30, 30, 0, "Закладная доска", "ЗД");
+        for (const FamilyWall& w : wallLines(d.walls)) {
+            house.addBasementBand(model(w.from), model(w.to));
+            house.addSubstrateBeam(model(w.from), model(w.to), board);
+        }
+    }
+    cutLogsInto(house, 6000);
+}
+
+void addSlab(logic_model::House& house, const FamilySlab& s)
+{
+    logic_model::Profile* joists = kindProfile(house, logic_model::Profile::kFloorBeams);
+    const int index = house.addSlab(s.level, "Перекрытие");
+    logic_model::Slab* slab = house.getSlab(index);
+    std::list<int> members;
+    const PlanRect& a = s.area;
+    for (int k = 0; k < s.joists; ++k) {
+        const double x = a.x0 + a.width() * (k + 0.5) / s.joists;
+        slab->addCoverBeam(model(PlanPoint(x, a.y0)), model(PlanPoint(x, a.y1)), joists);
+        members.push_back(k);
+    }
+    slab->addBeamsGroup(index, members, math::Extent(a.x0, a.y0, a.x1, a.y1, 0, 0), true, "Б-1",
+                        Point3(a.x1 + 500, (a.y0 + a.y1) / 2, 0));
+}
+
+// The top of the walls of courses 0 .. course: where a roof on them stands.
+double wallTopOf(const logic_model::House& house, int course)
+{
+    double top = 0.0;
+    for (const logic_model::Wall* wall : house.getWalls())
+        if (wall->getLastFilledRow() == course)
+            return wall->getHeight();
+        else if (wall->getLastFilledRow() < course)
+            top = std::max(top, wall->getHeight());
+    return top;
+}
+
+bool applyTemplate(logic_model::Roof& roof, logic_model::RoofShape&& shape, const FamilyRoof& r)
+{
+    std::vector<Point3> corners;
+    for (const PlanPoint& p : r.outline)
+        corners.push_back(model(p));
+    shape.setContour(corners);
+    logic_model::RoofShapeParam angle = shape.getParameters().get("ANGLE");
+    angle.value = static_cast<std::int32_t>(std::lround(r.slope));
+    shape.getParameters().set("ANGLE", angle);
+    if (!shape.generate(true))
+        return false;
+    // As the roof-shape dialog hands them over: model points with heights in
+    // y above the roof's base level, taken into the roof's own frame.
+    std::vector<Point3> local;
+    for (const Point3& p : shape.getPoints()) {
+        const Point3 q = roof.worldToRoof(Point3(p.x(), p.y() + roof.getBaseLevel(), p.z()));
+        local.emplace_back(q.x(), q.y(), q.z() - roof.getBaseHeight());
+    }
+    roof.setGeometry(local, shape.getEdges());
+    return true;
+}
+
+bool makeRoofShape(logic_model::Roof& roof, const FamilyRoof& r)
+{
+    switch (r.kind) {
+    case RoofKind::kAuto: {
+        std::vector<Point3> contour;
+        for (const PlanPoint& p : r.outline)
+            contour.push_back(model(p));
+        roof.createAutoRoof(contour, r.slope);
+        return roof.getSurfaceCount() > 0;
+    }
+    case RoofKind::kGable: return applyTemplate(roof, logic_model::RoofShape2SlopingSurfaces(), r);
+    case RoofKind::kHip: return applyTemplate(roof, logic_model::RoofShapeHip(), r);
+    case RoofKind::kHalfHip: return applyTemplate(roof, logic_model::RoofShape4SlopingSurfaces(), r);
+    }
+    return false;
+}
+
+PlanPoint centroid(const std::vector<Point3>& outline)
+{
+    PlanPoint sum(0, 0);
+    for (const Point3& p : outline)
+        sum = sum + (plan(p) - PlanPoint(0, 0));
+    return outline.empty() ? sum : PlanPoint(sum.x / outline.size(), sum.y / outline.size());
+}
+
+bool inside(const PlanRect& r, const PlanPoint& p)
+{
+    return p.x > r.x0 - kSamePlace && p.x < r.x1 + kSamePlace && p.y > r.y0 - kSamePlace && p.y < r.y1 + kSamePlace;
+}
+
+// The eave the fill's rows follow: the lowest roof edge running along the
+// row's direction, the one nearest the region's middle.
+int eaveAlong(const logic_model::Roof& roof, const Vector2& along, const PlanRect& region)
+{
+    double lowest = 0, highest = 0;
+    roof.getWorldHeightRange(lowest, highest);
+    const PlanPoint middle((region.x0 + region.x1) / 2, (region.y0 + region.y1) / 2);
+    int best = -1;
+    double bestDistance = 0.0;
+    for (int e = 0; e < roof.getEdgeCount(); ++e) {
+        const Point3 a = roof.getWorldPoint(roof.getEdge(e).getFirstIndex());
+        const Point3 b = roof.getWorldPoint(roof.getEdge(e).getSecondIndex());
+        const Vector2 v = plan(b) - plan(a);
+        if (v.length() < kSamePlace || std::fabs(cross(v.getNormalized(), along)) > 1e-6)
+            continue;
+        if (std::fabs(a.y() - lowest) > kSamePlace || std::fabs(b.y() - lowest) > kSamePlace)
+            continue;
+        const PlanPoint m = plan(a) + (plan(b) - plan(a)) * 0.5;
+        const double distance = (m - middle).length();
+        if (best < 0 || distance < bestDistance)
+            best = e, bestDistance = distance;
+    }
+    return best;
+}
+
+// The roof tool's fill as the designer gives it: the surfaces picked, the
+// eave, the two interval points; then the marks of the new trusses.
+bool fillRow(logic_model::Roof& roof, const TrussRow& row)
+{
+    const Vector2 along = row.alongX ? Vector2(1, 0) : Vector2(0, 1);
+    const int eave = eaveAlong(roof, along, row.region);
+    if (eave < 0)
+        return false;
+    std::vector<int> surfaces;
+    const math::geometry3D::Vector cut(along.x, along.y, 0.0);
+    for (unsigned s = 0; s < roof.getSurfaceCount(); ++s) {
+        std::vector<Point3> outline;
+        roof.getSurfaceWorldOutline(static_cast<int>(s), outline);
+        if (inside(row.region, centroid(outline)) && roof.isSurfaceAcrossCut(static_cast<int>(s), cut, Point3()))
+            surfaces.push_back(static_cast<int>(s));
+    }
+    if (surfaces.empty())
+        return false;
+    const double length = row.alongX ? row.region.width() : row.region.depth();
+    const double margin = (length - row.step * (row.count - 1)) / 2;
+    const PlanPoint middle((row.region.x0 + row.region.x1) / 2, (row.region.y0 + row.region.y1) / 2);
+    const PlanPoint start = row.alongX ? PlanPoint(row.region.x0, middle.y) : PlanPoint(middle.x, row.region.y0);
+    std::vector<PlanPoint> points{start + along * margin};
+    if (row.count > 1)
+        points.push_back(start + along * (length - margin));
+    const std::size_t before = roof.getTrusses().size();
+    roof.fillTrussesPerpendicular(eave, surfaces, row.step, 0, 0, points);
+    const std::vector<logic_model::Truss*> all = roof.getTrusses();
+    const std::vector<logic_model::Truss*> made(all.begin() + static_cast<long>(before), all.end());
+    placeTrussMarks(made, Vector2(300, 300));
+    return !made.empty();
+}
+
+// The outline's corners where it turns inward: the feet of the valleys.
+std::vector<PlanPoint> inwardCorners(const std::vector<PlanPoint>& outline)
+{
+    std::vector<PlanPoint> corners;
+    const std::size_t n = outline.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const PlanPoint& prev = outline[(i + n - 1) % n];
+        const PlanPoint& next = outline[(i + 1) % n];
+        if (cross(outline[i] - prev, next - outline[i]) < 0.0)
+            corners.push_back(outline[i]);
+    }
+    return corners;
+}
+
+void addRidgeAndValleyBeams(logic_model::House& house, logic_model::Roof& roof, const FamilyRoof& r)
+{
+    double lowest = 0, highest = 0;
+    roof.getWorldHeightRange(lowest, highest);
+    std::vector<int> ridges;
+    std::vector<int> valleys;
+    const std::vector<PlanPoint> feet = inwardCorners(r.outline);
+    for (int e = 0; e < roof.getEdgeCount(); ++e) {
+        const Point3 a = roof.getWorldPoint(roof.getEdge(e).getFirstIndex());
+        const Point3 b = roof.getWorldPoint(roof.getEdge(e).getSecondIndex());
+        if (std::fabs(a.y() - b.y()) < kSamePlace && a.y() > lowest + kSamePlace)
+            ridges.push_back(e);
+        const Point3& foot = a.y() < b.y() ? a : b;
+        if (std::fabs(foot.y() - lowest) < kSamePlace &&
+            std::any_of(feet.begin(), feet.end(),
+                        [&](const PlanPoint& f) { return (f - plan(foot)).length() < kSamePlace; }))
+            valleys.push_back(e);
+    }
+    if (r.ridgeBeams && !ridges.empty()) {
+        kindProfile(house, logic_model::Profile::kRidgeBeams);
+        roof.addRidgeBeams(ridges);
+    }
+    if (r.valleyBeams) {
+        kindProfile(house, logic_model::Profile::kValleyBeams);
+        for (int e : valleys)
+            roof.addEndaBeam(e);
+    }
+}
+
+void buildRoof(logic_model::House& house, const FamilyRoof& r, std::vector<std::string>& refused)
+{
+    kindProfile(house, logic_model::Profile::kRafters);
+    logic_model::HouseUpdateGuard guard;
+    house.addRoof(r.name, wallTopOf(house, r.onCourse));
+    logic_model::Roof& roof = *house.getRoof(house.getRoofsCount() - 1);
+    if (!makeRoofShape(roof, r)) {
+        refused.push_back("the roof \"" + r.name + "\"");
+        return;
+    }
+    for (std::size_t i = 0; i < r.trusses.size(); ++i)
+        if (!fillRow(roof, r.trusses[i]))
+            refused.push_back("truss row " + std::to_string(i) + " of the roof \"" + r.name + "\"");
+    addRidgeAndValleyBeams(house, roof, r);
+}
+
+void setNames(const FamilyNames& names)
+{
+    logic_model::ProjectParams& params = logic_model::getProjectParams();
+    params.reports.projectName = names.projectName;
+    params.frame.projectName = names.projectName;
+    params.frame.developedBy = names.developedBy;
+    params.frame.checkedBy = names.checkedBy;
+    params.frame.approvedBy = names.approvedBy;
+}
+
+}  // namespace
+
+FamilyBuild buildFamilyHouse(const HouseDescription& d)
+{
+    FamilyBuild build;
+    logic_model::House& house = newHouse(d.profile);
+    build.house = &house;
+    buildWalls(house, d, build.refused);
+    if (!d.slabs.empty()) {
+        logic_model::HouseUpdateGuard guard;
+        for (const FamilySlab& s : d.slabs)
+            addSlab(house, s);
+        for (int i = 0; i < house.getSlabsCount(); ++i)
+            house.getSlab(i)->setName("Перекрытие №" + std::to_string(i + 1));
+    }
+    for (const FamilyRoof& r : d.roofs)
+        buildRoof(house, r, build.refused);
+    setNames(d.names);
+    std::vector<logic_model::StoreyBounds>& plans = logic_model::getProjectParams().reports.floorPlans;
+    plans.clear();
+    for (const auto& [first, last] : d.floorPlans)
+        plans.push_back(logic_model::StoreyBounds{first, last});
+    return build;
+}
+
+std::vector<std::string> changeFamilyHouse(logic_model::House& house, const FamilyChange& change,
+                                           const HouseDescription& d)
+{
+    std::vector<std::string> refused;
+    logic_model::HouseUpdateGuard guard;
+    if (!cutOpening(house, d.walls, change.addedWindow))
+        refused.push_back("the added " + openingName(change.addedWindow));
+    if (change.movedWall < d.walls.size()) {
+        const FamilyWall& w = d.walls[change.movedWall];
+        logic_model::Wall* wall = wallThrough(house, w.from + (w.to - w.from) * 0.5);
+        if (!wall) {
+            refused.push_back("the move of wall " + std::to_string(change.movedWall));
+        } else {
+            const math::geometry3D::Vector v =
+                logic_model::toModelPoint(PlanPoint(change.shiftX, change.shiftY)) - Point3(0, 0, 0);
+            wall->setGuidePoints(wall->getStartPoint() + v, wall->getEndPoint() + v);
+        }
+    }
+    return refused;
+}
+
+}  // namespace model_testing

@@ -1,0 +1,161 @@
+#pragma once
+// A family of whole houses as a designer draws them, for the tests that print
+// every sheet of a house: a plan of log walls (each with its own course
+// count), openings, slabs, roofs with their trusses, a wall profile and the
+// names the title block prints. A house is described first and built from
+// the description into the current project through the calls the program's
+// tools make, so a test can name what it built and a seed can draw further
+// houses of the same kinds. Plan coordinates are millimetres, plan x to the
+// right and plan y up (logic_model::toModelPoint).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "geometry/values/point2d.h"
+
+namespace logic_model {
+class House;
+}
+
+namespace model_testing {
+
+using PlanPoint = math::geometry2D::Point;
+
+// A plan rectangle from (x0, y0) to (x1, y1).
+struct PlanRect {
+    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+    double width() const { return x1 - x0; }
+    double depth() const { return y1 - y0; }
+};
+
+// A log wall of courses 0 .. lastCourse drawn from `from` to `to`.
+struct FamilyWall {
+    PlanPoint from;
+    PlanPoint to;
+    int lastCourse = 14;
+};
+
+// An opening of the described wall of that index: its near edge `offset`
+// along the wall from the wall's `from` end, its bottom `level` above the
+// wall's bottom. Kinds as logic_model::Embrasure's (0 window, 1 door).
+struct FamilyOpening {
+    std::size_t wall = 0;
+    double offset = 0.0;
+    double level = 900.0;
+    double width = 1200.0;
+    double height = 1200.0;
+    int kind = 0;
+};
+
+// A joisted slab at that level: `joists` joists running along plan y across
+// the area, spread evenly along plan x, all in one marked group.
+struct FamilySlab {
+    double level = 0.0;
+    PlanRect area;
+    int joists = 6;
+};
+
+// One fill of the roof tool: trusses `step` apart perpendicular to the eaves
+// running along plan x (alongX) or plan y, `count` of them centred over the
+// region, across the roof's surfaces that slope across them and lie in the
+// region (as the designer picks them); their marks placed with the truss-mark
+// tool on a guide line through all of them.
+struct TrussRow {
+    PlanRect region;
+    bool alongX = true;
+    int count = 5;
+    double step = 1000.0;
+};
+
+enum class RoofKind {
+    kAuto,     // the automatic roof over the outline: hips at every corner
+    kGable,    // the gable template over a rectangle, ridge along its longer side
+    kHip,      // the hip template over a rectangle
+    kHalfHip,  // the four-slope (half-hip) template over a rectangle
+};
+
+struct FamilyRoof {
+    std::string name = "Крыша";
+    RoofKind kind = RoofKind::kAuto;
+    // Counter-clockwise; four corners for the templates.
+    std::vector<PlanPoint> outline;
+    double slope = 30.0;  // degrees
+    // The roof stands on the top of walls of courses 0 .. this.
+    int onCourse = 14;
+    std::vector<TrussRow> trusses;
+    // Ridge beams along the horizontal ridges, valley beams in the valleys.
+    bool ridgeBeams = false;
+    bool valleyBeams = false;
+};
+
+// The wall profile: a round log of that diameter and course height.
+struct FamilyProfile {
+    double diameter = 220.0;
+    double rowHeight = 170.0;
+    std::string name;  // empty: the library's own name
+};
+
+// What the title block and the specifications print besides the drawings.
+struct FamilyNames {
+    std::string projectName;
+    std::string developedBy;
+    std::string checkedBy;
+    std::string approvedBy;
+};
+
+// What the designer changes after opening the saved house: a window added
+// and an inner wall moved in the plan.
+struct FamilyChange {
+    FamilyOpening addedWindow;
+    std::size_t movedWall = 0;
+    double shiftX = 0.0, shiftY = 0.0;
+};
+
+struct HouseDescription {
+    std::string name;  // a test's name: letters and digits
+    FamilyProfile profile;
+    std::vector<FamilyWall> walls;
+    std::vector<FamilyOpening> openings;
+    std::vector<FamilySlab> slabs;
+    std::vector<FamilyRoof> roofs;
+    FamilyNames names;
+    // Floor plans: courses first .. last, 0-based.
+    std::vector<std::pair<int, int>> floorPlans;
+    // Saved, opened, rebuilt, changed and rebuilt again.
+    std::optional<FamilyChange> change;
+};
+
+// What the build could not do as described: an opening the wall refused, a
+// roof the template or the contour did not make, a fill that placed no truss.
+struct FamilyBuild {
+    logic_model::House* house = nullptr;
+    std::vector<std::string> refused;
+};
+
+// The current project emptied and the house built into it: walls on bands
+// with their anchor boards, openings cut, logs cut to 6000 as the trade
+// delivers them, slabs named "Перекрытие №N", roofs on their walls with the
+// trusses filled and marked, the names and floor plans set.
+FamilyBuild buildFamilyHouse(const HouseDescription& description);
+
+// The change made in the house as the tools make it; what was refused.
+std::vector<std::string> changeFamilyHouse(logic_model::House& house, const FamilyChange& change,
+                                           const HouseDescription& description);
+
+// The named members of the family, each a kind of house the sheets must
+// print clean for.
+std::vector<HouseDescription> houseFamily();
+
+// Houses a designer draws by mistake or types oddly into: one wall, a roof
+// without trusses, names of 300 letters, a profile named in signs outside
+// the PDF's old code page, an empty signer.
+std::vector<HouseDescription> badInputHouses();
+
+// A house drawn from the seed: a plan shape (box, L, T, U or cross) of drawn
+// sizes, wings with their own course counts, openings, slabs and roofs of
+// drawn kinds. One seed always draws the same house.
+HouseDescription drawnHouse(std::uint64_t seed);
+
+}  // namespace model_testing

@@ -1,0 +1,246 @@
+// Houses drawn from a seed, for long runs over many shapes: the same seed
+// draws the same house on every machine (the drawing does its own
+// arithmetic rather than the standard distributions, whose results differ
+// between libraries).
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "model/testing/house_family.h"
+#include "model/testing/house_family_plans.h"
+#include "model/walls/embrasure.h"
+
+namespace model_testing {
+namespace {
+
+class Draw {
+public:
+    explicit Draw(std::uint64_t seed) : state_(seed) {}
+
+    // splitmix64
+    std::uint64_t next()
+    {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // lo .. hi, both included; lo when hi < lo.
+    int between(int lo, int hi)
+    {
+        if (hi <= lo)
+            return lo;
+        return lo + static_cast<int>(next() % static_cast<std::uint64_t>(hi - lo + 1));
+    }
+    // lo, lo + step, ... up to hi.
+    double steps(double lo, double hi, double step)
+    {
+        return lo + step * between(0, static_cast<int>(std::floor((hi - lo) / step + 1e-9)));
+    }
+    bool chance(int percent) { return between(1, 100) <= percent; }
+    template <class T, std::size_t N>
+    const T& pick(const std::array<T, N>& from)
+    {
+        return from[static_cast<std::size_t>(between(0, static_cast<int>(N) - 1))];
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+enum class Shape { kBox, kL, kT, kU, kCross };
+
+double sideOf(const PlanRect& block, Side side)
+{
+    return side == Side::kSouth || side == Side::kNorth ? block.width() : block.depth();
+}
+
+WingedPlan drawPlan(Draw& r, Shape shape, int lastCourse, int wingCourse)
+{
+    WingedPlan plan;
+    const double w = r.steps(6000, 16000, 500);
+    const double d = r.steps(5000, std::min(w, 12000.0), 500);
+    plan.block = {0, 0, w, d};
+    plan.lastCourse = lastCourse;
+    const auto wing = [&](Side side, double widest) {
+        const double width = r.steps(3000, std::max(3000.0, std::min(widest, 8000.0)), 500);
+        return Wing{side, 0.0, width, r.steps(2500, 7000, 500), wingCourse};
+    };
+    // A lower wing stands in from the block's corner: a wall drawn on in line
+    // from the end of another only fills that one's empty courses, so a line
+    // of the plan keeps one course count.
+    const double corner = wingCourse == lastCourse ? 0.0 : 500.0;
+    switch (shape) {
+    case Shape::kBox: break;
+    case Shape::kL: {
+        Wing one = wing(Side::kNorth, w - 2000);
+        one.offset = r.chance(50) ? corner : w - one.width - corner;
+        plan.wings.push_back(one);
+        break;
+    }
+    case Shape::kT: {
+        const Side side = r.chance(50) ? Side::kNorth : Side::kEast;
+        Wing one = wing(side, sideOf(plan.block, side) - 2000);
+        one.offset = r.steps(1000, sideOf(plan.block, side) - one.width - 1000, 500);
+        plan.wings.push_back(one);
+        break;
+    }
+    case Shape::kU: {
+        Wing left = wing(Side::kNorth, w / 2 - 1000);
+        Wing right = wing(Side::kNorth, w / 2 - 1000);
+        right.depth = left.depth;
+        left.offset = corner;
+        right.offset = w - right.width - corner;
+        plan.wings = {left, right};
+        break;
+    }
+    case Shape::kCross:
+        for (Side side : {Side::kSouth, Side::kEast, Side::kNorth, Side::kWest}) {
+            Wing one = wing(side, sideOf(plan.block, side) - 2000);
+            one.offset = std::round((sideOf(plan.block, side) - one.width) / 1000) * 500;
+            plan.wings.push_back(one);
+        }
+        break;
+    }
+    return plan;
+}
+
+void drawOpenings(Draw& r, HouseDescription& d, const WingedPlan& plan, double rowHeight)
+{
+    const int kWindow = logic_model::Embrasure::kWindow;
+    const int kDoor = logic_model::Embrasure::kDoor;
+    const std::size_t outer = 4 + 3 * plan.wings.size();
+    for (std::size_t wall = 0; wall < outer; ++wall) {
+        const FamilyWall& w = d.walls[wall];
+        const double length = (w.to - w.from).length();
+        const int count = r.between(0, static_cast<int>(length / 2000));
+        const double width = r.steps(500, 1500, 100);
+        const double height = r.steps(400, 1500, 100);
+        const FamilyOpening window{wall, 0, 900, width, height, kWindow};
+        for (const FamilyOpening& o : openingsAlong(d.walls, wall, count, window, 600))
+            d.openings.push_back(o);
+        const double top = (w.lastCourse + 1) * rowHeight;
+        if (top > 5000)  // a second storey
+            for (FamilyOpening o : openingsAlong(d.walls, wall, count, window, 600)) {
+                o.level = top / 2 + 700;
+                d.openings.push_back(o);
+            }
+    }
+    const FamilyOpening entrance{static_cast<std::size_t>(r.between(0, 3)), 0, 0, 900, 2000, kDoor};
+    for (const FamilyOpening& o : openingsAlong(d.walls, entrance.wall, 1, entrance, 600))
+        d.openings.push_back(o);
+}
+
+TrussRow drawnRow(Draw& r, const PlanRect& region, bool alongX)
+{
+    const double step = r.pick(std::array<double, 4>{600, 800, 1000, 1200});
+    const double length = alongX ? region.width() : region.depth();
+    return rowOver(region, step, trussesFitting(length, step, step), alongX);
+}
+
+void drawRoofs(Draw& r, HouseDescription& d, const WingedPlan& plan, bool oneHeight)
+{
+    const double slope = r.between(20, 45);
+    const bool blockAlongX = plan.block.width() >= plan.block.depth();
+    const int bare = r.chance(15) ? r.between(0, static_cast<int>(plan.wings.size())) : -1;
+    if (!plan.wings.empty() && oneHeight && r.chance(60)) {
+        FamilyRoof roof;
+        roof.name = "Кровля";
+        roof.outline = outlineOf(plan);
+        roof.slope = slope;
+        roof.onCourse = plan.lastCourse;
+        if (bare != 0) {
+            roof.trusses.push_back(drawnRow(r, plan.block, blockAlongX));
+            for (const Wing& wing : plan.wings)
+                roof.trusses.push_back(drawnRow(r, wingRect(plan, wing), wingRunsAlongX(wing)));
+        }
+        roof.ridgeBeams = r.chance(30);
+        roof.valleyBeams = r.chance(30);
+        d.roofs.push_back(roof);
+        return;
+    }
+    const std::array<RoofKind, 4> kinds{RoofKind::kAuto, RoofKind::kGable, RoofKind::kHip, RoofKind::kHalfHip};
+    FamilyRoof block;
+    block.name = "Основная";
+    block.kind = r.pick(kinds);
+    block.outline = outlineOf(plan.block);
+    block.slope = slope;
+    block.onCourse = plan.lastCourse;
+    if (bare != 0)
+        block.trusses.push_back(drawnRow(r, plan.block, blockAlongX));
+    block.ridgeBeams = r.chance(30);
+    d.roofs.push_back(block);
+    for (std::size_t i = 0; i < plan.wings.size(); ++i) {
+        const PlanRect area = wingRect(plan, plan.wings[i]);
+        FamilyRoof wing;
+        wing.name = "Пристройка " + std::to_string(i + 1);
+        wing.kind = r.pick(std::array<RoofKind, 3>{RoofKind::kAuto, RoofKind::kGable, RoofKind::kHip});
+        wing.outline = outlineOf(area);
+        wing.slope = slope;
+        wing.onCourse = plan.wings[i].lastCourse;
+        if (bare != static_cast<int>(i + 1))
+            wing.trusses.push_back(drawnRow(r, area, area.width() >= area.depth()));
+        d.roofs.push_back(wing);
+    }
+}
+
+}  // namespace
+
+HouseDescription drawnHouse(std::uint64_t seed)
+{
+    Draw r(seed);
+    HouseDescription d;
+    d.name = "Drawn" + std::to_string(seed);
+    const double diameter = r.pick(std::array<double, 6>{160, 180, 200, 220, 240, 260});
+    const double rowHeight = std::round(diameter * 0.078) * 10;
+    d.profile = {diameter, rowHeight, ""};
+    const int lowest = static_cast<int>(std::ceil(2300 / rowHeight)) - 1;
+    const int lastCourse = r.between(lowest, lowest + 18);
+    const bool oneHeight = r.chance(60);
+    const int wingCourse = oneHeight ? lastCourse : std::max(lowest, lastCourse - r.between(3, 6));
+    const Shape shape = static_cast<Shape>(r.between(0, 4));
+    const WingedPlan plan = drawPlan(r, shape, lastCourse, wingCourse);
+    d.walls = wallsOf(plan);
+    const PlanRect& b = plan.block;
+    const bool alongX = b.width() >= b.depth();
+    std::size_t innerWall = 0;
+    if (r.chance(50)) {
+        innerWall = d.walls.size();
+        d.walls.push_back(alongX ? FamilyWall{PlanPoint(b.x0, b.depth() / 2), PlanPoint(b.x1, b.depth() / 2),
+                                              lastCourse}
+                                 : FamilyWall{PlanPoint(b.width() / 2, b.y0), PlanPoint(b.width() / 2, b.y1),
+                                              lastCourse});
+    }
+    if (r.chance(50)) {
+        const double at = r.steps(2500, (alongX ? b.width() : b.depth()) - 2500, 500);
+        innerWall = d.walls.size();
+        d.walls.push_back(alongX ? FamilyWall{PlanPoint(at, b.y0), PlanPoint(at, b.y1), lastCourse}
+                                 : FamilyWall{PlanPoint(b.x0, at), PlanPoint(b.x1, at), lastCourse});
+    }
+    drawOpenings(r, d, plan, rowHeight);
+    const double top = (lastCourse + 1) * rowHeight;
+    if (r.chance(60))
+        d.slabs.push_back({top, b, r.between(3, 12)});
+    if (top > 5000)
+        d.slabs.push_back({std::round(top / 2), b, r.between(3, 12)});
+    drawRoofs(r, d, plan, oneHeight);
+    const std::array<const char*, 4> signers{"Иванов А.В.", "Иванов-Красногорский А.В.", "", "Ли"};
+    d.names = {r.pick(std::array<const char*, 3>{"Жилой дом", "Дом из бревна по проекту заказчика", ""}),
+               r.pick(signers), r.pick(signers), r.pick(signers)};
+    if (top > 5000)
+        d.floorPlans = {{0, lastCourse / 2}, {lastCourse / 2 + 1, lastCourse}};
+    else
+        d.floorPlans = {{0, lastCourse}};
+    if (innerWall > 0 && r.chance(25)) {
+        const FamilyWall& moved = d.walls[innerWall];
+        const bool runsAlongX = std::fabs(moved.to.y - moved.from.y) < 1.0;
+        const double shift = r.steps(300, 800, 100);
+        d.change = FamilyChange{FamilyOpening{blockWall(Side::kSouth), r.steps(600, b.width() - 1800, 100), 900,
+                                              1200, 1200, logic_model::Embrasure::kWindow},
+                                innerWall, runsAlongX ? 0.0 : shift, runsAlongX ? shift : 0.0};
+    }
+    return d;
+}
+
+}  // namespace model_testing

@@ -1,0 +1,159 @@
+#include "model/testing/house_family_plans.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace model_testing {
+namespace {
+
+using Vector2 = math::geometry2D::Vector;
+
+struct SideLine {
+    PlanPoint start;
+    Vector2 along;    // unit, counter-clockwise
+    Vector2 outward;  // unit
+};
+
+SideLine sideLine(const PlanRect& b, Side side)
+{
+    switch (side) {
+    case Side::kSouth: return {PlanPoint(b.x0, b.y0), Vector2(1, 0), Vector2(0, -1)};
+    case Side::kEast: return {PlanPoint(b.x1, b.y0), Vector2(0, 1), Vector2(1, 0)};
+    case Side::kNorth: return {PlanPoint(b.x1, b.y1), Vector2(-1, 0), Vector2(0, 1)};
+    case Side::kWest: return {PlanPoint(b.x0, b.y1), Vector2(0, -1), Vector2(-1, 0)};
+    }
+    return {};
+}
+
+bool inLine(const PlanPoint& a, const PlanPoint& b, const PlanPoint& c)
+{
+    const Vector2 u = b - a, v = c - b;
+    return std::fabs(u.x * v.y - u.y * v.x) < 1.0 && u.x * v.x + u.y * v.y > 0.0;
+}
+
+}  // namespace
+
+std::vector<FamilyWall> wallsOf(const WingedPlan& plan)
+{
+    const PlanRect& b = plan.block;
+    const int c = plan.lastCourse;
+    std::vector<FamilyWall> walls{{PlanPoint(b.x0, b.y0), PlanPoint(b.x1, b.y0), c},
+                                  {PlanPoint(b.x1, b.y0), PlanPoint(b.x1, b.y1), c},
+                                  {PlanPoint(b.x1, b.y1), PlanPoint(b.x0, b.y1), c},
+                                  {PlanPoint(b.x0, b.y1), PlanPoint(b.x0, b.y0), c}};
+    for (const Wing& w : plan.wings) {
+        const SideLine s = sideLine(b, w.side);
+        const PlanPoint p0 = s.start + s.along * w.offset;
+        const PlanPoint p1 = s.start + s.along * (w.offset + w.width);
+        const PlanPoint q0 = p0 + s.outward * w.depth;
+        const PlanPoint q1 = p1 + s.outward * w.depth;
+        walls.push_back({p0, q0, w.lastCourse});
+        walls.push_back({q0, q1, w.lastCourse});
+        walls.push_back({q1, p1, w.lastCourse});
+    }
+    return walls;
+}
+
+std::size_t blockWall(Side side) { return static_cast<std::size_t>(side); }
+
+std::size_t wingOuterWall(std::size_t wing) { return 4 + 3 * wing + 1; }
+
+PlanRect wingRect(const WingedPlan& plan, const Wing& w)
+{
+    const SideLine s = sideLine(plan.block, w.side);
+    const PlanPoint p0 = s.start + s.along * w.offset;
+    const PlanPoint q1 = s.start + s.along * (w.offset + w.width) + s.outward * w.depth;
+    return {std::min(p0.x, q1.x), std::min(p0.y, q1.y), std::max(p0.x, q1.x), std::max(p0.y, q1.y)};
+}
+
+bool wingRunsAlongX(const Wing& wing) { return wing.side == Side::kEast || wing.side == Side::kWest; }
+
+std::vector<PlanPoint> outlineOf(const WingedPlan& plan)
+{
+    std::vector<PlanPoint> points;
+    for (Side side : {Side::kSouth, Side::kEast, Side::kNorth, Side::kWest}) {
+        const SideLine s = sideLine(plan.block, side);
+        points.push_back(s.start);
+        std::vector<Wing> wings;
+        for (const Wing& w : plan.wings)
+            if (w.side == side)
+                wings.push_back(w);
+        std::sort(wings.begin(), wings.end(), [](const Wing& a, const Wing& b) { return a.offset < b.offset; });
+        for (const Wing& w : wings) {
+            const PlanPoint p0 = s.start + s.along * w.offset;
+            const PlanPoint p1 = s.start + s.along * (w.offset + w.width);
+            points.insert(points.end(), {p0, p0 + s.outward * w.depth, p1 + s.outward * w.depth, p1});
+        }
+    }
+    // Wings flush with a corner leave repeated points and points in line.
+    std::vector<PlanPoint> clean;
+    for (const PlanPoint& p : points)
+        if (clean.empty() || (p - clean.back()).length() > 1.0)
+            clean.push_back(p);
+    while (clean.size() > 1 && (clean.front() - clean.back()).length() <= 1.0)
+        clean.pop_back();
+    for (bool removed = true; removed && clean.size() > 3;) {
+        removed = false;
+        const std::size_t n = clean.size();
+        for (std::size_t i = 0; i < n; ++i)
+            if (inLine(clean[(i + n - 1) % n], clean[i], clean[(i + 1) % n])) {
+                clean.erase(clean.begin() + static_cast<long>(i));
+                removed = true;
+                break;
+            }
+    }
+    return clean;
+}
+
+std::vector<PlanPoint> outlineOf(const PlanRect& r)
+{
+    return {PlanPoint(r.x0, r.y0), PlanPoint(r.x1, r.y0), PlanPoint(r.x1, r.y1), PlanPoint(r.x0, r.y1)};
+}
+
+std::vector<FamilyOpening> openingsAlong(const std::vector<FamilyWall>& walls, std::size_t wall, int count,
+                                         const FamilyOpening& size, double clearance)
+{
+    const FamilyWall& w = walls.at(wall);
+    const double length = (w.to - w.from).length();
+    const Vector2 u = (w.to - w.from).getNormalized();
+    std::vector<double> joints{0.0, length};
+    for (std::size_t i = 0; i < walls.size(); ++i)
+        for (const PlanPoint& end : {walls[i].from, walls[i].to}) {
+            const Vector2 d = end - w.from;
+            const double along = d.x * u.x + d.y * u.y;
+            if (i != wall && std::fabs(d.x * u.y - d.y * u.x) < 1.0 && along > 1.0 && along < length - 1.0)
+                joints.push_back(along);
+        }
+    std::vector<FamilyOpening> openings;
+    const double bay = length / count;
+    for (int k = 0; k < count; ++k) {
+        const double nearEdge = bay * (k + 0.5) - size.width / 2;
+        const bool clear = std::all_of(joints.begin(), joints.end(), [&](double j) {
+            return j < nearEdge - clearance || j > nearEdge + size.width + clearance;
+        });
+        if (!clear)
+            continue;
+        FamilyOpening o = size;
+        o.wall = wall;
+        o.offset = nearEdge;
+        openings.push_back(o);
+    }
+    return openings;
+}
+
+TrussRow rowOver(const PlanRect& region, double step, int count)
+{
+    return rowOver(region, step, count, region.width() >= region.depth());
+}
+
+TrussRow rowOver(const PlanRect& region, double step, int count, bool alongX)
+{
+    return TrussRow{region, alongX, count, step};
+}
+
+int trussesFitting(double length, double step, double margin)
+{
+    return std::max(1, static_cast<int>(std::floor((length - 2 * margin) / step)) + 1);
+}
+
+}  // namespace model_testing

@@ -1,0 +1,167 @@
+// Every sheet of each house of the family (model/testing/house_family.h)
+// after F9, and its cutting maps as parts and as bars, written to PDF, read
+// back and held to the rules a workshop needs (sheet_checks.h). Each house is
+// a test of its own, so CTest builds them side by side, each into files of
+// its own name; each rule's findings go beside the PDFs
+// (family_<house>_<rule>.txt).
+//
+// TARVEL_HOUSE_FAMILY_COUNT=n adds n houses drawn from the seeds
+// TARVEL_HOUSE_FAMILY_SEED (1 unless set) and on, shared out over the eight
+// Drawn tests, for a long run:
+//   TARVEL_HOUSE_FAMILY_COUNT=200 ctest -R Drawn -j 8 --timeout 0
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "model/core/house.h"
+#include "model/testing/house_family.h"
+#include "report/tests/printed_house.h"
+
+namespace model_testing {
+
+// A house is named by its name in the test's messages.
+void PrintTo(const HouseDescription& house, std::ostream* out) { *out << house.name; }
+
+}  // namespace model_testing
+
+namespace {
+
+using model_testing::HouseDescription;
+using printed_house::PrintedHouse;
+using printed_house::ProjectSession;
+
+// What a house printed, and what its build could not do as described.
+struct FamilyPrint {
+    PrintedHouse printed;
+    std::vector<std::string> refused;
+};
+
+void append(std::vector<std::string>& to, const std::vector<std::string>& more)
+{
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+// The house built and its sheets made with F9; a house the designer changes
+// is saved, opened, rebuilt with F9, changed and rebuilt again. Its sheets go
+// into family_<name>_sheets.pdf, its cutting maps as parts into
+// family_<name>_parts.pdf and as bars into family_<name>_bars.pdf.
+FamilyPrint printHouse(const HouseDescription& house)
+{
+    FamilyPrint out;
+    ProjectSession session;
+    append(out.refused, model_testing::buildFamilyHouse(house).refused);
+    session.buildAllReports();
+    if (house.change) {
+        session.saveAndLoad();
+        session.buildAllReports();
+        append(out.refused, model_testing::changeFamilyHouse(*logic_model::currentHouse(), *house.change, house));
+        session.buildAllReports();
+    }
+    const std::string stem = "family_" + house.name;
+    session.print(session.reports(), stem + "_sheets", out.printed);
+    session.print(session.buildCuttingMaps(0), stem + "_parts", out.printed);
+    session.print(session.buildCuttingMaps(1), stem + "_bars", out.printed);
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& texts)
+{
+    std::string all;
+    for (const std::string& t : texts)
+        all += (all.empty() ? "" : ", ") + t;
+    return all;
+}
+
+// Every rule on every page of the house, each rule's findings written to
+// family_<house>_<rule>.txt.
+void expectTheRulesKept(const HouseDescription& house, const PrintedHouse& printed)
+{
+    ASSERT_TRUE(printed.error.empty()) << printed.error;
+    ASSERT_FALSE(printed.pages.empty());
+    for (const printed_house::SheetRule& rule : printed_house::sheetRules()) {
+        const std::vector<sheet_checks::Finding> found = printed_house::findingsOf(printed, rule.check);
+        const std::string list = printed_house::writeFindings(found, "family_" + house.name + "_" + rule.name);
+        EXPECT_TRUE(found.empty()) << house.name << ", " << rule.name << ": " << found.size() << " findings\n"
+                                   << sheet_checks::describe(found, 20) << "\n(all in " << list << ")";
+    }
+}
+
+bool printsSheetTitled(const PrintedHouse& printed, const std::string& start)
+{
+    for (const sheet_checks::SheetOnPage& sheet : printed.sheets)
+        if (sheet.title.rfind(start, 0) == 0)
+            return true;
+    return false;
+}
+
+struct HouseName {
+    std::string operator()(const ::testing::TestParamInfo<HouseDescription>& info) const { return info.param.name; }
+};
+
+// --- The family: each house is built as described and prints clean.
+
+class HouseFamily : public ::testing::TestWithParam<HouseDescription> {};
+
+TEST_P(HouseFamily, EverySheetAndCuttingMapKeepsTheRules)
+{
+    const FamilyPrint house = printHouse(GetParam());
+    EXPECT_TRUE(house.refused.empty()) << "not built as described: " << joined(house.refused);
+    expectTheRulesKept(GetParam(), house.printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Family, HouseFamily, ::testing::ValuesIn(model_testing::houseFamily()), HouseName());
+
+// --- Odd input: the sheets still come, and keep the rules.
+
+class BadInputHouse : public ::testing::TestWithParam<HouseDescription> {};
+
+TEST_P(BadInputHouse, PrintsItsSheetsKeepingTheRules)
+{
+    const HouseDescription& description = GetParam();
+    const FamilyPrint house = printHouse(description);
+    EXPECT_TRUE(house.refused.empty()) << "not built as described: " << joined(house.refused);
+    expectTheRulesKept(description, house.printed);
+    EXPECT_TRUE(printsSheetTitled(house.printed, "План порядовки"));
+    if (!description.roofs.empty()) {
+        EXPECT_TRUE(printsSheetTitled(house.printed, "План кровли"));
+        EXPECT_EQ(printsSheetTitled(house.printed, "Стропильная пара"), !description.roofs.front().trusses.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BadInput, BadInputHouse, ::testing::ValuesIn(model_testing::badInputHouses()),
+                         HouseName());
+
+// --- Houses drawn from seeds, for a long run.
+
+constexpr int kDrawnSlots = 8;
+
+long environmentNumber(const char* name, long otherwise)
+{
+    const char* text = std::getenv(name);
+    return text && *text ? std::strtol(text, nullptr, 10) : otherwise;
+}
+
+class DrawnHouses : public ::testing::TestWithParam<int> {};
+
+TEST_P(DrawnHouses, EverySheetAndCuttingMapKeepsTheRules)
+{
+    const long count = environmentNumber("TARVEL_HOUSE_FAMILY_COUNT", 0);
+    const long seed = environmentNumber("TARVEL_HOUSE_FAMILY_SEED", 1);
+    if (GetParam() >= count)
+        GTEST_SKIP() << "TARVEL_HOUSE_FAMILY_COUNT draws no house for this test";
+    for (long i = GetParam(); i < count; i += kDrawnSlots) {
+        const HouseDescription description = model_testing::drawnHouse(static_cast<std::uint64_t>(seed + i));
+        SCOPED_TRACE(description.name);
+        const FamilyPrint house = printHouse(description);
+        if (!house.refused.empty())
+            std::cout << description.name << " not built as described: " << joined(house.refused) << "\n";
+        expectTheRulesKept(description, house.printed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawn, DrawnHouses, ::testing::Range(0, kDrawnSlots));
+
+}  // namespace

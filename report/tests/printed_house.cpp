@@ -1,0 +1,138 @@
+#include "report/tests/printed_house.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "mediator2d/plan_mediator.h"
+#include "model/core/project.h"
+#include "model/io/model_stream.h"
+#include "report/report_mediator.h"
+#include "report/report_sheet.h"
+#include "report/report_snap.h"
+
+namespace printed_house {
+
+namespace fs = std::filesystem;
+using logic_model::report::Report;
+
+ProjectSession::ProjectSession()
+{
+    View2D::installReportMediator();
+    SetUp();
+}
+
+ProjectSession::~ProjectSession() { TearDown(); }
+
+View2D::ReportMediator& ProjectSession::part() { return *View2D::reportMediator(); }
+
+ReportList ProjectSession::reports()
+{
+    ReportList all;
+    for (const auto& stored : *part().getReports())
+        if (auto report = boost::dynamic_pointer_cast<Report>(stored))
+            all.push_back(report);
+    return all;
+}
+
+void ProjectSession::buildAllReports()
+{
+    mediator().plan->runMarkPass([] { part().buildAllReports(); });
+}
+
+ReportList ProjectSession::buildCuttingMaps(int reportKind)
+{
+    logic_model::ProjectParamsOptimization& o = logic_model::getProjectParams().optimization;
+    o.optimiseWalls = o.optimiseColumns = o.optimiseSlabs = o.optimiseRafters = 1;
+    o.reportKind = reportKind;
+    const ReportList before = reports();
+    mediator().plan->runMarkPass([] { part().buildCuttingMaps(); });
+    ReportList made;
+    for (const auto& report : reports())
+        if (std::find(before.begin(), before.end(), report) == before.end())
+            made.push_back(report);
+    return made;
+}
+
+void ProjectSession::typeScale(const std::string& title, double printScale)
+{
+    for (const auto& report : reports())
+        if (report->getTitle() == title) {
+            part().setCurrentReport(report.get());
+            part().setSheetSettings(report->getSheetParams(), &printScale, report->getFrameParams(), 1);
+        }
+}
+
+void ProjectSession::saveAndLoad()
+{
+    std::ostringstream archive;
+    ASSERT_TRUE(writeModel(archive, ArchiveType::Binary, ModelType::Project));
+    project().newProject();
+    ASSERT_TRUE(readModelText(archive.str(), ArchiveType::Binary, ModelType::Project));
+}
+
+void ProjectSession::print(const ReportList& reports, const std::string& name, PrintedHouse& printed)
+{
+    fs::create_directories(TARVEL_TEST_ARTIFACTS_DIR);
+    const std::string file = std::string(TARVEL_TEST_ARTIFACTS_DIR) + "/" + name + ".pdf";
+    if (!part().exportReportsToPdf(reports, file)) {
+        printed.error += "the export of " + file + " failed. ";
+        return;
+    }
+    std::vector<SheetOnPage> sheets;
+    for (const auto& report : reports)
+        for (const auto& sheet : report->getSheets())
+            sheets.push_back(sheet_checks::sheetOnPage(*report, *sheet, static_cast<int>(sheets.size()) + 1,
+                                                       name + ".pdf"));
+    std::string error;
+    std::vector<PrintedPage> pages = printed_pdf::readPrintedPages(file, error);
+    if (error.empty() && pages.size() != sheets.size())
+        error = file + ": " + std::to_string(pages.size()) + " pages read back for " + std::to_string(sheets.size()) +
+                " sheets. ";
+    printed.error += error;
+    printed.pages.insert(printed.pages.end(), pages.begin(), pages.end());
+    printed.sheets.insert(printed.sheets.end(), sheets.begin(), sheets.end());
+}
+
+std::string ownFileSuffix()
+{
+    const std::string filter = GTEST_FLAG_GET(filter);
+    const std::size_t dot = filter.rfind('.');
+    if (dot == std::string::npos || filter.find_first_of("*?:", dot) != std::string::npos)
+        return {};
+    return "_" + filter.substr(dot + 1);
+}
+
+const std::vector<SheetRule>& sheetRules()
+{
+    static const std::vector<SheetRule> rules{
+        {"frame", sheet_checks::findFrameNotAsTheTradeDraws},
+        {"outside_frame", sheet_checks::findOutsideTheFrame},
+        {"words_over_words", sheet_checks::findWordsOverWords},
+        {"lines_through_words", sheet_checks::findWordsCrossedByLines},
+        {"outside_cells", sheet_checks::findOutsideTheCells},
+    };
+    return rules;
+}
+
+std::vector<Finding> findingsOf(const PrintedHouse& printed, Check check)
+{
+    std::vector<Finding> found;
+    for (std::size_t i = 0; i < printed.pages.size() && i < printed.sheets.size(); ++i)
+        for (Finding& f : check(printed.pages[i], printed.sheets[i]))
+            found.push_back(std::move(f));
+    return found;
+}
+
+std::string writeFindings(const std::vector<Finding>& findings, const std::string& stem)
+{
+    fs::create_directories(TARVEL_TEST_ARTIFACTS_DIR);
+    const std::string list = std::string(TARVEL_TEST_ARTIFACTS_DIR) + "/" + stem + ".txt";
+    std::ofstream out(list);
+    for (const Finding& f : findings)
+        out << sheet_checks::describe(f) << "\n";
+    return list;
+}
+
+}  // namespace printed_house
