@@ -235,17 +235,66 @@ bool makeRoofShape(logic_model::Roof& roof, const FamilyRoof& r)
     return false;
 }
 
-PlanPoint centroid(const std::vector<Point3>& outline)
+PlanPoint centroid(const std::vector<PlanPoint>& outline)
 {
-    PlanPoint sum(0, 0);
-    for (const Point3& p : outline)
-        sum = sum + (plan(p) - PlanPoint(0, 0));
-    return outline.empty() ? sum : PlanPoint(sum.x / outline.size(), sum.y / outline.size());
+    double x = 0.0, y = 0.0;
+    for (const PlanPoint& p : outline)
+        x += p.x, y += p.y;
+    return outline.empty() ? PlanPoint(0, 0) : PlanPoint(x / outline.size(), y / outline.size());
 }
 
-bool inside(const PlanRect& r, const PlanPoint& p)
+bool inside(const PlanRect& r, const PlanPoint& p, double grow)
 {
-    return p.x > r.x0 - kSamePlace && p.x < r.x1 + kSamePlace && p.y > r.y0 - kSamePlace && p.y < r.y1 + kSamePlace;
+    return p.x > r.x0 - grow && p.x < r.x1 + grow && p.y > r.y0 - grow && p.y < r.y1 + grow;
+}
+
+bool insidePolygon(const std::vector<PlanPoint>& polygon, const PlanPoint& p)
+{
+    bool in = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const PlanPoint& a = polygon[i];
+        const PlanPoint& b = polygon[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            in = !in;
+    }
+    return in;
+}
+
+// Whether the surface's plan outline covers part of the region.
+bool meets(const std::vector<PlanPoint>& outline, const PlanRect& r)
+{
+    if (inside(r, centroid(outline), kSamePlace))
+        return true;
+    for (const PlanPoint& p : outline)
+        if (inside(r, p, -kSamePlace))
+            return true;
+    for (const PlanPoint& corner : {PlanPoint(r.x0, r.y0), PlanPoint(r.x1, r.y0), PlanPoint(r.x1, r.y1),
+                                    PlanPoint(r.x0, r.y1)})
+        if (insidePolygon(outline, corner + (PlanPoint((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2) - corner) * 0.01))
+            return true;
+    return false;
+}
+
+// The surfaces the designer picks for a fill over the region: those lying
+// in it, and those reaching into it whose slope falls across the rows (the
+// slopes of a wing's roof that run on over the block stay out of the
+// block's rows, and the other way round).
+std::vector<int> surfacesOfRow(const logic_model::Roof& roof, const TrussRow& row, const Vector2& along)
+{
+    std::vector<int> surfaces;
+    const math::geometry3D::Vector cut(along.x, along.y, 0.0);
+    for (unsigned s = 0; s < roof.getSurfaceCount(); ++s) {
+        std::vector<Point3> world;
+        roof.getSurfaceWorldOutline(static_cast<int>(s), world);
+        std::vector<PlanPoint> outline;
+        for (const Point3& p : world)
+            outline.push_back(plan(p));
+        const bool within = std::all_of(outline.begin(), outline.end(),
+                                        [&](const PlanPoint& p) { return inside(row.region, p, kSamePlace); });
+        if (within || (meets(outline, row.region) && roof.isSurfaceAcrossCut(static_cast<int>(s), cut, Point3())))
+            surfaces.push_back(static_cast<int>(s));
+    }
+    return surfaces;
 }
 
 // The eave the fill's rows follow: the lowest roof edge running along the
@@ -281,14 +330,7 @@ bool fillRow(logic_model::Roof& roof, const TrussRow& row)
     const int eave = eaveAlong(roof, along, row.region);
     if (eave < 0)
         return false;
-    std::vector<int> surfaces;
-    const math::geometry3D::Vector cut(along.x, along.y, 0.0);
-    for (unsigned s = 0; s < roof.getSurfaceCount(); ++s) {
-        std::vector<Point3> outline;
-        roof.getSurfaceWorldOutline(static_cast<int>(s), outline);
-        if (inside(row.region, centroid(outline)) && roof.isSurfaceAcrossCut(static_cast<int>(s), cut, Point3()))
-            surfaces.push_back(static_cast<int>(s));
-    }
+    const std::vector<int> surfaces = surfacesOfRow(roof, row, along);
     if (surfaces.empty())
         return false;
     const double length = row.alongX ? row.region.width() : row.region.depth();
