@@ -59,7 +59,8 @@ double sideOf(const PlanRect& block, Side side)
 WingedPlan drawPlan(Draw& r, Shape shape, int lastCourse, int wingCourse)
 {
     WingedPlan plan;
-    const double w = r.steps(6000, 16000, 500);
+    // A U needs room for two wings of 3 m and a yard between them.
+    const double w = r.steps(shape == Shape::kU ? 9000 : 6000, 16000, 500);
     const double d = r.steps(5000, std::min(w, 12000.0), 500);
     plan.block = {0, 0, w, d};
     plan.lastCourse = lastCourse;
@@ -132,11 +133,17 @@ void drawOpenings(Draw& r, HouseDescription& d, const WingedPlan& plan, double r
         d.openings.push_back(o);
 }
 
+// At least two trusses: the fill of a single position places none.
 TrussRow drawnRow(Draw& r, const PlanRect& region, bool alongX)
 {
-    const double step = r.pick(std::array<double, 4>{600, 800, 1000, 1200});
+    double step = r.pick(std::array<double, 4>{600, 800, 1000, 1200});
     const double length = alongX ? region.width() : region.depth();
-    return rowOver(region, step, trussesFitting(length, step, step), alongX);
+    int count = trussesFitting(length, step, step);
+    if (count < 2) {
+        count = 2;
+        step = length / 3;
+    }
+    return rowOver(region, step, count, alongX);
 }
 
 void drawRoofs(Draw& r, HouseDescription& d, const WingedPlan& plan, bool oneHeight)
@@ -152,8 +159,11 @@ void drawRoofs(Draw& r, HouseDescription& d, const WingedPlan& plan, bool oneHei
         roof.onCourse = plan.lastCourse;
         if (bare != 0) {
             roof.trusses.push_back(drawnRow(r, plan.block, blockAlongX));
+            // A wing shallower than half its width is all hip end under
+            // the one roof: no rows of its own.
             for (const Wing& wing : plan.wings)
-                roof.trusses.push_back(drawnRow(r, wingRect(plan, wing), wingRunsAlongX(wing)));
+                if (wing.depth > wing.width / 2)
+                    roof.trusses.push_back(drawnRow(r, wingRect(plan, wing), wingRunsAlongX(wing)));
         }
         roof.ridgeBeams = r.chance(30);
         roof.valleyBeams = r.chance(30);
@@ -204,19 +214,31 @@ HouseDescription drawnHouse(std::uint64_t seed)
     d.walls = wallsOf(plan);
     const PlanRect& b = plan.block;
     const bool alongX = b.width() >= b.depth();
+    // Inner walls keep off the lines of the wings' walls of other courses:
+    // a wall drawn on in line from another only fills that one's empty
+    // courses.
+    const auto offWingLines = [&](double at, bool runsAlongX) {
+        for (const FamilyWall& w : d.walls) {
+            const bool parallel = runsAlongX ? std::fabs(w.to.y - w.from.y) < 1.0 : std::fabs(w.to.x - w.from.x) < 1.0;
+            const double line = runsAlongX ? w.from.y : w.from.x;
+            if (parallel && w.lastCourse != lastCourse && std::fabs(line - at) < 1.0)
+                at += 250;
+        }
+        return at;
+    };
+    const auto innerWallAt = [&](double at, bool runsAlongX) {
+        at = offWingLines(at, runsAlongX);
+        return runsAlongX ? FamilyWall{PlanPoint(b.x0, at), PlanPoint(b.x1, at), lastCourse}
+                          : FamilyWall{PlanPoint(at, b.y0), PlanPoint(at, b.y1), lastCourse};
+    };
     std::size_t innerWall = 0;
-    if (r.chance(50)) {
+    if (r.chance(50)) {  // a bearing wall along the middle
         innerWall = d.walls.size();
-        d.walls.push_back(alongX ? FamilyWall{PlanPoint(b.x0, b.depth() / 2), PlanPoint(b.x1, b.depth() / 2),
-                                              lastCourse}
-                                 : FamilyWall{PlanPoint(b.width() / 2, b.y0), PlanPoint(b.width() / 2, b.y1),
-                                              lastCourse});
+        d.walls.push_back(innerWallAt(alongX ? b.depth() / 2 : b.width() / 2, alongX));
     }
-    if (r.chance(50)) {
-        const double at = r.steps(2500, (alongX ? b.width() : b.depth()) - 2500, 500);
+    if (r.chance(50)) {  // a wall across
         innerWall = d.walls.size();
-        d.walls.push_back(alongX ? FamilyWall{PlanPoint(at, b.y0), PlanPoint(at, b.y1), lastCourse}
-                                 : FamilyWall{PlanPoint(b.x0, at), PlanPoint(b.x1, at), lastCourse});
+        d.walls.push_back(innerWallAt(r.steps(2500, (alongX ? b.width() : b.depth()) - 2500, 500), !alongX));
     }
     drawOpenings(r, d, plan, rowHeight);
     const double top = (lastCourse + 1) * rowHeight;

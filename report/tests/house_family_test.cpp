@@ -5,10 +5,11 @@
 // its own name; each rule's findings go beside the PDFs
 // (family_<house>_<rule>.txt).
 //
-// TARVEL_HOUSE_FAMILY_COUNT=n adds n houses drawn from the seeds
-// TARVEL_HOUSE_FAMILY_SEED (1 unless set) and on, shared out over the eight
-// Drawn tests, for a long run:
-//   TARVEL_HOUSE_FAMILY_COUNT=200 ctest -R Drawn -j 8 --timeout 0
+// Eight houses drawn from the seeds 1 to 8 join them, one to each Drawn test;
+// TARVEL_HOUSE_FAMILY_COUNT=n draws n houses instead, from the seed
+// TARVEL_HOUSE_FAMILY_SEED (1 unless set) on, shared out over the eight, for
+// a long run (about a second a house):
+//   TARVEL_HOUSE_FAMILY_COUNT=400 TARVEL_HOUSE_FAMILY_SEED=1000 ctest -R Drawn -j 8 --timeout 0
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -148,7 +149,7 @@ class DrawnHouses : public ::testing::TestWithParam<int> {};
 
 TEST_P(DrawnHouses, EverySheetAndCuttingMapKeepsTheRules)
 {
-    const long count = environmentNumber("TARVEL_HOUSE_FAMILY_COUNT", 0);
+    const long count = environmentNumber("TARVEL_HOUSE_FAMILY_COUNT", kDrawnSlots);
     const long seed = environmentNumber("TARVEL_HOUSE_FAMILY_SEED", 1);
     if (GetParam() >= count)
         GTEST_SKIP() << "TARVEL_HOUSE_FAMILY_COUNT draws no house for this test";
