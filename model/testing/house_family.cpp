@@ -52,6 +52,21 @@ double alongSegment(const PlanPoint& p, const PlanPoint& a, const PlanPoint& b)
     return along;
 }
 
+// Two walls on one line sharing a stretch of it: logs in logs.
+bool overlap(const logic_model::Wall& one, const logic_model::Wall& other)
+{
+    const PlanPoint a = plan(one.getStartPoint()), b = plan(one.getEndPoint());
+    const PlanPoint c = plan(other.getStartPoint()), e = plan(other.getEndPoint());
+    const double length = (b - a).length();
+    if (length < kSamePlace)
+        return false;
+    const Vector2 u = (b - a) * (1.0 / length);
+    if (std::fabs(cross(u, c - a)) > kSamePlace || std::fabs(cross(u, e - a)) > kSamePlace)
+        return false;
+    const double from = dot(c - a, u), to = dot(e - a, u);
+    return std::min(length, std::max(from, to)) - std::max(0.0, std::min(from, to)) > kSamePlace;
+}
+
 logic_model::Wall* wallThrough(logic_model::House& house, const PlanPoint& p)
 {
     for (logic_model::Wall* wall : house.getWalls())
@@ -148,6 +163,11 @@ void buildWalls(logic_model::House& house, const HouseDescription& d, std::vecto
         for (const FamilyWall& w : wallLines(d.walls))
             house.createWall(model(w.from), model(w.to), 0, w.lastCourse);
     }
+    const std::vector<logic_model::Wall*> built = house.getWalls();
+    for (std::size_t i = 0; i < built.size(); ++i)
+        for (std::size_t j = i + 1; j < built.size(); ++j)
+            if (overlap(*built[i], *built[j]))
+                refused.push_back("walls " + std::to_string(i) + " and " + std::to_string(j) + " overlap");
     for (std::size_t i = 0; i < d.walls.size(); ++i) {
         const FamilyWall& w = d.walls[i];
         const logic_model::Wall* wall = wallThrough(house, w.from + (w.to - w.from) * 0.5);
