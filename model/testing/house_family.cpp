@@ -141,17 +141,18 @@ std::vector<FamilyWall> wallLines(std::vector<FamilyWall> walls)
         return a.lastCourse == b.lastCourse && (a.to - b.from).length() < kSamePlace &&
                std::fabs(cross(u.getNormalized(), v.getNormalized())) < 1e-9 && dot(u, v) > 0.0;
     };
+    const auto reversed = [](const FamilyWall& w) { return FamilyWall{w.to, w.from, w.lastCourse}; };
     for (bool merged = true; merged;) {
         merged = false;
         for (std::size_t i = 0; i < walls.size() && !merged; ++i)
-            for (std::size_t j = 0; j < walls.size() && !merged; ++j) {
-                const FamilyWall reversed{walls[j].to, walls[j].from, walls[j].lastCourse};
-                if (i == j || !(continues(walls[i], walls[j]) || continues(walls[i], reversed)))
-                    continue;
-                walls[i].to = continues(walls[i], walls[j]) ? walls[j].to : reversed.to;
-                walls.erase(walls.begin() + static_cast<long>(j));
-                merged = true;
-            }
+            for (std::size_t j = i + 1; j < walls.size() && !merged; ++j)
+                for (const FamilyWall& a : {walls[i], reversed(walls[i])})
+                    for (const FamilyWall& b : {walls[j], reversed(walls[j])})
+                        if (!merged && continues(a, b)) {
+                            walls[i] = FamilyWall{a.from, b.to, a.lastCourse};
+                            walls.erase(walls.begin() + static_cast<long>(j));
+                            merged = true;
+                        }
     }
     return walls;
 }
