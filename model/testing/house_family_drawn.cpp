@@ -214,32 +214,38 @@ HouseDescription drawnHouse(std::uint64_t seed)
     d.walls = wallsOf(plan);
     const PlanRect& b = plan.block;
     const bool alongX = b.width() >= b.depth();
-    // Inner walls keep off the lines of the wings' walls of other courses:
-    // a wall drawn on in line from another only fills that one's empty
-    // courses.
-    const auto offWingLines = [&](double at, bool runsAlongX) {
-        for (const FamilyWall& w : d.walls) {
-            const bool parallel = runsAlongX ? std::fabs(w.to.y - w.from.y) < 1.0 : std::fabs(w.to.x - w.from.x) < 1.0;
-            const double line = runsAlongX ? w.from.y : w.from.x;
-            if (parallel && w.lastCourse != lastCourse && std::fabs(line - at) < 1.0)
-                at += 250;
-        }
-        return at;
+    // An inner wall stands in line with a wall of its own courses (the two
+    // become one) or a metre at least from every wall along it, so that no
+    // two axes crowd each other; in line with a wall of other courses it
+    // would only fill that one's empty courses.
+    const auto lineOf = [](const FamilyWall& w, bool runsAlongX) { return runsAlongX ? w.from.y : w.from.x; };
+    const auto runsAlong = [](const FamilyWall& w, bool alongX) {
+        return alongX ? std::fabs(w.to.y - w.from.y) < 1.0 : std::fabs(w.to.x - w.from.x) < 1.0;
     };
-    const auto innerWallAt = [&](double at, bool runsAlongX) {
-        at = offWingLines(at, runsAlongX);
-        return runsAlongX ? FamilyWall{PlanPoint(b.x0, at), PlanPoint(b.x1, at), lastCourse}
-                          : FamilyWall{PlanPoint(at, b.y0), PlanPoint(at, b.y1), lastCourse};
+    const auto fits = [&](double at, bool runsAlongX, std::size_t except) {
+        for (std::size_t i = 0; i < d.walls.size(); ++i) {
+            const FamilyWall& w = d.walls[i];
+            const double gap = std::fabs(lineOf(w, runsAlongX) - at);
+            if (i != except && runsAlong(w, runsAlongX) && !(gap < 1.0 && w.lastCourse == lastCourse) &&
+                gap < 1000.0)
+                return false;
+        }
+        return true;
     };
     std::size_t innerWall = 0;
-    if (r.chance(50)) {  // a bearing wall along the middle
-        innerWall = d.walls.size();
-        d.walls.push_back(innerWallAt(alongX ? b.depth() / 2 : b.width() / 2, alongX));
-    }
-    if (r.chance(50)) {  // a wall across
-        innerWall = d.walls.size();
-        d.walls.push_back(innerWallAt(r.steps(2500, (alongX ? b.width() : b.depth()) - 2500, 500), !alongX));
-    }
+    const auto addInnerWall = [&](double at, bool runsAlongX) {
+        for (const double tried : {at, at + 500, at - 500, at + 1000, at - 1000})
+            if (fits(tried, runsAlongX, d.walls.size())) {
+                innerWall = d.walls.size();
+                d.walls.push_back(runsAlongX ? FamilyWall{PlanPoint(b.x0, tried), PlanPoint(b.x1, tried), lastCourse}
+                                             : FamilyWall{PlanPoint(tried, b.y0), PlanPoint(tried, b.y1), lastCourse});
+                return;
+            }
+    };
+    if (r.chance(50))  // a bearing wall along the middle
+        addInnerWall(alongX ? b.depth() / 2 : b.width() / 2, alongX);
+    if (r.chance(50))  // a wall across
+        addInnerWall(r.steps(2500, (alongX ? b.width() : b.depth()) - 2500, 500), !alongX);
     drawOpenings(r, d, plan, rowHeight);
     const double top = (lastCourse + 1) * rowHeight;
     if (r.chance(60))
@@ -256,9 +262,12 @@ HouseDescription drawnHouse(std::uint64_t seed)
         d.floorPlans = {{0, lastCourse}};
     if (innerWall > 0 && r.chance(25)) {
         const FamilyWall& moved = d.walls[innerWall];
-        const bool runsAlongX = std::fabs(moved.to.y - moved.from.y) < 1.0;
-        const double shift = r.steps(300, 800, 100);
-        d.change = FamilyChange{FamilyOpening{blockWall(Side::kSouth), r.steps(600, b.width() - 1800, 100), 900,
+        const bool runsAlongX = runsAlong(moved, true);
+        double shift = r.steps(300, 800, 100);
+        if (!fits(lineOf(moved, runsAlongX) + shift, runsAlongX, innerWall))
+            shift = -shift;
+        if (fits(lineOf(moved, runsAlongX) + shift, runsAlongX, innerWall))
+            d.change = FamilyChange{FamilyOpening{blockWall(Side::kSouth), r.steps(600, b.width() - 1800, 100), 900,
                                               1200, 1200, logic_model::Embrasure::kWindow},
                                 innerWall, runsAlongX ? 0.0 : shift, runsAlongX ? shift : 0.0};
     }
