@@ -300,7 +300,7 @@ bool meets(const std::vector<PlanPoint>& outline, const PlanRect& r)
 // in it, and those reaching into it whose slope falls across the rows (the
 // slopes of a wing's roof that run on over the block stay out of the
 // block's rows, and the other way round).
-std::vector<int> surfacesOfRow(const logic_model::Roof& roof, const TrussRow& row, const Vector2& along)
+std::vector<int> surfacesOfRow(const logic_model::Roof& roof, const FamilyTrussRow& row, const Vector2& along)
 {
     std::vector<int> surfaces;
     const math::geometry3D::Vector cut(along.x, along.y, 0.0);
@@ -345,7 +345,7 @@ int eaveAlong(const logic_model::Roof& roof, const Vector2& along, const PlanRec
 
 // The roof tool's fill as the designer gives it: the surfaces picked, the
 // eave, the two interval points; then the marks of the new trusses.
-bool fillRow(logic_model::Roof& roof, const TrussRow& row)
+bool fillRow(logic_model::Roof& roof, const FamilyTrussRow& row)
 {
     const Vector2 along = row.alongX ? Vector2(1, 0) : Vector2(0, 1);
     const int eave = eaveAlong(roof, along, row.region);

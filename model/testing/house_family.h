@@ -62,7 +62,7 @@ struct FamilySlab {
 // region, across the roof's surfaces that slope across them and lie in the
 // region (as the designer picks them); their marks placed with the truss-mark
 // tool on a guide line through all of them.
-struct TrussRow {
+struct FamilyTrussRow {
     PlanRect region;
     bool alongX = true;
     int count = 5;
@@ -84,7 +84,7 @@ struct FamilyRoof {
     double slope = 30.0;  // degrees
     // The roof stands on the top of walls of courses 0 .. this.
     int onCourse = 14;
-    std::vector<TrussRow> trusses;
+    std::vector<FamilyTrussRow> trusses;
     // Ridge beams along the horizontal ridges, valley beams in the valleys.
     bool ridgeBeams = false;
     bool valleyBeams = false;

@@ -134,7 +134,7 @@ void drawOpenings(Draw& r, HouseDescription& d, const WingedPlan& plan, double r
 }
 
 // At least two trusses: the fill of a single position places none.
-TrussRow drawnRow(Draw& r, const PlanRect& region, bool alongX)
+FamilyTrussRow drawnRow(Draw& r, const PlanRect& region, bool alongX)
 {
     double step = r.pick(std::array<double, 4>{600, 800, 1000, 1200});
     const double length = alongX ? region.width() : region.depth();

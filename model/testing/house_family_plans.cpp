@@ -141,14 +141,14 @@ std::vector<FamilyOpening> openingsAlong(const std::vector<FamilyWall>& walls, s
     return openings;
 }
 
-TrussRow rowOver(const PlanRect& region, double step, int count)
+FamilyTrussRow rowOver(const PlanRect& region, double step, int count)
 {
     return rowOver(region, step, count, region.width() >= region.depth());
 }
 
-TrussRow rowOver(const PlanRect& region, double step, int count, bool alongX)
+FamilyTrussRow rowOver(const PlanRect& region, double step, int count, bool alongX)
 {
-    return TrussRow{region, alongX, count, step};
+    return FamilyTrussRow{region, alongX, count, step};
 }
 
 int trussesFitting(double length, double step, double margin)

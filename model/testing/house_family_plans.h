@@ -52,8 +52,8 @@ std::vector<FamilyOpening> openingsAlong(const std::vector<FamilyWall>& walls, s
 
 // `count` trusses `step` apart over the rectangle, across its longer side
 // (alongX when it is at least as wide as deep) unless told.
-TrussRow rowOver(const PlanRect& region, double step, int count);
-TrussRow rowOver(const PlanRect& region, double step, int count, bool alongX);
+FamilyTrussRow rowOver(const PlanRect& region, double step, int count);
+FamilyTrussRow rowOver(const PlanRect& region, double step, int count, bool alongX);
 // As many trusses `step` apart as the rectangle's length takes with `margin`
 // left at either end.
 int trussesFitting(double length, double step, double margin);

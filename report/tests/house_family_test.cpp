@@ -90,6 +90,15 @@ void expectTheRulesKept(const HouseDescription& house, const PrintedHouse& print
     }
 }
 
+bool printsWord(const PrintedHouse& printed, const std::string& text)
+{
+    for (const printed_pdf::PrintedPage& page : printed.pages)
+        for (const printed_pdf::Word& word : page.words)
+            if (word.text == text)
+                return true;
+    return false;
+}
+
 bool printsSheetTitled(const PrintedHouse& printed, const std::string& start)
 {
     for (const sheet_checks::SheetOnPage& sheet : printed.sheets)
@@ -126,6 +135,10 @@ TEST_P(BadInputHouse, PrintsItsSheetsKeepingTheRules)
     EXPECT_TRUE(house.refused.empty()) << "not built as described: " << joined(house.refused);
     expectTheRulesKept(description, house.printed);
     EXPECT_TRUE(printsSheetTitled(house.printed, "План порядовки"));
+    // A profile named in any signs prints its name as typed.
+    if (!description.profile.name.empty()) {
+        EXPECT_TRUE(printsWord(house.printed, description.profile.name)) << description.profile.name;
+    }
     if (!description.roofs.empty()) {
         EXPECT_TRUE(printsSheetTitled(house.printed, "План кровли"));
         EXPECT_EQ(printsSheetTitled(house.printed, "Стропильная пара"), !description.roofs.front().trusses.empty());
