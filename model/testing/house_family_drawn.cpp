@@ -51,9 +51,9 @@ private:
 
 enum class Shape { kBox, kL, kT, kU, kCross };
 
-double sideOf(const PlanRect& block, Side side)
+double sideOf(const PlanRect& block, BlockSide side)
 {
-    return side == Side::kSouth || side == Side::kNorth ? block.width() : block.depth();
+    return side == BlockSide::kSouth || side == BlockSide::kNorth ? block.width() : block.depth();
 }
 
 WingedPlan drawPlan(Draw& r, Shape shape, int lastCourse, int wingCourse)
@@ -64,9 +64,9 @@ WingedPlan drawPlan(Draw& r, Shape shape, int lastCourse, int wingCourse)
     const double d = r.steps(5000, std::min(w, 12000.0), 500);
     plan.block = {0, 0, w, d};
     plan.lastCourse = lastCourse;
-    const auto wing = [&](Side side, double widest) {
+    const auto wing = [&](BlockSide side, double widest) {
         const double width = r.steps(3000, std::max(3000.0, std::min(widest, 8000.0)), 500);
-        return Wing{side, 0.0, width, r.steps(2500, 7000, 500), wingCourse};
+        return FamilyWing{side, 0.0, width, r.steps(2500, 7000, 500), wingCourse};
     };
     // A lower wing stands in from the block's corner: a wall drawn on in line
     // from the end of another only fills that one's empty courses, so a line
@@ -75,21 +75,21 @@ WingedPlan drawPlan(Draw& r, Shape shape, int lastCourse, int wingCourse)
     switch (shape) {
     case Shape::kBox: break;
     case Shape::kL: {
-        Wing one = wing(Side::kNorth, w - 2000);
+        FamilyWing one = wing(BlockSide::kNorth, w - 2000);
         one.offset = r.chance(50) ? corner : w - one.width - corner;
         plan.wings.push_back(one);
         break;
     }
     case Shape::kT: {
-        const Side side = r.chance(50) ? Side::kNorth : Side::kEast;
-        Wing one = wing(side, sideOf(plan.block, side) - 2000);
+        const BlockSide side = r.chance(50) ? BlockSide::kNorth : BlockSide::kEast;
+        FamilyWing one = wing(side, sideOf(plan.block, side) - 2000);
         one.offset = r.steps(1000, sideOf(plan.block, side) - one.width - 1000, 500);
         plan.wings.push_back(one);
         break;
     }
     case Shape::kU: {
-        Wing left = wing(Side::kNorth, w / 2 - 1000);
-        Wing right = wing(Side::kNorth, w / 2 - 1000);
+        FamilyWing left = wing(BlockSide::kNorth, w / 2 - 1000);
+        FamilyWing right = wing(BlockSide::kNorth, w / 2 - 1000);
         right.depth = left.depth;
         left.offset = corner;
         right.offset = w - right.width - corner;
@@ -97,8 +97,8 @@ WingedPlan drawPlan(Draw& r, Shape shape, int lastCourse, int wingCourse)
         break;
     }
     case Shape::kCross:
-        for (Side side : {Side::kSouth, Side::kEast, Side::kNorth, Side::kWest}) {
-            Wing one = wing(side, sideOf(plan.block, side) - 2000);
+        for (BlockSide side : {BlockSide::kSouth, BlockSide::kEast, BlockSide::kNorth, BlockSide::kWest}) {
+            FamilyWing one = wing(side, sideOf(plan.block, side) - 2000);
             one.offset = std::round((sideOf(plan.block, side) - one.width) / 1000) * 500;
             plan.wings.push_back(one);
         }
@@ -161,7 +161,7 @@ void drawRoofs(Draw& r, HouseDescription& d, const WingedPlan& plan, bool oneHei
             roof.trusses.push_back(drawnRow(r, plan.block, blockAlongX));
             // A wing shallower than half its width is all hip end under
             // the one roof: no rows of its own.
-            for (const Wing& wing : plan.wings)
+            for (const FamilyWing& wing : plan.wings)
                 if (wing.depth > wing.width / 2)
                     roof.trusses.push_back(drawnRow(r, wingRect(plan, wing), wingRunsAlongX(wing)));
         }
@@ -267,7 +267,7 @@ HouseDescription drawnHouse(std::uint64_t seed)
         if (!fits(lineOf(moved, runsAlongX) + shift, runsAlongX, innerWall))
             shift = -shift;
         if (fits(lineOf(moved, runsAlongX) + shift, runsAlongX, innerWall))
-            d.change = FamilyChange{FamilyOpening{blockWall(Side::kSouth), r.steps(600, b.width() - 1800, 100), 900,
+            d.change = FamilyChange{FamilyOpening{blockWall(BlockSide::kSouth), r.steps(600, b.width() - 1800, 100), 900,
                                               1200, 1200, logic_model::Embrasure::kWindow},
                                 innerWall, runsAlongX ? 0.0 : shift, runsAlongX ? shift : 0.0};
     }

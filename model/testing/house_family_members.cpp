@@ -34,16 +34,16 @@ double courseTop(int course, double rowHeight) { return (course + 1) * rowHeight
 // over the block and over the wing, with valley and ridge beams.
 HouseDescription lShapedAutoRoof()
 {
-    WingedPlan plan{{0, 0, 10000, 8000}, 14, {{Side::kNorth, 4000, 6000, 5000, 14}}};
+    WingedPlan plan{{0, 0, 10000, 8000}, 14, {{BlockSide::kNorth, 4000, 6000, 5000, 14}}};
     HouseDescription d;
     d.name = "LShapedAutoRoof";
     d.walls = wallsOf(plan);
     d.walls.push_back({PlanPoint(0, 4000), PlanPoint(10000, 4000), 14});
-    add(d.openings, openingsAlong(d.walls, blockWall(Side::kSouth), 3, window(0, 0)));
-    add(d.openings, openingsAlong(d.walls, blockWall(Side::kEast), 2, window(0, 0)));
+    add(d.openings, openingsAlong(d.walls, blockWall(BlockSide::kSouth), 3, window(0, 0)));
+    add(d.openings, openingsAlong(d.walls, blockWall(BlockSide::kEast), 2, window(0, 0)));
     add(d.openings, openingsAlong(d.walls, wingOuterWall(0), 2, window(0, 0)));
-    d.openings.push_back(door(blockWall(Side::kNorth), 5500));
-    d.openings.push_back(door(blockWall(Side::kWest), 1500));
+    d.openings.push_back(door(blockWall(BlockSide::kNorth), 5500));
+    d.openings.push_back(door(blockWall(BlockSide::kWest), 1500));
     d.slabs.push_back({courseTop(14, 170), plan.block, 8});
     FamilyRoof roof;
     roof.name = "Кровля";
@@ -60,15 +60,15 @@ HouseDescription lShapedAutoRoof()
 // A T: the wing six courses lower than the block, a hip roof on each.
 HouseDescription tShapedLowWing()
 {
-    WingedPlan plan{{0, 0, 10000, 8000}, 17, {{Side::kNorth, 2500, 5000, 6000, 11}}};
+    WingedPlan plan{{0, 0, 10000, 8000}, 17, {{BlockSide::kNorth, 2500, 5000, 6000, 11}}};
     HouseDescription d;
     d.name = "TShapedLowWing";
     d.walls = wallsOf(plan);
     d.walls.push_back({PlanPoint(5000, 0), PlanPoint(5000, 8000), 17});
-    add(d.openings, openingsAlong(d.walls, blockWall(Side::kSouth), 4, window(0, 0)));
+    add(d.openings, openingsAlong(d.walls, blockWall(BlockSide::kSouth), 4, window(0, 0)));
     add(d.openings, openingsAlong(d.walls, wingOuterWall(0), 2, window(0, 0)));
     add(d.openings, openingsAlong(d.walls, wingOuterWall(0) - 1, 2, window(0, 0)));
-    d.openings.push_back(door(blockWall(Side::kEast), 3500));
+    d.openings.push_back(door(blockWall(BlockSide::kEast), 3500));
     d.slabs.push_back({courseTop(17, 170), plan.block, 8});
     FamilyRoof block;
     block.name = "Основная";
@@ -93,14 +93,14 @@ HouseDescription uShapedAutoRoof()
 {
     WingedPlan plan{{0, 0, 14000, 6000},
                     14,
-                    {{Side::kNorth, 0, 4000, 5000, 14}, {Side::kNorth, 10000, 4000, 5000, 14}}};
+                    {{BlockSide::kNorth, 0, 4000, 5000, 14}, {BlockSide::kNorth, 10000, 4000, 5000, 14}}};
     HouseDescription d;
     d.name = "UShapedAutoRoof";
     d.walls = wallsOf(plan);
-    add(d.openings, openingsAlong(d.walls, blockWall(Side::kSouth), 5, window(0, 0)));
+    add(d.openings, openingsAlong(d.walls, blockWall(BlockSide::kSouth), 5, window(0, 0)));
     add(d.openings, openingsAlong(d.walls, wingOuterWall(0), 1, window(0, 0)));
     add(d.openings, openingsAlong(d.walls, wingOuterWall(1), 1, window(0, 0)));
-    d.openings.push_back(door(blockWall(Side::kNorth), 6500));
+    d.openings.push_back(door(blockWall(BlockSide::kNorth), 6500));
     FamilyRoof roof;
     roof.outline = outlineOf(plan);
     roof.trusses = {rowOver(plan.block, 1000, 13, true), rowOver(wingRect(plan, plan.wings[0]), 1000, 4, false),
@@ -116,7 +116,7 @@ HouseDescription uShapedAutoRoof()
 HouseDescription crossAutoRoof()
 {
     WingedPlan plan{{0, 0, 8000, 8000}, 14, {}};
-    for (Side side : {Side::kSouth, Side::kEast, Side::kNorth, Side::kWest})
+    for (BlockSide side : {BlockSide::kSouth, BlockSide::kEast, BlockSide::kNorth, BlockSide::kWest})
         plan.wings.push_back({side, 2000, 4000, 4000, 14});
     HouseDescription d;
     d.name = "CrossAutoRoof";
@@ -127,7 +127,7 @@ HouseDescription crossAutoRoof()
     FamilyRoof roof;
     roof.outline = outlineOf(plan);
     roof.trusses = {rowOver(plan.block, 1000, 7, true)};
-    for (const Wing& wing : plan.wings)
+    for (const FamilyWing& wing : plan.wings)
         roof.trusses.push_back(rowOver(wingRect(plan, wing), 1000, 3, wingRunsAlongX(wing)));
     roof.valleyBeams = true;
     d.roofs.push_back(roof);
@@ -147,9 +147,9 @@ HouseDescription longNarrowHouse()
     d.walls = wallsOf(plan);
     d.walls.push_back({PlanPoint(8000, 0), PlanPoint(8000, 6000), 14});
     d.walls.push_back({PlanPoint(16000, 0), PlanPoint(16000, 6000), 14});
-    add(d.openings, openingsAlong(d.walls, blockWall(Side::kSouth), 12, window(0, 0, 900), 500));
-    add(d.openings, openingsAlong(d.walls, blockWall(Side::kNorth), 6, window(0, 0, 900), 500));
-    d.openings.push_back(door(blockWall(Side::kEast), 2500));
+    add(d.openings, openingsAlong(d.walls, blockWall(BlockSide::kSouth), 12, window(0, 0, 900), 500));
+    add(d.openings, openingsAlong(d.walls, blockWall(BlockSide::kNorth), 6, window(0, 0, 900), 500));
+    d.openings.push_back(door(blockWall(BlockSide::kEast), 2500));
     d.slabs.push_back({courseTop(14, 170), plan.block, 12});
     FamilyRoof roof;
     roof.kind = RoofKind::kGable;
@@ -171,8 +171,8 @@ HouseDescription bathHouse()
     d.name = "BathHouse";
     d.walls = wallsOf(plan);
     d.walls.push_back({PlanPoint(2500, 0), PlanPoint(2500, 3000), 12});
-    d.openings.push_back(door(blockWall(Side::kSouth), 600, 700, 1800));
-    d.openings.push_back(window(blockWall(Side::kEast), 1250, 500, 1200, 400));
+    d.openings.push_back(door(blockWall(BlockSide::kSouth), 600, 700, 1800));
+    d.openings.push_back(window(blockWall(BlockSide::kEast), 1250, 500, 1200, 400));
     d.slabs.push_back({courseTop(12, 170), plan.block, 4});
     FamilyRoof roof;
     roof.kind = RoofKind::kGable;
@@ -196,11 +196,11 @@ HouseDescription largeHipHouse()
     d.walls.push_back({PlanPoint(0, 10000), PlanPoint(30000, 10000), 17});
     d.walls.push_back({PlanPoint(10000, 0), PlanPoint(10000, 20000), 17});
     d.walls.push_back({PlanPoint(20000, 0), PlanPoint(20000, 20000), 17});
-    add(d.openings, openingsAlong(d.walls, blockWall(Side::kSouth), 9, window(0, 0)));
-    add(d.openings, openingsAlong(d.walls, blockWall(Side::kNorth), 9, window(0, 0)));
-    add(d.openings, openingsAlong(d.walls, blockWall(Side::kEast), 4, window(0, 0)));
-    d.openings.push_back(door(blockWall(Side::kWest), 3000));
-    d.openings.push_back(door(blockWall(Side::kWest), 15000));
+    add(d.openings, openingsAlong(d.walls, blockWall(BlockSide::kSouth), 9, window(0, 0)));
+    add(d.openings, openingsAlong(d.walls, blockWall(BlockSide::kNorth), 9, window(0, 0)));
+    add(d.openings, openingsAlong(d.walls, blockWall(BlockSide::kEast), 4, window(0, 0)));
+    d.openings.push_back(door(blockWall(BlockSide::kWest), 3000));
+    d.openings.push_back(door(blockWall(BlockSide::kWest), 15000));
     d.slabs.push_back({courseTop(17, 170), {0, 0, 10000, 10000}, 8});
     FamilyRoof roof;
     roof.outline = outlineOf(plan.block);
@@ -223,10 +223,10 @@ HouseDescription twoStoreyThinLogs()
     d.walls = wallsOf(plan);
     d.walls.push_back({PlanPoint(4500, 0), PlanPoint(4500, 7000), 31});
     const double upper = courseTop(15, 130);
-    add(d.openings, openingsAlong(d.walls, blockWall(Side::kSouth), 2, window(0, 0)));
-    add(d.openings, openingsAlong(d.walls, blockWall(Side::kSouth), 2, window(0, 0, 1200, upper + 700, 1000)));
-    add(d.openings, openingsAlong(d.walls, blockWall(Side::kNorth), 2, window(0, 0, 1200, upper + 700, 1000)));
-    d.openings.push_back(door(blockWall(Side::kWest), 2500));
+    add(d.openings, openingsAlong(d.walls, blockWall(BlockSide::kSouth), 2, window(0, 0)));
+    add(d.openings, openingsAlong(d.walls, blockWall(BlockSide::kSouth), 2, window(0, 0, 1200, upper + 700, 1000)));
+    add(d.openings, openingsAlong(d.walls, blockWall(BlockSide::kNorth), 2, window(0, 0, 1200, upper + 700, 1000)));
+    d.openings.push_back(door(blockWall(BlockSide::kWest), 2500));
     d.slabs.push_back({upper, plan.block, 8});
     FamilyRoof roof;
     roof.outline = outlineOf(plan.block);
@@ -247,9 +247,9 @@ HouseDescription savedChangedHouse()
     d.name = "SavedChangedHouse";
     d.walls = wallsOf(plan);
     d.walls.push_back({PlanPoint(0, 4000), PlanPoint(8000, 4000), 14});
-    add(d.openings, openingsAlong(d.walls, blockWall(Side::kSouth), 2, window(0, 0)));
-    add(d.openings, openingsAlong(d.walls, blockWall(Side::kNorth), 2, window(0, 0)));
-    d.openings.push_back(door(blockWall(Side::kEast), 1000));
+    add(d.openings, openingsAlong(d.walls, blockWall(BlockSide::kSouth), 2, window(0, 0)));
+    add(d.openings, openingsAlong(d.walls, blockWall(BlockSide::kNorth), 2, window(0, 0)));
+    d.openings.push_back(door(blockWall(BlockSide::kEast), 1000));
     d.slabs.push_back({courseTop(14, 170), plan.block, 6});
     FamilyRoof roof;
     roof.outline = outlineOf(plan.block);
@@ -257,7 +257,7 @@ HouseDescription savedChangedHouse()
     d.roofs.push_back(roof);
     d.names = {"Дом 8х8 м", "Иванов А.В.", "", ""};
     d.floorPlans = {{0, 14}};
-    d.change = FamilyChange{window(blockWall(Side::kWest), 5500), 4, 0, 500};
+    d.change = FamilyChange{window(blockWall(BlockSide::kWest), 5500), 4, 0, 500};
     return d;
 }
 
@@ -279,8 +279,8 @@ HouseDescription smallBox(const std::string& name, bool trusses)
     HouseDescription d;
     d.name = name;
     d.walls = wallsOf(plan);
-    add(d.openings, openingsAlong(d.walls, blockWall(Side::kSouth), 2, window(0, 0)));
-    d.openings.push_back(door(blockWall(Side::kEast), 2000));
+    add(d.openings, openingsAlong(d.walls, blockWall(BlockSide::kSouth), 2, window(0, 0)));
+    d.openings.push_back(door(blockWall(BlockSide::kEast), 2000));
     FamilyRoof roof;
     roof.kind = RoofKind::kGable;
     roof.outline = outlineOf(plan.block);

@@ -14,13 +14,13 @@ struct SideLine {
     Vector2 outward;  // unit
 };
 
-SideLine sideLine(const PlanRect& b, Side side)
+SideLine sideLine(const PlanRect& b, BlockSide side)
 {
     switch (side) {
-    case Side::kSouth: return {PlanPoint(b.x0, b.y0), Vector2(1, 0), Vector2(0, -1)};
-    case Side::kEast: return {PlanPoint(b.x1, b.y0), Vector2(0, 1), Vector2(1, 0)};
-    case Side::kNorth: return {PlanPoint(b.x1, b.y1), Vector2(-1, 0), Vector2(0, 1)};
-    case Side::kWest: return {PlanPoint(b.x0, b.y1), Vector2(0, -1), Vector2(-1, 0)};
+    case BlockSide::kSouth: return {PlanPoint(b.x0, b.y0), Vector2(1, 0), Vector2(0, -1)};
+    case BlockSide::kEast: return {PlanPoint(b.x1, b.y0), Vector2(0, 1), Vector2(1, 0)};
+    case BlockSide::kNorth: return {PlanPoint(b.x1, b.y1), Vector2(-1, 0), Vector2(0, 1)};
+    case BlockSide::kWest: return {PlanPoint(b.x0, b.y1), Vector2(0, -1), Vector2(-1, 0)};
     }
     return {};
 }
@@ -41,7 +41,7 @@ std::vector<FamilyWall> wallsOf(const WingedPlan& plan)
                                   {PlanPoint(b.x1, b.y0), PlanPoint(b.x1, b.y1), c},
                                   {PlanPoint(b.x1, b.y1), PlanPoint(b.x0, b.y1), c},
                                   {PlanPoint(b.x0, b.y1), PlanPoint(b.x0, b.y0), c}};
-    for (const Wing& w : plan.wings) {
+    for (const FamilyWing& w : plan.wings) {
         const SideLine s = sideLine(b, w.side);
         const PlanPoint p0 = s.start + s.along * w.offset;
         const PlanPoint p1 = s.start + s.along * (w.offset + w.width);
@@ -54,11 +54,11 @@ std::vector<FamilyWall> wallsOf(const WingedPlan& plan)
     return walls;
 }
 
-std::size_t blockWall(Side side) { return static_cast<std::size_t>(side); }
+std::size_t blockWall(BlockSide side) { return static_cast<std::size_t>(side); }
 
 std::size_t wingOuterWall(std::size_t wing) { return 4 + 3 * wing + 1; }
 
-PlanRect wingRect(const WingedPlan& plan, const Wing& w)
+PlanRect wingRect(const WingedPlan& plan, const FamilyWing& w)
 {
     const SideLine s = sideLine(plan.block, w.side);
     const PlanPoint p0 = s.start + s.along * w.offset;
@@ -66,20 +66,20 @@ PlanRect wingRect(const WingedPlan& plan, const Wing& w)
     return {std::min(p0.x, q1.x), std::min(p0.y, q1.y), std::max(p0.x, q1.x), std::max(p0.y, q1.y)};
 }
 
-bool wingRunsAlongX(const Wing& wing) { return wing.side == Side::kEast || wing.side == Side::kWest; }
+bool wingRunsAlongX(const FamilyWing& wing) { return wing.side == BlockSide::kEast || wing.side == BlockSide::kWest; }
 
 std::vector<PlanPoint> outlineOf(const WingedPlan& plan)
 {
     std::vector<PlanPoint> points;
-    for (Side side : {Side::kSouth, Side::kEast, Side::kNorth, Side::kWest}) {
+    for (BlockSide side : {BlockSide::kSouth, BlockSide::kEast, BlockSide::kNorth, BlockSide::kWest}) {
         const SideLine s = sideLine(plan.block, side);
         points.push_back(s.start);
-        std::vector<Wing> wings;
-        for (const Wing& w : plan.wings)
+        std::vector<FamilyWing> wings;
+        for (const FamilyWing& w : plan.wings)
             if (w.side == side)
                 wings.push_back(w);
-        std::sort(wings.begin(), wings.end(), [](const Wing& a, const Wing& b) { return a.offset < b.offset; });
-        for (const Wing& w : wings) {
+        std::sort(wings.begin(), wings.end(), [](const FamilyWing& a, const FamilyWing& b) { return a.offset < b.offset; });
+        for (const FamilyWing& w : wings) {
             const PlanPoint p0 = s.start + s.along * w.offset;
             const PlanPoint p1 = s.start + s.along * (w.offset + w.width);
             points.insert(points.end(), {p0, p0 + s.outward * w.depth, p1 + s.outward * w.depth, p1});

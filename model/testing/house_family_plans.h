@@ -10,10 +10,10 @@ namespace model_testing {
 
 // The block's sides, counter-clockwise from the one along plan x at its
 // bottom; each is walked from its counter-clockwise start.
-enum class Side { kSouth, kEast, kNorth, kWest };
+enum class BlockSide { kSouth, kEast, kNorth, kWest };
 
-struct Wing {
-    Side side = Side::kNorth;
+struct FamilyWing {
+    BlockSide side = BlockSide::kNorth;
     double offset = 0.0;  // of its first wall along the side, from the side's start
     double width = 4000.0;
     double depth = 4000.0;
@@ -23,21 +23,21 @@ struct Wing {
 struct WingedPlan {
     PlanRect block;
     int lastCourse = 14;
-    std::vector<Wing> wings;
+    std::vector<FamilyWing> wings;
 };
 
 // The block's four walls (south, east, north, west), then three walls for
 // each wing in turn, all drawn counter-clockwise around the house.
 std::vector<FamilyWall> wallsOf(const WingedPlan& plan);
 // The index in wallsOf of the block's wall on that side.
-std::size_t blockWall(Side side);
+std::size_t blockWall(BlockSide side);
 // The index in wallsOf of the wing's outer wall (the one parallel to the block).
 std::size_t wingOuterWall(std::size_t wing);
 
-PlanRect wingRect(const WingedPlan& plan, const Wing& wing);
+PlanRect wingRect(const WingedPlan& plan, const FamilyWing& wing);
 // Whether the wing's rows of trusses under a roof over the whole outline run
 // along plan x: its ridge runs out from the block.
-bool wingRunsAlongX(const Wing& wing);
+bool wingRunsAlongX(const FamilyWing& wing);
 
 // The house's outline counter-clockwise, without points in line.
 std::vector<PlanPoint> outlineOf(const WingedPlan& plan);
