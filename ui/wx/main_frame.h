@@ -16,6 +16,7 @@
 #include "ui/main_frame_state.h"
 #include "ui/main_view.h"
 #include "ui/main_view_commands.h"
+#include "ui/wx/toolbar_docking.h"
 
 class wxAuiToolBar;
 class wxMenuBar;
@@ -44,7 +45,7 @@ public:
     WxReportsPanel* reportsPanel() { return reportsPanel_; }
     WxPrintEditorPanel* printPanel() { return printPanel_; }
     // The docking of the toolbars and the view.
-    wxAuiManager& docking() { return docking_; }
+    ToolbarDocking& docking() { return docking_; }
     wxAuiToolBar* toolbar(int id) const;
 
     // Makes the plan editor current against the canvas's real size.
@@ -81,7 +82,7 @@ private:
     MainFrameState state_;
     CommandTable commands_;
     MainView view_;
-    wxAuiManager docking_;
+    ToolbarDocking docking_;
     std::map<int, wxAuiToolBar*> toolbars_;
     // The toolbars shown at the last sync, to dock a newly shown one.
     std::set<int> shownToolbars_;
