@@ -9,6 +9,7 @@
 #include <wx/aui/auibar.h>
 #include <wx/aui/floatpane.h>
 #include <wx/display.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include "ui/toolbar_placement.h"
@@ -314,6 +315,8 @@ bool ToolbarDocking::fitDockedToolbars()
                     {static_cast<int>(i), pane.dock_row, pane.dock_pos, lengthAlong(pane, direction)});
         }
         const int available = sideLength(direction);
+        if (available <= 0)
+            continue;
         for (const auto& [layer, toolbars] : layers) {
             const SideLayout layout = fitToolbarRows(toolbars, available);
             for (const DockedToolbar& bar : layout.docked) {
@@ -358,11 +361,16 @@ void ToolbarDocking::keepToolbarsReachable()
 {
     if (!m_frame || dragging())
         return;
+    keepFloatingOnScreen();
+    // The rows are measured against the frame as it shows: not while it is
+    // hidden or iconised, when its sizes say nothing of the screen.
+    auto* frame = wxDynamicCast(m_frame, wxTopLevelWindow);
+    if (!m_frame->IsShownOnScreen() || (frame && frame->IsIconized()))
+        return;
     // A wrapped row makes the view shorter, which the side rows may feel:
     // a few passes settle it.
     for (int pass = 0; pass < 3 && fitDockedToolbars(); ++pass)
         Update();
-    keepFloatingOnScreen();
 }
 
 }  // namespace gui
