@@ -1,7 +1,6 @@
 #include "ui/toolbar_placement.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 #include <map>
 
@@ -51,25 +50,16 @@ std::optional<DockSide> dockSideForDrop(ScreenPoint pointer, const ScreenRect& v
     return nearest;
 }
 
-std::optional<int> placeInRow(const std::vector<RowSpan>& others, int length, int wanted, int available)
+int rowForDrop(const std::vector<DockedToolbar>& docked, std::optional<int> wantedRow, int length, int available)
 {
-    std::vector<RowSpan> sorted = others;
-    std::sort(sorted.begin(), sorted.end(), [](const RowSpan& a, const RowSpan& b) { return a.position < b.position; });
-    std::optional<int> best;
-    auto consider = [&](int gapStart, int gapEnd) {
-        if (gapEnd - gapStart < length)
-            return;
-        const int at = std::clamp(wanted, gapStart, gapEnd - length);
-        if (!best || std::abs(at - wanted) < std::abs(*best - wanted))
-            best = at;
-    };
-    int start = 0;
-    for (const RowSpan& span : sorted) {
-        consider(start, std::min(span.position, available));
-        start = std::max(start, span.position + span.length);
-    }
-    consider(start, available);
-    return best;
+    std::map<int, int> taken;
+    for (const DockedToolbar& bar : docked)
+        taken[bar.row] += bar.length;
+    const int innermost = taken.empty() ? -1 : taken.rbegin()->first;
+    const int row = wantedRow.value_or(std::max(innermost, 0));
+    const auto found = taken.find(row);
+    const int used = found == taken.end() ? 0 : found->second;
+    return used + length <= available ? row : innermost + 1;
 }
 
 namespace {

@@ -55,17 +55,6 @@ constexpr int kDockBand = 40;
 std::optional<DockSide> dockSideForDrop(ScreenPoint pointer, const ScreenRect& view, const ScreenRect& frame,
                                         DockSides allowed, int band = kDockBand);
 
-// A docked toolbar's extent along its row, in pixels from the row's start.
-struct RowSpan {
-    int position = 0;
-    int length = 0;
-};
-
-// Where in a row of docked toolbars one more of that length goes: in a gap
-// between the others and within the row's available length, as near the
-// wanted position as the gaps allow. None when no gap is long enough.
-std::optional<int> placeInRow(const std::vector<RowSpan>& others, int length, int wanted, int available);
-
 // A toolbar docked on one side: its row (0 the outermost), its position
 // along the row and its length with all its buttons.
 struct DockedToolbar {
@@ -79,6 +68,11 @@ struct DockedToolbar {
         return id == o.id && row == o.row && position == o.position && length == o.length;
     }
 };
+
+// The row of a side a dropped toolbar joins among the toolbars docked there:
+// the wanted row (the one nearest the view when none is wanted) while the
+// toolbars in it leave room for its length; else a new row next to the view.
+int rowForDrop(const std::vector<DockedToolbar>& docked, std::optional<int> wantedRow, int length, int available);
 
 struct SideLayout {
     // Every toolbar that fits, rows numbered from 0 without gaps, each row

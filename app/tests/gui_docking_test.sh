@@ -233,11 +233,13 @@ expect_floating() {
     done
     [ -n "$geometry" ] || fail "$step: the $name toolbar floats in no window of its own"
     IFS='x+' read -r w h x y <<<"$geometry"
-    if [ "$x" -lt 0 ] || [ "$y" -lt 0 ] || [ $((x + w)) -gt "$screen_width" ] || [ $((y + h)) -gt "$screen_height" ]; then
+    if [ "$x" -lt 0 ] || [ "$y" -lt 0 ] || [ $((x + w)) -gt "$screen_width" ] ||
+        [ $((y + h)) -gt "$screen_height" ]; then
         fail "$step: the $name toolbar's window ($geometry) is not wholly on the ${screen_width}x$screen_height screen"
     fi
     local length=$((w > h ? w : h)) needed=$((buttons[$name] * 24))
-    [ "$length" -ge "$needed" ] || fail "$step: the $name toolbar's window ($geometry) is shorter than its buttons ($needed)"
+    [ "$length" -ge "$needed" ] ||
+        fail "$step: the $name toolbar's window ($geometry) is shorter than its buttons ($needed)"
     shows_whole "$name" "$shot" "$geometry" "$step"
     echo "$step: the $name toolbar floats wholly on the screen ($geometry)"
 }

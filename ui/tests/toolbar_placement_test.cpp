@@ -76,27 +76,28 @@ TEST(DockSideForDrop, AToolbarDocksOnlyOnItsOwnSides)
     EXPECT_EQ(dockSideForDrop({45, 995}, kView, kFrame, leftOnly), DockSide::Left);
 }
 
-TEST(PlaceInRow, AToolbarGoesIntoTheNearestGapLongEnoughOrNowhere)
+TEST(RowForDrop, AToolbarJoinsTheRowWithRoomForItElseANewRowNextToTheView)
 {
-    // The selector (0..240) down a 920-pixel column.
-    const std::vector<RowSpan> selector{{0, 240}};
+    // A 920-pixel left column: the selector (240) and the plan toolbar (260)
+    // in the outer row, the main editing toolbar (410) in the next.
+    const std::vector<DockedToolbar> left{{1, 0, 0, 240}, {2, 0, 400, 260}, {3, 1, 0, 410}};
     struct Case {
         const char* what;
-        std::vector<RowSpan> others;
-        int length, wanted;
-        std::optional<int> at;
+        std::vector<DockedToolbar> docked;
+        std::optional<int> wanted;
+        int length;
+        int row;
     };
     const Case cases[] = {
-        {"under the selector where wanted", selector, 260, 400, 400},
-        {"wanted over the selector: just under it", selector, 260, 100, 240},
-        {"wanted past the column's end: ends with it", selector, 260, 870, 660},
-        {"an empty row", {}, 260, -30, 0},
-        {"between two, the gap that is long enough", {{0, 240}, {300, 200}, {800, 100}}, 250, 320, 500},
-        {"no gap long enough", {{0, 400}, {500, 400}}, 200, 450, std::nullopt},
-        {"longer than the row", {}, 1000, 0, std::nullopt},
+        {"an empty side: the first row", {}, std::nullopt, 260, 0},
+        {"none wanted: the row nearest the view, with room", left, std::nullopt, 400, 1},
+        {"none wanted, no room there: a new row next to the view", left, std::nullopt, 600, 2},
+        {"the wanted row with room", left, 0, 400, 0},
+        {"the wanted row without room: a new row next to the view", left, 0, 500, 2},
+        {"a wanted row the toolkit opened", left, 5, 900, 5},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(placeInRow(c.others, c.length, c.wanted, 920), c.at) << c.what;
+        EXPECT_EQ(rowForDrop(c.docked, c.wanted, c.length, 920), c.row) << c.what;
 }
 
 std::vector<DockedToolbar> sorted(std::vector<DockedToolbar> bars)

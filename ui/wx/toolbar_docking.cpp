@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include <wx/aui/auibar.h>
@@ -227,26 +226,19 @@ bool ToolbarDocking::placeDocked(wxAuiPaneInfo& placed, const wxAuiPaneInfo& tar
         wanted = along - start - grabbed;
     }
 
-    // The rows of toolbars on that side and layer.
-    std::map<int, std::vector<RowSpan>> rows;
+    // The toolbars on that side and layer; the toolkit's row when it hit a
+    // dock there. Its place in the row is the drop's: the toolkit pushes
+    // the others aside while the drag goes on, and its end is checked.
+    std::vector<DockedToolbar> docked;
     for (std::size_t i = 0; i < m_panes.GetCount(); ++i) {
         const wxAuiPaneInfo& pane = m_panes[i];
         if (isOtherDockedToolbar(pane, target) && pane.dock_direction == direction &&
             pane.dock_layer == placed.dock_layer)
-            rows[pane.dock_row].push_back({pane.dock_pos, lengthAlong(pane, direction)});
+            docked.push_back({static_cast<int>(i), pane.dock_row, pane.dock_pos, lengthAlong(pane, direction)});
     }
-
-    // The row the drop named, else the one nearest the view; a new row
-    // next to the view when it has no room.
-    const int innermost = rows.empty() ? -1 : rows.rbegin()->first;
-    const int row = sideChosen ? std::max(innermost, 0) : placed.dock_row;
-    std::optional<int> at = placeInRow(rows[row], length, wanted, available);
-    int chosenRow = row;
-    if (!at) {
-        chosenRow = innermost + 1;
-        at = std::clamp(wanted, 0, available - length);
-    }
-    placed.Row(chosenRow).Position(*at);
+    const int row = rowForDrop(docked, sideChosen ? std::nullopt : std::optional<int>(placed.dock_row), length,
+                               available);
+    placed.Row(row).Position(std::clamp(wanted, 0, available - length));
     if (auto* toolbar = wxDynamicCast(target.window, wxAuiToolBar))
         placed.best_size = toolbar->GetHintSize(direction);
     return true;
@@ -295,12 +287,11 @@ wxAuiFloatingFrame* ToolbarDocking::CreateFloatingFrame(wxWindow* parent, const 
             keepOnScreen({kept.floating_pos.x, kept.floating_pos.y, size.x, size.y}, workAreas());
         kept.floating_pos = wxPoint(onScreen.x, onScreen.y);
     }
-    // No caption or frame of the window manager's: the toolbar is moved by
-    // its gripper and has its size, and a frame the manager might not draw
-    // would leave the toolbar an empty band above it.
-    return new OnScreenFloatingFrame(parent, this, kept, wxID_ANY,
-                                     wxRESIZE_BORDER | wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR | wxFRAME_FLOAT_ON_PARENT |
-                                         wxCLIP_CHILDREN);
+    // Without a caption: the toolbar is moved by its gripper, and a caption
+    // the window manager does not draw would leave an empty band above it.
+    const long style =
+        wxRESIZE_BORDER | wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR | wxFRAME_FLOAT_ON_PARENT | wxCLIP_CHILDREN;
+    return new OnScreenFloatingFrame(parent, this, kept, wxID_ANY, style);
 }
 
 bool ToolbarDocking::fitDockedToolbars()
