@@ -4,7 +4,8 @@
 // tables and mirrors the frame state; every menu item, toolbar button and key
 // goes through the main view's command map. The toolbars are docking panes:
 // the user may drag them by their grippers to any side (the editor selector
-// only to the left) or float them.
+// only to the left) or float them, and wherever they are dropped they stay
+// whole and on the screen.
 #include <functional>
 #include <map>
 #include <memory>
