@@ -71,6 +71,7 @@
 #include "ui/stairs_dialog.h"
 #include "ui/static_tables.h"
 #include "ui/status_bar.h"
+#include "ui/toolbar_placement.h"
 #include "ui/universal_list_editor_dialog.h"
 #include "ui/view3d_list_dialogs.h"
 #include "ui/view3d_model_commands.h"

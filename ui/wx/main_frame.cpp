@@ -277,6 +277,7 @@ wxAuiToolBar* WxMainFrame::toolbar(int id) const
 void WxMainFrame::start()
 {
     docking_.Update();
+    docking_.keepToolbarsReachable();
     const wxSize size = canvas_->GetClientSize();
     if (auto* e = view_.editor())
         e->resize(size.x, size.y);
@@ -432,8 +433,10 @@ void WxMainFrame::syncToolbars()
         if (toggled)
             bar->Refresh(false);
     }
-    if (layoutChanged)
+    if (layoutChanged) {
         docking_.Update();
+        docking_.keepToolbarsReachable();
+    }
 }
 
 void WxMainFrame::onCommand(wxCommandEvent& event)

@@ -4,7 +4,8 @@
 // tables and mirrors the frame state; every menu item, toolbar button and key
 // goes through the main view's command map. The toolbars are docking panes:
 // the user may drag them by their grippers to any side (the editor selector
-// only to the left) or float them.
+// only to the left) or float them, and wherever they are dropped they stay
+// whole and on the screen.
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "ui/main_frame_state.h"
 #include "ui/main_view.h"
 #include "ui/main_view_commands.h"
+#include "ui/wx/toolbar_docking.h"
 
 class wxAuiToolBar;
 class wxMenuBar;
@@ -44,7 +46,7 @@ public:
     WxReportsPanel* reportsPanel() { return reportsPanel_; }
     WxPrintEditorPanel* printPanel() { return printPanel_; }
     // The docking of the toolbars and the view.
-    wxAuiManager& docking() { return docking_; }
+    ToolbarDocking& docking() { return docking_; }
     wxAuiToolBar* toolbar(int id) const;
 
     // Makes the plan editor current against the canvas's real size.
@@ -81,7 +83,7 @@ private:
     MainFrameState state_;
     CommandTable commands_;
     MainView view_;
-    wxAuiManager docking_;
+    ToolbarDocking docking_;
     std::map<int, wxAuiToolBar*> toolbars_;
     // The toolbars shown at the last sync, to dock a newly shown one.
     std::set<int> shownToolbars_;

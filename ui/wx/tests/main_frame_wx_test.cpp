@@ -12,6 +12,7 @@
 #include <wx/menu.h>
 #include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
+#include <wx/display.h>
 #include <wx/utils.h>
 
 #include "editor/editors/slab_editor.h"
@@ -21,6 +22,7 @@
 #include "mediator2d/slab_mediator.h"
 #include "model/core/project.h"
 #include "ui/main_frame_ids.h"
+#include "ui/main_frame_toolbars.h"
 #include "ui/wx/gl_canvas.h"
 #include "ui/wx/main_frame.h"
 #include "ui/wx/print_editor_panel_view.h"
@@ -292,6 +294,46 @@ TEST_F(WxMainFrameTest, ToolbarsDockOnAnySideAndFloatInTheirDefaultPlaces)
     pump();
     EXPECT_EQ(paneOf(frame, kToolbar3D).dock_direction, wxAUI_DOCK_TOP);
     EXPECT_GT(toolbar(kToolbar3D)->GetScreenPosition().x, toolbar(kToolbarFile)->GetScreenPosition().x);
+}
+
+// A toolbar docked past the end of its column and another floating far off
+// the screen (where a larger screen or a moved frame may leave them) come
+// back whole: the docked one within the column with every button showing,
+// the floating one wholly on the screen.
+TEST_F(WxMainFrameTest, ToolbarsLeftOffTheFrameOrTheScreenComeBackWhole)
+{
+    const int layer = paneOf(frame, kToolbarSelector).dock_layer;
+    paneOf(frame, kToolbarPlan).Dock().Left().Layer(layer).Row(0).Position(5000);
+    paneOf(frame, kToolbarFile).Float().FloatingPosition(-3000, 5000);
+    frame->docking().Update();
+    frame->docking().keepToolbarsReachable();
+    pump();
+
+    const wxRect view = frame->canvas()->GetScreenRect();
+    wxAuiToolBar* plan = toolbar(kToolbarPlan);
+    const wxRect docked = plan->GetScreenRect();
+    EXPECT_EQ(paneOf(frame, kToolbarPlan).dock_direction, wxAUI_DOCK_LEFT);
+    EXPECT_GT(docked.height, docked.width) << "upright on the left";
+    EXPECT_GE(docked.y, view.y);
+    EXPECT_LE(docked.GetBottom(), view.GetBottom());
+    for (int button : findToolbar(kToolbarPlan)->buttons) {
+        if (button == 0)
+            continue;
+        EXPECT_TRUE(plan->GetToolFits(button)) << button;
+    }
+
+    const wxAuiPaneInfo& file = paneOf(frame, kToolbarFile);
+    ASSERT_TRUE(file.IsFloating());
+    ASSERT_NE(file.frame, nullptr);
+    const wxRect floating = file.frame->GetScreenRect();
+    const wxRect screen = wxDisplay(frame).GetClientArea();
+    EXPECT_TRUE(screen.Contains(floating)) << floating.x << "," << floating.y << " " << floating.width << "x"
+                                           << floating.height;
+    for (int button : findToolbar(kToolbarFile)->buttons) {
+        if (button == 0)
+            continue;
+        EXPECT_TRUE(toolbar(kToolbarFile)->GetToolFits(button)) << button;
+    }
 }
 
 // The plan editor's side panel (the print and roof editors' panels are
