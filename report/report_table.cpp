@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/values/numeric.h"
+#include "report/table_pages.h"
 
 namespace logic_model {
 namespace report {
@@ -64,33 +65,22 @@ int ReportTable::layout(bool keepOrientation)
     const math::geometry2D::Affine toPage = math::geometry2D::translation(origin.x, origin.y) *
                                             math::geometry2D::scaling(1.0, -1.0) * math::geometry2D::scaling(s, s);
 
-    auto page = boost::make_shared<ReportSheet>(paper, frame);
-    double y = 0.0;
-    double room = areaHeight;
-    for (const auto& row : table.getRows()) {
-        const double h = row->getHeight(false) * s;
-        const double spanning = row->getHeight(true) * s;
-        y += h;
-        // A row that does not fit goes on to a new page, but never leaves a
-        // page empty: a row taller than the area stays on the page it starts.
-        if (spanning > room && !page->getItems().empty()) {
-            alignPage(*page);
-            getSheets().push_back(page);
-            page = boost::make_shared<ReportSheet>(paper, frame);
-            room = areaHeight;
-            y = h;
+    for (const PageRows& rows : pageRows(table, areaHeight / std::fabs(s))) {
+        auto page = boost::make_shared<ReportSheet>(paper, frame);
+        double y = 0.0;
+        for (const auto& row : rows) {
+            y += row->getHeight(false) * s;
+            View2D::PrimitiveList primitives;
+            row->collectPrimitives(primitives);
+            const math::geometry2D::Affine place = math::geometry2D::translation(0.0, y) * toPage;
+            for (const auto& primitive : primitives) {
+                primitive->transform(place);
+                page->getItems().push_back(primitive);
+            }
         }
-        View2D::PrimitiveList primitives;
-        row->collectPrimitives(primitives);
-        const math::geometry2D::Affine place = math::geometry2D::translation(0.0, y) * toPage;
-        for (const auto& primitive : primitives) {
-            primitive->transform(place);
-            page->getItems().push_back(primitive);
-        }
-        room -= h;
+        alignPage(*page);
+        getSheets().push_back(page);
     }
-    alignPage(*page);
-    getSheets().push_back(page);
     return static_cast<int>(getSheets().size());
 }
 

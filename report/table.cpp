@@ -57,6 +57,12 @@ void TableRow::insertCell(const boost::shared_ptr<TableCell>& cell, std::size_t 
     cells.insert(std::next(cells.begin(), static_cast<long>(std::min(position, cells.size()))), cell);
 }
 
+void TableRow::replaceCell(std::size_t position, const boost::shared_ptr<TableCell>& cell)
+{
+    if (position < cells.size())
+        *std::next(cells.begin(), static_cast<long>(position)) = cell;
+}
+
 void TableRow::setCellHeights(double height)
 {
     for (const auto& cell : cells)

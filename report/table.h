@@ -40,6 +40,8 @@ public:
     void addCell(const boost::shared_ptr<TableCell>& cell) { cells.push_back(cell); }
     // Before the cell at the position; the cell count appends.
     void insertCell(const boost::shared_ptr<TableCell>& cell, std::size_t position);
+    // The cell at the position becomes this one; nothing past the last cell.
+    void replaceCell(std::size_t position, const boost::shared_ptr<TableCell>& cell);
     void clear() { cells.clear(); }
     void setCellHeights(double height);
     void computeCellSizes();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <boost/make_shared.hpp>
 
@@ -9,7 +10,11 @@
 #include "model/walls/beam.h"
 #include "model/walls/beam_end.h"
 #include "model/walls/beam_profile.h"
+#include "view2d/elements/report/circled_marks.h"
+#include "view2d/elements/report/dimension_rows.h"
 #include "view2d/elements/report/drawing_kit.h"
+#include "view2d/elements/report/free_band.h"
+#include "view2d/elements/report/printed_text.h"
 
 namespace View2D {
 
@@ -18,13 +23,12 @@ using namespace drawing_kit;
 
 namespace {
 
-constexpr int kTextHeight = 20;
-constexpr double kRowStep = 200.0;       // between dimension rows
-constexpr double kDimensionLine = 30.0;  // above the row's foot
-constexpr double kTextLift = 35.0;
+using dimension_rows::kRowStep;
+constexpr int kTextHeight = dimension_rows::kTextHeight;
 constexpr double kNotchMarkY = 320.0;
 constexpr double kEndMarkGap = 250.0;
-constexpr double kMarkRadius = 130.0;
+constexpr double kTypeMarkX = -300.0;
+constexpr double kTypeMarkStep = 300.0;
 constexpr double kSameSize = 0.00001;
 
 // Equal slab seats share one dimension row and one type mark.
@@ -36,22 +40,14 @@ bool sameSlabSeat(const logic_model::Dish& a, const logic_model::Dish& b)
            a.getFlag() == b.getFlag() && a.getKind() == b.getKind();
 }
 
-// A mark in a hexagon: the circle is centred on the label's whole-unit anchor.
-void appendCircledMark(PrimitiveList& out, const std::string& text, const Point& at)
+// A circled mark and the box its hexagon takes.
+math::AlignRect appendMark(PrimitiveList& out, const std::string& text, const Point& at)
 {
-    auto mark = label(text, at, 1, 1, 0.0, kTextHeight);
-    out.push_back(mark);
-    out.push_back(arc(mark->getPosition(), kMarkRadius, 0.0, 360.0, 60.0));
-}
-
-// One dimension: extension lines at both drawn ends down to the row, the
-// dimension line 30 above the row and the text over it.
-void appendDimension(PrimitiveList& out, double xFrom, double xTo, double y, double textX, const std::string& text,
-                     int alignment)
-{
-    append(out, {line(Point(xFrom, 0.0), Point(xFrom, y)), line(Point(xTo, 0.0), Point(xTo, y)),
-                 line(Point(xTo, y + kDimensionLine), Point(xFrom, y + kDimensionLine)),
-                 label(text, Point(textX, y + kTextLift), alignment, 2, 0.0, kTextHeight)});
+    circled_marks::append(out, text, at);
+    const double r = circled_marks::radiusFor(text);
+    const double h = circled_marks::halfHeight(r);
+    const Point placed(std::floor(at.x), std::floor(at.y));
+    return math::AlignRect(placed.x - r, placed.y - h, placed.x + r, placed.y + h);
 }
 
 }  // namespace
@@ -116,19 +112,25 @@ void BeamWithDimensionsView::getPrimitives(PrimitiveList& out) const
     if (!beam)
         return;
     PrimitiveList own;
-    appendLog(own);
+    appendLogDrawing(own);
+    // The marks beside the log stand where they stand; the dimension texts
+    // keep clear of them.
+    std::vector<math::AlignRect> beside;
     if (!chainMode)
-        appendSlabRows(own);
-    appendMainRow(own);
+        appendEndMarks(own, beside);
+    if (notchMarkMode != kNoNotchMarks)
+        appendSlabTypeMarks(own, beside);
+    const double mainRow = chainMode ? -kRowStep : appendSlabRows(own);
+    appendMainRow(own, mainRow, beside);
     if (notchMarkMode != kNoNotchMarks)
         appendNotchMarks(own);
-    if (!chainMode)
-        appendEndMarks(own);
     out.splice(out.end(), own);
 }
 
-void BeamWithDimensionsView::appendLog(PrimitiveList& out) const
+void BeamWithDimensionsView::appendLogDrawing(PrimitiveList& out) const
 {
+    if (!beam)
+        return;
     PrimitiveList log;
     getReportPrimitives(log);
     math::geometry2D::Affine toDrawing = localFrame.inverse();
@@ -143,99 +145,179 @@ void BeamWithDimensionsView::appendLog(PrimitiveList& out) const
     out.splice(out.end(), log);
 }
 
-void BeamWithDimensionsView::appendSlabRows(PrimitiveList& out) const
-{
-    int k = 0;
-    for (const std::list<double>& group : slabGroups) {
-        const double y = -kRowStep * ++k;
-        double previousX = 0.0;
-        double previousValue = 0.0;
-        for (double p : group) {
-            const double x = xScale * p;
-            appendDimension(out, previousX, x, y, previousX + (x - previousX) / 2.0, wholeNumber(p - previousValue), 1);
-            previousX = x;
-            previousValue = p;
-        }
-    }
-}
-
-void BeamWithDimensionsView::appendMainRow(PrimitiveList& out) const
+std::vector<double> BeamWithDimensionsView::mainRowValues(double& start) const
 {
     const double L = beam->getLength();
-    double y = chainMode ? -kRowStep : -kRowStep * (static_cast<double>(slabGroups.size()) + 1.0);
-    std::list<double> values = positions;
-    double start = 0.0;
-    const bool fromFinish = beam->isReversed() || fromEnd;
-    if (fromFinish) {
-        values.reverse();
-        values.pop_front();
+    std::vector<double> values(positions.begin(), positions.end());
+    start = 0.0;
+    if (beam->isReversed() || fromEnd) {
+        std::reverse(values.begin(), values.end());
+        values.erase(values.begin());
         values.push_back(0.0);
         start = L;
     }
-    double previous = start;
+    return values;
+}
+
+double BeamWithDimensionsView::appendSlabRows(PrimitiveList& out) const
+{
+    // The lines of every row below a row run down through the texts that row
+    // puts under itself.
+    std::vector<std::vector<double>> rowLines;
+    for (const std::list<double>& group : slabGroups) {
+        rowLines.emplace_back();
+        for (double p : group)
+            rowLines.back().push_back(xScale * p);
+    }
+    double start = 0.0;
+    const std::vector<double> values = mainRowValues(start);
+    std::vector<double> mainLines{drawnX(start)};
+    for (double N : values)
+        mainLines.push_back(drawnX(N));
+    double y = -kRowStep;
+    for (std::size_t k = 0; k < rowLines.size(); ++k) {
+        std::vector<dimension_rows::Span> spans;
+        double previousX = 0.0;
+        double previousValue = 0.0;
+        auto value = slabGroups.begin();
+        std::advance(value, static_cast<long>(k));
+        for (double p : *value) {
+            const double x = xScale * p;
+            spans.push_back({previousX, x, wholeNumber(p - previousValue)});
+            previousX = x;
+            previousValue = p;
+        }
+        std::vector<double> crossing = mainLines;
+        for (std::size_t deeper = k + 1; deeper < rowLines.size(); ++deeper)
+            crossing.insert(crossing.end(), rowLines[deeper].begin(), rowLines[deeper].end());
+        crossing.push_back(0.0);
+        const double lowest = dimension_rows::appendChain(out, spans, y, crossing);
+        y = std::min(y - kRowStep, lowest - dimension_rows::gap() - dimension_rows::textTop());
+    }
+    return y;
+}
+
+void BeamWithDimensionsView::appendMainRow(PrimitiveList& out, double y,
+                                           const std::vector<math::AlignRect>& beside) const
+{
+    const double L = beam->getLength();
+    double start = 0.0;
+    const std::vector<double> values = mainRowValues(start);
+    const bool fromFinish = beam->isReversed() || fromEnd;
+    if (chainMode) {
+        std::vector<dimension_rows::Span> spans;
+        double previous = start;
+        for (double N : values) {
+            const double O = previous;
+            previous = N;
+            if (drawOption && std::fabs(std::fabs(drawnX(O) - drawnX(N)) - L) < 1.0)
+                continue;
+            spans.push_back({drawnX(O), drawnX(N), wholeNumber(std::fabs(N - O))});
+        }
+        dimension_rows::appendChain(out, spans, y, {});
+        return;
+    }
+    // Ordinates: every row's lines start at the same origin, so the lines of
+    // the rows below a row cross its texts' band at their own ends.
+    std::vector<double> ends;
+    for (double N : values)
+        if (!(drawOption && std::fabs(std::fabs(drawnX(start) - drawnX(N)) - L) < 1.0))
+            ends.push_back(drawnX(N));
+    const double f = dimension_rows::fontSize();
+    const double g = dimension_rows::gap();
+    std::size_t row = 0;
     for (double N : values) {
-        const double O = chainMode ? previous : start;
-        previous = N;
-        const double xO = drawnX(O);
+        const double xO = drawnX(start);
         const double xN = drawnX(N);
         if (drawOption && std::fabs(std::fabs(xO - xN) - L) < 1.0)
             continue;
-        std::string text;
-        int alignment = 1;
-        if (chainMode) {
-            const double distance = std::fabs(N - O);
-            text = wholeNumber(distance);
-            if (distance < kRowStep) {
-                if (O == 0.0)
-                    alignment = 2;
-                if (N == L)
-                    alignment = 0;
-            }
-        } else {
-            text = wholeNumber((fromFinish ? L - N : N) + ordinateOffset);
+        const std::string text = wholeNumber((fromFinish ? L - N : N) + ordinateOffset);
+        const double w = f * printed_text::advance(text);
+        const double left = std::min(xO, xN), right = std::max(xO, xN);
+        double at = (left + right) / 2.0 - w / 2.0;
+        if (w + 2.0 * g > right - left) {
+            // Too wide for its own span: beside it, on its own line drawn on,
+            // where no line of this row or of a row below and no mark is.
+            FreeBand band(y + dimension_rows::kTextLift - 0.212 * f, y + dimension_rows::textTop());
+            band.block(xO - g, xO + g);
+            for (std::size_t k = row; k < ends.size(); ++k)
+                band.block(ends[k] - g, ends[k] + g);
+            for (const math::AlignRect& mark : beside)
+                band.blockBox(mark, g);
+            double free = 0.0;
+            if (band.nearestFree(at, w, left - w - 3.0 * g, right + 3.0 * g, free))
+                at = free;
         }
-        appendDimension(out, xO, xN, y, drawnX((N + O) / 2.0), text, alignment);
-        if (!chainMode)
-            y -= kRowStep;
+        append(out, {line(Point(xO, 0.0), Point(xO, y)), line(Point(xN, 0.0), Point(xN, y)),
+                     line(Point(std::max(right, at + w), y + dimension_rows::kDimensionLine),
+                          Point(std::min(left, at), y + dimension_rows::kDimensionLine)),
+                     label(text, Point(at + w / 2.0, y + dimension_rows::kTextLift), 1, 2, 0.0, kTextHeight)});
+        y -= kRowStep;
+        ++row;
     }
 }
 
 void BeamWithDimensionsView::appendNotchMarks(PrimitiveList& out) const
 {
+    std::vector<circled_marks::Mark> marks;
     for (const auto& owned : beam->getDishes()) {
         const logic_model::Dish& notch = *owned;
         if (notch.getKind() == logic_model::Dish::kSlabSeat)
             continue;
         if (notchMarkMode == kAngledNotchMarks && math::round(std::fabs(notch.getAngle()), 0) == 90.0)
             continue;
-        appendCircledMark(out, notch.getMark(), Point(drawnX(notch.getPosition()), kNotchMarkY));
+        const double x = drawnX(notch.getPosition());
+        const double r = circled_marks::radiusFor(notch.getMark());
+        marks.push_back({notch.getMark(), x, x - r - dimension_rows::gap(), x + r + dimension_rows::gap()});
     }
-    int k = 0;
+    circled_marks::layOut(out, marks, notchMarkBase(), dimension_rows::gap());
+}
+
+double BeamWithDimensionsView::notchMarkBase() const
+{
+    // Over the log's top, clear of it.
+    double top = 0.0;
+    for (const auto& point : {logRect.vertices[0], logRect.vertices[3]})
+        top = std::max(top, point.y);
+    return std::max(kNotchMarkY, top + 0.1 * dimension_rows::fontSize() +
+                                     circled_marks::halfHeight(circled_marks::kRadius));
+}
+
+void BeamWithDimensionsView::appendSlabTypeMarks(PrimitiveList& out, std::vector<math::AlignRect>& beside) const
+{
+    // Down the left of the log, below the mark of its start end when that
+    // stands there.
+    double floor = std::numeric_limits<double>::max();
+    for (const math::AlignRect& mark : beside)
+        if (mark.right < 0.0)
+            floor = std::min(floor, mark.bottom);
+    const double g = dimension_rows::gap();
+    double y = 200.0;
     for (const logic_model::Dish* type : slabNotchTypes) {
-        auto mark = label(type->getMark(), Point(-300.0, 200.0 - 300.0 * ++k), 1, 1, 0.0, kTextHeight);
-        out.push_back(mark);
-        auto circle = boost::make_shared<Arc2D>();
-        circle->setColor(Color::black());
-        circle->setRadius(kMarkRadius);
-        circle->setCenter(mark->getPosition());
-        out.push_back(circle);
+        const double r = circled_marks::radiusFor(type->getMark());
+        const double h = circled_marks::halfHeight(r);
+        // Hexagons one above the other keep a narrow gap, as notch marks do.
+        y = std::min(y - kTypeMarkStep, floor - 0.1 * dimension_rows::fontSize() - h);
+        beside.push_back(appendMark(out, type->getMark(), Point(-std::max(-kTypeMarkX, r + 2.0 * g), y)));
+        floor = y - h;
     }
 }
 
-void BeamWithDimensionsView::appendEndMarks(PrimitiveList& out) const
+void BeamWithDimensionsView::appendEndMarks(PrimitiveList& out, std::vector<math::AlignRect>& beside) const
 {
     const logic_model::BeamProfile* section = beam->getBeamProfile();
     const double middle = section ? section->getRowHeight() / 2.0 : 0.0;
     const double L = beam->getLength();
-    const double before = xScale * -kEndMarkGap;
-    const double after = xScale * (L + kEndMarkGap);
     const bool reversed = beam->isReversed();
-    const logic_model::BeamEnd* start = beam->getStartEnd();
-    if (start && !start->getMark().empty())
-        appendCircledMark(out, start->getMark(), Point(reversed ? after : before, middle));
-    const logic_model::BeamEnd* finish = beam->getFinishEnd();
-    if (finish && !finish->getMark().empty())
-        appendCircledMark(out, finish->getMark(), Point(reversed ? before : after, middle));
+    const auto place = [&](const logic_model::BeamEnd* end, bool left) {
+        if (!end || end->getMark().empty())
+            return;
+        // Beside the log's end, clear of it however wide the mark grows.
+        const double off = std::max(kEndMarkGap, circled_marks::radiusFor(end->getMark()) + dimension_rows::gap());
+        beside.push_back(appendMark(out, end->getMark(), Point(xScale * (left ? -off : L + off), middle)));
+    };
+    place(beam->getStartEnd(), !reversed);
+    place(beam->getFinishEnd(), reversed);
 }
 
 }  // namespace View2D

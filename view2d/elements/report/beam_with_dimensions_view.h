@@ -8,6 +8,7 @@
 #include <list>
 #include <vector>
 
+#include "geometry/values/align_rect.h"
 #include "view2d/elements/child_beam_view.h"
 
 namespace logic_model {
@@ -42,17 +43,27 @@ public:
 
     const std::list<double>& getPositions() const { return positions; }
     const std::list<std::list<double>>& getSlabGroups() const { return slabGroups; }
+    // One seat of each kind of slab seat, in the order of the groups.
+    const std::vector<const logic_model::Dish*>& getSlabNotchTypes() const { return slabNotchTypes; }
+    // The log alone, laid flat in the drawing's frame (mirrored when it lies
+    // reversed), without dimensions or marks.
+    void appendLogDrawing(PrimitiveList& out) const;
 
 protected:
     // The part drawing shows the log unfilled.
     bool fillsBody() const override { return false; }
 
 private:
-    void appendLog(PrimitiveList& out) const;
-    void appendSlabRows(PrimitiveList& out) const;
-    void appendMainRow(PrimitiveList& out) const;
+    // The main row's values in the order they are drawn, and its origin.
+    std::vector<double> mainRowValues(double& start) const;
+    // The rows of the slab seats from y = -200 down; returns the main row's y.
+    double appendSlabRows(PrimitiveList& out) const;
+    void appendMainRow(PrimitiveList& out, double y, const std::vector<math::AlignRect>& beside) const;
     void appendNotchMarks(PrimitiveList& out) const;
-    void appendEndMarks(PrimitiveList& out) const;
+    // Where the notch marks' first row stands: over the log, clear of it.
+    double notchMarkBase() const;
+    void appendSlabTypeMarks(PrimitiveList& out, std::vector<math::AlignRect>& beside) const;
+    void appendEndMarks(PrimitiveList& out, std::vector<math::AlignRect>& beside) const;
     // The drawn abscissa of a position along the log.
     double drawnX(double position) const;
 

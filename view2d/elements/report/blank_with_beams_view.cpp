@@ -1,13 +1,21 @@
 #include "view2d/elements/report/blank_with_beams_view.h"
 
+#include <algorithm>
+#include <cmath>
+#include <set>
+
 #include <boost/make_shared.hpp>
 
 #include "model/core/project.h"
 #include "model/core/project_params.h"
 #include "model/walls/beam.h"
+#include "model/walls/beam_profile.h"
 #include "view2d/elements/report/beam_with_dimensions_view.h"
-#include "view2d/elements/report/common_beam_view.h"
+#include "view2d/elements/report/circled_marks.h"
+#include "view2d/elements/report/dimension_rows.h"
 #include "view2d/elements/report/drawing_kit.h"
+#include "view2d/elements/report/free_band.h"
+#include "view2d/elements/report/printed_text.h"
 #include "view2d/elements/single_precision.h"
 
 namespace View2D {
@@ -17,8 +25,12 @@ using namespace drawing_kit;
 
 namespace {
 
-// Cut and notch marks run this far below the stock log.
+// Cut and notch marks run at least this far below the stock log.
 constexpr double kMarkDepth = -400.0;
+// The notch marks' first row, as over a single part.
+constexpr double kNotchMarkY = 320.0;
+// The height of the bar's own texts: the parts' marks and the positions.
+constexpr int kTextHeight = 16;
 
 bool isNotchOnTheFaces(int kind)
 {
@@ -27,21 +39,78 @@ bool isNotchOnTheFaces(int kind)
            kind == Dish::kEndHalfBowl || kind == Dish::kEndHalfBowlMirrored;
 }
 
-// A position text standing along its mark.
-boost::shared_ptr<Label2D> markText(double value, const Point& at) { return label(wholeNumber(value), at, 2, 2, 90.0); }
+double fontSize() { return 6.0 * kTextHeight; }
+// The room a text keeps from a line or another text.
+double gap() { return 0.25 * fontSize(); }
 
-// How far right of its anchor a mark text stands so that it prints beside a
-// line at the anchor, not on it. Turned along its mark, a text prints on the
-// left of its anchor, from 0.59 to 1.71 of its font size off it; the font
-// size is 0.6 of the style's height in tenths of a millimetre, ten drawing
-// units each at the drawing's own scale. Moved right by its far side and as
-// much again as the near side, it clears the line as the cut positions clear
-// theirs on the other side.
-double besideTheLine(const Label2D& text)
+// Every stroke of the primitive as segments.
+template <class F>
+void forEachStroke(const BaseObject2D& primitive, F&& f)
 {
-    const double fontSize = 6.0 * text.getTextStyle().height;
-    return (1.71 + 0.59) * fontSize;
+    switch (primitive.getTypeId()) {
+    case kLine2D: {
+        const auto& l = static_cast<const Line2D&>(primitive);
+        f(l.getStart(), l.getEnd());
+        break;
+    }
+    case kPolyline2D:
+    case kArc2D:
+    case kPolygon2D: {
+        const auto& points = static_cast<const Polyline2D&>(primitive).getPoints();
+        for (std::size_t i = 1; i < points.size(); ++i)
+            f(points[i - 1], points[i]);
+        if (primitive.getTypeId() == kPolygon2D && points.size() > 2)
+            f(points.back(), points.front());
+        break;
+    }
+    default:
+        break;
+    }
 }
+
+// One part as it lies on the bar: its drawing moved to its place and what
+// is written about it.
+struct PartOnBar {
+    double start = 0.0;  // drawn
+    double length = 0.0;
+    double height = 0.0;
+    PrimitiveList drawing;
+    std::string mark;
+    std::vector<dimension_rows::Span> chain;
+    std::vector<circled_marks::Mark> marks;
+};
+
+// A position written along its line below the bar: at the cut ends of the
+// parts, at notches on request, at the bar's start and its stock end.
+struct Position {
+    double x = 0.0;
+    std::string text;
+    bool right = false;  // written right of its line (the stock end)
+    int row = 0;
+    double anchorX = 0.0;
+};
+
+double sectionHeight(const logic_model::CommonBeam& part)
+{
+    const logic_model::BeamProfile* section = part.getBeamProfile();
+    return section ? section->getRowHeight() : 0.0;
+}
+
+void moveAll(PrimitiveList& list, double by)
+{
+    for (const auto& primitive : list)
+        primitive->transform(math::geometry2D::translation(by, 0.0));
+}
+
+// A turned text's box beside its line: a text turned along a line prints
+// from 0.588 to 1.705 of its size left of its anchor; on the right of the
+// line it stands as far from it.
+double anchorBeside(double x, bool right)
+{
+    return right ? x + (0.588 + 1.705) * fontSize() : x;
+}
+double boxLeftOf(double anchor) { return anchor - 1.705 * fontSize(); }
+double boxWidth() { return (1.705 - 0.588) * fontSize(); }
 
 template <class Primitive>
 boost::shared_ptr<Primitive> moved(boost::shared_ptr<Primitive> primitive, double by)
@@ -49,6 +118,12 @@ boost::shared_ptr<Primitive> moved(boost::shared_ptr<Primitive> primitive, doubl
     primitive->transform(math::geometry2D::translation(by, 0.0));
     return primitive;
 }
+
+PartOnBar placePart(logic_model::CommonBeam& part, double drawn, double sawCuts, bool notchPositions,
+                    std::vector<Position>& positions);
+double appendPartMarks(PrimitiveList& out, const std::vector<PartOnBar>& onBar);
+void appendNotchMarks(PrimitiveList& out, const std::vector<PartOnBar>& onBar, double top);
+void appendPositions(PrimitiveList& out, const std::vector<PartOnBar>& onBar, std::vector<Position>& positions);
 
 }  // namespace
 
@@ -69,18 +144,18 @@ Color BlankWithBeamsView::remainderFill()
 
 void BlankWithBeamsView::getPrimitives(PrimitiveList& out) const
 {
+    std::vector<PartOnBar> onBar;
+    std::vector<Position> positions{{0.0, wholeNumber(0.0)}};
     double drawn = 0.0;
     double sawCuts = 0.0;
     double height = 0.0;
-    append(out, {line(Point(0, 0), Point(0, kMarkDepth)), markText(0.0, Point(0, kMarkDepth))});
     for (logic_model::CommonBeam* part : parts) {
         if (!part)
             continue;
-        appendPart(out, *part, drawn, sawCuts);
+        onBar.push_back(placePart(*part, drawn, sawCuts, notchPositions, positions));
         height = part->getHeight();
         drawn += part->getLength();
-        append(out, {line(Point(drawn, 0), Point(drawn, kMarkDepth)),
-                     moved(markText(drawn + sawCuts, Point(0, kMarkDepth)), drawn)});
+        positions.push_back({drawn, wholeNumber(drawn + sawCuts)});
         sawCuts += sawCutWidth;
     }
     const double r = remainingLength;
@@ -88,39 +163,216 @@ void BlankWithBeamsView::getPrimitives(PrimitiveList& out) const
         auto rest = polygon({Point(0, 0), Point(0, height), Point(r, height), Point(r, 0)});
         rest->setFilled(true);
         rest->setFillColor(remainderFill());
-        // The stock length closes the bar beyond its end line, where no other
-        // position stands.
-        auto stock = markText(stockLength - endTrim, Point(drawn + r, kMarkDepth));
-        append(out, {moved(rest, drawn), line(Point(drawn + r, 0), Point(drawn + r, kMarkDepth)),
-                     moved(stock, besideTheLine(*stock))});
+        out.push_back(moved(rest, drawn));
+        // The stock length closes the bar beyond its end line, where no
+        // other position stands.
+        positions.push_back({drawn + r, wholeNumber(stockLength - endTrim), true});
     }
+    const double top = appendPartMarks(out, onBar);
+    appendNotchMarks(out, onBar, top);
+    appendPositions(out, onBar, positions);
+    for (PartOnBar& part : onBar)
+        out.splice(out.end(), part.drawing);
 }
 
-void BlankWithBeamsView::appendPart(PrimitiveList& out, logic_model::CommonBeam& part, double drawn,
-                                    double sawCuts) const
+namespace {
+
+PartOnBar placePart(logic_model::CommonBeam& part, double drawn, double sawCuts, bool notchPositions,
+                    std::vector<Position>& positions)
 {
-    const double L = part.getLength();
-    PrimitiveList own;
+    PartOnBar placed;
+    placed.start = drawn;
+    placed.length = part.getLength();
+    placed.mark = part.getLabel() + (part.isReversed() ? "*" : "");
+    const double L = placed.length;
     auto* log = part.getKind() == logic_model::CommonBeam::kLogKind ? dynamic_cast<logic_model::Beam*>(&part)
                                                                      : nullptr;
-    if (log) {
-        BeamWithDimensionsView(log, 1.0, 0, BeamWithDimensionsView::kAllNotchMarks, 1).getPrimitives(own);
-        if (notchPositions)
-            for (const auto& notch : log->getDishes()) {
-                const double p = notch->getPosition();
-                if (!isNotchOnTheFaces(notch->getKind()) || !(10.0 < p && p < L - 10.0))
-                    continue;
-                append(out, {line(Point(drawn + p, 0), Point(drawn + p, kMarkDepth)),
-                             moved(markText(drawn + sawCuts + p, Point(p, kMarkDepth)), drawn)});
-            }
-    } else {
-        CommonBeamView(&part).getPrimitives(own);
+    if (!log) {
+        placed.height = sectionHeight(part);
+        const double h = placed.height;
+        placed.drawing.push_back(polyline({Point(0, 0), Point(0, h), Point(L, h), Point(L, 0), Point(0, 0)}));
+        placed.chain.push_back({drawn, drawn + L, wholeNumber(L)});
+        moveAll(placed.drawing, drawn);
+        return placed;
     }
-    for (const auto& primitive : own)
-        primitive->transform(math::geometry2D::translation(drawn, 0.0));
-    out.splice(out.end(), own);
-    const std::string text = part.getLabel() + (part.isReversed() ? "*" : "");
-    out.push_back(moved(label(text, Point(L / 2.0, part.getHeight() / 2.0), 1, 1), drawn));
+    placed.height = part.getHeight();
+    const BeamWithDimensionsView view(log, 1.0, 0, BeamWithDimensionsView::kAllNotchMarks, 1);
+    view.appendLogDrawing(placed.drawing);
+    moveAll(placed.drawing, drawn);
+    const auto drawnAt = [&](double position) { return log->isReversed() ? L - position : position; };
+
+    // The chain of the notches along the part, as the part's own drawing
+    // measures it.
+    std::set<double> along{0.0, L};
+    for (double p : view.getPositions())
+        along.insert(drawnAt(p));
+    for (auto b = std::next(along.begin()); b != along.end(); ++b) {
+        const double a = *std::prev(b);
+        placed.chain.push_back({drawn + a, drawn + *b, wholeNumber(*b - a)});
+    }
+
+    const double g = dimension_rows::gap();
+    const auto markAt = [&](const std::string& text, double x) {
+        // A mark may give way as far as its own size, within its own part.
+        const double reach = circled_marks::radiusFor(text) + g;
+        placed.marks.push_back({text, x, std::min(x, std::max(x - reach, drawn)),
+                                std::max(x, std::min(x + reach, drawn + L))});
+    };
+    for (const auto& notch : log->getDishes()) {
+        if (notch->getKind() == logic_model::Dish::kSlabSeat)
+            continue;
+        markAt(notch->getMark(), drawn + drawnAt(notch->getPosition()));
+    }
+    // A kind of slab seat is marked over its first seat.
+    for (const logic_model::Dish* type : view.getSlabNotchTypes())
+        markAt(type->getMark(), drawn + drawnAt(type->getPosition()));
+
+    if (notchPositions)
+        for (const auto& notch : log->getDishes()) {
+            const double p = notch->getPosition();
+            if (!isNotchOnTheFaces(notch->getKind()) || !(10.0 < p && p < L - 10.0))
+                continue;
+            // Where the notch lies on the bar, the part turned or not.
+            const double x = drawnAt(p);
+            positions.push_back({drawn + x, wholeNumber(drawn + sawCuts + x)});
+        }
+    return placed;
 }
 
+double appendPartMarks(PrimitiveList& out, const std::vector<PartOnBar>& onBar)
+{
+    const double f = fontSize();
+    const double g = gap();
+    double top = 0.0;
+    for (const PartOnBar& part : onBar) {
+        top = std::max(top, part.height);
+        for (const auto& primitive : part.drawing)
+            forEachStroke(*primitive, [&](const Point& a, const Point& b) { top = std::max({top, a.y, b.y}); });
+    }
+    // A mark stands in its part, in the middle of it or as near as the
+    // strokes of the part (notches, seats, dowels, ends) leave it room;
+    // one that finds none stands over its part, in rows above the bar.
+    std::vector<FreeBand> rows;
+    const double pitch = (0.612 + 0.505) * f + g;
+    for (const PartOnBar& part : onBar) {
+        if (part.mark.empty())
+            continue;
+        auto text = label(part.mark, Point(0, 0), 1, 1, 0.0, kTextHeight);
+        const math::AlignRect box = printed_text::box(*text);
+        const double w = box.width();
+        const double middle = part.start + part.length / 2.0;
+        const double y = part.height / 2.0;
+        // Strokes above and below the letters may pass closer than those
+        // beside them: the letters' own ascent and descent are room enough.
+        FreeBand inside(y + box.bottom - 0.1 * f, y + box.top + 0.1 * f);
+        for (const auto& primitive : part.drawing)
+            forEachStroke(*primitive, [&](const Point& a, const Point& b) { inside.blockSegment(a, b, g); });
+        double at = 0.0;
+        if (inside.nearestFree(middle - w / 2.0, w, part.start + g, part.start + part.length - g - w, at)) {
+            text->setPosition(Point(at + w / 2.0, y));
+            out.push_back(text);
+            continue;
+        }
+        for (std::size_t n = 0;; ++n) {
+            if (n == rows.size()) {
+                const double bottom = top + g + pitch * static_cast<double>(n);
+                rows.emplace_back(bottom, bottom + pitch - g);
+            }
+            if (!rows[n].nearestFree(middle - w / 2.0, w, middle - w / 2.0, middle - w / 2.0, at))
+                continue;
+            rows[n].block(at - g, at + w + g);
+            text->setPosition(Point(middle, rows[n].bottom() - box.bottom));
+            out.push_back(text);
+            break;
+        }
+    }
+    return rows.empty() ? top : rows.back().top();
+}
+
+void appendNotchMarks(PrimitiveList& out, const std::vector<PartOnBar>& onBar, double top)
+{
+    std::vector<circled_marks::Mark> marks;
+    for (const PartOnBar& part : onBar)
+        marks.insert(marks.end(), part.marks.begin(), part.marks.end());
+    double largest = circled_marks::kRadius;
+    for (const circled_marks::Mark& mark : marks)
+        largest = std::max(largest, circled_marks::radiusFor(mark.text));
+    const double base = std::max(kNotchMarkY, top + 0.1 * dimension_rows::fontSize() + circled_marks::halfHeight(largest));
+    circled_marks::layOut(out, marks, base, dimension_rows::gap());
+}
+
+void appendPositions(PrimitiveList& out, const std::vector<PartOnBar>& onBar, std::vector<Position>& positions)
+{
+    std::sort(positions.begin(), positions.end(), [](const Position& a, const Position& b) { return a.x < b.x; });
+    // One text for a place written twice (a notch on a cut).
+    positions.erase(std::unique(positions.begin(), positions.end(),
+                                [](const Position& a, const Position& b) {
+                                    return std::fabs(a.x - b.x) < 0.5 && a.text == b.text;
+                                }),
+                    positions.end());
+    std::vector<double> lines;
+    for (const Position& p : positions)
+        lines.push_back(p.x);
+
+    // The chain of every part on one row; texts too wide for their spans
+    // below it, clear of the position lines that run down through.
+    std::vector<dimension_rows::Span> chain;
+    for (const PartOnBar& part : onBar)
+        chain.insert(chain.end(), part.chain.begin(), part.chain.end());
+    const double lowest = dimension_rows::appendChain(out, chain, -dimension_rows::kRowStep, lines);
+
+    // The positions turned along their lines, in rows below the chain: each
+    // on its own side of its line, or on the other, or a row lower, where
+    // the lines of the rows below and the other texts leave it room.
+    const double f = fontSize();
+    const double g = gap();
+    double longest = 0.0;
+    for (const Position& p : positions)
+        longest = std::max(longest, f * printed_text::advance(p.text));
+    // Whole units, as a text's anchor is: each line ends at its text's foot.
+    const double pitch = std::ceil(longest + g);
+    const double firstFoot = std::floor(std::min(kMarkDepth, lowest - g - longest));
+    std::vector<Position*> pending;
+    for (Position& p : positions)
+        pending.push_back(&p);
+    for (int row = 0; !pending.empty(); ++row) {
+        const double foot = firstFoot - pitch * row;
+        FreeBand band(foot, foot + longest);
+        for (const Position* p : pending)
+            band.block(p->x - g, p->x + g);
+        std::vector<Position*> later;
+        for (Position* p : pending) {
+            bool placed = false;
+            for (const bool right : {p->right, !p->right}) {
+                const double anchor = anchorBeside(p->x, right);
+                double at = 0.0;
+                if (band.nearestFree(boxLeftOf(anchor), boxWidth(), boxLeftOf(anchor), boxLeftOf(anchor), at)) {
+                    band.block(at - g, at + boxWidth() + g);
+                    p->anchorX = anchor;
+                    placed = true;
+                    break;
+                }
+            }
+            if (placed)
+                p->row = row;
+            else
+                later.push_back(p);
+        }
+        if (later.size() == pending.size()) {
+            // Nothing more gives way: the rest stand where they would.
+            for (Position* p : later) {
+                p->row = row;
+                p->anchorX = anchorBeside(p->x, p->right);
+            }
+            later.clear();
+        }
+        pending.swap(later);
+    }
+    for (const Position& p : positions) {
+        const double foot = firstFoot - pitch * p.row;
+        append(out, {line(Point(p.x, 0), Point(p.x, foot)), label(p.text, Point(p.anchorX, foot), 2, 2, 90.0)});
+    }
+}
+
+}  // namespace
 }  // namespace View2D

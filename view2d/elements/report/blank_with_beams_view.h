@@ -3,6 +3,16 @@
 // the positions of the cuts (and, on request, of the notches) written below
 // it as they fall along the stock log, one saw cut after each part, and the
 // remainder shaded grey with the stock length at its end.
+//
+// A workshop cuts from this drawing, so every text on it stays readable
+// however many parts, notches and marks crowd the bar: a part's mark stands
+// in its part clear of the part's strokes, or over the part in rows above
+// the bar; the notch marks stand over their notches in rows, giving way to
+// the right within their own part; the chain of every part's notches runs
+// on one row, a text too wide for its span going below it; the positions
+// stand along their lines in rows below all that, each beside its own line.
+// Rows are added as the texts need them, so the drawing grows taller rather
+// than letting one text strike another.
 #include <list>
 
 #include "view2d/framework/view.h"
@@ -39,8 +49,6 @@ public:
     static Color remainderFill();
 
 private:
-    void appendPart(PrimitiveList& out, logic_model::CommonBeam& part, double drawn, double sawCuts) const;
-
     double stockLength = 0.0;
     double remainingLength = 0.0;
     double thirdValue = 0.0;

@@ -69,12 +69,15 @@ TEST_F(PartDrawing, ChainAddsUpToTheLengthAndMarksTheNotches)
     addNotch(3000, Dish::kUpperHalfBowl, "Ч2");
     BeamWithDimensionsView view(&log(), 1.0, 0, 1, 1);
     const PrimitiveList list = drawing(view);
-    expectLabelAt(list, "150", 75, -165);
     expectLabelAt(list, "2850", 1575, -165);
     expectLabelAt(list, "3000", 4500, -165);
-    // A short first segment starts its text at the anchor.
-    EXPECT_EQ(labelWithText(list, "150")->getHorizontalAlignment(), 2);
     EXPECT_EQ(labelWithText(list, "2850")->getHorizontalAlignment(), 1);
+    // A segment too short for its text has it below the row, under the
+    // segment, clear of the extension lines' feet at -200.
+    const auto shortText = labelWithText(list, "150");
+    ASSERT_TRUE(shortText);
+    EXPECT_EQ(shortText->getPosition().x, 75);
+    EXPECT_LT(shortText->getPosition().y + 0.905 * 120, -200);
 
     expectLabelAt(list, "Ч1", 150, 320);
     expectLabelAt(list, "Ч2", 3000, 320);

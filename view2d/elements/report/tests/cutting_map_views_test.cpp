@@ -2,6 +2,8 @@
 // its parts and cut positions, and the count pictogram.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "model/core/project.h"
 #include "model/core/project_params.h"
 #include "model/walls/free_beam.h"
@@ -29,6 +31,17 @@ PrimitiveList drawing(const model_editor::View& view)
     PrimitiveList list;
     view.getPrimitives(list);
     return list;
+}
+
+// Where the positions along a stock log stand: the foot of the start's "0".
+double positionsFoot(const PrimitiveList& list)
+{
+    const auto start = labelWithText(list, "0");
+    EXPECT_TRUE(start);
+    if (!start)
+        return 0.0;
+    EXPECT_EQ(start->getPosition().x, 0.0);
+    return start->getPosition().y;
 }
 
 TEST(CommonBeamSketch, LengthTextIsWholeAndTakesTheOrdinateOffset)
@@ -69,19 +82,26 @@ TEST_F(CuttingBlank, CutsAreWrittenWhereTheyFallOnTheStockLog)
     BlankWithBeamsView view({6000, 1490, 0, {first.get(), second.get()}});
     const PrimitiveList list = drawing(view);
 
+    // The positions stand along their lines below the chain row, their
+    // feet level and at least 400 down, their tops clear of the chain's
+    // extension lines (200 down).
+    const double foot = positionsFoot(list);
+    EXPECT_LE(foot, -400);
+    EXPECT_LE(foot + 4 * 0.6 * 96, -200);
     for (double x : {0.0, 2500.0, 4500.0, 5990.0})
-        EXPECT_TRUE(hasLine(list, Point(x, 0), Point(x, -400))) << x;
-    expectLabelAt(list, "0", 0, -400);
-    expectLabelAt(list, "2500", 2500, -400);
-    expectLabelAt(list, "4505", 4500, -400);
+        EXPECT_TRUE(hasLine(list, Point(x, 0), Point(x, foot))) << x;
+    expectLabelAt(list, "2500", 2500, foot);
+    expectLabelAt(list, "4505", 4500, foot);
     // The stock length stands right of the end line at 5990, its letters
     // clear of it: 2.3 font sizes off (96 drawing units at a height of 16).
-    expectLabelAt(list, "6000", 5990 + 2.3 * 96, -400);
+    expectLabelAt(list, "6000", std::floor(5990 + 2.293 * 96), foot);
     EXPECT_EQ(labelWithText(list, "4505")->getAngle(), 90.0);
-    // Each part drawn from where the last ended, labelled in its middle.
+    // Each part drawn from where the last ended, labelled in its middle;
+    // every part's length on the one chain row.
     expectLabelAt(list, "Б1", 1250, 75);
     expectLabelAt(list, "Б2*", 3500, 75);
-    expectLabelAt(list, "2000", 3500, -115);
+    expectLabelAt(list, "2500", 1250, -165);
+    expectLabelAt(list, "2000", 3500, -165);
 
     const auto shaded = ofType<Polygon2D>(list, kPolygon2D);
     ASSERT_EQ(shaded.size(), 1u);
@@ -119,8 +139,9 @@ TEST_F(CuttingBlank, NotchPositionsOnRequestOnlyForFaceNotchesAwayFromTheEnds)
     logic_model::getProjectParams().optimization.optimizationFlag2 = 1;
     BlankWithBeamsView marked({8000, 500, 0, {first.get(), &log}});
     const PrimitiveList list = drawing(marked);
-    EXPECT_TRUE(hasLine(list, Point(4000, 0), Point(4000, -400)));
-    expectLabelAt(list, "4005", 4000, -400);
+    const double foot = positionsFoot(list);
+    EXPECT_TRUE(hasLine(list, Point(4000, 0), Point(4000, foot)));
+    expectLabelAt(list, "4005", 4000, foot);
     EXPECT_FALSE(labelWithText(list, "2005"));
     EXPECT_FALSE(labelWithText(list, "7000"));
     // The log's own chain follows the first part.

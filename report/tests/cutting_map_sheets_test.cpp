@@ -1,0 +1,218 @@
+// The cutting maps a workshop cuts from, printed to PDF and read back, for
+// houses and settings that crowd them: many short parts on a bar, parts
+// notched at both ends, parts turned on their bar, notch positions written
+// along the bar, long marks, long and short stock, bands cut from
+// remainders, every kind of dimensions and notch marks, the parts' layout
+// and the bars' layout, columns, slab beams and rafters as well as logs.
+// Every page keeps the rules of a printed sheet (sheet_checks.h); each case
+// is a test of its own, so CTest runs them side by side.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "mediator2d/plan_mediator.h"
+#include "mediator2d/tests/mediator_test_support.h"
+#include "model/core/project.h"
+#include "model/testing/generated_house.h"
+#include "model/testing/report_house.h"
+#include "report/report.h"
+#include "report/report_mediator.h"
+#include "report/report_sheet.h"
+#include "report/report_table.h"
+#include "report/tests/printed_pdf.h"
+#include "report/tests/sheet_checks.h"
+
+namespace {
+
+using logic_model::ProjectParams;
+using logic_model::report::Report;
+using ReportList = std::list<boost::shared_ptr<Report>>;
+
+// A new project with the mediator and its stand-ins, held for one case.
+class Session : public mediator_test::MediatorFixture {
+public:
+    Session()
+    {
+        View2D::installReportMediator();
+        SetUp();
+    }
+    ~Session() override { TearDown(); }
+    static View2D::ReportMediator& part() { return *View2D::reportMediator(); }
+    static ReportList reports()
+    {
+        ReportList all;
+        for (const auto& stored : *part().getReports())
+            if (auto report = boost::dynamic_pointer_cast<Report>(stored))
+                all.push_back(report);
+        return all;
+    }
+    // The optimisation command: the marks, then the maps.
+    static void buildCuttingMaps()
+    {
+        mediator().plan->runMarkPass([] { part().buildCuttingMaps(); });
+    }
+
+private:
+    void TestBody() override {}
+};
+
+using Build = std::function<void()>;
+using Settings = std::function<void(ProjectParams&)>;
+
+struct Case {
+    std::string name;
+    Build house;
+    Settings settings;
+};
+
+// Walls crossing every `spacing` both ways, their logs cut into pieces of
+// `piece`: parts notched at both ends, or at one, many to a bar.
+Build grid(double spacing, double piece, int walls = 4, int lastCourse = 14)
+{
+    return [=] {
+        logic_model::House& house = model_testing::newHouseWithLogProfile();
+        model_testing::drawWalls(house, model_testing::CrossingWalls{walls, walls, spacing, lastCourse});
+        model_testing::cutLogsInto(house, piece);
+    };
+}
+
+// The suite's houses, their logs cut shorter than the trade's 6000.
+Build reportHouse(double piece)
+{
+    return [=] { model_testing::cutLogsInto(model_testing::newReportHouse(), piece); };
+}
+Build largeHouse(double piece)
+{
+    return [=] { model_testing::cutLogsInto(model_testing::newLargeReportHouse(), piece); };
+}
+Build gableHouse() { return [] { model_testing::newGableReportHouse(); }; }
+
+Settings bars(const Settings& more = {})
+{
+    return [=](ProjectParams& p) {
+        p.optimization.reportKind = 1;
+        if (more)
+            more(p);
+    };
+}
+Settings parts(int dimensions, int anchor, int notchMarks)
+{
+    return [=](ProjectParams& p) {
+        p.optimization.reportKind = 0;
+        p.optimization.reportDimensions = dimensions;
+        p.reports.dimensionAnchor = anchor;
+        p.reports.notchMarking = notchMarks;
+    };
+}
+
+void turned(ProjectParams& p)
+{
+    p.optimization.optimizationFlag1 = 1;  // "Разворачивать детали в заготовке"
+    p.optimization.optimizationFlag2 = 1;  // "Размеры до чашек"
+}
+// Marks of a course, a place along the axis and a length: "1.1-14.3-1500".
+void longMarks(ProjectParams& p) { p.basic.markTemplate = "%a.%w-%r.%k-%l"; }
+// Courses in bands, short leftovers kept: maps cut from remainders.
+void remainders(ProjectParams& p)
+{
+    p.optimization.optimiseRows = "3;6;9;12;50";
+    p.optimization.usefulRemainder = 300;
+}
+void stock(ProjectParams& p, const std::string& length)
+{
+    for (std::string& each : p.optimization.stockLengths)
+        each = length;
+}
+
+const std::vector<Case>& cases()
+{
+    static const std::vector<Case> all{
+        {"ManyShortPartsNotchedAtBothEnds", grid(1000, 500), bars()},
+        {"ManyShortPartsTurnedWithNotchPositions", grid(1000, 500), bars(turned)},
+        {"PartsNotchedAtTheirMiddleAndEnds", grid(1500, 3000), bars(turned)},
+        {"ShortestPartsOnLongStock", grid(700, 350), bars([](auto& p) { stock(p, "12000"); })},
+        {"LongMarksOnShortParts", grid(700, 700), bars([](auto& p) {
+             longMarks(p);
+             turned(p);
+         })},
+        {"BarsCutFromRemainders", grid(1000, 1900, 4, 14), bars([](auto& p) {
+             remainders(p);
+             p.optimization.endTrim = 20;
+             p.optimization.sawCut = 8;
+         })},
+        {"ShortStockSortedByRemainders", reportHouse(2200), bars([](auto& p) {
+             stock(p, "2500");
+             p.optimization.stockSorting = 2;
+         })},
+        {"ReportHouseBarsWithNotes", reportHouse(2200), bars([](auto& p) {
+             turned(p);
+             p.machine.machineType = 1;
+         })},
+        {"LargeHouseBarsSortedByCourses", largeHouse(3000), bars([](auto& p) {
+             turned(p);
+             longMarks(p);
+             p.optimization.stockSorting = 1;
+         })},
+        {"GableHouseBars", gableHouse(), bars()},
+        {"PartsOrdinatesFromTheStart", grid(1000, 500), parts(0, 0, 1)},
+        {"PartsOrdinatesFromTheStockAndTheEnd", reportHouse(2200), parts(1, 1, 1)},
+        {"PartsChainedWithAngledMarks", grid(700, 350), parts(2, 0, 2)},
+        {"PartsChainedTurnedWithLongMarks", largeHouse(3000), [](ProjectParams& p) {
+             parts(2, 1, 1)(p);
+             turned(p);
+             longMarks(p);
+         }},
+        {"PartsWithoutNotchMarksFromRemainders", grid(1000, 1900), [](ProjectParams& p) {
+             parts(1, 0, 0)(p);
+             remainders(p);
+         }},
+        {"GableHouseParts", gableHouse(), parts(0, 1, 2)},
+    };
+    return all;
+}
+
+class CuttingMapSheets : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CuttingMapSheets, KeepEveryRuleOfAPrintedSheet)
+{
+    const Case& c = GetParam();
+    Session session;
+    c.house();
+    ProjectParams& p = logic_model::getProjectParams();
+    p.optimization.optimiseWalls = p.optimization.optimiseColumns = p.optimization.optimiseSlabs =
+        p.optimization.optimiseRafters = 1;
+    c.settings(p);
+    session.buildCuttingMaps();
+    const ReportList reports = session.reports();
+    ASSERT_FALSE(reports.empty());
+
+    const std::string stem = std::string(TARVEL_TEST_ARTIFACTS_DIR) + "/cutting_maps_" + c.name;
+    ASSERT_TRUE(session.part().exportReportsToPdf(reports, stem + ".pdf"));
+    std::vector<sheet_checks::SheetOnPage> sheets;
+    for (const auto& report : reports)
+        for (const auto& sheet : report->getSheets())
+            sheets.push_back(sheet_checks::sheetOnPage(*report, *sheet, static_cast<int>(sheets.size()) + 1,
+                                                       "cutting_maps_" + c.name + ".pdf"));
+    std::string error;
+    const std::vector<printed_pdf::PrintedPage> pages = printed_pdf::readPrintedPages(stem + ".pdf", error);
+    ASSERT_TRUE(error.empty()) << error;
+    ASSERT_EQ(pages.size(), sheets.size());
+
+    std::vector<sheet_checks::Finding> found;
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        for (const auto check : {sheet_checks::findFrameNotAsTheTradeDraws, sheet_checks::findOutsideTheFrame,
+                                 sheet_checks::findWordsOverWords, sheet_checks::findWordsCrossedByLines,
+                                 sheet_checks::findOutsideTheCells})
+            for (sheet_checks::Finding& f : check(pages[i], sheets[i]))
+                found.push_back(std::move(f));
+    std::ofstream(stem + ".txt") << sheet_checks::describe(found, found.size()) << "\n";
+    EXPECT_TRUE(found.empty()) << sheet_checks::describe(found, 40) << "\n(all in " << stem << ".txt)";
+}
+
+INSTANTIATE_TEST_SUITE_P(Houses, CuttingMapSheets, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+}  // namespace
