@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -126,6 +127,9 @@ void stock(ProjectParams& p, const std::string& length)
     for (std::string& each : p.optimization.stockLengths)
         each = length;
 }
+
+// A case is named by its name in the test's messages.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 const std::vector<Case>& cases()
 {

@@ -2,6 +2,7 @@
 
 #include "model/walls/beam_profile.h"
 #include "model/walls/common_beam.h"
+#include "view2d/elements/report/dimension_rows.h"
 #include "view2d/elements/report/drawing_kit.h"
 
 namespace View2D {
@@ -31,10 +32,10 @@ void CommonBeamView::getPrimitives(PrimitiveList& out) const
         return;
     const double L = length;
     const double h = height;
-    append(out, {polyline({Point(0, 0), Point(0, h), Point(L, h), Point(L, 0), Point(0, 0)}),
-                 line(Point(0, 0), Point(0, -150)), line(Point(L, 0), Point(L, -150)),
-                 line(Point(0, -120), Point(L, -120)),
-                 label(wholeNumber(L + ordinateOffset), Point(L / 2.0, -115), 1, 2, 0.0, 20)});
+    out.push_back(polyline({Point(0, 0), Point(0, h), Point(L, h), Point(L, 0), Point(0, 0)}));
+    // The length on a row 150 below the part; a part too short for its
+    // figure has it below the row, clear of the extension lines.
+    dimension_rows::appendChain(out, {{0.0, L, wholeNumber(L + ordinateOffset)}}, -150.0, {});
 }
 
 }  // namespace View2D

@@ -61,6 +61,18 @@ TEST(CommonBeamSketch, LengthTextIsWholeAndTakesTheOrdinateOffset)
     EXPECT_TRUE(labelWithText(drawing(view), "3346"));
 }
 
+TEST(CommonBeamSketch, APartTooShortForItsLengthHasItBelowTheExtensionLines)
+{
+    auto beam = part(50, "Б1", 150);
+    const PrimitiveList list = drawing(CommonBeamView(beam.get()));
+    EXPECT_TRUE(hasLine(list, Point(50, 0), Point(50, -150)));
+    const auto length = labelWithText(list, "50");
+    ASSERT_TRUE(length);
+    // Under the part, its letters' tops below the lines' feet.
+    EXPECT_EQ(length->getPosition().x, 25);
+    EXPECT_LT(length->getPosition().y + 0.905 * 120, -150);
+}
+
 class CuttingBlank : public element_test::WallFixture {
 protected:
     void SetUp() override
