@@ -161,6 +161,13 @@ const std::vector<Case>& cases()
              p.optimization.stockSorting = 1;
          })},
         {"GableHouseBars", gableHouse(), bars()},
+        // Pieces of 997 and the few millimetres left of each log: remainders
+        // and parts shorter than any figure.
+        {"ShortRemaindersAndSlivers", grid(1000, 997), bars(turned)},
+        {"LeftOutPartsWithLongMarks", reportHouse(2200), bars([](auto& p) {
+             stock(p, "2000");
+             longMarks(p);
+         })},
         {"PartsOrdinatesFromTheStart", grid(1000, 500), parts(0, 0, 1)},
         {"PartsOrdinatesFromTheStockAndTheEnd", reportHouse(2200), parts(1, 1, 1)},
         {"PartsChainedWithAngledMarks", grid(700, 350), parts(2, 0, 2)},

@@ -2,6 +2,8 @@
 // equal slab seats, the circled marks, and what the drawing leaves alone.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <boost/make_shared.hpp>
 
 #include "model/walls/beam_end_kinds.h"
@@ -88,6 +90,59 @@ TEST_F(PartDrawing, ChainAddsUpToTheLengthAndMarksTheNotches)
         EXPECT_EQ(circle->getRadius(), 130);
         EXPECT_DOUBLE_EQ(circle->getCenter().y, 320);
     }
+}
+
+TEST_F(PartDrawing, NotchMarksTooCloseForTwoHexagonsMoveApartOrGoUpARow)
+{
+    // Bowls 200 wide, 220 apart: closer than two hexagons are wide.
+    addNotch(3000, Dish::kLowerHalfBowl, "Ч1");
+    addNotch(3220, Dish::kLowerHalfBowl, "Ч2");
+    addNotch(3440, Dish::kLowerHalfBowl, "Ч3");
+    const PrimitiveList list = drawing(BeamWithDimensionsView(&log(), 1.0, 0, 1, 1));
+    const auto circles = ofType<Arc2D>(list, kArc2D);
+    ASSERT_EQ(circles.size(), 3u);
+    for (std::size_t i = 0; i < circles.size(); ++i)
+        for (std::size_t j = i + 1; j < circles.size(); ++j) {
+            const Point a = circles[i]->getCenter(), b = circles[j]->getCenter();
+            // Hexagons side by side, or one row over the other.
+            EXPECT_TRUE(std::fabs(a.x - b.x) >= 2 * 130 || std::fabs(a.y - b.y) >= 2 * 130 * 0.866)
+                << a.x << " " << a.y << " / " << b.x << " " << b.y;
+        }
+    // Each stays over its notch, within its hexagon and the gap (30).
+    const std::pair<const char*, double> places[] = {{"Ч1", 3000}, {"Ч2", 3220}, {"Ч3", 3440}};
+    for (const auto& [mark, x] : places) {
+        const auto label = labelWithText(list, mark);
+        ASSERT_TRUE(label);
+        EXPECT_LE(std::fabs(label->getPosition().x - x), 130 + 30) << mark;
+        EXPECT_GE(label->getPosition().y, 320) << mark;
+    }
+}
+
+TEST_F(PartDrawing, AMarkTooLongForTheHexagonGetsALargerOne)
+{
+    addNotch(3000, Dish::kLowerHalfBowl, "Ч123");
+    const PrimitiveList list = drawing(BeamWithDimensionsView(&log(), 1.0, 0, 1, 0));
+    const auto circles = ofType<Arc2D>(list, kArc2D);
+    ASSERT_EQ(circles.size(), 1u);
+    // Four letters of 0.56 to 0.92 of the size (120) across: half of them
+    // and the slant's share of their height.
+    EXPECT_GT(circles[0]->getRadius(), 130);
+    EXPECT_GE(circles[0]->getRadius(), (0.92 + 3 * 0.556) * 120 / 2 + 0.4 * 120 / std::sqrt(3.0));
+}
+
+TEST_F(PartDrawing, AnOrdinateTooWideForItsSpanStandsBesideIt)
+{
+    addNotch(60, Dish::kLowerHalfBowl, "Ч1");
+    const PrimitiveList list = drawing(BeamWithDimensionsView(&log(), 1.0, 0, 1, 0));
+    const auto figure = labelWithText(list, "60");
+    ASSERT_TRUE(figure);
+    // Its 2 figures (144 wide at size 120) clear of the lines at 0 and 60,
+    // on its own row.
+    const double middle = figure->getPosition().x;
+    EXPECT_TRUE(middle + 72 <= 0 || middle - 72 >= 60) << middle;
+    EXPECT_EQ(figure->getPosition().y, -165);
+    // The dimension line runs on under it.
+    EXPECT_TRUE(hasLine(list, Point(std::max(60.0, middle + 72), -170), Point(std::min(0.0, middle - 72), -170)));
 }
 
 TEST_F(PartDrawing, OrdinatesStackAndSkipNotchesThatRoundToTheStart)

@@ -10,6 +10,7 @@
 #include "view2d/elements/report/beams_count_view.h"
 #include "view2d/elements/report/blank_with_beams_view.h"
 #include "view2d/elements/report/common_beam_view.h"
+#include "view2d/elements/report/printed_text.h"
 #include "view2d/elements/report/tests/report_test_support.h"
 
 namespace {
@@ -158,6 +159,139 @@ TEST_F(CuttingBlank, NotchPositionsOnRequestOnlyForFaceNotchesAwayFromTheEnds)
     EXPECT_FALSE(labelWithText(list, "7000"));
     // The log's own chain follows the first part.
     expectLabelAt(list, "3000", 2500, -165);
+}
+
+// Every text of the drawing clear of every other and of every line, as the
+// drawing measures its texts for the page.
+void expectTextsClear(const PrimitiveList& list)
+{
+    const auto labels = ofType<Label2D>(list, kLabel2D);
+    std::vector<math::AlignRect> boxes;
+    for (const auto& label : labels)
+        boxes.push_back(printed_text::placedBox(*label));
+    const auto meet = [](const math::AlignRect& a, const math::AlignRect& b) {
+        return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+    };
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(meet(boxes[i], boxes[j]))
+                << labels[i]->getText() << " and " << labels[j]->getText() << " overlap";
+    // A line strikes a text where the letters have ink: from 0.15 to 0.5 of
+    // the size over the baseline (a dimension line runs under its figure).
+    std::vector<math::AlignRect> bodies;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const double f = printed_text::fontSize(*labels[i]);
+        const math::AlignRect& box = boxes[i];
+        if (labels[i]->getAngle() == 0.0)
+            bodies.emplace_back(box.left + 0.1 * f, box.bottom + (0.212 + 0.15) * f, box.right - 0.1 * f,
+                                box.bottom + (0.212 + 0.5) * f);
+        else
+            bodies.emplace_back(box.right - (0.212 + 0.5) * f, box.bottom + 0.1 * f,
+                                box.right - (0.212 + 0.15) * f, box.top - 0.1 * f);
+    }
+    for (const auto& line : ofType<Line2D>(list, kLine2D)) {
+        const Point a = line->getStart(), b = line->getEnd();
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            // Upright and level lines only: the bar's own.
+            const math::AlignRect span(a, b);
+            const math::AlignRect& box = bodies[i];
+            EXPECT_FALSE(span.left < box.right && box.left < span.right && span.bottom < box.top &&
+                         box.bottom < span.top &&
+                         (span.width() == 0.0 || span.height() == 0.0))
+                << "a line from (" << a.x << ", " << a.y << ") to (" << b.x << ", " << b.y << ") runs through "
+                << labels[i]->getText();
+        }
+    }
+}
+
+// Logs of walls of their own, each one course of `length`.
+class CrowdedBlank : public CuttingBlank {
+protected:
+    logic_model::Beam& log(double length, const std::string& mark)
+    {
+        walls.push_back(makeWall(0, 0, length));
+        logic_model::Beam& beam = walls.back()->getRow(0)->getBeams().front();
+        beam.setLabel(mark);
+        return beam;
+    }
+    void notch(logic_model::Beam& on, double position, const std::string& mark)
+    {
+        makeSquared(crossing, 200, 170);
+        ASSERT_TRUE(on.addDish(notchAt(position, crossing, logic_model::Dish::kLowerHalfBowl)));
+        on.getDishes().back()->setMark(mark);
+    }
+
+    std::vector<std::unique_ptr<logic_model::Wall>> walls;
+    logic_model::Profile crossing;
+};
+
+TEST_F(CrowdedBlank, AMarkWithoutRoomInItsPartStandsOverItAboveTheBar)
+{
+    auto wide = part(300, "Б.12-345*");
+    auto next = part(2000, "Б2");
+    BlankWithBeamsView view({6000, 3690, 0, {wide.get(), next.get()}});
+    const PrimitiveList list = drawing(view);
+    const auto mark = labelWithText(list, "Б.12-345*");
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->getPosition().x, 150);
+    EXPECT_GT(printed_text::placedBox(*mark).bottom, 150);
+    // The next one has room in its middle.
+    expectLabelAt(list, "Б2", 1300, 75);
+    expectTextsClear(list);
+}
+
+TEST_F(CrowdedBlank, NotchMarksAtAJointStandSideBySideEachOverItsOwnPart)
+{
+    logic_model::Beam& first = log(2000, "1.1-1");
+    logic_model::Beam& second = log(2000, "1.1-2");
+    notch(first, 1990, "Ч1");
+    notch(second, 10, "Ч2");
+    BlankWithBeamsView view({6000, 1990, 0, {&first, &second}});
+    const PrimitiveList list = drawing(view);
+    const auto left = labelWithText(list, "Ч1");
+    const auto right = labelWithText(list, "Ч2");
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(left->getPosition().y, right->getPosition().y);
+    EXPECT_LE(left->getPosition().x, 2000);
+    EXPECT_GE(right->getPosition().x, 2000);
+    EXPECT_GE(right->getPosition().x - left->getPosition().x, 2 * 130);
+    expectTextsClear(list);
+}
+
+TEST_F(CrowdedBlank, ANotchOfATurnedPartIsWrittenWhereItLiesOnTheBar)
+{
+    logic_model::getProjectParams().optimization.optimizationFlag2 = 1;
+    auto first = part(1000, "Б1");
+    logic_model::Beam& turned = log(3000, "1.1-1");
+    notch(turned, 500, "Ч1");
+    turned.setReversed(true);
+    BlankWithBeamsView view({6000, 1995, 0, {first.get(), &turned}});
+    const PrimitiveList list = drawing(view);
+    // 500 from its start, which lies on the right: 2500 along it, 3500 along
+    // the bar, one saw cut behind the first part.
+    const double foot = positionsFoot(list);
+    EXPECT_TRUE(hasLine(list, Point(3500, 0), Point(3500, foot)));
+    expectLabelAt(list, "3505", 3500, foot);
+    expectLabelAt(list, "Ч1", 3500, 320);
+}
+
+TEST_F(CrowdedBlank, CrowdedPositionsAndFiguresStayClearOfEachOtherAndOfTheLines)
+{
+    logic_model::getProjectParams().optimization.optimizationFlag2 = 1;
+    auto sliver = part(40, "Б.1-1");
+    logic_model::Beam& first = log(1500, "1.12-14");
+    notch(first, 60, "Ч11");
+    notch(first, 1440, "Ч12");
+    logic_model::Beam& second = log(700, "1.12-15");
+    notch(second, 30, "Ч13");
+    notch(second, 650, "Ч1");
+    auto last = part(3700, "Б.1-2");
+    BlankWithBeamsView view({6000, 10, 0, {sliver.get(), &first, &second, last.get()}});
+    const PrimitiveList list = drawing(view);
+    for (const std::string text : {"Ч11", "Ч12", "Ч13", "Ч1", "Б.1-1", "1.12-14", "1.12-15", "Б.1-2", "40", "60",
+                                   "1380", "30", "620", "50", "3700"})
+        EXPECT_TRUE(labelWithText(list, text)) << text;
+    expectTextsClear(list);
 }
 
 TEST(CountPictogram, FortyPiecesFillRowsOfFifteen)
