@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "report/tests/table_test_support.h"
 
 namespace {
@@ -104,6 +106,52 @@ TEST(ReportTableLayout, RowTallerThanTheAreaStaysOnTheFirstPage)
     report.setSheetSettings(SheetParams(), ReportFrameParams(), 1.0);
     EXPECT_EQ(report.layout(true), 2);
     EXPECT_FALSE(report.getSheets().front()->getItems().empty());
+}
+
+// Rows of 1000 beside a first column whose one cell spans them all (a stock
+// bar of a cutting map listing its parts).
+void addSpanningGroup(Table& table, int rows)
+{
+    for (int i = 0; i < rows; ++i) {
+        TableRow row;
+        if (i == 0)
+            row.addCell(table_test::boxCell(500, 500, 1, rows));
+        row.addCell(table_test::boxCell(1000, 1000));
+        table.addRowCopy(row);
+    }
+}
+
+TEST(ReportTableLayout, AGroupTallerThanAPageIsBrokenAndItsSpanningCellBeginsAgain)
+{
+    // 22 rows of 1000 fill a page; the group of 30 runs on to a second one,
+    // after the four rows ahead of it.
+    Table table;
+    table_test::setColumns(table, 2, 1000);
+    for (int i = 0; i < 4; ++i) {
+        TableRow row;
+        row.addCell(table_test::boxCell(1000, 1000, 2));
+        table.addRowCopy(row);
+    }
+    addSpanningGroup(table, 30);
+    table.arrange();
+    ReportTable report(table);
+    report.setSheetSettings(SheetParams(), ReportFrameParams(), 1.0);
+    ASSERT_EQ(report.layout(true), 2);
+    int spanningBoxes = 0;
+    for (const auto& page : report.getSheets()) {
+        const math::Extent area = page->getDrawingArea();
+        const math::Extent items = page->getItemsExtent();
+        // Nothing past the page's area: the cell down the group is cut.
+        EXPECT_GE(items.bottom, area.bottom - 1e-6);
+        EXPECT_LE(items.top, area.top + 1e-6);
+        for (const auto& item : page->getItems()) {
+            const math::Extent box = item->getExtent();
+            if (std::fabs(box.width() - 500) < 1e-6 && std::fabs(box.height() - 500) < 1e-6)
+                ++spanningBoxes;
+        }
+    }
+    // Its content once on each page.
+    EXPECT_EQ(spanningBoxes, 2);
 }
 
 TEST(ReportTableLayout, AlignmentCentresAcrossAndPutsTheLastRowOnTheBottom)
