@@ -13,7 +13,7 @@ namespace {
 // The page's face (Arial's metrics): ascent and descent in font sizes.
 constexpr double kAscent = 0.905;
 constexpr double kDescent = 0.212;
-// Lines of one text stand 0.8 of the size apart.
+// The page aligns a text by a line height of 0.8 of the size.
 constexpr double kLeading = 0.8;
 // The page once counted every character 0.6 of the size wide and still sets
 // a text's start by that count.
@@ -41,18 +41,6 @@ double characterAdvance(char32_t c)
     }
 }
 
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", start)) {
-        lines.push_back(text.substr(start, at - start));
-        start = at + 2;
-    }
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
 }  // namespace
 
 double fontSize(const Label2D& label) { return 6.0 * label.getTextStyle().height; }
@@ -70,16 +58,12 @@ math::AlignRect box(const Label2D& label)
 {
     if (label.getText().empty())
         return math::AlignRect();
-    const std::vector<std::string> lines = linesOf(label.getText());
-    double longest = 0.0;
-    for (const std::string& line : lines)
-        longest = std::max(longest, advance(line));
     const double size = fontSize(label);
-    const double w = size * longest;
-    const double h = kLeading * size * static_cast<double>(lines.size());
+    const double w = size * advance(label.getText());
+    const double h = kLeading * size;
     const double a = label.getAngle() * M_PI / 180.0;
     const double c = std::cos(a), s = std::sin(a);
-    // The alignment's shift of the first baseline, as the page makes it.
+    // The alignment's shift of the baseline's start, as the page makes it.
     double dx = 0.0, dy = 0.0, f = 0.0;
     switch (label.getHorizontalAlignment()) {
     case 0: dx = -w * c - h * s; f = 1.0; break;
@@ -93,15 +77,11 @@ math::AlignRect box(const Label2D& label)
     case 2: dy = f * w * s; break;
     default: break;
     }
-    const double drop = lines.size() > 1 ? -0.8 * h : 0.0;
-    const double ox = dx, oy = -(dy + drop);
-    const double low = -kDescent * size - kLeading * size * static_cast<double>(lines.size() - 1);
-    const double high = kAscent * size;
     std::vector<double> xs, ys;
     for (const double u : {0.0, w})
-        for (const double v : {low, high}) {
-            xs.push_back(ox + u * c - v * s);
-            ys.push_back(oy + u * s + v * c);
+        for (const double v : {-kDescent * size, kAscent * size}) {
+            xs.push_back(dx + u * c - v * s);
+            ys.push_back(-dy + u * s + v * c);
         }
     return math::AlignRect(*std::min_element(xs.begin(), xs.end()), *std::min_element(ys.begin(), ys.end()),
                            *std::max_element(xs.begin(), xs.end()), *std::max_element(ys.begin(), ys.end()));

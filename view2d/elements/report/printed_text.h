@@ -18,9 +18,9 @@ namespace printed_text {
 double fontSize(const Label2D& label);
 // How wide a line of text prints, in font sizes.
 double advance(const std::string& line);
-// The box around the label's anchor that its text prints in (the font's
-// ascent and descent over every line, the advance along it), turned with
-// the label and placed by its alignment; all zero for an empty text.
+// The box around the label's anchor that its text, one line, prints in (the
+// font's ascent and descent, the advance along it), turned with the label
+// and placed by its alignment; all zero for an empty text.
 math::AlignRect box(const Label2D& label);
 // The same box at the label's anchor.
 math::AlignRect placedBox(const Label2D& label);
