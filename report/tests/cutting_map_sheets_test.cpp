@@ -161,6 +161,11 @@ const std::vector<Case>& cases()
              p.optimization.stockSorting = 1;
          })},
         {"GableHouseBars", gableHouse(), bars()},
+        // The parts' own settings leave the bars as they are drawn.
+        {"BarsWhateverThePartsSettings", grid(1500, 1500), bars([](auto& p) {
+             parts(2, 1, 2)(p);
+             p.optimization.reportKind = 1;
+         })},
         // Pieces of 997 and the few millimetres left of each log: remainders
         // and parts shorter than any figure.
         {"ShortRemaindersAndSlivers", grid(1000, 997), bars(turned)},

@@ -304,7 +304,7 @@ void appendNotchMarks(PrimitiveList& out, const std::vector<PartOnBar>& onBar, d
 void appendPositions(PrimitiveList& out, const std::vector<PartOnBar>& onBar, std::vector<Position>& positions)
 {
     std::sort(positions.begin(), positions.end(), [](const Position& a, const Position& b) { return a.x < b.x; });
-    // One text for a place written twice (a notch on a cut).
+    // One text for a place written twice (notches over and under the log).
     positions.erase(std::unique(positions.begin(), positions.end(),
                                 [](const Position& a, const Position& b) {
                                     return std::fabs(a.x - b.x) < 0.5 && a.text == b.text;
