@@ -186,6 +186,10 @@ const std::vector<Case>& cases()
              remainders(p);
          }},
         {"GableHouseParts", gableHouse(), parts(0, 1, 2)},
+        // Treated ends marked beside the parts, slab seats' kinds down their
+        // left, ordinates from either end.
+        {"PartsWithMarkedEndsFromTheStart", largeHouse(3000), parts(0, 0, 1)},
+        {"PartsWithMarkedEndsFromTheEnd", largeHouse(6000), parts(1, 1, 1)},
     };
     return all;
 }
