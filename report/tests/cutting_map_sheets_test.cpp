@@ -8,57 +8,21 @@
 // is a test of its own, so CTest runs them side by side.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <ostream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "mediator2d/plan_mediator.h"
-#include "mediator2d/tests/mediator_test_support.h"
 #include "model/core/project.h"
 #include "model/testing/generated_house.h"
 #include "model/testing/report_house.h"
-#include "report/report.h"
-#include "report/report_mediator.h"
-#include "report/report_sheet.h"
-#include "report/report_table.h"
-#include "report/tests/printed_pdf.h"
-#include "report/tests/sheet_checks.h"
+#include "report/tests/printed_house.h"
 
 namespace {
 
 using logic_model::ProjectParams;
-using logic_model::report::Report;
-using ReportList = std::list<boost::shared_ptr<Report>>;
-
-// A new project with the mediator and its stand-ins, held for one case.
-class Session : public mediator_test::MediatorFixture {
-public:
-    Session()
-    {
-        View2D::installReportMediator();
-        SetUp();
-    }
-    ~Session() override { TearDown(); }
-    static View2D::ReportMediator& part() { return *View2D::reportMediator(); }
-    static ReportList reports()
-    {
-        ReportList all;
-        for (const auto& stored : *part().getReports())
-            if (auto report = boost::dynamic_pointer_cast<Report>(stored))
-                all.push_back(report);
-        return all;
-    }
-    // The optimisation command: the marks, then the maps.
-    static void buildCuttingMaps()
-    {
-        mediator().plan->runMarkPass([] { part().buildCuttingMaps(); });
-    }
-
-private:
-    void TestBody() override {}
-};
+using printed_house::PrintedHouse;
+using printed_house::ProjectSession;
 
 using Build = std::function<void()>;
 using Settings = std::function<void(ProjectParams&)>;
@@ -199,37 +163,22 @@ class CuttingMapSheets : public ::testing::TestWithParam<Case> {};
 TEST_P(CuttingMapSheets, KeepEveryRuleOfAPrintedSheet)
 {
     const Case& c = GetParam();
-    Session session;
-    c.house();
-    ProjectParams& p = logic_model::getProjectParams();
-    p.optimization.optimiseWalls = p.optimization.optimiseColumns = p.optimization.optimiseSlabs =
-        p.optimization.optimiseRafters = 1;
-    c.settings(p);
-    session.buildCuttingMaps();
-    const ReportList reports = session.reports();
-    ASSERT_FALSE(reports.empty());
-
-    const std::string stem = std::string(TARVEL_TEST_ARTIFACTS_DIR) + "/cutting_maps_" + c.name;
-    ASSERT_TRUE(session.part().exportReportsToPdf(reports, stem + ".pdf"));
-    std::vector<sheet_checks::SheetOnPage> sheets;
-    for (const auto& report : reports)
-        for (const auto& sheet : report->getSheets())
-            sheets.push_back(sheet_checks::sheetOnPage(*report, *sheet, static_cast<int>(sheets.size()) + 1,
-                                                       "cutting_maps_" + c.name + ".pdf"));
-    std::string error;
-    const std::vector<printed_pdf::PrintedPage> pages = printed_pdf::readPrintedPages(stem + ".pdf", error);
-    ASSERT_TRUE(error.empty()) << error;
-    ASSERT_EQ(pages.size(), sheets.size());
-
-    std::vector<sheet_checks::Finding> found;
-    for (std::size_t i = 0; i < pages.size(); ++i)
-        for (const auto check : {sheet_checks::findFrameNotAsTheTradeDraws, sheet_checks::findOutsideTheFrame,
-                                 sheet_checks::findWordsOverWords, sheet_checks::findWordsCrossedByLines,
-                                 sheet_checks::findOutsideTheCells})
-            for (sheet_checks::Finding& f : check(pages[i], sheets[i]))
-                found.push_back(std::move(f));
-    std::ofstream(stem + ".txt") << sheet_checks::describe(found, found.size()) << "\n";
-    EXPECT_TRUE(found.empty()) << sheet_checks::describe(found, 40) << "\n(all in " << stem << ".txt)";
+    PrintedHouse printed;
+    {
+        ProjectSession session;
+        c.house();
+        ProjectParams& p = logic_model::getProjectParams();
+        c.settings(p);
+        session.print(session.buildCuttingMaps(p.optimization.reportKind), "cutting_maps_" + c.name, printed);
+    }
+    ASSERT_TRUE(printed.error.empty()) << printed.error;
+    ASSERT_FALSE(printed.pages.empty());
+    for (const printed_house::SheetRule& rule : printed_house::sheetRules()) {
+        const auto found = printed_house::findingsOf(printed, rule.check);
+        const std::string list = printed_house::writeFindings(found, "cutting_maps_" + c.name + "_" + rule.name);
+        EXPECT_TRUE(found.empty()) << rule.name << ": " << sheet_checks::describe(found, 40) << "\n(all in " << list
+                                   << ")";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Houses, CuttingMapSheets, ::testing::ValuesIn(cases()),
