@@ -363,12 +363,19 @@ TEST_F(ElementDialogsWxTest, TheProfileDialogIsConfirmedOnceARefusedSizeIsGoodAg
             gui::TreeGridWindow* rows = grids[0];
             const auto& list = rows->model();
             ASSERT_EQ("Диаметр бревна", list.cellText(0, 0));
-            wxMouseEvent down(wxEVT_LEFT_DOWN);
-            down.SetPosition(rows->toWindow(wxPoint(list.columnLeft(1) + 10, list.lineHeight() / 2)));
-            down.SetEventObject(rows);
-            rows->GetEventHandler()->ProcessEvent(down);
-            gui::testing::pump();
-            auto* edit = dynamic_cast<wxTextCtrl*>(rows->editorWindow());
+            // The value column's place is known once the dialog is laid
+            // out, which a loaded display may take a moment to do.
+            wxTextCtrl* edit = nullptr;
+            for (int i = 0; i < 50 && !edit; ++i) {
+                wxMouseEvent down(wxEVT_LEFT_DOWN);
+                down.SetPosition(rows->toWindow(wxPoint(list.columnLeft(1) + 10, list.lineHeight() / 2)));
+                down.SetEventObject(rows);
+                rows->GetEventHandler()->ProcessEvent(down);
+                gui::testing::pump();
+                edit = dynamic_cast<wxTextCtrl*>(rows->editorWindow());
+                if (!edit)
+                    wxMilliSleep(20);
+            }
             ASSERT_NE(nullptr, edit);
             edit->SetValue("22o");
             pressKey(edit, WXK_RETURN);

@@ -96,10 +96,22 @@ inline bool aModalDialogIsOpen()
     return false;
 }
 
+// Ends every open modal dialog as cancelled, the innermost first.
+inline void cancelModalDialogs()
+{
+    for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it) {
+        auto* dialog = dynamic_cast<wxDialog*>(*it);
+        if (dialog && dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    }
+}
+
 // Runs the step once a modal dialog is open (or after about five seconds
 // without one). A step posted with a plain CallAfter may be taken by an event
 // pass that runs while the dialog is still being built; the step then finds
-// no dialog, and the dialog it was to close waits for ever.
+// no dialog, and the dialog it was to close waits for ever. A step that
+// stops on a failed assertion leaves its dialog open: it is cancelled, so
+// the test fails instead of waiting for ever.
 inline void whenModal(std::function<void()> step, int triesLeft = 200)
 {
     wxTheApp->CallAfter([step = std::move(step), triesLeft]() mutable {
@@ -109,6 +121,8 @@ inline void whenModal(std::function<void()> step, int triesLeft = 200)
             return;
         }
         step();
+        if (::testing::Test::HasFatalFailure())
+            cancelModalDialogs();
     });
 }
 
