@@ -169,7 +169,7 @@ TEST_F(PrintPanel, PageArrowsAndTheCounter)
 TEST_F(PrintPanel, FrameDialogAppliesOnOkOnly)
 {
     EXPECT_FALSE(panel.editFrame());  // no dialog installed: cancelled
-    panel.frameDialog = [](logic_model::report::ReportFrameParams& frame) {
+    panel.frameDialog = [](logic_model::report::ReportFrameParams& frame, const logic_model::report::SheetParams&) {
         frame.projectName = "Дом";
         return true;
     };
@@ -183,8 +183,10 @@ TEST_F(PrintPanel, FrameButtonRunsTheFrameDialogOnTheSheetsTitleBlock)
 {
     using Dlg = gui::FrameParamsDlg;
     std::string shownLeft, typedLeft, typedScale;
-    panel.frameDialog = [&](logic_model::report::ReportFrameParams& frame) {
+    panel.frameDialog = [&](logic_model::report::ReportFrameParams& frame,
+                            const logic_model::report::SheetParams& sheet) {
         Dlg dialog(frame);
+        dialog.setSheet(sheet);
         dialog.initDialog();
         shownLeft = dialog.fields[Dlg::Left];
         dialog.fields[Dlg::Left] = typedLeft;

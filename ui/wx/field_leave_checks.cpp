@@ -1,0 +1,56 @@
+#include "ui/wx/field_leave_checks.h"
+
+#include <wx/toplevel.h>
+
+#include "ui/wx/refused_field.h"
+
+namespace gui {
+
+void FieldLeaveChecks::watch(wxTextCtrl* edit, std::function<bool()> leave)
+{
+    if (!edit || !leave)
+        return;
+    edit->Bind(wxEVT_KILL_FOCUS, [this, edit, leave](wxFocusEvent& event) {
+        event.Skip();
+        // The toolkit is still moving the focus: a message box shown now
+        // would fight it for the focus. The check runs once it has landed.
+        edit->CallAfter([this, edit, leave] { check(edit, leave); });
+    });
+    // Return leaves the field as well, for whatever the dialog does with
+    // the key: a refused text keeps the key from going further.
+    edit->Bind(wxEVT_KEY_DOWN, [this, edit, leave](wxKeyEvent& event) {
+        const int key = event.GetKeyCode();
+        if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !ask(leave)) {
+            showRefusedField(edit);
+            return;
+        }
+        event.Skip();
+    });
+}
+
+bool FieldLeaveChecks::ask(const std::function<bool()>& step)
+{
+    const bool wasAsking = asking_;
+    asking_ = true;
+    const bool taken = step();
+    asking_ = wasAsking;
+    return taken;
+}
+
+void FieldLeaveChecks::check(wxTextCtrl* edit, const std::function<bool()>& leave)
+{
+    if (asking_ || !edit->IsEnabled())
+        return;
+    wxWindow* now = wxWindow::FindFocus();
+    // Back on the edit (put there by a refusal already shown), or gone to
+    // another window: nothing left within the dialog.
+    if (!now || now == edit || wxGetTopLevelParent(now) != wxGetTopLevelParent(edit))
+        return;
+    // "Отмена" gives the typing up; it needs no number.
+    if (now->GetId() == cancelId_)
+        return;
+    if (!ask(leave))
+        showRefusedField(edit);
+}
+
+}  // namespace gui
