@@ -143,6 +143,11 @@ void BeamEndsDlg::setValueText(Side side, const std::string& text) {
     rebuildLines(side);
 }
 
+bool BeamEndsDlg::valueTaken(Side side) {
+    const NumberField field = numberFields()[side];
+    return !field.enabled || field.refusal(*field.text).empty();
+}
+
 bool BeamEndsDlg::leaveValue(Side side) {
     if (refuseBadNumbers({numberFields()[side]}) < 0)
         return true;

@@ -70,6 +70,8 @@ public:
     // a text the field does not take gets its message and false, with the
     // side in refusedField(); the text stays and nothing is written.
     bool leaveValue(Side side);
+    // Whether leaving the value edit would be taken, without a word.
+    bool valueTaken(Side side);
 
     // "Тип выреза:": empty and disabled for kinds without a direction.
     std::vector<std::string> cutTypeTexts(Side side) const;

@@ -165,6 +165,11 @@ bool CEmbrasureDlg::leaveField(NumberFieldId field) {
     return false;
 }
 
+bool CEmbrasureDlg::valueTaken() {
+    const NumberField field = numberFields()[valueInCourses_ ? FieldValueCourses : FieldValue];
+    return !field.enabled || field.refusal(*field.text).empty();
+}
+
 bool CEmbrasureDlg::leaveValue() {
     return leaveField(valueInCourses_ ? FieldValueCourses : FieldValue);
 }

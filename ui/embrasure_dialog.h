@@ -60,6 +60,8 @@ public:
     const std::string& valueCoursesText() const { return valueCoursesText_; }
     void setValueText(const std::string& text);
     void setValueCoursesText(const std::string& text);
+    // Whether the courses box was typed last (the millimetres follow it).
+    bool valueTypedInCourses() const { return valueInCourses_; }
 
     // "Смещение:" from the chosen reference ("Начала стены" or an axis).
     std::vector<std::string> referenceTexts() const;
@@ -115,6 +117,9 @@ public:
     // refusedField(). Of each pair of boxes only the one typed last is
     // read, so leaving the other is never refused.
     bool leaveField(NumberFieldId field);
+    // Whether leaving the selected size's value would be taken, without a
+    // word: its typed box holds a size it takes, or no size is selected.
+    bool valueTaken();
 
     // OK: every field must hold a number of its range (its message and the
     // field in refusedField() otherwise), then the contour is rebuilt from

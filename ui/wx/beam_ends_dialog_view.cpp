@@ -113,20 +113,24 @@ private:
 
         c.kind->Bind(wxEVT_CHOICE, [this, side](wxCommandEvent&) {
             const int entry = controls_[side].kind->GetSelection();
-            if (!checks_.ask([this, side, entry] { return model_.selectKind(side, entry); })) {
+            if (!model_.valueTaken(side)) {
                 controls_[side].kind->SetSelection(model_.kindSelection(side));
-                showRefused();
+                checks_.refuseLater(controls_[side].value,
+                                    [this, side, entry] { return model_.selectKind(side, entry); });
                 return;
             }
+            model_.selectKind(side, entry);
             showSide(side);
         });
         c.params->Bind(wxEVT_LISTBOX, [this, side](wxCommandEvent&) {
             const int line = controls_[side].params->GetSelection();
-            if (!checks_.ask([this, side, line] { return model_.selectParam(side, line); })) {
+            if (!model_.valueTaken(side)) {
                 showParams(side);
-                showRefused();
+                checks_.refuseLater(controls_[side].value,
+                                    [this, side, line] { return model_.selectParam(side, line); });
                 return;
             }
+            model_.selectParam(side, line);
             showParams(side);
             controls_[side].value->ChangeValue(platform::fromUtf8(model_.valueText(side)));
         });

@@ -105,6 +105,9 @@ private:
 
     void showRefused() { showRefusedField(edits(), model_.refusedField()); }
 
+    // The box of the selected size the user typed last.
+    wxTextCtrl* valueEdit() const { return model_.valueTypedInCourses() ? valueCourses_ : value_; }
+
     // The kind list shows the model's kind; the list's own events of that
     // selection are not the user's choice.
     void showKind() {
@@ -210,11 +213,12 @@ private:
             if (event.GetIndex() < 0 || showingKind_)
                 return;
             const int kind = static_cast<int>(event.GetIndex());
-            if (!checks_.ask([this, kind] { return model_.selectKind(kind); })) {
+            if (!model_.valueTaken()) {
                 showKind();
-                showRefused();
+                checks_.refuseLater(valueEdit(), [this, kind] { return model_.selectKind(kind); });
                 return;
             }
+            model_.selectKind(kind);
             showParams();
             showPicture();
         });
@@ -244,11 +248,12 @@ private:
 
         params_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) {
             const int line = params_->GetSelection();
-            if (!checks_.ask([this, line] { return model_.selectParam(line); })) {
+            if (!model_.valueTaken()) {
                 showParamLines();
-                showRefused();
+                checks_.refuseLater(valueEdit(), [this, line] { return model_.selectParam(line); });
                 return;
             }
+            model_.selectParam(line);
             showParamLines();
             value_->ChangeValue(platform::fromUtf8(model_.valueText()));
             valueCourses_->ChangeValue(platform::fromUtf8(model_.valueCoursesText()));

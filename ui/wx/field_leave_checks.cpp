@@ -21,7 +21,7 @@ void FieldLeaveChecks::watch(wxTextCtrl* edit, std::function<bool()> leave)
     edit->Bind(wxEVT_KEY_DOWN, [this, edit, leave](wxKeyEvent& event) {
         const int key = event.GetKeyCode();
         if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !ask(leave)) {
-            showRefusedField(edit);
+            backTo(edit);
             return;
         }
         event.Skip();
@@ -37,20 +37,42 @@ bool FieldLeaveChecks::ask(const std::function<bool()>& step)
     return taken;
 }
 
+void FieldLeaveChecks::refuseLater(wxTextCtrl* edit, std::function<bool()> step)
+{
+    // However many events one click brings, one refusal.
+    if (refusing_)
+        return;
+    refusing_ = true;
+    edit->CallAfter([this, edit, step] {
+        refusing_ = false;
+        if (!ask(step))
+            backTo(edit);
+    });
+}
+
+void FieldLeaveChecks::backTo(wxTextCtrl* edit)
+{
+    showRefusedField(edit);
+    edit->CallAfter([edit] { showRefusedField(edit); });
+}
+
 void FieldLeaveChecks::check(wxTextCtrl* edit, const std::function<bool()>& leave)
 {
-    if (asking_ || !edit->IsEnabled())
+    if (asking_ || refusing_ || !edit->IsEnabled())
         return;
     wxWindow* now = wxWindow::FindFocus();
     // Back on the edit (put there by a refusal already shown), or gone to
-    // another window: nothing left within the dialog.
-    if (!now || now == edit || wxGetTopLevelParent(now) != wxGetTopLevelParent(edit))
+    // another window: nothing left within the dialog. The toolkit knows no
+    // window for some parts of a control (the button inside a drop-down
+    // list): no window then, with the dialog still active, is within it.
+    auto* dialog = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(edit));
+    if (now == edit || (now && wxGetTopLevelParent(now) != dialog) || (!now && !(dialog && dialog->IsActive())))
         return;
     // "Отмена" gives the typing up; it needs no number.
-    if (now->GetId() == cancelId_)
+    if (now && now->GetId() == cancelId_)
         return;
     if (!ask(leave))
-        showRefusedField(edit);
+        backTo(edit);
 }
 
 }  // namespace gui

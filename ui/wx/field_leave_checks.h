@@ -26,11 +26,23 @@ public:
     // on a list).
     bool ask(const std::function<bool()>& step);
 
+    // A click that leaves the edit for a list line or kind the model will
+    // refuse: the view has put its list back, and the step runs (its
+    // message, the user back on the edit) once the toolkit has finished
+    // with the click. A message shown in the middle of it would leave the
+    // focus where the click's end puts it, and the next event of the same
+    // click would bring a second message.
+    void refuseLater(wxTextCtrl* edit, std::function<bool()> step);
+
 private:
     void check(wxTextCtrl* edit, const std::function<bool()>& leave);
+    // The user back on the edit, now and once more after whatever the
+    // toolkit still does with the event that left it.
+    static void backTo(wxTextCtrl* edit);
 
     int cancelId_;
     bool asking_ = false;
+    bool refusing_ = false;
 };
 
 }  // namespace gui
