@@ -58,7 +58,9 @@ void FieldLeaveChecks::backTo(wxTextCtrl* edit)
 
 void FieldLeaveChecks::check(wxTextCtrl* edit, const std::function<bool()>& leave)
 {
-    if (asking_ || refusing_ || !edit->IsEnabled())
+    // A dialog closing (Esc, the close box) takes the focus along; that
+    // leaves nothing within it.
+    if (asking_ || refusing_ || !edit->IsEnabled() || !edit->IsShownOnScreen())
         return;
     wxWindow* now = wxWindow::FindFocus();
     // Back on the edit (put there by a refusal already shown), or gone to
