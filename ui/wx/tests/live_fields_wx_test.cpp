@@ -34,22 +34,14 @@
 #include "ui/wx/element_settings_dialogs_view.h"
 #include "ui/wx/embrasure_dialog_view.h"
 #include "ui/wx/position_dialogs_view.h"
+#include "ui/tests/opening_request.h"
 #include "ui/wx/tests/wx_test_app.h"
 
 namespace {
 
+using gui::testing::openDialog;
 using gui::testing::pump;
 using gui::testing::typeInto;
-
-wxDialog* openDialog(const std::string& title)
-{
-    for (wxWindow* window : wxTopLevelWindows) {
-        auto* dialog = dynamic_cast<wxDialog*>(window);
-        if (dialog && dialog->IsModal() && dialog->GetTitle() == wxString::FromUTF8(title))
-            return dialog;
-    }
-    return nullptr;
-}
 
 template <class T>
 std::vector<T*> all(wxWindow* window)
@@ -180,17 +172,10 @@ protected:
     static void whenOpen(std::function<void()> step) { wxTheApp->CallAfter(std::move(step)); }
 };
 
-// "Параметры проема" on "Форма №1" 1200 × 900 at 2000 mm in a wall of 170 mm
-// courses.
+// "Параметры проема" on "Форма №1" 1200 × 900, 2000 mm from the wall's start.
 View2D::EmbrasureDialogRequest openingAt2000()
 {
-    View2D::EmbrasureDialogRequest request;
-    request.courseHeight = 170.0;
-    request.contour.setScale(170.0);
-    auto params = request.contour.getParams();
-    params[0].value = 1200.0;
-    params[1].value = 900.0;
-    request.contour.setParams(params);
+    View2D::EmbrasureDialogRequest request = gui_test::formOneOpeningRequest();
     request.placement.offset = 2000.0;
     return request;
 }
