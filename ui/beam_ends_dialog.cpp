@@ -85,35 +85,51 @@ int BeamEndsDlg::kindSelection(Side side) const {
     return end ? end->getKind() : 0;
 }
 
-void BeamEndsDlg::selectKind(Side side, int entry) {
+bool BeamEndsDlg::selectKind(Side side, int entry) {
     if (entry < 0 || entry >= static_cast<int>(kindTexts().size()))
-        return;
+        return true;
+    if (!leaveValue(side))
+        return false;
     sides_[side].end = entry == 0 ? nullptr : logic_model::makeBeamEnd(entry);
     refresh(side);
+    return true;
 }
 
 void BeamEndsDlg::refresh(Side side) {
     SideState& state = sides_[side];
     state.params = state.end ? state.end->getParams() : std::vector<logic_model::BeamEndParam>();
-    rebuildLines(side);
     state.paramSelection = state.params.empty() ? -1 : 0;
     state.valueText = state.params.empty() ? std::string() : wholeText(state.params.front().value);
+    rebuildLines(side);
     state.flatCutSide = flatCutChecked(side) ? state.end->getFlatCut().getType() - 1 : 0;
 }
 
 void BeamEndsDlg::rebuildLines(Side side) {
     SideState& state = sides_[side];
+    // The selected size keeps the last number its edit took; while the edit
+    // holds text it does not take, the line shows no number rather than one
+    // the user no longer sees typed.
+    const bool typedTaken = numberFields()[side].value().has_value();
     state.lines.clear();
-    for (const auto& param : state.params)
-        state.lines.push_back(param.name + " = " + wholeText(param.value));
+    for (std::size_t i = 0; i < state.params.size(); ++i) {
+        const auto& param = state.params[i];
+        if (static_cast<int>(i) == state.paramSelection && !typedTaken)
+            state.lines.push_back(param.name + " =");
+        else
+            state.lines.push_back(param.name + " = " + wholeText(param.value));
+    }
 }
 
-void BeamEndsDlg::selectParam(Side side, int line) {
+bool BeamEndsDlg::selectParam(Side side, int line) {
     SideState& state = sides_[side];
     if (line < 0 || line >= static_cast<int>(state.params.size()))
-        return;
+        return true;
+    if (!leaveValue(side))
+        return false;
     state.paramSelection = line;
     state.valueText = wholeText(state.params[line].value);
+    rebuildLines(side);
+    return true;
 }
 
 void BeamEndsDlg::setValueText(Side side, const std::string& text) {
@@ -121,11 +137,22 @@ void BeamEndsDlg::setValueText(Side side, const std::string& text) {
     state.valueText = text;
     if (state.paramSelection < 0 || state.paramSelection >= static_cast<int>(state.params.size()))
         return;
-    const std::optional<double> typed = numberFields()[side].value();
-    if (!typed)
-        return;  // the size keeps its value until the field holds one it can have
-    state.params[state.paramSelection].value = *typed;
+    // The size keeps its value until the field holds one it can have.
+    if (const std::optional<double> typed = numberFields()[side].value())
+        state.params[state.paramSelection].value = *typed;
     rebuildLines(side);
+}
+
+bool BeamEndsDlg::valueTaken(Side side) {
+    const NumberField field = numberFields()[side];
+    return !field.enabled || field.refusal(*field.text).empty();
+}
+
+bool BeamEndsDlg::leaveValue(Side side) {
+    if (refuseBadNumbers({numberFields()[side]}) < 0)
+        return true;
+    refused_ = side;
+    return false;
 }
 
 std::vector<NumberField> BeamEndsDlg::numberFields() {

@@ -48,17 +48,30 @@ public:
 
     // The end kind list.
     int kindSelection(Side side) const;
-    // A new end of that kind with its default sizes (entry 0: none).
-    void selectKind(Side side, int entry);
+    // A new end of that kind with its default sizes (entry 0: none). It
+    // replaces the typed value, so it is refused (false, the end kept) while
+    // leaveValue refuses that.
+    bool selectKind(Side side, int entry);
 
-    // "Параметры:": "name = value" lines and the selected one.
+    // "Параметры:": "name = value" lines and the selected one; the selected
+    // line shows no value while the value edit holds none the size takes.
     const std::vector<std::string>& paramLines(Side side) const { return sides_[side].lines; }
     int paramSelection(Side side) const { return sides_[side].paramSelection; }
-    void selectParam(Side side, int line);
+    // Another line (or the same again) leaves the value: refused as
+    // leaveValue refuses it, selection and typed text kept.
+    bool selectParam(Side side, int line);
     // "Значение параметра:".
     const std::string& valueText(Side side) const { return sides_[side].valueText; }
-    // Typed into the value edit: the selected size takes the number at once.
+    // Typed into the value edit: the selected size takes the number at once
+    // when the field takes the text; otherwise it keeps its value and its
+    // line shows none.
     void setValueText(Side side, const std::string& text);
+    // The user leaves the value edit (another line or control, OK, Return):
+    // a text the field does not take gets its message and false, with the
+    // side in refusedField(); the text stays and nothing is written.
+    bool leaveValue(Side side);
+    // Whether leaving the value edit would be taken, without a word.
+    bool valueTaken(Side side);
 
     // "Тип выреза:": empty and disabled for kinds without a direction.
     std::vector<std::string> cutTypeTexts(Side side) const;

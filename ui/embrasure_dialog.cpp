@@ -105,10 +105,12 @@ std::vector<std::string> CEmbrasureDlg::kindNames() {
     return names;
 }
 
-void CEmbrasureDlg::selectKind(int kind) {
+bool CEmbrasureDlg::selectKind(int kind) {
     const logic_model::EmbrasureContourType* type = logic_model::EmbrasureContour::contourType(kind);
     if (!type)
-        return;
+        return true;
+    if (!leaveValue())
+        return false;
     contour_.setKind(kind);
     const int count = type->getParamCount();
     const auto& templates = type->getTemplates();
@@ -126,6 +128,7 @@ void CEmbrasureDlg::selectKind(int kind) {
         valueText_.clear();
         valueCoursesText_.clear();
     }
+    return true;
 }
 
 std::string CEmbrasureDlg::picturePath() const {
@@ -133,19 +136,49 @@ std::string CEmbrasureDlg::picturePath() const {
     return type ? type->getPicture() : std::string();
 }
 
-std::vector<std::string> CEmbrasureDlg::paramLines() const {
+std::vector<std::string> CEmbrasureDlg::paramLines() {
+    // The selected size holds the last number its box took; while the box
+    // holds text it does not take, the line shows no number at all rather
+    // than one the user no longer sees typed.
+    const std::vector<NumberField> fields = numberFields();
+    const bool typedTaken = fields[valueInCourses_ ? FieldValueCourses : FieldValue].value().has_value();
     std::vector<std::string> lines;
-    for (const auto& param : params_) {
+    for (std::size_t i = 0; i < params_.size(); ++i) {
+        const logic_model::contur_param& param = params_[i];
+        const std::string head = param.caption + " (" + param.symbol + ") =";
+        if (static_cast<int>(i) == paramSelection_ && !typedTaken) {
+            lines.push_back(head);
+            continue;
+        }
         const std::string value =
             param.inCourses ? decimals(param.value, 2) + " ряд." : decimals(param.value, 0) + " мм";
-        lines.push_back(param.caption + " (" + param.symbol + ") =    " + value);
+        lines.push_back(head + "    " + value);
     }
     return lines;
 }
 
-void CEmbrasureDlg::selectParam(int line) {
+bool CEmbrasureDlg::leaveField(NumberFieldId field) {
+    const std::vector<NumberField> fields = numberFields();
+    if (field < 0 || field >= FieldCount || refuseBadNumbers({fields[field]}) < 0)
+        return true;
+    refused_ = field;
+    return false;
+}
+
+bool CEmbrasureDlg::valueTaken() {
+    const NumberField field = numberFields()[valueInCourses_ ? FieldValueCourses : FieldValue];
+    return !field.enabled || field.refusal(*field.text).empty();
+}
+
+bool CEmbrasureDlg::leaveValue() {
+    return leaveField(valueInCourses_ ? FieldValueCourses : FieldValue);
+}
+
+bool CEmbrasureDlg::selectParam(int line) {
     if (line < 0 || line >= static_cast<int>(params_.size()))
-        return;
+        return true;
+    if (!leaveValue())
+        return false;
     paramSelection_ = line;
     valueInCourses_ = false;
     // A size stored in courses is edited in millimetres from here on.
@@ -153,6 +186,7 @@ void CEmbrasureDlg::selectParam(int line) {
     const double value = param.inCourses ? param.value * rowHeight_ : param.value;
     valueText_ = decimals(value, 0);
     valueCoursesText_ = rowHeight_ > 0.0 ? decimals(value / rowHeight_, 2) : "0.00";
+    return true;
 }
 
 void CEmbrasureDlg::storeSelectedValue(double value) {

@@ -41,18 +41,27 @@ public:
     static std::vector<std::string> kindNames();
     int kindSelection() const { return contour_.getKind(); }
     // The kind's sizes: common ones keep their values, new ones start at 0.
-    void selectKind(int kind);
+    // Refused (false, the kind kept) while the selected size's value is
+    // refused when left: see leaveField.
+    bool selectKind(int kind);
     // The kind's picture file.
     std::string picturePath() const;
 
-    // "Параметры:" and the selected size in millimetres and in courses.
-    std::vector<std::string> paramLines() const;
+    // "Параметры:" and the selected size in millimetres and in courses. The
+    // selected line shows no value while its typed value is none the size
+    // can have.
+    std::vector<std::string> paramLines();
     int paramSelection() const { return paramSelection_; }
-    void selectParam(int line);
+    // Another line (or the same one again, which would show its stored
+    // value over the typed one) leaves the value: refused as leaveField
+    // refuses it, the selection and the typed text kept.
+    bool selectParam(int line);
     const std::string& valueText() const { return valueText_; }
     const std::string& valueCoursesText() const { return valueCoursesText_; }
     void setValueText(const std::string& text);
     void setValueCoursesText(const std::string& text);
+    // Whether the courses box was typed last (the millimetres follow it).
+    bool valueTypedInCourses() const { return valueInCourses_; }
 
     // "Смещение:" from the chosen reference ("Начала стены" or an axis).
     std::vector<std::string> referenceTexts() const;
@@ -100,8 +109,17 @@ public:
     // while the typed one holds no number of its range.
     enum NumberFieldId { FieldValue, FieldValueCourses, FieldOffset, FieldLevel, FieldLevelCourses, FieldCount };
     std::vector<NumberField> numberFields();
-    // The field the last refused OK put the user back to (a NumberFieldId).
+    // The field the last refusal put the user back to (a NumberFieldId).
     int refusedField() const { return refused_; }
+    // The user leaves the field (for another field or line, the kind list,
+    // OK or Return): a text the field does not take gets its message and
+    // false, the text stays and nothing is written; the field is then
+    // refusedField(). Of each pair of boxes only the one typed last is
+    // read, so leaving the other is never refused.
+    bool leaveField(NumberFieldId field);
+    // Whether leaving the selected size's value would be taken, without a
+    // word: its typed box holds a size it takes, or no size is selected.
+    bool valueTaken();
 
     // OK: every field must hold a number of its range (its message and the
     // field in refusedField() otherwise), then the contour is rebuilt from
@@ -122,6 +140,8 @@ private:
     void updateLevel();
     double levelBase() const;
     void storeSelectedValue(double value);
+    // Leaving the selected size's value, whichever of its boxes was typed.
+    bool leaveValue();
 
     logic_model::EmbrasurePlacement placement_;
     logic_model::EmbrasureContour contour_;

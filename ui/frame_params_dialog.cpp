@@ -1,10 +1,14 @@
 #include "ui/frame_params_dialog.h"
 
 #include "model/core/project.h"
+#include "model/core/project_params.h"
 #include "model/core/report_frame_params.h"
+#include "platform/notify_user.h"
 #include "report/report_mediator.h"
+#include "report/sheet_room.h"
 #include "ui/common/field_number.h"
 #include "ui/field_text.h"
+#include "ui/sheet_values.h"
 
 
 namespace gui {
@@ -20,6 +24,19 @@ NumberRange rangeOf(int field) {
     // The dialog's description bounds only the left and top margins; the
     // right and bottom ones take the same, a sheet's margins all alike.
     return NumberRange(0.0, 100000.0);
+}
+
+// The field to change when the frame leaves no room: the scale when the
+// title block alone does not fit inside the margins, else the larger offset
+// in the direction that lacks room.
+int culpritOf(const logic_model::report::SheetParams& sheet, const logic_model::report::ReportFrameParams& frame) {
+    const logic_model::report::SheetRoom room = logic_model::report::sheetRoom(sheet, frame);
+    const double least = logic_model::report::SheetRoom::kLeastDrawingSide;
+    if (room.blockWidth > room.frameWidth || room.blockHeight + least > room.frameHeight)
+        return FrameParamsDlg::Scale;
+    if (!room.wideEnough())
+        return frame.offsetLeft >= frame.offsetRight ? FrameParamsDlg::Left : FrameParamsDlg::Right;
+    return frame.offsetTop >= frame.offsetBottom ? FrameParamsDlg::Top : FrameParamsDlg::Bottom;
 }
 
 }  // namespace
@@ -40,6 +57,10 @@ const std::array<const char*, FrameParamsDlg::TextCount>& FrameParamsDlg::textLa
 }
 
 FrameParamsDlg::FrameParamsDlg(logic_model::report::ReportFrameParams& frame) : frame_(frame) {}
+
+void FrameParamsDlg::setSheet(const logic_model::report::SheetParams& sheet) {
+    sheet_ = sheet;
+}
 
 void FrameParamsDlg::initDialog() {
     load(frame_);
@@ -81,23 +102,33 @@ bool FrameParamsDlg::confirm() {
     std::array<double, FieldCount> values{};
     for (int field = 0; field < FieldCount; ++field)
         values[field] = *numbers[field].value();
-    frame_.frameScale = values[Scale] / kPercent;
-    frame_.offsetLeft = values[Left] * kHundredths;
-    frame_.offsetTop = values[Top] * kHundredths;
-    frame_.offsetRight = values[Right] * kHundredths;
-    frame_.offsetBottom = values[Bottom] * kHundredths;
-    frame_.frameType = kind;
-    frame_.documentCode = texts[Code];
-    frame_.projectName = texts[Project];
-    frame_.drawingName = texts[Drawing];
-    frame_.organisation = texts[Organisation];
-    frame_.developedBy = texts[Developed];
-    frame_.checkedBy = texts[Checked];
-    frame_.acceptedBy = texts[Accepted];
-    frame_.technicalControl = texts[TechnicalControl];
-    frame_.normControl = texts[StandardsControl];
-    frame_.approvedBy = texts[Approved];
-    frame_.applyToAllReports = true;
+    logic_model::report::ReportFrameParams typed = frame_;
+    typed.frameScale = values[Scale] / kPercent;
+    typed.offsetLeft = values[Left] * kHundredths;
+    typed.offsetTop = values[Top] * kHundredths;
+    typed.offsetRight = values[Right] * kHundredths;
+    typed.offsetBottom = values[Bottom] * kHundredths;
+    typed.frameType = kind;
+    const logic_model::report::SheetParams sheet =
+        sheet_ ? *sheet_ : logic_model::ProjectSingleton::Instance().getParams().sheet;
+    const std::string noRoom = sheet::roomProblem(sheet, typed, sheet::Cause::Frame);
+    if (!noRoom.empty()) {
+        NotifyUser::Message(noRoom, MessageType::Ok);
+        badField_ = culpritOf(sheet, typed);
+        return false;
+    }
+    typed.documentCode = texts[Code];
+    typed.projectName = texts[Project];
+    typed.drawingName = texts[Drawing];
+    typed.organisation = texts[Organisation];
+    typed.developedBy = texts[Developed];
+    typed.checkedBy = texts[Checked];
+    typed.acceptedBy = texts[Accepted];
+    typed.technicalControl = texts[TechnicalControl];
+    typed.normControl = texts[StandardsControl];
+    typed.approvedBy = texts[Approved];
+    typed.applyToAllReports = true;
+    frame_ = typed;
     return true;
 }
 

@@ -4,9 +4,11 @@
 // title block of one frame record (kept in 0.01 mm and as a factor). Only OK
 // writes the record.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "model/core/sheet_params.h"
 #include "ui/common/field_number.h"
 
 namespace logic_model {
@@ -32,6 +34,9 @@ public:
     static const std::array<const char*, TextCount>& textLabels();
 
     explicit FrameParamsDlg(logic_model::report::ReportFrameParams& frame);
+    // The sheet the frame is drawn on, which the frame must leave room for
+    // its drawing; the project's default sheet unless set.
+    void setSheet(const logic_model::report::SheetParams& sheet);
 
     // The fields from the record.
     void initDialog();
@@ -46,8 +51,11 @@ public:
     std::vector<NumberField> numberFields();
     // OK: every field checked in order;
     // the first bad field shows its message and is kept in badField, the
-    // record untouched (false). Otherwise the record takes every value and
-    // is marked to apply to all reports.
+    // record untouched (false). So is a title block (by its kind and scale)
+    // or offsets that leave the sheet no room for its drawing, with the
+    // message that says so and badField on the scale or the offset to
+    // change. Otherwise the record takes every value and is marked to apply
+    // to all reports.
     bool confirm();
     int badField() const { return badField_; }
 
@@ -55,6 +63,7 @@ private:
     void load(const logic_model::report::ReportFrameParams& frame);
 
     logic_model::report::ReportFrameParams& frame_;
+    std::optional<logic_model::report::SheetParams> sheet_;
     int badField_ = -1;
 };
 

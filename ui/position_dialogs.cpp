@@ -67,6 +67,13 @@ std::vector<NumberField> GetPositionDlg::numberFields() {
             NumberField("R", NumberRange(0.0, house::kSite), &texts_[FieldR], given(FieldR))};
 }
 
+bool GetPositionDlg::leaveField(Field field) {
+    if (refuseBadNumbers({numberFields()[field]}) < 0)
+        return true;
+    refused_ = field;
+    return false;
+}
+
 void GetPositionDlg::recompute() {
     const std::vector<NumberField> fields = numberFields();
     std::optional<double> typed[4];

@@ -41,6 +41,10 @@ public:
     // they were; the field in refusedField()).
     bool confirm();
     int refusedField() const { return refused_; }
+    // The user leaves the field for another one: a text it does not take
+    // (while it is checked, see numberFields) gets its message and false,
+    // the field in refusedField(); its text stays and no point is taken.
+    bool leaveField(Field field);
 
     int lastChanged() const { return last_; }
     int changedBefore() const { return beforeLast_; }

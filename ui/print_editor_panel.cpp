@@ -9,7 +9,9 @@
 #include "report/report_base.h"
 #include "report/report_mediator.h"
 #include "report/report_sheet.h"
+#include "platform/notify_user.h"
 #include "ui/common/field_number.h"
+#include "ui/sheet_values.h"
 
 namespace gui {
 
@@ -28,11 +30,29 @@ std::string text(double value)
     return s == "-0" ? "0" : s;
 }
 
+// The field the user is put back on when the sheet has no room. The size
+// fields show the paper's own height and width as they were entered,
+// upright, whichever way it lies.
+int fieldOf(sheet::Culprit culprit, int orientation)
+{
+    const bool turned = orientation != 0;
+    switch (culprit) {
+    case sheet::Culprit::Left: return PrintEditorPanel::FieldLeft;
+    case sheet::Culprit::Right: return PrintEditorPanel::FieldRight;
+    case sheet::Culprit::Top: return PrintEditorPanel::FieldTop;
+    case sheet::Culprit::Bottom: return PrintEditorPanel::FieldBottom;
+    case sheet::Culprit::PaperWidth: return turned ? PrintEditorPanel::FieldHeight : PrintEditorPanel::FieldWidth;
+    case sheet::Culprit::PaperHeight: return turned ? PrintEditorPanel::FieldWidth : PrintEditorPanel::FieldHeight;
+    }
+    return PrintEditorPanel::FieldLeft;
+}
 
 }  // namespace
 
 bool PrintEditorPanel::loadFromSheet()
 {
+    // A notice of the last apply speaks of that apply's sheet only.
+    scaleNotice_.clear();
     View2D::ReportMediator* reports = View2D::reportMediator();
     const logic_model::report::ReportSheet* sheet = reports ? reports->getCurrentSheet() : nullptr;
     if (!sheet)
@@ -114,10 +134,10 @@ void PrintEditorPanel::step(Spinner spinner, int delta)
 
 std::vector<NumberField> PrintEditorPanel::numberFields()
 {
-    const NumberRange paper(0, 10000);
     const NumberRange ratio(1, 10000);
-    const NumberRange margin(0, 1000);
-    const NumberRange textScale(10, 500, true);
+    const NumberRange paper = sheet::paperSize();
+    const NumberRange margin = sheet::margin();
+    const NumberRange textScale = sheet::textScale();
     return {NumberField("Высота", paper, &fields.height),
             NumberField("Ширина", paper, &fields.width),
             NumberField("Масштаб", ratio, &fields.numerator),
@@ -132,6 +152,32 @@ std::vector<NumberField> PrintEditorPanel::numberFields()
             NumberField("Оси", textScale, &fields.textScales[3])};
 }
 
+std::optional<SheetParams> PrintEditorPanel::typedSheet()
+{
+    const std::vector<NumberField> numbers = numberFields();
+    std::vector<double> values;
+    for (const NumberField& field : numbers) {
+        const std::optional<double> value = field.value();
+        if (!value)
+            return std::nullopt;
+        values.push_back(*value);
+    }
+    SheetParams params;
+    params.setPaperFormat(format);
+    params.setOrientation(orientation != 0 ? 1 : 0);
+    params.setCustomPaperSize(values[FieldHeight] * 100.0, values[FieldWidth] * 100.0);
+    params.setMargins(values[FieldLeft] * 100.0, values[FieldTop] * 100.0, values[FieldRight] * 100.0,
+                      values[FieldBottom] * 100.0);
+    params.setAlignment(horizontalAlignment, verticalAlignment);
+    logic_model::report::TextScales textScales;
+    textScales.dimensions = values[FieldFirstTextScale] / 100.0;
+    textScales.labels = values[FieldFirstTextScale + 1] / 100.0;
+    textScales.verticalScales = values[FieldFirstTextScale + 2] / 100.0;
+    textScales.axisMarks = values[FieldFirstTextScale + 3] / 100.0;
+    params.setTextScales(textScales);
+    return params;
+}
+
 bool PrintEditorPanel::applyToReport()
 {
     const bool automatic = automaticScale_;
@@ -143,25 +189,17 @@ bool PrintEditorPanel::applyToReport()
     View2D::ReportMediator* reports = View2D::reportMediator();
     if (!reports || !reports->getCurrentSheet())
         return false;
-    std::vector<double> values;
-    for (const NumberField& field : numbers)
-        values.push_back(*field.value());
-    const double height = values[0], width = values[1], numerator = values[2], denominator = values[3];
-    const double left = values[4], right = values[5], top = values[6], bottom = values[7];
-    const double scales[4] = {values[8], values[9], values[10], values[11]};
-    SheetParams params;
-    params.setPaperFormat(format);
-    params.setOrientation(orientation != 0 ? 1 : 0);
-    params.setCustomPaperSize(height * 100.0, width * 100.0);
-    params.setMargins(left * 100.0, top * 100.0, right * 100.0, bottom * 100.0);
-    params.setAlignment(horizontalAlignment, verticalAlignment);
-    logic_model::report::TextScales textScales;
-    textScales.dimensions = scales[0] / 100.0;
-    textScales.labels = scales[1] / 100.0;
-    textScales.verticalScales = scales[2] / 100.0;
-    textScales.axisMarks = scales[3] / 100.0;
-    params.setTextScales(textScales);
-    double scale = automatic ? 0.0 : numerator / denominator * 100.0;
+    const SheetParams params = *typedSheet();
+    const std::string noRoom = sheet::roomProblem(params, frame, sheet::Cause::Paper);
+    if (!noRoom.empty()) {
+        NotifyUser::Message(noRoom, MessageType::Ok);
+        refused_ = fieldOf(sheet::roomCulprit(params, frame), orientation);
+        return false;
+    }
+    const double numerator = *numbers[FieldNumerator].value();
+    const double denominator = *numbers[FieldDenominator].value();
+    const double typedScale = numerator / denominator * 100.0;
+    double scale = automatic ? 0.0 : typedScale;
     reports->setSheetSettings(params, &scale, frame, 1);
     if (auto* manager = model_editor::EditorsManagerImpl::Instance()) {
         if (model_editor::ModelEditor* editor = manager->currentEditor()) {
@@ -170,6 +208,13 @@ bool PrintEditorPanel::applyToReport()
         }
     }
     loadFromSheet();
+    // The report fits a drawing that does not fit at the typed scale; the
+    // user learns why the ratio fields now show another.
+    constexpr double kSameScale = 1e-9;
+    if (!automatic && scale != 0.0 && std::fabs(scale - typedScale) > kSameScale * std::fabs(typedScale))
+        scaleNotice_ = "Лист выложен в масштабе " + logic_model::report::Report::scaleText(scale) + ": в масштабе " +
+                       text(numerator) + ":" + text(denominator) +
+                       " чертеж не помещается.";
     return true;
 }
 
@@ -182,7 +227,17 @@ bool PrintEditorPanel::applyAutomaticScale()
 bool PrintEditorPanel::editFrame()
 {
     refused_ = -1;
-    if (!frameDialog || !frameDialog(frame))
+    if (!frameDialog)
+        return false;
+    // The frame is drawn on the sheet the fields give, or, while one of them
+    // does not read, on the current one (the apply afterwards names it).
+    std::optional<SheetParams> sheet = typedSheet();
+    if (!sheet) {
+        View2D::ReportMediator* reports = View2D::reportMediator();
+        const logic_model::report::ReportSheet* current = reports ? reports->getCurrentSheet() : nullptr;
+        sheet = current ? current->getSheetParams() : SheetParams();
+    }
+    if (!frameDialog(frame, *sheet))
         return false;
     return applyToReport();
 }

@@ -6,10 +6,12 @@
 // report, which lays its pages out again. The wx view moves the field texts
 // to and from its controls; lengths are millimetres, scales percent.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/core/report_frame_params.h"
+#include "model/core/sheet_params.h"
 #include "ui/common/field_number.h"
 #include "ui/static_tables.h"
 
@@ -45,13 +47,25 @@ public:
     // One step up or down, without bounds of its own: the next read checks.
     void step(Spinner spinner, int delta);
     // The edit boxes in the panel's order: height, width, the ratio, the four
-    // margins, the four text scales.
+    // margins, the four text scales; the sheet's values take the ranges they
+    // have wherever they are typed (ui/sheet_values.h).
+    enum Field {
+        FieldHeight, FieldWidth, FieldNumerator, FieldDenominator,
+        FieldLeft, FieldRight, FieldTop, FieldBottom, FieldFirstTextScale
+    };
     std::vector<NumberField> numberFields();
     int refusedField() const { return refused_; }
     // "Обновить": every field is checked in the order of the panel; the first
-    // bad one is named to the user and nothing is applied. False then, or
-    // without a current sheet.
+    // bad one is named to the user and nothing is applied. So are paper and
+    // margins that leave the frame no room for its title block and drawing,
+    // with the message that says so and refusedField() on the value to
+    // change. False then, or without a current sheet.
     bool applyToReport();
+    // After an apply that could not keep the typed scale (the drawing does
+    // not fit the sheet at it): "Лист выложен в масштабе 1:43: в масштабе
+    // 1:20 чертеж не помещается." Empty otherwise, and once the panel loads
+    // another sheet's values.
+    const std::string& scaleNotice() const { return scaleNotice_; }
     // "А": the report picks its own scale, then the ratio shows it.
     bool applyAutomaticScale();
     // "Рамка": the title-block dialog on the panel's copy, applied on OK.
@@ -70,10 +84,16 @@ public:
     bool sizeEditable = false;
     std::string pageCounter;
     logic_model::report::ReportFrameParams frame;
-    // Installed by the program: the title-block dialog, true on OK.
-    std::function<bool(logic_model::report::ReportFrameParams&)> frameDialog;
+    // Installed by the program: the title-block dialog on the frame, for the
+    // sheet it will be drawn on; true on OK.
+    std::function<bool(logic_model::report::ReportFrameParams&, const logic_model::report::SheetParams&)>
+        frameDialog;
 
 private:
+    // The sheet the fields give, when every one of them reads; the ratio
+    // and text scales are not part of it.
+    std::optional<logic_model::report::SheetParams> typedSheet();
+    bool apply();
     void turnPage(bool forward);
     // The ratio fields show the print scale (sheet units per millimetre) as
     // 1 : n; a scale of 0 leaves them.
@@ -81,6 +101,7 @@ private:
 
     bool automaticScale_ = false;
     int refused_ = -1;
+    std::string scaleNotice_;
 };
 
 }  // namespace gui

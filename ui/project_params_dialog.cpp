@@ -23,13 +23,17 @@ constexpr char kMaskHelp[] =
 // The columns of the part list by marks: a table on a sheet.
 constexpr int kMostSpecColumns = 99;
 
-// Runs a row's dialog on a model made for this press only.
+// Runs a row's dialog on a model made for this press only; prepare, where
+// given, hands it what it reads beside its record.
 template <class Dialog, class Record>
-std::function<void()> rowDialog(const std::function<void(Dialog&)>& runner, Record& record) {
-    return [&runner, &record] {
+std::function<void()> rowDialog(const std::function<void(Dialog&)>& runner, Record& record,
+                                std::function<void(Dialog&)> prepare = nullptr) {
+    return [&runner, &record, prepare] {
         if (!runner)
             return;
         Dialog dialog(record);
+        if (prepare)
+            prepare(dialog);
         runner(dialog);
     };
 }
@@ -104,8 +108,12 @@ void ProjectParamsDlg::buildReports(PropertyItemTree& tree) {
     rows::text(tree, tables, "Название проекта", &reports.projectName);
 
     rows::dialog(tree, nullptr, "Планы этажей", rowDialog(rowDialogs.floorPlans, params_.reports));
-    rows::dialog(tree, nullptr, "Параметры листа", rowDialog(rowDialogs.sheet, params_.sheet));
-    rows::dialog(tree, nullptr, "Параметры рамки", rowDialog(rowDialogs.frame, params_.frame));
+    // The sheet and the frame edited here are drawn together: each is
+    // checked against the other as it stands in the edited record.
+    const std::function<void(SheetParamsDlg&)> besideFrame = [this](SheetParamsDlg& d) { d.setFrame(params_.frame); };
+    const std::function<void(FrameParamsDlg&)> besideSheet = [this](FrameParamsDlg& d) { d.setSheet(params_.sheet); };
+    rows::dialog(tree, nullptr, "Параметры листа", rowDialog(rowDialogs.sheet, params_.sheet, besideFrame));
+    rows::dialog(tree, nullptr, "Параметры рамки", rowDialog(rowDialogs.frame, params_.frame, besideSheet));
 }
 
 void ProjectParamsDlg::buildNagel(PropertyItemTree& tree) {

@@ -1,8 +1,12 @@
 #include "ui/sheet_dialogs.h"
 
+#include "model/core/project.h"
+#include "model/core/project_params.h"
 #include "model/core/sheet_params.h"
+#include "platform/notify_user.h"
 #include "ui/common/field_number.h"
 #include "ui/field_text.h"
+#include "ui/sheet_values.h"
 
 #include <cmath>
 
@@ -33,10 +37,23 @@ int entryOfFormat(int format) {
 
 NumberRange rangeOf(int field) {
     if (field <= SheetParamsDlg::Width)
-        return NumberRange(1.0, 10000.0);
+        return sheet::paperSize();
     if (field <= SheetParamsDlg::Lower)
-        return NumberRange(5.0, 10000.0);
-    return NumberRange(10.0, 500.0, true);
+        return sheet::margin();
+    return sheet::textScale();
+}
+
+// The field the user is put back on when the sheet has no room.
+SheetParamsDlg::Field fieldOf(sheet::Culprit culprit) {
+    switch (culprit) {
+    case sheet::Culprit::Left: return SheetParamsDlg::Left;
+    case sheet::Culprit::Right: return SheetParamsDlg::Right;
+    case sheet::Culprit::Top: return SheetParamsDlg::Upper;
+    case sheet::Culprit::Bottom: return SheetParamsDlg::Lower;
+    case sheet::Culprit::PaperWidth: return SheetParamsDlg::Width;
+    case sheet::Culprit::PaperHeight: return SheetParamsDlg::Height;
+    }
+    return SheetParamsDlg::Left;
 }
 
 }  // namespace
@@ -46,6 +63,10 @@ const char* const RowNumberSpecificationDlg::kTitle = "Введите интер
 const char* const RowNumberSpecificationDlg::kPrompt = "Разбить спецификацию брусков дома по N рядов:";
 
 SheetParamsDlg::SheetParamsDlg(logic_model::report::SheetParams& params) : params_(params) {}
+
+void SheetParamsDlg::setFrame(const logic_model::report::ReportFrameParams& frame) {
+    frame_ = frame;
+}
 
 const std::vector<std::string>& SheetParamsDlg::formatTexts() {
     static const std::vector<std::string> texts = {"A3 (297x420)", "A4 (210x297)", "Другой"};
@@ -134,24 +155,34 @@ bool SheetParamsDlg::confirm() {
     std::array<double, FieldCount> values{};
     for (int field = 0; field < FieldCount; ++field)
         values[field] = *numbers[field].value();
-    params_.setPaperFormat(kPapers[formatEntry].format);
-    params_.setOrientation(orientation);
+    logic_model::report::SheetParams typed = params_;
+    typed.setPaperFormat(kPapers[formatEntry].format);
+    typed.setOrientation(orientation);
     // The fields show the paper as it lies; the record keeps it upright, so
     // a landscape sheet opened and confirmed keeps its shape.
     if (orientation == 1)
-        params_.setCustomPaperSize(values[Width] * kHundredths, values[Height] * kHundredths);
+        typed.setCustomPaperSize(values[Width] * kHundredths, values[Height] * kHundredths);
     else
-        params_.setCustomPaperSize(values[Height] * kHundredths, values[Width] * kHundredths);
-    params_.setMargins(values[Left] * kHundredths, values[Upper] * kHundredths, values[Right] * kHundredths,
-                       values[Lower] * kHundredths);
-    params_.setAlignment(horizontalAlignment, verticalAlignment);
+        typed.setCustomPaperSize(values[Height] * kHundredths, values[Width] * kHundredths);
+    typed.setMargins(values[Left] * kHundredths, values[Upper] * kHundredths, values[Right] * kHundredths,
+                     values[Lower] * kHundredths);
+    const logic_model::report::ReportFrameParams frame =
+        frame_ ? *frame_ : logic_model::ProjectSingleton::Instance().getParams().frame;
+    const std::string noRoom = sheet::roomProblem(typed, frame, sheet::Cause::Paper);
+    if (!noRoom.empty()) {
+        NotifyUser::Message(noRoom, MessageType::Ok);
+        badField_ = fieldOf(sheet::roomCulprit(typed, frame));
+        return false;
+    }
+    typed.setAlignment(horizontalAlignment, verticalAlignment);
     logic_model::report::TextScales scales;
     scales.dimensions = values[ScaleDimensions] / kPercent;
     scales.labels = values[ScaleLabels] / kPercent;
     scales.verticalScales = values[ScaleVerticalScales] / kPercent;
     scales.axisMarks = values[ScaleAxisMarks] / kPercent;
-    params_.setTextScales(scales);
-    params_.setApplyToAllReports(true);
+    typed.setTextScales(scales);
+    typed.setApplyToAllReports(true);
+    params_ = typed;
     return true;
 }
 

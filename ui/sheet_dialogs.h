@@ -5,9 +5,11 @@
 // record keeps lengths in 0.01 mm and scales as factors; the fields show
 // millimetres and per cent.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "model/core/report_frame_params.h"
 #include "ui/common/field_number.h"
 
 namespace logic_model {
@@ -30,6 +32,9 @@ public:
     };
 
     explicit SheetParamsDlg(logic_model::report::SheetParams& params);
+    // The frame the sheet is drawn with, which must leave it room for its
+    // drawing; the project's default frame unless set.
+    void setFrame(const logic_model::report::ReportFrameParams& frame);
 
     // The format list as shown (sorted): "A3 (297x420)", "A4 (210x297)", "Другой".
     static const std::vector<std::string>& formatTexts();
@@ -52,18 +57,21 @@ public:
     // One click on a scale's spin button: up raises it by 1, down lowers it.
     void spinScale(Field field, bool up);
 
-    // Paper 1 to 10000 mm, margins 5 to 10000 mm, text scales whole per
-    // cent 10 to 500.
+    // The sheet's ranges (ui/sheet_values.h): paper 1 to 10000 mm, margins
+    // 5 to 10000 mm, text scales whole per cent 10 to 500.
     std::vector<NumberField> numberFields();
     // OK: every field checked in order; the first bad one shows its message
     // and is returned in badField (the dialog stays open, the record kept).
-    // Otherwise the record takes every value, is marked to apply to all
-    // reports, and true is returned.
+    // So are paper and margins that leave the frame no room for its title
+    // block and drawing, with the message that says so and badField on the
+    // margin (or paper size) to change. Otherwise the record takes every
+    // value, is marked to apply to all reports, and true is returned.
     bool confirm();
     int badField() const { return badField_; }
 
 private:
     logic_model::report::SheetParams& params_;
+    std::optional<logic_model::report::ReportFrameParams> frame_;
     int badField_ = -1;
 };
 

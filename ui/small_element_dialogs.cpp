@@ -84,6 +84,13 @@ bool CAddCoverBeamDlg::confirm(const std::string& fromSlabField, const std::stri
     return true;
 }
 
+bool CAddCoverBeamDlg::leaveField(Field field, const std::string& text) {
+    if (refuseBadNumbers({numberFields()[field]}, {text}) < 0)
+        return true;
+    badField_ = field;
+    return false;
+}
+
 const std::array<const char*, FillRoofSurfaceDlg::FieldCount>& FillRoofSurfaceDlg::labels() {
     static const std::array<const char*, FieldCount> texts = {
         "От начала области растановки:", "От конца области растановки:", "Шаг между балками:"};
@@ -188,17 +195,33 @@ void FillSlabSquareDlg::onLevelAboveBaseChanged() {
     fields[LevelAboveSlab] = whole(levelAboveSlab_);
 }
 
+std::string FillSlabSquareDlg::problem(const std::vector<NumberField>& numbers, int field) const {
+    // An empty field that must be filled gets "Заполните все поля", any
+    // other text its field's message.
+    const std::array<bool, FieldCount> mustBeFilled = {true, true, true, false, false, true, false};
+    if (!numbers[field].enabled)
+        return {};
+    std::string message = numbers[field].refusal(fields[field]);
+    if (message.empty() && mustBeFilled[field] && blank(fields[field]))
+        message = kFillAll;
+    return message;
+}
+
+bool FillSlabSquareDlg::leaveLevel(Field field) {
+    if (field != LevelAboveSlab && field != LevelAboveBase)
+        return true;
+    const std::string message = problem(numberFields(), field);
+    if (message.empty())
+        return true;
+    NotifyUser::Message(message, MessageType::Ok);
+    badField_ = field;
+    return false;
+}
+
 bool FillSlabSquareDlg::confirm() {
     const std::vector<NumberField> numbers = numberFields();
-    // Fields in order: an empty one that must be filled gets "Заполните все
-    // поля", any other text its field's message.
-    const std::array<bool, FieldCount> mustBeFilled = {true, true, true, false, false, true, false};
     for (int field = 0; field < FieldCount; ++field) {
-        if (!numbers[field].enabled)
-            continue;
-        std::string message = numbers[field].refusal(fields[field]);
-        if (message.empty() && mustBeFilled[field] && blank(fields[field]))
-            message = kFillAll;
+        const std::string message = problem(numbers, field);
         if (!message.empty()) {
             NotifyUser::Message(message, MessageType::Ok);
             badField_ = field;

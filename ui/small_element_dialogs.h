@@ -41,6 +41,10 @@ public:
     // beams then stay where they are.
     bool confirm(const std::string& fromSlabField, const std::string& fromBaseField);
     int badField() const { return badField_; }
+    // The user leaves the edit holding that text: the edit typed last
+    // refuses a text that is no level with its message (false, the edit in
+    // badField()); the other is never refused.
+    bool leaveField(Field field, const std::string& text);
 
 private:
     Field typed_ = FromSlab;
@@ -111,6 +115,10 @@ public:
     // the field's message; badField names the edit to focus.
     bool confirm();
     int badField() const { return badField_; }
+    // The user leaves one of the two level edits, which are read as they
+    // are typed: the one typed last refuses a text that is no level with its
+    // message (false, the edit in badField()); the other is never refused.
+    bool leaveLevel(Field field);
 
     // What the tool reads after "Применить".
     bool isVertical() const { return vertical; }
@@ -138,6 +146,8 @@ private:
     double levelAboveSlab_ = 0.0;
     double levelAboveBase_ = 0.0;
     Field typedLevel_ = LevelAboveSlab;
+    // The answer the field owes its text, empty when it takes it.
+    std::string problem(const std::vector<NumberField>& numbers, int field) const;
     int badField_ = -1;
 };
 

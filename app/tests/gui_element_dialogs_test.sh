@@ -3,8 +3,9 @@
 # on a headless-made project of four walls: the property rows of
 # "Параметры профиля" from "Библиотека профилей", then "Редактировать
 # профиль бруса стен" on the selected wall in the library's choosing mode;
-# Ctrl+E on that wall: "Параметры проема", the offset "abc" refused with
-# a message, then "Форма №2" 1000 from the wall's start; Ctrl+T in the house: "Параметры лестницы", "Двухмаршевая
+# Ctrl+E on that wall: "Параметры проема", a slope height "1e3" and the
+# offset "abc" refused with a message, then "Форма №2" with a slope height of
+# 300, 1000 from the wall's start; Ctrl+T in the house: "Параметры лестницы", "Двухмаршевая
 # Г-образная"; the wall's elevation (F4): "Изменить параметры торцов" on a
 # log, "Скос";
 # saves, and the helper checks the saved file headless. Pictures go to the
@@ -82,6 +83,23 @@ pick_first_wall
 opening=$(wait_window "Параметры проема" 10) || fail "Ctrl+E and a click on a wall opened no \"Параметры проема\""
 click_at "$opening" 133 310
 click_at "$opening" 440 312
+# "1e3" as the slope height is no number: a click on another size, and OK,
+# each bring "Введите число." and leave the dialog on the height; the
+# helper finds the height stored as the 300 typed next, not the 1 of the
+# first key.
+click_at "$opening" 380 370
+keys "$opening" ctrl+a
+type_text 1e3
+click_at "$opening" 440 266
+refusal=$(wait_window "Tarvel" 5) || fail "a click on another size took the height \"1e3\""
+shot "$refusal" "$out/gui_opening_size_refused.png"
+keys "$refusal" Return
+wait_gone "Tarvel" || fail "the message box stayed open"
+click_at "$opening" 547 608
+refusal=$(wait_window "Tarvel" 5) || fail "OK took the height \"1e3\""
+keys "$refusal" Return
+wait_gone "Tarvel" || fail "the message box stayed open"
+[ -n "$(find_window "Параметры проема")" ] || fail "the height \"1e3\" closed \"Параметры проема\""
 click_at "$opening" 380 370
 keys "$opening" ctrl+a
 type_text 300

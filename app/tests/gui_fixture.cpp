@@ -6,8 +6,8 @@
 // profile.
 // "check <file>": the saved project has its first wall on "Брус", the others
 // on "Бревно", its window and the drive's opening 1000 from the first wall's
-// start, a staircase of type 2, and a log of that wall with a slant end
-// (exit 0); else a message and exit 1. "walls <file>": the file loads as a
+// start ("Форма №2", slope height 300), a staircase of type 2, and a log of
+// that wall with a slant end (exit 0); else a message and exit 1. "walls <file>": the file loads as a
 // house of four walls. "view <file> <name>": the file holds a stored 3D view
 // of that name.
 #include <cmath>
@@ -126,11 +126,20 @@ int check(const std::string& path) {
         return 1;
     }
     const logic_model::Wall& first = *walls.front();
-    bool atOffset = false;
-    for (const logic_model::Embrasure& opening : first.getEmbrasures())
-        atOffset = atOffset || std::fabs(opening.getOffset() - 1000.0) < 0.5;
-    if (!atOffset) {
+    const logic_model::Embrasure* drives = nullptr;
+    for (const logic_model::Embrasure& opening : first.getEmbrasures()) {
+        if (std::fabs(opening.getOffset() - 1000.0) < 0.5)
+            drives = &opening;
+    }
+    if (!drives) {
         std::cerr << "no opening 1000 from the first wall's start\n";
+        return 1;
+    }
+    // "Форма №2" with the slope height typed last, 300; "1e3" typed before
+    // it was refused, so neither its first key (1) nor anything else.
+    const auto& sizes = drives->getContour().getParams();
+    if (drives->getContour().getKind() != 1 || sizes.size() < 3 || std::fabs(sizes[2].value - 300.0) > 0.5) {
+        std::cerr << "the drive's opening is not \"Форма №2\" with a slope height of 300\n";
         return 1;
     }
     bool quarterTurn = false;

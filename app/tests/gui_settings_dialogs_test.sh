@@ -4,9 +4,10 @@
 # the plan: page "Основные", "Макс. длина бревна" typed with a decimal comma
 # and "Маркировка бревна" in capitals, then "Применить"; a slab added at a
 # typed level in "Параметры перекрытия"; a gable roof from the template tool
-# in "Форма крыши"; a label typed into the drawing. Saves, and the helper
-# checks the saved file headless (the length read, the template stored in
-# lower case, the roof, the slab, the label). Pictures go to the output
+# in "Форма крыши"; a label typed into the drawing; a left margin of 10000 mm
+# refused alike by the print panel and "Параметры страницы". Saves, and the
+# helper checks the saved file headless (the length read, the template
+# stored in lower case, the roof, the slab, the label, the margins kept). Pictures go to the output
 # folder.
 # Usage: gui_settings_dialogs_test.sh <tarvel> <project fixture> <settings check> <output folder>
 # Exit 77 (skipped) without a display, xdotool or ImageMagick.
@@ -64,6 +65,28 @@ wait_gone "Параметры проекта" || fail "\"Применить\" le
 properties=$(open_properties) || fail "the project properties did not open again"
 click_at "$properties" 60 18
 shot "$properties" "$out/gui_project_properties_reopened.png"
+# "Генерация отчетов" / "Параметры листа": "Левое:" 10000 in "Параметры
+# страницы" is refused, and "Отмена" leaves the sheet as it was.
+click_at "$properties" 90 40
+click_at "$properties" 295 106
+click_at "$properties" 520 106
+click_at "$properties" 625 108
+page=$(wait_window "Параметры страницы" 10) || fail "\"Параметры листа\" opened no \"Параметры страницы\""
+click_at "$page" 110 171
+keys "$page" ctrl+a
+type_text 10000
+click_at "$page" 570 24
+refusal=$(wait_window "Tarvel" 5) || fail "\"Параметры страницы\" took a left margin of 10000 mm"
+shot "$refusal" "$out/gui_margin_refused_page.png"
+keys "$refusal" Return
+wait_gone "Tarvel" || fail "the message box stayed open"
+[ -n "$(find_window "Параметры страницы")" ] || fail "the margin closed \"Параметры страницы\""
+click_at "$page" 570 62
+wait_gone "Параметры страницы" || fail "\"Отмена\" left \"Параметры страницы\" open"
+# Back on the properties, over the main window whatever a window manager
+# stacks.
+xdotool windowraise "$properties"
+sleep 0.3
 click_at "$properties" $((width - 60)) $((height - 24))
 wait_gone "Параметры проекта" || fail "the reopened properties did not close"
 
@@ -132,12 +155,34 @@ xdotool click 4
 xdotool mousemove --window "$main" 1000 600
 shot "$main" "$out/gui_label_drawing.png"
 
+# The drawing prepared for print (Ctrl+P): "Левое:" 10000 in "Параметры
+# печати" and "Обновить" is refused with the message "Параметры страницы"
+# gave above (the two boxes alike); the helper finds that no sheet took it.
+keys "$main" ctrl+p
+print_panel=$(wait_window "Параметры печати" 10) || fail "Ctrl+P showed no print panel"
+# The panel takes its place over the view once the window manager has
+# mapped it; the view keeps the keys until the panel is made the active
+# window, as a user's click on it does.
+sleep 1
+click_at "$print_panel" 105 177
+keys "$print_panel" ctrl+a
+type_text 10000
+sleep 0.5
+click_at "$print_panel" 149 634
+refusal=$(wait_window "Tarvel" 5) || fail "the print panel took a left margin of 10000 mm"
+shot "$refusal" "$out/gui_margin_refused_panel.png"
+keys "$refusal" Return
+wait_gone "Tarvel" || fail "the message box stayed open"
+difference=$(picture_difference "$out/gui_margin_refused_panel.png" "$out/gui_margin_refused_page.png")
+awk -v d="$difference" 'BEGIN { exit !(d != "" && d < 0.01) }' ||
+    fail "the panel and the page dialog refused the margin with different messages (difference $difference)"
+
 keys "$main" ctrl+s
 sleep 1
 exit_program "$main"
 
 for picture in gui_project_properties gui_project_properties_reopened gui_slab_dialog gui_roof_shape_dialog \
-    gui_roof_plan gui_label_dialog gui_label_drawing; do
+    gui_roof_plan gui_label_dialog gui_label_drawing gui_margin_refused_panel gui_margin_refused_page; do
     [ -s "$out/$picture.png" ] || fail "no $picture.png"
 done
 "$checker" check "$project" || fail "the saved project does not hold the typed settings"

@@ -3,7 +3,8 @@
 // saved again. "label <file>": the project holds a drawing labelled
 // "Надпись 1". "check <file>": what the drive saved loads with a maximum log
 // length of 7500.5, the part-mark template "%a.%k", a roof of at least six
-// points, a slab "Перекрытие №1" at 2800 above the log base and that label.
+// points, a slab "Перекрытие №1" at 2800 above the log base, that label and
+// no sheet with the drive's refused left margin of 10000 mm.
 // Each check exits 0, or 1 with a message.
 #include <cmath>
 #include <iostream>
@@ -20,6 +21,7 @@
 #include "report/io/report_registration.h"
 #include "report/report_mediator.h"
 #include "report/report_params.h"
+#include "report/report_sheet.h"
 #include "report/report_snap.h"
 
 namespace {
@@ -118,6 +120,19 @@ int check(const std::string& path) {
     }
     if (!hasDriveLabel(project)) {
         std::cerr << "no drawing labelled \"Надпись 1\"\n";
+        return 1;
+    }
+    // The refused margin reached no sheet.
+    constexpr double kRefusedMargin = 1000000.0;  // 10000 mm
+    bool marginKept = project.getParams().sheet.getMarginLeft() != kRefusedMargin;
+    for (const auto& root : *project.getReportsCollection()->getReports()) {
+        if (const auto* report = dynamic_cast<const logic_model::report::Report*>(root.get())) {
+            for (const auto& sheet : report->getSheets())
+                marginKept = marginKept && sheet->getSheetParams().getMarginLeft() != kRefusedMargin;
+        }
+    }
+    if (!marginKept) {
+        std::cerr << "a sheet took the left margin of 10000 mm\n";
         return 1;
     }
     return 0;

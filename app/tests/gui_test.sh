@@ -44,10 +44,13 @@ if library=$(wait_window "Библиотека профилей" 5); then
     click_at "$main" 300 500 shift
     click_at "$main" 400 400 ctrl
     position=$(wait_window "Введите точные значения" 5) || fail "Ctrl+click asked no position"
+    keys "$position" ctrl+a
+    type_text 9000
+    keys "$position" Tab
+    # The refusal puts the user back on dY with its text selected, so the
+    # next text replaces it.
     for typed in 3o00 99999999999999999999; do
         keys "$position" ctrl+a
-        type_text 9000
-        keys "$position" Tab ctrl+a
         type_text "$typed"
         keys "$position" Return
         refusal=$(wait_window "Tarvel" 5) || fail "the corner 9000 / $typed brought no message"
@@ -55,8 +58,12 @@ if library=$(wait_window "Библиотека профилей" 5); then
         keys "$refusal" Return
         wait_gone "Tarvel" || fail "the message box stayed open"
         [ -n "$(find_window "Введите точные значения")" ] || fail "the corner 9000 / $typed closed the position dialog"
-        keys "$position" shift+Tab
     done
+    # Leaving dY for dX is refused as well: the field holds what it shows.
+    keys "$position" shift+Tab
+    refusal=$(wait_window "Tarvel" 5) || fail "leaving dY with 10^20 in it brought no message"
+    keys "$refusal" Return
+    wait_gone "Tarvel" || fail "the message box stayed open"
     keys "$position" Escape
     wait_gone "Введите точные значения" || fail "Esc left the position dialog open"
     keys "$main" Escape

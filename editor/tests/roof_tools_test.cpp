@@ -77,7 +77,7 @@ TEST_F(RoofTools, AutomaticRoofAngleIsAWholeNumberOfDegreesFrom0To80)
         {"1" + std::string(299, '0'), std::nullopt, outside},
         {"", std::nullopt, "Введите число."},
         {" 30°", std::nullopt, "Введите число."},
-        {"12.5", std::nullopt, outside},
+        {"12.5", std::nullopt, "Введите целое число от 0 до 80."},
     };
     openRoof();
     editor().setTool(model_editor::kAutoRoofToolCode);

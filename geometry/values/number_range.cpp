@@ -74,7 +74,7 @@ std::string NumberRange::problem(const std::string& text) const
     if (!value)
         return kNotANumber;
     if (!holds(*value))
-        return message();
+        return messageFor(*value);
     return {};
 }
 
@@ -89,6 +89,13 @@ std::optional<double> NumberRange::read(const std::string& text) const
 std::string NumberRange::message() const
 {
     return "Введите число от " + boundText(min) + " до " + boundText(max) + ".";
+}
+
+std::string NumberRange::messageFor(double value) const
+{
+    if (whole && value >= min && value <= max && value != std::trunc(value))
+        return "Введите целое число от " + boundText(min) + " до " + boundText(max) + ".";
+    return message();
 }
 
 std::string numberListProblem(const std::string& text, const NumberRange& each)

@@ -140,7 +140,7 @@ TEST_F(RoofPart, ShiftTakesAWholeNumberOfMillimetresAndRefusesAnyOtherAnswer)
         {"99999999999999999999", 0.0, outside},
         {"1" + std::string(299, '0'), 0.0, outside},
         {"100001", 0.0, outside},
-        {"12.7", 0.0, outside},
+        {"12.7", 0.0, "Введите целое число от -100000 до 100000."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);

@@ -101,7 +101,7 @@ TEST(InputBox, ARangedQuestionTakesOnlyANumberOfItsRange) {
         {"1" + std::string(299, '0'), std::nullopt, outside},
         {"-0", 0.0, ""},
         {"", std::nullopt, "Введите число."},
-        {"12.5", std::nullopt, outside},
+        {"12.5", std::nullopt, "Введите целое число от 0 до 80."},
     };
     const View2D::Service::NumberRange angle{0.0, 80.0, true};
     for (const Case& c : cases) {

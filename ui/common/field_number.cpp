@@ -78,6 +78,8 @@ std::string NumberField::refusal(const std::string& typed) const {
         return kNotANumber;
     if (range.holds(*number))
         return {};
+    if (*number >= range.min() && *number <= range.max())
+        return range.messageFor(*number);  // a fraction where a whole number is asked
     if (*number < range.min() && !belowMessage.empty())
         return belowMessage;
     return outsideMessage.empty() ? range.message() : outsideMessage;

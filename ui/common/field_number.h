@@ -40,6 +40,9 @@ public:
     View2D::Service::NumberRange kernel() const { return {min_, max_, whole_}; }
     // "Введите число от A до B."
     std::string message() const;
+    // The answer to a number outside: "Введите целое число от A до B." for a
+    // fraction between the ends of a whole range, else message().
+    std::string messageFor(double value) const { return kernel().messageFor(value); }
 
     // The message for the text ("Введите число." or the range's), empty
     // when the text is taken.
@@ -94,9 +97,10 @@ struct NumberField {
     bool enabled = true;
     bool emptyAllowed = false;
     // The dialog's own answers, where its description gives them: to a
-    // number below the range, and to any number the range refuses (below
-    // it when there is no answer of its own, above it, or not whole).
-    // Otherwise the range's message.
+    // number below the range, and to any other number outside it (below it
+    // when there is no answer of its own, or above it). Otherwise the
+    // range's message. A fraction between the ends of a whole range is
+    // always told that a whole number is asked.
     std::string belowMessage;
     std::string outsideMessage;
 

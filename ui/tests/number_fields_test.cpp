@@ -66,7 +66,9 @@ constexpr double kSite = 1000000.0;
 // What a typed text must meet in a field: taken, refused as no number, as
 // below the range, as otherwise outside it; an empty text where the field
 // lets the dialog's own rule answer it.
-enum class Outcome { Taken, NotANumber, Below, Outside, LeftToTheDialog };
+// A fraction between the ends of a whole range is told that a whole number
+// is asked.
+enum class Outcome { Taken, NotANumber, Below, Outside, NotWhole, LeftToTheDialog };
 
 struct Typed {
     std::string text;
@@ -87,10 +89,16 @@ std::string rangeMessage(const NumberRange& range) {
     return "Введите число от " + written(range.min()) + " до " + written(range.max()) + ".";
 }
 
+std::string wholeMessage(const NumberRange& range) {
+    return "Введите целое число от " + written(range.min()) + " до " + written(range.max()) + ".";
+}
+
 // The answer a field owes a refused text.
 std::string expectedMessage(const NumberField& field, Outcome outcome) {
     if (outcome == Outcome::NotANumber)
         return kNotANumber;
+    if (outcome == Outcome::NotWhole)
+        return wholeMessage(field.range);
     if (outcome == Outcome::Below && !field.belowMessage.empty())
         return field.belowMessage;
     return field.outsideMessage.empty() ? rangeMessage(field.range) : field.outsideMessage;
@@ -119,10 +127,12 @@ std::vector<Typed> textsFor(const NumberField& field) {
         // Half a unit above the least: a whole field takes no fraction; "."
         // and "," both separate the decimals.
         std::string half = written(range.min() + 0.5);
-        texts.push_back({half, range.whole() ? Outcome::Outside : Outcome::Taken});
+        texts.push_back({half, range.whole() ? Outcome::NotWhole : Outcome::Taken});
         std::replace(half.begin(), half.end(), '.', ',');
-        texts.push_back({half, range.whole() ? Outcome::Outside : Outcome::Taken});
+        texts.push_back({half, range.whole() ? Outcome::NotWhole : Outcome::Taken});
     }
+    // A fraction past an end is outside, whole range or not.
+    texts.push_back({written(range.max() + 0.5), Outcome::Outside});
     return texts;
 }
 

@@ -3,6 +3,7 @@
 #include "ui/print_editor_panel.h"
 
 #include "ui/frame_params_dialog.h"
+#include "ui/sheet_dialogs.h"
 
 #include "editor/tests/report_editor_fixture.h"
 #include "platform/headless_ui.h"
@@ -129,6 +130,125 @@ TEST_F(PrintPanel, ATypedScaleTheDrawingDoesNotFitIsLaidOutToFitAndShown)
     EXPECT_EQ(panel.fields.denominator, "20");
 }
 
+// The panel says why the ratio it shows is not the one typed.
+TEST_F(PrintPanel, ATypedScaleTheDrawingDoesNotFitIsNamedBesideTheOneItWasLaidOutAt)
+{
+    panel.fields.denominator = "1";
+    ASSERT_TRUE(panel.applyToReport());
+    const std::string fitted = titledRatio(*report);
+    EXPECT_EQ("Лист выложен в масштабе 1:" + fitted + ": в масштабе 1:1 чертеж не помещается.",
+              panel.scaleNotice());
+    for (const char* fits : {"20", "10000"}) {
+        panel.fields.denominator = fits;
+        ASSERT_TRUE(panel.applyToReport());
+        EXPECT_EQ(titledRatio(*report), fits);
+        EXPECT_EQ("", panel.scaleNotice()) << fits;
+    }
+    // The report's own choice needs no word; nor does another sheet's load.
+    panel.fields.denominator = "1";
+    ASSERT_TRUE(panel.applyToReport());
+    EXPECT_NE("", panel.scaleNotice());
+    ASSERT_TRUE(panel.loadFromSheet());
+    EXPECT_EQ("", panel.scaleNotice());
+    ASSERT_TRUE(panel.applyAutomaticScale());
+    EXPECT_EQ("", panel.scaleNotice());
+}
+
+// The panel and "Параметры страницы" edit the same sheet: a margin typed in
+// either gets one answer, on A4 upright and lying. 0 lies below the one
+// range, 10^20 above it; 10000 mm is in it but leaves A4 nothing to draw on.
+TEST_F(PrintPanel, AMarginGetsOneAnswerHereAndInThePageDialog)
+{
+    using Dlg = gui::SheetParamsDlg;
+    using Panel = gui::PrintEditorPanel;
+    struct Margin {
+        Dlg::Field inDialog;
+        Panel::Field inPanel;
+        std::string Panel::Fields::*text;
+    };
+    const Margin margins[] = {{Dlg::Left, Panel::FieldLeft, &Panel::Fields::marginLeft},
+                              {Dlg::Right, Panel::FieldRight, &Panel::Fields::marginRight},
+                              {Dlg::Upper, Panel::FieldTop, &Panel::Fields::marginTop},
+                              {Dlg::Lower, Panel::FieldBottom, &Panel::Fields::marginBottom}};
+    const std::string range = "Введите число от 5 до 10000.";
+    const std::string noRoom = "Поля не оставляют места для чертежа на листе ";
+    const std::string what = "внутри полей должны поместиться штамп 185 × 55 мм и над ним поле чертежа не меньше "
+                             "50 × 50 мм с отступами рамки.";
+    for (int orientation : {0, 1}) {
+        const std::string paper = orientation == 0 ? "210 × 297 мм" : "297 × 210 мм";
+        for (const Margin& margin : margins) {
+            for (const std::string typed : {"0", "5", "10000", "100000000000000000000"}) {
+                SCOPED_TRACE(typed + " in margin " + std::to_string(margin.inDialog) + ", orientation " +
+                             std::to_string(orientation));
+                // "Параметры страницы" on A4 as the sheet lies.
+                const std::size_t before = ui->messages().size();
+                logic_model::report::SheetParams record;
+                record.setOrientation(orientation);
+                const logic_model::report::SheetParams recordBefore = record;
+                Dlg dialog(record);
+                dialog.setFrame(panel.frame);
+                dialog.initDialog();
+                dialog.fields[margin.inDialog] = typed;
+                const bool dialogTook = dialog.confirm();
+                const std::string dialogSaid = ui->messages().size() > before ? ui->messages().back().text : "";
+
+                // The panel, its sheet made A4 lying the same way first.
+                panel.pickFormat(0);
+                panel.orientation = orientation;
+                panel.fields.marginLeft = panel.fields.marginRight = panel.fields.marginTop =
+                    panel.fields.marginBottom = "5";
+                ASSERT_TRUE(panel.applyToReport());
+                const logic_model::report::SheetParams sheetBefore = sheet();
+                const std::size_t panelBefore = ui->messages().size();
+                panel.fields.*margin.text = typed;
+                const bool panelTook = panel.applyToReport();
+                const std::string panelSaid =
+                    ui->messages().size() > panelBefore ? ui->messages().back().text : "";
+
+                EXPECT_EQ(dialogSaid, panelSaid);
+                EXPECT_EQ(dialogTook, panelTook);
+                if (typed == "5") {
+                    EXPECT_TRUE(panelTook);
+                    EXPECT_EQ("", panelSaid);
+                    continue;
+                }
+                EXPECT_FALSE(panelTook);
+                EXPECT_EQ(typed == "10000" ? noRoom + paper + ": " + what : range, panelSaid);
+                EXPECT_EQ(margin.inDialog, dialog.badField());
+                EXPECT_EQ(margin.inPanel, panel.refusedField());
+                EXPECT_TRUE(record == recordBefore) << "the page dialog wrote its record";
+                EXPECT_TRUE(sheet() == sheetBefore) << "the panel laid the sheet out";
+                EXPECT_EQ(typed, panel.fields.*margin.text) << "the panel lost the typed margin";
+            }
+        }
+    }
+}
+
+// A paper of the user's own size: both places take 1 to 10000 mm, and one
+// too small for the title block is refused on its size field.
+TEST_F(PrintPanel, AnOwnPaperTooSmallForTheTitleBlockIsRefusedOnItsSize)
+{
+    panel.pickFormat(gui::kCustomPaperFormat);
+    panel.fields.marginLeft = panel.fields.marginRight = panel.fields.marginTop = panel.fields.marginBottom = "5";
+    panel.fields.height = "0";
+    EXPECT_FALSE(panel.applyToReport());
+    EXPECT_EQ("Введите число от 1 до 10000.", ui->messages().back().text);
+    EXPECT_EQ(gui::PrintEditorPanel::FieldHeight, panel.refusedField());
+
+    // 150 mm wide: the frame inside 5 mm margins is 140 mm, the block 185.
+    panel.fields.height = "300";
+    panel.fields.width = "150";
+    EXPECT_FALSE(panel.applyToReport());
+    EXPECT_EQ("Поля не оставляют места для чертежа на листе 150 × 300 мм (внутри полей 140 × 290 мм): внутри "
+              "полей должны поместиться штамп 185 × 55 мм и над ним поле чертежа не меньше 50 × 50 мм с "
+              "отступами рамки.",
+              ui->messages().back().text);
+    EXPECT_EQ(gui::PrintEditorPanel::FieldWidth, panel.refusedField());
+    // Lying, the same paper is 300 mm wide and takes the block.
+    panel.orientation = 1;
+    EXPECT_TRUE(panel.applyToReport());
+}
+
 TEST_F(PrintPanel, MarginsMapByPositionAndOutOfRangeAppliesNothing)
 {
     panel.fields.marginTop = "30";
@@ -169,7 +289,7 @@ TEST_F(PrintPanel, PageArrowsAndTheCounter)
 TEST_F(PrintPanel, FrameDialogAppliesOnOkOnly)
 {
     EXPECT_FALSE(panel.editFrame());  // no dialog installed: cancelled
-    panel.frameDialog = [](logic_model::report::ReportFrameParams& frame) {
+    panel.frameDialog = [](logic_model::report::ReportFrameParams& frame, const logic_model::report::SheetParams&) {
         frame.projectName = "Дом";
         return true;
     };
@@ -183,8 +303,10 @@ TEST_F(PrintPanel, FrameButtonRunsTheFrameDialogOnTheSheetsTitleBlock)
 {
     using Dlg = gui::FrameParamsDlg;
     std::string shownLeft, typedLeft, typedScale;
-    panel.frameDialog = [&](logic_model::report::ReportFrameParams& frame) {
+    panel.frameDialog = [&](logic_model::report::ReportFrameParams& frame,
+                            const logic_model::report::SheetParams& sheet) {
         Dlg dialog(frame);
+        dialog.setSheet(sheet);
         dialog.initDialog();
         shownLeft = dialog.fields[Dlg::Left];
         dialog.fields[Dlg::Left] = typedLeft;

@@ -156,6 +156,62 @@ TEST(FrameParamsDlg, OutOfRangeFieldsAreRefusedAndTheRecordKept) {
     }
 }
 
+// The title block hangs from the frame's lower right corner: at 100 % it
+// is 185 mm wide, as wide as an upright A4's frame inside margins of 20 and
+// 5 mm. A wider left margin leaves it hanging off the paper; a smaller scale
+// or a lying sheet takes it.
+TEST(FrameParamsDlg, ATitleBlockWiderThanTheFrameIsRefusedOnTheScale) {
+    logic_model::report::SheetParams sheet;
+    struct Case {
+        double leftMargin;
+        int orientation;
+        std::string scale;
+        bool taken;
+    };
+    const Case cases[] = {{2000, 0, "100", true}, {3000, 0, "100", false}, {3000, 0, "90", true},
+                          {3000, 1, "100", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.leftMargin) + " " + c.scale);
+        platform::HeadlessUiScope ui;
+        sheet.setOrientation(c.orientation);
+        sheet.setMargins(c.leftMargin, 500, 500, 500);
+        logic_model::report::ReportFrameParams frame;
+        frame.frameScale = 0.5;
+        const logic_model::report::ReportFrameParams before = frame;
+        gui::FrameParamsDlg dialog(frame);
+        dialog.setSheet(sheet);
+        dialog.initDialog();
+        dialog.fields[gui::FrameParamsDlg::Scale] = c.scale;
+        EXPECT_EQ(c.taken, dialog.confirm());
+        if (c.taken) {
+            EXPECT_TRUE(ui->messages().empty());
+            continue;
+        }
+        EXPECT_EQ("Штамп и отступы рамки не оставляют места для чертежа на листе 210 × 297 мм (внутри полей "
+                  "175 × 287 мм): внутри полей должны поместиться штамп 185 × 55 мм и над ним поле чертежа не "
+                  "меньше 50 × 50 мм с отступами рамки.",
+                  lastMessage(ui));
+        EXPECT_EQ(gui::FrameParamsDlg::Scale, dialog.badField());
+        EXPECT_EQ(before, frame);
+    }
+}
+
+// Offsets that leave no drawing area are refused on the larger one.
+TEST(FrameParamsDlg, OffsetsThatLeaveNoDrawingAreaAreRefused) {
+    platform::HeadlessUiScope ui;
+    logic_model::report::SheetParams sheet;
+    logic_model::report::ReportFrameParams frame;
+    gui::FrameParamsDlg dialog(frame);
+    dialog.setSheet(sheet);
+    dialog.initDialog();
+    dialog.fields[gui::FrameParamsDlg::Top] = "200";
+    EXPECT_FALSE(dialog.confirm());
+    EXPECT_EQ(gui::FrameParamsDlg::Top, dialog.badField());
+    EXPECT_EQ(0u, lastMessage(ui).find("Штамп и отступы рамки не оставляют места для чертежа"));
+    dialog.fields[gui::FrameParamsDlg::Top] = "150";
+    EXPECT_TRUE(dialog.confirm());
+}
+
 TEST(FrameParamsDlg, DefaultsShowTheProjectFrameAndOnlyOkWrites) {
     logic_model::ProjectSingleton::Instance().newProject();
     logic_model::ProjectParams params = logic_model::ProjectSingleton::Instance().getParams();

@@ -317,7 +317,8 @@ TEST(RoofShapeDlg, ASlopeOfZeroOrNinetyDegreesIsRefusedInItsCell) {
     for (const char* angle : {"0", "90", "-30", "45.5"}) {
         dialog.list().editSubItem(0, 1);
         dialog.list().endEdit(std::string(angle));
-        EXPECT_EQ("Введите число от 1 до 89.", lastMessage(ui)) << angle;
+        const bool fraction = std::string(angle) == "45.5";
+        EXPECT_EQ(fraction ? "Введите целое число от 1 до 89." : "Введите число от 1 до 89.", lastMessage(ui)) << angle;
         EXPECT_EQ("30", dialog.list().cellText(0, 1));
         dialog.list().endEdit(std::nullopt);
     }

@@ -14,6 +14,8 @@
 
 #include "platform/wx/wx_ui.h"
 #include "ui/beam_ends_dialog.h"
+#include "ui/wx/field_leave_checks.h"
+#include "ui/wx/refused_field.h"
 
 namespace gui {
 
@@ -50,12 +52,8 @@ public:
         // standard OK command does here.
         SetAffirmativeId(wxID_CANCEL);
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-            if (!model_.confirm()) {
-                const int side = model_.refusedField();
-                if (side == BeamEndsDlg::Left || side == BeamEndsDlg::Right) {
-                    controls_[side].value->SetFocus();
-                    controls_[side].value->SelectAll();
-                }
+            if (!checks_.ask([this] { return model_.confirm(); })) {
+                showRefused();
                 return;
             }
             model_.apply();
@@ -65,11 +63,18 @@ public:
         for (auto side : {BeamEndsDlg::Left, BeamEndsDlg::Right}) {
             controls_[side].kind->SetSelection(model_.kindSelection(side));
             showSide(side);
+            checks_.watch(controls_[side].value, [this, side] { return model_.leaveValue(side); });
         }
     }
 
 private:
     static constexpr int kOkId = 1350;
+
+    void showRefused() {
+        const int side = model_.refusedField();
+        if (side == BeamEndsDlg::Left || side == BeamEndsDlg::Right)
+            showRefusedField(controls_[side].value);
+    }
 
     struct SideControls {
         wxChoice* kind = nullptr;
@@ -107,11 +112,26 @@ private:
         box->Add(c.flatCutSide, 0, wxEXPAND | wxALL, 4);
 
         c.kind->Bind(wxEVT_CHOICE, [this, side](wxCommandEvent&) {
-            model_.selectKind(side, controls_[side].kind->GetSelection());
+            const int entry = controls_[side].kind->GetSelection();
+            if (!model_.valueTaken(side)) {
+                controls_[side].kind->SetSelection(model_.kindSelection(side));
+                checks_.refuseLater(controls_[side].value,
+                                    [this, side, entry] { return model_.selectKind(side, entry); });
+                return;
+            }
+            model_.selectKind(side, entry);
             showSide(side);
         });
         c.params->Bind(wxEVT_LISTBOX, [this, side](wxCommandEvent&) {
-            model_.selectParam(side, controls_[side].params->GetSelection());
+            const int line = controls_[side].params->GetSelection();
+            if (!model_.valueTaken(side)) {
+                showParams(side);
+                checks_.refuseLater(controls_[side].value,
+                                    [this, side, line] { return model_.selectParam(side, line); });
+                return;
+            }
+            model_.selectParam(side, line);
+            showParams(side);
             controls_[side].value->ChangeValue(platform::fromUtf8(model_.valueText(side)));
         });
         c.value->Bind(wxEVT_TEXT, [this, side](wxCommandEvent&) {
@@ -170,6 +190,7 @@ private:
     }
 
     BeamEndsDlg& model_;
+    FieldLeaveChecks checks_;
     std::array<SideControls, 2> controls_;
 };
 

@@ -33,6 +33,7 @@
 #include "ui/slab_dialogs.h"
 #include "ui/small_element_dialogs.h"
 #include "model/core/house.h"
+#include "ui/wx/field_leave_checks.h"
 #include "ui/wx/position_dialogs_view.h"
 #include "ui/wx/profile_library_dialog_view.h"
 #include "ui/wx/tree_grid_window.h"
@@ -480,12 +481,14 @@ public:
             edits_[FillSlabSquareDlg::LevelAboveSlab]->ChangeValue(
                 text(model_.fields[FillSlabSquareDlg::LevelAboveSlab]));
         });
+        for (FillSlabSquareDlg::Field level : {F::LevelAboveSlab, F::LevelAboveBase})
+            checks_.watch(edits_[level], [this, level] { return model_.leaveLevel(level); });
         finish([this] {
             for (int i = 0; i < FillSlabSquareDlg::FieldCount; ++i)
                 model_.fields[i] = utf8(edits_[i]);
             model_.vertical = vertical_->GetValue();
             model_.fromFirstEdge = firstEdge_->GetValue();
-            if (model_.confirm())
+            if (checks_.ask([this] { return model_.confirm(); }))
                 return -1;
             if (model_.badField() >= 0) {
                 edits_[model_.badField()]->SetFocus();
@@ -528,6 +531,7 @@ private:
     }
 
     FillSlabSquareDlg& model_;
+    FieldLeaveChecks checks_{kCancelId};
     std::array<wxTextCtrl*, FillSlabSquareDlg::FieldCount> edits_{};
     wxRadioButton* vertical_ = nullptr;
     wxRadioButton* horizontal_ = nullptr;
@@ -828,6 +832,7 @@ void runCSlabManagerDialog(wxWindow* parent) {
 }
 
 bool runCoverBeamDialog(wxWindow* parent, CAddCoverBeamDlg& model) {
+    FieldLeaveChecks checks;
     Form form(parent, CAddCoverBeamDlg::kTitle);
     wxTextCtrl* fromSlab = form.field("Высота от уровня перекрытия:", model.fromSlabText(), "мм");
     wxTextCtrl* fromBase = form.field("Высота от уровня начала сруба:", model.fromBaseText(), "мм");
@@ -839,7 +844,11 @@ bool runCoverBeamDialog(wxWindow* parent, CAddCoverBeamDlg& model) {
         model.onFromBaseChanged(utf8(fromBase));
         fromSlab->ChangeValue(text(model.fromSlabText()));
     });
-    form.finish([&] { return model.confirm(utf8(fromSlab), utf8(fromBase)) ? -1 : model.badField(); });
+    checks.watch(fromSlab, [&] { return model.leaveField(CAddCoverBeamDlg::FromSlab, utf8(fromSlab)); });
+    checks.watch(fromBase, [&] { return model.leaveField(CAddCoverBeamDlg::FromBase, utf8(fromBase)); });
+    form.finish([&] {
+        return checks.ask([&] { return model.confirm(utf8(fromSlab), utf8(fromBase)); }) ? -1 : model.badField();
+    });
     return form.ShowModal() == wxID_OK;
 }
 

@@ -20,8 +20,9 @@
 #include "model/core/house.h"
 #include "platform/wx/wx_ui.h"
 #include "ui/embrasure_dialog.h"
-#include "ui/wx/refused_field.h"
 #include "ui/log.h"
+#include "ui/wx/field_leave_checks.h"
+#include "ui/wx/refused_field.h"
 #include "ui/wx/beam_ends_dialog_view.h"
 
 namespace gui {
@@ -83,18 +84,39 @@ public:
         SetSizerAndFit(column);
 
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-            if (model_.confirm()) {
+            if (checks_.ask([this] { return model_.confirm(); })) {
                 EndModal(wxID_OK);
                 return;
             }
-            showRefusedField({value_, valueCourses_, offset_, level_, levelCourses_}, model_.refusedField());
+            showRefused();
         }, wxID_OK);
         showAll();
-        kinds_->Select(model_.kindSelection());
-        kinds_->Focus(model_.kindSelection());
+        showKind();
+        const CEmbrasureDlg::NumberFieldId ids[] = {CEmbrasureDlg::FieldValue, CEmbrasureDlg::FieldValueCourses,
+                                                    CEmbrasureDlg::FieldOffset, CEmbrasureDlg::FieldLevel,
+                                                    CEmbrasureDlg::FieldLevelCourses};
+        for (CEmbrasureDlg::NumberFieldId id : ids)
+            checks_.watch(edits()[id], [this, id] { return model_.leaveField(id); });
     }
 
 private:
+    // The edits in the model's field order.
+    std::vector<wxTextCtrl*> edits() const { return {value_, valueCourses_, offset_, level_, levelCourses_}; }
+
+    void showRefused() { showRefusedField(edits(), model_.refusedField()); }
+
+    // The box of the selected size the user typed last.
+    wxTextCtrl* valueEdit() const { return model_.valueTypedInCourses() ? valueCourses_ : value_; }
+
+    // The kind list shows the model's kind; the list's own events of that
+    // selection are not the user's choice.
+    void showKind() {
+        showingKind_ = true;
+        kinds_->Select(model_.kindSelection());
+        kinds_->Focus(model_.kindSelection());
+        showingKind_ = false;
+    }
+
     wxSizer* makePosition() {
         auto* box = new wxStaticBoxSizer(wxVERTICAL, this, text("Положение проема:"));
         wxWindow* p = box->GetStaticBox();
@@ -188,9 +210,15 @@ private:
             kinds_->InsertItem(kind, platform::fromUtf8(names[kind]), kind);
         box->Add(kinds_, 1, wxEXPAND | wxALL, 3);
         kinds_->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) {
-            if (event.GetIndex() < 0)
+            if (event.GetIndex() < 0 || showingKind_)
                 return;
-            model_.selectKind(static_cast<int>(event.GetIndex()));
+            const int kind = static_cast<int>(event.GetIndex());
+            if (!model_.valueTaken()) {
+                showKind();
+                checks_.refuseLater(valueEdit(), [this, kind] { return model_.selectKind(kind); });
+                return;
+            }
+            model_.selectKind(kind);
             showParams();
             showPicture();
         });
@@ -219,7 +247,14 @@ private:
         column->Add(scheme, 0, wxEXPAND | wxTOP, 4);
 
         params_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) {
-            model_.selectParam(params_->GetSelection());
+            const int line = params_->GetSelection();
+            if (!model_.valueTaken()) {
+                showParamLines();
+                checks_.refuseLater(valueEdit(), [this, line] { return model_.selectParam(line); });
+                return;
+            }
+            model_.selectParam(line);
+            showParamLines();
             value_->ChangeValue(platform::fromUtf8(model_.valueText()));
             valueCourses_->ChangeValue(platform::fromUtf8(model_.valueCoursesText()));
         });
@@ -301,6 +336,8 @@ private:
     }
 
     CEmbrasureDlg& model_;
+    FieldLeaveChecks checks_;
+    bool showingKind_ = false;
     wxStaticText* absoluteOffset_ = nullptr;
     wxStaticText* absoluteLevel_ = nullptr;
     wxTextCtrl* offset_ = nullptr;

@@ -10,6 +10,8 @@
 #include "ui/stairs_dialog.h"
 #include "ui/wx/element_dialogs_view.h"
 #include "ui/wx/embrasure_dialog_view.h"
+#include "ui/wx/field_leave_checks.h"
+#include "ui/wx/refused_field.h"
 
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -79,17 +81,15 @@ public:
                                      platform::toUtf8(edits_[field]->GetValue()));
                 showTexts(field);
             });
+            checks_.watch(edits_[field],
+                          [this, field] { return model_.leaveField(static_cast<GetPositionDlg::Field>(field)); });
         }
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-            if (model_.confirm()) {
+            if (checks_.ask([this] { return model_.confirm(); })) {
                 EndModal(wxID_OK);
                 return;
             }
-            const int refused = model_.refusedField();
-            if (refused >= 0 && refused < 4) {
-                edits_[refused]->SetFocus();
-                edits_[refused]->SelectAll();
-            }
+            showRefusedField(std::vector<wxTextCtrl*>(edits_.begin(), edits_.end()), model_.refusedField());
         }, wxID_OK);
     }
 
@@ -106,6 +106,7 @@ private:
     }
 
     GetPositionDlg& model_;
+    FieldLeaveChecks checks_;
     std::array<wxTextCtrl*, 4> edits_{};
 };
 

@@ -55,8 +55,10 @@ WxPrintEditorPanel::WxPrintEditorPanel(wxWindow* owner, wxWindow* anchor, MainVi
 {
     // Named, so that the drives find it.
     SetTitle(wxString::FromUTF8("Параметры печати"));
-    model_.frameDialog = [this](logic_model::report::ReportFrameParams& frame) {
+    model_.frameDialog = [this](logic_model::report::ReportFrameParams& frame,
+                                const logic_model::report::SheetParams& sheet) {
         FrameParamsDlg dialog(frame);
+        dialog.setSheet(sheet);
         return runFrameParamsDialog(this, dialog);
     };
     auto* panel = new wxPanel(this);
@@ -108,6 +110,10 @@ WxPrintEditorPanel::WxPrintEditorPanel(wxWindow* owner, wxWindow* anchor, MainVi
     scale->Add(denominatorSpin, 0, wxALIGN_CENTER_VERTICAL);
     scaleGroup->Add(scale);
     scaleGroup->Add(automatic, 0, wxALL, 2);
+    // Why the ratio shows another scale than the one typed; shown only then.
+    scaleNotice_ = new wxStaticText(box, wxID_ANY, wxString());
+    scaleNotice_->Hide();
+    scaleGroup->Add(scaleNotice_, 0, wxEXPAND | wxALL, 2);
     column->Add(scaleGroup, 0, wxEXPAND | wxALL, 3);
 
     auto* alignment = new wxStaticBoxSizer(wxVERTICAL, panel, text("Выравнивание"));
@@ -236,6 +242,21 @@ void WxPrintEditorPanel::toControls()
     for (int i = 0; i < 4; ++i)
         textScales_[i]->ChangeValue(text(model_.fields.textScales[i]));
     counter_->SetLabel(text(model_.pageCounter));
+    showScaleNotice();
+}
+
+void WxPrintEditorPanel::showScaleNotice()
+{
+    const wxString notice = text(model_.scaleNotice());
+    if (notice == scaleNotice_->GetLabel() && scaleNotice_->IsShown() == !notice.empty())
+        return;
+    scaleNotice_->SetLabel(notice);
+    // As wide as the fields above it, however many lines that takes.
+    scaleNotice_->Wrap(std::max(60, scaleNotice_->GetParent()->GetClientSize().GetWidth() - 12));
+    scaleNotice_->Show(!notice.empty());
+    GetSizer()->Fit(this);
+    Layout();
+    updatePosition();
 }
 
 void WxPrintEditorPanel::fromControls()

@@ -29,6 +29,7 @@ private:
     void toControls();
     void fromControls();
     void applyAnd(const std::function<bool()>& action);
+    void showScaleNotice();
 
     PrintEditorPanel model_;
     wxChoice* format_ = nullptr;
@@ -43,6 +44,7 @@ private:
     wxChoice* vertical_ = nullptr;
     wxTextCtrl* textScales_[4] = {};
     wxStaticText* counter_ = nullptr;
+    wxStaticText* scaleNotice_ = nullptr;
 };
 
 }  // namespace gui

@@ -28,7 +28,7 @@ void check(const NumberRange& range, const std::vector<Case>& cases)
     }
 }
 
-TEST(NumberRange, AWholeRangeTakesWholeNumbersInsideItAndNamesItsEndsOtherwise)
+TEST(NumberRange, AWholeRangeTakesWholeNumbersInsideItAsksAFractionForAWholeOneAndNamesItsEndsOtherwise)
 {
     const NumberRange angle{0.0, 80.0, true};
     const std::string outside = "Введите число от 0 до 80.";
@@ -43,7 +43,8 @@ TEST(NumberRange, AWholeRangeTakesWholeNumbersInsideItAndNamesItsEndsOtherwise)
                   {"80", 80.0, ""},
                   {"81", std::nullopt, outside},
                   {"-1", std::nullopt, outside},
-                  {"12,5", std::nullopt, outside},
+                  {"12,5", std::nullopt, "Введите целое число от 0 до 80."},
+                  {"80.5", std::nullopt, outside},
                   {" 30°", std::nullopt, "Введите число."}});
 }
 

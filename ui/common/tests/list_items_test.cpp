@@ -208,7 +208,7 @@ TEST(RangeValidator, RefusesNoNumberAndOutOfRangeWithTheProgramsWording) {
     ASSERT_EQ(3u, ui->messages().size());
     EXPECT_EQ("Введите число.", ui->messages()[0].text);
     EXPECT_EQ("Введите число от 0 до 9999.", ui->messages()[1].text);
-    EXPECT_EQ("Введите число от 0 до 9999.", ui->messages()[2].text);
+    EXPECT_EQ("Введите целое число от 0 до 9999.", ui->messages()[2].text);
     EXPECT_TRUE(range.check("9999", value));
     EXPECT_EQ(9999, value);
 }

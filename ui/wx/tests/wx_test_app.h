@@ -77,6 +77,17 @@ std::vector<std::string> typeIntoEach(const std::vector<Edit*>& edits, const std
     return shown;
 }
 
+// The modal dialog open with that title, or null.
+inline wxDialog* openDialog(const std::string& utf8Title)
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* dialog = dynamic_cast<wxDialog*>(window);
+        if (dialog && dialog->IsModal() && dialog->GetTitle() == wxString::FromUTF8(utf8Title))
+            return dialog;
+    }
+    return nullptr;
+}
+
 // Lets the toolkit handle what is queued.
 inline void pump()
 {
