@@ -1,6 +1,7 @@
 // Every sheet of each house of the family (model/testing/house_family.h)
 // after F9, and its cutting maps as parts and as bars, written to PDF, read
-// back and held to the rules a workshop needs (sheet_checks.h). Each house is
+// back and held to the rules a workshop needs (sheet_checks.h); the house
+// itself is saved beside them (family_<house>.tvp). Each house is
 // a test of its own, so CTest builds them side by side, each into files of
 // its own name; each rule's findings go beside the PDFs
 // (family_<house>_<rule>.txt).
@@ -13,11 +14,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "model/core/house.h"
+#include "model/core/project.h"
 #include "model/testing/house_family.h"
 #include "report/tests/printed_house.h"
 
@@ -62,6 +65,11 @@ FamilyPrint printHouse(const HouseDescription& house)
         session.buildAllReports();
     }
     const std::string stem = "family_" + house.name;
+    // The house as a project file beside its pages, to open in the program
+    // where a page shows a fault.
+    std::filesystem::create_directories(TARVEL_TEST_ARTIFACTS_DIR);
+    if (!logic_model::ProjectSingleton::Instance().save(std::string(TARVEL_TEST_ARTIFACTS_DIR) + "/" + stem + ".tvp"))
+        out.printed.error += "the house could not be saved as " + stem + ".tvp. ";
     session.print(session.reports(), stem + "_sheets", out.printed);
     session.print(session.buildCuttingMaps(0), stem + "_parts", out.printed);
     session.print(session.buildCuttingMaps(1), stem + "_bars", out.printed);
