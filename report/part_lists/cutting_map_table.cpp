@@ -49,15 +49,6 @@ void addCell(const std::string& text, TableRow& row, int horizontal = 2)
     addTextCell(makeLabel(text, 20), row, 1, horizontal, 1);
 }
 
-// The view's whole drawing: a log's part drawing with its dimensions and
-// marks, not the bare log its report snapshot would give.
-void addDrawing(const model_editor::View& view, DrawSnap& sketch)
-{
-    View2D::PrimitiveList primitives;
-    view.getPrimitives(primitives);
-    sketch.takePrimitives(std::move(primitives));
-}
-
 DrawSnap partSketch(CommonBeam& part, double offset)
 {
     const auto& params = getProjectParams();
@@ -68,12 +59,12 @@ DrawSnap partSketch(CommonBeam& part, double offset)
                                             dimensions == 2 ? 1 : 0);
         if (dimensions == 1)
             view.setOrdinateOffset(offset);
-        addDrawing(view, sketch);
+        addViewDrawing(view, sketch);
     } else {
         View2D::CommonBeamView view(&part);
         if (dimensions == 1)
             view.setOrdinateOffset(offset);
-        addDrawing(view, sketch);
+        addViewDrawing(view, sketch);
     }
     return sketch;
 }
@@ -86,7 +77,7 @@ DrawSnap barSketch(const CuttingBar& bar)
     record.thirdValue = bar.cutLoss;
     record.parts = bar.parts;
     DrawSnap sketch;
-    addDrawing(View2D::BlankWithBeamsView(record), sketch);
+    addViewDrawing(View2D::BlankWithBeamsView(record), sketch);
     return sketch;
 }
 

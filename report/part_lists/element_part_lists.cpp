@@ -135,8 +135,8 @@ void buildBeamEndTypesTable(Table& table)
             continue;
         record.clearPictures();
         record.mark = end->getMark();
-        addViewPrimitives(View2D::BeamEndFrontView(end), record.frontView);
-        addViewPrimitives(View2D::BeamEndUpView(end), record.topView);
+        addViewDrawing(View2D::BeamEndFrontView(end), record.frontView);
+        addViewDrawing(View2D::BeamEndUpView(end), record.topView);
         TableRow row;
         buildSpecRow(columnTemplate, row, record);
         table.addRowCopy(row);

@@ -196,13 +196,13 @@ void buildNotchSpecification(Table& table)
         record.mark = group.front().first->getMark();
         record.countText = numberToString(static_cast<double>(group.size()), 0);
         const View2D::DishUpView top(&source);
-        addViewPrimitives(top, record.topView);
+        addViewDrawing(top, record.topView);
         if (!std::isfinite(top.getExtent().width())) {
             // A crossing along the log has no top picture: a blank cell.
             record.topView.clear();
             record.topView.addPrimitive(makeLabel("          ", 16));
         }
-        addViewPrimitives(View2D::DishFrontView(&source), record.sketch);
+        addViewDrawing(View2D::DishFrontView(&source), record.sketch);
         TableRow row;
         buildSpecRow(columnTemplate, row, record);
         table.addRowCopy(row);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include <boost/make_shared.hpp>
 
@@ -257,13 +258,13 @@ void addGridCell(const std::string& text, Table& table)
     table.addRow(row);
 }
 
-void addViewPrimitives(const model_editor::View& view, DrawSnap& picture)
+void addViewDrawing(const model_editor::View& view, DrawSnap& picture)
 {
     View2D::PrimitiveList primitives;
-    view.getReportPrimitives(primitives);
+    view.getPrimitives(primitives);
     if (const auto* composite = dynamic_cast<const model_editor::CompositeView*>(&view))
-        composite->collectReportPrimitives(primitives);
-    picture.addPrimitives(primitives);
+        composite->collectPrimitives(primitives);
+    picture.takePrimitives(std::move(primitives));
 }
 
 bool markComesFirst(const std::string& a, const std::string& b)

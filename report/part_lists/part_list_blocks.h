@@ -64,8 +64,11 @@ void addGridCell(const std::string& text, Table& table);
 // The mark lists' column count of the project, clamped to 1..255.
 int markGridColumns();
 
-// The report primitives of a view and its whole tree into the picture.
-void addViewPrimitives(const model_editor::View& view, DrawSnap& picture);
+// A view's whole drawing, and its tree's, into a table's picture. The views
+// drawn into tables are made for them: their drawing is what the cell shows.
+// Their report primitives may be less (a log's part drawing reports only the
+// bare log, without its dimensions and marks).
+void addViewDrawing(const model_editor::View& view, DrawSnap& picture);
 
 // Part groups sort by their mark: the shorter text first, then by plain
 // character order (so C2 comes before C10).

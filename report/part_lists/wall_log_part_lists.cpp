@@ -108,7 +108,7 @@ void writeRows(const std::string& columnTemplate, const std::vector<WrittenRow>&
         View2D::BeamWithDimensionsView sketch(row.beam, 1.0, params.reports.dimensionAnchor,
                                               params.reports.notchMarking, 0);
         sketch.setDrawOption(lengthColumn);
-        addViewPrimitives(sketch, record.sketch);
+        addViewDrawing(sketch, record.sketch);
 
         TableRow tableRow;
         if (params.reports.partCountMarks && row.count > 1) {
@@ -116,7 +116,7 @@ void writeRows(const std::string& columnTemplate, const std::vector<WrittenRow>&
             buildSpecRow(columnTemplate, tableRow, record);
             table.addRowCopy(tableRow);
             DrawSnap pictogram;
-            addViewPrimitives(View2D::BeamsCountView(pictogramLength, row.count), pictogram);
+            addViewDrawing(View2D::BeamsCountView(pictogramLength, row.count), pictogram);
             auto cell = boost::make_shared<TableCellSnap>(pictogram);
             cell->setPaddings(50, 50, 50, 50);
             cell->setHorizontalAlignment(0);

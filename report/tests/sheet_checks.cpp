@@ -387,26 +387,28 @@ std::vector<Finding> findWordsCrossedByLines(const PrintedPage& page, const Shee
     return found;
 }
 
-std::vector<Finding> findOutsideTheCells(const PrintedPage& page, const SheetOnPage& sheet)
+namespace {
+
+struct Rectangle {
+    Box box;
+    const StrokedPath* path;
+};
+
+bool inTitleBlock(const SheetOnPage& sheet, const Box& b)
 {
-    std::vector<Finding> found;
-    if (!sheet.table)
-        return found;
-    const auto inTitleBlock = [&](const Box& b) {
-        return sheet.titleBlock.width() > 0.0 && sheet.titleBlock.contains(b, kNested);
-    };
-    struct Rectangle {
-        Box box;
-        const StrokedPath* path;
-    };
+    return sheet.titleBlock.width() > 0.0 && sheet.titleBlock.contains(b, kNested);
+}
+
+// The cells: the rectangles no other rectangle holds. A rectangle inside one
+// is part of the cell's sketch.
+std::vector<Rectangle> cellRectangles(const PrintedPage& page, const SheetOnPage& sheet)
+{
     std::vector<Rectangle> rectangles;
     for (const StrokedPath& path : page.paths) {
         Box box;
-        if (isRectangle(path, box) && !sameBox(box, sheet.frame, kSamePlace) && !inTitleBlock(box))
+        if (isRectangle(path, box) && !sameBox(box, sheet.frame, kSamePlace) && !inTitleBlock(sheet, box))
             rectangles.push_back({box, &path});
     }
-    // The cells: the rectangles no other rectangle holds. A rectangle inside
-    // one is part of the cell's sketch.
     std::vector<Rectangle> cells;
     for (const Rectangle& r : rectangles) {
         const bool held = std::any_of(rectangles.begin(), rectangles.end(), [&](const Rectangle& o) {
@@ -415,6 +417,26 @@ std::vector<Finding> findOutsideTheCells(const PrintedPage& page, const SheetOnP
         if (!held)
             cells.push_back(r);
     }
+    return cells;
+}
+
+}  // namespace
+
+std::vector<Box> tableCells(const PrintedPage& page, const SheetOnPage& sheet)
+{
+    std::vector<Box> boxes;
+    if (sheet.table)
+        for (const Rectangle& cell : cellRectangles(page, sheet))
+            boxes.push_back(cell.box);
+    return boxes;
+}
+
+std::vector<Finding> findOutsideTheCells(const PrintedPage& page, const SheetOnPage& sheet)
+{
+    std::vector<Finding> found;
+    if (!sheet.table)
+        return found;
+    const std::vector<Rectangle> cells = cellRectangles(page, sheet);
     for (std::size_t i = 0; i < cells.size(); ++i)
         for (std::size_t j = i + 1; j < cells.size(); ++j) {
             const Box& a = cells[i].box;
@@ -446,7 +468,7 @@ std::vector<Finding> findOutsideTheCells(const PrintedPage& page, const SheetOnP
     };
     for (const PrintedWord& w : wordsOf(page)) {
         const Box box = fontBounds(w);
-        if (inTitleBlock(box))
+        if (inTitleBlock(sheet, box))
             continue;
         const std::string out = outsideText(box, cellOf(box, 0.0), 0.0);
         if (!out.empty())
@@ -456,7 +478,7 @@ std::vector<Finding> findOutsideTheCells(const PrintedPage& page, const SheetOnP
         const bool isCell =
             std::any_of(cells.begin(), cells.end(), [&](const Rectangle& c) { return c.path == &path; });
         const Box box = printed_pdf::boxAround(path.points);
-        if (isCell || sameBox(box, sheet.frame, kSamePlace) || inTitleBlock(box))
+        if (isCell || sameBox(box, sheet.frame, kSamePlace) || inTitleBlock(sheet, box))
             continue;
         const std::string out = outsideText(box, cellOf(box, path.width / 2.0), path.width / 2.0);
         if (!out.empty())

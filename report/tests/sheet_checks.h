@@ -64,6 +64,9 @@ std::vector<Finding> findFrameNotAsTheTradeDraws(const PrintedPage& page, const 
 std::vector<Finding> findOutsideTheFrame(const PrintedPage& page, const SheetOnPage& sheet);
 std::vector<Finding> findWordsOverWords(const PrintedPage& page, const SheetOnPage& sheet);
 std::vector<Finding> findWordsCrossedByLines(const PrintedPage& page, const SheetOnPage& sheet);
+// The cells of a table page as their borders print them (a rectangle inside
+// another is part of its cell's sketch); none for a page that is no table.
+std::vector<Box> tableCells(const PrintedPage& page, const SheetOnPage& sheet);
 // Nothing for a page that is no table.
 std::vector<Finding> findOutsideTheCells(const PrintedPage& page, const SheetOnPage& sheet);
 

@@ -196,10 +196,19 @@ TEST_F(SheetChecks, ACellTextOrSketchLineOutOfItsCellIsNamed)
     const std::vector<PrintedWord> words = sheet_checks::wordsOf(clean.page);
     const PrintedWord* mark = word(words, "1.1-2");
     ASSERT_TRUE(mark);
-    // The mark pushed half its height down, over its row's lower border.
+    // The mark pushed down until its baseline is a little below its row's
+    // lower border, however tall the row is.
+    const printed_pdf::Box markBox = sheet_checks::fontBounds(*mark);
+    const printed_pdf::Box* cell = nullptr;
+    const std::vector<printed_pdf::Box> cells = sheet_checks::tableCells(clean.page, clean.sheet);
+    for (const printed_pdf::Box& c : cells)
+        if (c.contains(markBox, 0.5))
+            cell = &c;
+    ASSERT_TRUE(cell);
     View2D::Label2D* moved = label(firstSheet(table), "1.1-2");
     ASSERT_TRUE(moved);
-    moved->setPosition({moved->getPosition().x, moved->getPosition().y + toSheet(mark->line->size * 0.9)});
+    const double down = cell->bottom - mark->line->origin.y + 0.2 * mark->line->size;
+    moved->setPosition({moved->getPosition().x, moved->getPosition().y + toSheet(down)});
     // A sketch line from the middle of the mark's cell out past its right border.
     const printed_pdf::Point from = mark->line->at(mark->end, 0.3 * mark->line->size);
     plantLine(firstSheet(table), from, {from.x + 80.0, from.y});

@@ -150,8 +150,8 @@ TEST_F(TableContents, EveryTextAndSketchPrintsInsideItsCellWhereItsAlignmentPuts
     SpecRowRecord record;
     record.mark = "Т1";
     record.countText = "4";
-    addViewPrimitives(View2D::BeamEndFrontView(&slant), record.frontView);
-    addViewPrimitives(View2D::BeamEndUpView(&slant), record.topView);
+    addViewDrawing(View2D::BeamEndFrontView(&slant), record.frontView);
+    addViewDrawing(View2D::BeamEndUpView(&slant), record.topView);
     Table ends;
     setupSpecColumns("%m%c%f%u", ends);
     buildSpecHeaderRow("%m%c%f%u", ends);
