@@ -191,13 +191,16 @@ public:
     static void useAxisLookupIndex(bool on);
 
     // --- Walls
-    // A wall drawn from p1 to p2 with courses first .. last, or the courses
-    // added to the wall already lying on that line.
+    // A wall drawn from p1 to p2 with courses first .. last; drawn over walls
+    // on its line or on from their ends, those walls take its logs instead
+    // (shareLineAmongWalls, Wall::extendRows).
     void createWall(const math::geometry3D::Point& p1, const math::geometry3D::Point& p2, int firstCourse,
                     int lastCourse);
     bool addWall(const math::geometry3D::Point& start, double angle, double length, bool halfStart, int firstCourse,
                  int lastCourse, Profile* profile);
     void addWallCopy(const Wall& wall);
+    // The first wall in list order on the line a-b that overlaps the segment
+    // or meets it end to end; null when none.
     Wall* findOverlappingWall(const math::geometry3D::Point& a, const math::geometry3D::Point& b) const;
     void findCrossedWalls(const math::geometry3D::Point& a, const math::geometry3D::Point& b,
                           std::vector<Wall*>& crossed) const;

@@ -11,6 +11,7 @@
 #include "model/core/project.h"
 #include "model/core/project_params.h"
 #include "model/core/update_guard.h"
+#include "model/core/wall_line_shares.h"
 #include "model/walls/beam.h"
 #include "model/walls/beams_row.h"
 #include "model/walls/cover_beam.h"
@@ -55,10 +56,6 @@ bool sameDirection(const math::geometry3D::Vector& a, const math::geometry3D::Ve
 }
 
 double slabLevelOf(const Slab& slab) { return slab.getElevationTransform().m[3][1]; }
-
-bool between(double lo, double v, double hi) { return lo <= v && v <= hi; }
-
-bool sumsTo(double a, double b, double c) { return math::isEqual(a + b, c, kEps); }
 
 // Which pairs of walls the refit tries, each as (lower index, higher index),
 // in ascending order. Two walls without tenons interlock only where their
@@ -231,20 +228,16 @@ void House::createWall(const math::geometry3D::Point& p1, const math::geometry3D
     else
         halfStart = (sameX && half0) || (sameZ && !half0);
 
-    if (Wall* existing = findOverlappingWall(a, b)) {
-        UpdateGuard guard(this);
-        const math::geometry3D::Point s = existing->getStartPoint();
-        const math::geometry3D::Point e = existing->getEndPoint();
-        a.setY(s.y());
-        b.setY(s.y());
-        const double sign = sameDirection(unitOf(e - s), unitOf(a - s)) ? 1.0 : -1.0;
-        const double offset = sign * (s - a).length();
-        existing->extendRows(offset, offset + (a - b).length(), firstCourse, lastCourse);
+    // A line on the line of walls goes on from their logs: drawn over a wall
+    // or on from its end it is no second wall lying in it.
+    Profile* profile = impl->profileLibrary->getActiveProfile(Profile::kWalls);
+    const std::vector<WallShare> shares = shareLineAmongWalls(getWalls(), a, b, profile);
+    UpdateGuard guard(this);
+    if (!shares.empty()) {
+        for (const WallShare& share : shares)
+            share.wall->extendRows(share.from, share.to, firstCourse, lastCourse);
         return;
     }
-
-    UpdateGuard guard(this);
-    Profile* profile = impl->profileLibrary->getActiveProfile(Profile::kWalls);
     if (!profile)
         return;  // no wall section chosen: nothing to build
     const math::geometry3D::Vector v = b - a;
@@ -275,36 +268,8 @@ void House::addWallCopy(const Wall& wall)
 
 Wall* House::findOverlappingWall(const math::geometry3D::Point& a, const math::geometry3D::Point& b) const
 {
-    const int kind = math::isEqual(a.x(), b.x(), kEps) ? 0 : math::isEqual(a.z(), b.z(), kEps) ? 1 : 2;
-    for (Wall& wall : impl->walls) {
-        const math::geometry3D::Point s = wall.getStartPoint();
-        const math::geometry3D::Point e = wall.getEndPoint();
-        bool qualifies = false;
-        if (kind == 0) {
-            qualifies = math::isEqual(s.x(), e.x(), kEps) && math::isEqual(s.x(), a.x(), kEps) &&
-                        (between(s.z(), a.z(), e.z()) || between(s.z(), b.z(), e.z()) ||
-                         between(a.z(), s.z(), b.z()) || between(a.z(), e.z(), b.z()));
-        } else if (kind == 1) {
-            qualifies = math::isEqual(s.z(), e.z(), kEps) && math::isEqual(s.z(), a.z(), kEps) &&
-                        (between(e.x(), a.x(), s.x()) || between(e.x(), b.x(), s.x()) ||
-                         between(b.x(), s.x(), a.x()) || between(b.x(), e.x(), a.x()));
-        } else {
-            if (math::isEqual(s.z(), e.z(), kEps) || math::isEqual(s.x(), e.x(), kEps))
-                continue;
-            const math::geometry3D::Vector ab = unitOf(b - a);
-            const double lab = (b - a).length();
-            const double les = (e - s).length();
-            qualifies = math::isEqual(ab.dot(unitOf(e - s)), 1.0, kEps) &&
-                        math::isEqual(ab.dot(unitOf(e - a)), 1.0, kEps) &&
-                        (sumsTo((a - s).length(), (b - s).length(), lab) ||
-                         sumsTo((a - e).length(), (b - e).length(), lab) ||
-                         sumsTo((e - a).length(), (s - a).length(), les) ||
-                         sumsTo((e - b).length(), (s - b).length(), les));
-        }
-        if (qualifies)
-            return &wall;
-    }
-    return nullptr;
+    const std::vector<Wall*> onLine = wallsOnLine(getWalls(), a, b);
+    return onLine.empty() ? nullptr : onLine.front();
 }
 
 void House::findCrossedWalls(const math::geometry3D::Point& a, const math::geometry3D::Point& b,

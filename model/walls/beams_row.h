@@ -158,6 +158,12 @@ public:
     void joinBeams(const std::vector<Beam>& copies);
     // Fills, extends or joins at the gap after log index (any index).
     void closeGapAfter(std::size_t index);
+    // Logs over from .. to where the course has none beyond its logs' ends:
+    // an empty course takes one log, the first log reaches back to from and
+    // the last one on to to (as when the wall's ends are dragged), and a
+    // stretch clear of the logs becomes a log of its own. The gaps between
+    // logs are cuts of their own and stay.
+    void coverSpan(double from, double to);
     // The wall start moved x inward / the wall end moved x outward.
     void trimStart(double x);
     void trimEnd(double x);

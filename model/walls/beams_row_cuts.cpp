@@ -306,6 +306,26 @@ void BeamsRow::closeGapAfter(std::size_t index)
     Beam& first = logs.front();
     first.shiftStart(getOrigin().z() - startOf(first));
 }
+void BeamsRow::coverSpan(double from, double to)
+{
+    if (lessOrNear(to - from, 0.0))
+        return;
+    UpdateGuard guard(this);
+    if (logs.empty()) {
+        addBeam(from, to - from);
+        return;
+    }
+    const double first = startOf(logs.front());
+    const double last = endOf(logs.back());
+    if ((to < first && !near(to, first)) || (from > last && !near(from, last))) {
+        addBeam(from, to - from);
+        return;
+    }
+    if (from < first && !near(from, first))
+        logs.front().shiftStart(from - first);
+    if (to > last && !near(to, last))
+        logs.back().shiftFinish(to - last);
+}
 void BeamsRow::trimStart(double x)
 {
     if (logs.empty())

@@ -215,8 +215,10 @@ public:
     void duplicateRow(int index);
     // Nothing outside the list.
     void deleteRow(int index);
-    // Courses firstRow .. lastRow: those appended here and an empty top course
-    // receive one log from `from` to `to`; courses holding logs stay.
+    // Courses firstRow .. lastRow (those missing appended on top) get logs
+    // over `from` .. `to` (positions along the wall, beyond its ends too)
+    // where they hold none beyond their logs' ends (BeamsRow::coverSpan); the
+    // wall's ends follow the logs.
     void extendRows(double from, double to, int firstRow, int lastRow);
     // The course list becomes a copy of rows, each course re-fitting the wall.
     void setRows(std::list<BeamsRow> rows);

@@ -185,25 +185,20 @@ void Wall::deleteRow(int index)
 
 void Wall::extendRows(double from, double to, int firstRow, int lastRow)
 {
-    if (firstRow > lastRow || firstRow < 0)
+    if (firstRow > lastRow || firstRow < 0 || !(to - from > kEps))
         return;
     UpdateGuard guard(this);
-    bool added = false;
-    for (int i = firstRow; i <= lastRow; ++i) {
-        if (i == getRowCount()) {
-            // The course below stops being the top course.
-            if (!courses.empty() && courses.back().getMode() == BeamsRow::kUpperHalfCourse)
-                courses.back().setMode(modeForIndex(i - 1, i + 1));
-            BeamsRow& course = courses.emplace_back(this);
-            course.setMode(modeForIndex(i, i + 1));
-        }
-        if (!courses.empty() && courses.back().isEmpty() && to - from > kEps) {
-            courses.back().addBeam(from, to - from);
-            added = true;
-        }
+    while (getRowCount() <= lastRow) {
+        const int i = getRowCount();
+        // The course below stops being the top course.
+        if (!courses.empty() && courses.back().getMode() == BeamsRow::kUpperHalfCourse)
+            courses.back().setMode(modeForIndex(i - 1, i + 1));
+        courses.emplace_back(this).setMode(modeForIndex(i, i + 1));
     }
-    if (added)
-        placeRows();
+    auto course = std::next(courses.begin(), firstRow);
+    for (int i = firstRow; i <= lastRow; ++i, ++course)
+        course->coverSpan(from, to);
+    placeRows();
 }
 
 void Wall::setRows(std::list<BeamsRow> rows)

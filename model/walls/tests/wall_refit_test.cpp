@@ -180,13 +180,54 @@ TEST_F(WallRefit, ExtendingAppendsCoursesHoldingTheNewLog)
     }
 }
 
-TEST_F(WallRefit, ExtendingLeavesCoursesThatHoldLogs)
+TEST_F(WallRefit, ExtendingCoversEveryCourseBeyondItsLogsAndTheWallFollows)
 {
-    const auto wall = makeWall(Wall::kAllFull, 0, 4);
-    wall->getRow(4)->getBeams().back().shiftFinish(-2000);
-    wall->extendRows(4000, 6000, 2, 4);
-    EXPECT_SPANS(logSpans(*wall->getRow(4)), span(0, 4000));
-    EXPECT_SPANS(logSpans(*wall->getRow(2)), span(0, 6000));
+    using Spans = std::vector<std::pair<double, double>>;
+    // Wall 0 .. 6000 of courses 0 .. 4; course 4 ends at 4000, course 3 has a
+    // cut from 2000 to 3000. Spans are taken from the wall's start afterwards.
+    const struct {
+        const char* name;
+        double from, to;
+        int first, last;
+        double start, length;
+        std::vector<Spans> courses;
+    } cases[] = {
+        {"the short course on to the end", 4000, 6000, 2, 4, 0, 6000,
+         {span(0, 6000), span(0, 6000), span(0, 6000), {{0, 2000}, {3000, 6000}}, span(0, 6000)}},
+        {"on from the end", 6000, 9000, 0, 4, 0, 9000,
+         {span(0, 9000), span(0, 9000), span(0, 9000), {{0, 2000}, {3000, 9000}}, {{0, 4000}, {6000, 9000}}}},
+        {"back from the start", -3000, 0, 0, 4, -3000, 9000,
+         {span(0, 9000), span(0, 9000), span(0, 9000), {{0, 5000}, {6000, 9000}}, span(0, 7000)}},
+        {"clear of the logs", 7000, 9000, 0, 1, 0, 9000,
+         {{{0, 6000}, {7000, 9000}}, {{0, 6000}, {7000, 9000}}, span(0, 6000), {{0, 2000}, {3000, 6000}},
+          span(0, 4000)}},
+        {"over the cut and on", 1000, 8000, 3, 3, 0, 8000,
+         {span(0, 6000), span(0, 6000), span(0, 6000), {{0, 2000}, {3000, 8000}}, span(0, 4000)}},
+        {"inside, two courses more", 1000, 5000, 0, 6, 0, 6000,
+         {span(0, 6000), span(0, 6000), span(0, 6000), {{0, 2000}, {3000, 6000}}, span(0, 5000),
+          span(1000, 5000), span(1000, 5000)}},
+        {"courses above a gap of missing ones", 0, 6000, 7, 8, 0, 6000,
+         {span(0, 6000), span(0, 6000), span(0, 6000), {{0, 2000}, {3000, 6000}}, span(0, 4000), {}, {},
+          span(0, 6000), span(0, 6000)}},
+    };
+    for (const auto& c : cases) {
+        const auto wall = makeWall(Wall::kAllFull, 0, 4);
+        wall->getRow(4)->getBeams().back().shiftFinish(-2000);
+        wall->getRow(3)->cutGap(&wall->getRow(3)->getBeams().front(), 2000, 1000);
+        ASSERT_TRUE(wall->addEmbrasure(EmbrasurePlacement{1000, 200, false}, rectangle(900, 300), 0));
+        wall->extendRows(c.from, c.to, c.first, c.last);
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(wall->getStartPoint().z(), c.start, 1e-6);
+        EXPECT_NEAR(wall->getLength(), c.length, 1e-6);
+        ASSERT_EQ(wall->getRowCount(), static_cast<int>(c.courses.size()));
+        for (int i = 0; i < wall->getRowCount(); ++i) {
+            EXPECT_SPANS(logSpans(*wall->getRow(i)), c.courses[static_cast<std::size_t>(i)]);
+            EXPECT_DOUBLE_EQ(wall->getRow(i)->getOrigin().y(), wall->getRowsHeightBelow(i));
+        }
+        // The opening keeps its place in the house.
+        ASSERT_EQ(wall->getEmbrasureCount(), 1);
+        EXPECT_NEAR(wall->getEmbrasure(0)->getOffset() + wall->getStartPoint().z(), 1000.0, 1e-6);
+    }
 
     const auto topless = makeWall(Wall::kAllFull, 0, 4);
     topless->getRow(4)->clear();
