@@ -207,7 +207,8 @@ public:
     // Rows of trusses over the chosen surfaces between the plan points: cuts
     // perpendicular to the edge's line, cuts along the edge's line aimed at the
     // pivot, and half-lines around the pivot (step and offsets in degrees).
-    // No chosen surface places nothing; one given point places one truss.
+    // No chosen surface places nothing; one given point places one truss at
+    // it, whatever the step and the offsets.
     void fillTrussesPerpendicular(int edge, std::vector<int> surfaces, double step, double offsetFromStart,
                                   double offsetFromEnd, std::vector<math::geometry2D::Point> points);
     void fillTrussesAlong(int edge, math::geometry2D::Point pivot, std::vector<int> surfaces, double step,

@@ -117,6 +117,17 @@ std::vector<Point3> intervalBounds(const FillRequest& request, const Point3& p0,
     return bounds;
 }
 
+void placeOne(Roof& roof, const Point3& position, const Vector3& d, const CutAtPosition& cut)
+{
+    Section a;
+    Section b;
+    cut(position, d, a, b);
+    if (a.empty())
+        roof.createTrusses({}, {});
+    else
+        roof.createTrusses({std::move(a)}, {std::move(b)});
+}
+
 void fillAlongLine(Roof& roof, FillRequest request, PointOrder order, const CutAtPosition& cut)
 {
     if (request.surfaces.empty())
@@ -136,6 +147,13 @@ void fillAlongLine(Roof& roof, FillRequest request, PointOrder order, const CutA
         if (cur != prev)
             d = cur - prev;
         d.normalize();
+        if (cur == prev) {
+            // One given point stands for one position, whatever the step and
+            // the offsets; a point given twice among others adds nothing.
+            if (bounds.size() == 2)
+                placeOne(roof, prev, d, cut);
+            continue;
+        }
         const Point3 end = cur - d * offsetFromEnd;
         const Point3 first = prev;
         Point3 position = prev + d * offsetFromStart;

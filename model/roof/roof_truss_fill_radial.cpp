@@ -68,9 +68,30 @@ void Roof::fillTrussesRadial(math::geometry2D::Point pivot, std::vector<int> sur
         bounds.push_back((p - pivot).angle());
     if (bounds.empty())
         bounds = {0.0, 360.0};
-    else if (bounds.size() == 1)
-        bounds.push_back(bounds.front());
 
+    const auto sectionAt = [this, pivot, &surfaces](double angle) {
+        const truss_fill::PlanCrossing crossingOf = halfLineCrossing(pivot, angle);
+        Section section;
+        for (int surface : surfaces) {
+            std::vector<Point3> outline;
+            getSurfacePoints(surface, outline);
+            Section crossings = truss_fill::outlineCrossings(outline, crossingOf);
+            if (crossings.size() < 2)
+                continue;
+            truss_fill::removeRepeatedPoints(crossings);
+            section.insert(section.end(), crossings.begin(), crossings.end());
+        }
+        return section;
+    };
+    if (points.size() == 1) {
+        // One given point stands for one position, whatever the step and the
+        // offsets.
+        std::vector<Section> sections;
+        if (Section section = sectionAt(bounds.front()); !section.empty())
+            sections.push_back(std::move(section));
+        createTrusses(sections, sections);
+        return;
+    }
     for (std::size_t k = 1; k < bounds.size(); ++k) {
         const double s = bounds[k - 1];
         const double e = bounds[k];
@@ -92,17 +113,7 @@ void Roof::fillTrussesRadial(math::geometry2D::Point pivot, std::vector<int> sur
         while (remaining-- > 0) {
             if (!isInside(angle, first, end) && step != 0.0)
                 break;
-            const truss_fill::PlanCrossing crossingOf = halfLineCrossing(pivot, angle);
-            Section section;
-            for (int surface : surfaces) {
-                std::vector<Point3> outline;
-                getSurfacePoints(surface, outline);
-                Section crossings = truss_fill::outlineCrossings(outline, crossingOf);
-                if (crossings.size() < 2)
-                    continue;
-                truss_fill::removeRepeatedPoints(crossings);
-                section.insert(section.end(), crossings.begin(), crossings.end());
-            }
+            Section section = sectionAt(angle);
             if (!section.empty())
                 sections.push_back(std::move(section));
             const double previous = angle;

@@ -93,6 +93,34 @@ TEST_F(PerpendicularFillTest, OneGivenPointPlacesExactlyOneTruss)
     expectXs(trussXs(roof), {0});
 }
 
+TEST_F(PerpendicularFillTest, OneTwoAndThreeGivenPointsAtTheDialogsStep)
+{
+    const struct {
+        std::vector<double> points;  // plan x, on the eave's line
+        double fromStart, fromEnd;
+        std::vector<double> xs;
+    } cases[] = {
+        {{700}, 0, 0, {700}},
+        {{700}, 100, 200, {700}},
+        {{5000}, 0, 0, {0}},  // outside the span: one truss at the span's start
+        {{700, 700}, 0, 0, {700}},
+        {{0, 2000}, 0, 0, {0, 600, 1200, 1800, 2000}},
+        {{0, 2000}, 100, 200, {100, 700, 1300, 1800}},
+        {{0, 1000, 2000}, 0, 0, {0, 600, 1000, 1600, 2000}},
+        {{0, 0, 2000}, 0, 0, {0, 600, 1200, 1800, 2000}},
+    };
+    for (const auto& c : cases) {
+        roof.clear();
+        roof_fill_test::makeGable(roof, 2000, 3000, 30, 3000);
+        std::vector<Point2> points;
+        for (double x : c.points)
+            points.emplace_back(x, 0);
+        fill(600, c.fromStart, c.fromEnd, points);
+        SCOPED_TRACE(testing::PrintToString(c.points));
+        expectXs(trussXs(roof), c.xs);
+    }
+}
+
 TEST_F(PerpendicularFillTest, AZeroStepNeverMarchesAlongAnInterval)
 {
     fill(0, 0, 0, {Point2(0, 0), Point2(2000, 0)});
@@ -181,6 +209,10 @@ TEST(AlongFillTest, OneGivenPointPlacesOneTruss)
     EXPECT_EQ(roof.getTrusses().size(), 1u);
     roof.fillTrussesAlong(0, Point2(1000, 100000), {}, 500, 0, 0, {});
     EXPECT_EQ(roof.getTrusses().size(), 1u);
+    // The same with the dialog's step and offsets.
+    roof.fillTrussesAlong(0, Point2(1000, 100000), {0, 1}, 500, 100, 200, {Point2(700, 0)});
+    ASSERT_EQ(roof.getTrusses().size(), 2u);
+    EXPECT_NEAR(trussPoints(*roof.getTrusses().back()).front().x(), 700, 1);
 }
 
 // A pyramid over the square [-3000, 3000]^2 with its apex over the origin.
@@ -233,6 +265,12 @@ TEST_F(RadialFillTest, NoGivenPointGivesOnePositionAtAFullTurn)
 TEST_F(RadialFillTest, OneGivenPointPlacesOneTrussTowardIt)
 {
     roof.fillTrussesRadial(Point2(0, 0), {0, 1, 2, 3}, 0, 0, 0, {at(120)});
+    expectXs(directions(), {120});
+}
+
+TEST_F(RadialFillTest, OneGivenPointPlacesOneTrussWhateverTheStepAndOffsets)
+{
+    roof.fillTrussesRadial(Point2(0, 0), {0, 1, 2, 3}, 10, 5, 5, {at(120)});
     expectXs(directions(), {120});
 }
 
