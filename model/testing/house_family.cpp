@@ -17,7 +17,9 @@
 #include "model/roof/truss.h"
 #include "model/testing/generated_house.h"
 #include "model/testing/generated_plan_elements.h"
+#include "model/walls/beam.h"
 #include "model/walls/beam_profile.h"
+#include "model/walls/beams_row.h"
 #include "model/walls/embrasure.h"
 #include "model/walls/embrasure_contour.h"
 #include "model/walls/embrasure_placement.h"
@@ -131,15 +133,14 @@ logic_model::House& newHouse(const FamilyProfile& p)
     return house;
 }
 
-// The walls as the designer draws them: a wall that goes on in line from the
-// end of another of the same courses is one wall with it (drawn as two, the
-// second would only add logs to the first one's empty courses).
-std::vector<FamilyWall> wallLines(std::vector<FamilyWall> walls)
+// The bands under the walls: one along each line of walls, however many
+// strokes drew its walls.
+std::vector<FamilyWall> bandLines(std::vector<FamilyWall> walls)
 {
     const auto continues = [](const FamilyWall& a, const FamilyWall& b) {
         const Vector2 u = a.to - a.from, v = b.to - b.from;
-        return a.lastCourse == b.lastCourse && (a.to - b.from).length() < kSamePlace &&
-               std::fabs(cross(u.getNormalized(), v.getNormalized())) < 1e-9 && dot(u, v) > 0.0;
+        return (a.to - b.from).length() < kSamePlace && std::fabs(cross(u.getNormalized(), v.getNormalized())) < 1e-9 &&
+               dot(u, v) > 0.0;
     };
     const auto reversed = [](const FamilyWall& w) { return FamilyWall{w.to, w.from, w.lastCourse}; };
     for (bool merged = true; merged;) {
@@ -157,11 +158,29 @@ std::vector<FamilyWall> wallLines(std::vector<FamilyWall> walls)
     return walls;
 }
 
+// The highest course of the wall with a log at that plan point; -1 for none.
+int topCourseAt(const logic_model::Wall& wall, const PlanPoint& p)
+{
+    const PlanPoint start = plan(wall.getStartPoint());
+    const double along = (p - start).length();
+    int top = -1;
+    int index = 0;
+    for (const logic_model::BeamsRow& course : wall.getRows()) {
+        for (const logic_model::Beam& log : course.getBeamsConst())
+            if (log.getOrigin().z() - kSamePlace < along && along < log.getOrigin().z() + log.getLength() + kSamePlace)
+                top = index;
+        ++index;
+    }
+    return top;
+}
+
 void buildWalls(logic_model::House& house, const HouseDescription& d, std::vector<std::string>& refused)
 {
+    // Each wall a stroke of its own, as the wall tool draws it: one drawn on
+    // in line from another goes on from that one's logs.
     {
         logic_model::HouseUpdateGuard guard;
-        for (const FamilyWall& w : wallLines(d.walls))
+        for (const FamilyWall& w : d.walls)
             house.createWall(model(w.from), model(w.to), 0, w.lastCourse);
     }
     const std::vector<logic_model::Wall*> built = house.getWalls();
@@ -171,8 +190,9 @@ void buildWalls(logic_model::House& house, const HouseDescription& d, std::vecto
                 refused.push_back("walls " + std::to_string(i) + " and " + std::to_string(j) + " overlap");
     for (std::size_t i = 0; i < d.walls.size(); ++i) {
         const FamilyWall& w = d.walls[i];
-        const logic_model::Wall* wall = wallThrough(house, w.from + (w.to - w.from) * 0.5);
-        if (!wall || wall->getLastFilledRow() != w.lastCourse)
+        const PlanPoint middle = w.from + (w.to - w.from) * 0.5;
+        const logic_model::Wall* wall = wallThrough(house, middle);
+        if (!wall || topCourseAt(*wall, middle) != w.lastCourse)
             refused.push_back("wall " + std::to_string(i));
     }
     {
@@ -181,7 +201,7 @@ void buildWalls(logic_model::House& house, const HouseDescription& d, std::vecto
             if (!cutOpening(house, d.walls, o))
                 refused.push_back("the " + openingName(o));
         const logic_model::BeamProfile board(d.profile.diameter, 30, 30, 0, "Закладная доска", "ЗД");
-        for (const FamilyWall& w : wallLines(d.walls)) {
+        for (const FamilyWall& w : bandLines(d.walls)) {
             house.addBasementBand(model(w.from), model(w.to));
             house.addSubstrateBeam(model(w.from), model(w.to), board);
         }

@@ -68,15 +68,13 @@ WingedPlan drawPlan(Draw& r, Shape shape, int lastCourse, int wingCourse)
         const double width = r.steps(3000, std::max(3000.0, std::min(widest, 8000.0)), 500);
         return FamilyWing{side, 0.0, width, r.steps(2500, 7000, 500), wingCourse};
     };
-    // A lower wing stands in from the block's corner: a wall drawn on in line
-    // from the end of another only fills that one's empty courses, so a line
-    // of the plan keeps one course count.
-    const double corner = wingCourse == lastCourse ? 0.0 : 500.0;
     switch (shape) {
     case Shape::kBox: break;
     case Shape::kL: {
+        // Flush with a corner of the block, its side wall drawn on in line
+        // from the block's, whatever the wing's courses.
         FamilyWing one = wing(BlockSide::kNorth, w - 2000);
-        one.offset = r.chance(50) ? corner : w - one.width - corner;
+        one.offset = r.chance(50) ? 0.0 : w - one.width;
         plan.wings.push_back(one);
         break;
     }
@@ -91,8 +89,8 @@ WingedPlan drawPlan(Draw& r, Shape shape, int lastCourse, int wingCourse)
         FamilyWing left = wing(BlockSide::kNorth, w / 2 - 1000);
         FamilyWing right = wing(BlockSide::kNorth, w / 2 - 1000);
         right.depth = left.depth;
-        left.offset = corner;
-        right.offset = w - right.width - corner;
+        left.offset = 0.0;
+        right.offset = w - right.width;
         plan.wings = {left, right};
         break;
     }
@@ -133,17 +131,13 @@ void drawOpenings(Draw& r, HouseDescription& d, const WingedPlan& plan, double r
         d.openings.push_back(o);
 }
 
-// At least two trusses: the fill of a single position places none.
+// As many trusses as the region takes a step from its ends: a short one
+// takes a single truss at its middle.
 FamilyTrussRow drawnRow(Draw& r, const PlanRect& region, bool alongX)
 {
-    double step = r.pick(std::array<double, 4>{600, 800, 1000, 1200});
+    const double step = r.pick(std::array<double, 4>{600, 800, 1000, 1200});
     const double length = alongX ? region.width() : region.depth();
-    int count = trussesFitting(length, step, step);
-    if (count < 2) {
-        count = 2;
-        step = length / 3;
-    }
-    return rowOver(region, step, count, alongX);
+    return rowOver(region, step, trussesFitting(length, step, step), alongX);
 }
 
 void drawRoofs(Draw& r, HouseDescription& d, const WingedPlan& plan, bool oneHeight)
@@ -214,10 +208,9 @@ HouseDescription drawnHouse(std::uint64_t seed)
     d.walls = wallsOf(plan);
     const PlanRect& b = plan.block;
     const bool alongX = b.width() >= b.depth();
-    // An inner wall stands in line with a wall of its own courses (the two
-    // become one) or a metre at least from every wall along it, so that no
-    // two axes crowd each other; in line with a wall of other courses it
-    // would only fill that one's empty courses.
+    // An inner wall stands in line with a wall (it is drawn on from that
+    // one's end, whatever the courses of each) or a metre at least from every
+    // wall along it, so that no two axes crowd each other.
     const auto lineOf = [](const FamilyWall& w, bool runsAlongX) { return runsAlongX ? w.from.y : w.from.x; };
     const auto runsAlong = [](const FamilyWall& w, bool alongX) {
         return alongX ? std::fabs(w.to.y - w.from.y) < 1.0 : std::fabs(w.to.x - w.from.x) < 1.0;
@@ -226,8 +219,7 @@ HouseDescription drawnHouse(std::uint64_t seed)
         for (std::size_t i = 0; i < d.walls.size(); ++i) {
             const FamilyWall& w = d.walls[i];
             const double gap = std::fabs(lineOf(w, runsAlongX) - at);
-            if (i != except && runsAlong(w, runsAlongX) && !(gap < 1.0 && w.lastCourse == lastCourse) &&
-                gap < 1000.0)
+            if (i != except && runsAlong(w, runsAlongX) && gap >= 1.0 && gap < 1000.0)
                 return false;
         }
         return true;

@@ -112,7 +112,8 @@ HouseDescription uShapedAutoRoof()
     return d;
 }
 
-// A cross: a wing on every side of a square block, one automatic roof.
+// A cross: a wing on every side of a square block, one automatic roof; the
+// west wing's part of it takes a single truss at its middle.
 HouseDescription crossAutoRoof()
 {
     WingedPlan plan{{0, 0, 8000, 8000}, 14, {}};
@@ -128,7 +129,8 @@ HouseDescription crossAutoRoof()
     roof.outline = outlineOf(plan);
     roof.trusses = {rowOver(plan.block, 1000, 7, true)};
     for (const FamilyWing& wing : plan.wings)
-        roof.trusses.push_back(rowOver(wingRect(plan, wing), 1000, 3, wingRunsAlongX(wing)));
+        roof.trusses.push_back(
+            rowOver(wingRect(plan, wing), 1000, wing.side == BlockSide::kWest ? 1 : 3, wingRunsAlongX(wing)));
     roof.valleyBeams = true;
     d.roofs.push_back(roof);
     d.slabs.push_back({courseTop(14, 170), plan.block, 6});
