@@ -57,6 +57,14 @@ double clearMarkX(double own, double other, double height, const std::vector<Poi
     return clear(own) || !clear(other) ? own : other;
 }
 
+// Whether a mark of that height already stands at that x.
+bool marksStandAt(double x, double height, const std::vector<Point>& standing)
+{
+    return std::any_of(standing.begin(), standing.end(), [&](const Point& mark) {
+        return std::fabs(mark.x - x) < kTolerance && std::fabs(mark.y - height) < kTolerance;
+    });
+}
+
 struct OpeningRecord {
     double x = 0.0;
     int bottom = 0;
@@ -208,6 +216,11 @@ void WallsMediator::makeRowLayoutViews(const logic_model::HouseAxis& axis, model
                         double markX = E + kMarkStep + (finalBand ? q.z() : 0.0);
                         if (mark && finalBand)
                             markX = clearMarkX(markX, E + 2.0 * kMarkStep - q.z(), q.y(), standingMarks);
+                        // Openings of an upper band at one level (two windows
+                        // side by side) share their mark: a second one at the
+                        // same place would print on the first.
+                        if (mark && !finalBand)
+                            mark = !marksStandAt(markX, q.y(), standingMarks);
                         if (mark) {
                             notes.addLevelDimension(Point(markX, base), Point(markX, base + q.y()), 1, true, set);
                             standingMarks.emplace_back(markX, q.y());

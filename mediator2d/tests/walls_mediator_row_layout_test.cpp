@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <map>
+#include <set>
+#include <utility>
 
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/walls/embrasure.h"
@@ -157,6 +159,51 @@ TEST_F(RowLayoutTest, AMarkCloseUnderAnotherAtItsStepTakesTheOtherStep)
     EXPECT_NEAR(xByHeight[2100], 6600, 1e-6);
     EXPECT_NEAR(xByHeight[0], 6600, 1e-6);
     EXPECT_NEAR(xByHeight[2000], 7200, 1e-6);
+}
+
+// Openings at one level, in an upper band or the last one, share a mark:
+// every edge height is marked once at each place a mark stands, never
+// twice on one spot.
+TEST_F(RowLayoutTest, OpeningsAtOneLevelShareTheirMarks)
+{
+    struct Opening {
+        double offset, bottom, width, height;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Opening> openings;
+        std::vector<int> heights;  // every edge, each marked
+    } cases[] = {
+        {"two windows side by side above a door",
+         {{500, 2000, 1000, 700}, {3500, 2000, 1000, 700}, {2000, 0, 900, 1500}},
+         {0, 1500, 2000, 2700}},
+        {"three windows at one level above a low window",
+         {{200, 2200, 800, 600}, {1500, 2200, 800, 600}, {4000, 2200, 800, 600}, {2800, 300, 800, 1000}},
+         {300, 1300, 2200, 2800}},
+        {"two windows side by side in the only band", {{500, 900, 1000, 1200}, {3500, 900, 1000, 1200}}, {900, 2100}},
+        {"a window beside a taller one of the same foot above a door",
+         {{500, 2000, 1000, 700}, {3500, 2000, 1000, 900}, {2000, 0, 900, 1500}},
+         {0, 1500, 2000, 2700, 2900}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        project().newProject();
+        addWallProfile();
+        set.clear();
+        logic_model::Wall* wall = framedWall();
+        for (const Opening& o : c.openings)
+            addOpening(wall, o.offset, o.bottom, o.width, o.height);
+        walls().makeRowLayoutViews(axisOf(wall), set);
+        const double base = wall->getStartPoint().y();
+        std::set<int> marked;
+        std::set<std::pair<long, long>> spots;
+        for (const Point& m : levelMarks(1)) {
+            marked.insert(static_cast<int>(std::lround(m.y - base)));
+            EXPECT_TRUE(spots.emplace(std::lround(m.x), std::lround(m.y)).second)
+                << "two marks at " << m.x << ", " << m.y - base;
+        }
+        EXPECT_EQ(marked, std::set<int>(c.heights.begin(), c.heights.end()));
+    }
 }
 
 TEST_F(RowLayoutTest, OverlappingOpeningsShareOneBand)
