@@ -75,10 +75,16 @@ void appendDrawnBoxes(const PrimitiveList& primitives, std::vector<math::Extent>
             out.push_back(box);
 }
 
+// A slope's figure may stand this many of its letters' heights off its
+// arrow's tail and still read as the arrow's: where slopes of small surfaces
+// meet at one corner, their figures need room beside each other.
+constexpr double kSlopeFigureAcross = 1.5;
+
 // A dimension's figure: its first text, with the longest of its lines that
-// runs the way the text reads (its dimension line). A figure with no such
-// line that may stand anywhere by its mark (a slope's, beside an arrow
-// across it) slides along itself instead.
+// runs the way the text reads (its dimension line). A figure that stands by
+// its mark rather than on a line (a slope's, behind its arrow's tail) slides
+// along itself instead, also when the arrow runs the way it reads: the
+// arrow's shaft points at the figure's middle, it is no line to stand on.
 void noteFigure(const PrimitiveList& drawn, bool slidesAlone, std::vector<DimensionFigure>& out)
 {
     DimensionFigure figure;
@@ -89,6 +95,12 @@ void noteFigure(const PrimitiveList& drawn, bool slidesAlone, std::vector<Dimens
         }
     if (!figure.text)
         return;
+    if (slidesAlone) {
+        figure.alongItself = true;
+        figure.across = kSlopeFigureAcross;
+        out.push_back(figure);
+        return;
+    }
     const double a = figure.text->getAngle() * M_PI / 180.0;
     const math::geometry2D::Vector reads(std::cos(a), std::sin(a));
     double longest = 0.0;
@@ -103,7 +115,6 @@ void noteFigure(const PrimitiveList& drawn, bool slidesAlone, std::vector<Dimens
             figure.line = line;
         }
     }
-    figure.alongItself = !figure.line && slidesAlone;
     out.push_back(figure);
 }
 
@@ -175,15 +186,16 @@ struct ReportSnap::Families {
 
 namespace {
 
-// The drawing's sloped texts: the marks of members that run along them (a
-// rafter's), which may slide along the member clear of other lines.
-std::vector<DimensionFigure> slopedMarks(const PrimitiveList& items)
+// The drawing's marks of members that run along them (a rafter's, level or
+// sloped) and its other sloped texts, which may slide along themselves clear
+// of other lines.
+std::vector<DimensionFigure> memberMarks(const PrimitiveList& items)
 {
     std::vector<DimensionFigure> marks;
     for (const auto& item : items)
         if (item && item->getTypeId() == kLabel2D) {
             auto* label = static_cast<Label2D*>(item.get());
-            if (std::fmod(label->getAngle(), 180.0) != 0.0)
+            if (label->getSecondFlag() == Label2D::kRunsAlongItsMember || std::fmod(label->getAngle(), 180.0) != 0.0)
                 marks.push_back({label, nullptr, true});
         }
     return marks;
@@ -267,17 +279,17 @@ int ReportSnap::layout(bool keepOrientation)
     collectAnnotations(notes, Purpose::kPage);
     notes.transform(placement);
     // Every text readable as printed: the logs' labels off the joints and
-    // wall ends they stand at, a member's sloped mark along its member off
-    // the lines that end on it; the drawing's lines broken behind its own
-    // texts (a column's mark across the column) and behind a label that found
-    // no clear place (a half log is lower than its label) where their ink
-    // would meet the letters, a gap short of the letters and no further, so
-    // that a line passing beside them (a neighbouring log's edge) stays
-    // whole; then the slab levels and the axes broken where they would run
-    // through a figure or a label.
+    // wall ends they stand at, a member's mark (a rafter's, level or sloped)
+    // along its member off the lines that end on it; the drawing's lines
+    // broken behind its own texts (a column's mark across the column) and
+    // behind a label that found no clear place (a half log is lower than its
+    // label) where their ink would meet the letters, a gap short of the
+    // letters and no further, so that a line passing beside them (a
+    // neighbouring log's edge) stays whole; then the slab levels and the axes
+    // broken where they would run through a figure or a label.
     setLabelsClearOfStrokes(notes.generatedLabels, items, page->getDrawingArea());
     PrimitiveList extensions;
-    setFiguresClear(slopedMarks(items), notes.withDrawing(items), page->getDrawingArea(), extensions);
+    setFiguresClear(memberMarks(items), notes.withDrawing(items), page->getDrawingArea(), extensions);
     report_output::LetterMetrics letters;
     std::vector<TextFrame> labels;
     appendPrintedLetterFrames(items, letters, labels);
@@ -293,6 +305,11 @@ int ReportSnap::layout(bool keepOrientation)
     const std::vector<Label2D*> unplaced =
         setFiguresClear(notes.figures, notes.withDrawing(items), page->getDrawingArea(), extensions);
     notes.dimensions.splice(notes.dimensions.end(), extensions);
+    // A dimension's line opens behind a mark of the drawing that found no
+    // clear place (a member's mark between the rafters crossing its member,
+    // where the rafter's length is measured from its end), as the drawing's
+    // own lines do.
+    breakStrokesAtTexts(notes.dimensions, labels, kStrokeGrazingText, kLineGapToText, Strokes::kAll, Reach::kInk);
     std::vector<TextFrame> crowded;
     for (const Label2D* figure : unplaced) {
         TextFrame frame;

@@ -437,8 +437,6 @@ bool brokenAtTexts(const View2D::BaseObject2D& primitive, const TextIndex& boxes
 // the line's.
 constexpr double kFigureStep = 0.25;
 constexpr double kFurthestOffLine = 1.5;
-// A member's mark moves across the member at most half its letters' height.
-constexpr double kFurthestAcrossMember = 0.5;
 // Beyond a line's end a figure tries this many steps out, past the ticks and
 // extension lines that stand there.
 constexpr int kStepsBeyondEnd = 12;
@@ -533,7 +531,7 @@ std::vector<FigurePlace>::iterator placeFirstFitting(std::vector<FigurePlace>& p
     std::stable_sort(places.begin(), places.end(), [](const FigurePlace& l, const FigurePlace& r) {
         return l.preference != r.preference ? l.preference < r.preference : l.cost < r.cost;
     });
-    return std::find_if(places.begin(), places.end(), [&](const FigurePlace& p) { return fits(p.along, p.off); });
+    return std::find_if(places.begin(), places.end(), [&](const FigurePlace& p) { return fits(p); });
 }
 
 TextFrame shifted(TextFrame frame, double along, double off)
@@ -796,26 +794,32 @@ std::vector<View2D::Label2D*> setFiguresClear(const std::vector<DimensionFigure>
         clear.t0 = 0.0;
         clear.t1 += kLineGapToText;
         letters.t0 = std::max(letters.t0, 0.0);
-        const auto fits = [&](double along, double off) {
+        const auto fitsAt = [&](double along, double off) {
             const TextFrame moved = shifted(clear, along, off);
             const AlignRect box = moved.bounds();
             return box.left >= area.left && box.right <= area.right && box.bottom >= area.bottom &&
                    box.top <= area.top && obstacles.isClear(moved, shifted(letters, along, off), figure.text);
         };
-        if (fits(0.0, 0.0) || (!figure.line && !figure.alongItself))
+        const auto fits = [&](const FigurePlace& place) { return fitsAt(place.along, place.off); };
+        if (fitsAt(0.0, 0.0) || (!figure.line && !figure.alongItself))
             continue;
         const double step = kFigureStep * letters.size;
         std::vector<FigurePlace> places;
         if (!figure.line) {
             // Along the member, and across it as far as a member's width
-            // leaves room (the mark may have been set off its middle).
+            // leaves room (the mark may have been set off its middle); a
+            // mark longer than every free stretch of its member (a short
+            // piece at the apex between two rafters) stands beside it, as
+            // far off as a dimension's figure stands off its line.
             const double reach = 2.0 * (letters.s1 - letters.s0);
-            const double across = kFurthestAcrossMember * letters.size;
+            const double across = figure.across * letters.size;
+            const double beside = std::max(across, kFurthestOffLine * letters.size);
             for (double along = 0.0; along <= reach; along += step)
-                for (double off = 0.0; off <= across; off += step)
+                for (double off = 0.0; off <= beside; off += step)
                     for (const double sign : {1.0, -1.0})
                         for (const double side : {1.0, -1.0})
-                            places.push_back({0, along + 2.0 * off, sign * along, side * off, false});
+                            places.push_back(
+                                {off <= across ? 0 : 1, along + 2.0 * off, sign * along, side * off, false});
             const auto found = placeFirstFitting(places, fits);
             if (found == places.end()) {
                 unplaced.push_back(figure.text);

@@ -98,6 +98,65 @@ TEST_P(SlopeFigure, StandsBehindTheArrowClearOfItsLines)
 INSTANTIATE_TEST_SUITE_P(EveryWayTheSlopeFalls, SlopeFigure,
                          ::testing::Values(0.0, 30.0, 45.0, 90.0, 135.0, 180.0, 225.0, 270.0, 300.0, 315.0));
 
+// A small surface's arrow standing on a corner of the roof's outline (a
+// half-hip template's end, on the plan of all roofs), the eave running along
+// the arrow's line behind it and another edge across it: the figure's place
+// behind the tail is struck, and the figure, whichever way the slope falls,
+// slides beside the tail rather than onto the arrow's shaft.
+class SlopeFigureAtACorner : public ::testing::TestWithParam<double> {};
+
+TEST_P(SlopeFigureAtACorner, StandsBesideTheTailClearOfTheEdgesAndTheArrow)
+{
+    const double degrees = GetParam();
+    auto slope = boost::make_shared<View2D::Service::SlopeDirectionDimension>(planeFalling(degrees), false);
+    const View2D::SlopeDirectionDimensionView view(slope.get(), 0, 1.0);
+    const Point anchor = view.getArrow().anchor;
+    const double a = degrees * M_PI / 180.0;
+    const math::geometry2D::Vector along(std::cos(a), std::sin(a)), across(-std::sin(a), std::cos(a));
+    ReportSnap report;
+    View2D::Polygon2D outline(View2D::Color::black(), false, 1.0, View2D::kSolidStipple);
+    for (const Point& p : {Point(-1000, -1000), Point(11000, -1000), Point(11000, 8000), Point(-1000, 8000)})
+        outline.addPoint(p);
+    report.getDrawSnap().addPrimitive(outline);
+    View2D::Line2D eave(View2D::Color::black(), 3.0, View2D::kSolidStipple);
+    eave.setPoints(anchor - along * 3000.0, anchor);
+    report.getDrawSnap().addPrimitive(eave);
+    View2D::Line2D edge(View2D::Color::black(), 3.0, View2D::kSolidStipple);
+    edge.setPoints(anchor - across * 3000.0, anchor + across * 3000.0);
+    report.getDrawSnap().addPrimitive(edge);
+    report.getDimensions().push_back(slope);
+    report.layout(true);
+    ASSERT_FALSE(report.getSheets().empty());
+
+    const View2D::Label2D* figure = nullptr;
+    std::vector<std::pair<Point, Point>> strokes;
+    for (const auto& item : report.getSheets().front()->getItems()) {
+        if (item->getTypeId() == View2D::kLabel2D) {
+            const auto& label = static_cast<const View2D::Label2D&>(*item);
+            if (label.getText() == slope->getText())
+                figure = &label;
+        } else if (item->getTypeId() == View2D::kLine2D) {
+            const auto& line = static_cast<const View2D::Line2D&>(*item);
+            strokes.emplace_back(line.getStart(), line.getEnd());
+        } else if (item->getTypeId() == View2D::kPolyline2D) {
+            const auto& points = static_cast<const View2D::Polyline2D&>(*item).getPoints();
+            for (std::size_t i = 1; i < points.size(); ++i)
+                strokes.emplace_back(points[i - 1], points[i]);
+        }
+    }
+    ASSERT_NE(figure, nullptr);
+    report_output::LetterMetrics metrics;
+    AlignRect letters;
+    ASSERT_TRUE(printedLetterBox(*figure, metrics, letters));
+    for (const auto& [p, q] : strokes)
+        EXPECT_FALSE(math::segmentMeetsBox(p, q, letters))
+            << "the figure " << letters.left << ".." << letters.right << " x " << letters.bottom << ".." << letters.top
+            << " is struck by " << p.x << "," << p.y << " - " << q.x << "," << q.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayTheSlopeFalls, SlopeFigureAtACorner,
+                         ::testing::Values(0.0, 90.0, 180.0, 270.0, 30.0, 225.0));
+
 // Two slopes over one small corner of a roof falling nearly the same way (a
 // sliver of a surface beside another): their figures would print over each
 // other beside their arrows, so one slides along itself until the letters

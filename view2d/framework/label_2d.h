@@ -12,6 +12,8 @@ namespace View2D {
 // the alignment's business). UTF-8, lines separated by CR LF.
 class Label2D : public Point2D {
 public:
+    static constexpr unsigned char kRunsAlongItsMember = 1;
+
     Label2D() = default;
     Label2D(const Label2D&) = default;
     Label2D& operator=(const Label2D&) = default;
@@ -42,8 +44,10 @@ public:
     void setFixedSize(bool fixed) { fixedSize_ = fixed; }
     bool isFixedSize() const { return fixedSize_; }
 
-    // Carried and copied with the label; axis views set the first flag.
-    // Nothing draws or writes them.
+    // Carried and copied with the label; axis views set the first flag, and
+    // a member's mark that runs along its member (a rafter's) sets the
+    // second to kRunsAlongItsMember, so that a sheet may slide it along the
+    // member. Nothing draws or writes them.
     void setFlags(unsigned char first, unsigned char second)
     {
         flag1_ = first;

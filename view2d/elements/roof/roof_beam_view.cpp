@@ -105,6 +105,7 @@ void RoofBeamView::getPrimitives(PrimitiveList& out) const
     label->setPosition(labelPosition);
     label->setAngle(labelAngle);
     label->setText(labelText);
+    label->setFlags(0, Label2D::kRunsAlongItsMember);
     out.push_back(label);
 }
 
