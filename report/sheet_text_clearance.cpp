@@ -473,6 +473,16 @@ public:
     }
 
     void addStroke(const Point& a, const Point& b) { added_.push_back({a, b}); }
+    // Whether the segment runs through a text other than the owner's.
+    bool strikesText(const Point& a, const Point& b, const View2D::Label2D* owner) const
+    {
+        double from = 0.0, to = 0.0;
+        const AlignRect reach = boxOf(a, b);
+        for (std::size_t k = 0; k < texts_.size(); ++k)
+            if (owners_[k] != owner && boxesMeet(texts_[k].bounds(), reach) && texts_[k].clip(a, b, 0.0, from, to))
+                return true;
+        return false;
+    }
     void moveText(const View2D::Label2D* owner, const TextFrame& frame)
     {
         for (std::size_t k = 0; k < owners_.size(); ++k)
@@ -837,6 +847,23 @@ std::vector<View2D::Label2D*> setFiguresClear(const std::vector<DimensionFigure>
             continue;
         }
         const double lineFrom = std::min(a.x, b.x), lineTo = std::max(a.x, b.x);
+        // Past an end the line goes on from that end to under the figure's
+        // far end: that piece must not run through another text either (a
+        // course scale's figure beside a level mark).
+        const auto extensionOf = [&](const FigurePlace& place) {
+            const bool past = place.along > 0.0;
+            const double reach = past ? place.along + letters.s1 : place.along + letters.s0;
+            const Point end = past == (a.x > b.x) ? figure.line->getStart() : figure.line->getEnd();
+            return std::make_pair(end, end + letters.along * (reach - (past ? lineTo : lineFrom)));
+        };
+        const auto fitsOnLine = [&](const FigurePlace& place) {
+            if (!fitsAt(place.along, place.off))
+                return false;
+            if (!place.beyondEnd)
+                return true;
+            const auto [end, to] = extensionOf(place);
+            return !obstacles.strikesText(end, to, figure.text);
+        };
         // Off the line on the side the figure stands.
         const double side = (a.y + b.y) / 2.0 <= 0.0 ? 1.0 : -1.0;
         places.clear();
@@ -853,7 +880,7 @@ std::vector<View2D::Label2D*> setFiguresClear(const std::vector<DimensionFigure>
                 places.push_back({offPreference + 1, out + off, lineFrom - clear.s1 - out, side * off, true});
             }
         }
-        const auto onLine = placeFirstFitting(places, fits);
+        const auto onLine = placeFirstFitting(places, fitsOnLine);
         if (onLine == places.end()) {
             unplaced.push_back(figure.text);
             continue;
@@ -862,11 +889,7 @@ std::vector<View2D::Label2D*> setFiguresClear(const std::vector<DimensionFigure>
         figure.text->setPosition(figure.text->getPosition() + shift);
         obstacles.moveText(figure.text, shifted(letters, onLine->along, onLine->off));
         if (onLine->beyondEnd) {
-            // The line goes on from its end to under the figure's far end.
-            const bool past = onLine->along > 0.0;
-            const double reach = past ? onLine->along + letters.s1 : onLine->along + letters.s0;
-            const Point end = past == (a.x > b.x) ? figure.line->getStart() : figure.line->getEnd();
-            const Point to = end + letters.along * (reach - (past ? lineTo : lineFrom));
+            const auto [end, to] = extensionOf(*onLine);
             auto piece = boost::make_shared<View2D::Line2D>(*figure.line);
             piece->setPoints(end, to);
             obstacles.addStroke(end, to);

@@ -112,12 +112,12 @@ struct DimensionFigure {
 // closer than the gap, or that prints over another text, moves to the
 // nearest place where none does, as a draughtsman sets it: along its line
 // within the line's ends; else just beyond an end of it, the line drawn on
-// under it (the piece appended to `extensions`); else a step or more off its
-// line on the side it stands, within one and a half of its letters' height.
-// A mark without a line slides along itself, at most twice its length, and
-// across as far as `across` lets it; a mark that finds no room there (a
-// member shorter than its mark) stands beside it, up to one and a half of
-// its letters' height off.
+// under it (the piece appended to `extensions`, through no other text);
+// else a step or more off its line on the side it stands, within one and a
+// half of its letters' height. A mark without a line slides along itself,
+// at most twice its length, and across as far as `across` lets it; a mark
+// that finds no room there (a member shorter than its mark) stands beside
+// it, up to one and a half of its letters' height off.
 // It never leaves the area. The figures that found no such place stay where
 // they were and are returned, for the lines to be opened behind them.
 std::vector<View2D::Label2D*> setFiguresClear(const std::vector<DimensionFigure>& figures,

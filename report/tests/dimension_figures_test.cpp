@@ -130,6 +130,46 @@ TEST(DimensionFigures, AFigureLongerThanItsLineStandsPastItsEndOnTheLineDrawnOn)
     EXPECT_DOUBLE_EQ(piece.getStart().y, 0.0);
 }
 
+// Past one end the line drawn on under the figure would run through a text
+// standing at the line's height (a course scale's figure beside a level
+// mark): the figure takes the other end, and its piece of line meets no text.
+TEST(DimensionFigures, AFigurePastItsEndDrawsItsLineOnThroughNoOtherText)
+{
+    for (const double side : {-1.0, 1.0}) {
+        SCOPED_TRACE(side);
+        const auto own = line(Point(-150, 0), Point(150, 0));
+        const auto figure = figureAt(Point(0, 0), 0.0);
+        const auto start = line(Point(-150, -400), Point(-150, 100));
+        const auto end = line(Point(150, -400), Point(150, 100));
+        TextFrame letters;
+        ASSERT_TRUE(printedSheetFrame(*figure, letters));
+        const double width = letters.s1 - letters.s0;
+        // A text under the figure's baseline, its top 5 units over the line
+        // (y runs down), reaching from past the end on that side to under where the
+        // figure's middle would stand there.
+        auto other = boost::make_shared<View2D::Label2D>(*figure);
+        other->setText("2500");
+        TextFrame otherFrame;
+        ASSERT_TRUE(printedSheetFrame(*other, otherFrame));
+        const AlignRect box = otherFrame.bounds();
+        const double farEdge = side * (150.0 + kLineGapToText + 0.5 * width);
+        const double left = side > 0 ? farEdge : farEdge - box.width();
+        other->setPosition(other->getPosition() + Vector(left - box.left, -5.0 - box.bottom));
+        ASSERT_TRUE(printedSheetFrame(*other, otherFrame));
+        PrimitiveList page{own, start, end, figure, other};
+
+        PrimitiveList extensions;
+        EXPECT_TRUE(setFiguresClear({{figure.get(), own.get(), false}}, {&page}, kArea, extensions).empty());
+        EXPECT_FALSE(struck(*figure, page));
+        ASSERT_EQ(extensions.size(), 1u);
+        const auto& piece = static_cast<const View2D::Line2D&>(*extensions.front());
+        double from = 0.0, to = 0.0;
+        EXPECT_FALSE(otherFrame.clip(piece.getStart(), piece.getEnd(), 0.0, from, to))
+            << piece.getStart().x << " .. " << piece.getEnd().x;
+        EXPECT_LT(side * (figure->getPosition().x), 0.0);
+    }
+}
+
 TEST(DimensionFigures, AFigureFencedInOnEverySideStaysForItsLinesToOpen)
 {
     const auto own = line(Point(-150, 0), Point(150, 0));
