@@ -454,7 +454,12 @@ public:
             for (const auto& primitive : *list) {
                 if (!primitive)
                     continue;
-                forEachStroke(*primitive, [&](const Point& a, const Point& b) { segments_.push_back({a, b}); });
+                const double ink = inkBeyondThin(*primitive);
+                forEachStroke(*primitive, [&](const Point& a, const Point& b) {
+                    segments_.push_back({a, b});
+                    inks_.push_back(ink);
+                    widest_ = std::max(widest_, ink);
+                });
                 TextFrame frame;
                 if (primitive->getTypeId() == View2D::kLabel2D &&
                     printedSheetFrame(static_cast<const View2D::Label2D&>(*primitive), frame)) {
@@ -497,13 +502,14 @@ public:
         double from = 0.0, to = 0.0;
         bool struck = false;
         const AlignRect box = clear.bounds();
+        const AlignRect reach = grown(box, widest_);
         ++stamp_;
-        grid_->forEachIn(box, [&](std::size_t k) {
+        grid_->forEachIn(reach, [&](std::size_t k) {
             if (struck || seen_[k] == stamp_)
                 return;
             seen_[k] = stamp_;
             const Segment& s = segments_[k];
-            struck = boxesMeet(boxOf(s.a, s.b), box) && clear.clip(s.a, s.b, 0.0, from, to);
+            struck = boxesMeet(boxOf(s.a, s.b), grown(box, inks_[k])) && clear.clip(s.a, s.b, inks_[k], from, to);
         });
         for (const Segment& s : added_)
             struck = struck || clear.clip(s.a, s.b, 0.0, from, to);
@@ -516,7 +522,19 @@ public:
     }
 
 private:
+    // How far a stroke's ink reaches beyond a thin line's either side: a
+    // thick outline (a roof's edge, a wall's) keeps the gap from a figure
+    // with its ink, not only with its middle, so that it need not open
+    // behind the figure afterwards.
+    static double inkBeyondThin(const View2D::BaseObject2D& primitive)
+    {
+        const double thin = report_output::printedLineWidth(1.0);
+        return kSheetPerPage * std::max(0.0, report_output::printedLineWidth(primitive.getLineWidth()) - thin) / 2.0;
+    }
+
     std::vector<Segment> segments_;
+    std::vector<double> inks_;
+    double widest_ = 0.0;
     std::vector<Segment> added_;
     std::vector<TextFrame> texts_;
     std::vector<const View2D::Label2D*> owners_;

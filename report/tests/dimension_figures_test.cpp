@@ -5,10 +5,12 @@
 // member's sloped mark slides along its member.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <boost/make_shared.hpp>
 
+#include "report/output/line_widths.h"
 #include "report/sheet_text_clearance.h"
 #include "view2d/framework/line_2d.h"
 
@@ -199,6 +201,42 @@ TEST(DimensionFigures, AFigureClearWhereItStandsStaysAndOneOnALeaderIsLeftAlone)
                     .empty());
     EXPECT_EQ(clear->getPosition(), clearAt);
     EXPECT_EQ(onLeader->getPosition(), leaderAt);
+}
+
+// A line passing just beyond the gap beside a figure leaves it where it
+// stands when it is thin; a thick one (a roof's or a wall's outline) keeps
+// the gap with its ink, so the figure moves along its line until the ink
+// is the gap away from its letters.
+TEST(DimensionFigures, AThickLineKeepsTheGapFromAFigureWithItsInk)
+{
+    struct Case {
+        double width;  // the line's width as drawn
+        bool moves;
+    } cases[] = {{1.0, false}, {2.0, true}, {3.5, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        const auto own = line(Point(-3000, 0), Point(3000, 0));
+        const auto figure = figureAt(Point(0, 0), 0.0);
+        TextFrame letters;
+        ASSERT_TRUE(printedSheetFrame(*figure, letters));
+        const AlignRect box = letters.bounds();
+        // Upright, just right of the figure, 5 units beyond the gap.
+        const double x = box.right + kLineGapToText + 5.0;
+        auto beside = line(Point(x, -1000), Point(x, 1000));
+        beside->setLineWidth(c.width);
+        PrimitiveList page{own, beside, figure};
+        const Point before = figure->getPosition();
+        PrimitiveList extensions;
+        EXPECT_TRUE(setFiguresClear({{figure.get(), own.get(), false}}, {&page}, kArea, extensions).empty());
+        EXPECT_EQ(figure->getPosition() != before, c.moves);
+        ASSERT_TRUE(printedSheetFrame(*figure, letters));
+        // Sheet units (0.01 mm) per page unit (0.1 mm), half the ink past a
+        // thin line's.
+        const double thin = report_output::printedLineWidth(1.0);
+        const double ink = 10.0 * (report_output::printedLineWidth(c.width) - thin) / 2.0;
+        const AlignRect moved = letters.bounds();
+        EXPECT_GE(std::min(std::fabs(x - moved.right), std::fabs(moved.left - x)), kLineGapToText + ink - 1.0);
+    }
 }
 
 TEST(DimensionFigures, AMembersSlopedMarkSlidesAlongTheMemberOffALineThatEndsOnIt)
