@@ -233,11 +233,13 @@ TEST_F(DocumentDialogsWxTest, PrintReturnOnThePrinterListPressesOk)
         ASSERT_NE(nullptr, dialog);
         auto* printers = dynamic_cast<wxChoice*>(dialog->FindWindow(1161));
         ASSERT_NE(nullptr, printers);
-        // The focus reaches the list when the dialog is shown, which a loaded
-        // display may take a moment to do.
+        // The dialog's own focus widget is the list. Whether the dialog itself
+        // is the active window is the display's business: without a window
+        // manager the keyboard follows the pointer, and other tests' windows
+        // share the display.
         for (int i = 0; i < 100 && !listFocused; ++i) {
             GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(dialog->GetHandle()));
-            listFocused = focus && gtk_widget_has_focus(focus) && gtk_widget_is_ancestor(focus, printers->GetHandle());
+            listFocused = focus && gtk_widget_is_ancestor(focus, printers->GetHandle());
             if (!listFocused) {
                 gui::testing::pump();
                 wxMilliSleep(20);
