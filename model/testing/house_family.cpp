@@ -127,8 +127,12 @@ logic_model::House& newHouse(const FamilyProfile& p)
     project.newProject();
     logic_model::House& house = *project.getHouse();
     logic_model::Profile profile;
-    profile.setSection(
-        logic_model::BeamProfile(p.diameter, p.rowHeight, p.name.empty() ? "Бревно" : p.name, "Б"));
+    if (p.squared)
+        profile.setSection(logic_model::BeamProfile(p.diameter, p.rowHeight, p.rowHeight, 0.0,
+                                                    p.name.empty() ? "Брус" : p.name, "Б"));
+    else
+        profile.setSection(
+            logic_model::BeamProfile(p.diameter, p.rowHeight, p.name.empty() ? "Бревно" : p.name, "Б"));
     house.getProfileLibrary()->addProfile(profile);
     return house;
 }

@@ -90,11 +90,13 @@ struct FamilyRoof {
     bool valleyBeams = false;
 };
 
-// The wall profile: a round log of that diameter and course height.
+// The wall profile: a round log of that diameter and course height, or a
+// squared timber that wide and a course high.
 struct FamilyProfile {
     double diameter = 220.0;
     double rowHeight = 170.0;
     std::string name;  // empty: the library's own name
+    bool squared = false;
 };
 
 // What the title block and the specifications print besides the drawings.

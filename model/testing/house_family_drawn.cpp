@@ -263,6 +263,9 @@ HouseDescription drawnHouse(std::uint64_t seed)
                                               1200, 1200, logic_model::Embrasure::kWindow},
                                 innerWall, runsAlongX ? 0.0 : shift, runsAlongX ? shift : 0.0};
     }
+    // Drawn last, so that a seed draws the same house as before, in logs or
+    // in squared timber.
+    d.profile.squared = r.chance(30);
     return d;
 }
 
