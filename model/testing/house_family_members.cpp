@@ -295,12 +295,38 @@ HouseDescription smallBox(const std::string& name, bool trusses)
     return d;
 }
 
+// 9 x 8 m with its south-east corner cut at 45 degrees: a wall at a slant
+// with a window in it, an inner wall across, an automatic roof over the five sides.
+HouseDescription cutCornerHouse()
+{
+    HouseDescription d;
+    d.name = "CutCornerHouse";
+    const int last = 14;
+    d.walls = {{PlanPoint(0, 0), PlanPoint(6000, 0), last},       {PlanPoint(6000, 0), PlanPoint(9000, 3000), last},
+               {PlanPoint(9000, 3000), PlanPoint(9000, 8000), last}, {PlanPoint(9000, 8000), PlanPoint(0, 8000), last},
+               {PlanPoint(0, 8000), PlanPoint(0, 0), last},          {PlanPoint(4500, 0), PlanPoint(4500, 8000), last}};
+    d.openings.push_back(window(1, 1500, 1000));
+    d.openings.push_back(window(0, 1200));
+    d.openings.push_back(window(2, 2000));
+    d.openings.push_back(door(4, 3000));
+    d.slabs.push_back({courseTop(last, 170), {0, 0, 4500, 8000}, 6});
+    FamilyRoof roof;
+    roof.kind = RoofKind::kAuto;
+    roof.outline = {PlanPoint(0, 0), PlanPoint(6000, 0), PlanPoint(9000, 3000), PlanPoint(9000, 8000), PlanPoint(0, 8000)};
+    roof.onCourse = last;
+    roof.trusses = {rowOver({0, 0, 9000, 8000}, 1000, 6)};
+    d.roofs.push_back(roof);
+    d.names = {"Дом со скошенным углом", "Иванов А.В.", "Петров П.П.", ""};
+    d.floorPlans = {{0, last}};
+    return d;
+}
+
 }  // namespace
 
 std::vector<HouseDescription> houseFamily()
 {
     return {lShapedAutoRoof(),  tShapedLowWing(), uShapedAutoRoof(),    crossAutoRoof(),    longNarrowHouse(),
-            bathHouse(),        largeHipHouse(),  twoStoreyThinLogs(), savedChangedHouse()};
+            bathHouse(),        largeHipHouse(),  twoStoreyThinLogs(), savedChangedHouse(), cutCornerHouse()};
 }
 
 std::vector<HouseDescription> badInputHouses()
