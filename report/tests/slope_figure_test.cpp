@@ -39,6 +39,44 @@ std::vector<Point3> planeFalling(double degrees)
     return points;
 }
 
+// A roof's outline of 12 x 9 m, which a page draws at about 1:100.
+void addRoofOutline(ReportSnap& report)
+{
+    View2D::Polygon2D outline(View2D::Color::black(), false, 1.0, View2D::kSolidStipple);
+    for (const Point& p : {Point(-1000, -1000), Point(11000, -1000), Point(11000, 8000), Point(-1000, 8000)})
+        outline.addPoint(p);
+    report.getDrawSnap().addPrimitive(outline);
+}
+
+using Stroke = std::pair<Point, Point>;
+
+// The first sheet's labels of the text and its straight strokes, as the page
+// holds them (sheet units).
+struct PageItems {
+    std::vector<const View2D::Label2D*> figures;
+    std::vector<Stroke> strokes;
+};
+
+PageItems pageItems(const ReportSnap& report, const std::string& text)
+{
+    PageItems page;
+    for (const auto& item : report.getSheets().front()->getItems()) {
+        if (item->getTypeId() == View2D::kLabel2D) {
+            const auto& label = static_cast<const View2D::Label2D&>(*item);
+            if (label.getText() == text)
+                page.figures.push_back(&label);
+        } else if (item->getTypeId() == View2D::kLine2D) {
+            const auto& line = static_cast<const View2D::Line2D&>(*item);
+            page.strokes.emplace_back(line.getStart(), line.getEnd());
+        } else if (item->getTypeId() == View2D::kPolyline2D) {
+            const auto& points = static_cast<const View2D::Polyline2D&>(*item).getPoints();
+            for (std::size_t i = 1; i < points.size(); ++i)
+                page.strokes.emplace_back(points[i - 1], points[i]);
+        }
+    }
+    return page;
+}
+
 class SlopeFigure : public ::testing::TestWithParam<double> {};
 
 TEST_P(SlopeFigure, StandsBehindTheArrowClearOfItsLines)
@@ -46,35 +84,17 @@ TEST_P(SlopeFigure, StandsBehindTheArrowClearOfItsLines)
     const double degrees = GetParam();
     auto slope = boost::make_shared<View2D::Service::SlopeDirectionDimension>(planeFalling(degrees), false);
     ASSERT_NEAR(View2D::SlopeDirectionDimensionView(slope.get(), 0, 1.0).getDirection(), degrees, 0.01);
-    // Within a roof's outline of 12 x 9 m, which a page draws at about 1:100.
     ReportSnap report;
-    View2D::Polygon2D outline(View2D::Color::black(), false, 1.0, View2D::kSolidStipple);
-    for (const Point& p : {Point(-1000, -1000), Point(11000, -1000), Point(11000, 8000), Point(-1000, 8000)})
-        outline.addPoint(p);
-    report.getDrawSnap().addPrimitive(outline);
+    addRoofOutline(report);
     report.getDimensions().push_back(slope);
     report.layout(true);
     ASSERT_FALSE(report.getSheets().empty());
 
-    // The arrow's strokes and its figure, as the page holds them (sheet
-    // units): the page's frame and title block lie far from the arrow.
-    const View2D::Label2D* figure = nullptr;
-    std::vector<std::pair<Point, Point>> strokes;
-    for (const auto& item : report.getSheets().front()->getItems()) {
-        if (item->getTypeId() == View2D::kLabel2D) {
-            const auto& label = static_cast<const View2D::Label2D&>(*item);
-            if (label.getText() == slope->getText())
-                figure = &label;
-        } else if (item->getTypeId() == View2D::kLine2D) {
-            const auto& line = static_cast<const View2D::Line2D&>(*item);
-            strokes.emplace_back(line.getStart(), line.getEnd());
-        } else if (item->getTypeId() == View2D::kPolyline2D) {
-            const auto& points = static_cast<const View2D::Polyline2D&>(*item).getPoints();
-            for (std::size_t i = 1; i < points.size(); ++i)
-                strokes.emplace_back(points[i - 1], points[i]);
-        }
-    }
-    ASSERT_NE(figure, nullptr);
+    // The page's frame and title block lie far from the arrow.
+    const PageItems page = pageItems(report, slope->getText());
+    ASSERT_EQ(page.figures.size(), 1u);
+    const View2D::Label2D* figure = page.figures.front();
+    const std::vector<Stroke>& strokes = page.strokes;
     AlignRect box;
     ASSERT_TRUE(printedSheetBox(*figure, box));
     // Clear of every stroke by the gap a line keeps from a text (0.3 mm).
@@ -114,10 +134,7 @@ TEST_P(SlopeFigureAtACorner, StandsBesideTheTailClearOfTheEdgesAndTheArrow)
     const double a = degrees * M_PI / 180.0;
     const math::geometry2D::Vector along(std::cos(a), std::sin(a)), across(-std::sin(a), std::cos(a));
     ReportSnap report;
-    View2D::Polygon2D outline(View2D::Color::black(), false, 1.0, View2D::kSolidStipple);
-    for (const Point& p : {Point(-1000, -1000), Point(11000, -1000), Point(11000, 8000), Point(-1000, 8000)})
-        outline.addPoint(p);
-    report.getDrawSnap().addPrimitive(outline);
+    addRoofOutline(report);
     View2D::Line2D eave(View2D::Color::black(), 3.0, View2D::kSolidStipple);
     eave.setPoints(anchor - along * 3000.0, anchor);
     report.getDrawSnap().addPrimitive(eave);
@@ -128,23 +145,10 @@ TEST_P(SlopeFigureAtACorner, StandsBesideTheTailClearOfTheEdgesAndTheArrow)
     report.layout(true);
     ASSERT_FALSE(report.getSheets().empty());
 
-    const View2D::Label2D* figure = nullptr;
-    std::vector<std::pair<Point, Point>> strokes;
-    for (const auto& item : report.getSheets().front()->getItems()) {
-        if (item->getTypeId() == View2D::kLabel2D) {
-            const auto& label = static_cast<const View2D::Label2D&>(*item);
-            if (label.getText() == slope->getText())
-                figure = &label;
-        } else if (item->getTypeId() == View2D::kLine2D) {
-            const auto& line = static_cast<const View2D::Line2D&>(*item);
-            strokes.emplace_back(line.getStart(), line.getEnd());
-        } else if (item->getTypeId() == View2D::kPolyline2D) {
-            const auto& points = static_cast<const View2D::Polyline2D&>(*item).getPoints();
-            for (std::size_t i = 1; i < points.size(); ++i)
-                strokes.emplace_back(points[i - 1], points[i]);
-        }
-    }
-    ASSERT_NE(figure, nullptr);
+    const PageItems page = pageItems(report, slope->getText());
+    ASSERT_EQ(page.figures.size(), 1u);
+    const View2D::Label2D* figure = page.figures.front();
+    const std::vector<Stroke>& strokes = page.strokes;
     report_output::LetterMetrics metrics;
     AlignRect letters;
     ASSERT_TRUE(printedLetterBox(*figure, metrics, letters));
@@ -164,10 +168,7 @@ INSTANTIATE_TEST_SUITE_P(EveryWayTheSlopeFalls, SlopeFigureAtACorner,
 TEST(SlopeFigures, OfSlopesAtOnePlaceStandApart)
 {
     ReportSnap report;
-    View2D::Polygon2D outline(View2D::Color::black(), false, 1.0, View2D::kSolidStipple);
-    for (const Point& p : {Point(-1000, -1000), Point(11000, -1000), Point(11000, 8000), Point(-1000, 8000)})
-        outline.addPoint(p);
-    report.getDrawSnap().addPrimitive(outline);
+    addRoofOutline(report);
     auto first = boost::make_shared<View2D::Service::SlopeDirectionDimension>(planeFalling(85.0), false);
     auto second = boost::make_shared<View2D::Service::SlopeDirectionDimension>(planeFalling(95.0), false);
     ASSERT_EQ(first->getText(), second->getText());
@@ -176,23 +177,14 @@ TEST(SlopeFigures, OfSlopesAtOnePlaceStandApart)
     report.layout(true);
     ASSERT_FALSE(report.getSheets().empty());
     report_output::LetterMetrics metrics;
+    const PageItems page = pageItems(report, first->getText());
     std::vector<AlignRect> figures;
-    std::vector<std::pair<Point, Point>> strokes;
-    for (const auto& item : report.getSheets().front()->getItems()) {
-        if (item->getTypeId() == View2D::kLabel2D) {
-            const auto& label = static_cast<const View2D::Label2D&>(*item);
-            AlignRect letters;
-            if (label.getText() == first->getText() && printedLetterBox(label, metrics, letters))
-                figures.push_back(letters);
-        } else if (item->getTypeId() == View2D::kLine2D) {
-            const auto& line = static_cast<const View2D::Line2D&>(*item);
-            strokes.emplace_back(line.getStart(), line.getEnd());
-        } else if (item->getTypeId() == View2D::kPolyline2D) {
-            const auto& points = static_cast<const View2D::Polyline2D&>(*item).getPoints();
-            for (std::size_t i = 1; i < points.size(); ++i)
-                strokes.emplace_back(points[i - 1], points[i]);
-        }
+    for (const View2D::Label2D* label : page.figures) {
+        AlignRect letters;
+        if (printedLetterBox(*label, metrics, letters))
+            figures.push_back(letters);
     }
+    const std::vector<Stroke>& strokes = page.strokes;
     ASSERT_EQ(figures.size(), 2u);
     const AlignRect& a = figures[0];
     const AlignRect& b = figures[1];
