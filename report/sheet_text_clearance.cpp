@@ -440,6 +440,9 @@ constexpr double kFurthestOffLine = 1.5;
 // Beyond a line's end a figure tries this many steps out, past the ticks and
 // extension lines that stand there.
 constexpr int kStepsBeyondEnd = 12;
+// The most places tried between a line's ends: a sheet's length in steps of
+// a figure's size with room to spare.
+constexpr double kMostStepsAlongLine = 4000.0;
 // A line runs with a text when its direction is within this (as a sine).
 constexpr double kRunsWith = 0.02;
 
@@ -865,6 +868,18 @@ std::vector<View2D::Label2D*> setFiguresClear(const std::vector<DimensionFigure>
             continue;
         }
         const double lineFrom = std::min(a.x, b.x), lineTo = std::max(a.x, b.x);
+        // Only places inside the drawing area can fit, so the search along
+        // the line keeps within the area's reach, in a bounded number of
+        // steps: a line far longer than its figure (a drawing laid out at a
+        // tiny scale) would otherwise give it places without end.
+        double areaFrom = std::numeric_limits<double>::infinity(), areaTo = -areaFrom;
+        for (const Point& corner : {Point(area.left, area.bottom), Point(area.right, area.bottom),
+                                    Point(area.right, area.top), Point(area.left, area.top)}) {
+            areaFrom = std::min(areaFrom, letters.local(corner).x);
+            areaTo = std::max(areaTo, letters.local(corner).x);
+        }
+        const double alongFrom = std::max(lineFrom, areaFrom), alongTo = std::min(lineTo, areaTo);
+        const double alongStep = std::max(step, (alongTo - alongFrom) / kMostStepsAlongLine);
         // Past an end the line goes on from that end to under the figure's
         // far end: that piece must not run through another text either (a
         // course scale's figure beside a level mark).
@@ -888,9 +903,14 @@ std::vector<View2D::Label2D*> setFiguresClear(const std::vector<DimensionFigure>
         for (double off = 0.0; off <= kFurthestOffLine * letters.size; off += step) {
             const int offPreference = off > 0.0 ? 2 : 0;
             // Wholly over the line between its ends.
-            const double first = lineFrom - clear.s0, last = lineTo - clear.s1;
-            for (double along = first; along <= last; along += step)
+            // Counted, not summed: far from the origin a step may be too
+            // small to change the sum.
+            const double first = alongFrom - clear.s0, last = alongTo - clear.s1;
+            const double steps = last >= first ? std::floor((last - first) / alongStep) : -1.0;
+            for (double k = 0.0; k <= steps; ++k) {
+                const double along = first + k * alongStep;
                 places.push_back({offPreference, std::fabs(along) + off, along, side * off, false});
+            }
             // Just past either end.
             for (int k = 0; k < kStepsBeyondEnd; ++k) {
                 const double out = k * step;

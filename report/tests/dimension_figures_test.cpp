@@ -105,6 +105,24 @@ TEST_P(FigureAtAnyAngle, SlidesAlongItsLineOffALineAcrossIt)
 
 INSTANTIATE_TEST_SUITE_P(Angles, FigureAtAnyAngle, ::testing::Values(0.0, 30.0, 60.0, 90.0, 120.0, -30.0, -90.0, 210.0));
 
+// A drawing reaching a billion kilometres (a broken model's member) sets its
+// figures far from the origin, where a step of a figure's size no longer
+// changes a coordinate: the figure still finds its place, or none, and the
+// search ends.
+TEST(DimensionFigures, AFigureFarOutOnAnEndlessLineFindsItsPlaceAndTheSearchEnds)
+{
+    const double far = 1.2e18;
+    const Point middle(1000, far);
+    const auto own = line(Point(1000, -far), Point(1000, 2.0 * far));
+    const auto figure = figureAt(middle, 90.0);
+    const auto crossing = line(middle - Vector(600, 0), middle + Vector(600, 0));
+    PrimitiveList page{own, crossing, figure};
+    PrimitiveList extensions;
+    const AlignRect area(-far, -far, far * 3.0, far * 3.0);
+    const auto unplaced = setFiguresClear({{figure.get(), own.get(), false}}, {&page}, area, extensions);
+    EXPECT_LE(unplaced.size(), 1u);
+}
+
 TEST(DimensionFigures, AFigureLongerThanItsLineStandsPastItsEndOnTheLineDrawnOn)
 {
     const Point middle(0, 0);
