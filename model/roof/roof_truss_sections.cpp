@@ -1,5 +1,6 @@
 // Trusses from the points where vertical cuts meet the roof's surfaces.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "geometry/values/numeric.h"
@@ -14,6 +15,8 @@ namespace {
 using Point3 = math::geometry3D::Point;
 
 constexpr double kCoincidence = 0.001;
+// tan 1°: a step whose plan length is less than this part of its rise.
+constexpr double kPlumbSlope = 0.017455;
 
 bool coincide(const Point3& a, const Point3& b)
 {
@@ -50,6 +53,35 @@ std::vector<std::vector<Point3>> splitIntoRuns(std::vector<Point3> points)
     return runs;
 }
 
+// Whether the step from a to b rises (or falls) steeper than any rafter
+// stands: within a degree of plumb.
+bool plumb(const Point3& a, const Point3& b)
+{
+    const double plan = std::hypot(b.x() - a.x(), b.y() - a.y());
+    const double rise = std::fabs(b.z() - a.z());
+    return rise > kCoincidence && plan < kPlumbSlope * rise;
+}
+
+// The run with a point repeated in it (a joint of three surfaces' cuts)
+// taken once, parted at its plumb steps, which no rafter takes: a repeated
+// point leaves the truss no plane to lie in, and a rafter between points
+// that stand one over the other in the plan would stand on its end.
+std::vector<std::vector<Point3>> rafterRuns(const std::vector<Point3>& run)
+{
+    std::vector<std::vector<Point3>> parts(1);
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        if (i > 0 && coincide(run[i - 1], run[i]))
+            continue;
+        if (i > 0 && plumb(run[i - 1], run[i]))
+            parts.emplace_back();
+        parts.back().push_back(run[i]);
+    }
+    parts.erase(std::remove_if(parts.begin(), parts.end(),
+                               [](const std::vector<Point3>& part) { return part.size() < 2; }),
+                parts.end());
+    return parts;
+}
+
 }  // namespace
 
 void Roof::createTrusses(std::vector<std::vector<math::geometry3D::Point>> sections,
@@ -70,12 +102,13 @@ void Roof::createTrusses(std::vector<std::vector<math::geometry3D::Point>> secti
             runs.push_back(section);
         else
             runs = splitIntoRuns(section);
-        for (std::vector<Point3>& run : runs) {
-            auto truss = std::make_unique<Truss>(this);
-            truss->setProfile(rafters);
-            truss->setGeometry(std::move(run), math::geometry3D::Vector(), math::geometry3D::Vector());
-            appendTruss(std::move(truss));
-        }
+        for (const std::vector<Point3>& run : runs)
+            for (std::vector<Point3>& part : rafterRuns(run)) {
+                auto truss = std::make_unique<Truss>(this);
+                truss->setProfile(rafters);
+                truss->setGeometry(std::move(part), math::geometry3D::Vector(), math::geometry3D::Vector());
+                appendTruss(std::move(truss));
+            }
     }
 }
 

@@ -56,12 +56,13 @@ TEST_F(CreateTrussesTest, AGableCutInAnyOrderGivesOneTrussThroughTheRidge)
     EXPECT_EQ(made, 12);
 }
 
-TEST_F(CreateTrussesTest, RunsSplitAtGapsAndLoneEndsAreDropped)
+TEST_F(CreateTrussesTest, RunsSplitAtGapsAndPlumbStepsAndLoneEndsAreDropped)
 {
     const P3 p(0, 0, 0);
     const P3 q(0, 1000, 500);
     const P3 r(0, 2000, 500);
     const P3 s(0, 3000, 0);
+    const P3 overQ(0, 1000, 1268);  // plumb over q: no rafter stands on its end
     struct Case {
         Section section;
         std::vector<std::pair<P3, P3>> trusses;  // end points, in order
@@ -73,6 +74,11 @@ TEST_F(CreateTrussesTest, RunsSplitAtGapsAndLoneEndsAreDropped)
         {{q, p, p}, {{p, q}}},
         {{}, {}},
         {{q}, {}},
+        {{q, overQ}, {}},
+        // Four cuts meeting at r after a piece along a ridge from q: the
+        // piece beyond r starts there once.
+        {{p, q, r, r, r, r, s}, {{p, q}, {r, s}}},
+        {{p, q, q, overQ}, {{p, q}}},
     };
     for (std::size_t c = 0; c < cases.size(); ++c) {
         roof->clear();
