@@ -131,6 +131,9 @@ void WallsMediator::makeRowLayoutViews(const logic_model::HouseAxis& axis, model
     double greatestHeight = 0.0;
     double rowHeight = 0.0;
     std::vector<double> markedHeights;
+    // Where the axis's walls meet end to end, both see the crossing there:
+    // its bubble is drawn once.
+    std::vector<double> bubbled;
 
     for (logic_model::Wall* wall : axis.getWallsConst()) {
         greatestHeight = std::max(greatestHeight, wall->getHeight());
@@ -180,8 +183,13 @@ void WallsMediator::makeRowLayoutViews(const logic_model::HouseAxis& axis, model
         }
         if (axes.size() < 2)
             axes.clear();
-        for (const AxisPtr& a : axes)
+        for (const AxisPtr& a : axes) {
+            const double x = a->getPosition().x;
+            if (std::any_of(bubbled.begin(), bubbled.end(), [x](double b) { return std::round(b) == std::round(x); }))
+                continue;
+            bubbled.push_back(x);
             notes.addAxis(a, false, set);
+        }
 
         // Bands of openings whose heights meet, highest first.
         std::stable_sort(openings.begin(), openings.end(),

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "mediator2d/tests/mediator_test_support.h"
+#include "model/walls/beam_profile.h"
 #include "model/walls/embrasure.h"
 #include "model/walls/house_axis.h"
 #include "model/walls/beams_row.h"
@@ -280,6 +281,30 @@ TEST_F(RowLayoutTest, CrossingsAreMatchedToTheWallInWholeMillimetres)
             shown |= std::fabs(a->getPosition().x - c.crossing) < 1e-6 && a->getName() == names[0];
         EXPECT_EQ(shown, c.onWall);
     }
+}
+
+// Two walls of one axis meeting end to end where a wall crosses: each sees
+// the crossing, the course plan shows its bubble once.
+TEST_F(RowLayoutTest, ACrossingWhereTwoWallsOfTheAxisMeetHasOneBubble)
+{
+    logic_model::Wall* first = drawWall(Point3(0, 0, 0), Point3(0, 0, 3000), 19);
+    drawWall(Point3(-3000, 0, 3000), Point3(3000, 0, 3000), 19);
+    // Of another section, so that it stays a wall of its own.
+    logic_model::Profile thinner;
+    thinner.setSection(logic_model::BeamProfile(180, 140, "Бревно 180", "Б"));
+    logic_model::ProfileLibrary& library = *house().getProfileLibrary();
+    library.setActiveProfile(library.indexOf(library.addProfile(thinner)), logic_model::Profile::kWalls);
+    logic_model::Wall* second = drawWall(Point3(0, 0, 3000), Point3(0, 0, 6000), 12);
+    ASSERT_NE(first, second);
+    const logic_model::HouseAxis& axis = axisOf(first);
+    ASSERT_EQ(axis.getWallsConst().size(), 2u);
+    walls().makeRowLayoutViews(axis, set);
+    std::map<long, int> bubbles;
+    for (const auto& a : set.dimensionAxes)
+        ++bubbles[std::lround(a->getPosition().x)];
+    EXPECT_EQ(bubbles[3000], 1);
+    for (const auto& [x, count] : bubbles)
+        EXPECT_EQ(count, 1) << x;
 }
 
 TEST_F(RowLayoutTest, AnAxisWithoutWallsGivesOnlyTheScale)
