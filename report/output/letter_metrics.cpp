@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "view2d/framework/utf8.h"
 
@@ -41,32 +42,6 @@ struct LetterMetrics::Faces {
     Faces(const Faces&) = delete;
     Faces& operator=(const Faces&) = delete;
 };
-
-namespace {
-
-// One character of UTF-8.
-std::string utf8Of(char32_t code)
-{
-    std::string out;
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-    return out;
-}
-
-}  // namespace
 
 LetterMetrics::LetterMetrics() : faces_(std::make_unique<Faces>()) {}
 
@@ -110,6 +85,8 @@ bool LetterMetrics::letterFrame(const View2D::Label2D& label, PrintedTextFrame& 
         double pen = 0.0;
         for (const FaceRun& run : fonts.runs(m.lines[i]))
             for (const char32_t code : Text::decodeUtf8(run.text)) {
+                std::string character;
+                Text::appendUtf8(character, code);
                 const Ink& g = ink(run.face, code);
                 if (g.any) {
                     const double l = pen + m.size * g.left, r = pen + m.size * g.right;
@@ -120,7 +97,7 @@ bool LetterMetrics::letterFrame(const View2D::Label2D& label, PrintedTextFrame& 
                     top = inked ? std::max(top, t) : t;
                     inked = true;
                 }
-                pen += m.size * fonts.advance(utf8Of(code));
+                pen += m.size * fonts.advance(character);
             }
     }
     if (!inked)

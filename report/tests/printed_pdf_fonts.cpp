@@ -6,28 +6,10 @@
 #include <regex>
 
 #include "report/output/cp1251.h"
+#include "view2d/framework/utf8.h"
 
 namespace printed_pdf {
 namespace {
-
-void appendUtf8(std::string& out, unsigned code)
-{
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 // Code page 1251 back to UTF-8, one text per byte.
 const std::array<std::string, 256>& cp1251Characters()
@@ -36,7 +18,7 @@ const std::array<std::string, 256>& cp1251Characters()
         std::array<std::string, 256> t;
         for (unsigned cp = 0; cp < 0x2200; ++cp) {
             std::string utf8;
-            appendUtf8(utf8, cp);
+            Text::appendUtf8(utf8, cp);
             const std::string byte = logic_model::report::utf8ToCp1251(utf8);
             if (byte.size() == 1 && (byte != "?" || cp == '?'))
                 t[static_cast<unsigned char>(byte[0])] = utf8;
@@ -228,7 +210,7 @@ std::string fromUtf16(const std::string& hex)
             unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
             i += 4;
         }
-        appendUtf8(out, unit);
+        Text::appendUtf8(out, unit);
     }
     return out;
 }
@@ -341,13 +323,13 @@ std::string PdfFont::character(unsigned code) const
     for (const Range& range : ranges)
         if (code >= range.low && code <= range.high) {
             std::string out;
-            appendUtf8(out, range.first + (code - range.low));
+            Text::appendUtf8(out, range.first + (code - range.low));
             return out;
         }
     if (!twoByteCodes && code < 256)
         return cp1251Characters()[code];
     std::string out;
-    appendUtf8(out, code);
+    Text::appendUtf8(out, code);
     return out;
 }
 

@@ -12,4 +12,7 @@ namespace Text {
 // goes on with the next byte; nothing past the end is ever read.
 std::vector<char32_t> decodeUtf8(const std::string& text);
 
+// The code point's UTF-8 bytes appended to the text.
+void appendUtf8(std::string& out, char32_t code);
+
 }  // namespace Text

@@ -76,6 +76,20 @@ TEST(Utf8, MalformedBytesBecomeQuestionMarksWithoutReadingPastTheEnd)
     }
 }
 
+// Every length of form, at both ends of its range, reads back as written.
+TEST(Utf8, EncodedCodePointsDecodeAsThemselves)
+{
+    for (const char32_t code : {U'\x01', U'\x7F', U'\x80', U'\x7FF', U'\x800', U'Ø', U'×', U'²', U'Б', U'\xFFFF',
+                                U'\U00010000', U'\U0010FFFF'}) {
+        std::string text;
+        appendUtf8(text, code);
+        EXPECT_EQ(decodeUtf8(text), std::vector<char32_t>{code}) << static_cast<unsigned>(code);
+    }
+    std::string text;
+    appendUtf8(text, U'Б');
+    EXPECT_EQ(text, "Б");
+}
+
 TEST_F(FontManagerTest, EmptyTextMeasuresWidthZeroHeightOne)
 {
     for (int mode : {0, 1}) {
