@@ -17,6 +17,7 @@
 #include "model/roof/truss.h"
 #include "model/testing/generated_house.h"
 #include "model/testing/generated_plan_elements.h"
+#include "model/testing/roof_templates.h"
 #include "model/walls/beam.h"
 #include "model/walls/beam_profile.h"
 #include "model/walls/beams_row.h"
@@ -243,24 +244,7 @@ double wallTopOf(const logic_model::House& house, int course)
 
 bool applyTemplate(logic_model::Roof& roof, logic_model::RoofShape&& shape, const FamilyRoof& r)
 {
-    std::vector<Point3> corners;
-    for (const PlanPoint& p : r.outline)
-        corners.push_back(model(p));
-    shape.setContour(corners);
-    logic_model::RoofShapeParam angle = shape.getParameters().get("ANGLE");
-    angle.value = static_cast<std::int32_t>(std::lround(r.slope));
-    shape.getParameters().set("ANGLE", angle);
-    if (!shape.generate(true))
-        return false;
-    // As the roof-shape dialog hands them over: model points with heights in
-    // y above the roof's base level, taken into the roof's own frame.
-    std::vector<Point3> local;
-    for (const Point3& p : shape.getPoints()) {
-        const Point3 q = roof.worldToRoof(Point3(p.x(), p.y() + roof.getBaseLevel(), p.z()));
-        local.emplace_back(q.x(), q.y(), q.z() - roof.getBaseHeight());
-    }
-    roof.setGeometry(local, shape.getEdges());
-    return true;
+    return applyRoofShape(roof, shape, r.outline, r.slope);
 }
 
 bool makeRoofShape(logic_model::Roof& roof, const FamilyRoof& r)

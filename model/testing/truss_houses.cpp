@@ -10,6 +10,7 @@
 #include "model/roof/roof.h"
 #include "model/roof/roof_shapes.h"
 #include "model/testing/generated_house.h"
+#include "model/testing/roof_templates.h"
 #include "model/walls/beam_profile.h"
 #include "model/walls/wall.h"
 
@@ -46,24 +47,10 @@ std::vector<Point3> modelContour(const std::vector<Point>& outline)
 
 Point planPoint(const logic_model::Roof& roof, int index) { return logic_model::toPlanPoint(roof.getWorldPoint(index)); }
 
-// The gable shape's model points (heights in y above the base level) in the
-// roof's own frame, heights in z.
 bool setGable(logic_model::Roof& roof, const std::vector<Point>& outline, double slope)
 {
     logic_model::RoofShape2SlopingSurfaces shape;
-    shape.setContour(modelContour(outline));
-    logic_model::RoofShapeParam angle = shape.getParameters().get("ANGLE");
-    angle.value = static_cast<int>(std::lround(slope));
-    shape.getParameters().set("ANGLE", angle);
-    if (!shape.generate(true))
-        return false;
-    std::vector<Point3> local;
-    for (const Point3& p : shape.getPoints()) {
-        const Point3 q = roof.worldToRoof(Point3(p.x(), p.y() + roof.getBaseLevel(), p.z()));
-        local.emplace_back(q.x(), q.y(), q.z() - roof.getBaseHeight());
-    }
-    roof.setGeometry(local, shape.getEdges());
-    return true;
+    return applyRoofShape(roof, shape, outline, slope);
 }
 
 // The roof's edges at its lowest height (its eaves), by index.
