@@ -169,7 +169,7 @@ protected:
     void TearDown() override { logic_model::ProjectSingleton::Instance().newProject(); }
 
     // Runs inside the next modal loop.
-    static void whenOpen(std::function<void()> step) { wxTheApp->CallAfter(std::move(step)); }
+    static void whenOpen(std::function<void()> step) { gui::testing::whenModal(std::move(step)); }
 };
 
 // "Параметры проема" on "Форма №1" 1200 × 900, 2000 mm from the wall's start.
