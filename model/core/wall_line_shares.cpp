@@ -17,7 +17,6 @@ using Vector2 = math::geometry2D::Vector;
 // Plan distance within which a point lies on a line, and lengths count as none.
 constexpr double kOnLine = 0.00001;
 
-double dot(const Vector2& a, const Vector2& b) { return a.x * b.x + a.y * b.y; }
 double cross(const Vector2& a, const Vector2& b) { return a.x * b.y - a.y * b.x; }
 
 // The drawn line: its start, unit direction and length in the plan.
@@ -51,8 +50,8 @@ bool placeOnLine(Wall* wall, const DrawnLine& line, WallOnLine& placed)
     const Point2 e = toPlanPoint(wall->getEndPoint());
     if (std::fabs(cross(line.along, s - line.start)) > kOnLine || std::fabs(cross(line.along, e - line.start)) > kOnLine)
         return false;
-    const double ts = dot(line.along, s - line.start);
-    const double te = dot(line.along, e - line.start);
+    const double ts = line.along.dot(s - line.start);
+    const double te = line.along.dot(e - line.start);
     placed = WallOnLine{wall, std::min(ts, te), std::max(ts, te)};
     return placed.to - placed.from > kOnLine && placed.to > -kOnLine && placed.from < line.length + kOnLine;
 }
@@ -75,7 +74,7 @@ double alongWall(const Wall& wall, const DrawnLine& line, double t)
     const Vector2 d = toPlanPoint(wall.getEndPoint()) - s;
     const double length = std::hypot(d.x, d.y);
     const Point2 p = line.start + line.along * t;
-    return dot(p - s, d) / length;
+    return (p - s).dot(d) / length;
 }
 
 }  // namespace
