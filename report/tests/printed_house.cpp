@@ -112,6 +112,9 @@ const std::vector<SheetRule>& sheetRules()
         {"words_over_words", sheet_checks::findWordsOverWords},
         {"lines_through_words", sheet_checks::findWordsCrossedByLines},
         {"outside_cells", sheet_checks::findOutsideTheCells},
+        {"drawing_words_too_small", sheet_checks::findDrawingWordsTooSmall},
+        {"drawing_scale_off_row", sheet_checks::findDrawingScaleOffTheRow},
+        {"continuations_unmarked", sheet_checks::findContinuationsUnmarked},
     };
     return rules;
 }

@@ -30,6 +30,12 @@ struct SheetOnPage {
     Box frame;          // points
     Box titleBlock;     // points; empty without one
     bool table = false;
+    // The scale its title block names.
+    std::string scaleText;
+    // A drawing on more sheets than one: this sheet's piece (from 0) and the
+    // pieces in all.
+    int piece = 0;
+    int pieces = 1;
 
     // "large_house.pdf page 3 (Маркировки стен)"
     std::string name() const;
@@ -69,5 +75,14 @@ std::vector<Finding> findWordsCrossedByLines(const PrintedPage& page, const Shee
 std::vector<Box> tableCells(const PrintedPage& page, const SheetOnPage& sheet);
 // Nothing for a page that is no table.
 std::vector<Finding> findOutsideTheCells(const PrintedPage& page, const SheetOnPage& sheet);
+
+// Lettering a workshop reads: no word of a drawing, outside its title block,
+// printed in a font under 2.3 mm.
+std::vector<Finding> findDrawingWordsTooSmall(const PrintedPage& page, const SheetOnPage& sheet);
+// A drawing's scale is one of ГОСТ 2.302's row, and its title block prints it.
+std::vector<Finding> findDrawingScaleOffTheRow(const PrintedPage& page, const SheetOnPage& sheet);
+// Each sheet of a drawing continued on others shows a break line at each cut
+// and the note "см. лист N" naming the sheet of each neighbouring piece.
+std::vector<Finding> findContinuationsUnmarked(const PrintedPage& page, const SheetOnPage& sheet);
 
 }  // namespace sheet_checks
