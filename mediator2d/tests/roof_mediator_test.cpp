@@ -123,6 +123,8 @@ TEST_F(RoofPart, RenameIsOneUndoStepAndCancelKeepsTheName)
 TEST_F(RoofPart, ShiftTakesAWholeNumberOfMillimetresAndRefusesAnyOtherAnswer)
 {
     const std::string outside = "Введите число от -100000 до 100000.";
+    // A text that is no number is told the whole numbers the shift takes.
+    const std::string whole = "Введите целое число от -100000 до 100000.";
     struct Case {
         std::string answer;
         double shift;
@@ -133,14 +135,14 @@ TEST_F(RoofPart, ShiftTakesAWholeNumberOfMillimetresAndRefusesAnyOtherAnswer)
         {"-250", -250.0, ""},
         {"-0", 0.0, ""},
         {"100000", 100000.0, ""},
-        {"3o00", 0.0, "Введите число."},
-        {"6o0", 0.0, "Введите число."},
-        {"120мм", 0.0, "Введите число."},
-        {"", 0.0, "Введите число."},
+        {"3o00", 0.0, whole},
+        {"6o0", 0.0, whole},
+        {"120мм", 0.0, whole},
+        {"", 0.0, whole},
         {"99999999999999999999", 0.0, outside},
         {"1" + std::string(299, '0'), 0.0, outside},
         {"100001", 0.0, outside},
-        {"12.7", 0.0, "Введите целое число от -100000 до 100000."},
+        {"12.7", 0.0, whole},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);

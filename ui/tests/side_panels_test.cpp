@@ -138,7 +138,7 @@ TEST_F(SidePanels, FloorPanelChangesTheSelectedWallsByTheTypedLength)
     panel.setLengthText("abc");
     panel.lengthenAtEnd();
     ASSERT_EQ(ui->messages().size(), 1u);
-    EXPECT_EQ(ui->messages()[0].text, "Введите число.");
+    EXPECT_EQ(ui->messages()[0].text, "Введите число от 1 до 99999.");
     EXPECT_NEAR(house().getWall(0)->getLength(), 1000, 1e-6);
 
     panel.setLengthText("1000");

@@ -317,7 +317,7 @@ TEST_F(DocumentDialogsWxTest, PrintCopiesKeepWhatIsTypedAndALetterIsRefused)
     EXPECT_EQ("2o", shown);
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(1u, ui->messages().size());
-    EXPECT_EQ("Введите число.", ui->messages()[0].text);
+    EXPECT_EQ("Введите целое число от 1 до 100.", ui->messages()[0].text);
     EXPECT_EQ(3, request.copies);
 }
 

@@ -165,7 +165,7 @@ TEST_F(ElementSettingsDialogsWxTest, TheRafterStepIsRefusedWhenItIsNoNumberOfIts
     EXPECT_TRUE(stayedOpen);
     EXPECT_TRUE(onTheStep);
     ASSERT_EQ(3u, ui->messages().size());
-    EXPECT_EQ("Введите число.", ui->messages()[0].text);
+    EXPECT_EQ("Введите число от 5 до 10000.", ui->messages()[0].text);
     EXPECT_EQ("Введите число от 5 до 10000.", ui->messages()[1].text);
     EXPECT_EQ("Введите число от 5 до 10000.", ui->messages()[2].text);
     EXPECT_DOUBLE_EQ(600.0, model.values[gui::FillRoofSurfaceDlg::Step]);

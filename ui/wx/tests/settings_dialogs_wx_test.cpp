@@ -184,7 +184,7 @@ TEST_F(SettingsDialogsWxTest, TheRowCountKeepsWhatIsTypedAndALetterIsRefused) {
     EXPECT_EQ("1o", shown);
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(1u, ui->messages().size());
-    EXPECT_EQ("Введите число.", ui->messages()[0].text);
+    EXPECT_EQ("Введите целое число от 0 до 999.", ui->messages()[0].text);
     EXPECT_EQ(12, model.n);
 }
 
