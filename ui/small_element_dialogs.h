@@ -26,14 +26,14 @@ public:
 
     enum Field { FromSlab, FromBase };
     // What the edits show; the one not typed last is empty while the typed
-    // one holds no level on the building site.
+    // one holds no level of the house.
     std::string fromSlabText() const;
     std::string fromBaseText() const;
     // Typing in one edit rewrites the other, whole millimetres.
     void onFromSlabChanged(const std::string& text);
     void onFromBaseChanged(const std::string& text);
-    // "От перекрытия", "От основания", levels on the building site; their
-    // texts come with OK. Only the edit typed last is checked: the other
+    // "От перекрытия", "От основания", levels of the project's house (see
+    // houseLevels); their texts come with OK. Only the edit typed last is checked: the other
     // follows it.
     std::vector<NumberField> numberFields() const;
     // OK with the two edits' texts: the typed one must hold a level, or its
@@ -100,12 +100,12 @@ public:
     };
     Labels labels() const;
     // Typing in one level edit rewrites the other, whole millimetres; the
-    // other is emptied while the typed one holds no level on the site.
+    // other is emptied while the typed one holds no level of the house.
     void onLevelAboveSlabChanged();
     void onLevelAboveBaseChanged();
 
     // The seven edits in Field order: offsets and overhangs whole
-    // millimetres from 0, the step from 1, the levels on the building site.
+    // millimetres from 0, the step from 1, the levels of the project's house.
     // Empty passes the number check of all but the level over the base: an
     // empty one has the answer below, the end offsets read it as 0. Of the
     // two levels only the one typed last is checked.
