@@ -62,6 +62,27 @@ inline void typeInto(wxWindow* edit, const std::string& utf8)
     }
 }
 
+// Return pressed in the widget that has the focus, as GTK delivers it. GTK's
+// key bindings (Return activating an edit) match the key's hardware code, so
+// the event carries the one the display's keyboard map gives Return.
+inline void pressReturnIn(wxWindow* window)
+{
+    GtkWidget* widget = window->GetHandle();
+    GdkEvent* key = gdk_event_new(GDK_KEY_PRESS);
+    key->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(widget)));
+    key->key.send_event = TRUE;
+    key->key.keyval = GDK_KEY_Return;
+    GdkKeymapKey* codes = nullptr;
+    gint count = 0;
+    if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gtk_widget_get_display(widget)), GDK_KEY_Return,
+                                          &codes, &count) &&
+        count > 0)
+        key->key.hardware_keycode = static_cast<guint16>(codes[0].keycode);
+    g_free(codes);
+    gtk_widget_event(widget, key);
+    gdk_event_free(key);
+}
+
 // Clears each enabled edit and types the text into it; what each then shows.
 template <class Edit>
 std::vector<std::string> typeIntoEach(const std::vector<Edit*>& edits, const std::string& utf8)
