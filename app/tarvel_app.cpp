@@ -162,6 +162,7 @@ void TarvelApp::createMainWindow() {
     statusBar_ = std::make_unique<gui::WxStatusBarControl>(frame_->GetStatusBar());
     gui_impl::StatusBarImpl::attachStatusBar(statusBar_.get());
     gui::IStatusBar::Instance().addPane("этаж");
+    gui::IStatusBar::Instance().addPane(gui::kMessagePane);
     editorDialogs_ = std::make_unique<gui::WxEditorDialogs>(frame_);
     editorDialogs_->segmentKindDialog = [frame = frame_](int& kind) {
         return gui::runSegmentKindDialog(frame, kind);

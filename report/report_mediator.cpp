@@ -260,6 +260,11 @@ bool ReportMediator::exportReportsToDxf(const std::list<boost::shared_ptr<Report
 bool ReportMediator::printReports()
 {
     logic_model::report::PrintRequest request;
+    return printReports(request);
+}
+
+bool ReportMediator::printReports(logic_model::report::PrintRequest& request)
+{
     if (!logic_model::report::choosePrinter(request))
         return false;
     std::list<boost::shared_ptr<Report>> reports;

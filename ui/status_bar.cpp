@@ -31,7 +31,8 @@ bool StatusBarPanes::add(const std::string& name) {
 std::vector<StatusPane> StatusBarPanes::layout() const {
     std::vector<StatusPane> panes;
     for (const auto& [name, number] : numbers_) {
-        if (name == "main")
+        // The main pane and the message pane share the free width.
+        if (name == "main" || name == gui::kMessagePane)
             panes.push_back({number, true, 0});
         else if (name == "delta")
             panes.push_back({number, false, kDeltaWidth});

@@ -2,7 +2,9 @@
 // The program's status bar service: panes addressed by name over the main
 // frame's status bar. "main" (number 0) stretches over the free width and
 // shows the cursor position, "delta" (1) the running measures of a gesture;
-// the frame adds "этаж" (2). A pane's number is also its position.
+// the program adds "этаж" (2) and "сообщение" (3), where commands say what
+// they did, which shares the free width with "main". A pane's number is also
+// its position.
 #include "editor/status_bar.h"
 
 #include <map>

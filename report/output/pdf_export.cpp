@@ -16,14 +16,26 @@ void layOutForExport(logic_model::report::Report& report)
 bool exportReportsToPdf(const std::list<boost::shared_ptr<logic_model::report::Report>>& reports,
                         const std::string& fileName, const std::string& fontPath)
 {
-    HaruCanvas canvas(fontPath);
-    PdfDoc document(canvas);
+    std::vector<const logic_model::report::ReportSheet*> sheets;
     for (const auto& report : reports) {
         if (!report)
             continue;
         layOutForExport(*report);
         for (const auto& sheet : report->getSheets())
-            document.addSheetPage(*sheet);
+            sheets.push_back(sheet.get());
+    }
+    return exportSheetsToPdf(sheets, fileName, fontPath);
+}
+
+bool exportSheetsToPdf(const std::vector<const logic_model::report::ReportSheet*>& sheets,
+                       const std::string& fileName, const std::string& fontPath)
+{
+    HaruCanvas canvas(fontPath);
+    PdfDoc document(canvas);
+    for (const logic_model::report::ReportSheet* sheet : sheets) {
+        if (!sheet)
+            continue;
+        document.addSheetPage(*sheet);
         if (canvas.failed())
             break;
     }

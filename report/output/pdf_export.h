@@ -2,6 +2,7 @@
 // Writes reports, in order, into one PDF file: one PDF page per report page.
 #include <list>
 #include <string>
+#include <vector>
 
 #include <boost/shared_ptr.hpp>
 
@@ -19,5 +20,10 @@ void layOutForExport(logic_model::report::Report& report);
 // font file defaults to the one fontconfig serves for "Arial".
 bool exportReportsToPdf(const std::list<boost::shared_ptr<logic_model::report::Report>>& reports,
                         const std::string& fileName, const std::string& fontPath = {});
+
+// The pages, in order, each on its own paper, into one PDF file; a failure
+// is told as above.
+bool exportSheetsToPdf(const std::vector<const logic_model::report::ReportSheet*>& sheets,
+                       const std::string& fileName, const std::string& fontPath = {});
 
 }  // namespace report_output

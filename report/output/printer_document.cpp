@@ -76,9 +76,10 @@ std::vector<const ReportSheet*> pagesOf(const Report& report)
 
 }  // namespace
 
-bool printReportArea(const PrintRequest& request, const std::list<boost::shared_ptr<Report>>& reports,
+bool printReportArea(PrintRequest& request, const std::list<boost::shared_ptr<Report>>& reports,
                      Report* current)
 {
+    request.pagesSent = 0;
     std::vector<std::vector<const ReportSheet*>> jobs;
     if (request.area == 2) {
         for (const auto& report : reports) {
@@ -98,9 +99,21 @@ bool printReportArea(const PrintRequest& request, const std::list<boost::shared_
         NotifyUser::Message("Нет листов для печати.", MessageType::Ok);
         return false;
     }
-    for (const auto& pages : jobs)
+    if (!request.pdfFile.empty()) {
+        // One file holds every job: its pages keep their own papers.
+        std::vector<const ReportSheet*> pages;
+        for (const auto& job : jobs)
+            pages.insert(pages.end(), job.begin(), job.end());
+        if (!report_output::exportSheetsToPdf(pages, request.pdfFile.string()))
+            return false;
+        request.pagesSent = static_cast<int>(pages.size());
+        return true;
+    }
+    for (const auto& pages : jobs) {
         if (!printPages(request, pages))
             return false;
+        request.pagesSent += static_cast<int>(pages.size());
+    }
     return true;
 }
 

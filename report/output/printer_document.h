@@ -57,9 +57,11 @@ namespace report {
 // The print command after the dialog: area 0 the current page of the
 // current report, 1 every page of the current report, 2 every report in list
 // order, each laid out first as for the PDF file. Every report is one job on
-// the paper of its first page, so reports on different papers print right.
-// Nothing to print is told to the user. True when every job went out.
-bool printReportArea(const PrintRequest& request, const std::list<boost::shared_ptr<Report>>& reports,
+// the paper of its first page, so reports on different papers print right;
+// a request for a PDF file puts them all into that file. Nothing to print is
+// told to the user. True when every job went out; the request counts the
+// pages that did.
+bool printReportArea(PrintRequest& request, const std::list<boost::shared_ptr<Report>>& reports,
                      Report* current);
 
 }  // namespace report

@@ -43,6 +43,7 @@ protected:
     }
 
     platform::HeadlessUiScope ui;
+    model_editor::test::RecordingStatusBar statusBar;
     gui::ReportsPanel panel;
 };
 
@@ -167,6 +168,8 @@ TEST_F(ReportsPanelTest, ExportsWriteTheCheckedReports)
     ASSERT_EQ(ui->fileDialogs().size(), 1u);
     EXPECT_EQ(ui->fileDialogs()[0].filter, "PDF|*.pdf||");
     EXPECT_TRUE(std::filesystem::exists(path));
+    // The status bar says what was written where.
+    EXPECT_EQ(statusBar.pane(gui::kMessagePane), "Сохранен 1 лист в " + path.string());
     std::filesystem::remove(path);
 }
 

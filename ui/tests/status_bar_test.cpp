@@ -60,6 +60,14 @@ TEST_F(StatusBarTest, NewNameGetsTheNextNumberAndA240PaneAtTheRight) {
     EXPECT_EQ((StatusPane{3, false, 240}), control.layouts.back().back());
 }
 
+TEST_F(StatusBarTest, TheMessagePaneSharesTheFreeWidthAndKeepsItsTextAgainstTheCursor) {
+    bar.addPane(gui::kMessagePane);
+    EXPECT_EQ((StatusPane{3, true, 0}), control.layouts.back().back());
+    bar.setPaneText("Сохранено 12 листов в /дом/дом.pdf", gui::kMessagePane);
+    bar.setText("координаты курсора: x=10 y=20");
+    EXPECT_EQ("Сохранено 12 листов в /дом/дом.pdf", control.texts[3]);
+}
+
 TEST_F(StatusBarTest, TextsReachTheirOwnPanesOnly) {
     bar.setText("координаты курсора: x=10 y=20");
     bar.setPaneText("x=1, y=2", "delta");

@@ -85,6 +85,51 @@ TEST_F(PrinterOutput, NoPrinterOffersAnEmptyListAndPrintsNothing)
     EXPECT_EQ(ui->messages()[0].text, "Принтер не выбран.");
 }
 
+TEST_F(PrinterOutput, WithoutAPrinterTheDialogsPdfFileIsNamedInASaveDialog)
+{
+    View2D::PrintDialogRequest answer;
+    answer.toPdfFile = true;
+    answer.area = 2;
+    dialogs.printAnswer = answer;
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "tarvel_print_to_file.pdf";
+    ui->answerFileDialog(file);
+    logic_model::report::PrintRequest request;
+    ASSERT_TRUE(logic_model::report::choosePrinter(request));
+    EXPECT_EQ(request.pdfFile, file);
+    EXPECT_EQ(request.area, 2);
+    ASSERT_EQ(ui->fileDialogs().size(), 1u);
+    // The save dialog cancelled: nothing to print to.
+    EXPECT_FALSE(logic_model::report::choosePrinter(request));
+}
+
+TEST_F(PrinterOutput, PagesForAPdfFileGoIntoThatFileWithTheirOwnPapers)
+{
+    auto onPaper = [](const SheetParams& paper) {
+        auto report = boost::make_shared<logic_model::report::ReportSnap>();
+        report->setSheetSettings(paper, logic_model::report::ReportFrameParams(), 0.0);
+        report->layout(true);
+        return report;
+    };
+    const auto a4 = onPaper(sheet(SheetParams::A4, SheetParams::Portrait));
+    const auto a3 = onPaper(sheet(SheetParams::A3, SheetParams::Landscape));
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "tarvel_printed_into.pdf";
+    std::filesystem::remove(file);
+    logic_model::report::PrintRequest request;
+    request.pdfFile = file;
+    request.area = 2;
+    ASSERT_TRUE(logic_model::report::printReportArea(request, {a4, a3}, nullptr));
+    EXPECT_TRUE(printers->jobs().empty());
+    EXPECT_TRUE(ui->messages().empty());
+    const int pages = static_cast<int>(a4->getSheets().size() + a3->getSheets().size());
+    EXPECT_EQ(request.pagesSent, pages);
+    const std::string info = pdf_test::run("pdfinfo -l 99 '" + file.string() + "'").output;
+    EXPECT_NE(info.find("Pages:           " + std::to_string(pages)), std::string::npos) << info;
+    // A4 upright, then A3 across.
+    EXPECT_NE(info.find("595.2"), std::string::npos) << info;
+    EXPECT_NE(info.find("1190."), std::string::npos) << info;
+    std::filesystem::remove(file);
+}
+
 TEST_F(PrinterOutput, TheDefaultIsPreselectedByExactNameAndCancelPrintsNothing)
 {
     printers->addPrinter("Office");
@@ -138,7 +183,9 @@ TEST_F(PrinterOutput, ARefusedJobIsToldAndStopsTheRun)
 {
     printers->addPrinter("Office");
     printers->refuseNextJob("printer is stopped");
-    logic_model::report::PrintRequest request{"Office", 1, 1};
+    logic_model::report::PrintRequest request;
+    request.printer = "Office";
+    request.area = 1;
     EXPECT_FALSE(logic_model::report::printJobs(request, {pages(SheetParams()), pages(SheetParams())}));
     EXPECT_TRUE(printers->jobs().empty());
     ASSERT_EQ(ui->messages().size(), 1u);
@@ -182,7 +229,10 @@ TEST(PrinterDocument, APrintedPageCarriesItsTextsAsTyped)
     frame.projectName = "Баня 4 × 3 м";
     report->setSheetSettings(SheetParams(), frame, 0.0);
     report->layout(true);
-    const bool printed = logic_model::report::printReportArea({"Office", 1, 1}, {report}, report.get());
+    logic_model::report::PrintRequest request;
+    request.printer = "Office";
+    request.area = 1;
+    const bool printed = logic_model::report::printReportArea(request, {report}, report.get());
     platform::installPrinterBackend(nullptr);
     ASSERT_TRUE(printed);
     ASSERT_EQ(printers->kept.size(), 1u);
