@@ -224,7 +224,8 @@ void AppSession::editProjectProperties() {
         ProjectParamsDlg dialog(working);
         host_->showProjectProperties(dialog);
     }
-    {
+    // A dialog closed without a change leaves no undo step behind.
+    if (working != project.getParams()) {
         logic_model::HouseUpdateGuard bracket;
         project.setParams(working);
         if (logic_model::House* house = bracket.house())
