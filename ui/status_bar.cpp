@@ -8,6 +8,9 @@ namespace {
 
 constexpr int kDeltaWidth = 250;
 constexpr int kOtherWidth = 240;
+// A command's message names a file with its folder: it takes twice the
+// cursor position's share of the free width.
+constexpr int kMessageShare = 2;
 
 }  // namespace
 
@@ -31,9 +34,10 @@ bool StatusBarPanes::add(const std::string& name) {
 std::vector<StatusPane> StatusBarPanes::layout() const {
     std::vector<StatusPane> panes;
     for (const auto& [name, number] : numbers_) {
-        // The main pane and the message pane share the free width.
-        if (name == "main" || name == gui::kMessagePane)
+        if (name == "main")
             panes.push_back({number, true, 0});
+        else if (name == gui::kMessagePane)
+            panes.push_back({number, true, kMessageShare});
         else if (name == "delta")
             panes.push_back({number, false, kDeltaWidth});
         else

@@ -14,7 +14,8 @@
 namespace gui_impl {
 
 // How one pane is laid out: its number, whether it takes the free width,
-// its width in pixels otherwise.
+// its width in pixels otherwise; a pane that takes the free width shares it
+// with the others by its width as a weight (0 counts as 1).
 struct StatusPane {
     int number = 0;
     bool stretched = false;

@@ -62,7 +62,7 @@ TEST_F(StatusBarTest, NewNameGetsTheNextNumberAndA240PaneAtTheRight) {
 
 TEST_F(StatusBarTest, TheMessagePaneSharesTheFreeWidthAndKeepsItsTextAgainstTheCursor) {
     bar.addPane(gui::kMessagePane);
-    EXPECT_EQ((StatusPane{3, true, 0}), control.layouts.back().back());
+    EXPECT_EQ((StatusPane{3, true, 2}), control.layouts.back().back());
     bar.setPaneText("Сохранено 12 листов в /дом/дом.pdf", gui::kMessagePane);
     bar.setText("координаты курсора: x=10 y=20");
     EXPECT_EQ("Сохранено 12 листов в /дом/дом.pdf", control.texts[3]);
