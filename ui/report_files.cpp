@@ -18,8 +18,11 @@ int sheetCount(const ReportList& reports) {
 }
 
 std::string savedSheetsMessage(int sheets, const std::filesystem::path& file) {
+    // The folder was just chosen in the save dialog; the name is what the
+    // user looks for, and a long folder would push it out of the pane.
+    const std::string where = file.has_parent_path() ? "…/" + file.filename().string() : file.string();
     return std::string(countForm(sheets, "Сохранен", "Сохранено", "Сохранено")) + " " +
-           counted(sheets, "лист", "листа", "листов") + " в " + file.string();
+           counted(sheets, "лист", "листа", "листов") + " в " + where;
 }
 
 bool writeReportsFile(const ReportList& reports, ReportFile kind, const std::filesystem::path& file) {

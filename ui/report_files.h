@@ -21,7 +21,8 @@ enum class ReportFile { Pdf, Dxf };
 // The pages the reports hold now.
 int sheetCount(const ReportList& reports);
 
-// "Сохранено 12 листов в <file>", "Сохранен 1 лист в <file>".
+// "Сохранено 12 листов в …/дом.pdf", "Сохранен 1 лист в …/дом.pdf": the
+// file's name after its folder, which the save dialog just showed.
 std::string savedSheetsMessage(int sheets, const std::filesystem::path& file);
 
 // Writes the reports into the file; when it is written, the status bar says

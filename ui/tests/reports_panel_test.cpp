@@ -169,7 +169,7 @@ TEST_F(ReportsPanelTest, ExportsWriteTheCheckedReports)
     EXPECT_EQ(ui->fileDialogs()[0].filter, "PDF|*.pdf||");
     EXPECT_TRUE(std::filesystem::exists(path));
     // The status bar says what was written where.
-    EXPECT_EQ(statusBar.pane(gui::kMessagePane), "Сохранен 1 лист в " + path.string());
+    EXPECT_EQ(statusBar.pane(gui::kMessagePane), "Сохранен 1 лист в …/" + path.filename().string());
     std::filesystem::remove(path);
 }
 

@@ -23,9 +23,9 @@ TEST(CountedText, TheNounTakesTheFormOfItsCount) {
 }
 
 TEST(StatusMessages, ASavedFileNamesItsSheetsAndWhereTheyWent) {
-    EXPECT_EQ("Сохранено 12 листов в /дом/дом.pdf", gui::savedSheetsMessage(12, "/дом/дом.pdf"));
-    EXPECT_EQ("Сохранен 1 лист в /дом/дом.pdf", gui::savedSheetsMessage(1, "/дом/дом.pdf"));
-    EXPECT_EQ("Сохранено 3 листа в /дом/дом.dxf", gui::savedSheetsMessage(3, "/дом/дом.dxf"));
+    EXPECT_EQ("Сохранено 12 листов в …/дом.pdf", gui::savedSheetsMessage(12, "/home/мастер/проекты/дом.pdf"));
+    EXPECT_EQ("Сохранен 1 лист в …/дом.pdf", gui::savedSheetsMessage(1, "/дом/дом.pdf"));
+    EXPECT_EQ("Сохранено 3 листа в …/дом.dxf", gui::savedSheetsMessage(3, "/дом/дом.dxf"));
     EXPECT_EQ("Сохранен 21 лист в отчет.pdf", gui::savedSheetsMessage(21, "отчет.pdf"));
 }
 
@@ -35,7 +35,7 @@ TEST(StatusMessages, APrintRunNamesItsPrinterOrItsFile) {
     request.pagesSent = 5;
     EXPECT_EQ("На принтер \"Office\" отправлено листов: 5.", gui::printedMessage(request));
     request.pdfFile = "/дом/печать.pdf";
-    EXPECT_EQ("Сохранено 5 листов в /дом/печать.pdf", gui::printedMessage(request));
+    EXPECT_EQ("Сохранено 5 листов в …/печать.pdf", gui::printedMessage(request));
 }
 
 TEST(StatusMessages, TheCuttingOptimisationTellsWhatItCutOrWhyNothing) {
