@@ -26,13 +26,6 @@ pid=$!
 main=$(wait_window "Tarvel - $project") || fail "no main window \"Tarvel - $project\""
 keys "$main" Home F3
 
-# A menu of the main window by its title's place, then its item.
-menu_item() {
-    click_at "$main" "$1" 12
-    xdotool mousemove --window "$main" "$2" "$3" click 1
-    sleep 0.6
-}
-
 # The message box the program answers with; Return closes it.
 expect_refusal() {
     local box

@@ -39,14 +39,14 @@ void watchInnerButton(GtkWidget* child, gpointer list)
         gtk_container_forall(GTK_CONTAINER(child), watchInnerButton, list);
 }
 
-}  // namespace
-
 void returnPressesDefault(wxChoice& list)
 {
     GtkWidget* combo = list.GetHandle();
     if (combo && GTK_IS_CONTAINER(combo))
         gtk_container_forall(GTK_CONTAINER(combo), watchInnerButton, &list);
 }
+
+}  // namespace
 
 void returnConfirms(wxButton& ok)
 {

@@ -6,11 +6,8 @@
 // button too, as on Windows (the list still opens on a click, Space, Alt+Down
 // or F4). A multi-line edit keeps Return for its line breaks.
 class wxButton;
-class wxChoice;
 
 namespace gui {
-
-void returnPressesDefault(wxChoice& list);
 
 // Makes ok the default button of its dialog and lets every drop-down list
 // the dialog holds now press it on Return. Call once the dialog is built.

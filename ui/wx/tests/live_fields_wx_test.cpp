@@ -39,6 +39,7 @@
 
 namespace {
 
+using gui::testing::chooseEntry;
 using gui::testing::openDialog;
 using gui::testing::pump;
 using gui::testing::typeInto;
@@ -63,18 +64,6 @@ void pressButton(wxWindow* dialog, int id)
     dialog->GetEventHandler()->ProcessEvent(event);
 }
 
-// Return as GTK delivers it to the focused edit.
-void pressReturn(wxWindow* edit)
-{
-    GtkWidget* widget = edit->GetHandle();
-    GdkEvent* key = gdk_event_new(GDK_KEY_PRESS);
-    key->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(widget)));
-    key->key.send_event = TRUE;
-    key->key.keyval = GDK_KEY_Return;
-    gtk_widget_event(widget, key);
-    gdk_event_free(key);
-}
-
 // The focus moving from the edit to another control, as Tab or a click
 // moves it. The test display has no window manager to give the dialog the
 // focus, so the toolkit does not tell the edit itself: it is told here, as
@@ -96,15 +85,6 @@ void chooseLine(wxListBox* list, int line)
     chosen.SetEventObject(list);
     chosen.SetInt(line);
     list->GetEventHandler()->ProcessEvent(chosen);
-}
-
-void chooseEntry(wxChoice* choice, int entry)
-{
-    choice->SetSelection(entry);
-    wxCommandEvent chosen(wxEVT_CHOICE, choice->GetId());
-    chosen.SetEventObject(choice);
-    chosen.SetInt(entry);
-    choice->GetEventHandler()->ProcessEvent(chosen);
 }
 
 bool focusedOn(wxTextCtrl* edit)
@@ -225,7 +205,7 @@ TEST_F(LiveFieldsWx, TheOpeningDialogKeepsTheUserOnASizeOffsetOrLevelItDoesNotTa
         const std::string size = "Введите число от 1 до 99999.";
         const std::vector<Way> sizeWays = {
             {"Tab", [&] { moveFocus(value, valueCourses); }, place},
-            {"Return", [&] { pressReturn(value); }, place},
+            {"Return", [&] { gui::testing::pressReturnIn(value); }, place},
             {"a click on another size", [&] { chooseLine(sizes, 0); }, place},
             {"a click on the same size", [&] { chooseLine(sizes, 1); }, place},
             {"another contour kind", [&] { kinds->Select(3); }, place},
@@ -239,7 +219,7 @@ TEST_F(LiveFieldsWx, TheOpeningDialogKeepsTheUserOnASizeOffsetOrLevelItDoesNotTa
         value->SetValue("900");
         std::vector<Way> coursesWays = sizeWays;
         coursesWays[0] = {"Tab", [&] { moveFocus(valueCourses, value); }, place};
-        coursesWays[1] = {"Return", [&] { pressReturn(valueCourses); }, place};
+        coursesWays[1] = {"Return", [&] { gui::testing::pressReturnIn(valueCourses); }, place};
         expectEveryLeavingRefused(ui, valueCourses,
                                   refusals("Введите число от 0.01 до 588.", {"1e3", "600", ""}),
                                   coursesWays, [&] { return value->GetValue().utf8_string() + "|" + line(1); });
@@ -250,19 +230,19 @@ TEST_F(LiveFieldsWx, TheOpeningDialogKeepsTheUserOnASizeOffsetOrLevelItDoesNotTa
         const std::vector<Refusal> onSite = refusals(site, {"1e3", "1000001", "3o00", ""});
         expectEveryLeavingRefused(ui, offset, onSite,
                                   {{"Tab", [&] { moveFocus(offset, level); }},
-                                   {"Return", [&] { pressReturn(offset); }},
+                                   {"Return", [&] { gui::testing::pressReturnIn(offset); }},
                                    {"OK", [&] { pressButton(dialog, wxID_OK); }}},
                                   [&] { return labelStarting("Положение проема"); });
         offset->SetValue("1000");
         expectEveryLeavingRefused(ui, level, onSite,
                                   {{"Tab", [&] { moveFocus(level, levelCourses); }},
-                                   {"Return", [&] { pressReturn(level); }},
+                                   {"Return", [&] { gui::testing::pressReturnIn(level); }},
                                    {"OK", [&] { pressButton(dialog, wxID_OK); }}},
                                   [&] { return levelCourses->GetValue().utf8_string() + labelStarting("Высота"); });
         level->SetValue("0");
         expectEveryLeavingRefused(ui, levelCourses, refusals("Введите число от -5882 до 5882.", {"1e3", ""}),
                                   {{"Tab", [&] { moveFocus(levelCourses, value); }},
-                                   {"Return", [&] { pressReturn(levelCourses); }},
+                                   {"Return", [&] { gui::testing::pressReturnIn(levelCourses); }},
                                    {"OK", [&] { pressButton(dialog, wxID_OK); }}},
                                   [&] { return level->GetValue().utf8_string() + labelStarting("Высота"); });
 
@@ -338,7 +318,7 @@ TEST_F(LiveFieldsWx, TheBeamEndDialogKeepsTheUserOnASizeItDoesNotTake)
             ui, value,
             {{"1e3", wholeSize}, {"100000", size}, {"3o00", wholeSize}, {"", wholeSize}},
             {{"Tab", [&] { moveFocus(value, otherSide); }, place},
-             {"Return", [&] { pressReturn(value); }, place},
+             {"Return", [&] { gui::testing::pressReturnIn(value); }, place},
              {"a click on another size", [&] { chooseLine(sizes, 1); }, place},
              {"a click on the same size", [&] { chooseLine(sizes, 0); }, place},
              {"another end kind", [&] { chooseEntry(kind, logic_model::BeamEnd::kStep); }, place},
@@ -369,7 +349,7 @@ TEST_F(LiveFieldsWx, TheTypedPointAndTheLevelDialogsKeepTheUserOnATextTheyDoNotT
         ASSERT_EQ(4u, fields.size());
         expectEveryLeavingRefused(ui, fields[0], onSite,
                                   {{"Tab", [&] { moveFocus(fields[0], fields[1]); }},
-                                   {"Return", [&] { pressReturn(fields[0]); }},
+                                   {"Return", [&] { gui::testing::pressReturnIn(fields[0]); }},
                                    {"OK", [&] { pressButton(dialog, wxID_OK); }}},
                                   [&] { return fields[2]->GetValue().utf8_string() + fields[3]->GetValue().utf8_string(); });
         dialog->EndModal(wxID_CANCEL);
@@ -392,7 +372,7 @@ TEST_F(LiveFieldsWx, TheTypedPointAndTheLevelDialogsKeepTheUserOnATextTheyDoNotT
             wxTextCtrl* other = edits[1 - typed];
             expectEveryLeavingRefused(ui, edits[typed], typed == 0 ? fromSlab : fromBase,
                                       {{"Tab", [&] { moveFocus(edits[typed], other); }},
-                                       {"Return", [&] { pressReturn(edits[typed]); }},
+                                       {"Return", [&] { gui::testing::pressReturnIn(edits[typed]); }},
                                        {"OK", [&] { pressButton(dialog, wxID_OK); }}},
                                       [&] { return other->GetValue().utf8_string(); });
             edits[typed]->SetValue("100");
@@ -413,7 +393,7 @@ TEST_F(LiveFieldsWx, TheTypedPointAndTheLevelDialogsKeepTheUserOnATextTheyDoNotT
         wxTextCtrl* aboveBase = edits[gui::FillSlabSquareDlg::LevelAboveBase];
         expectEveryLeavingRefused(ui, aboveSlab, fromSlab,
                                   {{"Tab", [&] { moveFocus(aboveSlab, aboveBase); }},
-                                   {"Return", [&] { pressReturn(aboveSlab); }},
+                                   {"Return", [&] { gui::testing::pressReturnIn(aboveSlab); }},
                                    {"Применить", [&] { pressButton(dialog, 1147); }}},
                                   [&] { return aboveBase->GetValue().utf8_string(); });
         // "Отменить" gives the typing up without a word.

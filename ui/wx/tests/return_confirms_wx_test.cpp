@@ -37,18 +37,8 @@
 
 namespace {
 
+using gui::testing::collect;
 using gui::testing::openDialog;
-
-// Every window of type T below the window, depth first.
-template <class T>
-void collect(wxWindow* window, std::vector<T*>& found)
-{
-    for (wxWindow* child : window->GetChildren()) {
-        if (auto* typed = dynamic_cast<T*>(child))
-            found.push_back(typed);
-        collect(child, found);
-    }
-}
 
 template <class T>
 T* first(wxWindow* window)
@@ -67,37 +57,6 @@ wxButton* okButton(wxWindow* dialog)
         if (button->GetLabel() == "OK")
             return button;
     return nullptr;
-}
-
-void choose(wxChoice* list, int entry)
-{
-    list->SetSelection(entry);
-    wxCommandEvent chosen(wxEVT_CHOICE, list->GetId());
-    chosen.SetEventObject(list);
-    chosen.SetInt(entry);
-    list->GetEventHandler()->ProcessEvent(chosen);
-}
-
-void findInnerButton(GtkWidget* child, gpointer found)
-{
-    if (GTK_IS_BUTTON(child))
-        *static_cast<GtkWidget**>(found) = child;
-    else if (GTK_IS_CONTAINER(child))
-        gtk_container_forall(GTK_CONTAINER(child), findInnerButton, found);
-}
-
-// Return as GTK delivers it to a focused drop-down: to its own button.
-void pressReturnOnList(wxChoice& list)
-{
-    GtkWidget* button = nullptr;
-    gtk_container_forall(GTK_CONTAINER(list.GetHandle()), findInnerButton, &button);
-    ASSERT_NE(nullptr, button);
-    GdkEvent* key = gdk_event_new(GDK_KEY_PRESS);
-    key->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(button)));
-    key->key.send_event = TRUE;
-    key->key.keyval = GDK_KEY_Return;
-    gtk_widget_event(button, key);
-    gdk_event_free(key);
 }
 
 // GTK presses a button that Return activates after a short show of it
@@ -144,7 +103,7 @@ protected:
             wxDialog* dialog = openDialog(gui::BeamEndsDlg::kTitle);
             ASSERT_NE(nullptr, dialog);
             // The left side's kind list and value edit come first.
-            choose(first<wxChoice>(dialog), logic_model::BeamEnd::kSlant);
+            gui::testing::chooseEntry(first<wxChoice>(dialog), logic_model::BeamEnd::kSlant);
             auto* value = first<wxTextCtrl>(dialog);
             ASSERT_NE(nullptr, value);
             value->SetFocus();
@@ -186,8 +145,9 @@ TEST_F(ReturnConfirmsWxTest, ReturnInTheBeamEndDialogNamesAValueItCannotTakeAndS
     bool applied = true;
     EXPECT_TRUE(returnAfterTypingASlant(model, "7o", applied));
     EXPECT_FALSE(applied);
-    ASSERT_FALSE(ui->messages().empty());
-    EXPECT_NE(std::string::npos, ui->messages().front().text.find("Введите"));
+    // One message: the refused text keeps the key from pressing OK as well.
+    ASSERT_EQ(1u, ui->messages().size());
+    EXPECT_EQ("Введите целое число от 1 до 9999.", ui->messages().front().text);
     for (const logic_model::CommonBeam* beam : model.beams)
         EXPECT_EQ(nullptr, beam->getStartEnd());
 }
@@ -242,7 +202,7 @@ TEST_F(ReturnConfirmsWxTest, WithoutAPrinterThePrintDialogSaysSoAndReturnChooses
         entry = printers->GetStringSelection().utf8_string();
         okEnabled = dialog->FindWindow(wxID_OK)->IsEnabled();
         copiesEnabled = dialog->FindWindow(1163)->IsEnabled();
-        pressReturnOnList(*printers);
+        EXPECT_TRUE(gui::testing::pressReturnOnList(*printers));
         if (dialog->IsModal())
             dialog->EndModal(wxID_CANCEL);
     });

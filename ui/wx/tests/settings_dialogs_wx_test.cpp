@@ -40,14 +40,7 @@ wxDialog* openDialog(const char* title) {
     return nullptr;
 }
 
-template <class T>
-void collect(wxWindow* window, std::vector<T*>& found) {
-    for (wxWindow* child : window->GetChildren()) {
-        if (auto* typed = dynamic_cast<T*>(child))
-            found.push_back(typed);
-        collect(child, found);
-    }
-}
+using gui::testing::collect;
 
 void pressKey(wxWindow* window, int key) {
     wxKeyEvent event(wxEVT_CHAR_HOOK);

@@ -2,6 +2,7 @@
 // The toolkit started once for the whole test program, on the test display;
 // false without one (the tests then skip).
 #include <wx/app.h>
+#include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/init.h>
 #include <wx/utils.h>
@@ -81,6 +82,56 @@ inline void pressReturnIn(wxWindow* window)
     g_free(codes);
     gtk_widget_event(widget, key);
     gdk_event_free(key);
+}
+
+namespace detail {
+
+inline void findInnerButton(GtkWidget* child, gpointer found)
+{
+    if (GTK_IS_BUTTON(child))
+        *static_cast<GtkWidget**>(found) = child;
+    else if (GTK_IS_CONTAINER(child))
+        gtk_container_forall(GTK_CONTAINER(child), findInnerButton, found);
+}
+
+}  // namespace detail
+
+// Return as GTK delivers it to a focused drop-down: to the list's own button
+// inside the combo box. False when the list has none.
+inline bool pressReturnOnList(wxChoice& list)
+{
+    GtkWidget* button = nullptr;
+    gtk_container_forall(GTK_CONTAINER(list.GetHandle()), detail::findInnerButton, &button);
+    if (!button || !gtk_widget_get_window(button))
+        return false;
+    GdkEvent* key = gdk_event_new(GDK_KEY_PRESS);
+    key->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(button)));
+    key->key.send_event = TRUE;
+    key->key.keyval = GDK_KEY_Return;
+    gtk_widget_event(button, key);
+    gdk_event_free(key);
+    return true;
+}
+
+// Every window of type T below the window, depth first.
+template <class T>
+void collect(wxWindow* window, std::vector<T*>& found)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* typed = dynamic_cast<T*>(child))
+            found.push_back(typed);
+        collect(child, found);
+    }
+}
+
+// An entry of a drop-down chosen, as the user's choice reaches the dialog.
+inline void chooseEntry(wxChoice* choice, int entry)
+{
+    choice->SetSelection(entry);
+    wxCommandEvent chosen(wxEVT_CHOICE, choice->GetId());
+    chosen.SetEventObject(choice);
+    chosen.SetInt(entry);
+    choice->GetEventHandler()->ProcessEvent(chosen);
 }
 
 // Clears each enabled edit and types the text into it; what each then shows.
