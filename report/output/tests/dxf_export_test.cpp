@@ -265,7 +265,7 @@ TEST_F(DxfExport, TextLinesStandWhereThePageFilePrintsThem)
     report_output::PdfDoc pdf(canvas);
     ReportFrameParams none;
     none.frameType = 0;
-    pdf.addSheetPage(ReportSheet(SheetParams(), none));
+    pdf.addSheetPage(ReportSheet(SheetParams(), none), {});
     canvas.calls.clear();
     pdf.drawPrimitive(label);
     double x = 0.0, y = 0.0;
