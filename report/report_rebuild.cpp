@@ -173,6 +173,12 @@ bool ReportMediator::replaceEquivalentReport(Report* report)
 
 void ReportMediator::addGeneratedReport(Report* report, const std::string& title, std::unique_ptr<ReportParam> param)
 {
+    // A list with nothing in it is no sheet: it is not made, and a rebuild
+    // drops the one made before.
+    if (const auto* table = dynamic_cast<const ReportTable*>(report); table && table->getTable().listsNothing()) {
+        std::unique_ptr<Report> nothingListed(report);
+        return;
+    }
     report->setTitle(title);
     report->setParam(std::move(param));
     replaceEquivalentReport(report);
