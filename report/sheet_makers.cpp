@@ -239,7 +239,8 @@ void ReportMediator::makeSlabSheets()
                                param<logic_model::report::ReportSlabParam>(level, false, number));
         }
         if (flag(7))
-            addGeneratedReport(buildSlabSpecificationTable(i, marks), logic_model::report::specificationTitle(slab->getName()),
+            addGeneratedReport(buildSlabSpecificationTable(i, marks),
+                               logic_model::report::specificationTitle(slab->getName()),
                                param<logic_model::report::ReportSlabParam>(level, true, number));
     }
     if (!marks.getRows().empty())
