@@ -199,7 +199,7 @@ public:
         (void)height, (void)angle, (void)emptyHeight;
         return false;
     }
-    // "Растановка стропильных конструкций": the step (5..10000) and the
+    // "Расстановка стропильных конструкций": the step (5..10000) and the
     // offsets from the start and the end (-1000..10000), all mm.
     virtual bool askTrussFill(double& step, double& fromStart, double& fromEnd)
     {

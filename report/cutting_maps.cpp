@@ -18,6 +18,7 @@
 #include "report/part_lists/cutting_table_pieces.h"
 #include "report/report_mediator.h"
 #include "report/report_params.h"
+#include "report/report_titles.h"
 
 namespace View2D {
 namespace {
@@ -171,8 +172,8 @@ logic_model::report::CuttingMapsSummary ReportMediator::buildCuttingMaps()
     if (!leftOut.empty()) {
         Table table;
         logic_model::report::buildLeftOutPartsTable(leftOut, table);
-        addGeneratedReport(new logic_model::report::ReportTable(table), "Бревна не вошедние в оптимизацию",
-                           cuttingParam(-1));
+        addGeneratedReport(new logic_model::report::ReportTable(table),
+                           logic_model::report::leftOutPartsTitle(leftOut), cuttingParam(-1));
     }
     for (CommonBeam* part : turned)
         part->setReversed(false);

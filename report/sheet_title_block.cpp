@@ -195,10 +195,25 @@ void drawFullBlock(BlockPainter& painter, const ReportFrameParams& frame)
         painter.text(t);
 }
 
+// The sheet's number after the caption "Лист", and on the first sheet the
+// count after "Листов", as the main inscription carries them.
+void drawSheetNumber(BlockPainter& painter, int frameType, const SheetNumber& number)
+{
+    if (number.number <= 0)
+        return;
+    if (frameType == 2) {
+        painter.text({std::to_string(number.number), {-1000, 1000, 0, 1500}, Placement::kCentred, kFont60});
+    } else if (frameType == 3) {
+        painter.text({std::to_string(number.number), {-4200, 1500, -3000, 2000}, Placement::kCentred, kFont60});
+        if (number.isFirst() && number.count > 0)
+            painter.text({std::to_string(number.count), {-1800, 1500, 0, 2000}, Placement::kCentred, kFont60});
+    }
+}
+
 }  // namespace
 
 void ReportSheet::drawSheetTitleBlock(const SheetParams& sheet, const ReportFrameParams& frame,
-                                      View2D::PrimitiveList& out)
+                                      View2D::PrimitiveList& out, const SheetNumber& number)
 {
     if (frame.frameType == 0)
         return;
@@ -218,6 +233,7 @@ void ReportSheet::drawSheetTitleBlock(const SheetParams& sheet, const ReportFram
         drawSimplifiedBlock(painter, frame);
     else if (frame.frameType == 3)
         drawFullBlock(painter, frame);
+    drawSheetNumber(painter, frame.frameType, number);
 }
 
 }  // namespace report

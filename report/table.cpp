@@ -129,6 +129,7 @@ Table& Table::operator=(const Table& other)
     rows.clear();
     for (const auto& row : other.rows)
         addRowCopy(*row);
+    headingRows = other.headingRows;
     return *this;
 }
 

@@ -94,6 +94,10 @@ public:
     // A copy of the row joins the table (the caller may reuse its row).
     void addRowCopy(const TableRow& row) { addRow(boost::make_shared<TableRow>(row)); }
     void clearRows() { rows.clear(); }
+    // The rows so far head the table (its captions): a table with no row
+    // past them lists nothing.
+    void markHeading() { headingRows = rows.size(); }
+    bool listsNothing() const { return rows.size() <= headingRows; }
 
     // The final sizing, once after the last row.
     void arrange();
@@ -131,6 +135,7 @@ private:
     std::array<double, kMaxColumns> columnWidths;
     std::array<int, kMaxColumns> columnGroups;
     RowList rows;
+    std::size_t headingRows = 0;
 
     friend class boost::serialization::access;
     template <class Archive>

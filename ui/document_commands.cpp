@@ -40,7 +40,7 @@ constexpr int kCmdDrawingSheet = 2344;
 constexpr int kCmdDefaultFrame = 2483;
 
 const char* const kLongLogsQuestion =
-    "В проекте присутсвуют бруски длинее максимальной длины бревна.\nПродолжить?";
+    "В проекте присутствуют бруски длиннее максимальной длины бревна.\nПродолжить?";
 
 View2D::Logic2DMediatorImpl* mediator() { return View2D::Logic2DMediatorImpl::Instance(); }
 

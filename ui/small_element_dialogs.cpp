@@ -29,7 +29,7 @@ constexpr double kLargestTrussDistance = 10000.0;
 }  // namespace
 
 const char* const CAddCoverBeamDlg::kTitle = "Укажите высоту";
-const char* const FillRoofSurfaceDlg::kTitle = "Растановка стропильных конструкций";
+const char* const FillRoofSurfaceDlg::kTitle = "Расстановка стропильных конструкций";
 const char* const FillSlabSquareDlg::kTitle = "Заполнение площади";
 const char* const FillSlabSquareDlg::kFillAll = "Заполните все поля";
 const char* const EditStoreyBoundsDlg::kTitle = "Введите границы";
@@ -95,7 +95,7 @@ bool CAddCoverBeamDlg::leaveField(Field field, const std::string& text) {
 
 const std::array<const char*, FillRoofSurfaceDlg::FieldCount>& FillRoofSurfaceDlg::labels() {
     static const std::array<const char*, FieldCount> texts = {
-        "От начала области растановки:", "От конца области растановки:", "Шаг между балками:"};
+        "От начала области расстановки:", "От конца области расстановки:", "Шаг между балками:"};
     return texts;
 }
 

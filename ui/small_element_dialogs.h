@@ -1,7 +1,7 @@
 #pragma once
 // The models of the small dialogs of the slab, roof and report editing:
 // "Укажите высоту" (slab beams' and floors' level, from the slab or from the
-// log base), "Растановка стропильных конструкций" (truss fill offsets and
+// log base), "Расстановка стропильных конструкций" (truss fill offsets and
 // step), "Заполнение площади" (the slab-area fill), "Введите границы" (one
 // floor plan's courses), the report-name clash question and the slab list.
 #include <array>
@@ -52,11 +52,11 @@ private:
     int badField_ = -1;
 };
 
-// "Растановка стропильных конструкций": offsets −1000 to 10000, step 5 to
+// "Расстановка стропильных конструкций": offsets −1000 to 10000, step 5 to
 // 10000; only "Применить" and "Отменить" end it.
 class FillRoofSurfaceDlg {
 public:
-    static const char* const kTitle;  // "Растановка стропильных конструкций"
+    static const char* const kTitle;  // "Расстановка стропильных конструкций"
     enum Field { StartOffset, EndOffset, Step, FieldCount };
     static const std::array<const char*, FieldCount>& labels();
     std::array<double, FieldCount> values{};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -12,6 +13,27 @@
 
 namespace report_output {
 namespace {
+
+// The library closes its own file without asking whether the last of it
+// reached the disk, so a full disk would leave a file cut short that reads
+// as written. The document is made in memory and written out by a stream
+// whose every write and whose close are checked.
+bool writeDocument(HPDF_Doc document, const std::string& path)
+{
+    if (HPDF_SaveToStream(document) != HPDF_OK)
+        return false;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::vector<HPDF_BYTE> chunk(1 << 16);
+    for (HPDF_STATUS status = HPDF_OK; status != HPDF_STREAM_EOF && out;) {
+        HPDF_UINT32 size = static_cast<HPDF_UINT32>(chunk.size());
+        status = HPDF_ReadFromStream(document, chunk.data(), &size);
+        if (status != HPDF_OK && status != HPDF_STREAM_EOF)
+            return false;
+        out.write(reinterpret_cast<const char*>(chunk.data()), static_cast<std::streamsize>(size));
+    }
+    out.close();
+    return !out.fail();
+}
 
 // The library's UTF-8 fonts show each character by its code point and map
 // code points to glyphs themselves, but the character map they hand readers
@@ -103,7 +125,7 @@ bool HaruCanvas::saveToFile(const std::string& path)
     // A name of this process's own: two processes writing one file must not
     // rename each other's half-written copy away.
     const std::string temporary = path + "." + std::to_string(::getpid()) + ".part";
-    if (HPDF_SaveToFile(document_, temporary.c_str()) != HPDF_OK || failed()) {
+    if (!writeDocument(document_, temporary) || failed()) {
         fail("cannot write " + path);
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);

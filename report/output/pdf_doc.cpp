@@ -22,7 +22,8 @@ math::geometry2D::Point onPage(const math::geometry2D::Point& p) { return {p.x *
 
 }  // namespace
 
-void PdfDoc::addSheetPage(const logic_model::report::ReportSheet& sheet)
+void PdfDoc::addSheetPage(const logic_model::report::ReportSheet& sheet,
+                          const logic_model::report::SheetNumber& number)
 {
     const logic_model::report::SheetParams& paper = sheet.getSheetParams();
     const double height = paper.getPaperHeight();
@@ -35,7 +36,7 @@ void PdfDoc::addSheetPage(const logic_model::report::ReportSheet& sheet)
     const auto points = [](int units) { return std::round(units * kPointsPerUnit * 100.0) / 100.0; };
     canvas.addPage(points(pageWidth), points(pageHeight), kPointsPerUnit);
     View2D::PrimitiveList primitives;
-    sheet.collectPrimitives(primitives);
+    sheet.collectPrimitives(primitives, number);
     for (const auto& primitive : primitives)
         drawPrimitive(*primitive);
 }

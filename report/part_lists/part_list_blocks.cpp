@@ -192,13 +192,14 @@ void buildSpecHeaderRow(const std::string& columnTemplate, Table& table)
     table.addRowCopy(row);
 
     const std::string& projectName = getProjectParams().reports.projectName;
-    if (projectName.empty())
-        return;
-    TableRow nameRow;
-    auto cell = labelCell(makeLabel("Название проекта: " + projectName, 25, true), 50, 2, 1);
-    cell->setColSpan(table.getColumnCount());
-    nameRow.addCell(cell);
-    table.addRowCopy(nameRow);
+    if (!projectName.empty()) {
+        TableRow nameRow;
+        auto cell = labelCell(makeLabel("Название проекта: " + projectName, 25, true), 50, 2, 1);
+        cell->setColSpan(table.getColumnCount());
+        nameRow.addCell(cell);
+        table.addRowCopy(nameRow);
+    }
+    table.markHeading();
 }
 
 void buildSpecRow(const std::string& columnTemplate, TableRow& row, const SpecRowRecord& record)

@@ -231,6 +231,59 @@ SheetOnPage sheetOnPage(const logic_model::report::Report& report, const logic_m
     return s;
 }
 
+namespace {
+
+// The words printed in a cell of the title block but its caption: the cell
+// in block units at scale 1 from the block's lower right corner (u leftwards
+// negative, v upwards).
+std::string printedInBlockCell(const PrintedPage& page, const SheetOnPage& sheet, double u0, double v0, double u1,
+                               double v1, const std::string& caption)
+{
+    const Box& block = sheet.titleBlock;
+    if (block.width() <= 0.0)
+        return {};
+    const double scale = block.width() / toPoints(18500.0);
+    const Box cell{block.right + toPoints(u0 * scale), block.bottom - toPoints(v1 * scale),
+                   block.right + toPoints(u1 * scale), block.bottom - toPoints(v0 * scale)};
+    std::string text;
+    for (const printed_pdf::Word& w : page.words)
+        if (w.text != caption && cell.contains(Point{w.box.midX(), w.box.midY()}, 0.0))
+            text += (text.empty() ? "" : " ") + w.text;
+    return text;
+}
+
+// The full block is 185 x 55 mm, the simplified one 185 x 15 mm.
+bool isFullBlock(const SheetOnPage& sheet) { return sheet.titleBlock.height() > 0.2 * sheet.titleBlock.width(); }
+
+}  // namespace
+
+std::string printedSheetNumber(const PrintedPage& page, const SheetOnPage& sheet)
+{
+    return isFullBlock(sheet) ? printedInBlockCell(page, sheet, -5000, 1500, -3000, 2000, "Лист")
+                              : printedInBlockCell(page, sheet, -1800, 1000, 0, 1500, "Лист");
+}
+
+std::string printedSheetCount(const PrintedPage& page, const SheetOnPage& sheet)
+{
+    return isFullBlock(sheet) ? printedInBlockCell(page, sheet, -3000, 1500, 0, 2000, "Листов") : std::string();
+}
+
+std::vector<Finding> findSheetNotNumbered(const PrintedPage& page, const SheetOnPage& sheet)
+{
+    std::vector<Finding> found;
+    if (sheet.titleBlock.width() <= 0.0)
+        return found;
+    const std::string number = printedSheetNumber(page, sheet);
+    if (number != std::to_string(sheet.number))
+        found.push_back({sheet.name(), "\"Лист\" reads \"" + number + "\" on sheet " + std::to_string(sheet.number)});
+    const std::string count = printedSheetCount(page, sheet);
+    const std::string expected = isFullBlock(sheet) && sheet.number == 1 ? std::to_string(sheet.count) : "";
+    if (sheet.count > 0 && count != expected)
+        found.push_back({sheet.name(), "\"Листов\" reads \"" + count + "\" where it should read \"" + expected +
+                                           "\" (" + std::to_string(sheet.count) + " sheets)"});
+    return found;
+}
+
 std::string describe(const Finding& f) { return f.sheet + ": " + f.what; }
 
 std::string describe(const std::vector<Finding>& findings, std::size_t atMost)

@@ -26,6 +26,7 @@ using printed_pdf::PrintedPage;
 struct SheetOnPage {
     std::string file;
     int number = 0;     // in the file, from 1
+    int count = 0;      // the file's sheets; 0 when not known
     std::string title;  // of its report
     Box frame;          // points
     Box titleBlock;     // points; empty without one
@@ -69,5 +70,13 @@ std::vector<Finding> findWordsCrossedByLines(const PrintedPage& page, const Shee
 std::vector<Box> tableCells(const PrintedPage& page, const SheetOnPage& sheet);
 // Nothing for a page that is no table.
 std::vector<Finding> findOutsideTheCells(const PrintedPage& page, const SheetOnPage& sheet);
+
+// What the title block prints in "Лист" after its caption, and in "Листов"
+// (the full block only); empty when nothing is.
+std::string printedSheetNumber(const PrintedPage& page, const SheetOnPage& sheet);
+std::string printedSheetCount(const PrintedPage& page, const SheetOnPage& sheet);
+// "Лист" reads the sheet's number in its file, and "Листов" the file's
+// count on the first sheet only.
+std::vector<Finding> findSheetNotNumbered(const PrintedPage& page, const SheetOnPage& sheet);
 
 }  // namespace sheet_checks

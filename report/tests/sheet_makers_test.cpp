@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "model/testing/generated_plan_elements.h"
 #include "mediator2d/slab_mediator.h"
+#include "model/io/model_stream.h"
 #include "report/report_params.h"
+#include "report/report_titles.h"
 #include "report/tests/box_house_fixture.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/snap3d_pass.h"
@@ -36,12 +39,12 @@ TEST_F(SheetMakers, ABoxHouseGetsItsDrawingsPartListsAndMarkLists)
     rebuild();
     for (const char* title : {"План порядовки: ось ", "Спецификация: ось "})
         EXPECT_EQ(countStarting(title), static_cast<int>(house().getAxes().size())) << title;
-    for (const char* title : {"Маркировки стен", "Спецификация: ряд 1-100", "Сводная спецификация", "Венцовые пазы",
-                              "Спецификация: Типы торцов"})
+    for (const char* title : {"Маркировки стен", "Спецификация: ряд 1-100", "Сводная спецификация", "Венцовые пазы"})
         EXPECT_TRUE(has(title)) << title;
-    // No foundation, slabs, columns, roofs or flat cuts: none of their sheets.
+    // No foundation, slabs, columns, roofs, flat cuts or beam ends: none of
+    // their sheets, not even an empty list.
     for (const char* title : {"План фундамента", "План закладной доски", "Спецификация столбов ",
-                              "Спецификация: Лыски в бревне", "План кровли: Общий"})
+                              "Спецификация: Лыски в бревне", "План кровли: Общий", "Спецификация: Типы торцов"})
         EXPECT_FALSE(has(title)) << title;
     const std::size_t count = part().getReports()->size();
     EXPECT_EQ(part().getCurrentReport(), reportAt(count - 1));
@@ -50,7 +53,7 @@ TEST_F(SheetMakers, ABoxHouseGetsItsDrawingsPartListsAndMarkLists)
     EXPECT_EQ(part().getReports()->size(), count);
 }
 
-TEST_F(SheetMakers, TemplatesWithoutCodesLeaveEmptyTablesAndTheRebuildGoesOn)
+TEST_F(SheetMakers, TemplatesWithoutCodesListNothingAndTheRebuildGoesOn)
 {
     auto& reports = params().reports;
     for (std::string* mask : {&reports.specMaskByAxes, &reports.specMaskGeneral, &reports.specMaskBySlabs,
@@ -59,13 +62,16 @@ TEST_F(SheetMakers, TemplatesWithoutCodesLeaveEmptyTablesAndTheRebuildGoesOn)
     reports.specRows = "abc;;7.5x";
     params().basic.markSpecColumns = -4;
     rebuild();
-    EXPECT_TRUE(has("Сводная спецификация"));
+    // Lists with nothing in them are not made; the drawings and the mark
+    // list still are.
     for (const auto& stored : *part().getReports()) {
         const auto* table = dynamic_cast<const ReportTable*>(stored.get());
-        if (table && table->getTitle().rfind("Спецификация: ось ", 0) == 0) {
-            EXPECT_TRUE(table->getTable().getRows().empty());
+        if (table) {
+            EXPECT_FALSE(table->getTable().listsNothing()) << table->getTitle();
         }
     }
+    EXPECT_FALSE(has("Сводная спецификация"));
+    EXPECT_EQ(countStarting("План порядовки: ось "), static_cast<int>(house().getAxes().size()));
 }
 
 TEST_F(SheetMakers, ADeletedSlabsReportsGo)
@@ -73,11 +79,69 @@ TEST_F(SheetMakers, ADeletedSlabsReportsGo)
     mediator().slab->addSlab({2000, "Перекрытие №1"});
     rebuild();
     EXPECT_TRUE(has("Перекрытие №1"));
-    EXPECT_TRUE(has("Спецификация:Перекрытие №1"));
+    EXPECT_TRUE(has("Спецификация: Перекрытие №1"));
     mediator().slab->deleteSlab(0);
     rebuild();
     EXPECT_FALSE(has("Перекрытие №1"));
-    EXPECT_FALSE(has("Спецификация:Перекрытие №1"));
+    EXPECT_FALSE(has("Спецификация: Перекрытие №1"));
+}
+
+Report* reportTitled(const std::string& title)
+{
+    for (const auto& stored : *View2D::reportMediator()->getReports())
+        if (stored->getTitle() == title)
+            return dynamic_cast<Report*>(stored.get());
+    return nullptr;
+}
+
+// A project an earlier version saved holds its reports under the old
+// spellings; opened and rebuilt, each report takes its new title and keeps
+// the page the designer set up for it.
+TEST_F(SheetMakers, AProjectSavedWithOldTitlesRebuildsItsReportsUnderTheNewOnes)
+{
+    mediator().slab->addSlab({2000, "Перекрытие №1"});
+    rebuild();
+    const std::size_t count = part().getReports()->size();
+    Report* specification = reportTitled("Спецификация: Перекрытие №1");
+    ASSERT_NE(specification, nullptr);
+    const std::string oldTitle = "Спецификация:Перекрытие №1";
+    specification->setTitle(oldTitle);
+    SheetParams landscape = specification->getSheetParams();
+    landscape.setOrientation(SheetParams::Landscape);
+    ReportFrameParams frame = specification->getFrameParams();
+    frame.drawingName = oldTitle;
+    frame.developedBy = "Иванов";
+    specification->setSheetSettings(landscape, frame, 0.0);
+
+    std::ostringstream archive;
+    ASSERT_TRUE(writeModel(archive, ArchiveType::Binary, ModelType::Project));
+    project().newProject();
+    ASSERT_TRUE(readModelText(archive.str(), ArchiveType::Binary, ModelType::Project));
+    ASSERT_NE(reportTitled(oldTitle), nullptr);
+    rebuild();
+
+    EXPECT_EQ(part().getReports()->size(), count);
+    EXPECT_EQ(reportTitled(oldTitle), nullptr);
+    const Report* rebuilt = reportTitled("Спецификация: Перекрытие №1");
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(rebuilt->getSheetParams().getOrientation(), SheetParams::Landscape);
+    EXPECT_EQ(rebuilt->getFrameParams().drawingName, "Спецификация: Перекрытие №1");
+    EXPECT_EQ(rebuilt->getFrameParams().developedBy, "Иванов");
+}
+
+TEST(ReportTitles, OldSpellingsReadAsTheTitlesWrittenNow)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"Спецификация:Перекрытие №1", "Спецификация: Перекрытие №1"},
+        {"Спецификация:Кровля", "Спецификация: Кровля"},
+        {"Спецификация: Кровля", "Спецификация: Кровля"},
+        {"Спецификация: Типы торцов", "Спецификация: Типы торцов"},
+        {"Спецификация:", "Спецификация:"},
+        {"Бревна не вошедние в оптимизацию", "Бревна, не вошедшие в оптимизацию"},
+        {"План порядовки: ось 1", "План порядовки: ось 1"},
+    };
+    for (const auto& [old, now] : cases)
+        EXPECT_EQ(currentReportTitle(old), now) << old;
 }
 
 TEST_F(SheetMakers, RowPartListsStopWhereNoWallReaches)

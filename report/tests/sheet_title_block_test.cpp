@@ -112,10 +112,10 @@ TEST(SheetTitleBlock, PageDrawingIsTheFrameThenItsItems)
     none.frameType = 0;
     ReportSheet page(SheetParams(), none);
     View2D::PrimitiveList out;
-    page.collectPrimitives(out);
+    page.collectPrimitives(out, {});
     EXPECT_TRUE(out.empty());
     page.setFrameParams(ReportFrameParams());
-    page.collectPrimitives(out);
+    page.collectPrimitives(out, {});
     EXPECT_EQ(out.size(), 54u);
 }
 

@@ -131,7 +131,7 @@ TEST_F(DocumentCommandsTest, LongLogsAskFirstAndNoBuildsNothing)
     ui->answerMessage(MessageResult::No);
     ASSERT_TRUE(commands.run(2452));
     ASSERT_EQ(1u, ui->messages().size());
-    EXPECT_EQ("В проекте присутсвуют бруски длинее максимальной длины бревна.\nПродолжить?", ui->messages()[0].text);
+    EXPECT_EQ("В проекте присутствуют бруски длиннее максимальной длины бревна.\nПродолжить?", ui->messages()[0].text);
     EXPECT_EQ(MessageType::YesNo, ui->messages()[0].kind);
     EXPECT_TRUE(builders.calls.empty());
     EXPECT_EQ(0, refills);

@@ -440,7 +440,7 @@ public:
         column()->Insert(0, top, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
 
         auto* boxes = new wxBoxSizer(wxHORIZONTAL);
-        auto* offsets = new wxStaticBoxSizer(wxVERTICAL, this, text("Отсуп от краев"));
+        auto* offsets = new wxStaticBoxSizer(wxVERTICAL, this, text("Отступ от краёв"));
         auto* offsetGrid = new wxFlexGridSizer(3, 4, 6);
         edits_[F::FirstSide] = field("С левого края:", model_.fields[F::FirstSide], "мм", Right,
                                      offsets->GetStaticBox(), offsetGrid);

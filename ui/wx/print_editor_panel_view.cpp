@@ -134,7 +134,7 @@ WxPrintEditorPanel::WxPrintEditorPanel(wxWindow* owner, wxWindow* anchor, MainVi
     column->Add(alignment, 0, wxEXPAND | wxALL, 3);
 
     auto* texts = new wxStaticBoxSizer(wxVERTICAL, panel, text("Масштаб текста"));
-    const char* scaleLabels[4] = {"Размеров:", "Надписей:", "В. линеки:", "Меток осей:"};
+    const char* scaleLabels[4] = {"Размеров:", "Надписей:", "В. линейки:", "Меток осей:"};
     const int scaleLabelWidth = widestLabel(texts->GetStaticBox(),
                                             {scaleLabels[0], scaleLabels[1], scaleLabels[2], scaleLabels[3]}, 70);
     wxSpinButton* textSpins[4];

@@ -300,7 +300,7 @@ public:
 
         auto* scales = new wxStaticBoxSizer(wxVERTICAL, this, text("Масштаб текста"));
         auto* scaleGrid = new wxFlexGridSizer(2, 4, 6);
-        const std::array<const char*, 4> scaleLabels = {"Размеров:", "Надписей:", "В. линеки:", "Меток осей:"};
+        const std::array<const char*, 4> scaleLabels = {"Размеров:", "Надписей:", "В. линейки:", "Меток осей:"};
         for (int i = 0; i < 4; ++i) {
             const auto field = static_cast<SheetParamsDlg::Field>(F::ScaleDimensions + i);
             scaleGrid->Add(new wxStaticText(scales->GetStaticBox(), wxID_ANY, text(scaleLabels[i])), 0,
