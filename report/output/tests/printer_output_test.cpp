@@ -291,8 +291,10 @@ TEST(PrinterDocument, TheSheetsOfAllReportsAreNumberedThroughTheJobs)
     for (const Case& c : cases) {
         auto printers = std::make_shared<KeepingPrinters>(folder);
         platform::installPrinterBackend(printers);
-        const bool printed =
-            logic_model::report::printReportArea({"Office", 1, c.area}, {twoPages, onePage}, c.current);
+        logic_model::report::PrintRequest request;
+        request.printer = "Office";
+        request.area = c.area;
+        const bool printed = logic_model::report::printReportArea(request, {twoPages, onePage}, c.current);
         platform::installPrinterBackend(nullptr);
         ASSERT_TRUE(printed) << c.area;
         ASSERT_EQ(printers->kept.size(), c.jobs.size()) << c.area;
