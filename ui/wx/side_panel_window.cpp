@@ -1,5 +1,7 @@
 #include "ui/wx/side_panel_window.h"
 
+#include <wx/textentry.h>
+
 #include <gtk/gtk.h>
 
 #include "editor/model_editor.h"
@@ -81,24 +83,43 @@ void SidePanelWindow::afterCommand()
     view_.onPaint();
 }
 
+namespace {
+
+// The key types a character into the text field that has the focus: the
+// field shows it, and it is no shortcut there.
+bool typesIntoFocusedField(const wxKeyEvent& event)
+{
+    const wxChar typed = event.GetUnicodeKey();
+    if (typed == WXK_NONE || typed < WXK_SPACE || typed == WXK_DELETE)
+        return false;
+    wxWindow* focus = wxWindow::FindFocus();
+    const auto* field = dynamic_cast<const wxTextEntry*>(focus);
+    return field && focus->IsEnabled() && field->IsEditable();
+}
+
+}  // namespace
+
 void SidePanelWindow::onCharHook(wxKeyEvent& event)
 {
-    const unsigned key = GlCanvas::virtualKey(event.GetKeyCode());
-    if (key == 0) {
+    PanelKeyPress press;
+    press.virtualKey = GlCanvas::virtualKey(event.GetKeyCode());
+    if (press.virtualKey == 0) {
         event.Skip();
         return;
     }
+    press.ctrl = event.ControlDown();
+    press.alt = event.AltDown();
+    press.typesIntoField = typesIntoFocusedField(event);
     // A key the view turns into a command may open a modal dialog. Run inside
     // this handler, the dialog's loop lets the toolkit hand the same key press
     // on again once it returns (one F9, three questions), so the view takes
     // such keys once the event has been handled.
-    if (panelKeyRule(key) == PanelKey::ToViewThenField) {
-        const bool ctrl = event.ControlDown();
-        CallAfter([this, key, ctrl] { routePanelKey(view_, key, ctrl); });
+    if (panelKeyRule(press) == PanelKey::ToViewThenField) {
+        CallAfter([this, press] { routePanelKey(view_, press); });
         event.Skip();
         return;
     }
-    if (routePanelKey(view_, key, event.ControlDown()))
+    if (routePanelKey(view_, press))
         event.Skip();
 }
 
