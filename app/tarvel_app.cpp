@@ -79,6 +79,8 @@ public:
     void showIn2D() override {
         if (app_.frame_ && app_.frame_->view().viewMode() != gui::kViewMode2D)
             app_.frame_->view().setViewMode(gui::kViewMode2D);
+        // Another house comes: its first 3D view frames it.
+        irr3D::irrViewer::Instance().forgetView();
     }
     void showProjectProperties(gui::ProjectParamsDlg& dialog) override {
         gui::runProjectParamsDialog(app_.frame_, dialog);
