@@ -110,6 +110,7 @@ bool TarvelApp::OnInit() {
     // wxApp::OnInit is not called: its command-line parser would refuse the
     // project file; main() has read the arguments.
     platform::installUserInterface(std::make_shared<platform::WxUi>());
+    platform::takeDesktopLocale();
     if (!platform::installRussianToolkitTexts())
         platform::logLine("wx's Russian texts (wx3.2-i18n) are missing; its buttons stay English");
     platform::keepOwnButtonLabels();
