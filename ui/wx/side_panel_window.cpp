@@ -8,6 +8,7 @@
 #include "editor/tools/tool.h"
 #include "ui/main_view.h"
 #include "ui/side_panel_rules.h"
+#include "ui/wx/app_modal_hook.h"
 #include "ui/wx/gl_canvas.h"
 
 namespace gui {
@@ -41,11 +42,21 @@ void SidePanelWindow::onOwnerActivated(wxActivateEvent& event)
     // Only the stacking: the panel must not take the activation (and with it
     // the keys) from the owner the user just turned to.
     if (event.GetActive() && IsShown())
-        CallAfter([this] {
-            if (IsShown() && GetHandle() && gtk_widget_get_window(GetHandle()))
-                gdk_window_raise(gtk_widget_get_window(GetHandle()));
-        });
+        CallAfter([this] { stackOverOwner(); });
     event.Skip();
+}
+
+void SidePanelWindow::stackOverOwner()
+{
+    // A dialog the owner opened meanwhile (the file dialog after the
+    // export's parameters) runs its own loop and stays on top: the panel
+    // never covers it.
+    if (!inOutermostLoop())
+        return;
+    GdkWindow* panel = IsShown() && GetHandle() ? gtk_widget_get_window(GetHandle()) : nullptr;
+    GdkWindow* owner = owner_->GetHandle() ? gtk_widget_get_window(owner_->GetHandle()) : nullptr;
+    if (panel && owner)
+        gdk_window_restack(panel, owner, TRUE);
 }
 
 void SidePanelWindow::showPanel()

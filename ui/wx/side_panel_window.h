@@ -1,9 +1,9 @@
 #pragma once
 // The frame of the editors' side panels: a borderless tool window floating
-// over the main view's top-right corner. Enter, Esc and closing never close
-// it; keys typed in it reach the editor and the main view's shortcuts by the
-// panels' key rule; the pointer over it hides the editor's cross-hair and
-// ends a pan.
+// over the main view's top-right corner, stacked right above the main window
+// (never over a dialog). Enter, Esc and closing never close it; keys typed in
+// it reach the editor and the main view's shortcuts by the panels' key rule;
+// the pointer over it hides the editor's cross-hair and ends a pan.
 #include <wx/frame.h>
 
 #include "editor/side_panel.h"
@@ -35,6 +35,8 @@ private:
     void onCharHook(wxKeyEvent& event);
     void onPointerEnters(wxMouseEvent& event);
     void onOwnerActivated(wxActivateEvent& event);
+    // The panel right above its owner in the stacking order.
+    void stackOverOwner();
 
     wxWindow* owner_;
     wxWindow* anchor_;
