@@ -1,5 +1,7 @@
 #include "app/tarvel_app.h"
 
+#include "app/about_box.h"
+
 #include "editor/editor_dialogs.h"
 #include "editor/editors_manager.h"
 #include "mediator2d/logic_2d_mediator.h"
@@ -45,7 +47,6 @@
 
 #include <wx/display.h>
 #include <wx/gdicmn.h>
-#include <wx/msgdlg.h>
 
 #include <csignal>
 #include <utility>
@@ -254,10 +255,7 @@ void TarvelApp::install3D() {
 }
 
 void TarvelApp::showAbout() {
-    wxMessageDialog about(frame_, wxString::FromUTF8(std::string(gui::kProgramName) + " " + gui::kProgramVersion),
-                          wxString::FromUTF8("О программе"), wxOK | wxICON_INFORMATION);
-    platform::setRussianButtonLabels(about, wxOK);
-    about.ShowModal();
+    showAboutBox(frame_);
 }
 
 void TarvelApp::leaveMainWindow() {
