@@ -1,6 +1,7 @@
 #include "platform/wx/toolkit_translations.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/init.h>
 #include <wx/intl.h>
 #include <wx/translation.h>
@@ -9,15 +10,20 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <optional>
 #include <cstdio>
 #include <string>
 
 namespace {
 
 TEST(ToolkitTranslations, ButtonsSpeakRussianAndNumbersKeepTheirPoint) {
-    // The catalog is looked up through the application's standard paths.
-    const wxInitializer toolkit;
-    ASSERT_TRUE(toolkit.IsOk());
+    // The catalog is looked up through the application's standard paths:
+    // the one another test of the program started, else one of its own
+    // (whose end would take the other's application with it).
+    std::optional<wxInitializer> toolkit;
+    if (!wxTheApp)
+        toolkit.emplace();
+    ASSERT_TRUE(!toolkit || toolkit->IsOk());
     ASSERT_TRUE(platform::installRussianToolkitTexts());
     EXPECT_EQ(wxGetTranslation("&Yes").utf8_string(), "&Да");
     EXPECT_EQ(wxGetTranslation("Cancel").utf8_string(), "Отмена");
