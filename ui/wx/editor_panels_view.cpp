@@ -75,9 +75,7 @@ private:
     {
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         auto* field = new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxSize(60, -1), wxTE_READONLY);
-        auto* spin = new wxSpinButton(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL | wxSP_ARROW_KEYS);
-        // Only the direction counts; the spin keeps no position of its own.
-        spin->SetRange(-1000000, 1000000);
+        wxSpinButton* spin = newStepButtons(parent);
         spin->Bind(wxEVT_SPIN_UP, [this, top](wxSpinEvent&) { step(top, true); });
         spin->Bind(wxEVT_SPIN_DOWN, [this, top](wxSpinEvent&) { step(top, false); });
         row->Add(field, 1, wxALL, 2);

@@ -1,5 +1,6 @@
 #include "ui/wx/side_panel_window.h"
 
+#include <wx/spinbutt.h>
 #include <wx/textentry.h>
 
 #include <gtk/gtk.h>
@@ -12,6 +13,13 @@
 #include "ui/wx/gl_canvas.h"
 
 namespace gui {
+
+wxSpinButton* newStepButtons(wxWindow* parent)
+{
+    auto* spin = new wxSpinButton(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL | wxSP_ARROW_KEYS);
+    spin->SetRange(-1000000, 1000000);
+    return spin;
+}
 
 SidePanelWindow::SidePanelWindow(wxWindow* owner, wxWindow* anchor, MainView& view)
     : wxFrame(owner, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,

@@ -8,7 +8,14 @@
 
 #include "editor/side_panel.h"
 
+class wxSpinButton;
+
 namespace gui {
+
+// A panel's pair of step buttons: only the direction pressed counts, so both
+// stay live whatever was pressed before, and they take the height their
+// theme draws them in.
+wxSpinButton* newStepButtons(wxWindow* parent);
 
 class MainView;
 

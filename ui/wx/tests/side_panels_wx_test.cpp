@@ -12,6 +12,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/spinbutt.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
@@ -219,6 +220,40 @@ TEST_F(SidePanelsWx, RoofAndPrintPanelButtonsLeaveRoomForTheirTexts)
         panel->Hide();
     }
     EXPECT_GT(buttons, 8);
+}
+
+}  // namespace
+
+namespace {
+
+// A spin button given less height than its theme draws it in warns each time
+// its panel shows ("GtkSpinButton ... for_size smaller than min-size"): every
+// spin button of the roof and print panels gets at least its least height,
+// and both its arrows stay live (only the direction pressed counts).
+TEST_F(SidePanelsWx, RoofAndPrintPanelSpinButtonsGetTheirLeastHeight)
+{
+    int spins = 0;
+    for (SidePanelWindow* panel : panels(false)) {
+        panel->Show();
+        pump();
+        std::vector<wxWindow*> pending(panel->GetChildren().begin(), panel->GetChildren().end());
+        while (!pending.empty()) {
+            wxWindow* window = pending.back();
+            pending.pop_back();
+            pending.insert(pending.end(), window->GetChildren().begin(), window->GetChildren().end());
+            auto* spin = dynamic_cast<wxSpinButton*>(window);
+            if (!spin)
+                continue;
+            ++spins;
+            EXPECT_LT(spin->GetMin(), spin->GetValue());
+            EXPECT_LT(spin->GetValue(), spin->GetMax());
+            gint least = 0, natural = 0;
+            gtk_widget_get_preferred_height(window->m_widget, &least, &natural);
+            EXPECT_GE(gtk_widget_get_allocated_height(window->m_widget), least);
+        }
+        panel->Hide();
+    }
+    EXPECT_EQ(spins, 6);
 }
 
 }  // namespace
