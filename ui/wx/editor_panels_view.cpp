@@ -36,6 +36,8 @@ class FloorPanelWindow : public SidePanelWindow {
 public:
     FloorPanelWindow(wxWindow* owner, wxWindow* anchor, MainView& view) : SidePanelWindow(owner, anchor, view)
     {
+        // Named, so that the drives find it.
+        SetTitle(text("Длина стены"));
         auto* outer = new wxBoxSizer(wxVERTICAL);
         auto* lengthBox = new wxStaticBoxSizer(wxVERTICAL, this, text("Длина стены"));
         wxWindow* lengthParent = lengthBox->GetStaticBox();
@@ -119,6 +121,7 @@ class BeamPanelWindow : public SidePanelWindow {
 public:
     BeamPanelWindow(wxWindow* owner, wxWindow* anchor, MainView& view) : SidePanelWindow(owner, anchor, view)
     {
+        SetTitle(text("Редактировать брусок"));
         auto* outer = new wxBoxSizer(wxVERTICAL);
         auto* logBox = new wxStaticBoxSizer(wxVERTICAL, this, text("Редактировать брусок"));
         wxWindow* p = logBox->GetStaticBox();
