@@ -17,15 +17,16 @@ inline bool haveDisplay() {
     return display && *display;
 }
 
-// The toolkit's application, started on the first call; false without a
-// display.
+// The toolkit's GUI application (so that GTK opens the display), started
+// once for the whole test program on the first call; false without a
+// display (the tests then skip).
 inline bool startWx() {
     static bool started = false;
     static bool tried = false;
     if (!tried && haveDisplay()) {
         tried = true;
         static int argc = 1;
-        static char name[] = "tarvel_platform_wx_tests";
+        static char name[] = "tarvel_wx_tests";
         static char* argv[] = {name, nullptr};
         wxApp::SetInstance(new wxApp);
         started = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
