@@ -17,33 +17,20 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/wx/tests/wx_dialog_testing.h"
 #include "platform/wx/toolkit_assertions.h"
 
 namespace gui::testing {
 
-inline bool haveDisplay()
-{
-    const char* display = std::getenv("DISPLAY");
-    return display && *display;
-}
+using wx_testing::haveDisplay;
 
 inline bool startWx()
 {
-    static bool started = false;
-    static bool tried = false;
-    if (!tried && haveDisplay()) {
-        tried = true;
-        static int argc = 1;
-        static char name[] = "tarvel_ui_wx_tests";
-        static char* argv[] = {name, nullptr};
-        // A GUI application object, so that GTK opens the display.
-        // A toolkit assertion fails the test that caused it instead of
-        // opening a box nobody answers.
+    // A toolkit assertion fails the test that caused it instead of opening
+    // a box nobody answers.
+    if (!wxTheApp)
         platform::reportToolkitAssertions([](const std::string& line) { ADD_FAILURE() << line; });
-        wxApp::SetInstance(new wxApp);
-        started = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-    }
-    return started;
+    return wx_testing::startWx();
 }
 
 // Types the text into the edit key by key, as GTK delivers key presses to
