@@ -954,6 +954,31 @@ TEST_F(ToolRows, HiddenSlabNumbersAreTheirTwins)
 
 namespace {
 
+// "Добавить перекрытие" at a level that has a slab already shows the new
+// slab, so the joists drawn next go into it and not into the older one.
+TEST_F(ToolRows, AddedSlabAtALevelTakenIsTheOneShown)
+{
+    struct LevelDialog : ShowableDialogs {
+        bool askSlabParams(model_editor::SlabParamsRequest& request) override
+        {
+            request.level = 2550;
+            return true;
+        }
+    } dialog;
+    model_editor::installEditorDialogs(&dialog);
+    press(kKeyF5);
+    auto& slab = dynamic_cast<model_editor::SlabEditor&>(editor());
+    commands.run(2441);
+    commands.run(2441);
+    ASSERT_EQ(house().getSlabsCount(), 2);
+    EXPECT_EQ(slab.getCurrentSlab(), 1);
+    model_editor::installEditorDialogs(&showable);
+}
+
+}  // namespace
+
+namespace {
+
 // "Редактировать" in the wall editor looks at the opening, the column and the
 // logs one after the other: an opening and a log open both dialogs in turn.
 TEST_F(WallRowsTest, EditOpensTheDialogOfEachPickedKindInTurnAndCopyTakesTheOpening)
