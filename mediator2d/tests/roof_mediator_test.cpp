@@ -658,6 +658,40 @@ TEST_F(RoofPart, TrussSheetCrossingAxesShowsBubblesChainAndWalls)
     EXPECT_EQ(chain, 4u);
 }
 
+// Walls at fractions of a millimetre: the chain's links are the differences
+// of its points rounded from the truss's left end, so they add up to the
+// overall figure, and an axis less than half a millimetre from that end
+// makes no link of "0".
+TEST_F(RoofPart, TrussChainLinksAddUpToTheOverallFigureWithNoLinkOfZero)
+{
+    addWallProfile();
+    for (double x : {-999.6, 1000.4, 2000.8, 3001.2})
+        drawWall(Point(0, 0, x), Point(9000, 0, x));
+    Roof* roof = addRoof();
+    Truss* truss = addTruss(roof, {Point(-1000, 4000, 3000), Point(2000, 4000, 4000), Point(5000, 4000, 3000)});
+    roofs().numberTrusses();
+
+    model_editor::ViewList views;
+    model_editor::EditorViewSet set;
+    roofs().makeTrussSheetViews(*truss, views, set);
+    const auto dims = threePointDimensions(set);
+    ASSERT_FALSE(dims.empty());
+    const auto* overall = dims.back();
+    ASSERT_EQ(overall->getMode(), 2);
+    std::vector<std::string> links;
+    int sum = 0;
+    for (const auto* d : dims)
+        if (d != overall && d->getMode() == 1 && d->getFirstPoint().y == overall->getFirstPoint().y) {
+            links.push_back(d->getText());
+            sum += std::stoi(d->getText());
+        }
+    ASSERT_EQ(links.size(), 4u);
+    for (const std::string& link : links)
+        EXPECT_NE(link, "0");
+    EXPECT_EQ(std::to_string(sum), overall->getText());
+    EXPECT_EQ(set.dimensionAxes.size(), 4u);
+}
+
 }  // namespace
 
 namespace {
