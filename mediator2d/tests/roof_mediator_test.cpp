@@ -10,6 +10,7 @@
 #include "mediator_test_support.h"
 #include "geometry/skeleton/roof_edge.h"
 #include "geometry/values/affine3d.h"
+#include "model/roof/enda_beam.h"
 #include "model/roof/ridge_beam.h"
 #include "model/roof/roof.h"
 #include "model/roof/truss.h"
@@ -76,6 +77,7 @@ protected:
 
     Profile rafters = sectionProfile(Profile::kRafters, 50, 150);
     Profile ridges = sectionProfile(Profile::kRidgeBeams, 100, 150);
+    Profile valleys = sectionProfile(Profile::kValleyBeams, 100, 150);
     platform::HeadlessUiScope ui;
 };
 
@@ -656,6 +658,49 @@ TEST_F(RoofPart, TrussSheetCrossingAxesShowsBubblesChainAndWalls)
     for (const auto* d : threePointDimensions(set))
         chain += d->getFirstPoint().y == chainY && d->getMode() == 1 ? 1 : 0;
     EXPECT_EQ(chain, 4u);
+}
+
+// A rafter that leans on a ridge beam, or rests on a valley beam, at its top
+// shows that beam's section under its end, its top where the rafter's foot
+// meets it: a ridge beam hangs from its guide line, a valley beam lies on it.
+TEST_F(RoofPart, TrussSheetShowsTheRidgeOrValleyBeamItsEndRestsOn)
+{
+    for (const bool ridge : {true, false}) {
+        SCOPED_TRACE(ridge ? "ridge beam" : "valley beam");
+        project().newProject();
+        Roof* roof = addRoof();
+        // A rafter rising along world z from 0 to 1700 over 3000; the beam
+        // runs square to it under its top, its top at 1700.
+        Truss* truss = addTruss(roof, {Point(0, 0, 0), Point(3000, 0, 1700)});
+        const double guide = ridge ? 1700.0 : 1700.0 - 150.0;
+        const Point from(-1000, guide, 3000), to(1000, guide, 3000);
+        if (ridge) {
+            addRidge(roof, from, to);
+        } else {
+            auto beam = std::make_unique<logic_model::EndaBeam>(roof);
+            beam->setProfile(&valleys);
+            beam->setGuidePoints(from, to);
+            roof->appendEndaBeam(std::move(beam));
+        }
+        roofs().numberTrusses();
+        model_editor::ViewList views;
+        model_editor::EditorViewSet set;
+        roofs().makeTrussSheetViews(*truss, views, set);
+        std::vector<const View2D::BeamSideView*> sections;
+        for (const auto& view : views)
+            if (const auto* section = dynamic_cast<const View2D::BeamSideView*>(view.get()))
+                sections.push_back(section);
+        ASSERT_EQ(sections.size(), 1u);
+        double left = 1e9, right = -1e9, top = -1e9;
+        for (const auto& p : sections.front()->getPoints()) {
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            top = std::max(top, p.y);
+        }
+        EXPECT_LT(left, 3000.0);
+        EXPECT_GT(right, 3000.0);
+        EXPECT_NEAR(top, 1700.0, 1.0);
+    }
 }
 
 // Walls at fractions of a millimetre: the chain's links are the differences

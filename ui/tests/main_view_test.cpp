@@ -904,13 +904,14 @@ TEST_F(ToolRows, HiddenSlabNumbersAreTheirTwins)
 {
     struct ZoneDialog : ShowableDialogs {
         bool askSlabZone(model_editor::SlabZoneRequest&) override { return ++zones, false; }
+        // Both slabs at one level: the second is a slab of its own, and the
+        // one the editor shows next.
         bool askSlabParams(model_editor::SlabParamsRequest& request) override
         {
-            request.level = 2800 + 200 * slabs++;
+            request.level = 2800;
             return true;
         }
         int zones = 0;
-        int slabs = 0;
     } dialog;
     model_editor::installEditorDialogs(&dialog);
     logic_model::ProfileLibrary& library = *house().getProfileLibrary();
@@ -933,7 +934,7 @@ TEST_F(ToolRows, HiddenSlabNumbersAreTheirTwins)
     EXPECT_EQ(dialog.zones, 1);
 
     View2D::Logic2DMediatorImpl::Instance()->slab->addSlabBeam(
-        {1, math::geometry2D::Point(0, 0), math::geometry2D::Point(0, 4000), 3000});
+        {1, math::geometry2D::Point(0, 0), math::geometry2D::Point(0, 4000), 2800});
     editor().update();
     for (int id : {2553, 2779}) {
         press('S');
@@ -947,31 +948,6 @@ TEST_F(ToolRows, HiddenSlabNumbersAreTheirTwins)
     pickAll(editor(), model_editor::kSlabBeamKind);
     press('K');
     EXPECT_EQ(toolType(), typeid(model_editor::SlabBeamsMarkTool));
-    model_editor::installEditorDialogs(&showable);
-}
-
-}  // namespace
-
-namespace {
-
-// "Добавить перекрытие" at a level that has a slab already shows the new
-// slab, so the joists drawn next go into it and not into the older one.
-TEST_F(ToolRows, AddedSlabAtALevelTakenIsTheOneShown)
-{
-    struct LevelDialog : ShowableDialogs {
-        bool askSlabParams(model_editor::SlabParamsRequest& request) override
-        {
-            request.level = 2550;
-            return true;
-        }
-    } dialog;
-    model_editor::installEditorDialogs(&dialog);
-    press(kKeyF5);
-    auto& slab = dynamic_cast<model_editor::SlabEditor&>(editor());
-    commands.run(2441);
-    commands.run(2441);
-    ASSERT_EQ(house().getSlabsCount(), 2);
-    EXPECT_EQ(slab.getCurrentSlab(), 1);
     model_editor::installEditorDialogs(&showable);
 }
 
