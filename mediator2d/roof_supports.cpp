@@ -166,7 +166,8 @@ std::vector<ColumnBeam> columnBeamsUnder(const logic_model::House& house, const 
         const logic_model::Column* column = house.getColumn(i);
         if (!column)
             continue;
-        const Point3 base = column->globalTransform().apply(Point3(column->getWidth() / 2.0, column->getHeight() / 2.0, 0.0));
+        const Point3 base =
+            column->globalTransform().apply(Point3(column->getWidth() / 2.0, column->getHeight() / 2.0, 0.0));
         const double top = base.y() + column->getLength();
         const Point centre = toPlanPoint(base);
         if (top < lowest - kTopReach || top > highest || !plan.contains(Point3(centre.x, centre.y, 0.0)))

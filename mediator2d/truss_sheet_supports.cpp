@@ -63,11 +63,6 @@ bool crossingOfLines(const Point& a0, const Point& a1, const Point& b0, const Po
            std::isfinite(tb);
 }
 
-std::vector<Point> sheetRectangle(double x0, double x1, double y0, double y1)
-{
-    return {Point(x0, y0), Point(x1, y0), Point(x1, y1), Point(x0, y1)};
-}
-
 class SupportSections {
 public:
     SupportSections(const logic_model::Truss& truss, const TrussOnSheet& sheet, model_editor::ViewList& views)
@@ -107,6 +102,17 @@ private:
     std::optional<std::pair<double, double>> stretchOver(const PlanBox& box) const
     {
         return box.stretchOver(sheet_.planStart, sheet_.planEnd, kRounding);
+    }
+
+    // The section of a column or a column beam: the stretch of the truss's
+    // plan line over it, between two heights.
+    void addSection(const logic_model::Column* column, const std::pair<double, double>& over, double bottom,
+                    double top)
+    {
+        const double x0 = sheet_.x(over.first * planLength_), x1 = sheet_.x(over.second * planLength_);
+        const double y0 = sheet_.y(bottom), y1 = sheet_.y(top);
+        views_.push_back(boost::make_shared<SupportOutlineView>(
+            column, std::vector<Point>{Point(x0, y0), Point(x1, y0), Point(x1, y1), Point(x0, y1)}));
     }
 
     void addWall(logic_model::Wall& wall)
@@ -150,9 +156,7 @@ private:
         const auto over = stretchOver(beam.plan);
         if (!over)
             return;
-        views_.push_back(boost::make_shared<SupportOutlineView>(
-            beam.columns.front(), sheetRectangle(sheet_.x(over->first * planLength_), sheet_.x(over->second * planLength_),
-                                                 sheet_.y(beam.top - beam.height), sheet_.y(beam.top))));
+        addSection(beam.columns.front(), *over, beam.top - beam.height, beam.top);
     }
 
     // A column under a beam shows from the beam's underside down.
@@ -169,9 +173,7 @@ private:
         const double bottom = std::max(base, top - kColumnShown);
         if (!(top > bottom))
             return;
-        views_.push_back(boost::make_shared<SupportOutlineView>(
-            &column, sheetRectangle(sheet_.x(over->first * planLength_), sheet_.x(over->second * planLength_),
-                                    sheet_.y(bottom), sheet_.y(top))));
+        addSection(&column, *over, bottom, top);
     }
 
     // A ridge or valley beam the truss's plan line crosses within the truss's

@@ -75,7 +75,9 @@ Stretch logsAlongAxis(const logic_model::HouseAxis& axis, const Point& a, const 
     Stretch stretch{0.0, (Logic2DMediatorImpl::toPlanPoint(axis.getEndPoint()) - a).length()};
     for (const logic_model::Wall* wall : axis.getWallsConst()) {
         const math::geometry3D::Affine frame = wall->globalTransform();
-        auto along = [&](double z) { return u.dot(Logic2DMediatorImpl::toPlanPoint(frame.apply(Point3(0.0, 0.0, z))) - a); };
+        auto along = [&](double z) {
+            return u.dot(Logic2DMediatorImpl::toPlanPoint(frame.apply(Point3(0.0, 0.0, z))) - a);
+        };
         for (const logic_model::BeamsRow& row : wall->getRows())
             for (const logic_model::Beam& log : row.getBeamsConst()) {
                 const double s = along(log.getOrigin().z());

@@ -322,8 +322,9 @@ TEST_P(HouseUnderTheRoof, RafterSchemesAndTrussSheetsPrint)
     ProjectSession::buildAllReports();
     printed_house::ReportList sheets;
     for (const auto& report : ProjectSession::reports())
-        if (report->getTitle().rfind("Схема стропил", 0) == 0 || report->getTitle().rfind("Стропильная пара", 0) == 0)
-            sheets.push_back(report);
+        for (const char* title : {"Схема стропил", "Стропильная пара"})
+            if (report->getTitle().rfind(title, 0) == 0)
+                sheets.push_back(report);
     ASSERT_FALSE(sheets.empty());
     printed_house::PrintedHouse printed;
     ProjectSession::print(sheets, "roof_under_" + GetParam().name, printed);

@@ -25,7 +25,6 @@ public:
     math::Extent getExtent() const override;
     void updateGeometry() override {}
     bool hitTestRect(const math::Extent&) const override { return false; }
-    int getKind() const override { return model_editor::kColumnKind; }
     const void* getModelElement() const override { return column; }
 
     const std::vector<math::geometry2D::Point>& getOutline() const { return outline; }
