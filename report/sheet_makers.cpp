@@ -225,7 +225,8 @@ void ReportMediator::makeSlabSheets()
     Table marks;
     for (int i = 0; i < house().getSlabsCount(); ++i) {
         const logic_model::Slab* slab = house().getSlab(i);
-        if (!slab)
+        // A slab with no joists yet has nothing to lay or count.
+        if (!slab || slab->getCoverBeamsCount() == 0)
             continue;
         const double level = mediator->slab->getSlabLevel(i);
         const int number = slabNumber(slab->getName(), i);

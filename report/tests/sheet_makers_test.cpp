@@ -5,6 +5,7 @@
 
 #include "model/testing/generated_plan_elements.h"
 #include "mediator2d/slab_mediator.h"
+#include "model/core/slab.h"
 #include "model/io/model_stream.h"
 #include "report/report_params.h"
 #include "report/report_titles.h"
@@ -18,6 +19,14 @@ using namespace logic_model::report;
 
 class SheetMakers : public report_test::BoxHouse {
 protected:
+    using Point = math::geometry2D::Point;
+    void addJoistProfile()
+    {
+        logic_model::ProfileLibrary& library = *house().getProfileLibrary();
+        logic_model::Profile joist;
+        joist.setKind(logic_model::Profile::kFloorBeams);
+        library.setActiveProfile(library.indexOf(library.addProfile(joist)), logic_model::Profile::kFloorBeams);
+    }
     static void rebuild() { marked([] { part().buildAllReports(); }); }
     static bool has(const std::string& title)
     {
@@ -76,7 +85,9 @@ TEST_F(SheetMakers, TemplatesWithoutCodesListNothingAndTheRebuildGoesOn)
 
 TEST_F(SheetMakers, ADeletedSlabsReportsGo)
 {
-    mediator().slab->addSlab({2000, "Перекрытие №1"});
+    addJoistProfile();
+    const int slab = mediator().slab->addSlab({2000, "Перекрытие №1"});
+    mediator().slab->addSlabBeam({slab, Point(500, 0), Point(500, 5000), 2000});
     rebuild();
     EXPECT_TRUE(has("Перекрытие №1"));
     EXPECT_TRUE(has("Спецификация: Перекрытие №1"));
@@ -99,7 +110,9 @@ Report* reportTitled(const std::string& title)
 // the page the designer set up for it.
 TEST_F(SheetMakers, AProjectSavedWithOldTitlesRebuildsItsReportsUnderTheNewOnes)
 {
-    mediator().slab->addSlab({2000, "Перекрытие №1"});
+    addJoistProfile();
+    const int slab = mediator().slab->addSlab({2000, "Перекрытие №1"});
+    mediator().slab->addSlabBeam({slab, Point(500, 0), Point(500, 5000), 2000});
     rebuild();
     const std::size_t count = part().getReports()->size();
     Report* specification = reportTitled("Спецификация: Перекрытие №1");
@@ -142,6 +155,37 @@ TEST(ReportTitles, OldSpellingsReadAsTheTitlesWrittenNow)
     };
     for (const auto& [old, now] : cases)
         EXPECT_EQ(currentReportTitle(old), now) << old;
+}
+
+// A second ceiling at a level is a slab of its own: the joists drawn after
+// adding it go into it, and a slab still without joists prints no sheets.
+TEST_F(SheetMakers, ASecondSlabAtALevelTakesItsJoistsAndAnEmptySlabPrintsNothing)
+{
+    addJoistProfile();
+    const int first = mediator().slab->addSlab({2550, "Перекрытие №1"});
+    mediator().slab->addSlabBeam({first, Point(500, 0), Point(500, 5000), 2550});
+    const int second = mediator().slab->addSlab({2550, "Перекрытие №2"});
+    ASSERT_NE(second, first);
+    rebuild();
+    EXPECT_TRUE(has("Перекрытие №1"));
+    EXPECT_TRUE(has("Спецификация: Перекрытие №1"));
+    EXPECT_FALSE(has("Перекрытие №2"));
+    EXPECT_FALSE(has("Спецификация: Перекрытие №2"));
+
+    mediator().slab->addSlabBeam({second, Point(3500, 0), Point(3500, 5000), 2550});
+    // Saved and opened again, the project keeps both slabs of the level.
+    std::ostringstream archive;
+    ASSERT_TRUE(writeModel(archive, ArchiveType::Binary, ModelType::Project));
+    project().newProject();
+    ASSERT_TRUE(readModelText(archive.str(), ArchiveType::Binary, ModelType::Project));
+    ASSERT_EQ(house().getSlabsCount(), 2);
+    for (const int slab : {first, second}) {
+        EXPECT_EQ(house().getSlab(slab)->getLevel(), 2550);
+        EXPECT_EQ(house().getSlab(slab)->getCoverBeamsCount(), 1);
+    }
+    rebuild();
+    EXPECT_TRUE(has("Перекрытие №2"));
+    EXPECT_TRUE(has("Спецификация: Перекрытие №2"));
 }
 
 TEST_F(SheetMakers, RowPartListsStopWhereNoWallReaches)
