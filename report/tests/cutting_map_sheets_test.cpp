@@ -133,6 +133,10 @@ const std::vector<Case>& cases()
         // Pieces of 997 and the few millimetres left of each log: remainders
         // and parts shorter than any figure.
         {"ShortRemaindersAndSlivers", grid(1000, 997), bars(turned)},
+        // Stubs side by side: every figure apart from the next, a hundred
+        // to a bar and more.
+        {"StubsOf165", grid(1000, 165, 2, 4), bars()},
+        {"StubsOf50", grid(1000, 50, 2, 2), bars()},
         {"LeftOutPartsWithLongMarks", reportHouse(2200), bars([](auto& p) {
              stock(p, "2000");
              longMarks(p);

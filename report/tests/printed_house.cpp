@@ -112,6 +112,9 @@ const std::vector<SheetRule>& sheetRules()
         {"words_over_words", sheet_checks::findWordsOverWords},
         {"lines_through_words", sheet_checks::findWordsCrossedByLines},
         {"outside_cells", sheet_checks::findOutsideTheCells},
+        {"letters_too_small", sheet_checks::findLettersTooSmall},
+        {"table_scale_off_the_row", sheet_checks::findTableScaleOffTheRow},
+        {"words_touching", sheet_checks::findWordsTouching},
     };
     return rules;
 }

@@ -1,16 +1,16 @@
 // Texts measured as the PDF prints them: each character in the face that has
 // its glyph, at that glyph's advance, and wrapped where a line may break.
-#include "report/output/label_metrics.h"
+#include "view2d/framework/text/label_metrics.h"
 
 #include <gtest/gtest.h>
 
-#include "report/output/page_fonts.h"
+#include "view2d/framework/text/page_fonts.h"
 
 namespace {
 
-using report_output::FaceRun;
-using report_output::PageFace;
-using report_output::PageFonts;
+using Text::FaceRun;
+using Text::PageFace;
+using Text::PageFonts;
 
 View2D::Label2D labelOf(const std::string& text, int height = 100)
 {
@@ -58,10 +58,10 @@ TEST(PageFonts, WithoutAFontEveryCharacterIsEstimated)
 TEST(LabelMetrics, ATextIsAsWideAsItsLongestPrintedLine)
 {
     // Size 60 (0.6 x 100): "ш" is wider than "ii".
-    const report_output::LabelMetrics m = report_output::measureLabel(labelOf("ii\r\nш"));
+    const Text::LabelMetrics m = Text::measureLabel(labelOf("ii\r\nш"));
     const PageFonts& fonts = PageFonts::standard();
     EXPECT_DOUBLE_EQ(m.width, 60 * std::max(fonts.advance("ii"), fonts.advance("ш")));
-    const math::Extent box = report_output::printedTextBox(labelOf("ii\r\nш"));
+    const math::Extent box = Text::printedTextBox(labelOf("ii\r\nш"));
     EXPECT_NEAR(box.width(), m.width, 1e-9);
 }
 
@@ -84,11 +84,11 @@ TEST(LabelMetrics, LinesBreakAtBlanksAndAfterAHyphenBetweenLetters)
         const View2D::Label2D label = labelOf(c.text);
         View2D::Label2D piece = labelOf(c.narrowest);
         // As narrow as the widest unbreakable piece, in drawing units.
-        const double width = 10.0 * report_output::printedTextBox(piece).width();
-        EXPECT_EQ(report_output::wrappedText(label, width), c.wrapped) << c.text;
+        const double width = 10.0 * Text::printedTextBox(piece).width();
+        EXPECT_EQ(Text::wrappedText(label, width), c.wrapped) << c.text;
     }
     // Wide enough, a line stays whole.
-    EXPECT_EQ(report_output::wrappedText(labelOf("Иванов-Красногорский"), 1e6), "Иванов-Красногорский");
+    EXPECT_EQ(Text::wrappedText(labelOf("Иванов-Красногорский"), 1e6), "Иванов-Красногорский");
 }
 
 }  // namespace
