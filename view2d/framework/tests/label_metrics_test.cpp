@@ -47,6 +47,30 @@ TEST(PageFonts, EachCharacterPrintsInAFaceThatHasItOrAsTheReplacementMark)
     EXPECT_GE(fonts.ascent("\xE2\x8C\x80"), fonts.ascent("Ø"));
 }
 
+TEST(PageFonts, EachWeightAndSlantPrintsInAFaceOfItsOwn)
+{
+    TextStyle bold, italic, boldItalic, other;
+    bold.bold = 1;
+    italic.italic = 1;
+    boldItalic.bold = boldItalic.italic = 1;
+    const auto fileOf = [](const TextStyle& style) { return PageFonts::forStyle(style).file(PageFace::kMain).path; };
+    EXPECT_NE(fileOf(bold).find("LiberationSans-Bold."), std::string::npos) << fileOf(bold);
+    EXPECT_NE(fileOf(italic).find("LiberationSans-Italic."), std::string::npos) << fileOf(italic);
+    EXPECT_NE(fileOf(boldItalic).find("LiberationSans-BoldItalic."), std::string::npos) << fileOf(boldItalic);
+    // The bold face's letters are wider; the height of a style does not matter.
+    EXPECT_GT(PageFonts::forStyle(bold).advance("Наименование"), PageFonts::standard().advance("Наименование"));
+    other.height = 300;
+    EXPECT_EQ(&PageFonts::forStyle(other), &PageFonts::standard());
+    // A character the face lacks prints in the fallback family's face of the
+    // same weight.
+    EXPECT_NE(PageFonts::forStyle(bold).file(PageFace::kFallback).path.find("Bold"), std::string::npos);
+    // A label is measured in its own faces.
+    View2D::Label2D heading = labelOf("Наименование");
+    heading.setTextStyle(bold);
+    EXPECT_NEAR(Text::measureLabel(heading).width, 0.6 * bold.height * PageFonts::forStyle(bold).advance("Наименование"),
+                1e-9);
+}
+
 TEST(PageFonts, WithoutAFontEveryCharacterIsEstimated)
 {
     const PageFonts none({"/no/such/font.ttf", 0}, {});
