@@ -5,6 +5,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "geometry/lines/segment_box_clip.h"
 #include "geometry/values/number_text.h"
 
 namespace View2D {
@@ -30,29 +31,14 @@ void appendOpenedLine(PrimitiveList& out, const Point& a, const Point& b, const 
 {
     // The stretches of the line's parameter inside each grown box.
     std::vector<std::pair<double, double>> cuts;
-    const double dx = b.x - a.x, dy = b.y - a.y;
     for (const math::AlignRect& box : boxes) {
-        double enter = 0.0, leave = 1.0;
-        bool misses = false;
-        const std::pair<double, double> sides[] = {{-dx, a.x - (box.left - gap)},
-                                                   {dx, (box.right + gap) - a.x},
-                                                   {-dy, a.y - (box.bottom - gap)},
-                                                   {dy, (box.top + gap) - a.y}};
-        for (const auto& [direction, room] : sides) {
-            if (direction == 0.0) {
-                misses = misses || room < 0.0;
-                continue;
-            }
-            const double t = room / direction;
-            if (direction < 0.0)
-                enter = std::max(enter, t);
-            else
-                leave = std::min(leave, t);
-        }
-        if (!misses && enter < leave)
-            cuts.emplace_back(enter, leave);
+        const math::AlignRect grown(box.left - gap, box.bottom - gap, box.right + gap, box.top + gap);
+        double t0 = 0.0, t1 = 0.0;
+        if (math::clipSegmentToBox(a, b, grown, t0, t1))
+            cuts.emplace_back(t0, t1);
     }
     std::sort(cuts.begin(), cuts.end());
+    const double dx = b.x - a.x, dy = b.y - a.y;
     double from = 0.0;
     const auto piece = [&](double t0, double t1) {
         if (t1 - t0 > 1e-9)
