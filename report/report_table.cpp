@@ -23,6 +23,35 @@ constexpr double kPrintScalePerRatio = 100.0;
 // The enlargements of ГОСТ 2.302, smallest first, after the table's own size.
 constexpr double kEnlargements[] = {1.0, 2.0, 2.5, 4.0, 5.0, 10.0, 20.0, 40.0, 50.0, 100.0};
 
+// The table's columns as a sheet's width (table units) takes them: the
+// table as it is when it fits; else narrowed, and wider still cut into
+// bands of columns.
+struct FittedColumns {
+    bool fits = true;             // the width holds every band
+    std::vector<Table> bands;     // none: the table as it is
+    double widest = 0.0;          // the widest band
+};
+
+FittedColumns fitColumns(const Table& table, double room)
+{
+    FittedColumns fitted;
+    fitted.widest = table.getTotalWidth();
+    if (fitted.widest <= room * (1.0 + 1e-9))
+        return fitted;
+    Table narrowed = table;
+    if (narrowTable(narrowed, room)) {
+        fitted.widest = narrowed.getTotalWidth();
+        fitted.bands.push_back(std::move(narrowed));
+        return fitted;
+    }
+    fitted.fits = false;
+    fitted.bands = columnBands(narrowed, room);
+    fitted.widest = 0.0;
+    for (const Table& band : fitted.bands)
+        fitted.widest = std::max(fitted.widest, band.getTotalWidth());
+    return fitted;
+}
+
 // Whether the ratio is the table's own size or one of the enlargements; a
 // table is never printed smaller than its own size, where its letters
 // would drop under the least.
@@ -53,19 +82,24 @@ bool prints(const View2D::Label2D& label)
 // at the ratio, as its style height comes out after the placement.
 bool lettersLegibleAt(const Table& table, double ratio)
 {
-    View2D::PrimitiveList primitives;
-    table.collectPrimitives(primitives);
+    // A cell moves its drawing into place without scaling it: its labels'
+    // sizes are those of its drawing's.
     const math::geometry2D::Affine enlarge = math::geometry2D::scaling(ratio, ratio);
-    for (const auto& primitive : primitives) {
-        if (primitive->getTypeId() != View2D::kLabel2D)
-            continue;
-        View2D::Label2D placed = static_cast<const View2D::Label2D&>(*primitive);
-        if (!prints(placed))
-            continue;
-        placed.transform(enlarge);
-        if (placed.getTextStyle().height < Text::kLeastSheetTextHeight)
-            return false;
-    }
+    for (const auto& row : table.getRows())
+        for (const auto& cell : row->getCells()) {
+            if (cell->getCellKind() != TableCell::kDrawing)
+                continue;
+            for (const auto& primitive : static_cast<const TableCellSnap&>(*cell).getDrawing().getPrimitives()) {
+                if (primitive->getTypeId() != View2D::kLabel2D)
+                    continue;
+                View2D::Label2D placed = static_cast<const View2D::Label2D&>(*primitive);
+                if (!prints(placed))
+                    continue;
+                placed.transform(enlarge);
+                if (placed.getTextStyle().height < Text::kLeastSheetTextHeight)
+                    return false;
+            }
+        }
     return true;
 }
 
@@ -134,28 +168,21 @@ int ReportTable::layout(bool keepOrientation)
     };
     if (!keepOrientation && paper.getOrientation() == SheetParams::Landscape)
         paper = turnedPaper(paper);
-    Table fitted = table;
-    if (!narrowTable(fitted, room(paper))) {
+    FittedColumns fitted = fitColumns(table, room(paper));
+    if (!fitted.fits) {
         const SheetParams turned = turnedPaper(paper);
         if (room(turned) > room(paper)) {
             paper = turned;
-            fitted = table;
-            narrowTable(fitted, room(paper));
+            fitted = fitColumns(table, room(paper));
         }
     }
-    std::vector<Table> bands = columnBands(fitted, room(paper));
     // A column wider than any sheet holds (a picture too long for it) is
     // the one thing made smaller: by the standard ratio that fits it, for
     // nothing may run past the frame.
-    double widest = 0.0;
-    for (const Table& band : bands)
-        widest = std::max(widest, band.getTotalWidth());
-    if (widest > room(paper) * (1.0 + 1e-9)) {
-        ratio = fittingReduction(widest, room(paper) * ratio);
+    if (fitted.widest > room(paper) * (1.0 + 1e-9)) {
+        ratio = fittingReduction(fitted.widest, room(paper) * ratio);
         setPrintScale(kPrintScalePerRatio * ratio);
-        fitted = table;
-        narrowTable(fitted, room(paper));
-        bands = columnBands(fitted, room(paper));
+        fitted = fitColumns(table, room(paper));
     }
 
     ReportFrameParams frame = getFrameParams();
@@ -166,8 +193,13 @@ int ReportTable::layout(bool keepOrientation)
     const math::geometry2D::Affine toPage = math::geometry2D::translation(origin.x, origin.y) *
                                             math::geometry2D::scaling(1.0, -1.0) *
                                             math::geometry2D::scaling(ratio, ratio);
-    for (const Table& band : bands) {
-        for (const PageRows& rows : pageRows(band, areaHeight / ratio)) {
+    std::vector<const Table*> bands;
+    for (const Table& band : fitted.bands)
+        bands.push_back(&band);
+    if (bands.empty())
+        bands.push_back(&table);
+    for (const Table* band : bands) {
+        for (const PageRows& rows : pageRows(*band, areaHeight / ratio)) {
             auto page = boost::make_shared<ReportSheet>(paper, frame);
             double y = 0.0;
             for (const auto& row : rows) {
