@@ -259,7 +259,8 @@ TEST_F(SheetChecks, FiguresOfOneLineCloserThanABlankAreNamed)
 {
     const auto table = report("Спецификация: ось 1");
     const Printed clean = print(table);
-    const PrintedWord* figure = word(sheet_checks::wordsOf(clean.page), "6.842");
+    const std::vector<PrintedWord> words = sheet_checks::wordsOf(clean.page);
+    const PrintedWord* figure = word(words, "6.842");
     ASSERT_TRUE(figure);
     View2D::Label2D* original = label(firstSheet(table), "6.842");
     ASSERT_TRUE(original);
