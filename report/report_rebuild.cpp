@@ -10,7 +10,6 @@
 #include "mediator2d/logic_2d_mediator.h"
 #include "model/core/house.h"
 #include "model/core/project.h"
-#include "report/output/label_metrics.h"
 #include "report/part_lists/part_list_blocks.h"
 #include "report/report_mediator.h"
 #include "report/report_params.h"
@@ -21,6 +20,7 @@
 #include "view2d/annotations/text_label.h"
 #include "view2d/annotations/vert_scale.h"
 #include "view2d/framework/composite_view.h"
+#include "view2d/framework/text/label_metrics.h"
 
 namespace View2D {
 namespace {
@@ -222,7 +222,7 @@ std::optional<math::Extent> ReportMediator::drawnExtent(const model_editor::View
     captureDrawing(views, primitives, nullptr);
     if (primitives.empty())
         return std::nullopt;
-    return report_output::printedExtent(primitives);
+    return Text::printedExtent(primitives);
 }
 
 void ReportMediator::makeLabelsSheet(int kind, logic_model::report::Table& marks)

@@ -262,6 +262,11 @@ void Table::arrange()
 {
     clampSpans(false);
     expandSpans();
+    fitCells();
+}
+
+void Table::fitCells()
+{
     for (const auto& row : rows)
         row->computeCellSizes();
     for (int column = 0; column < columnCount; ++column)

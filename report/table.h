@@ -101,6 +101,10 @@ public:
 
     // The final sizing, once after the last row.
     void arrange();
+    // The sizing of an arranged table again, after its cells' contents
+    // changed (a text wrapped to a narrower column): cells from their
+    // contents, equal heights along a row, equal widths down a column.
+    void fitCells();
     // (0, 0)-(total width, 100): a table report fits its width to the page.
     math::Extent getExtent() const;
     void collectPrimitives(View2D::PrimitiveList& out) const;

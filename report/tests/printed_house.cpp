@@ -120,6 +120,9 @@ const std::vector<SheetRule>& sheetRules()
         {"lines_through_words", sheet_checks::findWordsCrossedByLines},
         {"outside_cells", sheet_checks::findOutsideTheCells},
         {"sheet_numbers", sheet_checks::findSheetNotNumbered},
+        {"letters_too_small", sheet_checks::findLettersTooSmall},
+        {"table_scale_off_the_row", sheet_checks::findTableScaleOffTheRow},
+        {"words_touching", sheet_checks::findWordsTouching},
     };
     return rules;
 }
