@@ -15,7 +15,7 @@ namespace report {
 // The note at the point, its text set from `at` as the alignment says
 // (0 ending at it, 2 starting at it, 1 centred on it), standing on it; its
 // style prints the font given (sheet units) on a sheet.
-boost::shared_ptr<View2D::Label2D> continuationNote(int pagesAway, int ownPage, const math::geometry2D::Point& at,
+boost::shared_ptr<View2D::Label2D> continuationNote(int pagesAway, const math::geometry2D::Point& at,
                                                     int horizontalAlignment, double font);
 
 }  // namespace report

@@ -8,10 +8,10 @@
 #include "geometry/values/numeric.h"
 #include "report/continuation_note.h"
 #include "report/drawing_pieces.h"
-#include "report/output/label_metrics.h"
-#include "report/output/letter_metrics.h"
 #include "report/sheet_text_clearance.h"
 #include "report/standard_scales.h"
+#include "view2d/framework/text/label_metrics.h"
+#include "view2d/framework/text/letter_metrics.h"
 
 #include "view2d/annotations/angle_dimension.h"
 #include "view2d/annotations/angle_dimension_view.h"
@@ -143,7 +143,7 @@ void appendDrawnBoxes(const PrimitiveList& primitives, std::vector<math::Extent>
 {
     math::Extent box;
     for (const auto& primitive : primitives)
-        if (primitive && report_output::printedBox(*primitive, box))
+        if (primitive && Text::printedBox(*primitive, box))
             out.push_back(box);
 }
 
@@ -395,9 +395,9 @@ math::Extent ReportSnap::letteredExtent(double printScale) const
         if (item->getTypeId() == kLabel2D) {
             Label2D label = static_cast<const Label2D&>(*item);
             SheetLettering::letter(label, printScale);
-            if (report_output::printedBox(label, box))
+            if (Text::printedBox(label, box))
                 extents.push_back(box);
-        } else if (report_output::printedBox(*item, box)) {
+        } else if (Text::printedBox(*item, box)) {
             extents.push_back(box);
         }
     }
@@ -494,7 +494,6 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
     const double height = area.height() - kNoteBand * (oneRow ? 1.0 : 2.0);
     const PieceGrid grid = cutIntoPieces(whole, area.width(), std::max(height, kNoteBand), pieceOverlap * k, texts);
 
-    int ownPage = 1;
     for (const DrawingPiece& piece : grid.pieces) {
         auto page = boost::make_shared<ReportSheet>(choice.paper, getFrameParams());
         writeScaleText(*page, k);
@@ -511,28 +510,27 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
         using math::geometry2D::Point;
         if (piece.column > 0) {
             appendBreakLine(Point(left, top), Point(left, bottom), kBreakZigzag, content);
-            content.push_back(continuationNote(-1, ownPage, Point(left, noteLine), 2, SheetLettering::kNormFont));
+            content.push_back(continuationNote(-1, Point(left, noteLine), 2, SheetLettering::kNormFont));
         }
         if (piece.column + 1 < grid.columns) {
             appendBreakLine(Point(right, top), Point(right, bottom), kBreakZigzag, content);
-            content.push_back(continuationNote(1, ownPage, Point(right, noteLine), 0, SheetLettering::kNormFont));
+            content.push_back(continuationNote(1, Point(right, noteLine), 0, SheetLettering::kNormFont));
         }
         // Clear of the zigzag at the middle of a break line across.
         const double middle = left + (right - left) / 4.0;
         if (piece.row > 0) {
             appendBreakLine(Point(left, top), Point(right, top), kBreakZigzag, content);
             content.push_back(
-                continuationNote(-grid.columns, ownPage, Point(middle, noteLine), 1, SheetLettering::kNormFont));
+                continuationNote(-grid.columns, Point(middle, noteLine), 1, SheetLettering::kNormFont));
         }
         if (piece.row + 1 < grid.rows) {
             appendBreakLine(Point(left, bottom), Point(right, bottom), kBreakZigzag, content);
-            content.push_back(continuationNote(grid.columns, ownPage,
+            content.push_back(continuationNote(grid.columns,
                                                Point(middle, bottom + SheetLettering::kNormFont * 1.3), 1,
                                                SheetLettering::kNormFont));
         }
         page->getItems() = std::move(content);
         getSheets().push_back(page);
-        ++ownPage;
     }
 }
 
@@ -557,7 +555,7 @@ PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Aff
     setLabelsClearOfStrokes(notes.generatedLabels, items, area);
     PrimitiveList extensions;
     setFiguresClear(memberMarks(items), notes.withDrawing(items), area, extensions);
-    report_output::LetterMetrics letters;
+    Text::LetterMetrics letters;
     std::vector<TextFrame> labels;
     appendPrintedLetterFrames(items, letters, labels);
     for (const Label2D* label : notes.generatedLabels) {

@@ -8,6 +8,7 @@
 // with their texts.
 #include "model/core/sheet_params.h"
 #include "view2d/framework/label_2d.h"
+#include "view2d/framework/text/paper_lettering.h"
 
 namespace logic_model {
 namespace report {
@@ -16,13 +17,12 @@ struct SheetLettering {
     // Font sizes in sheet units (0.01 mm). The least a text is set in is
     // 2.4 mm, the title block's smallest: a page prints its fonts in steps
     // of 0.06 mm, and 2.3 mm itself would round below.
-    static constexpr double kNormFont = 350.0;
+    static constexpr double kNormFont = 100.0 * Text::kNormFontMillimetres;
     static constexpr double kLeastFont = 240.0;
     // The capitals of the norm font: the page font's stand 0.72 of its size.
     static constexpr double kNormCapitals = 0.72 * kNormFont;
-    // The font a label prints per unit of its style's height: the page files
-    // set 0.6 of the height in tenths of a millimetre.
-    static constexpr double kFontPerStyleHeight = 6.0;
+    // The font a label prints per unit of its style's height, in sheet units.
+    static constexpr double kFontPerStyleHeight = 100.0 * Text::kFontMillimetresPerSheetHeight;
     // The style height the annotation views give their texts.
     static constexpr double kAnnotationStyleHeight = 16.0;
 

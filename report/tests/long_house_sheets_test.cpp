@@ -101,8 +101,9 @@ TEST_P(LongHouses, PrintLegiblyOverAsManySheetsAsTheyNeed)
     int coursePlanSheets = 0, continued = 0;
     for (const sheet_checks::SheetOnPage& sheet : house.sheets) {
         const double scale = 100.0 / std::stod(sheet.scaleText.substr(sheet.scaleText.find(':') + 1));
-        if (startsWith(sheet.title, "План этажа") || startsWith(sheet.title, "План фундамента"))
+        if (startsWith(sheet.title, "План этажа") || startsWith(sheet.title, "План фундамента")) {
             EXPECT_GE(scale, 0.5 - 1e-9) << sheet.name() << " at " << sheet.scaleText;
+        }
         if (startsWith(sheet.title, "План порядовки")) {
             // Courses of 170 mm as tall as 2.5 mm capitals: 1:50.
             EXPECT_EQ(sheet.scaleText, "1:50") << sheet.name();

@@ -5,6 +5,7 @@
 #include "report/draw_snap.h"
 #include "report/report_snap.h"
 #include "report/report_snap_3d.h"
+#include "report/sheet_number.h"
 #include "report/sheet_text_clearance.h"
 #include "report/standard_scales.h"
 #include "view2d/annotations/text_label.h"
@@ -141,7 +142,8 @@ TEST(ReportLayout, ADrawingTooLongAtItsLeastScaleGoesOnSeveralSheets)
         int breakLines = 0;
         for (const auto& item : page->getItems()) {
             if (item->getTypeId() == View2D::kLabel2D)
-                notes.push_back(static_cast<const View2D::Label2D&>(*item).getText());
+                notes.push_back(withSheetNumbers(static_cast<const View2D::Label2D&>(*item).getText(),
+                                                 SheetNumber{number, pages}));
             if (item->getTypeId() == View2D::kPolyline2D &&
                 static_cast<const View2D::Polyline2D&>(*item).getPointCount() == 6)
                 ++breakLines;

@@ -152,8 +152,8 @@ TEST_P(TrussSheets, KeepEveryFigureClearOfLinesAndWordsInsideTheFrame)
             sheet_checks::sheetOnPage(*report, *report->getSheets().front(), number + 1, name + ".pdf");
         const printed_pdf::PrintedPage& page = pages[static_cast<std::size_t>(number++)];
         for (const auto check : {sheet_checks::findWordsCrossedByLines, sheet_checks::findWordsOverWords,
-                                 sheet_checks::findOutsideTheFrame, sheet_checks::findDrawingWordsTooSmall,
-                                 sheet_checks::findDrawingScaleOffTheRow})
+                                 sheet_checks::findOutsideTheFrame, sheet_checks::findLettersTooSmall,
+                                 sheet_checks::findScaleOffTheRow})
             for (Finding& f : check(page, sheet))
                 found.push_back(std::move(f));
     }
