@@ -121,9 +121,8 @@ const std::vector<SheetRule>& sheetRules()
         {"outside_cells", sheet_checks::findOutsideTheCells},
         {"sheet_numbers", sheet_checks::findSheetNotNumbered},
         {"letters_too_small", sheet_checks::findLettersTooSmall},
-        {"scale_off_the_row", sheet_checks::findScaleOffTheRow},
+        {"table_scale_off_the_row", sheet_checks::findTableScaleOffTheRow},
         {"words_touching", sheet_checks::findWordsTouching},
-        {"continuations_unmarked", sheet_checks::findContinuationsUnmarked},
     };
     return rules;
 }

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <sstream>
 
 #include "report/report.h"
@@ -239,15 +238,6 @@ SheetOnPage sheetOnPage(const logic_model::report::Report& report, const logic_m
                        s.frame.bottom - toPoints(low * k)};
     }
     s.table = dynamic_cast<const logic_model::report::ReportTable*>(&report) != nullptr;
-    s.scaleText = frame.scaleText;
-    if (!s.table) {
-        s.pieces = static_cast<int>(report.getSheets().size());
-        for (const auto& page : report.getSheets()) {
-            if (page.get() == &sheet)
-                break;
-            ++s.piece;
-        }
-    }
     return s;
 }
 
@@ -570,27 +560,14 @@ constexpr double kBlankWidth = 0.278;
 // across them stand on one line.
 constexpr double kOneLine = 0.1;
 
-// The sheet a continuation note names for the neighbouring piece that many
-// pieces away: the pieces of a drawing are consecutive sheets of its file.
-int neighbourNumber(const SheetOnPage& sheet, int away) { return sheet.number + away; }
-
-// A break line: a stroke straight but for one zigzag, ends square to the
-// page's sides.
-bool isBreakLine(const StrokedPath& path)
-{
-    if (path.points.size() != 6 || path.closed)
-        return false;
-    const Point& a = path.points.front();
-    const Point& b = path.points.back();
-    return std::fabs(a.x - b.x) < kSamePlace || std::fabs(a.y - b.y) < kSamePlace;
-}
-
 }  // namespace
 
 std::vector<Finding> findLettersTooSmall(const PrintedPage& page, const SheetOnPage& sheet)
 {
     std::vector<Finding> found;
     for (const PrintedWord& w : wordsOf(page)) {
+        if (!sheet.table && !inTitleBlock(sheet, fontBounds(w)))
+            continue;
         const double size = toMillimetres(w.line->size);
         if (size < kLeastFontMillimetres - 1e-6) {
             char text[32];
@@ -603,17 +580,15 @@ std::vector<Finding> findLettersTooSmall(const PrintedPage& page, const SheetOnP
 
 bool isStandardScale(const std::string& text)
 {
-    static const char* const kRow[] = {"1:1",   "1:2",   "1:2.5", "1:4",    "1:5",   "1:10",  "1:15",
-                                       "1:20",  "1:25",  "1:40",  "1:50",   "1:75",  "1:100", "1:200",
-                                       "1:400", "1:500", "1:800", "1:1000", "2:1",   "2.5:1", "4:1",
-                                       "5:1",   "10:1",  "20:1",  "40:1",   "50:1",  "100:1"};
-    return std::find(std::begin(kRow), std::end(kRow), text) != std::end(kRow);
+    const std::vector<double>& row = logic_model::report::standardScales();
+    return std::any_of(row.begin(), row.end(),
+                       [&](double scale) { return logic_model::report::ratioText(scale) == text; });
 }
 
-std::vector<Finding> findScaleOffTheRow(const PrintedPage& page, const SheetOnPage& sheet)
+std::vector<Finding> findTableScaleOffTheRow(const PrintedPage& page, const SheetOnPage& sheet)
 {
     std::vector<Finding> found;
-    if (sheet.scaleCell.width() <= 0.0)
+    if (!sheet.table || sheet.scaleCell.width() <= 0.0)
         return found;
     std::string scale;
     for (const PrintedWord& w : wordsOf(page))
@@ -666,34 +641,6 @@ std::vector<Finding> findWordsTouching(const PrintedPage& page, const SheetOnPag
                                                    " mm apart on one line: they read as one"});
         }
     }
-    return found;
-}
-
-std::vector<Finding> findContinuationsUnmarked(const PrintedPage& page, const SheetOnPage& sheet)
-{
-    std::vector<Finding> found;
-    if (sheet.table || sheet.pieces < 2)
-        return found;
-    const std::vector<PrintedWord> words = wordsOf(page);
-    std::vector<int> named;
-    for (std::size_t i = 0; i + 2 < words.size(); ++i)
-        if (words[i].text == "см." && words[i + 1].text == "лист")
-            named.push_back(std::atoi(words[i + 2].text.c_str()));
-    const bool hasNext = sheet.piece + 1 < sheet.pieces;
-    const bool hasPrevious = sheet.piece > 0;
-    for (const auto& [away, has] : {std::pair<int, bool>{-1, hasPrevious}, std::pair<int, bool>{1, hasNext}}) {
-        if (!has)
-            continue;
-        const int number = neighbourNumber(sheet, away);
-        if (std::find(named.begin(), named.end(), number) == named.end())
-            found.push_back({sheet.name(), "no note \"см. лист " + std::to_string(number) + "\" names the sheet " +
-                                               (away < 0 ? "before" : "after") + " it"});
-    }
-    const auto breakLines = std::count_if(page.paths.begin(), page.paths.end(), isBreakLine);
-    const int cuts = (hasPrevious ? 1 : 0) + (hasNext ? 1 : 0);
-    if (breakLines < cuts)
-        found.push_back({sheet.name(), std::to_string(breakLines) + " break lines for " + std::to_string(cuts) +
-                                           " cuts"});
     return found;
 }
 

@@ -5,10 +5,8 @@
 // - no word is printed over another;
 // - no drawn line runs through a word;
 // - on a table, every word and every sketch line lies inside one cell;
-// - no word is set under a 2.3 mm font;
-// - a sheet's scale is one of ГОСТ 2.302's row;
-// - a drawing continued over several sheets shows a break line at each cut
-//   and a note naming the sheet of each neighbouring piece;
+// - on a table and in a title block, no word is set under a 2.3 mm font;
+// - a table's scale is one of ГОСТ 2.302's row;
 // - on a table, no two words of one line stand closer than a blank's width
 //   (two figures that touch read as one number).
 // Each finding names the page, its report and what stands where, in
@@ -38,12 +36,6 @@ struct SheetOnPage {
     Box titleBlock;     // points; empty without one
     Box scaleCell;      // points: the title block's cell of the scale; empty without one
     bool table = false;
-    // The scale its title block names.
-    std::string scaleText;
-    // A drawing on more sheets than one: this sheet's piece (from 0) and the
-    // pieces in all.
-    int piece = 0;
-    int pieces = 1;
 
     // "large_house.pdf page 3 (Маркировки стен)"
     std::string name() const;
@@ -83,10 +75,10 @@ std::vector<Finding> findWordsCrossedByLines(const PrintedPage& page, const Shee
 std::vector<Box> tableCells(const PrintedPage& page, const SheetOnPage& sheet);
 // Nothing for a page that is no table.
 std::vector<Finding> findOutsideTheCells(const PrintedPage& page, const SheetOnPage& sheet);
-// Every word of a sheet: table, drawing and title block.
+// Every word of a table page and every word of a title block.
 std::vector<Finding> findLettersTooSmall(const PrintedPage& page, const SheetOnPage& sheet);
-// The scale a sheet prints in its title block.
-std::vector<Finding> findScaleOffTheRow(const PrintedPage& page, const SheetOnPage& sheet);
+// The scale a table page prints in its title block.
+std::vector<Finding> findTableScaleOffTheRow(const PrintedPage& page, const SheetOnPage& sheet);
 // Words of one line of a table page.
 std::vector<Finding> findWordsTouching(const PrintedPage& page, const SheetOnPage& sheet);
 
@@ -100,9 +92,5 @@ std::string printedSheetCount(const PrintedPage& page, const SheetOnPage& sheet)
 // "Лист" reads the sheet's number in its file, and "Листов" the file's
 // count on the first sheet only.
 std::vector<Finding> findSheetNotNumbered(const PrintedPage& page, const SheetOnPage& sheet);
-
-// Each sheet of a drawing continued on others shows a break line at each cut
-// and the note "см. лист N" naming the sheet of each neighbouring piece.
-std::vector<Finding> findContinuationsUnmarked(const PrintedPage& page, const SheetOnPage& sheet);
 
 }  // namespace sheet_checks

@@ -85,7 +85,7 @@ protected:
         for (auto check : {sheet_checks::findFrameNotAsTheTradeDraws, sheet_checks::findOutsideTheFrame,
                            sheet_checks::findWordsOverWords, sheet_checks::findWordsCrossedByLines,
                            sheet_checks::findOutsideTheCells, sheet_checks::findLettersTooSmall,
-                           sheet_checks::findScaleOffTheRow, sheet_checks::findWordsTouching}) {
+                           sheet_checks::findTableScaleOffTheRow, sheet_checks::findWordsTouching}) {
             std::vector<Finding> found = check(p.page, p.sheet);
             all.insert(all.end(), found.begin(), found.end());
         }
@@ -250,7 +250,7 @@ TEST_F(SheetChecks, ATableScaleOffTheStandardRowIsNamed)
     frame.scaleText = "1:46";
     sheet.setFrameParams(frame);
     const Printed p = print(table);
-    const std::vector<Finding> found = sheet_checks::findScaleOffTheRow(p.page, p.sheet);
+    const std::vector<Finding> found = sheet_checks::findTableScaleOffTheRow(p.page, p.sheet);
     ASSERT_EQ(found.size(), 1u) << sheet_checks::describe(found, 10);
     EXPECT_TRUE(names(found, "\"1:46\"")) << sheet_checks::describe(found, 10);
 }

@@ -36,11 +36,9 @@ boost::shared_ptr<Label2D> makeLabel(const std::string& text, const Point& at, c
     label->setText(text);
     label->setPosition(at);
     label->setColor(color);
-    // The scale rides on the label rather than on a rounded height, so that
-    // a sheet's placement sets the printed size to the unit whatever the
-    // drawing's scale.
-    label->setTextStyle(TextStyle());
-    label->setScale(scale);
+    TextStyle style;
+    style.height = scaledTextHeight(style.height, scale);
+    label->setTextStyle(style);
     return label;
 }
 

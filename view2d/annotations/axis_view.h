@@ -14,8 +14,7 @@ namespace View2D {
 class AxisView : public model_editor::View {
 public:
     // The axis outlives the view. windowMode 1 draws in window pixels, 0 in
-    // sheet units; the scale sizes bubble, leader and text, and on sheets the
-    // bubble's steps and gaps from the axis's position as well.
+    // sheet units; the scale sizes bubble, leader and text.
     AxisView(const Service::Axis* axis, unsigned char windowMode, double scale);
 
     void getPrimitives(PrimitiveList& out) const override;
@@ -49,7 +48,7 @@ public:
 
     // The bubble's radius in window pixels before the view's scale; each axis
     // of a family stands one step further out: 37 pixels in the window, 200
-    // units times the scale on sheets.
+    // units on sheets.
     static constexpr double kWindowRadius = 15.0;
     static constexpr double kWindowStep = 37.0;
     static constexpr double kSheetStep = 200.0;
@@ -60,9 +59,6 @@ protected:
 
 private:
     bool isOblique() const;
-    // A size of the sheet picture (bubble, leader, steps, gaps) at the
-    // view's scale, which sizes them with the text.
-    double onSheet(double units) const { return units * scale_; }
     math::geometry2D::Vector direction() const;
     void appendMarker(PrimitiveList& out, const math::geometry2D::Point& centre, const Color& color,
                       const Color& labelColor, bool sheetSize, const math::geometry2D::Point* leaderEnd) const;

@@ -119,10 +119,9 @@ TEST(AxisView, ColoursByStateAndInReports)
     for (const auto& p : out)
         EXPECT_EQ(View2D::Color::black(), p->getColor());
     EXPECT_DOUBLE_EQ(200.0, arcs(out).at(0)->getRadius());
-    // The bubble's gap from the axis grows with its text: 300 x scale.
-    expectPoint(arcs(out).at(0)->getCenter(), 400, 2000);
+    expectPoint(arcs(out).at(0)->getCenter(), 700, 2000);
     // The sheet leader, 100 x scale from the bubble's edge outwards.
-    expectSegment(*lines(out).at(0), Point(600, 2000), Point(1400, 2000));
+    expectSegment(*lines(out).at(0), Point(900, 2000), Point(1700, 2000));
 }
 
 TEST(AxisView, ObliqueSheetAxisStandsBeyondTheEdgeItCrosses)
