@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <utility>
 
 #include <boost/make_shared.hpp>
@@ -85,12 +86,16 @@ bool rangeInBand(const Segment& s, double y0, double y1, double& x0, double& x1)
 class CellGrid {
 public:
     // Cells of about the size given (within 0.5 and 5 mm), fewer and larger
-    // on a sheet too big for them.
+    // on a sheet too big for them or for a few things there: a grid of far
+    // more cells than things costs more to lay out than it saves in looking.
     CellGrid(const AlignRect& over, const std::vector<AlignRect>& items, double size) : over_(over)
     {
         constexpr double kMostCellsAlong = 512.0;
+        constexpr double kMostCellsPerThing = 4.0;
+        const double fewest =
+            std::sqrt(std::max(0.0, over.width() * over.height()) / (kMostCellsPerThing * static_cast<double>(items.size() + 1)));
         cell_ = std::max({std::clamp(size, kSmallestCell, kCell), over.width() / kMostCellsAlong,
-                          over.height() / kMostCellsAlong});
+                          over.height() / kMostCellsAlong, fewest});
         columns_ = static_cast<int>(over.width() / cell_) + 1;
         rows_ = static_cast<int>(over.height() / cell_) + 1;
         // Each cell's things lie together: counted, then placed.
@@ -473,10 +478,9 @@ public:
         std::vector<AlignRect> boxes;
         for (const Segment& s : segments_)
             boxes.push_back(boxOf(s.a, s.b));
-        std::vector<AlignRect> textBoxes;
         for (const TextFrame& t : texts_)
-            textBoxes.push_back(t.bounds());
-        grid_ = std::make_unique<CellGrid>(area, boxes, cellFor(textBoxes));
+            textBoxes_.push_back(t.bounds());
+        grid_ = std::make_unique<CellGrid>(area, boxes, cellFor(textBoxes_));
         seen_.assign(segments_.size(), 0);
     }
 
@@ -487,15 +491,17 @@ public:
         double from = 0.0, to = 0.0;
         const AlignRect reach = boxOf(a, b);
         for (std::size_t k = 0; k < texts_.size(); ++k)
-            if (owners_[k] != owner && boxesMeet(texts_[k].bounds(), reach) && texts_[k].clip(a, b, 0.0, from, to))
+            if (owners_[k] != owner && boxesMeet(textBoxes_[k], reach) && texts_[k].clip(a, b, 0.0, from, to))
                 return true;
         return false;
     }
     void moveText(const View2D::Label2D* owner, const TextFrame& frame)
     {
         for (std::size_t k = 0; k < owners_.size(); ++k)
-            if (owners_[k] == owner)
+            if (owners_[k] == owner) {
                 texts_[k] = frame;
+                textBoxes_[k] = frame.bounds();
+            }
     }
 
     // Whether the figure's box `clear` (its letters and the gap round them)
@@ -519,7 +525,7 @@ public:
         if (struck)
             return false;
         for (std::size_t k = 0; k < texts_.size(); ++k)
-            if (owners_[k] != owner && boxesMeet(texts_[k].bounds(), box) && texts_[k].overlaps(letters))
+            if (owners_[k] != owner && boxesMeet(textBoxes_[k], box) && texts_[k].overlaps(letters))
                 return false;
         return true;
     }
@@ -540,6 +546,8 @@ private:
     double widest_ = 0.0;
     std::vector<Segment> added_;
     std::vector<TextFrame> texts_;
+    // Their upright boxes, kept with them: looked at for every place tried.
+    std::vector<AlignRect> textBoxes_;
     std::vector<const View2D::Label2D*> owners_;
     std::unique_ptr<CellGrid> grid_;
     std::vector<unsigned> seen_;
@@ -555,14 +563,32 @@ struct FigurePlace {
     bool beyondEnd;
 };
 
-// The most preferred place where the figure fits.
+// The most preferred place where the figure fits, the places tried best
+// first and the earlier of two alike first. Most figures fit at one of their
+// first few places, so the order is drawn from a heap as far as it is needed
+// rather than sorted whole.
 template <class Fits>
 std::vector<FigurePlace>::iterator placeFirstFitting(std::vector<FigurePlace>& places, Fits&& fits)
 {
-    std::stable_sort(places.begin(), places.end(), [](const FigurePlace& l, const FigurePlace& r) {
-        return l.preference != r.preference ? l.preference < r.preference : l.cost < r.cost;
-    });
-    return std::find_if(places.begin(), places.end(), [&](const FigurePlace& p) { return fits(p); });
+    const auto after = [&places](std::size_t l, std::size_t r) {
+        const FigurePlace& a = places[l];
+        const FigurePlace& b = places[r];
+        if (a.preference != b.preference)
+            return a.preference > b.preference;
+        if (a.cost != b.cost)
+            return a.cost > b.cost;
+        return l > r;
+    };
+    std::vector<std::size_t> order(places.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::make_heap(order.begin(), order.end(), after);
+    for (auto end = order.end(); end != order.begin(); --end) {
+        std::pop_heap(order.begin(), end, after);
+        const std::size_t best = *(end - 1);
+        if (fits(places[best]))
+            return places.begin() + static_cast<std::ptrdiff_t>(best);
+    }
+    return places.end();
 }
 
 TextFrame shifted(TextFrame frame, double along, double off)
@@ -900,13 +926,15 @@ std::vector<View2D::Label2D*> setFiguresClear(const std::vector<DimensionFigure>
         // Off the line on the side the figure stands.
         const double side = (a.y + b.y) / 2.0 <= 0.0 ? 1.0 : -1.0;
         places.clear();
+        // Wholly over the line between its ends.
+        // Counted, not summed: far from the origin a step may be too small
+        // to change the sum.
+        const double first = alongFrom - clear.s0, last = alongTo - clear.s1;
+        const double steps = last >= first ? std::floor((last - first) / alongStep) : -1.0;
+        places.reserve(static_cast<std::size_t>(kFurthestOffLine / kFigureStep + 1.0) *
+                       static_cast<std::size_t>(std::max(0.0, steps + 1.0) + 2.0 * kStepsBeyondEnd));
         for (double off = 0.0; off <= kFurthestOffLine * letters.size; off += step) {
             const int offPreference = off > 0.0 ? 2 : 0;
-            // Wholly over the line between its ends.
-            // Counted, not summed: far from the origin a step may be too
-            // small to change the sum.
-            const double first = alongFrom - clear.s0, last = alongTo - clear.s1;
-            const double steps = last >= first ? std::floor((last - first) / alongStep) : -1.0;
             for (double k = 0.0; k <= steps; ++k) {
                 const double along = first + k * alongStep;
                 places.push_back({offPreference, std::fabs(along) + off, along, side * off, false});
