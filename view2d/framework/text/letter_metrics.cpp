@@ -74,12 +74,13 @@ const LetterMetrics::Ink& LetterMetrics::ink(const PageFonts::FontFile& file, ch
 
 bool LetterMetrics::letterFrame(const View2D::Label2D& label, PrintedTextFrame& frame)
 {
-    if (!printedTextFrame(label, frame))
+    if (label.getText().empty())
         return false;
+    const LabelMetrics m = measureLabel(label);
+    frame = printedTextFrame(m);
     const PageFonts& fonts = PageFonts::forStyle(label.getTextStyle());
     if (!fonts.hasFace(PageFace::kMain) || !faces_->face(fonts.file(PageFace::kMain)))
         return true;
-    const LabelMetrics m = measureLabel(label);
     // Each line's ink along its baseline from the first line's start, the
     // lines `leading` apart downwards, every character where the page sets
     // it: in its face, after the advances the page gives those before it.
