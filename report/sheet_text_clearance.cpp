@@ -263,8 +263,9 @@ AlignRect reachOf(const AlignRect& box)
 class TextIndex {
 public:
     TextIndex(const std::vector<TextFrame>& texts, double gap, double gapAtEnds)
-        : strikes_(grownFrames(texts, gap)), opened_(openedFrames(strikes_, std::max(0.0, gapAtEnds - gap))),
-          grid_(unionOf(boundsOf(opened_)), boundsOf(opened_), cellFor(boundsOf(strikes_)))
+        : strikes_(grownFrames(texts, gap)), strikeBoxes_(boundsOf(strikes_)),
+          opened_(openedFrames(strikes_, std::max(0.0, gapAtEnds - gap))),
+          grid_(unionOf(boundsOf(opened_)), boundsOf(opened_), cellFor(strikeBoxes_))
     {
         seen_.assign(strikes_.size(), 0);
     }
@@ -281,7 +282,7 @@ public:
         ++stamp_;
         grid_.forEachIn(reach, [&](std::size_t k) {
             double t0 = 0.0, t1 = 0.0;
-            if (seen_[k] != stamp_ && boxesMeet(reach, strikes_[k].bounds()) && strikes_[k].clip(a, b, ink, t0, t1) &&
+            if (seen_[k] != stamp_ && boxesMeet(reach, strikeBoxes_[k]) && strikes_[k].clip(a, b, ink, t0, t1) &&
                 opened_[k].clip(a, b, 0.0, t0, t1))
                 parts.emplace_back(t0, t1);
             seen_[k] = stamp_;
@@ -334,6 +335,8 @@ private:
     }
 
     std::vector<TextFrame> strikes_;
+    // Their upright boxes, kept: looked at for every stroke near them.
+    std::vector<AlignRect> strikeBoxes_;
     std::vector<TextFrame> opened_;
     CellGrid grid_;
     mutable std::vector<unsigned> seen_;
