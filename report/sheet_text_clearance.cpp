@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <numeric>
 #include <utility>
 
 #include <boost/make_shared.hpp>
@@ -568,28 +567,37 @@ struct FigurePlace {
 
 // The most preferred place where the figure fits, the places tried best
 // first and the earlier of two alike first. Most figures fit at one of their
-// first few places, so the order is drawn from a heap as far as it is needed
-// rather than sorted whole.
+// first few places, so only as many of the best as are tried are sorted: the
+// next best few picked out of the rest, a batch four times the last each time.
 template <class Fits>
 std::vector<FigurePlace>::iterator placeFirstFitting(std::vector<FigurePlace>& places, Fits&& fits)
 {
-    const auto after = [&places](std::size_t l, std::size_t r) {
-        const FigurePlace& a = places[l];
-        const FigurePlace& b = places[r];
-        if (a.preference != b.preference)
-            return a.preference > b.preference;
-        if (a.cost != b.cost)
-            return a.cost > b.cost;
-        return l > r;
+    struct Rank {
+        int preference;
+        double cost;
+        std::size_t index;
+        bool operator<(const Rank& other) const
+        {
+            if (preference != other.preference)
+                return preference < other.preference;
+            if (cost != other.cost)
+                return cost < other.cost;
+            return index < other.index;
+        }
     };
-    std::vector<std::size_t> order(places.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::make_heap(order.begin(), order.end(), after);
-    for (auto end = order.end(); end != order.begin(); --end) {
-        std::pop_heap(order.begin(), end, after);
-        const std::size_t best = *(end - 1);
-        if (fits(places[best]))
-            return places.begin() + static_cast<std::ptrdiff_t>(best);
+    std::vector<Rank> ranks;
+    ranks.reserve(places.size());
+    for (std::size_t k = 0; k < places.size(); ++k)
+        ranks.push_back({places[k].preference, places[k].cost, k});
+    constexpr std::size_t kFirstBatch = 64;
+    for (std::size_t from = 0, batch = kFirstBatch; from < ranks.size(); from += batch, batch *= 4) {
+        const auto begin = ranks.begin() + static_cast<std::ptrdiff_t>(from);
+        const auto end = ranks.begin() + static_cast<std::ptrdiff_t>(std::min(ranks.size(), from + batch));
+        std::nth_element(begin, end - 1, ranks.end());
+        std::sort(begin, end);
+        for (auto rank = begin; rank != end; ++rank)
+            if (fits(places[rank->index]))
+                return places.begin() + static_cast<std::ptrdiff_t>(rank->index);
     }
     return places.end();
 }
