@@ -85,12 +85,16 @@ bool rangeInBand(const Segment& s, double y0, double y1, double& x0, double& x1)
 class CellGrid {
 public:
     // Cells of about the size given (within 0.5 and 5 mm), fewer and larger
-    // on a sheet too big for them.
+    // on a sheet too big for them or for a few things there: a grid of far
+    // more cells than things costs more to lay out than it saves in looking.
     CellGrid(const AlignRect& over, const std::vector<AlignRect>& items, double size) : over_(over)
     {
         constexpr double kMostCellsAlong = 512.0;
+        constexpr double kMostCellsPerThing = 4.0;
+        const double fewest =
+            std::sqrt(std::max(0.0, over.width() * over.height()) / (kMostCellsPerThing * static_cast<double>(items.size() + 1)));
         cell_ = std::max({std::clamp(size, kSmallestCell, kCell), over.width() / kMostCellsAlong,
-                          over.height() / kMostCellsAlong});
+                          over.height() / kMostCellsAlong, fewest});
         columns_ = static_cast<int>(over.width() / cell_) + 1;
         rows_ = static_cast<int>(over.height() / cell_) + 1;
         // Each cell's things lie together: counted, then placed.
@@ -258,8 +262,9 @@ AlignRect reachOf(const AlignRect& box)
 class TextIndex {
 public:
     TextIndex(const std::vector<TextFrame>& texts, double gap, double gapAtEnds)
-        : strikes_(grownFrames(texts, gap)), opened_(openedFrames(strikes_, std::max(0.0, gapAtEnds - gap))),
-          grid_(unionOf(boundsOf(opened_)), boundsOf(opened_), cellFor(boundsOf(strikes_)))
+        : strikes_(grownFrames(texts, gap)), strikeBoxes_(boundsOf(strikes_)),
+          opened_(openedFrames(strikes_, std::max(0.0, gapAtEnds - gap))),
+          grid_(unionOf(boundsOf(opened_)), boundsOf(opened_), cellFor(strikeBoxes_))
     {
         seen_.assign(strikes_.size(), 0);
     }
@@ -276,7 +281,7 @@ public:
         ++stamp_;
         grid_.forEachIn(reach, [&](std::size_t k) {
             double t0 = 0.0, t1 = 0.0;
-            if (seen_[k] != stamp_ && boxesMeet(reach, strikes_[k].bounds()) && strikes_[k].clip(a, b, ink, t0, t1) &&
+            if (seen_[k] != stamp_ && boxesMeet(reach, strikeBoxes_[k]) && strikes_[k].clip(a, b, ink, t0, t1) &&
                 opened_[k].clip(a, b, 0.0, t0, t1))
                 parts.emplace_back(t0, t1);
             seen_[k] = stamp_;
@@ -329,6 +334,8 @@ private:
     }
 
     std::vector<TextFrame> strikes_;
+    // Their upright boxes, kept: looked at for every stroke near them.
+    std::vector<AlignRect> strikeBoxes_;
     std::vector<TextFrame> opened_;
     CellGrid grid_;
     mutable std::vector<unsigned> seen_;
@@ -473,10 +480,9 @@ public:
         std::vector<AlignRect> boxes;
         for (const Segment& s : segments_)
             boxes.push_back(boxOf(s.a, s.b));
-        std::vector<AlignRect> textBoxes;
         for (const TextFrame& t : texts_)
-            textBoxes.push_back(t.bounds());
-        grid_ = std::make_unique<CellGrid>(area, boxes, cellFor(textBoxes));
+            textBoxes_.push_back(t.bounds());
+        grid_ = std::make_unique<CellGrid>(area, boxes, cellFor(textBoxes_));
         seen_.assign(segments_.size(), 0);
     }
 
@@ -487,15 +493,17 @@ public:
         double from = 0.0, to = 0.0;
         const AlignRect reach = boxOf(a, b);
         for (std::size_t k = 0; k < texts_.size(); ++k)
-            if (owners_[k] != owner && boxesMeet(texts_[k].bounds(), reach) && texts_[k].clip(a, b, 0.0, from, to))
+            if (owners_[k] != owner && boxesMeet(textBoxes_[k], reach) && texts_[k].clip(a, b, 0.0, from, to))
                 return true;
         return false;
     }
     void moveText(const View2D::Label2D* owner, const TextFrame& frame)
     {
         for (std::size_t k = 0; k < owners_.size(); ++k)
-            if (owners_[k] == owner)
+            if (owners_[k] == owner) {
                 texts_[k] = frame;
+                textBoxes_[k] = frame.bounds();
+            }
     }
 
     // Whether the figure's box `clear` (its letters and the gap round them)
@@ -519,7 +527,7 @@ public:
         if (struck)
             return false;
         for (std::size_t k = 0; k < texts_.size(); ++k)
-            if (owners_[k] != owner && boxesMeet(texts_[k].bounds(), box) && texts_[k].overlaps(letters))
+            if (owners_[k] != owner && boxesMeet(textBoxes_[k], box) && texts_[k].overlaps(letters))
                 return false;
         return true;
     }
@@ -540,6 +548,8 @@ private:
     double widest_ = 0.0;
     std::vector<Segment> added_;
     std::vector<TextFrame> texts_;
+    // Their upright boxes, kept with them: looked at for every place tried.
+    std::vector<AlignRect> textBoxes_;
     std::vector<const View2D::Label2D*> owners_;
     std::unique_ptr<CellGrid> grid_;
     std::vector<unsigned> seen_;
@@ -555,14 +565,41 @@ struct FigurePlace {
     bool beyondEnd;
 };
 
-// The most preferred place where the figure fits.
+// The most preferred place where the figure fits, the places tried best
+// first and the earlier of two alike first. Most figures fit at one of their
+// first few places, so only as many of the best as are tried are sorted: the
+// next best few picked out of the rest, a batch four times the last each time.
 template <class Fits>
 std::vector<FigurePlace>::iterator placeFirstFitting(std::vector<FigurePlace>& places, Fits&& fits)
 {
-    std::stable_sort(places.begin(), places.end(), [](const FigurePlace& l, const FigurePlace& r) {
-        return l.preference != r.preference ? l.preference < r.preference : l.cost < r.cost;
-    });
-    return std::find_if(places.begin(), places.end(), [&](const FigurePlace& p) { return fits(p); });
+    struct Rank {
+        int preference;
+        double cost;
+        std::size_t index;
+        bool operator<(const Rank& other) const
+        {
+            if (preference != other.preference)
+                return preference < other.preference;
+            if (cost != other.cost)
+                return cost < other.cost;
+            return index < other.index;
+        }
+    };
+    std::vector<Rank> ranks;
+    ranks.reserve(places.size());
+    for (std::size_t k = 0; k < places.size(); ++k)
+        ranks.push_back({places[k].preference, places[k].cost, k});
+    constexpr std::size_t kFirstBatch = 64;
+    for (std::size_t from = 0, batch = kFirstBatch; from < ranks.size(); from += batch, batch *= 4) {
+        const auto begin = ranks.begin() + static_cast<std::ptrdiff_t>(from);
+        const auto end = ranks.begin() + static_cast<std::ptrdiff_t>(std::min(ranks.size(), from + batch));
+        std::nth_element(begin, end - 1, ranks.end());
+        std::sort(begin, end);
+        for (auto rank = begin; rank != end; ++rank)
+            if (fits(places[rank->index]))
+                return places.begin() + static_cast<std::ptrdiff_t>(rank->index);
+    }
+    return places.end();
 }
 
 TextFrame shifted(TextFrame frame, double along, double off)
@@ -900,13 +937,15 @@ std::vector<View2D::Label2D*> setFiguresClear(const std::vector<DimensionFigure>
         // Off the line on the side the figure stands.
         const double side = (a.y + b.y) / 2.0 <= 0.0 ? 1.0 : -1.0;
         places.clear();
+        // Wholly over the line between its ends.
+        // Counted, not summed: far from the origin a step may be too small
+        // to change the sum.
+        const double first = alongFrom - clear.s0, last = alongTo - clear.s1;
+        const double steps = last >= first ? std::floor((last - first) / alongStep) : -1.0;
+        places.reserve(static_cast<std::size_t>(kFurthestOffLine / kFigureStep + 1.0) *
+                       static_cast<std::size_t>(std::max(0.0, steps + 1.0) + 2.0 * kStepsBeyondEnd));
         for (double off = 0.0; off <= kFurthestOffLine * letters.size; off += step) {
             const int offPreference = off > 0.0 ? 2 : 0;
-            // Wholly over the line between its ends.
-            // Counted, not summed: far from the origin a step may be too
-            // small to change the sum.
-            const double first = alongFrom - clear.s0, last = alongTo - clear.s1;
-            const double steps = last >= first ? std::floor((last - first) / alongStep) : -1.0;
             for (double k = 0.0; k <= steps; ++k) {
                 const double along = first + k * alongStep;
                 places.push_back({offPreference, std::fabs(along) + off, along, side * off, false});

@@ -219,14 +219,31 @@ double crossingAngle(const ObjectGuidedBy2Points& a, const ObjectGuidedBy2Points
     return r;
 }
 
-void notchCourseOfSecondWall(int i, Profile* profile, double depth, double width, double angle, Wall& f, Wall& s)
+namespace {
+
+// Where two walls cross and what of them the notches of each course ask:
+// fixed while their courses are notched, so taken once for the pair rather
+// than once a course (each a walk up the frames of both walls).
+struct Crossing {
+    WallTerms f, s;
+    double alongF, alongS;
+};
+
+Crossing crossingOf(const Wall& f, const Wall& s)
 {
-    const double dF = crossingPosition(f, s);
-    const double dS = crossingPosition(s, f);
-    const WallTerms ts = termsOf(s);
+    return Crossing{termsOf(f), termsOf(s), crossingPosition(f, s), crossingPosition(s, f)};
+}
+
+// The interlocking notches of course i of each wall (F starts with a half course).
+void notchSecondWallCourse(int i, Profile* profile, double depth, double width, double angle, const Crossing& at,
+                           Wall& f, Wall& s)
+{
+    const double dF = at.alongF;
+    const double dS = at.alongS;
+    const WallTerms& ts = at.s;
     if (!(dS + width / 2.0 > 0.0 && ts.length > dS - width / 2.0))
         return;
-    const bool round = termsOf(f).round;
+    const bool round = at.f.round;
     const int bars = barNotchType();
     const int base = (round || bars == 1) ? 1 : 3;
     const int c = codeAt(f, i, dF);
@@ -241,15 +258,15 @@ void notchCourseOfSecondWall(int i, Profile* profile, double depth, double width
     requestNotch(s, i, dS, depth, width, profile, angle, kind);
 }
 
-void notchCourseOfFirstWall(int i, Profile* profile, double depth, double width, double angle, Wall& f, Wall& s,
-                            int lo)
+void notchFirstWallCourse(int i, Profile* profile, double depth, double width, double angle, const Crossing& at,
+                          Wall& f, Wall& s, int lo)
 {
-    const double dF = crossingPosition(f, s);
-    const double dS = crossingPosition(s, f);
-    const WallTerms tf = termsOf(f);
+    const double dF = at.alongF;
+    const double dS = at.alongS;
+    const WallTerms& tf = at.f;
     if (!(dF + width / 2.0 > 0.0 && tf.length > dF - width / 2.0))
         return;
-    const bool round = termsOf(s).round;
+    const bool round = at.s.round;
     const int bars = barNotchType();
     const int base = (round || bars == 1) ? 1 : 3;
     if (i >= s.getRowCount() || i >= tf.count)
@@ -274,6 +291,8 @@ void notchCourseOfFirstWall(int i, Profile* profile, double depth, double width,
     requestNotch(f, i, dF, depth, width, profile, angle, kind);
 }
 
+}  // namespace
+
 bool fitCrossingWalls(Wall& a, Wall& b)
 {
     // Walls on parallel lines never cross: the crossing would be taken at
@@ -282,8 +301,9 @@ bool fitCrossingWalls(Wall& a, Wall& b)
         return false;
     Wall& f = startsWithHalfCourse(a.getWallType()) ? a : b;
     Wall& s = &f == &a ? b : a;
-    const WallTerms tf = termsOf(f);
-    const WallTerms ts = termsOf(s);
+    const Crossing crossing = crossingOf(f, s);
+    const WallTerms& tf = crossing.f;
+    const WallTerms& ts = crossing.s;
     const double ang = crossingAngle(s, f);
     bool result = false;
     if (startsWithHalfCourse(tf.type) != startsWithHalfCourse(ts.type)) {
@@ -307,16 +327,16 @@ bool fitCrossingWalls(Wall& a, Wall& b)
                 nF = nS;
             }
         }
-        const double d1 = crossingPosition(f, s);
-        const double d2 = crossingPosition(s, f);
+        const double d1 = crossing.alongF;
+        const double d2 = crossing.alongS;
         const bool meet = math::intervalsOverlap(fF, lF, fS, lS) && d1 > -ts.width - kEps &&
                           d1 < tf.length + ts.width + kEps && d2 > -tf.width - kEps && d2 < ts.length + tf.width + kEps;
         if (meet) {
             if (std::fabs(tf.rowHeight - ts.rowHeight) < kEps) {
                 for (int i = lo; i <= hi; ++i) {
                     if (i < nS && i < nF) {
-                        notchCourseOfSecondWall(i, tf.profile, tf.rowHeight / 2.0, tf.width, ang, f, s);
-                        notchCourseOfFirstWall(i, ts.profile, ts.rowHeight / 2.0, ts.width, -ang, f, s, lo);
+                        notchSecondWallCourse(i, tf.profile, tf.rowHeight / 2.0, tf.width, ang, crossing, f, s);
+                        notchFirstWallCourse(i, ts.profile, ts.rowHeight / 2.0, ts.width, -ang, crossing, f, s, lo);
                     } else if (i > lo) {
                         const int c = codeAt(s, i - 1, d2);
                         if (i - 1 < ts.count && i < tf.count && c > 0) {

@@ -7,7 +7,6 @@ namespace logic_model {
 
 class BeamsRow;
 class ObjectGuidedBy2Points;
-class Profile;
 class Wall;
 struct BeamEndParam;
 
@@ -27,10 +26,6 @@ double crossingFaceOffset(const ObjectGuidedBy2Points& w, const ObjectGuidedBy2P
 // Plan angle of B relative to A, folded into [-90, 90].
 double crossingAngle(const ObjectGuidedBy2Points& a, const ObjectGuidedBy2Points& b);
 
-// The interlocking notches of course i of each wall (F starts with a half course).
-void notchCourseOfSecondWall(int i, Profile* profile, double depth, double width, double angle, Wall& f, Wall& s);
-void notchCourseOfFirstWall(int i, Profile* profile, double depth, double width, double angle, Wall& f, Wall& s,
-                            int lo);
 // Sockets in O for the tenon ends (kind 7) of W's logs at O's face.
 void fitDovetailEnds(Wall& w, Wall& o, double offW, double offO);
 // True when a log of the wall ends in a tenon. Such a wall cuts sockets in any

@@ -137,9 +137,10 @@ LabelMetrics measureText(const std::string& text, const TextStyle& style, double
     m.ascent = fonts.ascent({});
     m.descent = fonts.descent({});
     for (const std::string& line : m.lines) {
-        longest = std::max(longest, fonts.advance(line));
-        m.ascent = std::max(m.ascent, fonts.ascent(line));
-        m.descent = std::max(m.descent, fonts.descent(line));
+        const PageFonts::LineMeasure printed = fonts.measure(line);
+        longest = std::max(longest, printed.advance);
+        m.ascent = std::max(m.ascent, printed.ascent);
+        m.descent = std::max(m.descent, printed.descent);
     }
     m.size = std::min(0.6 * style.height, kLargestText);
     m.width = m.size * longest;
@@ -180,7 +181,13 @@ bool printedTextFrame(const View2D::Label2D& label, PrintedTextFrame& frame)
 {
     if (label.getText().empty())
         return false;
-    const LabelMetrics m = measureLabel(label);
+    frame = printedTextFrame(measureLabel(label));
+    return true;
+}
+
+PrintedTextFrame printedTextFrame(const LabelMetrics& m)
+{
+    PrintedTextFrame frame;
     frame.x = m.dx;
     frame.y = -(m.dy + firstBaselineDrop(m));
     frame.cosA = m.cosA;
@@ -189,7 +196,7 @@ bool printedTextFrame(const View2D::Label2D& label, PrintedTextFrame& frame)
     frame.low = -m.descent * m.size - m.leading * static_cast<double>(m.lines.size() - 1);
     frame.high = m.ascent * m.size;
     frame.size = m.size;
-    return true;
+    return frame;
 }
 
 math::Extent printedTextBox(const View2D::Label2D& label)

@@ -55,6 +55,8 @@ double fontSizeOfHeight(int styleHeight);
 double printedFontSize(const View2D::Label2D& label);
 // False for an empty text, which has none.
 bool printedTextFrame(const View2D::Label2D& label, PrintedTextFrame& frame);
+// The same of a non-empty text measured already.
+PrintedTextFrame printedTextFrame(const LabelMetrics& m);
 // The box a reader finds around the printed text (the font's ascent and
 // descent over each line, the printed width), turned with the label and
 // taken relative to its anchor: page units, y upwards. An empty text has none

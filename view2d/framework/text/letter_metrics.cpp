@@ -52,11 +52,12 @@ LetterMetrics::LetterMetrics() : faces_(std::make_unique<Faces>()) {}
 
 LetterMetrics::~LetterMetrics() = default;
 
-const LetterMetrics::Ink& LetterMetrics::ink(const PageFonts::FontFile& file, char32_t code)
+LetterMetrics::Glyphs& LetterMetrics::glyphsOf(const PageFonts::FontFile& file) { return glyphs_[Faces::keyOf(file)]; }
+
+const LetterMetrics::Ink& LetterMetrics::ink(const PageFonts::FontFile& file, Glyphs& glyphs, char32_t code)
 {
-    const auto key = std::make_pair(Faces::keyOf(file), code);
-    const auto known = glyphs_.find(key);
-    if (known != glyphs_.end())
+    const auto known = glyphs.find(code);
+    if (known != glyphs.end())
         return known->second;
     Ink g;
     FT_Face ft = faces_->face(file);
@@ -69,17 +70,18 @@ const LetterMetrics::Ink& LetterMetrics::ink(const PageFonts::FontFile& file, ch
         g.top = static_cast<double>(m.horiBearingY) / em;
         g.bottom = static_cast<double>(m.horiBearingY - m.height) / em;
     }
-    return glyphs_.emplace(key, g).first->second;
+    return glyphs.emplace(code, g).first->second;
 }
 
 bool LetterMetrics::letterFrame(const View2D::Label2D& label, PrintedTextFrame& frame)
 {
-    if (!printedTextFrame(label, frame))
+    if (label.getText().empty())
         return false;
+    const LabelMetrics m = measureLabel(label);
+    frame = printedTextFrame(m);
     const PageFonts& fonts = PageFonts::forStyle(label.getTextStyle());
     if (!fonts.hasFace(PageFace::kMain) || !faces_->face(fonts.file(PageFace::kMain)))
         return true;
-    const LabelMetrics m = measureLabel(label);
     // Each line's ink along its baseline from the first line's start, the
     // lines `leading` apart downwards, every character where the page sets
     // it: in its face, after the advances the page gives those before it.
@@ -88,9 +90,11 @@ bool LetterMetrics::letterFrame(const View2D::Label2D& label, PrintedTextFrame& 
     for (std::size_t i = 0; i < m.lines.size(); ++i) {
         const double baseline = -m.leading * static_cast<double>(i);
         double pen = 0.0;
-        for (const FaceRun& run : fonts.runs(m.lines[i]))
+        for (const FaceRun& run : fonts.runs(m.lines[i])) {
+            const PageFonts::FontFile& file = fonts.file(run.face);
+            Glyphs& glyphs = glyphsOf(file);
             for (const char32_t code : decodeUtf8(run.text)) {
-                const Ink& g = ink(fonts.file(run.face), code);
+                const Ink& g = ink(file, glyphs, code);
                 if (g.any) {
                     const double l = pen + m.size * g.left, r = pen + m.size * g.right;
                     const double b = baseline + m.size * g.bottom, t = baseline + m.size * g.top;
@@ -102,6 +106,7 @@ bool LetterMetrics::letterFrame(const View2D::Label2D& label, PrintedTextFrame& 
                 }
                 pen += m.size * fonts.advance(run.face, code);
             }
+        }
     }
     if (!inked)
         return false;

@@ -37,11 +37,14 @@ private:
         bool any = false;
         double left = 0.0, right = 0.0, bottom = 0.0, top = 0.0;
     };
-    const Ink& ink(const PageFonts::FontFile& file, char32_t code);
+    // The glyphs of one font file measured so far.
+    using Glyphs = std::map<char32_t, Ink>;
+    Glyphs& glyphsOf(const PageFonts::FontFile& file);
+    const Ink& ink(const PageFonts::FontFile& file, Glyphs& glyphs, char32_t code);
 
     struct Faces;
     std::unique_ptr<Faces> faces_;
-    std::map<std::pair<std::string, char32_t>, Ink> glyphs_;
+    std::map<std::string, Glyphs> glyphs_;
 };
 
 }  // namespace Text

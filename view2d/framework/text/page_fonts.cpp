@@ -150,21 +150,30 @@ std::vector<FaceRun> PageFonts::runs(const std::string& line) const
     return out;
 }
 
-double PageFonts::advance(const std::string& line) const
+PageFonts::LineMeasure PageFonts::measure(const std::string& line) const
 {
     const std::vector<char32_t> codes = decodeUtf8(line);
-    if (!hasFace(PageFace::kMain))
-        return kEstimatedAdvance * static_cast<double>(codes.size());
     int total = 0;
+    bool fallback = false;
     for (const char32_t code : codes) {
         PageFace face = PageFace::kMain;
         char32_t printed = code;
         resolve(code, face, printed);
+        fallback = fallback || face == PageFace::kFallback;
         const Face& f = faces_[index(face)];
         total += f.has(printed) ? f.widths[printed] : 0;
     }
-    return total / 1000.0;
+    LineMeasure m;
+    m.advance = hasFace(PageFace::kMain) ? total / 1000.0 : kEstimatedAdvance * static_cast<double>(codes.size());
+    const Face& main = faces_[index(PageFace::kMain)];
+    const Face& second = faces_[index(PageFace::kFallback)];
+    fallback = fallback && hasFace(PageFace::kFallback);
+    m.ascent = fallback ? std::max(main.ascent, second.ascent) : main.ascent;
+    m.descent = fallback ? std::max(main.descent, second.descent) : main.descent;
+    return m;
 }
+
+double PageFonts::advance(const std::string& line) const { return measure(line).advance; }
 
 double PageFonts::advance(PageFace face, char32_t printed) const
 {
@@ -174,30 +183,8 @@ double PageFonts::advance(PageFace face, char32_t printed) const
     return f.has(printed) ? f.widths[printed] / 1000.0 : 0.0;
 }
 
-bool PageFonts::usesFallback(const std::string& line) const
-{
-    if (!hasFace(PageFace::kFallback))
-        return false;
-    for (const char32_t code : decodeUtf8(line)) {
-        PageFace face = PageFace::kMain;
-        char32_t printed = code;
-        resolve(code, face, printed);
-        if (face == PageFace::kFallback)
-            return true;
-    }
-    return false;
-}
+double PageFonts::ascent(const std::string& line) const { return measure(line).ascent; }
 
-double PageFonts::ascent(const std::string& line) const
-{
-    const double main = faces_[index(PageFace::kMain)].ascent;
-    return usesFallback(line) ? std::max(main, faces_[index(PageFace::kFallback)].ascent) : main;
-}
-
-double PageFonts::descent(const std::string& line) const
-{
-    const double main = faces_[index(PageFace::kMain)].descent;
-    return usesFallback(line) ? std::max(main, faces_[index(PageFace::kFallback)].descent) : main;
-}
+double PageFonts::descent(const std::string& line) const { return measure(line).descent; }
 
 }  // namespace Text

@@ -60,6 +60,12 @@ public:
     std::vector<FaceRun> runs(const std::string& line) const;
     // The face and the character printed for a character of a text.
     void resolve(char32_t code, PageFace& face, char32_t& printed) const;
+    // How a line prints, read once: its advance and the ascent and descent
+    // as advance(), ascent() and descent() give them.
+    struct LineMeasure {
+        double advance = 0.0, ascent = 0.0, descent = 0.0;
+    };
+    LineMeasure measure(const std::string& line) const;
     // How wide the line prints, in font sizes.
     double advance(const std::string& line) const;
     // How far a printed character (as resolve gives it) moves the pen, in
@@ -84,7 +90,6 @@ private:
     };
     static std::size_t index(PageFace face) { return static_cast<std::size_t>(face); }
     static bool load(const FontFile& file, Face& face);
-    bool usesFallback(const std::string& line) const;
 
     std::array<Face, 2> faces_;
     char32_t replacement_ = U'?';
