@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include "geometry/values/numeric.h"
 #include "model/core/house.h"
@@ -15,8 +16,6 @@
 namespace logic_model {
 
 namespace {
-
-constexpr double kSameLength = 0.00001;
 
 double roundedLength(const Beam* log) { return math::round(log->getLength(), 0); }
 
@@ -114,21 +113,34 @@ bool isShorterRounded(const Beam* a, const Beam* b) { return roundedLength(a) < 
 
 void groupIdenticalLogs(const std::list<Beam*>& logs, std::list<LogGroup>& groups)
 {
+    // Rounded lengths are whole millimetres, so they key a map exactly; the map
+    // finds a length's run of groups at once instead of walking every group for
+    // every log, which grew with the square of a big house's part count.
+    std::map<double, std::list<LogGroup>::iterator> firstOfLength;
+    for (auto it = groups.begin(); it != groups.end(); ++it)
+        if (!it->empty())
+            firstOfLength.emplace(roundedLength(it->front()), it);
+
     for (Beam* log : logs) {
         const double length = roundedLength(log);
-        auto it = std::find_if(groups.begin(), groups.end(), [&](const LogGroup& g) {
-            return g.empty() || roundedLength(g.front()) > length || math::isEqual(roundedLength(g.front()), length, kSameLength);
-        });
+        const auto next = firstOfLength.upper_bound(length);
+        const auto runEnd = next == firstOfLength.end() ? groups.end() : next->second;
+        const auto found = firstOfLength.find(length);
         bool placed = false;
-        for (; it != groups.end() && !it->empty() && math::isEqual(roundedLength(it->front()), length, kSameLength); ++it) {
-            if (it->front()->isSameShape(*log)) {
-                it->push_back(log);
-                placed = true;
-                break;
+        if (found != firstOfLength.end()) {
+            for (auto it = found->second; it != runEnd; ++it) {
+                if (it->front()->isSameShape(*log)) {
+                    it->push_back(log);
+                    placed = true;
+                    break;
+                }
             }
         }
-        if (!placed)
-            groups.insert(it, LogGroup{log});
+        if (placed)
+            continue;
+        const auto inserted = groups.insert(runEnd, LogGroup{log});
+        if (found == firstOfLength.end())
+            firstOfLength.emplace(length, inserted);
     }
 }
 
