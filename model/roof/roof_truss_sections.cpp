@@ -67,6 +67,36 @@ bool plumb(const Point3& a, const Point3& b)
     return rise > kCoincidence && plan < kPlumbSlope * rise;
 }
 
+// The distance of p from the line through a and b.
+double offLine(const Point3& p, const Point3& a, const Point3& b)
+{
+    const math::geometry3D::Vector ab = b - a;
+    const double length = ab.length();
+    return length > 0.0 ? ab.cross(p - a).length() / length : (p - a).length();
+}
+
+// A cut passing a few millimetres from a corner of the roof finds slivers of
+// its surfaces there: inner points nearer than a piece to the line through
+// their neighbours make no kink a rafter follows, and are dropped, the
+// nearest first, so the truss keeps to the roof within that.
+void dropSlightKinks(std::vector<Point3>& part)
+{
+    while (part.size() > 2) {
+        std::size_t slightest = 0;
+        double least = kShortestPiece;
+        for (std::size_t i = 1; i + 1 < part.size(); ++i) {
+            const double off = offLine(part[i], part[i - 1], part[i + 1]);
+            if (off < least) {
+                least = off;
+                slightest = i;
+            }
+        }
+        if (slightest == 0)
+            return;
+        part.erase(part.begin() + static_cast<std::ptrdiff_t>(slightest));
+    }
+}
+
 // The run with a point repeated in it (a joint of three surfaces' cuts, or
 // points nearer than a piece) taken once, parted at its plumb steps, which no
 // rafter takes: a repeated point leaves the truss no plane to lie in, and a
@@ -85,6 +115,8 @@ std::vector<std::vector<Point3>> rafterRuns(const std::vector<Point3>& run)
     parts.erase(std::remove_if(parts.begin(), parts.end(),
                                [](const std::vector<Point3>& part) { return part.size() < 2; }),
                 parts.end());
+    for (std::vector<Point3>& part : parts)
+        dropSlightKinks(part);
     return parts;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "geometry/values/numeric.h"
 #include "geometry/values/point_lists.h"
@@ -220,11 +221,13 @@ RafterEnd lapEnd(double deflection, double h)
 
 // A lap runs the underside h / sin(deflection) along the other rafter; past
 // twice the row height (a ridge flatter than 15 degrees) it is no joint a
-// carpenter makes, and the ridge is mitred. The mirror is judged in whole
-// degrees.
-bool lapsAtApex(int a, int b, double deflection)
+// carpenter makes, nor on rafters hardly longer than the lap (a bump where a
+// cut passes by a ridge's end), and the ridge is mitred. The mirror is judged
+// in whole degrees.
+bool lapsAtApex(int a, int b, double deflection, double shorter, double h)
 {
-    return a > 0 && a < 90 && b > 270 && a + b == 360 && std::sin(deflection) >= 0.5 - 1e-12;
+    const double sine = std::sin(deflection);
+    return a > 0 && a < 90 && b > 270 && a + b == 360 && sine >= 0.5 - 1e-12 && shorter >= h / sine + h;
 }
 
 }  // namespace
@@ -256,7 +259,7 @@ void computeRafterJointCut(const math::geometry2D::Vector& a, const math::geomet
     if (la == 0.0 || lb == 0.0 || da == db)
         return;
     const double deflection = std::acos(std::clamp((a.x * b.x + a.y * b.y) / (la * lb), -1.0, 1.0));
-    if (lapsAtApex(da, db, deflection)) {
+    if (lapsAtApex(da, db, deflection, std::min(la, lb), h)) {
         endOfA = startOfB = lapEnd(deflection, h);
         return;
     }
@@ -280,22 +283,86 @@ math::geometry3D::Affine computeRafterPlacement(const math::geometry2D::Point& p
 
 namespace {
 
-// A top edge cut back from both ends by more than the rafter is long (a
-// joint far sharper than a roof has) stops where the two cuts meet instead
-// of crossing over.
+using Outline = std::vector<math::geometry2D::Point>;
+
+double distanceFromLine(const math::geometry2D::Point& p, const math::geometry2D::Point& a,
+                        const math::geometry2D::Point& b)
+{
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    const double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    return length > 0.0 ? std::fabs(cross) / length : std::hypot(p.x - a.x, p.y - a.y);
+}
+
+double pieceLength(const Outline& outline, std::size_t i)
+{
+    return std::hypot(outline[i + 1].x - outline[i].x, outline[i + 1].y - outline[i].y);
+}
+
+// The ends of every rafter of the outline: the truss's own ends cut along
+// their directions (plumb by default), the joints where the rafters meet.
+void computeEnds(const Outline& outline, const math::geometry2D::Vector& startDirection,
+                 const math::geometry2D::Vector& endDirection, double h, std::vector<RafterEnd>& starts,
+                 std::vector<RafterEnd>& ends)
+{
+    const std::size_t count = outline.size() - 1;
+    starts.assign(count, RafterEnd());
+    ends.assign(count, RafterEnd());
+    starts.front() = computeRafterEndCut(outline[1] - outline[0], startDirection, h, true);
+    ends.back() = computeRafterEndCut(outline[count] - outline[count - 1], endDirection, h, false);
+    for (std::size_t i = 1; i < count; ++i)
+        computeRafterJointCut(outline[i] - outline[i - 1], outline[i + 1] - outline[i], h, ends[i - 1], starts[i]);
+}
+
+// How far the top edge's cuts from both ends run over each other: above 0
+// the rafter's cuts cross.
+double topCutsOverrun(const RafterEnd& start, const RafterEnd& end, double length)
+{
+    const double fromStart = start.cut.cutType == BeamEnd::kFromAbove ? start.cut.first : 0.0;
+    const double fromEnd = end.cut.cutType == BeamEnd::kFromAbove ? end.cut.first : 0.0;
+    return fromStart + fromEnd - length;
+}
+
+// The piece a workshop could not cut as a rafter: shorter than the rafters
+// are high, or so short between its cuts that they cross (where a cut passes
+// a few centimetres from a corner of the roof); the count when none is.
+std::size_t uncuttablePiece(const Outline& outline, const std::vector<RafterEnd>& starts,
+                            const std::vector<RafterEnd>& ends, double h)
+{
+    for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
+        const double piece = pieceLength(outline, i);
+        const double length = starts[i].extension + piece + ends[i].extension;
+        if (piece < h || topCutsOverrun(starts[i], ends[i], length) > 0.0)
+            return i;
+    }
+    return outline.size();
+}
+
+// Drops the inner end of piece i, of an inner piece the end nearer the line
+// through its neighbours; the truss's own ends stay where they bear.
+void dropPieceEnd(Outline& outline, std::size_t i)
+{
+    std::size_t drop = i + 1;
+    if (i + 2 == outline.size())
+        drop = i;
+    else if (i > 0 && distanceFromLine(outline[i], outline[i - 1], outline[i + 1]) <
+                          distanceFromLine(outline[i + 1], outline[i], outline[i + 2]))
+        drop = i;
+    outline.erase(outline.begin() + static_cast<std::ptrdiff_t>(drop));
+}
+
+// A lone rafter whose top edge is cut back from both ends by more than it is
+// long (a truss far steeper than a roof) stops where the two cuts meet
+// instead of crossing over.
 void keepTopEdge(RafterEnd& start, RafterEnd& end, double length)
 {
-    double& s = start.cut.first;
-    double& e = end.cut.first;
-    const double fromStart = start.cut.cutType == BeamEnd::kFromAbove ? s : 0.0;
-    const double fromEnd = end.cut.cutType == BeamEnd::kFromAbove ? e : 0.0;
-    if (fromStart + fromEnd <= length)
+    const double overrun = topCutsOverrun(start, end, length);
+    if (overrun <= 0.0)
         return;
-    const double scale = length / (fromStart + fromEnd);
+    const double scale = length / (length + overrun);
     if (start.cut.cutType == BeamEnd::kFromAbove)
-        s *= scale;
+        start.cut.first *= scale;
     if (end.cut.cutType == BeamEnd::kFromAbove)
-        e *= scale;
+        end.cut.first *= scale;
 }
 
 }  // namespace
@@ -318,18 +385,20 @@ void Truss::createRafters()
         updateExtent();
         return;
     }
+    std::vector<RafterEnd> starts;
+    std::vector<RafterEnd> ends;
+    for (;;) {
+        computeEnds(outline_, startDirection_, endDirection_, h, starts, ends);
+        const std::size_t piece = uncuttablePiece(outline_, starts, ends, h);
+        if (piece == outline_.size() || outline_.size() <= 2)
+            break;
+        dropPieceEnd(outline_, piece);
+    }
     const std::size_t count = outline_.size() - 1;
-    std::vector<RafterEnd> starts(count);
-    std::vector<RafterEnd> ends(count);
-    // The truss's ends are cut along their directions: plumb by default.
-    starts.front() = computeRafterEndCut(outline_[1] - outline_[0], startDirection_, h, true);
-    ends.back() = computeRafterEndCut(outline_[count] - outline_[count - 1], endDirection_, h, false);
-    for (std::size_t i = 1; i < count; ++i)
-        computeRafterJointCut(outline_[i] - outline_[i - 1], outline_[i + 1] - outline_[i], h, ends[i - 1], starts[i]);
     for (std::size_t i = 0; i < count; ++i) {
         const math::geometry2D::Point& p = outline_[i];
         const math::geometry2D::Point& next = outline_[i + 1];
-        const double length = starts[i].extension + std::hypot(next.x - p.x, next.y - p.y) + ends[i].extension;
+        const double length = starts[i].extension + pieceLength(outline_, i) + ends[i].extension;
         keepTopEdge(starts[i], ends[i], length);
         auto rafter = std::make_unique<RoofBeam>(this, profile_, math::geometry3D::Point(0.0, 0.0, 0.0),
                                                  math::geometry3D::Point(0.0, 0.0, length));

@@ -86,9 +86,12 @@ Joint jointAt(const Point2& p, const Vector2& a, const Vector2& b, double h)
         return joint;
     }
     // A ridge of two mirrored rafters is lapped while the lap (h over the
-    // sine of the deflection) runs at most twice the rafter's height.
+    // sine of the deflection) runs at most twice the rafter's height, and
+    // both rafters are longer than the lap by their height.
     const double deflection = std::acos(std::max(-1.0, std::min(1.0, dot(ua, ub))));
-    if (da > 0 && da < 90 && da + db == 360 && std::sin(deflection) >= 0.5 - 1e-12) {
+    const double shorter = std::min(std::hypot(a.x, a.y), std::hypot(b.x, b.y));
+    const double sine = std::sin(deflection);
+    if (da > 0 && da < 90 && da + db == 360 && sine >= 0.5 - 1e-12 && shorter >= h / sine + h) {
         joint.lapped = true;
         joint.endOfA = topOfB;
         joint.startOfB = topOfA;

@@ -184,6 +184,28 @@ TEST_F(TrussTest, CollinearPointsJoinWithoutACut)
     EXPECT_NEAR(rafters[1]->getLength(), std::hypot(2000.0, 1000.0) + 0.5 * 150, 1e-6);
 }
 
+// A piece shorter than the rafters are high (a cut passing a few centimetres
+// from a ridge's end) is no rafter a workshop cuts: its neighbours meet at
+// one of its ends instead, and the truss keeps to the roof within that piece.
+TEST_F(TrussTest, APieceShorterThanTheRafterIsHighJoinsItsNeighbours)
+{
+    for (const double flat : {1.0, 60.0, 149.0}) {
+        Truss t;
+        t.setProfile(&profile);
+        t.setGeometry({P3(0, 0, 0), P3(3000, 0, 1500), P3(3000 + flat, 0, 1500), P3(6000 + flat, 0, 0)}, V3(0, 0, 0),
+                      V3(0, 0, 0));
+        EXPECT_EQ(t.getOutline().size(), 3u) << flat;
+        EXPECT_EQ(t.getBeams().size(), 2u) << flat;
+        const std::vector<std::string> faults = model_testing::trussShapeFaults(t);
+        EXPECT_TRUE(faults.empty()) << flat << ": " << faults.front();
+    }
+    // As long as the rafter is high it stays a member of its own.
+    truss.setGeometry({P3(0, 0, 0), P3(3000, 0, 1500), P3(3150, 0, 1500), P3(6150, 0, 0)}, V3(0, 0, 0),
+                      V3(0, 0, 0));
+    EXPECT_EQ(truss.getBeams().size(), 3u);
+    EXPECT_TRUE(model_testing::trussShapeFaults(truss).empty());
+}
+
 TEST_F(TrussTest, WithoutAProfileTheRaftersStayAsTheyAre)
 {
     truss.setGeometry({P3(0, 0, 0), P3(4000, 0, 3000)}, V3(0, 0, 0), V3(0, 0, 0));
