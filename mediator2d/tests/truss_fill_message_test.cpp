@@ -7,6 +7,7 @@
 #include "mediator_test_support.h"
 #include "model/roof/roof.h"
 #include "model/roof/tests/roof_fill_test_support.h"
+#include "model/roof/tests/roof_test_support.h"
 #include "platform/headless_ui.h"
 
 namespace {
@@ -39,10 +40,7 @@ protected:
     {
         MediatorFixture::SetUp();
         addWallProfile();
-        logic_model::Profile rafters;
-        rafters.setKind(logic_model::Profile::kRafters);
-        rafters.setSection(logic_model::BeamProfile(50, 150, 150, 0.0, "Стропило", "Ст"));
-        house().getProfileLibrary()->addProfile(rafters);
+        house().getProfileLibrary()->addProfile(roof_test::profileOf(logic_model::Profile::kRafters, 50, 150));
         mediator().roof->addRoof("Крыша", 2500.0);
         roof_fill_test::makeGable(*house().getRoof(0), 6000, 4500, 30, 4500);
     }

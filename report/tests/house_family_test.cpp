@@ -1,12 +1,15 @@
 // Every sheet of each house of the family (model/testing/house_family.h)
 // after F9, and its cutting maps as parts and as bars, written to PDF, read
-// back and held to the rules a workshop needs (sheet_checks.h); the house
+// back and held to the rules a workshop needs (sheet_checks.h); every truss
+// held to what a workshop cuts (model/testing/truss_checks.h) and listed in
+// the specification at its members' lengths; the house
 // itself is saved beside them (family_<house>.tvp). Each house is
 // a test of its own, so CTest builds them side by side, each into files of
 // its own name; each rule's findings go beside the PDFs
 // (family_<house>_<rule>.txt).
 //
-// Eight houses drawn from the seeds 1 to 8 join them, one to each Drawn test;
+// Eight houses drawn from the seeds 1 to 8 (some on plans with walls at any
+// angle) join them, one to each Drawn test;
 // TARVEL_HOUSE_FAMILY_COUNT=n draws n houses instead, from the seed
 // TARVEL_HOUSE_FAMILY_SEED (1 unless set) on, shared out over the eight, for
 // a long run (about a second a house):
