@@ -6,6 +6,7 @@
 #include "platform/heap_policy.h"
 #include "platform/log_line.h"
 #include "platform/wx/toolkit_assertions.h"
+#include "platform/wx/toolkit_translations.h"
 #include "ui/crash_report.h"
 #include "ui/log.h"
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     platform::logToolkitAssertions();
 
     TarvelApp::setStartParameters({projectFileArgument(argc, argv), startFolder, dataFolder});
+    platform::takeDesktopLocale();
     const int exitCode = wxEntry(argc, argv);
 
     platform::installLogSink({});

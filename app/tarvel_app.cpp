@@ -1,5 +1,7 @@
 #include "app/tarvel_app.h"
 
+#include "app/about_box.h"
+
 #include "editor/editor_dialogs.h"
 #include "editor/editors_manager.h"
 #include "mediator2d/logic_2d_mediator.h"
@@ -45,7 +47,6 @@
 
 #include <wx/display.h>
 #include <wx/gdicmn.h>
-#include <wx/msgdlg.h>
 
 #include <csignal>
 #include <utility>
@@ -79,6 +80,8 @@ public:
     void showIn2D() override {
         if (app_.frame_ && app_.frame_->view().viewMode() != gui::kViewMode2D)
             app_.frame_->view().setViewMode(gui::kViewMode2D);
+        // Another house comes: its first 3D view frames it.
+        irr3D::irrViewer::Instance().forgetView();
     }
     void showProjectProperties(gui::ProjectParamsDlg& dialog) override {
         gui::runProjectParamsDialog(app_.frame_, dialog);
@@ -108,6 +111,7 @@ bool TarvelApp::OnInit() {
     // wxApp::OnInit is not called: its command-line parser would refuse the
     // project file; main() has read the arguments.
     platform::installUserInterface(std::make_shared<platform::WxUi>());
+    platform::takeDesktopLocale();
     if (!platform::installRussianToolkitTexts())
         platform::logLine("wx's Russian texts (wx3.2-i18n) are missing; its buttons stay English");
     platform::keepOwnButtonLabels();
@@ -162,6 +166,7 @@ void TarvelApp::createMainWindow() {
     statusBar_ = std::make_unique<gui::WxStatusBarControl>(frame_->GetStatusBar());
     gui_impl::StatusBarImpl::attachStatusBar(statusBar_.get());
     gui::IStatusBar::Instance().addPane("этаж");
+    gui::IStatusBar::Instance().addPane(gui::kMessagePane);
     editorDialogs_ = std::make_unique<gui::WxEditorDialogs>(frame_);
     editorDialogs_->segmentKindDialog = [frame = frame_](int& kind) {
         return gui::runSegmentKindDialog(frame, kind);
@@ -251,10 +256,7 @@ void TarvelApp::install3D() {
 }
 
 void TarvelApp::showAbout() {
-    wxMessageDialog about(frame_, wxString::FromUTF8(std::string(gui::kProgramName) + " " + gui::kProgramVersion),
-                          wxString::FromUTF8("О программе"), wxOK | wxICON_INFORMATION);
-    platform::setRussianButtonLabels(about, wxOK);
-    about.ShowModal();
+    showAboutBox(frame_);
 }
 
 void TarvelApp::leaveMainWindow() {

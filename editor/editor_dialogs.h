@@ -53,7 +53,9 @@ struct ColumnRequest {
 };
 
 // "Установка столба": a column in the wall, by its offset along the axis,
-// level and length from the reference point, or by a range of courses.
+// level and length from the reference point, or by a range of courses. The
+// axis's length and the reference point tell the dialog where the column
+// stays on the house; an axis length of 0 tells nothing.
 struct ColumnOnWallRequest {
     double offset = 0.0;
     double level = 0.0;
@@ -61,6 +63,9 @@ struct ColumnOnWallRequest {
     double fromCourse = 0.0;
     double toCourse = 0.0;
     bool byCourses = false;
+    double axisLength = 0.0;
+    double referenceOffset = 0.0;
+    double referenceLevel = 0.0;
 };
 
 struct SlabZoneRequest {
@@ -194,7 +199,7 @@ public:
         (void)height, (void)angle, (void)emptyHeight;
         return false;
     }
-    // "Растановка стропильных конструкций": the step (5..10000) and the
+    // "Расстановка стропильных конструкций": the step (5..10000) and the
     // offsets from the start and the end (-1000..10000), all mm.
     virtual bool askTrussFill(double& step, double& fromStart, double& fromEnd)
     {

@@ -148,6 +148,10 @@ public:
     // The rectangle to fit so that the given one shows beside the editor's
     // side panel.
     math::AlignRect besideSidePanel(const math::AlignRect& rect) const;
+    // A drawing just finished that reaches past the window (or under the
+    // side panel) is brought into view: the view zooms out over what it
+    // showed and the points. Nothing moves while every point shows.
+    void bringIntoView(const std::vector<math::geometry2D::Point>& points);
 
     // ---- rendering and rebuilding
     // The views' geometry anew after a model change without a full update.

@@ -25,5 +25,8 @@ public:
 
 // The pane of the gestures' running measures.
 constexpr const char* kDeltaPane = "delta";
+// The pane where a command that ends without a window of its own says what
+// it did ("Сохранено 12 листов в ..."); the cursor position never covers it.
+constexpr const char* kMessagePane = "сообщение";
 
 }  // namespace gui

@@ -1,5 +1,8 @@
 #include "mediator2d/mediator_dialogs.h"
 
+#include "model/core/house.h"
+#include "model/core/profile_library.h"
+
 namespace View2D {
 
 namespace {
@@ -23,6 +26,18 @@ MediatorDialogs& mediatorDialogs()
 {
     static CancelledDialogs none;
     return g_dialogs ? *g_dialogs : none;
+}
+
+bool activeProfileOrAsk(int kind)
+{
+    const auto active = [kind] {
+        const logic_model::House* house = logic_model::currentHouse();
+        return house && house->getProfileLibrary() && house->getProfileLibrary()->getActiveProfile(kind);
+    };
+    if (active())
+        return true;
+    mediatorDialogs().showProfileLibrary(kind);
+    return active();
 }
 
 }  // namespace View2D

@@ -70,15 +70,16 @@ struct EmbrasureDialogRequest {
     int kind = 0;
     // Row height of the wall's courses.
     double courseHeight = 0.0;
+    // The wall's length and height: the opening stays inside them. 0 where
+    // the wall is not known.
+    double wallLength = 0.0;
+    double wallHeight = 0.0;
     // The axes crossing the wall: positions along it from its start, ascending,
     // and their names.
     std::vector<double> axisPositions;
     std::vector<std::string> axisNames;
 };
 
-// The print dialog "Печать": the printers to offer and the one preselected
-// (-1 none); on OK the chosen printer, copies (1..100) and print area (0 the
-// current page, 1 the current report, 2 every report of the project).
 // The band-ledge dialog: the two ledges of a foundation band from its guide
 // line, side 1 and side 2, each 0..10000 mm.
 struct BandLedgesRequest {
@@ -95,12 +96,17 @@ struct BeamLevelRequest {
     double fromBase = 0.0;
 };
 
+// The print dialog "Печать": the printers to offer and the one preselected
+// (-1 none); on OK the chosen printer, copies (1..100) and print area (0 the
+// current page, 1 the current report, 2 every report of the project).
 struct PrintDialogRequest {
     std::vector<std::string> printers;
     int preselected = -1;
     std::string printer;
     int copies = 1;
     int area = 0;
+    // The answer where no printer is set up: the pages go into a PDF file.
+    bool toPdfFile = false;
 };
 
 class MediatorDialogs {
@@ -176,5 +182,11 @@ void installMediatorDialogs(MediatorDialogs* dialogs);
 MediatorDialogs* mediatorDialogsInstalled();
 // The installed dialogs, or ones that answer Cancel at once.
 MediatorDialogs& mediatorDialogs();
+
+// Whether the current house has an active profile of that kind. Without one
+// the profile library opens on the kind, so the user can add or choose one;
+// the answer is then whether one is active after it, so the command that
+// asked goes on with the profile the user just gave it.
+bool activeProfileOrAsk(int kind);
 
 }  // namespace View2D

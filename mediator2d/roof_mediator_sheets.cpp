@@ -2,17 +2,19 @@
 // and columns under a roof, and the side drawing of one truss.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <optional>
 
 #include <boost/make_shared.hpp>
 
-#include "geometry/lines/lines2d.h"
 #include "mediator2d/annotations_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/roof_mediator.h"
+#include "mediator2d/roof_supports.h"
+#include "mediator2d/truss_sheet_supports.h"
 #include "mediator2d/walls_mediator.h"
 #include "model/core/house.h"
-#include "model/roof/ridge_beam.h"
 #include "model/roof/roof.h"
 #include "model/roof/roof_beam.h"
 #include "model/roof/truss.h"
@@ -22,6 +24,7 @@
 #include "view2d/elements/beam_side_view.h"
 #include "view2d/elements/roof/roof_beam_view.h"
 #include "view2d/elements/roof/roof_edge_view.h"
+#include "view2d/elements/roof/support_outline_view.h"
 #include "view2d/elements/wall_side_view.h"
 
 namespace View2D {
@@ -45,9 +48,6 @@ constexpr double kChainBelowWalls = 700.0;
 // of its overhang where that reaches further out, so that neither its line
 // nor its figure runs into the rafter's tail.
 constexpr double kHeightDimensionX = -300.0;
-// A wall side shows two courses under the truss's foot: the plate it rests on
-// and the course below, as the carpenter needs to see the seat.
-constexpr int kCoursesBelowFoot = 2;
 
 // A rafter's point in the sheet: its frame turned into the truss's plane, the
 // first two coordinates.
@@ -59,14 +59,22 @@ Point sheetPoint(const logic_model::RoofBeam& rafter, double along, double acros
     return Point(p.x(), p.y());
 }
 
-// The lowest course a wall side shows: two below the one at the height h
-// above the wall's bottom.
-int lowestShownCourse(const logic_model::Wall& wall, double h)
+// The lowest sheet y of a section drawn under the truss.
+double lowestPoint(const model_editor::View& view)
 {
-    int course = 0;
-    if (!wall.findRowAtLevel(h, course))
-        course = h < 0.0 ? 0 : wall.getRowCount();
-    return std::max(0, course - kCoursesBelowFoot);
+    double lowest = std::numeric_limits<double>::infinity();
+    auto take = [&lowest](const std::vector<Point>& points) {
+        for (const Point& p : points)
+            lowest = std::min(lowest, p.y);
+    };
+    if (const auto* wall = dynamic_cast<const WallSideView*>(&view))
+        for (const auto& outline : wall->getSectionOutlines())
+            take(outline);
+    if (const auto* support = dynamic_cast<const SupportOutlineView*>(&view))
+        take(support->getOutline());
+    if (const auto* beam = dynamic_cast<const BeamSideView*>(&view))
+        take(beam->getPoints());
+    return lowest;
 }
 
 }  // namespace
@@ -104,9 +112,23 @@ void RoofMediator::makeRoofUnderlayViews(int index, model_editor::ViewList& view
 {
     if (!isValidRoofIndex(index))
         return;
-    const math::Extent extent = logic_model::currentHouse()->getRoof(index)->getExtent();
-    mediator->walls->makeWallViewsForLevel(views, extent.minZ(), extent.maxZ(), extent);
+    const logic_model::House& house = *logic_model::currentHouse();
+    const logic_model::Roof& roof = *house.getRoof(index);
+    const math::Extent extent = roof.getExtent();
+    // The roof stands on the highest courses: the walls whose top stops a
+    // half course short of its eaves (they start with a half course where
+    // they cross the eave walls) carry it as well, and so does the wall whose
+    // top course stands just under its lowest point.
+    double course = 0.0;
+    for (const logic_model::Wall* wall : house.getWallsConst())
+        course = std::max(course, wall->getSection().getRowHeight());
+    // Not below the ground, where the walls' courses begin.
+    const double lowest = std::max(extent.minZ() - course, std::min(extent.minZ(), 0.0));
+    mediator->walls->makeWallViewsForLevel(views, lowest, extent.maxZ(), extent);
     mediator->walls->makeColumnViewsForLevel(views, extent.minZ(), extent.maxZ(), extent);
+    // The beams over rows of columns, which the trusses lie on as on a wall.
+    for (const ColumnBeam& beam : columnBeamsUnder(house, roof))
+        views.push_back(boost::make_shared<SupportOutlineView>(beam.columns.front(), beam.plan.corners()));
 }
 
 void RoofMediator::makeTrussSheetViews(logic_model::Truss& truss, model_editor::ViewList& views,
@@ -131,79 +153,58 @@ void RoofMediator::makeTrussSheetViews(logic_model::Truss& truss, model_editor::
     const double heightX = std::min(kHeightDimensionX, left + kHeightDimensionX);
     notes.addTierDimension(Point(heightX, top), Point(heightX, bottom), 1, set);
 
+    // What the truss bears on and passes over, drawn first: the chain and
+    // the bubbles stand below the lowest of them.
     const Point3 start = truss.getStartPoint();
-    const Point3 end = truss.getEndPoint();
-    std::vector<math::geometry2D::Vector> ridgeCrossings;
-    std::vector<int> ridgeIndices;
-    findRidgeCrossings(truss, ridgeCrossings, ridgeIndices);
-    if (const auto* roof = dynamic_cast<const logic_model::Roof*>(truss.getParent())) {
-        const std::vector<logic_model::RidgeBeam*> ridges = roof->getRidgeBeams();
-        for (std::size_t i = 0; i < ridgeCrossings.size(); ++i) {
-            logic_model::RidgeBeam* ridge = ridges.at(static_cast<std::size_t>(ridgeIndices[i]));
-            const math::geometry2D::Vector at(reference.x + ridgeCrossings[i].x,
-                                              reference.y + ridgeCrossings[i].y - start.y() - ridge->getHeight());
-            views.push_back(boost::make_shared<BeamSideView>(ridge, at));
-        }
-    }
-
-    // The axes the truss crosses, each with its walls under the truss, drawn
-    // first: the chain and the bubbles stand below the lowest course drawn.
-    struct Crossing {
-        const logic_model::HouseAxis* axis;
-        double x;
-        std::vector<boost::shared_ptr<WallSideView>> walls;
-    };
+    const TrussOnSheet sheet{reference, start.y(), Logic2DMediatorImpl::toPlanPoint(start),
+                             Logic2DMediatorImpl::toPlanPoint(truss.getEndPoint())};
+    const std::size_t firstSection = views.size();
+    std::vector<AxisUnderTruss> crossings = addSupportSections(truss, sheet, views);
+    // Axes crossed where no wall stands under the truss keep their bubble.
     const std::vector<double> positions = truss.getAxisCrossings();
     const std::vector<int> refs = truss.getAxisCrossingRefs();
     std::vector<const logic_model::HouseAxis*> axes;
     for (const logic_model::HouseAxis& axis : logic_model::currentHouse()->getAxes())
         axes.push_back(&axis);
-    const Point planStart = Logic2DMediatorImpl::toPlanPoint(start);
-    const Point planEnd = Logic2DMediatorImpl::toPlanPoint(end);
-    std::vector<Crossing> crossings;
-    double wallsBottom = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i < positions.size() && i < refs.size(); ++i) {
-        if (refs[i] < 0 || refs[i] >= static_cast<int>(axes.size()))
-            continue;
-        Crossing crossing{axes[static_cast<std::size_t>(refs[i])], reference.x + positions[i], {}};
-        for (logic_model::Wall* wall : crossing.axis->getWallsConst()) {
-            const Point wallStart = Logic2DMediatorImpl::toPlanPoint(wall->getStartPoint());
-            const Point wallEnd = Logic2DMediatorImpl::toPlanPoint(wall->getEndPoint());
-            double along = 0.0;
-            if (math::geometry2D::intersectSegments(wallStart, wallEnd, planStart, planEnd, &along, nullptr,
-                                                    nullptr) != 1)
-                continue;
-            const int lowest = lowestShownCourse(*wall, start.y() - wall->getStartPoint().y());
-            const int highest = wall->getLastFilledRow();
-            if (highest < lowest || highest >= wall->getRowCount())
-                continue;
-            const double cut = along * (wallEnd - wallStart).length();
-            auto side = boost::make_shared<WallSideView>(wall, cut, lowest, highest,
-                                                         Point(crossing.x, reference.y - start.y()));
-            for (const auto& outline : side->getSectionOutlines())
-                for (const Point& p : outline)
-                    wallsBottom = std::min(wallsBottom, p.y);
-            crossing.walls.push_back(side);
-        }
-        crossings.push_back(std::move(crossing));
-    }
+    for (std::size_t i = 0; i < positions.size() && i < refs.size(); ++i)
+        if (refs[i] >= 0 && refs[i] < static_cast<int>(axes.size()))
+            crossings.push_back({axes[static_cast<std::size_t>(refs[i])], sheet.x(positions[i])});
 
-    const double chainY = std::min(bottom - kChainDrop, wallsBottom - kChainBelowWalls);
+    double sectionsBottom = std::numeric_limits<double>::infinity();
+    for (auto view = std::next(views.begin(), static_cast<std::ptrdiff_t>(firstSection)); view != views.end(); ++view)
+        sectionsBottom = std::min(sectionsBottom, lowestPoint(**view));
+    const double chainY = std::min(bottom - kChainDrop, sectionsBottom - kChainBelowWalls);
     const double bubbleY = chainY - (kBubbleDrop - kChainDrop);
-    Point chain(left, chainY);
-    for (const Crossing& crossing : crossings) {
+
+    // The chain's points stand at whole millimetres from its left end, so its
+    // links, each the difference of two rounded positions, add up to the
+    // overall figure; points that round together make one.
+    auto chainX = [left](double x) { return left + std::round(x - left); };
+    std::sort(crossings.begin(), crossings.end(),
+              [](const AxisUnderTruss& a, const AxisUnderTruss& b) { return a.x < b.x; });
+    std::vector<double> chain{left};
+    std::vector<const logic_model::HouseAxis*> named;
+    std::optional<double> lastBubble;
+    for (const AxisUnderTruss& crossing : crossings) {
+        const double x = chainX(std::clamp(crossing.x, left, right));
+        if (std::find(named.begin(), named.end(), crossing.axis) != named.end())
+            continue;
+        named.push_back(crossing.axis);
+        if (lastBubble == x)
+            continue;  // one bubble where two axes cross under the truss
+        lastBubble = x;
         auto axis = boost::make_shared<Service::Axis>(false);
-        axis->setPosition(Point(crossing.x, bubbleY));
+        axis->setPosition(Point(x, bubbleY));
         axis->setName(crossing.axis->getName());
         notes.addAxis(axis, false, set);
-        const Point next(crossing.x, chainY);
-        if (!(next == chain))
-            notes.addTierDimension(chain, next, 1, set);
-        chain = next;
-        views.insert(views.end(), crossing.walls.begin(), crossing.walls.end());
+        if (x != chain.back())
+            chain.push_back(x);
     }
-    if (!crossings.empty() && !(Point(right, chainY) == chain))
-        notes.addTierDimension(chain, Point(right, chainY), 1, set);
+    const double end = chainX(right);
+    if (chain.size() > 1 && end != chain.back())
+        chain.push_back(end);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        notes.addTierDimension(Point(chain[i - 1], chainY), Point(chain[i], chainY), 1, set);
     notes.addTierDimension(Point(left, chainY), Point(right, chainY), 2, set);
 }
 

@@ -1,6 +1,7 @@
 // The views of everything standing on one house axis, seen from the front:
 // where the roofs cut the axis's plane, the columns on the axis line, then
 // every wall of the axis with its openings, its courses and their logs.
+#include <algorithm>
 #include <cmath>
 
 #include <boost/make_shared.hpp>
@@ -60,9 +61,40 @@ std::vector<Point3> withoutStraightRuns(std::vector<Point3> outline)
     return outline;
 }
 
+// The stretch of the axis, from its start A along its unit direction u, that
+// its walls' logs cover, their ends past the corners included: what stands
+// on the axis stands there.
+struct Stretch {
+    double from = 0.0;
+    double to = 0.0;
+    bool overlaps(double a, double b) const { return std::max(a, b) > from && std::min(a, b) < to; }
+};
+
+Stretch logsAlongAxis(const logic_model::HouseAxis& axis, const Point& a, const math::geometry2D::Vector& u)
+{
+    Stretch stretch{0.0, (Logic2DMediatorImpl::toPlanPoint(axis.getEndPoint()) - a).length()};
+    for (const logic_model::Wall* wall : axis.getWallsConst()) {
+        const math::geometry3D::Affine frame = wall->globalTransform();
+        auto along = [&](double z) {
+            return u.dot(Logic2DMediatorImpl::toPlanPoint(frame.apply(Point3(0.0, 0.0, z))) - a);
+        };
+        for (const logic_model::BeamsRow& row : wall->getRows())
+            for (const logic_model::Beam& log : row.getBeamsConst()) {
+                const double s = along(log.getOrigin().z());
+                const double e = along(log.getOrigin().z() + log.getLength());
+                stretch.from = std::min({stretch.from, s, e});
+                stretch.to = std::max({stretch.to, s, e});
+            }
+    }
+    return stretch;
+}
+
 // The lines where every roof's covering cuts the vertical plane of the axis
-// from A to B (model points).
-void appendRoofCuts(logic_model::House& house, const Point3& a, const Point3& b, model_editor::ViewList& views)
+// from A to B (model points), over the stretch the axis's walls hold up: a
+// roof cut only beyond it (a porch roof further along the line) stands on
+// something else.
+void appendRoofCuts(logic_model::House& house, const Point3& a, const Point3& b, const Stretch& walls,
+                    model_editor::ViewList& views)
 {
     Vector3 d = b - a;
     d.normalize();
@@ -79,14 +111,17 @@ void appendRoofCuts(logic_model::House& house, const Point3& a, const Point3& b,
             if (math::geometry3D::intersectPlanarPolygons(section, withoutStraightRuns(outline), 3, cuts, false) <= 0)
                 continue;
             for (const math::geometry3D::Segment& cut : cuts)
-                views.push_back(boost::make_shared<RoofOnAxisView>(cut.start, cut.end, a));
+                if (walls.overlaps(d.dot(cut.start - a), d.dot(cut.end - a)))
+                    views.push_back(boost::make_shared<RoofOnAxisView>(cut.start, cut.end, a));
         }
     }
 }
 
-// The columns standing on the axis line, at their signed distance from the
-// axis start (negative behind it). Columns beside the line are not shown.
-void appendColumnsOnAxis(logic_model::House& house, const Point& a, const Point& b, model_editor::ViewList& views)
+// The columns standing on the axis line within the stretch its walls' logs
+// cover, at their signed distance from the axis start (negative behind it).
+// Columns beside the line, or on it clear of the walls, are not shown.
+void appendColumnsOnAxis(logic_model::House& house, const Point& a, const Point& b, const Stretch& walls,
+                         model_editor::ViewList& views)
 {
     for (logic_model::Column& column : house.getColumns()) {
         const Point p = Logic2DMediatorImpl::toPlanPoint(column.getStartPoint());
@@ -95,6 +130,9 @@ void appendColumnsOnAxis(logic_model::House& house, const Point& a, const Point&
             continue;
         const double distance = (p - a).length();
         const double offset = position == math::geometry2D::kPointBehindStart ? -distance : distance;
+        const double half = column.getWidth() / 2.0;
+        if (!walls.overlaps(offset - half, offset + half))
+            continue;
         views.push_back(boost::make_shared<ColumnInWallView>(&column, offset));
     }
 }
@@ -121,10 +159,11 @@ void WallsMediator::makeWallElevationViews(const logic_model::HouseAxis& axis, m
     logic_model::House* house = logic_model::currentHouse();
     if (!house)
         return;
-    appendRoofCuts(*house, axis.getStartPoint(), axis.getEndPoint(), views);
     const Point a = Logic2DMediatorImpl::toPlanPoint(axis.getStartPoint());
     const Point b = Logic2DMediatorImpl::toPlanPoint(axis.getEndPoint());
-    appendColumnsOnAxis(*house, a, b, views);
+    const Stretch walls = logsAlongAxis(axis, a, (b - a).getNormalized());
+    appendRoofCuts(*house, axis.getStartPoint(), axis.getEndPoint(), walls, views);
+    appendColumnsOnAxis(*house, a, b, walls, views);
     for (logic_model::Wall* wall : axis.getWallsConst())
         views.push_back(makeWallElevation(wall));
 }

@@ -156,6 +156,8 @@ bool confirmOpening(const WallsMediator& walls, const logic_model::Wall& wall,
     request.contour = contour;
     request.kind = kind;
     request.courseHeight = wall.getSection().getRowHeight();
+    request.wallLength = wall.getLength();
+    request.wallHeight = wall.getHeight();
     walls.crossingAxisNames(wall.getStartPoint(), wall.getEndPoint(), request.axisPositions, request.axisNames);
     if (!mediatorDialogs().editEmbrasure(request))
         return false;

@@ -18,16 +18,6 @@ namespace {
 // Lines not longer than this make no wall.
 constexpr double kShortestWall = 100.0;
 
-// Without an active wall profile the user is sent to the library instead:
-// whatever is chosen there, this drawing makes no wall.
-bool hasWallProfileOrAsk()
-{
-    if (logic_model::currentHouse()->getProfileLibrary()->getActiveProfile(logic_model::Profile::kWalls))
-        return true;
-    mediatorDialogs().showProfileLibrary(logic_model::Profile::kWalls);
-    return false;
-}
-
 bool isLongEnough(const math::geometry2D::Point& a, const math::geometry2D::Point& b)
 {
     return std::hypot(b.x - a.x, b.y - a.y) > kShortestWall;
@@ -37,7 +27,7 @@ bool isLongEnough(const math::geometry2D::Point& a, const math::geometry2D::Poin
 
 void WallsMediator::addWallLine(const Point2& start, const Point2& end, int firstCourse, int lastCourse)
 {
-    if (!hasWallProfileOrAsk())
+    if (!activeProfileOrAsk(logic_model::Profile::kWalls))
         return;
     if (!isLongEnough(start, end))
         return;
@@ -50,7 +40,7 @@ void WallsMediator::addWallRect(const WallRect& rect)
 {
     if (!(rect.x2 - rect.x1 > kShortestWall) || !(rect.y2 - rect.y1 > kShortestWall))
         return;
-    if (!hasWallProfileOrAsk())
+    if (!activeProfileOrAsk(logic_model::Profile::kWalls))
         return;
     logic_model::HouseUpdateGuard guard;
     addWallLine(Point2(rect.x1, rect.y2), Point2(rect.x1, rect.y1), rect.firstCourse, rect.lastCourse);
@@ -61,7 +51,7 @@ void WallsMediator::addWallRect(const WallRect& rect)
 
 void WallsMediator::addWallPolyline(const std::vector<Point2>& points, int firstCourse, int lastCourse)
 {
-    if (!hasWallProfileOrAsk())
+    if (!activeProfileOrAsk(logic_model::Profile::kWalls))
         return;
     bool makesWall = false;
     for (std::size_t i = 0; i + 1 < points.size(); ++i)

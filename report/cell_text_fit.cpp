@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "report/output/label_metrics.h"
+#include "view2d/framework/text/label_metrics.h"
 
 namespace logic_model {
 namespace report {
@@ -15,7 +15,7 @@ const std::string kEllipsis = "\xE2\x80\xA6";  // "…"
 math::Extent printedBoxOf(const View2D::Label2D& label)
 {
     math::Extent box;
-    report_output::printedBox(label, box);
+    Text::printedBox(label, box);
     return box;
 }
 
@@ -82,7 +82,7 @@ std::string joined(const std::vector<std::string>& lines)
 std::vector<std::string> brokenLines(View2D::Label2D& label, const std::string& wrapped, const math::AlignRect& room)
 {
     std::vector<std::string> lines;
-    for (std::string line : report_output::splitTextLines(wrapped)) {
+    for (std::string line : Text::splitTextLines(wrapped)) {
         while (!line.empty()) {
             const std::size_t cut = std::max<std::size_t>(fittingPrefix(label, line, room), 1);
             std::size_t end = std::min(cut, line.size());
@@ -101,12 +101,11 @@ void fitText(View2D::Label2D& label, const math::AlignRect& room, int smallest)
     const std::string text = label.getText();
     if (text.empty())
         return;
-    const int own = label.getTextStyle().height;
-    const int least = std::min(own, smallest);
-    for (int height = own; height >= least; --height) {
+    const int least = smallest;
+    for (int height = std::max(label.getTextStyle().height, least); height >= least; --height) {
         setHeight(label, height);
         label.setText(text);
-        label.setText(report_output::wrappedText(label, room.width()));
+        label.setText(Text::wrappedText(label, room.width()));
         if (fits(label, room))
             return;
     }

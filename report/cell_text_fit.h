@@ -2,21 +2,22 @@
 // Setting a text into a cell it must not leave (a title block's field): the
 // text is wrapped at its blanks to the cell's width and, while it is still too
 // large, set in smaller letters down to a legible least. Measured as the PDF
-// prints it (report_output::printedTextBox).
+// prints it (Text::printedTextBox).
 #include "geometry/values/align_rect.h"
 #include "view2d/framework/label_2d.h"
+#include "view2d/framework/text/paper_lettering.h"
 
 namespace logic_model {
 namespace report {
 
-// 1.8 mm letters (a style height of 30): the smallest size of drafting
-// letters, still legible on a print.
-inline constexpr int kSmallestLegibleTextHeight = 30;
+// The least a sheet prints: a 2.3 mm font.
+inline constexpr int kSmallestLegibleTextHeight = Text::kLeastSheetTextHeight;
 
 // Gives the label, anchored, aligned and styled as it will print, the text
 // and style height at which its printed box lies inside the room: units and
-// axes as report_output::printedBox measures (y upwards). The largest height
-// from its own down to `smallest` at which the wrapped text fits is taken;
+// axes as Text::printedBox measures (y upwards). The largest height
+// from its own (or `smallest`, when that is larger) down to `smallest` at
+// which the wrapped text fits is taken;
 // when none does, the text keeps at that least height the lines the room
 // holds, a word wider than the room broken where it must be, and the last
 // line kept ends in an ellipsis for what is left out. A text of several lines

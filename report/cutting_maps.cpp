@@ -18,6 +18,7 @@
 #include "report/part_lists/cutting_table_pieces.h"
 #include "report/report_mediator.h"
 #include "report/report_params.h"
+#include "report/report_titles.h"
 
 namespace View2D {
 namespace {
@@ -94,8 +95,9 @@ const CommonBeam* firstPart(const logic_model::report::CuttingMap& map)
 
 }  // namespace
 
-void ReportMediator::buildCuttingMaps()
+logic_model::report::CuttingMapsSummary ReportMediator::buildCuttingMaps()
 {
+    logic_model::report::CuttingMapsSummary summary;
     auto& reports = *getReports();
     for (auto it = reports.begin(); it != reports.end();) {
         auto* report = dynamic_cast<logic_model::report::Report*>(it->get());
@@ -109,7 +111,7 @@ void ReportMediator::buildCuttingMaps()
 
     logic_model::House* house = logic_model::currentHouse();
     if (!house)
-        return;
+        return summary;
     const auto& settings = logic_model::getProjectParams().optimization;
     const std::list<double> rowBounds = parseNumberList(settings.optimiseRows);
     const unsigned char ticked[kCategoryCount] = {settings.optimiseWalls, settings.optimiseColumns,
@@ -144,6 +146,12 @@ void ReportMediator::buildCuttingMaps()
             const CommonBeam* first = firstPart(map);
             if (!first)
                 continue;
+            ++summary.maps;
+            for (const auto& bar : map.bars) {
+                summary.parts += static_cast<int>(bar.parts.size());
+                if (!map.fromRemainders && !bar.parts.empty())
+                    ++summary.stockBars;
+            }
             const std::string title = logic_model::report::cuttingMapTitle(map, *first);
             Table table;
             logic_model::report::buildCuttingMapTable(map, table, marks[categoryOf(*first)]);
@@ -159,18 +167,21 @@ void ReportMediator::buildCuttingMaps()
         if (!marks[category].getRows().empty())
             makeLabelsSheet(kMarkListKinds[category], marks[category]);
 
+    for (const CuttingPartList& parts : leftOut)
+        summary.leftOut += static_cast<int>(parts.size());
     if (!leftOut.empty()) {
         Table table;
         logic_model::report::buildLeftOutPartsTable(leftOut, table);
-        addGeneratedReport(new logic_model::report::ReportTable(table), "Бревна не вошедние в оптимизацию",
-                           cuttingParam(-1));
+        addGeneratedReport(new logic_model::report::ReportTable(table),
+                           logic_model::report::leftOutPartsTitle(leftOut), cuttingParam(-1));
     }
     for (CommonBeam* part : turned)
         part->setReversed(false);
 
-    Table summary;
-    logic_model::report::buildCuttingSummaryTable(groups, leftOut, summary);
-    addGeneratedReport(new logic_model::report::ReportTable(summary), "Карта раскроя. Сводная. ", cuttingParam(-2));
+    Table totals;
+    logic_model::report::buildCuttingSummaryTable(groups, leftOut, totals);
+    addGeneratedReport(new logic_model::report::ReportTable(totals), "Карта раскроя. Сводная. ", cuttingParam(-2));
+    return summary;
 }
 
 }  // namespace View2D

@@ -13,6 +13,7 @@
 #include "report/output/printer_document.h"
 #include "report/report_snap_3d.h"
 #include "report/report_table.h"
+#include "report/sheet_numbering.h"
 #include "report/views/report_content_views.h"
 #include "report/views/report_sheet_view.h"
 #include "view2d/annotations/angle_dimension.h"
@@ -217,7 +218,7 @@ void ReportMediator::buildSheetViews(model_editor::ViewList& out)
 void ReportMediator::getCurrentSheetViews(model_editor::ViewList& out)
 {
     if (const ReportSheet* sheet = getCurrentSheet())
-        out.push_back(boost::make_shared<ReportSheetView>(sheet));
+        out.push_back(boost::make_shared<ReportSheetView>(sheet, ownSheetNumber(*getCurrentReport(), sheet)));
 }
 
 logic_model::report::ReportSnap* ReportMediator::createDrawingReport(const model_editor::ViewList& views,
@@ -260,6 +261,11 @@ bool ReportMediator::exportReportsToDxf(const std::list<boost::shared_ptr<Report
 bool ReportMediator::printReports()
 {
     logic_model::report::PrintRequest request;
+    return printReports(request);
+}
+
+bool ReportMediator::printReports(logic_model::report::PrintRequest& request)
+{
     if (!logic_model::report::choosePrinter(request))
         return false;
     std::list<boost::shared_ptr<Report>> reports;

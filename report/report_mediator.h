@@ -23,12 +23,17 @@
 #include "mediator2d/report_part.h"
 #include "model/core/reports_collection.h"
 #include "model/core/snap3d_params.h"
+#include "report/cutting_maps_summary.h"
 #include "report/report_base.h"
 #include "report/report_snap.h"
 #include "report/report_snap_3d.h"
 #include "report/report_table.h"
 #include "view2d/framework/view.h"
 #include "view2d/framework/view_host.h"
+
+namespace logic_model::report {
+struct PrintRequest;
+}
 
 namespace View2D {
 
@@ -88,7 +93,10 @@ public:
     bool exportReportsToDxf(const std::list<boost::shared_ptr<logic_model::report::Report>>& reports,
                             const std::string& fileName);
     // The print dialog, then the chosen area of the project's reports on the
-    // chosen printer. False when cancelled or when a job did not go out.
+    // chosen printer (or into the PDF file chosen where no printer is set
+    // up). False when cancelled or when a job did not go out; the request
+    // tells where the pages went and how many.
+    bool printReports(logic_model::report::PrintRequest& request);
     bool printReports();
 
     // --- Building the generated reports (each maker adds its reports at the
@@ -123,8 +131,9 @@ public:
     bool isApplyingDefaultSheetSettings() const { return applyDefaultSheetSettings; }
 
     // --- Cutting maps: replaces every cutting report with the maps of each
-    // ticked category, its mark list, the parts left out and the summary.
-    void buildCuttingMaps();
+    // ticked category, its mark list, the parts left out and the summary;
+    // answers what it cut.
+    logic_model::report::CuttingMapsSummary buildCuttingMaps();
 
     // --- The sheet makers, in the order a rebuild runs them; a maker whose
     // report flag is off, or whose part of the model is empty, adds nothing.

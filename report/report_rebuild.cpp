@@ -10,16 +10,17 @@
 #include "mediator2d/logic_2d_mediator.h"
 #include "model/core/house.h"
 #include "model/core/project.h"
-#include "report/output/label_metrics.h"
 #include "report/part_lists/part_list_blocks.h"
 #include "report/report_mediator.h"
 #include "report/report_params.h"
 #include "report/report_snap_3d.h"
+#include "report/report_titles.h"
 #include "view2d/annotations/axis.h"
 #include "view2d/annotations/slab_level.h"
 #include "view2d/annotations/text_label.h"
 #include "view2d/annotations/vert_scale.h"
 #include "view2d/framework/composite_view.h"
+#include "view2d/framework/text/label_metrics.h"
 
 namespace View2D {
 namespace {
@@ -142,11 +143,19 @@ bool ReportMediator::replaceEquivalentReport(Report* report)
     for (auto it = reports.begin(); it != reports.end(); ++it) {
         auto* old = dynamic_cast<Report*>(it->get());
         // A report made by hand from an editor has no parameter: nothing
-        // generated replaces it.
-        if (!old || !old->getParam() || !old->getParam()->equals(*param) || old->getTitle() != report->getTitle())
+        // generated replaces it. A project saved with an older spelling of
+        // a title finds its reports under the title written now.
+        if (!old || !old->getParam() || !old->getParam()->equals(*param) ||
+            logic_model::report::currentReportTitle(old->getTitle()) != report->getTitle())
             continue;
-        if (!applyDefaultSheetSettings)
-            report->setSheetSettings(old->getSheetParams(), old->getFrameParams(), old->getPrintScale());
+        if (!applyDefaultSheetSettings) {
+            logic_model::report::ReportFrameParams carried = old->getFrameParams();
+            // The sheet's name the rebuild gave follows the title; one the
+            // designer typed stays.
+            if (carried.drawingName == old->getTitle())
+                carried.drawingName = report->getTitle();
+            report->setSheetSettings(old->getSheetParams(), carried, old->getPrintScale());
+        }
         wasCurrent = wasCurrent || old == getCurrentReport();
         if (auto* oldDrawing = dynamic_cast<ReportSnap*>(old)) {
             if (auto* newDrawing = dynamic_cast<ReportSnap*>(report))
@@ -164,6 +173,12 @@ bool ReportMediator::replaceEquivalentReport(Report* report)
 
 void ReportMediator::addGeneratedReport(Report* report, const std::string& title, std::unique_ptr<ReportParam> param)
 {
+    // A list with nothing in it is no sheet: it is not made, and a rebuild
+    // drops the one made before.
+    if (const auto* table = dynamic_cast<const ReportTable*>(report); table && table->getTable().listsNothing()) {
+        std::unique_ptr<Report> nothingListed(report);
+        return;
+    }
     report->setTitle(title);
     report->setParam(std::move(param));
     replaceEquivalentReport(report);
@@ -207,7 +222,7 @@ std::optional<math::Extent> ReportMediator::drawnExtent(const model_editor::View
     captureDrawing(views, primitives, nullptr);
     if (primitives.empty())
         return std::nullopt;
-    return report_output::printedExtent(primitives);
+    return Text::printedExtent(primitives);
 }
 
 void ReportMediator::makeLabelsSheet(int kind, logic_model::report::Table& marks)

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "view2d/framework/label_2d.h"
+
 namespace logic_model {
 namespace report {
 
@@ -17,11 +19,18 @@ ReportSheet& ReportSheet::operator=(const ReportSheet& other)
     return *this;
 }
 
-void ReportSheet::collectPrimitives(View2D::PrimitiveList& out) const
+void ReportSheet::collectPrimitives(View2D::PrimitiveList& out, const SheetNumber& number) const
 {
-    drawSheetTitleBlock(sheetParams, frameParams, out);
-    for (const auto& item : items)
-        out.push_back(boost::shared_ptr<View2D::BaseObject2D>(item->clone().release()));
+    drawSheetTitleBlock(sheetParams, frameParams, out, number);
+    for (const auto& item : items) {
+        boost::shared_ptr<View2D::BaseObject2D> copy(item->clone().release());
+        if (copy->getTypeId() == View2D::kLabel2D) {
+            auto& label = static_cast<View2D::Label2D&>(*copy);
+            if (hasSheetReference(label.getText()))
+                label.setText(withSheetNumbers(label.getText(), number));
+        }
+        out.push_back(copy);
+    }
 }
 
 math::geometry2D::Point ReportSheet::getDrawingOrigin() const

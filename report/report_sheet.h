@@ -2,7 +2,7 @@
 // One page of a report: its paper, its frame and the primitives placed on it,
 // in sheet units (0.01 mm, origin at the paper's upper left corner, y down).
 // collectPrimitives is the one source of a page's drawing for the screen, the
-// PDF file and the printer.
+// PDF file, the printer and the DXF drawing.
 #include <boost/make_shared.hpp>
 #include <boost/serialization/export.hpp>
 
@@ -11,6 +11,7 @@
 #include "model/core/report_frame_params.h"
 #include "model/core/serialization_support.h"
 #include "model/core/sheet_params.h"
+#include "report/sheet_number.h"
 #include "view2d/framework/base_object_2d.h"
 
 namespace logic_model {
@@ -32,8 +33,10 @@ public:
     View2D::PrimitiveList& getItems() { return items; }
     const View2D::PrimitiveList& getItems() const { return items; }
 
-    // The frame and title block, then a clone of every item.
-    void collectPrimitives(View2D::PrimitiveList& out) const;
+    // The frame and title block with the page's number in its document,
+    // then a clone of every item, the sheet references in its texts printed
+    // as the numbers of the sheets they name (sheet_number.h).
+    void collectPrimitives(View2D::PrimitiveList& out, const SheetNumber& number) const;
     // The upper left corner of the drawing area.
     math::geometry2D::Point getDrawingOrigin() const;
     // The frame shrunk by the offsets and, across its whole width, by the
@@ -42,9 +45,11 @@ public:
     // The union of the items' extents; the zero box without items.
     math::Extent getItemsExtent() const;
 
-    // The frame and title block of a page of this paper and frame.
+    // The frame and title block of a page of this paper and frame; the
+    // number goes into "Лист", and on the first sheet the count into
+    // "Листов".
     static void drawSheetTitleBlock(const SheetParams& sheet, const ReportFrameParams& frame,
-                                    View2D::PrimitiveList& out);
+                                    View2D::PrimitiveList& out, const SheetNumber& number = {});
 
 private:
     SheetParams sheetParams;

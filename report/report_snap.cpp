@@ -4,9 +4,9 @@
 
 #include <boost/make_shared.hpp>
 
-#include "report/output/label_metrics.h"
-#include "report/output/letter_metrics.h"
 #include "report/sheet_text_clearance.h"
+#include "view2d/framework/text/label_metrics.h"
+#include "view2d/framework/text/letter_metrics.h"
 
 #include "view2d/annotations/angle_dimension.h"
 #include "view2d/annotations/angle_dimension_view.h"
@@ -71,7 +71,7 @@ void appendDrawnBoxes(const PrimitiveList& primitives, std::vector<math::Extent>
 {
     math::Extent box;
     for (const auto& primitive : primitives)
-        if (primitive && report_output::printedBox(*primitive, box))
+        if (primitive && Text::printedBox(*primitive, box))
             out.push_back(box);
 }
 
@@ -290,7 +290,7 @@ int ReportSnap::layout(bool keepOrientation)
     setLabelsClearOfStrokes(notes.generatedLabels, items, page->getDrawingArea());
     PrimitiveList extensions;
     setFiguresClear(memberMarks(items), notes.withDrawing(items), page->getDrawingArea(), extensions);
-    report_output::LetterMetrics letters;
+    Text::LetterMetrics letters;
     std::vector<TextFrame> labels;
     appendPrintedLetterFrames(items, letters, labels);
     for (const Label2D* label : notes.generatedLabels) {

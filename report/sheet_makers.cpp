@@ -23,6 +23,7 @@
 #include "report/part_lists/wall_log_part_lists.h"
 #include "report/report_mediator.h"
 #include "report/report_params.h"
+#include "report/report_titles.h"
 
 namespace View2D {
 namespace {
@@ -224,7 +225,8 @@ void ReportMediator::makeSlabSheets()
     Table marks;
     for (int i = 0; i < house().getSlabsCount(); ++i) {
         const logic_model::Slab* slab = house().getSlab(i);
-        if (!slab)
+        // A slab with no joists yet has nothing to lay or count.
+        if (!slab || slab->getCoverBeamsCount() == 0)
             continue;
         const double level = mediator->slab->getSlabLevel(i);
         const int number = slabNumber(slab->getName(), i);
@@ -238,7 +240,8 @@ void ReportMediator::makeSlabSheets()
                                param<logic_model::report::ReportSlabParam>(level, false, number));
         }
         if (flag(7))
-            addGeneratedReport(buildSlabSpecificationTable(i, marks), "Спецификация:" + slab->getName(),
+            addGeneratedReport(buildSlabSpecificationTable(i, marks),
+                               logic_model::report::specificationTitle(slab->getName()),
                                param<logic_model::report::ReportSlabParam>(level, true, number));
     }
     if (!marks.getRows().empty())
@@ -317,8 +320,8 @@ void ReportMediator::makeRoofSheets()
         if (flag(8) && hasRoofMembers(*roof)) {
             auto tableParam = std::make_unique<logic_model::report::ReportRoofBeamsParam>();
             tableParam->init(true, i);
-            addGeneratedReport(buildRoofSpecificationTable(i, marks), "Спецификация:" + roof->getName(),
-                               std::move(tableParam));
+            addGeneratedReport(buildRoofSpecificationTable(i, marks),
+                               logic_model::report::specificationTitle(roof->getName()), std::move(tableParam));
         }
     }
     if (roofs > 1 && flag(6)) {

@@ -9,11 +9,11 @@
 #include <boost/make_shared.hpp>
 
 #include "geometry/lines/segment_box_clip.h"
-#include "report/output/label_metrics.h"
 #include "report/output/line_widths.h"
 #include "view2d/framework/line_2d.h"
 #include "view2d/framework/polygon_2d.h"
 #include "view2d/framework/polyline_2d.h"
+#include "view2d/framework/text/label_metrics.h"
 
 namespace logic_model {
 namespace report {
@@ -573,7 +573,7 @@ TextFrame shifted(TextFrame frame, double along, double off)
 
 // A text's frame in page units about the label's anchor, y upwards, as the
 // sheet holds it: sheet units, y downwards.
-TextFrame onSheet(const View2D::Label2D& label, const report_output::PrintedTextFrame& printed)
+TextFrame onSheet(const View2D::Label2D& label, const Text::PrintedTextFrame& printed)
 {
     TextFrame frame;
     frame.origin = label.getPosition() + math::geometry2D::Vector(kSheetPerPage * printed.x, -kSheetPerPage * printed.y);
@@ -641,23 +641,23 @@ bool TextFrame::overlaps(const TextFrame& other) const
 
 bool printedSheetFrame(const View2D::Label2D& label, TextFrame& frame)
 {
-    report_output::PrintedTextFrame printed;
-    if (!report_output::printedTextFrame(label, printed))
+    Text::PrintedTextFrame printed;
+    if (!Text::printedTextFrame(label, printed))
         return false;
     frame = onSheet(label, printed);
     return true;
 }
 
-bool printedLetterFrame(const View2D::Label2D& label, report_output::LetterMetrics& letters, TextFrame& frame)
+bool printedLetterFrame(const View2D::Label2D& label, Text::LetterMetrics& letters, TextFrame& frame)
 {
-    report_output::PrintedTextFrame printed;
+    Text::PrintedTextFrame printed;
     if (!letters.letterFrame(label, printed))
         return false;
     frame = onSheet(label, printed);
     return true;
 }
 
-bool printedLetterBox(const View2D::Label2D& label, report_output::LetterMetrics& letters, math::AlignRect& box)
+bool printedLetterBox(const View2D::Label2D& label, Text::LetterMetrics& letters, math::AlignRect& box)
 {
     TextFrame frame;
     if (!printedLetterFrame(label, letters, frame))
@@ -666,7 +666,7 @@ bool printedLetterBox(const View2D::Label2D& label, report_output::LetterMetrics
     return true;
 }
 
-void appendPrintedLetterFrames(const View2D::PrimitiveList& primitives, report_output::LetterMetrics& letters,
+void appendPrintedLetterFrames(const View2D::PrimitiveList& primitives, Text::LetterMetrics& letters,
                                std::vector<TextFrame>& out)
 {
     TextFrame frame;
@@ -681,7 +681,7 @@ bool printedSheetBox(const View2D::Label2D& label, math::AlignRect& box)
     if (label.getText().empty())
         return false;
     // Page units run upwards from the anchor, sheet units downwards.
-    const math::Extent printed = report_output::printedTextBox(label);
+    const math::Extent printed = Text::printedTextBox(label);
     const Point& at = label.getPosition();
     box = AlignRect(at.x + kSheetPerPage * printed.left, at.y - kSheetPerPage * printed.top,
                     at.x + kSheetPerPage * printed.right, at.y - kSheetPerPage * printed.bottom);

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "geometry/values/align_rect.h"
-#include "report/output/letter_metrics.h"
 #include "view2d/framework/base_object_2d.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/line_2d.h"
+#include "view2d/framework/text/letter_metrics.h"
 
 namespace logic_model {
 namespace report {
@@ -53,9 +53,9 @@ bool printedSheetFrame(const View2D::Label2D& label, TextFrame& frame);
 
 // The frame of a placed label's letters, their ink as the page font sets
 // them, and its upright box; a text that prints no ink has none (false).
-bool printedLetterFrame(const View2D::Label2D& label, report_output::LetterMetrics& letters, TextFrame& frame);
-bool printedLetterBox(const View2D::Label2D& label, report_output::LetterMetrics& letters, math::AlignRect& box);
-void appendPrintedLetterFrames(const View2D::PrimitiveList& primitives, report_output::LetterMetrics& letters,
+bool printedLetterFrame(const View2D::Label2D& label, Text::LetterMetrics& letters, TextFrame& frame);
+bool printedLetterBox(const View2D::Label2D& label, Text::LetterMetrics& letters, math::AlignRect& box);
+void appendPrintedLetterFrames(const View2D::PrimitiveList& primitives, Text::LetterMetrics& letters,
                                std::vector<TextFrame>& out);
 
 // The printed boxes of the non-empty texts of the list, appended.

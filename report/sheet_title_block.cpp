@@ -2,6 +2,7 @@
 // main inscription of a construction drawing (GOST 2.104, form 1), 185 x 55 mm;
 // the simplified one is 185 x 15 mm. Both hang from the frame's lower right
 // corner and scale about it.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ constexpr int kSolid = 0xFFFF;
 constexpr int kFont80 = 80;
 constexpr int kFont60 = 60;
 constexpr int kFont40 = 40;
+// A block scaled so small that its letters would need more than this (a
+// damaged scale) keeps the least height it has at full size.
+constexpr double kLargestBlockText = 1e6;
 
 struct BlockLine {
     double u0, v0, u1, v1;
@@ -36,10 +40,14 @@ struct Cell {
 
 // A text stands in the middle of its cell or starts this far (1 mm) in from
 // its left border, in both cases halfway up; a text that would come nearer
-// than that to the side borders, or than kTextInsetAcross to the upper and
-// lower ones, is wrapped and set smaller (cell_text_fit.h).
+// than kTextRoomInset to the side borders, or than kTextInsetAcross to the
+// upper and lower ones, is wrapped and set smaller down to the least legible
+// letters (cell_text_fit.h). The font's own room above and below its letters
+// keeps them clear of the rows' lines: a row of 5 mm holds two lines at the
+// least.
 constexpr double kTextInset = 100.0;
-constexpr double kTextInsetAcross = 50.0;
+constexpr double kTextRoomInset = 50.0;
+constexpr double kTextInsetAcross = 25.0;
 
 enum class Placement { kCentred, kFromLeft };
 
@@ -66,7 +74,7 @@ std::string withLineBreaks(const std::string& text)
 class BlockPainter {
 public:
     BlockPainter(const math::geometry2D::Point& corner, double scale, View2D::PrimitiveList& out)
-        : corner(corner), out(out)
+        : corner(corner), scale(scale), out(out)
     {
         toSheet = math::geometry2D::Affine::translation(corner.x, corner.y) *
                   math::geometry2D::scaling(scale, scale) *
@@ -107,8 +115,16 @@ public:
         style.face = "Arial";
         style.height = t.height;
         fitted.setTextStyle(style);
-        fitLabelInRoom(fitted, math::AlignRect(c.u0 + kTextInset, c.v0 + kTextInsetAcross, c.u1 - kTextInset,
-                                               c.v1 - kTextInsetAcross));
+        // The block's texts are set in its own units and scale with it: on
+        // the sheet they keep the least legible size however small the block.
+        const double blockUnits = kSmallestLegibleTextHeight / scale;
+        const int least = std::isfinite(blockUnits) && blockUnits > 0.0 && blockUnits < kLargestBlockText
+                              ? static_cast<int>(std::ceil(blockUnits - 1e-9))
+                              : kSmallestLegibleTextHeight;
+        fitLabelInRoom(fitted,
+                       math::AlignRect(c.u0 + (t.placement == Placement::kCentred ? kTextRoomInset : kTextInset),
+                                       c.v0 + kTextInsetAcross, c.u1 - kTextRoomInset, c.v1 - kTextInsetAcross),
+                       least);
         auto label = boost::make_shared<View2D::Label2D>(fitted);
         label->setColor(View2D::Color::black());
         label->setPosition(at(fitted.getPosition().x, fitted.getPosition().y));
@@ -123,6 +139,7 @@ private:
     }
 
     math::geometry2D::Point corner;
+    double scale;
     math::geometry2D::Affine toSheet;
     View2D::PrimitiveList& out;
 };
@@ -195,10 +212,25 @@ void drawFullBlock(BlockPainter& painter, const ReportFrameParams& frame)
         painter.text(t);
 }
 
+// The sheet's number after the caption "Лист", and on the first sheet the
+// count after "Листов", as the main inscription carries them.
+void drawSheetNumber(BlockPainter& painter, int frameType, const SheetNumber& number)
+{
+    if (number.number <= 0)
+        return;
+    if (frameType == 2) {
+        painter.text({std::to_string(number.number), {-1000, 1000, 0, 1500}, Placement::kCentred, kFont60});
+    } else if (frameType == 3) {
+        painter.text({std::to_string(number.number), {-4200, 1500, -3000, 2000}, Placement::kCentred, kFont60});
+        if (number.isFirst() && number.count > 0)
+            painter.text({std::to_string(number.count), {-1800, 1500, 0, 2000}, Placement::kCentred, kFont60});
+    }
+}
+
 }  // namespace
 
 void ReportSheet::drawSheetTitleBlock(const SheetParams& sheet, const ReportFrameParams& frame,
-                                      View2D::PrimitiveList& out)
+                                      View2D::PrimitiveList& out, const SheetNumber& number)
 {
     if (frame.frameType == 0)
         return;
@@ -218,6 +250,7 @@ void ReportSheet::drawSheetTitleBlock(const SheetParams& sheet, const ReportFram
         drawSimplifiedBlock(painter, frame);
     else if (frame.frameType == 3)
         drawFullBlock(painter, frame);
+    drawSheetNumber(painter, frame.frameType, number);
 }
 
 }  // namespace report

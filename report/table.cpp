@@ -129,6 +129,7 @@ Table& Table::operator=(const Table& other)
     rows.clear();
     for (const auto& row : other.rows)
         addRowCopy(*row);
+    headingRows = other.headingRows;
     return *this;
 }
 
@@ -261,6 +262,11 @@ void Table::arrange()
 {
     clampSpans(false);
     expandSpans();
+    fitCells();
+}
+
+void Table::fitCells()
+{
     for (const auto& row : rows)
         row->computeCellSizes();
     for (int column = 0; column < columnCount; ++column)

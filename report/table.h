@@ -94,9 +94,17 @@ public:
     // A copy of the row joins the table (the caller may reuse its row).
     void addRowCopy(const TableRow& row) { addRow(boost::make_shared<TableRow>(row)); }
     void clearRows() { rows.clear(); }
+    // The rows so far head the table (its captions): a table with no row
+    // past them lists nothing.
+    void markHeading() { headingRows = rows.size(); }
+    bool listsNothing() const { return rows.size() <= headingRows; }
 
     // The final sizing, once after the last row.
     void arrange();
+    // The sizing of an arranged table again, after its cells' contents
+    // changed (a text wrapped to a narrower column): cells from their
+    // contents, equal heights along a row, equal widths down a column.
+    void fitCells();
     // (0, 0)-(total width, 100): a table report fits its width to the page.
     math::Extent getExtent() const;
     void collectPrimitives(View2D::PrimitiveList& out) const;
@@ -131,6 +139,7 @@ private:
     std::array<double, kMaxColumns> columnWidths;
     std::array<int, kMaxColumns> columnGroups;
     RowList rows;
+    std::size_t headingRows = 0;
 
     friend class boost::serialization::access;
     template <class Archive>

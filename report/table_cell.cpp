@@ -3,8 +3,8 @@
 #include <boost/make_shared.hpp>
 
 #include "geometry/values/numeric.h"
-#include "report/output/label_metrics.h"
 #include "view2d/framework/polygon_2d.h"
+#include "view2d/framework/text/label_metrics.h"
 
 namespace logic_model {
 namespace report {
@@ -98,16 +98,34 @@ void TableCellSnap::moveToOrigin()
 
 math::Extent TableCellSnap::getContentExtent() const
 {
-    return drawing.isEmpty() ? math::Extent() : report_output::printedExtent(drawing.getPrimitives());
+    return drawing.isEmpty() ? math::Extent() : Text::printedExtent(drawing.getPrimitives());
+}
+
+bool TableCellSnap::holdsLoneText() const
+{
+    const View2D::PrimitiveList& content = drawing.getPrimitives();
+    return content.size() == 1 && content.front()->getTypeId() == View2D::kLabel2D;
+}
+
+double TableCellSnap::narrowestWidth() const
+{
+    double content = getContentExtent().width();
+    if (holdsLoneText()) {
+        View2D::Label2D label = static_cast<const View2D::Label2D&>(*drawing.getPrimitives().front());
+        label.setText(Text::wrappedText(label, 0.0));
+        math::Extent box;
+        content = Text::printedBox(label, box) ? box.width() : 0.0;
+    }
+    return content + getPaddingLeft() + getPaddingRight();
 }
 
 bool TableCellSnap::wrapText(double width)
 {
-    const View2D::PrimitiveList& content = drawing.getPrimitives();
-    if (content.size() != 1 || content.front()->getTypeId() != View2D::kLabel2D)
+    if (!holdsLoneText())
         return false;
+    const View2D::PrimitiveList& content = drawing.getPrimitives();
     View2D::Label2D label = static_cast<const View2D::Label2D&>(*content.front());
-    const std::string text = report_output::wrappedText(label, width);
+    const std::string text = Text::wrappedText(label, width);
     if (text == label.getText())
         return false;
     label.setText(text);

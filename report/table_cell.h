@@ -150,9 +150,15 @@ public:
     int getCellKind() const override { return kDrawing; }
 
     const DrawSnap& getDrawing() const { return drawing; }
+    // Whether the content is one text alone, which may be wrapped.
+    bool holdsLoneText() const;
     // A lone text is broken at its blanks into lines that print within the
     // width; false when the content is no lone text or it already fits.
     bool wrapText(double width);
+    // How narrow the cell may become: a lone text with every piece that may
+    // break on a line of its own, any other content as it is; paddings
+    // included.
+    double narrowestWidth() const;
 
 private:
     // The drawing moved to start at the origin.

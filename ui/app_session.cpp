@@ -2,6 +2,7 @@
 
 #include "editor/editors_manager.h"
 #include "editor/model_editor.h"
+#include "editor/status_bar.h"
 #include "mediator2d/editor_manager_services.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/mediator_dialogs.h"
@@ -63,6 +64,11 @@ void startEmptyProject() {
     }
     logic_model::ProjectSingleton::Instance().newProject();
     titleMainWindow(kUntitled);
+}
+
+// What the last command did was done to the house shown before.
+void forgetCommandMessage() {
+    gui::IStatusBar::Instance().setPaneText(std::string(), gui::kMessagePane);
 }
 
 void switchToPlanEditor() {
@@ -167,6 +173,7 @@ void AppSession::newProject() {
         return;
     host_->showIn2D();
     startEmptyProject();
+    forgetCommandMessage();
     switchToPlanEditor();
     host_->refillReportsPanel();
 }
@@ -178,6 +185,7 @@ bool AppSession::openProject() {
     if (!logic_model::openProjectFile(&loaded) || !loaded)
         return false;
     host_->showIn2D();
+    forgetCommandMessage();
     switchToPlanEditor();
     updateCurrentEditor();
     host_->refillReportsPanel();
@@ -224,7 +232,8 @@ void AppSession::editProjectProperties() {
         ProjectParamsDlg dialog(working);
         host_->showProjectProperties(dialog);
     }
-    {
+    // A dialog closed without a change leaves no undo step behind.
+    if (working != project.getParams()) {
         logic_model::HouseUpdateGuard bracket;
         project.setParams(working);
         if (logic_model::House* house = bracket.house())

@@ -31,6 +31,9 @@ bool answerColumnOnWall(model_editor::ColumnOnWallRequest& request, const Column
     model.length = request.length;
     model.fromCourse = request.fromCourse;
     model.toCourse = request.toCourse;
+    model.axisLength = request.axisLength;
+    model.referenceOffset = request.referenceOffset;
+    model.referenceLevel = request.referenceLevel;
     model.initDialog();
     if (!run || !run(model))
         return false;

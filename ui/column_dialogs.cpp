@@ -7,6 +7,7 @@
 #include "model/core/project_params.h"
 #include "platform/notify_user.h"
 #include "ui/common/field_number.h"
+#include "ui/house_levels.h"
 
 #include <cmath>
 
@@ -78,7 +79,7 @@ void AddColumnDlg::chooseProfile(const LibraryRunner& runLibrary) {
 
 std::vector<NumberField> AddColumnDlg::numberFields() {
     return arrayNumberFields(texts, std::array<const char*, 4>{"X", "Y", "Уровень основания", "Высота"},
-                             std::array<NumberRange, 4>{house::coordinate(), house::coordinate(), house::coordinate(),
+                             std::array<NumberRange, 4>{house::coordinate(), house::coordinate(), currentHouseLevels(),
                                                         NumberRange(kMinColumnHeight, kMaxColumnHeight)});
 }
 
@@ -110,9 +111,11 @@ void ColumnParamsOnWallDlg::initDialog() {
 }
 
 std::vector<NumberField> ColumnParamsOnWallDlg::numberFields() {
+    const NumberRange offsets =
+        axisLength > 0.0 ? NumberRange(0.0, axisLength).shiftedBy(-referenceOffset) : house::coordinate();
     std::vector<NumberField> fields = arrayNumberFields(
         texts, std::array<const char*, 5>{"Смещение", "Уровень", "Длина", "С ряда", "По ряд"},
-        std::array<NumberRange, 5>{house::coordinate(), house::coordinate(),
+        std::array<NumberRange, 5>{offsets, currentHouseLevels().shiftedBy(-referenceLevel),
                                    NumberRange(kMinColumnLength, house::kLargestSize), house::count(1),
                                    house::count(1)});
     fields[FieldLength].answering("Длина столба должна быть больше 100", std::string());

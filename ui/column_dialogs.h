@@ -75,13 +75,20 @@ public:
     double toCourse = 0.0;
     // "По рядам" rather than "Уровень/Длина"; the radios enable nothing.
     bool byCourses = false;
+    // Where the column stays on the house: the wall axis's length (0 when
+    // not known: the offset then only stays on the building site) and the
+    // reference point the offset and level are typed from.
+    double axisLength = 0.0;
+    double referenceOffset = 0.0;
+    double referenceLevel = 0.0;
 
     void initDialog();
     std::array<std::string, 5> texts;
-    // The offset on the building site, then the fields of the placement
-    // chosen: the level on the site and a length of at least 100 ("Длина
-    // столба должна быть больше 100"), or courses from 1. The fields of the
-    // other placement count for nothing and are not checked.
+    // The offset along the wall axis, then the fields of the placement
+    // chosen: the level within the house's levels and a length of at least
+    // 100 ("Длина столба должна быть больше 100"), or courses from 1, both
+    // told from the reference point. The fields of the other placement count
+    // for nothing and are not checked.
     std::vector<NumberField> numberFields();
     // OK: the fields checked, then courses must rise ("Начальный ряд должен
     // быть меньше конечного"). Returns the field to focus, or -1 when the

@@ -2,10 +2,12 @@
 
 #include <exception>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "editor/editors_manager.h"
 #include "editor/model_editor.h"
+#include "editor/status_bar.h"
 #include "geometry/values/number_text.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/plan_mediator.h"
@@ -22,6 +24,7 @@
 #include "report/report_base.h"
 #include "report/report_mediator.h"
 #include "ui/app_session.h"
+#include "ui/counted_text.h"
 #include "ui/main_frame_ids.h"
 #include "ui/main_view.h"
 
@@ -37,7 +40,7 @@ constexpr int kCmdDrawingSheet = 2344;
 constexpr int kCmdDefaultFrame = 2483;
 
 const char* const kLongLogsQuestion =
-    "В проекте присутсвуют бруски длинее максимальной длины бревна.\nПродолжить?";
+    "В проекте присутствуют бруски длиннее максимальной длины бревна.\nПродолжить?";
 
 View2D::Logic2DMediatorImpl* mediator() { return View2D::Logic2DMediatorImpl::Instance(); }
 
@@ -103,11 +106,14 @@ void optimise(DocumentBuilders& builders, const DocumentWindow& window)
     // The dialog keeps its values in the project also when cancelled.
     if (!window.optimisationDialog || !window.optimisationDialog(logic_model::getProjectParams()))
         return;
+    std::optional<logic_model::report::CuttingMapsSummary> summary;
     guarded([&] {
         WaitGuard wait;
-        withMarkedParts([&] { builders.buildCuttingMaps(); });
+        withMarkedParts([&] { summary = builders.buildCuttingMaps(); });
     });
     refill(window);
+    if (summary)
+        IStatusBar::Instance().setPaneText(cuttingMessage(*summary), kMessagePane);
 }
 
 void specifyByRows(MainView& view, DocumentBuilders& builders, const DocumentWindow& window)
@@ -181,6 +187,21 @@ void editDefaultFrame(const DocumentWindow& window)
 }
 
 }  // namespace
+
+std::string cuttingMessage(const logic_model::report::CuttingMapsSummary& summary)
+{
+    if (summary.parts == 0 && summary.leftOut == 0)
+        return "Раскрой не выполнен: в проекте нет деталей тех видов, что отмечены для оптимизации.";
+    if (summary.parts == 0)
+        return "Раскрой не выполнен: " + counted(summary.leftOut, "деталь не вошла", "детали не вошли", "деталей не вошли") +
+               " в оптимизацию, проверьте длины заготовок.";
+    std::string text = "Раскрой выполнен: " + counted(summary.parts, "деталь", "детали", "деталей") + " из " +
+                       counted(summary.stockBars, "заготовки", "заготовок", "заготовок") + ", " +
+                       counted(summary.maps, "карта раскроя", "карты раскроя", "карт раскроя") + ".";
+    if (summary.leftOut > 0)
+        text += " Не вошли в оптимизацию: " + counted(summary.leftOut, "деталь", "детали", "деталей") + ".";
+    return text;
+}
 
 bool logsWithinMaximumLength(const logic_model::House& house, double maximum)
 {

@@ -6,6 +6,9 @@
 // clear the wall-log marks again however the builders end.
 #include <functional>
 #include <list>
+#include <string>
+
+#include "report/cutting_maps_summary.h"
 
 namespace logic_model {
 class House;
@@ -26,7 +29,7 @@ class DocumentBuilders {
 public:
     virtual ~DocumentBuilders() = default;
     virtual void buildAllReports() = 0;
-    virtual void buildCuttingMaps() = 0;
+    virtual logic_model::report::CuttingMapsSummary buildCuttingMaps() = 0;
     // A table sheet of the courses from (exclusive) to last, not yet in the
     // project; null when nothing could be built.
     virtual logic_model::report::Report* buildRowSpecificationTable(const std::list<logic_model::HouseAxis>& axes,
@@ -41,6 +44,11 @@ struct DocumentWindow {
     std::function<bool(logic_model::report::ReportFrameParams&)> frameDialog;
     std::function<void()> refillReportsPanel;
 };
+
+// What the status bar says after the cutting optimisation: how many parts
+// were cut from how many stock bars into how many maps, the parts left out,
+// or why nothing was cut.
+std::string cuttingMessage(const logic_model::report::CuttingMapsSummary& summary);
 
 // False when some log of some wall course is longer than the project's
 // maximum log length.

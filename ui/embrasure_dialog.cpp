@@ -23,8 +23,8 @@ std::string decimals(double value, int count) {
 
 // The contour size that may be 0: a bevel's width.
 const char* const kBevelWidthSymbol = "w1";
-// The least size typed in courses: a hundredth, as the box shows them.
-constexpr double kLeastCourses = 0.01;
+// The courses box shows hundredths.
+constexpr double kCourseHundredths = 100.0;
 // Whole logs kept above or below an opening: one digit.
 constexpr int kMostWholeLogs = 9;
 
@@ -32,6 +32,13 @@ constexpr int kMostWholeLogs = 9;
 // unit, or the caption alone while there is no value.
 std::string liveLine(const std::string& caption, const std::string& value) {
     return value.empty() ? caption : caption + " " + value + " мм.";
+}
+
+// Where an opening's near edge (or bottom) may lie so that the whole opening
+// stays inside the wall's length (or height), in whole millimetres; at the
+// wall's start only, where the opening is larger than the wall.
+NumberRange insideWall(double wallSize, double openingSize) {
+    return NumberRange(0.0, std::floor(std::max(0.0, wallSize - openingSize)));
 }
 
 // Ascending, values within 0.00001 counted once, after a leading 0.
@@ -71,6 +78,8 @@ void CEmbrasureDlg::setup(const View2D::EmbrasureDialogRequest& request, std::ve
                           bool keepDefaultContour) {
     placement_ = request.placement;
     rowHeight_ = request.courseHeight;
+    wallLength_ = request.wallLength;
+    wallHeight_ = request.wallHeight;
     referencePositions_ = request.axisPositions;
     referenceNames_ = request.axisNames;
     referenceNames_.resize(referencePositions_.size());
@@ -384,8 +393,36 @@ NumberRange CEmbrasureDlg::inCourses(const NumberRange& millimetres) const {
             return 0.0;
         return bound > 0.0 ? std::floor(bound / rowHeight_) : std::ceil(bound / rowHeight_);
     };
-    const double least = millimetres.min() > 0.0 ? kLeastCourses : courses(millimetres.min());
+    // A least bound above 0 (a size) is the first hundredth of a course
+    // that reaches it, as the box shows courses.
+    const double least = millimetres.min() > 0.0
+                             ? std::ceil(millimetres.min() / rowHeight_ * kCourseHundredths) / kCourseHundredths
+                             : courses(millimetres.min());
     return NumberRange(least, courses(millimetres.max()));
+}
+
+std::pair<double, double> CEmbrasureDlg::openingSize() const {
+    // The sizes typed so far, on a copy: a set that builds no outline leaves
+    // the last one that did.
+    logic_model::EmbrasureContour trial = contour_;
+    trial.setParams(params_);
+    return {trial.getWidth(), trial.getHeight()};
+}
+
+NumberRange CEmbrasureDlg::offsetRange() const {
+    if (wallLength_ <= 0.0)
+        return house::coordinate();
+    const double reference =
+        reference_ > 0 && reference_ <= static_cast<int>(referencePositions_.size())
+            ? referencePositions_[reference_ - 1]
+            : 0.0;
+    return insideWall(wallLength_, openingSize().first).shiftedBy(-reference);
+}
+
+NumberRange CEmbrasureDlg::levelRange() const {
+    if (wallHeight_ <= 0.0)
+        return house::coordinate();
+    return insideWall(wallHeight_, openingSize().second).shiftedBy(-levelBase());
 }
 
 std::vector<NumberField> CEmbrasureDlg::numberFields() {
@@ -399,9 +436,9 @@ std::vector<NumberField> CEmbrasureDlg::numberFields() {
     return {NumberField("Значение параметра (мм.)", size, &valueText_, sizeSelected && !valueInCourses_),
             NumberField("Значение параметра (ряд.)", inCourses(size), &valueCoursesText_,
                         sizeSelected && valueInCourses_),
-            NumberField("Смещение:", house::coordinate(), &offsetText_),
-            NumberField("Уровень: (мм)", house::coordinate(), &levelText_, !levelInCourses_),
-            NumberField("Уровень: (ряд.)", inCourses(house::coordinate()), &levelCoursesText_, levelInCourses_)};
+            NumberField("Смещение:", offsetRange(), &offsetText_),
+            NumberField("Уровень: (мм)", levelRange(), &levelText_, !levelInCourses_),
+            NumberField("Уровень: (ряд.)", inCourses(levelRange()), &levelCoursesText_, levelInCourses_)};
 }
 
 bool CEmbrasureDlg::confirm() {

@@ -5,6 +5,7 @@
 // Millimetres and courses mirror each other through the wall's row height.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mediator2d/mediator_dialogs.h"
@@ -103,10 +104,12 @@ public:
 
     // The number fields: the selected size in millimetres and in courses
     // (while a size is selected; above 0 and below 100 m, a bevel's width
-    // from 0), the offset, the level in millimetres and in courses (on the
-    // building site). Of the millimetre and course boxes of a value only the
-    // one typed last is checked: the other follows it, and shows nothing
-    // while the typed one holds no number of its range.
+    // from 0), the offset and the level in millimetres and in courses, which
+    // keep the whole opening, at the size its fields now give, inside its
+    // wall (on the building site where the wall is not known). Of the
+    // millimetre and course boxes of a value only the one typed last is
+    // checked: the other follows it, and shows nothing while the typed one
+    // holds no number of its range.
     enum NumberFieldId { FieldValue, FieldValueCourses, FieldOffset, FieldLevel, FieldLevelCourses, FieldCount };
     std::vector<NumberField> numberFields();
     // The field the last refusal put the user back to (a NumberFieldId).
@@ -137,6 +140,11 @@ private:
     std::optional<double> typedLevel();
     void readLevel();
     NumberRange inCourses(const NumberRange& millimetres) const;
+    // The opening's width and height as its sizes now build it.
+    std::pair<double, double> openingSize() const;
+    // The typed offset and level that keep the opening inside the wall.
+    NumberRange offsetRange() const;
+    NumberRange levelRange() const;
     void updateLevel();
     double levelBase() const;
     void storeSelectedValue(double value);
@@ -147,6 +155,8 @@ private:
     logic_model::EmbrasureContour contour_;
     std::vector<logic_model::contur_param> params_;
     double rowHeight_ = 0.0;
+    double wallLength_ = 0.0;
+    double wallHeight_ = 0.0;
     std::vector<double> referencePositions_;
     std::vector<std::string> referenceNames_;
     std::vector<SlabLevels> slabs_;

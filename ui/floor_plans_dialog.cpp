@@ -6,7 +6,7 @@
 
 namespace gui {
 
-const char* const FloorPlansDlg::kTitle = "Планы этаей";
+const char* const FloorPlansDlg::kTitle = "Планы этажей";
 const char* const FloorPlansDlg::kRowsReversed = "Начальный ряд должен быть меньше либо равен конечному!";
 
 FloorPlansDlg::FloorPlansDlg(logic_model::ProjectParamsReports& reports) : reports_(reports), list_(276) {}

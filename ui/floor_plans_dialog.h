@@ -1,5 +1,5 @@
 #pragma once
-// The model of "Планы этаей": the floor plans the report generation draws,
+// The model of "Планы этажей": the floor plans the report generation draws,
 // each a range of log courses. The record keeps the courses counted from 0;
 // the dialog shows and takes them counted from 1, one group row per plan
 // with "от ряда" and "до ряда" under it. It works on the record it is given
@@ -19,7 +19,7 @@ namespace gui {
 
 class FloorPlansDlg {
 public:
-    static const char* const kTitle;          // "Планы этаей"
+    static const char* const kTitle;          // "Планы этажей"
     static const char* const kRowsReversed;   // "Начальный ряд должен быть меньше либо равен конечному!"
 
     explicit FloorPlansDlg(logic_model::ProjectParamsReports& reports);

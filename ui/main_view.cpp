@@ -4,6 +4,7 @@
 #include "editor/editors/plan_editor.h"
 #include "editor/editors_manager.h"
 #include "editor/model_editor.h"
+#include "editor/status_bar.h"
 #include "editor/tools/tool.h"
 #include "ui/key_commands.h"
 #include "ui/main_frame_ids.h"
@@ -56,6 +57,10 @@ void MainView::install3D(View3DPort* port, MenuPathManager* menus, MenuWindow* m
 void MainView::enter3D()
 {
     viewMode_ = kViewMode3D;
+    // The cursor's plan coordinates and a gesture's measures mean nothing
+    // over the 3D view.
+    IStatusBar::Instance().setText("");
+    IStatusBar::Instance().setPaneText("", kDeltaPane);
     if (menus_)
         menus_->removeItems();
     if (view3D_ && view3D_->createDevice()) {
@@ -190,15 +195,17 @@ void MainView::onRButtonDown(int x, int y, unsigned flags)
     }
 }
 
+// The middle button and the wheel pan and zoom the plan; over the 3D view
+// they would move the hidden plan under it.
 void MainView::onMButtonDown(int x, int y, unsigned flags)
 {
-    if (auto* e = editor())
+    if (auto* e = editor(); e && viewMode_ == kViewMode2D)
         e->onMButtonDown(x, y, flags);
 }
 
 void MainView::onMButtonUp(int x, int y, unsigned flags)
 {
-    if (auto* e = editor())
+    if (auto* e = editor(); e && viewMode_ == kViewMode2D)
         e->onMButtonUp(x, y, flags);
 }
 
@@ -217,7 +224,7 @@ void MainView::onMouseMove(int x, int y, unsigned flags)
 
 void MainView::onMouseWheel(int x, int y, int rotation, int delta, unsigned flags)
 {
-    if (delta <= 0)
+    if (delta <= 0 || viewMode_ != kViewMode2D)
         return;
     // Fine-grained wheels and touchpads report parts of a notch: only whole
     // notches zoom, the rest waits for the next turn in the same direction.

@@ -11,10 +11,10 @@ void MediatorReportBuilders::buildAllReports()
         reports->buildAllReports();
 }
 
-void MediatorReportBuilders::buildCuttingMaps()
+logic_model::report::CuttingMapsSummary MediatorReportBuilders::buildCuttingMaps()
 {
-    if (View2D::ReportMediator* reports = View2D::reportMediator())
-        reports->buildCuttingMaps();
+    View2D::ReportMediator* reports = View2D::reportMediator();
+    return reports ? reports->buildCuttingMaps() : logic_model::report::CuttingMapsSummary();
 }
 
 logic_model::report::Report* MediatorReportBuilders::buildRowSpecificationTable(

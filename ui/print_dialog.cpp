@@ -5,6 +5,8 @@ namespace gui {
 
 const char* const PrintDialog::kTitle = "Печать";
 const char* const PrintDialog::kCopiesRangeMessage = "Введите целое число от 1 до 100.";
+const char* const PrintDialog::kNoPrinter = "Принтер не установлен. Листы можно сохранить в файл PDF.";
+const char* const PrintDialog::kPdfFile = "Файл PDF";
 
 const std::vector<std::string>& PrintDialog::rangeTexts() {
     static const std::vector<std::string> texts{"Текущий лист", "Все листы текущего отчета",
@@ -13,17 +15,18 @@ const std::vector<std::string>& PrintDialog::rangeTexts() {
 }
 
 void PrintDialog::show(const std::vector<std::string>& names, int firstIndex) {
-    names_ = names;
+    noPrinter_ = names.empty();
+    names_ = noPrinter_ ? std::vector<std::string>{kPdfFile} : names;
     selection_ = -1;
-    select(firstIndex);
+    select(noPrinter_ ? 0 : firstIndex);
 }
 
 void PrintDialog::select(int index) {
     selection_ = index >= 0 && index < static_cast<int>(names_.size()) ? index : -1;
 }
 
-std::vector<NumberField> PrintDialog::numberFields() {
-    return {NumberField("Копий", NumberRange(kMinCopies, kMaxCopies, true))
+std::vector<NumberField> PrintDialog::numberFields() const {
+    return {NumberField("Копий", NumberRange(kMinCopies, kMaxCopies, true), nullptr, copiesEnabled())
                 .answering(std::string(), kCopiesRangeMessage)};
 }
 
@@ -33,13 +36,16 @@ bool PrintDialog::ok(const std::string& copiesText) {
     const std::vector<NumberField> fields = numberFields();
     if (refuseBadNumbers(fields, {copiesText}) >= 0)
         return false;
-    copies = static_cast<unsigned>(*fields[0].value(copiesText));
+    // A file is written once.
+    copies = copiesEnabled() ? static_cast<unsigned>(*fields[0].value(copiesText)) : kMinCopies;
     return true;
 }
 
 PrintDialog::Settings PrintDialog::settings() const {
     Settings answer;
-    answer.printer = selection_ >= 0 ? names_[static_cast<std::size_t>(selection_)] : std::string();
+    answer.toPdfFile = noPrinter_;
+    if (!noPrinter_ && selection_ >= 0)
+        answer.printer = names_[static_cast<std::size_t>(selection_)];
     answer.copies = copies;
     answer.range = range;
     return answer;

@@ -2,7 +2,8 @@
 // The model of "Печать": the printer, the number of copies (1 to 100) and
 // what to print (0 the current sheet, 1 every sheet of the current report,
 // 2 every report of the project). OK stays disabled while no printer is
-// chosen, so the answer always names one.
+// chosen, so the answer always names one. Where no printer is set up the
+// dialog says so and offers a PDF file in the printer's place.
 #include <string>
 #include <vector>
 
@@ -18,27 +19,37 @@ public:
     static constexpr unsigned kMinCopies = 1;
     static constexpr unsigned kMaxCopies = 100;
     static const char* const kCopiesRangeMessage;
+    // "Принтер не установлен. Листы можно сохранить в файл PDF."
+    static const char* const kNoPrinter;
+    // "Файл PDF": the list's one entry where no printer is set up.
+    static const char* const kPdfFile;
 
     // What the caller receives on OK.
     struct Settings {
-        std::string printer;
+        std::string printer;  // empty for the PDF file
         unsigned copies = 1;
         int range = 0;
+        bool toPdfFile = false;
     };
 
     // The list shows the names; firstIndex (-1 none) is selected at first.
+    // Without names it shows the PDF file, selected.
     void show(const std::vector<std::string>& names, int firstIndex);
 
     const std::vector<std::string>& names() const { return names_; }
     int selection() const { return selection_; }
     void select(int index);
     bool okEnabled() const { return selection_ >= 0; }
+    // No printer is set up: the note above the list says so, and the pages
+    // go into a PDF file, one copy.
+    bool noPrinter() const { return noPrinter_; }
+    bool copiesEnabled() const { return !noPrinter_; }
 
     unsigned copies = 1;
     int range = 0;
 
-    // "Копий"; its text comes with OK.
-    static std::vector<NumberField> numberFields();
+    // "Копий" (while a printer prints them); its text comes with OK.
+    std::vector<NumberField> numberFields() const;
     // OK with the copies field's text: no number gives "Введите число.", a
     // number outside 1 to 100 or a fraction the range message; either keeps
     // the dialog open (false).
@@ -49,6 +60,7 @@ public:
 private:
     std::vector<std::string> names_;
     int selection_ = -1;
+    bool noPrinter_ = false;
 };
 
 }  // namespace gui

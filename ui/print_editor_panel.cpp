@@ -6,11 +6,13 @@
 #include "editor/model_editor.h"
 #include "geometry/values/number_text.h"
 #include "geometry/values/numeric.h"
+#include "report/output/printer_output.h"
 #include "report/report_base.h"
 #include "report/report_mediator.h"
 #include "report/report_sheet.h"
 #include "platform/notify_user.h"
 #include "ui/common/field_number.h"
+#include "ui/report_files.h"
 #include "ui/sheet_values.h"
 
 namespace gui {
@@ -245,7 +247,8 @@ bool PrintEditorPanel::editFrame()
 bool PrintEditorPanel::print()
 {
     View2D::ReportMediator* reports = View2D::reportMediator();
-    return reports && reports->printReports();
+    logic_model::report::PrintRequest request;
+    return reports && tellPrinted(reports->printReports(request), request);
 }
 
 void PrintEditorPanel::turnPage(bool forward)

@@ -12,6 +12,7 @@
 #include "report/output/printer_output.h"
 #include "report/report_mediator.h"
 #include "ui/main_frame_ids.h"
+#include "ui/report_files.h"
 
 namespace gui {
 
@@ -214,7 +215,7 @@ bool ReportManager::exportPdf()
     if (chosen.empty() || !mediator)
         return false;
     const auto file = platform::saveFileDialog("Файлы PDF (*.pdf)|*.pdf||", "pdf", "Отчеты.pdf");
-    return file && mediator->exportReportsToPdf(chosen, file->string());
+    return file && writeReportsFile(chosen, ReportFile::Pdf, *file);
 }
 
 bool ReportManager::exportDxf()
@@ -224,7 +225,7 @@ bool ReportManager::exportDxf()
     if (chosen.empty() || !mediator)
         return false;
     const auto file = platform::saveFileDialog("Файлы DXF (*.dxf)|*.dxf||", "dxf", "Отчеты.dxf");
-    return file && mediator->exportReportsToDxf(chosen, file->string());
+    return file && writeReportsFile(chosen, ReportFile::Dxf, *file);
 }
 
 bool ReportManager::print()
@@ -238,7 +239,7 @@ bool ReportManager::print()
         return false;
     // The checked reports, whatever area the dialog was left on.
     request.area = 2;
-    return logic_model::report::printReportArea(request, chosen, nullptr);
+    return tellPrinted(logic_model::report::printReportArea(request, chosen, nullptr), request);
 }
 
 }  // namespace gui

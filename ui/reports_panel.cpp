@@ -14,6 +14,7 @@
 #include "report/report_base.h"
 #include "report/report_mediator.h"
 #include "report/report_param.h"
+#include "ui/report_files.h"
 
 namespace gui {
 
@@ -245,23 +246,22 @@ bool ReportsPanel::printChecked()
     for (Report* report : checked)
         if (auto shared = sharedOf(report))
             reports.push_back(shared);
-    return logic_model::report::printReportArea(request, reports, nullptr);
+    return tellPrinted(logic_model::report::printReportArea(request, reports, nullptr), request);
 }
 
 bool ReportsPanel::exportChecked(const char* filter, const char* extension, bool pdf)
 {
     const std::vector<Report*> checked = checkedReports("Отметьте элементы для экспорта");
-    View2D::ReportMediator* reports = View2D::reportMediator();
-    if (checked.empty() || !reports)
+    if (checked.empty() || !View2D::reportMediator())
         return false;
     const auto path = platform::saveFileDialog(filter, extension, std::filesystem::path());
     if (!path)
         return false;
-    std::list<boost::shared_ptr<Report>> list;
+    ReportList list;
     for (Report* report : checked)
         if (auto shared = sharedOf(report))
             list.push_back(shared);
-    return pdf ? reports->exportReportsToPdf(list, path->string()) : reports->exportReportsToDxf(list, path->string());
+    return writeReportsFile(list, pdf ? ReportFile::Pdf : ReportFile::Dxf, *path);
 }
 
 bool ReportsPanel::exportPdf() { return exportChecked("PDF|*.pdf||", "pdf", true); }

@@ -42,12 +42,6 @@ bool houseHasRoofs()
 
 bool dialogShown(model_editor::EditorDialogs::Dialog dialog) { return model_editor::editorDialogs().canAsk(dialog); }
 
-bool hasActiveProfile(int kind)
-{
-    logic_model::House* house = logic_model::currentHouse();
-    return house && house->getProfileLibrary()->getActiveProfile(kind) != nullptr;
-}
-
 }  // namespace
 
 void registerRoofCommands(MainView& view)
@@ -148,10 +142,8 @@ void registerRoofCommands(MainView& view)
                           Fill{2820, model_editor::kFillTrussRadToolCode}}) {
         const unsigned tool = f.tool;
         table.add({f.command}, [&view, tool, update] {
-            if (!hasActiveProfile(logic_model::Profile::kRafters)) {
-                View2D::mediatorDialogs().showProfileLibrary(logic_model::Profile::kRafters);
+            if (!View2D::activeProfileOrAsk(logic_model::Profile::kRafters))
                 return;
-            }
             view.editor()->clearSelection();
             view.editor()->setTool(tool);
             if (roofs())
@@ -162,10 +154,8 @@ void registerRoofCommands(MainView& view)
 
     auto beams = [&view](int kind, void (model_editor::RoofEditor::*place)()) {
         return [&view, kind, place] {
-            if (!hasActiveProfile(kind)) {
-                View2D::mediatorDialogs().showProfileLibrary(kind);
+            if (!View2D::activeProfileOrAsk(kind))
                 return;
-            }
             if (auto* roof = roofEditor(view))
                 (roof->*place)();
         };

@@ -6,6 +6,7 @@
 #include "model/walls/beam_end_kinds.h"
 #include "ui/common/field_number.h"
 #include "ui/field_text.h"
+#include "ui/house_levels.h"
 
 #include <cmath>
 
@@ -17,7 +18,6 @@ constexpr double kRadiansToDegrees = 57.29577951308232;
 constexpr double kMinSlant = 1.0;
 constexpr double kMaxSlant = 89.0;
 // The ranges the dialogs' descriptions give.
-constexpr double kLargestRoofHeight = 100000.0;
 constexpr double kLeastOverhang = 10.0;
 constexpr double kLargestOverhang = 10000.0;
 
@@ -49,7 +49,8 @@ std::string RoofCreateDlg::heightText() const {
 }
 
 std::vector<NumberField> RoofCreateDlg::numberFields() {
-    return {NumberField("Высота", NumberRange(0.0, kLargestRoofHeight))};
+    // A roof stands on the house: from its base up to a storey above it.
+    return {NumberField("Высота", NumberRange(0.0, currentHouseLevels().max()))};
 }
 
 bool RoofCreateDlg::confirm(const std::string& nameText, const std::string& heightField) {

@@ -22,7 +22,7 @@ public:
     double height = 0.0;
     std::string heightText() const;
     static std::vector<NumberField> numberFields();
-    // OK: the height 0 to 100000.
+    // OK: the height from 0 to a storey above the project's house.
     bool confirm(const std::string& nameText, const std::string& heightText);
 };
 

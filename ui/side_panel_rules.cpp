@@ -10,9 +10,9 @@ namespace {
 constexpr unsigned kKeyBackspace = 8;
 }  // namespace
 
-PanelKey panelKeyRule(unsigned virtualKey)
+PanelKey panelKeyRule(const PanelKeyPress& key)
 {
-    switch (virtualKey) {
+    switch (key.virtualKey) {
     case kKeyBackspace:
     case model_editor::kKeyDelete:
     case model_editor::kKeyLeft:
@@ -20,20 +20,25 @@ PanelKey panelKeyRule(unsigned virtualKey)
     case model_editor::kKeyRight:
     case model_editor::kKeyDown: return PanelKey::EditField;
     case model_editor::kKeyEscape: return PanelKey::ToEditor;
-    default: return PanelKey::ToViewThenField;
+    default: break;
     }
+    // A shortcut is a key with Ctrl or Alt, or a key that types nothing where
+    // it is pressed.
+    if (key.typesIntoField && !key.ctrl && !key.alt)
+        return PanelKey::EditField;
+    return PanelKey::ToViewThenField;
 }
 
-bool routePanelKey(MainView& view, unsigned virtualKey, bool ctrl)
+bool routePanelKey(MainView& view, const PanelKeyPress& key)
 {
-    switch (panelKeyRule(virtualKey)) {
+    switch (panelKeyRule(key)) {
     case PanelKey::EditField: return true;
     case PanelKey::ToEditor:
         if (model_editor::ModelEditor* editor = view.editor())
-            editor->onKeyDown(virtualKey, 0, 0);
+            editor->onKeyDown(key.virtualKey, 0, 0);
         view.onPaint();
         return false;
-    case PanelKey::ToViewThenField: view.onKeyDown(virtualKey, 0, 0, ctrl); return true;
+    case PanelKey::ToViewThenField: view.onKeyDown(key.virtualKey, 0, 0, key.ctrl); return true;
     }
     return true;
 }

@@ -11,22 +11,36 @@ namespace gui {
 
 // What a key typed in a panel is for.
 enum class PanelKey {
-    // Backspace, Delete and the arrows edit the panel's field.
+    // The panel's field only: Backspace, Delete and the arrows edit it, and
+    // a character typed into a text field is the field's (the "e" of "1e3"
+    // is no shortcut).
     EditField,
     // Esc goes to the current editor only: it cancels the editor's tool.
     ToEditor,
-    // Every other key is first a main-view shortcut, then typed as well.
+    // Every other key is first a main-view shortcut, then typed as well:
+    // function keys, keys with Ctrl or Alt, and any key while the focus is
+    // on a button.
     ToViewThenField,
 };
 
-PanelKey panelKeyRule(unsigned virtualKey);
+// A key pressed in a panel, as the rule needs to know it.
+struct PanelKeyPress {
+    unsigned virtualKey = 0;
+    bool ctrl = false;
+    bool alt = false;
+    // The key types a character (a letter, a digit, a sign, a space) and
+    // the focus is in a text field that takes it.
+    bool typesIntoField = false;
+};
+
+PanelKey panelKeyRule(const PanelKeyPress& key);
 
 class MainView;
 
 // A key pressed in a panel, by the rule: Esc to the current editor, other
-// keys to the main view's shortcuts first. True when the panel's field
-// should take the key as well.
-bool routePanelKey(MainView& view, unsigned virtualKey, bool ctrl);
+// keys to the main view's shortcuts first unless the field takes them alone.
+// True when the panel's field should take the key as well.
+bool routePanelKey(MainView& view, const PanelKeyPress& key);
 
 struct PanelPlace {
     int left = 0;

@@ -9,6 +9,7 @@
 #include "platform/input_box.h"
 #include "ui/common/field_number.h"
 #include "ui/field_text.h"
+#include "ui/house_levels.h"
 
 namespace gui {
 
@@ -106,8 +107,12 @@ void CSlabParamDlg::onLevelTextChanged(const std::string& text) {
     levelText_ = whole(references_.toRelative(reference_, level));
 }
 
-std::vector<NumberField> CSlabParamDlg::numberFields() {
-    return {NumberField("Уровень:", house::coordinate())};
+std::vector<NumberField> CSlabParamDlg::numberFields() const {
+    // Whole millimetres, as the field shows levels: the log base's tenth is
+    // no step a user types.
+    const NumberRange levels = houseLevels(house_);
+    const auto relative = [this](double level) { return math::round(references_.toRelative(reference_, level), 0); };
+    return {NumberField("Уровень:", NumberRange(relative(levels.min()), relative(levels.max())))};
 }
 
 bool CSlabParamDlg::confirm(const std::string& text) {

@@ -61,11 +61,12 @@ public:
     // Another reference: the level stays, its text follows.
     void selectReference(int entry);
     // A typed level text: read as a number against the reference and shown
-    // again whole; text that is no level on the building site leaves the
-    // level as it was.
+    // again whole; text that is no level of the house leaves the level as it
+    // was.
     void onLevelTextChanged(const std::string& text);
-    // "Уровень:", on the building site; its text comes with OK.
-    static std::vector<NumberField> numberFields();
+    // "Уровень:", against the chosen reference, within the house's levels;
+    // its text comes with OK.
+    std::vector<NumberField> numberFields() const;
     // OK with the level's text: no level is refused with the field's
     // message (false, the level unchanged), else it is read as above.
     bool confirm(const std::string& levelText);

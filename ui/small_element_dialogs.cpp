@@ -6,6 +6,7 @@
 #include "platform/notify_user.h"
 #include "ui/common/field_number.h"
 #include "ui/field_text.h"
+#include "ui/house_levels.h"
 
 
 namespace gui {
@@ -28,7 +29,7 @@ constexpr double kLargestTrussDistance = 10000.0;
 }  // namespace
 
 const char* const CAddCoverBeamDlg::kTitle = "Укажите высоту";
-const char* const FillRoofSurfaceDlg::kTitle = "Растановка стропильных конструкций";
+const char* const FillRoofSurfaceDlg::kTitle = "Расстановка стропильных конструкций";
 const char* const FillSlabSquareDlg::kTitle = "Заполнение площади";
 const char* const FillSlabSquareDlg::kFillAll = "Заполните все поля";
 const char* const EditStoreyBoundsDlg::kTitle = "Введите границы";
@@ -68,8 +69,9 @@ void CAddCoverBeamDlg::onFromBaseChanged(const std::string& text) {
 
 std::vector<NumberField> CAddCoverBeamDlg::numberFields() const {
     // The edit typed last is checked; the other only follows it.
-    return {NumberField("От перекрытия", house::coordinate(), nullptr, typed_ == FromSlab),
-            NumberField("От основания", house::coordinate(), nullptr, typed_ == FromBase)};
+    const NumberRange levels = currentHouseLevels();
+    return {NumberField("От перекрытия", levels.shiftedBy(-slabLevel), nullptr, typed_ == FromSlab),
+            NumberField("От основания", levels, nullptr, typed_ == FromBase)};
 }
 
 bool CAddCoverBeamDlg::confirm(const std::string& fromSlabField, const std::string& fromBaseField) {
@@ -93,7 +95,7 @@ bool CAddCoverBeamDlg::leaveField(Field field, const std::string& text) {
 
 const std::array<const char*, FillRoofSurfaceDlg::FieldCount>& FillRoofSurfaceDlg::labels() {
     static const std::array<const char*, FieldCount> texts = {
-        "От начала области растановки:", "От конца области растановки:", "Шаг между балками:"};
+        "От начала области расстановки:", "От конца области расстановки:", "Шаг между балками:"};
     return texts;
 }
 
@@ -156,10 +158,11 @@ std::vector<NumberField> FillSlabSquareDlg::numberFields() {
         "С левого края:", "С правого края:", "Шаг между балками:", "С нижнего края:", "С верхнего края:",
         "Уровень от перекрытия", "Уровень от основания"};
     const NumberRange offset = house::sizeOrNone(true);
+    const NumberRange levels = currentHouseLevels();
     std::vector<NumberField> numbers = arrayNumberFields(
         fields, names,
-        std::array<NumberRange, FieldCount>{offset, offset, house::size(true), offset, offset, house::coordinate(),
-                                            house::coordinate()});
+        std::array<NumberRange, FieldCount>{offset, offset, house::size(true), offset, offset,
+                                            levels.shiftedBy(-slabLevel_), levels});
     // Empty has the answer "Заполните все поля" or, in the end offsets, 0;
     // only the level over the base has none.
     for (NumberField& field : numbers)

@@ -1,7 +1,7 @@
 #pragma once
 // The models of the small dialogs of the slab, roof and report editing:
 // "Укажите высоту" (slab beams' and floors' level, from the slab or from the
-// log base), "Растановка стропильных конструкций" (truss fill offsets and
+// log base), "Расстановка стропильных конструкций" (truss fill offsets and
 // step), "Заполнение площади" (the slab-area fill), "Введите границы" (one
 // floor plan's courses), the report-name clash question and the slab list.
 #include <array>
@@ -26,14 +26,14 @@ public:
 
     enum Field { FromSlab, FromBase };
     // What the edits show; the one not typed last is empty while the typed
-    // one holds no level on the building site.
+    // one holds no level of the house.
     std::string fromSlabText() const;
     std::string fromBaseText() const;
     // Typing in one edit rewrites the other, whole millimetres.
     void onFromSlabChanged(const std::string& text);
     void onFromBaseChanged(const std::string& text);
-    // "От перекрытия", "От основания", levels on the building site; their
-    // texts come with OK. Only the edit typed last is checked: the other
+    // "От перекрытия", "От основания", levels of the project's house (see
+    // houseLevels); their texts come with OK. Only the edit typed last is checked: the other
     // follows it.
     std::vector<NumberField> numberFields() const;
     // OK with the two edits' texts: the typed one must hold a level, or its
@@ -52,11 +52,11 @@ private:
     int badField_ = -1;
 };
 
-// "Растановка стропильных конструкций": offsets −1000 to 10000, step 5 to
+// "Расстановка стропильных конструкций": offsets −1000 to 10000, step 5 to
 // 10000; only "Применить" and "Отменить" end it.
 class FillRoofSurfaceDlg {
 public:
-    static const char* const kTitle;  // "Растановка стропильных конструкций"
+    static const char* const kTitle;  // "Расстановка стропильных конструкций"
     enum Field { StartOffset, EndOffset, Step, FieldCount };
     static const std::array<const char*, FieldCount>& labels();
     std::array<double, FieldCount> values{};
@@ -100,12 +100,12 @@ public:
     };
     Labels labels() const;
     // Typing in one level edit rewrites the other, whole millimetres; the
-    // other is emptied while the typed one holds no level on the site.
+    // other is emptied while the typed one holds no level of the house.
     void onLevelAboveSlabChanged();
     void onLevelAboveBaseChanged();
 
     // The seven edits in Field order: offsets and overhangs whole
-    // millimetres from 0, the step from 1, the levels on the building site.
+    // millimetres from 0, the step from 1, the levels of the project's house.
     // Empty passes the number check of all but the level over the base: an
     // empty one has the answer below, the end offsets read it as 0. Of the
     // two levels only the one typed last is checked.

@@ -4,6 +4,7 @@
 #include "model/core/stairs.h"
 #include "platform/folders.h"
 #include "platform/notify_user.h"
+#include "ui/house_levels.h"
 
 namespace gui {
 
@@ -124,7 +125,7 @@ void StairsParamsDlg::buildRows() {
     add("Высота лестницы(H)", &height, size);
     add("Длина лестницы(W)", type == logic_model::Stairs::QuarterTurn ? &horizontalLength : &verticalLength, size);
     add(straight ? "Ширина прохода" : "Ширина прохода(F)", &passageWidth, size);
-    add("Уровень лестницы", &level, house::coordinate(true));
+    add("Уровень лестницы", &level, currentHouseLevels(true));
     add("Количество ступеней", &stepCount, steps);
     if (!straight)
         add("Позиция площадки", &landingPosition, steps);

@@ -8,6 +8,10 @@ namespace {
 
 constexpr int kDeltaWidth = 250;
 constexpr int kOtherWidth = 240;
+// The shares of the free width: the cursor position's text is some forty
+// letters, a command's message up to seventy.
+constexpr int kMainShare = 3;
+constexpr int kMessageShare = 5;
 
 }  // namespace
 
@@ -32,7 +36,9 @@ std::vector<StatusPane> StatusBarPanes::layout() const {
     std::vector<StatusPane> panes;
     for (const auto& [name, number] : numbers_) {
         if (name == "main")
-            panes.push_back({number, true, 0});
+            panes.push_back({number, true, kMainShare});
+        else if (name == gui::kMessagePane)
+            panes.push_back({number, true, kMessageShare});
         else if (name == "delta")
             panes.push_back({number, false, kDeltaWidth});
         else

@@ -2,7 +2,9 @@
 // The program's status bar service: panes addressed by name over the main
 // frame's status bar. "main" (number 0) stretches over the free width and
 // shows the cursor position, "delta" (1) the running measures of a gesture;
-// the frame adds "этаж" (2). A pane's number is also its position.
+// the program adds "этаж" (2) and "сообщение" (3), where commands say what
+// they did, which shares the free width with "main". A pane's number is also
+// its position.
 #include "editor/status_bar.h"
 
 #include <map>
@@ -12,7 +14,8 @@
 namespace gui_impl {
 
 // How one pane is laid out: its number, whether it takes the free width,
-// its width in pixels otherwise.
+// its width in pixels otherwise; a pane that takes the free width shares it
+// with the others by its width as a weight (0 counts as 1).
 struct StatusPane {
     int number = 0;
     bool stretched = false;

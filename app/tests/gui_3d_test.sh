@@ -1,6 +1,7 @@
 #!/bin/bash
 # Drives the program's 3D view with real input (xdotool) on the test house:
-# F7 shows the house, Tab changes the picture, the plan editor's toolbar
+# F7 shows the house, Tab starts the flight round it where the camera
+# stands and Tab again changes the picture, the plan editor's toolbar
 # button returns to the plan, and F7 again shows the picture of the moment of
 # leaving.
 # Usage: gui_3d_test.sh <tarvel executable> <3D test program> <output folder>
@@ -36,6 +37,12 @@ shot "$main" "$out/3d.png"
 d=$(picture_difference "$out/plan.png" "$out/3d.png")
 awk -v d="$d" 'BEGIN { exit !(d > 0.05) }' || fail "the 3D view looks like the plan ($d)"
 
+# The first Tab starts the flight round the house where the camera stands;
+# the second shows the house from the left.
+keys "$main" Tab
+shot "$main" "$out/orbit.png"
+d=$(picture_difference "$out/3d.png" "$out/orbit.png")
+awk -v d="$d" 'BEGIN { exit !(d < 0.01) }' || fail "the flight round the house did not start where the camera stood ($d)"
 keys "$main" Tab
 shot "$main" "$out/tab.png"
 d=$(picture_difference "$out/3d.png" "$out/tab.png")

@@ -18,13 +18,6 @@ rm -f "$project" "$out"/gui_sigterm_*.tvp "$out"/gui_3d_*.png "$out"/gui_cnc_job
     "$out"/gui_optimisation_dialog.png "$out"/run-documents*.log
 "$helper" make "$project" || fail "the helper made no project"
 
-# A menu of the main window by its title's place, then its item.
-menu_item() {
-    click_at "$main" "$1" 12
-    xdotool mousemove --window "$main" "$2" "$3" click 1
-    sleep 0.6
-}
-
 # SIGTERM while the dialog named $1 is open: status 0 within 10 s, no crash
 # report, the recovery copy kept as $2.
 terminate_with_open() {

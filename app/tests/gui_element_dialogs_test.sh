@@ -44,13 +44,6 @@ pick_first_wall() {
     click_at "$main" 432 500
 }
 
-# A menu of the main window by its title's place, then its item.
-menu_item() {
-    click_at "$main" "$1" 12
-    xdotool mousemove --window "$main" "$2" "$3" click 1
-    sleep 0.6
-}
-
 # "Проект" / "Библиотека профилей": the first profile, "Изменить".
 menu_item 194 270 62
 library=$(wait_window "Библиотека профилей" 10) || fail "the project menu opened no \"Библиотека профилей\""

@@ -9,7 +9,9 @@
 // start ("Форма №2", slope height 300), a staircase of type 2, and a log of
 // that wall with a slant end (exit 0); else a message and exit 1. "walls <file>": the file loads as a
 // house of four walls. "view <file> <name>": the file holds a stored 3D view
-// of that name.
+// of that name. "gable <file> <width> <depth>": a house of four walls, width
+// along plan x and depth along plan y (mm), 15 courses, a window in its
+// front wall off the middle, under a gable roof over eaves of 400 mm.
 #include <cmath>
 #include <iostream>
 #include <string>
@@ -30,6 +32,7 @@
 #include "model/walls/beam_profile.h"
 #include "model/walls/embrasure_contour.h"
 #include "model/walls/wall.h"
+#include "model/testing/house_family.h"
 
 namespace {
 
@@ -191,6 +194,30 @@ int checkStoredView(const std::string& path, const std::string& name) {
     return 1;
 }
 
+int makeGable(const std::string& path, double width, double depth) {
+    using model_testing::PlanPoint;
+    model_testing::HouseDescription house;
+    house.name = "Gable";
+    const PlanPoint corners[] = {PlanPoint(0, 0), PlanPoint(width, 0), PlanPoint(width, depth), PlanPoint(0, depth)};
+    for (int i = 0; i < 4; ++i)
+        house.walls.push_back({corners[i], corners[(i + 1) % 4], 14});
+    model_testing::FamilyOpening window;
+    window.offset = width / 4.0;
+    house.openings.push_back(window);
+    model_testing::FamilyRoof roof;
+    roof.kind = model_testing::RoofKind::kGable;
+    const double eaves = 400.0;
+    roof.outline = {PlanPoint(-eaves, -eaves), PlanPoint(width + eaves, -eaves), PlanPoint(width + eaves, depth + eaves),
+                    PlanPoint(-eaves, depth + eaves)};
+    house.roofs.push_back(roof);
+    const model_testing::FamilyBuild built = model_testing::buildFamilyHouse(house);
+    for (const std::string& refused : built.refused)
+        std::cerr << "refused: " << refused << "\n";
+    if (!built.refused.empty() || project().getHouse()->getRoofsCount() != 1)
+        return 1;
+    return project().save(path) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -198,8 +225,10 @@ int main(int argc, char** argv) {
     logic_model::report::linkReportClasses();
     if (argc == 4 && std::string(argv[1]) == "view")
         return checkStoredView(argv[2], argv[3]);
+    if (argc == 5 && std::string(argv[1]) == "gable")
+        return makeGable(argv[2], std::stod(argv[3]), std::stod(argv[4]));
     if (argc != 3) {
-        std::cerr << "usage: tarvel_gui_fixture make|editors|check|walls <file> | view <file> <name>\n";
+        std::cerr << "usage: tarvel_gui_fixture make|editors|check|walls <file> | view <file> <name> | gable <file> <width> <depth>\n";
         return 2;
     }
     const std::string command = argv[1];

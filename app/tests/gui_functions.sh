@@ -252,6 +252,13 @@ click_at() {
     sleep 0.4
 }
 
+# A menu of the main window ($main) by its title's place, then its item.
+menu_item() {
+    click_at "$main" "$1" 12
+    xdotool mousemove --window "$main" "$2" "$3" click 1
+    sleep 0.6
+}
+
 # A screenshot of the window once its picture has settled ($shot_settle
 # seconds, 1 unless the sourcing script sets it).
 shot() {

@@ -22,12 +22,6 @@ rm -f "$out"/gui_in3d_*.png "$out"/run-reports-in-3d*.log
     fail "the fixture test wrote no project"
 [ -s "$project" ] || fail "no $project"
 
-# A menu of the main window by its title's place, then its item.
-menu_item() {
-    click_at "$main" "$1" 12
-    xdotool mousemove --window "$main" "$2" "$3" click 1
-    sleep 0.6
-}
 # "Проект" and its items' places in the main window.
 project_menu=194
 create_reports_y=264

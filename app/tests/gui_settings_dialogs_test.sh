@@ -168,7 +168,9 @@ click_at "$print_panel" 105 177
 keys "$print_panel" ctrl+a
 type_text 10000
 sleep 0.5
-click_at "$print_panel" 149 634
+# "Обновить": the last button, above the page arrows at the panel's foot.
+IFS='x+' read -r _ panel_height _ _ <<<"$(window_geometry "$print_panel")"
+click_at "$print_panel" 149 $((panel_height - 50))
 refusal=$(wait_window "Tarvel" 5) || fail "the print panel took a left margin of 10000 mm"
 shot "$refusal" "$out/gui_margin_refused_panel.png"
 keys "$refusal" Return

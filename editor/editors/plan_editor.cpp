@@ -92,12 +92,6 @@ std::vector<logic_model::Column*> selectedColumns(const ModelEditor& editor)
     return columns;
 }
 
-bool hasActiveWallProfile()
-{
-    logic_model::House* house = logic_model::currentHouse();
-    return house && house->getProfileLibrary()->getActiveProfile(kWallProfileKind) != nullptr;
-}
-
 }  // namespace
 
 FloorEditor::FloorEditor() { makeCaption(); }
@@ -147,9 +141,9 @@ void FloorEditor::setTool(unsigned id)
     int button = 0;
     const bool wallTool =
         id == kAddWallLineToolCode || id == kAddWallRectToolCode || id == kAddWallBrokenLineToolCode;
-    if (wallTool && !hasActiveWallProfile()) {
-        // The user picks a wall profile first; the tool in hand stays.
-        View2D::mediatorDialogs().showProfileLibrary(kWallProfileKind);
+    if (wallTool && !View2D::activeProfileOrAsk(kWallProfileKind)) {
+        // Without a wall profile the tool could draw nothing: the tool in
+        // hand stays.
         replaceTool(nullptr);
         return;
     }

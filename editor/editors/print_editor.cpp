@@ -49,9 +49,9 @@ void PrintEditor::update()
         return;
     }
     reports->getCurrentSheetViews(getViews());
-    // The caption is not drawn (no anchor); it names the first page whatever
-    // page is shown, as the panel shows the real position.
-    setName("Чертеж: " + report->getTitle() + ". Лист №1");
+    // The caption is not drawn (no anchor); it names the page shown by its
+    // number in the report, as its title block does.
+    setName("Чертеж: " + report->getTitle() + ". Лист №" + std::to_string(reports->getCurrentSheetNumber()));
     // No base update: the page has no guide segments or snap data.
     for (const auto& view : getViews())
         view->attachEditor(this);

@@ -15,7 +15,7 @@ public:
     int getKind() const override { return 7; }
     void resize(int width, int height) override;
     void onWindowPosChanged() override;
-    // "Чертеж: " + title + ". Лист №1": the panel shows the real page.
+    // "Чертеж: " + title + ". Лист №" + the page's number in its report.
     void update() override;
     void activate() override;
     void deactivate() override;

@@ -36,12 +36,6 @@ View2D::SlabMediator* slabs()
     return m ? m->slab.get() : nullptr;
 }
 
-bool hasActiveJoistProfile()
-{
-    logic_model::House* house = logic_model::currentHouse();
-    return house && house->getProfileLibrary()->getActiveProfile(logic_model::Profile::kFloorBeams) != nullptr;
-}
-
 template <class T>
 T* elementOf(View* view)
 {
@@ -112,9 +106,9 @@ void SlabEditor::setTool(unsigned id)
     uncheckToolBars();
     const bool joistTool =
         id == kAddSlabBeamToolCode || id == kFillSlabSquareToolCode || id == kFillSlabNPointToolCode;
-    if (joistTool && !hasActiveJoistProfile()) {
-        // The user picks a joist profile first; the tool in hand stays.
-        View2D::mediatorDialogs().showProfileLibrary(logic_model::Profile::kFloorBeams);
+    if (joistTool && !View2D::activeProfileOrAsk(logic_model::Profile::kFloorBeams)) {
+        // Without a joist profile the tool could lay nothing: the tool in
+        // hand stays.
         replaceTool(nullptr);
         return;
     }

@@ -412,9 +412,19 @@ bool WallEditor::placeColumn(const ColumnOnWallRequest& request, ColumnPlace& pl
     return true;
 }
 
+ColumnOnWallRequest WallEditor::columnRequest() const
+{
+    const math::geometry2D::Vector r = getReferencePoint();
+    ColumnOnWallRequest request;
+    request.axisLength = std::hypot(axisEnd_.x() - axisStart_.x(), axisEnd_.z() - axisStart_.z());
+    request.referenceOffset = r.x;
+    request.referenceLevel = r.y;
+    return request;
+}
+
 void WallEditor::addColumn()
 {
-    ColumnOnWallRequest request;
+    ColumnOnWallRequest request = columnRequest();
     ColumnPlace place;
     View2D::PlanMediator* plan = planPart();
     if (!plan || !logic_model::currentHouse() || !editorDialogs().askColumnOnWall(request) ||
@@ -439,7 +449,7 @@ void WallEditor::editColumn()
     auto* column = static_cast<logic_model::Column*>(const_cast<void*>(views.front()->getModelElement()));
     const math::geometry2D::Vector r = getReferencePoint();
     const Point start = column->getStartPoint();
-    ColumnOnWallRequest request;
+    ColumnOnWallRequest request = columnRequest();
     request.offset = std::hypot(start.x() - axisStart_.x(), start.z() - axisStart_.z()) - r.x;
     request.level = start.y() - r.y;
     request.length = column->getLength();

@@ -118,6 +118,8 @@ private:
     // The column's foot and length from the dialog's answer; false when the
     // course range gives none.
     bool placeColumn(const ColumnOnWallRequest& request, ColumnPlace& place) const;
+    // A dialog request that knows the axis's length and the reference point.
+    ColumnOnWallRequest columnRequest() const;
 
     math::geometry3D::Point axisStart_;
     math::geometry3D::Point axisEnd_;

@@ -21,6 +21,7 @@ namespace {
 
 using editor_test::PlanEditorFixture;
 using math::geometry3D::Point;
+using Point2 = math::geometry2D::Point;
 
 class PlanEditor : public PlanEditorFixture {
 protected:
@@ -80,6 +81,35 @@ TEST_F(PlanEditor, WallToolsWithoutAWallProfileOpenTheLibraryAndKeepTheSelection
         EXPECT_EQ(plan().getTool()->getId(), model_editor::kSelectRectToolId) << id;
         EXPECT_TRUE(plan().getToolView()) << id;
     }
+}
+
+TEST_F(PlanEditor, WallToolsGoOnOnceTheLibraryGaveThemAProfile)
+{
+    dialogs.onProfileLibrary = [this](int) { addWallProfile(); };
+    plan().setTool(model_editor::kAddWallRectToolCode);
+    EXPECT_EQ(dialogs.profileLibraryKinds, std::vector<int>{0});
+    EXPECT_EQ(plan().getTool()->getId(), model_editor::kOtherToolId);
+    EXPECT_EQ(frame.editorChecked, std::vector<int>{2031});
+    toolClicks({{0, 0}, {6000, 5000}});
+    EXPECT_EQ(house().getWallsCount(), 4);
+}
+
+TEST_F(PlanEditor, ABoxDrawnPastTheWindowIsBroughtIntoViewAndOneInsideLeavesTheView)
+{
+    addWallProfile();
+    plan().setTool(model_editor::kAddWallRectToolCode);
+    toolClicks({{1000, 1000}, {5000, 3000}});
+    ASSERT_EQ(house().getWallsCount(), 4);
+    const math::AlignRect shown = plan().getCanvas()->getVisibleRect();
+    EXPECT_DOUBLE_EQ(shown.left, 0.0);
+    EXPECT_DOUBLE_EQ(shown.right, 10000.0);
+    EXPECT_DOUBLE_EQ(shown.top, 7000.0);
+    // The second corner beyond the window's right and top edges.
+    toolClicks({{6000, 4000}, {25000, 18000}});
+    ASSERT_EQ(house().getWallsCount(), 8);
+    const math::AlignRect visible = plan().getCanvas()->getVisibleRect();
+    for (const Point2& corner : {Point2(6000, 4000), Point2(25000, 18000), Point2(0, 0)})
+        EXPECT_TRUE(visible.contains(corner)) << corner.x << ", " << corner.y;
 }
 
 TEST_F(PlanEditor, WallToolsCheckTheirButtons)

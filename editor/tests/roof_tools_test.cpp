@@ -60,6 +60,8 @@ TEST_F(RoofTools, ARectangleGivesTheSameCornersEitherWay)
 TEST_F(RoofTools, AutomaticRoofAngleIsAWholeNumberOfDegreesFrom0To80)
 {
     const std::string outside = "Введите число от 0 до 80.";
+    // A text that is no number is told the whole degrees the angle takes.
+    const std::string whole = "Введите целое число от 0 до 80.";
     struct Case {
         std::string typed;
         std::optional<double> angle;  // none: refused, then the box cancelled
@@ -71,13 +73,13 @@ TEST_F(RoofTools, AutomaticRoofAngleIsAWholeNumberOfDegreesFrom0To80)
         {"80", 80.0, ""},
         {"-0", 0.0, ""},
         {"81", std::nullopt, outside},
-        {"3o00", std::nullopt, "Введите число."},
-        {"6o0", std::nullopt, "Введите число."},
+        {"3o00", std::nullopt, whole},
+        {"6o0", std::nullopt, whole},
         {"99999999999999999999", std::nullopt, outside},
         {"1" + std::string(299, '0'), std::nullopt, outside},
-        {"", std::nullopt, "Введите число."},
-        {" 30°", std::nullopt, "Введите число."},
-        {"12.5", std::nullopt, "Введите целое число от 0 до 80."},
+        {"", std::nullopt, whole},
+        {" 30°", std::nullopt, whole},
+        {"12.5", std::nullopt, whole},
     };
     openRoof();
     editor().setTool(model_editor::kAutoRoofToolCode);

@@ -12,6 +12,7 @@ void AddWallLineTool::apply()
 {
     if (View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance())
         mediator->walls->addWallLine(getStart(), getEnd(), plan_.getFirstRow(), plan_.getLastRow());
+    plan_.bringIntoView({getStart(), getEnd()});
     plan_.update();
 }
 

@@ -72,7 +72,7 @@ std::string NumberRange::problem(const std::string& text) const
 {
     const std::optional<double> value = readTypedNumber(text);
     if (!value)
-        return kNotANumber;
+        return noNumberMessage();
     if (!holds(*value))
         return messageFor(*value);
     return {};
@@ -94,8 +94,27 @@ std::string NumberRange::message() const
 std::string NumberRange::messageFor(double value) const
 {
     if (whole && value >= min && value <= max && value != std::trunc(value))
-        return "Введите целое число от " + boundText(min) + " до " + boundText(max) + ".";
+        return wholeMessage();
     return message();
+}
+
+bool NumberRange::bounded() const
+{
+    // The ends of the default range are the extremes of a double, which no
+    // typed text below an overflow reaches.
+    return min > std::numeric_limits<double>::lowest() && max < std::numeric_limits<double>::max();
+}
+
+std::string NumberRange::noNumberMessage() const
+{
+    if (!bounded())
+        return kNotANumber;
+    return whole ? wholeMessage() : message();
+}
+
+std::string NumberRange::wholeMessage() const
+{
+    return "Введите целое число от " + boundText(min) + " до " + boundText(max) + ".";
 }
 
 std::string numberListProblem(const std::string& text, const NumberRange& each)

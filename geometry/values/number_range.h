@@ -23,20 +23,30 @@ struct NumberRange {
     bool whole = false;
 
     bool holds(double value) const;
-    // "Введите число." for a text that is no number, "Введите число от A до B."
-    // for a number outside the range, "Введите целое число от A до B." for a
-    // fraction between the ends of a whole range; empty when the text is
-    // taken.
+    // The answer to a text that is no number (see noNumberMessage), "Введите
+    // число от A до B." for a number outside the range, "Введите целое число от
+    // A до B." for a fraction between the ends of a whole range; empty when the
+    // text is taken.
     std::string problem(const std::string& text) const;
     // The number of a text the range takes (a typed "-0" is 0); none else.
     std::optional<double> read(const std::string& text) const;
     // "Введите число от A до B.": the bounds with the decimals they need,
     // two at most.
     std::string message() const;
+    // "Введите целое число от A до B."
+    std::string wholeMessage() const;
     // The answer to a number the range does not hold: a fraction between the
     // ends of a whole range is told that a whole number is asked, since the
     // plain message would read as if it lay outside them.
     std::string messageFor(double value) const;
+    // Whether both ends are numbers a user could type: the default range
+    // takes every number and has none.
+    bool bounded() const;
+    // The answer to a text that is no number: a range with ends names them,
+    // so the user learns at once what the field takes ("Введите число от A до
+    // B.", "Введите целое число от A до B." for whole numbers); "Введите
+    // число." without ends.
+    std::string noNumberMessage() const;
 };
 
 // A typed list of numbers such as the courses that end each row sheet,

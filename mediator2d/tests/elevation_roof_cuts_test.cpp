@@ -67,4 +67,33 @@ TEST_F(ElevationRoofCuts, AnUnraisedGableGivesTwoCutsMeetingAtTheRidgeBeforeTheW
     EXPECT_EQ(atRidge, 2);
 }
 
+// A porch roof further along the axis's line, past the end of its wall,
+// stands on something else: the elevation draws only the house's roof.
+TEST_F(ElevationRoofCuts, ARoofPastTheWallsEndOnTheAxisLineIsLeftOut)
+{
+    const std::size_t houseRoofCuts = [this] {
+        std::size_t n = 0;
+        for (const auto& view : elevation())
+            n += dynamic_cast<const View2D::RoofOnAxisView*>(view.get()) ? 1 : 0;
+        return n;
+    }();
+    ASSERT_EQ(houseRoofCuts, 2u);
+    mediator().roof->addRoof("Навес", 0.0);
+    using P3 = math::geometry3D::Point;
+    house().getRoof(1)->setGeometry(
+        {P3(2000, 7000, 500), P3(4000, 7000, 500), P3(4000, 8500, 0), P3(2000, 8500, 0)},
+        {logic_model::RoofEdge(0, 1), logic_model::RoofEdge(1, 2), logic_model::RoofEdge(2, 3),
+         logic_model::RoofEdge(3, 0)});
+    ASSERT_GT(house().getRoof(1)->getSurfaceCount(), 0u);
+    std::size_t cuts = 0;
+    for (const auto& view : elevation())
+        if (const auto* cut = dynamic_cast<const View2D::RoofOnAxisView*>(view.get())) {
+            ++cuts;
+            Point s, e;
+            cut->getLine(s, e);
+            EXPECT_LT(std::max(std::fabs(s.x), std::fabs(e.x)), 6500.0) << "a cut past the wall's end";
+        }
+    EXPECT_EQ(cuts, houseRoofCuts);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "mediator_test_support.h"
 #include "geometry/skeleton/roof_edge.h"
 #include "geometry/values/affine3d.h"
+#include "model/roof/enda_beam.h"
 #include "model/roof/ridge_beam.h"
 #include "model/roof/roof.h"
 #include "model/roof/truss.h"
@@ -76,6 +77,7 @@ protected:
 
     Profile rafters = sectionProfile(Profile::kRafters, 50, 150);
     Profile ridges = sectionProfile(Profile::kRidgeBeams, 100, 150);
+    Profile valleys = sectionProfile(Profile::kValleyBeams, 100, 150);
     platform::HeadlessUiScope ui;
 };
 
@@ -123,6 +125,8 @@ TEST_F(RoofPart, RenameIsOneUndoStepAndCancelKeepsTheName)
 TEST_F(RoofPart, ShiftTakesAWholeNumberOfMillimetresAndRefusesAnyOtherAnswer)
 {
     const std::string outside = "Введите число от -100000 до 100000.";
+    // A text that is no number is told the whole numbers the shift takes.
+    const std::string whole = "Введите целое число от -100000 до 100000.";
     struct Case {
         std::string answer;
         double shift;
@@ -133,14 +137,14 @@ TEST_F(RoofPart, ShiftTakesAWholeNumberOfMillimetresAndRefusesAnyOtherAnswer)
         {"-250", -250.0, ""},
         {"-0", 0.0, ""},
         {"100000", 100000.0, ""},
-        {"3o00", 0.0, "Введите число."},
-        {"6o0", 0.0, "Введите число."},
-        {"120мм", 0.0, "Введите число."},
-        {"", 0.0, "Введите число."},
+        {"3o00", 0.0, whole},
+        {"6o0", 0.0, whole},
+        {"120мм", 0.0, whole},
+        {"", 0.0, whole},
         {"99999999999999999999", 0.0, outside},
         {"1" + std::string(299, '0'), 0.0, outside},
         {"100001", 0.0, outside},
-        {"12.7", 0.0, "Введите целое число от -100000 до 100000."},
+        {"12.7", 0.0, whole},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -656,6 +660,83 @@ TEST_F(RoofPart, TrussSheetCrossingAxesShowsBubblesChainAndWalls)
     for (const auto* d : threePointDimensions(set))
         chain += d->getFirstPoint().y == chainY && d->getMode() == 1 ? 1 : 0;
     EXPECT_EQ(chain, 4u);
+}
+
+// A rafter that leans on a ridge beam, or rests on a valley beam, at its top
+// shows that beam's section under its end, its top where the rafter's foot
+// meets it: a ridge beam hangs from its guide line, a valley beam lies on it.
+TEST_F(RoofPart, TrussSheetShowsTheRidgeOrValleyBeamItsEndRestsOn)
+{
+    for (const bool ridge : {true, false}) {
+        SCOPED_TRACE(ridge ? "ridge beam" : "valley beam");
+        project().newProject();
+        Roof* roof = addRoof();
+        // A rafter rising along world z from 0 to 1700 over 3000; the beam
+        // runs square to it under its top, its top at 1700.
+        Truss* truss = addTruss(roof, {Point(0, 0, 0), Point(3000, 0, 1700)});
+        const double guide = ridge ? 1700.0 : 1700.0 - 150.0;
+        const Point from(-1000, guide, 3000), to(1000, guide, 3000);
+        if (ridge) {
+            addRidge(roof, from, to);
+        } else {
+            auto beam = std::make_unique<logic_model::EndaBeam>(roof);
+            beam->setProfile(&valleys);
+            beam->setGuidePoints(from, to);
+            roof->appendEndaBeam(std::move(beam));
+        }
+        roofs().numberTrusses();
+        model_editor::ViewList views;
+        model_editor::EditorViewSet set;
+        roofs().makeTrussSheetViews(*truss, views, set);
+        std::vector<const View2D::BeamSideView*> sections;
+        for (const auto& view : views)
+            if (const auto* section = dynamic_cast<const View2D::BeamSideView*>(view.get()))
+                sections.push_back(section);
+        ASSERT_EQ(sections.size(), 1u);
+        double left = 1e9, right = -1e9, top = -1e9;
+        for (const auto& p : sections.front()->getPoints()) {
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            top = std::max(top, p.y);
+        }
+        EXPECT_LT(left, 3000.0);
+        EXPECT_GT(right, 3000.0);
+        EXPECT_NEAR(top, 1700.0, 1.0);
+    }
+}
+
+// Walls at fractions of a millimetre: the chain's links are the differences
+// of its points rounded from the truss's left end, so they add up to the
+// overall figure, and an axis less than half a millimetre from that end
+// makes no link of "0".
+TEST_F(RoofPart, TrussChainLinksAddUpToTheOverallFigureWithNoLinkOfZero)
+{
+    addWallProfile();
+    for (double x : {-999.6, 1000.4, 2000.8, 3001.2})
+        drawWall(Point(0, 0, x), Point(9000, 0, x));
+    Roof* roof = addRoof();
+    Truss* truss = addTruss(roof, {Point(-1000, 4000, 3000), Point(2000, 4000, 4000), Point(5000, 4000, 3000)});
+    roofs().numberTrusses();
+
+    model_editor::ViewList views;
+    model_editor::EditorViewSet set;
+    roofs().makeTrussSheetViews(*truss, views, set);
+    const auto dims = threePointDimensions(set);
+    ASSERT_FALSE(dims.empty());
+    const auto* overall = dims.back();
+    ASSERT_EQ(overall->getMode(), 2);
+    std::vector<std::string> links;
+    int sum = 0;
+    for (const auto* d : dims)
+        if (d != overall && d->getMode() == 1 && d->getFirstPoint().y == overall->getFirstPoint().y) {
+            links.push_back(d->getText());
+            sum += std::stoi(d->getText());
+        }
+    ASSERT_EQ(links.size(), 4u);
+    for (const std::string& link : links)
+        EXPECT_NE(link, "0");
+    EXPECT_EQ(std::to_string(sum), overall->getText());
+    EXPECT_EQ(set.dimensionAxes.size(), 4u);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(WallsEditing, ARectangleAddsFourWallsInOrderAsOneUndoStep)
     EXPECT_FALSE(mediator().canUndo());
 }
 
-TEST_F(WallsEditing, WithoutAWallProfileEveryDrawingOnlyOpensTheProfileLibrary)
+TEST_F(WallsEditing, WithoutAWallProfileADrawingOpensTheLibraryAndGoesOnWithTheProfileAdded)
 {
     walls().addWallLine(Plan(0, 0), Plan(6000, 0), 0, 4);
     walls().addWallRect(View2D::WallRect{0, 5000, 0, 3000, 0, 4});
@@ -80,12 +80,14 @@ TEST_F(WallsEditing, WithoutAWallProfileEveryDrawingOnlyOpensTheProfileLibrary)
     EXPECT_EQ(house().getWallsCount(), 0);
     EXPECT_FALSE(mediator().canUndo());
 
-    // The user picks a profile in the library; the next drawing makes the wall.
+    // The user adds a profile in the library: the drawing that asked for it
+    // makes its wall, and the next one asks no more.
     dialogs.onProfileLibrary = [this](int) { addWallProfile(); };
     walls().addWallLine(Plan(0, 0), Plan(6000, 0), 0, 4);
-    EXPECT_EQ(house().getWallsCount(), 0);
-    walls().addWallLine(Plan(0, 0), Plan(6000, 0), 0, 4);
     EXPECT_EQ(house().getWallsCount(), 1);
+    walls().addWallLine(Plan(0, 3000), Plan(6000, 3000), 0, 4);
+    EXPECT_EQ(house().getWallsCount(), 2);
+    EXPECT_EQ(dialogs.profileLibraryKinds, (std::vector<int>{0, 0, 0, 0}));
 }
 
 TEST_F(WallsEditing, ABrokenLineMakesOneWallPerLongEnoughPiece)

@@ -271,6 +271,10 @@ TEST_F(WallsMediatorViews, LevelBandColumnsNeedALevelAboveGroundAndAClipHoldingT
 
 // --- Elevation of an axis
 
+// A column shows where it stands on the wall: on the axis line, its section
+// over the wall's logs (behind the start at a negative distance); one on the
+// line clear of the wall's ends (a porch post further along) stands on
+// something else.
 TEST_F(WallsMediatorViews, ElevationShowsColumnsOnTheAxisLineAtTheirSignedDistance)
 {
     addWallProfile();
@@ -282,24 +286,23 @@ TEST_F(WallsMediatorViews, ElevationShowsColumnsOnTheAxisLineAtTheirSignedDistan
     const math::geometry3D::Vector d = (axis->getEndPoint() - a).getNormalized();
     const math::geometry3D::Vector across(d.z, 0.0, -d.x);
 
-    addColumn(a - d * 200.0, 2000);                  // behind the start
-    addColumn(a + d * 3000.0 + across * 1.0, 2000);  // 1 mm beside the line
-    addColumn(a + d * 2500.0, 2000);                 // between
-    addColumn(axis->getEndPoint() + d * 400.0, 2000);  // beyond the end
+    addColumn(a - d * 100.0, 2000);                    // behind the start, over the wall's end
+    addColumn(a + d * 3000.0 + across * 1.0, 2000);    // 1 mm beside the line
+    addColumn(a + d * 2500.0, 2000);                   // between
+    addColumn(axis->getEndPoint() + d * 400.0, 2000);  // beyond the end, clear of the wall
+    addColumn(a - d * 2000.0, 2000);                   // a porch post further along the line
 
     ViewList views;
     walls().makeWallElevationViews(*axis, views);
-    ASSERT_EQ(kindsOf(views), (std::vector<int>{model_editor::kColumnKind, model_editor::kColumnKind,
-                                                model_editor::kColumnKind, model_editor::kWallKind}));
+    ASSERT_EQ(kindsOf(views),
+              (std::vector<int>{model_editor::kColumnKind, model_editor::kColumnKind, model_editor::kWallKind}));
     std::vector<double> offsets;
     for (const auto& view : views)
         if (auto column = boost::dynamic_pointer_cast<View2D::ColumnInWallView>(view))
             offsets.push_back(column->getBounds().getExtent().center().x());
-    const double length = (axis->getEndPoint() - a).length();
-    ASSERT_EQ(offsets.size(), 3u);
-    EXPECT_NEAR(offsets[0], -200.0, 1e-6);
+    ASSERT_EQ(offsets.size(), 2u);
+    EXPECT_NEAR(offsets[0], -100.0, 1e-6);
     EXPECT_NEAR(offsets[1], 2500.0, 1e-6);
-    EXPECT_NEAR(offsets[2], length + 400.0, 1e-6);
 }
 
 TEST_F(WallsMediatorViews, ElevationWallHoldsItsOpeningsThenItsCoursesWithTheirLogs)

@@ -116,8 +116,7 @@ public:
     void removeSubstrateBeamAt(int index);
     void removeSubstrateBeam(const SubstrateBeam* beam);
     void clearSubstrateBeams();
-    // Numbered one above the largest number; returns the index of the first
-    // slab at that level (-1 when none is).
+    // Numbered one above the largest number and appended; returns its index.
     int addSlab(double level, const std::string& name);
     void removeSlab(int index);
     void removeAllSlabs();

@@ -11,8 +11,6 @@ namespace logic_model {
 
 namespace {
 
-constexpr double kSameLevel = 0.00001;
-
 math::geometry3D::Point onGround(math::geometry3D::Point p)
 {
     p.setY(0.0);
@@ -66,14 +64,11 @@ int House::addSlab(double level, const std::string& name)
     int largest = 0;
     for (const Slab& slab : impl->slabs)
         largest = std::max(largest, slab.getNumber());
+    // A second slab at a level is a slab of its own (a ceiling over another
+    // part of the storey): the caller edits the one just added, never an
+    // older one that happens to share its level.
     impl->slabs.emplace_back(this, level, name, largest + 1);
-    int index = 0;
-    for (const Slab& slab : impl->slabs) {
-        if (math::isEqual(slab.getLevel(), level, kSameLevel))
-            return index;
-        ++index;
-    }
-    return -1;
+    return getSlabsCount() - 1;
 }
 
 void House::removeSlab(int index)

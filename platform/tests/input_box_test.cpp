@@ -93,15 +93,17 @@ TEST(InputBox, ARangedQuestionTakesOnlyANumberOfItsRange) {
         std::string message;
     };
     const std::string outside = "Введите число от 0 до 80.";
+    // A text that is no number is told the whole numbers asked.
+    const std::string whole = "Введите целое число от 0 до 80.";
     const Case cases[] = {
         {"12", 12.0, ""},
-        {"3o00", std::nullopt, "Введите число."},
-        {"6o0", std::nullopt, "Введите число."},
+        {"3o00", std::nullopt, whole},
+        {"6o0", std::nullopt, whole},
         {"99999999999999999999", std::nullopt, outside},
         {"1" + std::string(299, '0'), std::nullopt, outside},
         {"-0", 0.0, ""},
-        {"", std::nullopt, "Введите число."},
-        {"12.5", std::nullopt, "Введите целое число от 0 до 80."},
+        {"", std::nullopt, whole},
+        {"12.5", std::nullopt, whole},
     };
     const View2D::Service::NumberRange angle{0.0, 80.0, true};
     for (const Case& c : cases) {

@@ -1,5 +1,7 @@
 #include "platform/wx/input_dialog.h"
 
+#include "platform/wx/caption_fit.h"
+
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -22,6 +24,7 @@ InputDialog::InputDialog(wxWindow* parent, const wxString& caption, const wxStri
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(edit_, 0, wxEXPAND | wxALL, FromDIP(10));
     column->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10));
+    fitCaption(*this, *column);
     SetSizerAndFit(column);
     CentreOnParent();
 

@@ -1,9 +1,12 @@
 #include "platform/wx/toolkit_translations.h"
 
+#include <clocale>
 #include <memory>
 
+#include <wx/app.h>
 #include <wx/intl.h>
 #include <wx/translation.h>
+#include <wx/uilocale.h>
 
 namespace platform {
 
@@ -14,6 +17,13 @@ bool installRussianToolkitTexts() {
     // wx takes the object over and frees it at exit.
     wxTranslations::Set(translations.release());
     return found;
+}
+
+void takeDesktopLocale() {
+    std::setlocale(LC_ALL, "");
+    if (wxTheApp)
+        wxUILocale::UseDefault();
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 }  // namespace platform

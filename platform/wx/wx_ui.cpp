@@ -9,12 +9,14 @@
 #include <wx/gdicmn.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
+#include <wx/toplevel.h>
 
 #include <gdk/gdk.h>
 #include <gdk/gdkx.h>
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 
 namespace platform {
 
@@ -25,8 +27,20 @@ bool guiAvailable() {
     return wxApp::GetInstance() && wxApp::GetInstance()->IsGUI();
 }
 
-wxWindow* dialogOwner() {
+// The main window: the wait box centres over it.
+wxWindow* mainWindow() {
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+// The window the user is working in: the top-level window that is active (a
+// dialog, an editor's side panel), else the main window.
+wxWindow* activeTopLevelWindow() {
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* top = dynamic_cast<wxTopLevelWindow*>(window);
+        if (top && top->IsShown() && top->IsActive() && !top->IsBeingDeleted())
+            return top;
+    }
+    return mainWindow();
 }
 
 long buttonsOf(MessageType::MessageTypesEnum kind) {
@@ -73,7 +87,7 @@ std::string toolkitDisplayName() {
 // Centred over the main window while it is on the screen, else on the screen.
 WaitBoxPlace waitBoxPlace() {
     WaitBoxPlace place;
-    wxWindow* owner = dialogOwner();
+    wxWindow* owner = mainWindow();
     if (!owner || !owner->IsShownOnScreen())
         return place;
     const double scale = owner->GetContentScaleFactor();
@@ -91,6 +105,15 @@ WaitBoxPlace waitBoxPlace() {
 constexpr std::chrono::milliseconds kComeBackDelay{100};
 
 }  // namespace
+
+wxWindow* WxUi::dialogOwner() const {
+    // A dialog opened from a modal dialog belongs to it, whichever window
+    // the window manager has made active meanwhile: the newest open one.
+    for (auto open = openDialogs_.rbegin(); open != openDialogs_.rend(); ++open)
+        if ((*open)->IsShown())
+            return *open;
+    return activeTopLevelWindow();
+}
 
 wxString fromUtf8(const std::string& text) {
     return wxString::FromUTF8(text.data(), text.size());
@@ -180,6 +203,7 @@ void WxUi::endWait() {
 }
 
 int WxUi::Enter(wxDialog* dialog) {
+    openDialogs_.push_back(dialog);
     if (waiting_) {
         coveringDialogs_.push_back(dialog);
         if (waitBox_)
@@ -189,6 +213,8 @@ int WxUi::Enter(wxDialog* dialog) {
 }
 
 void WxUi::Exit(wxDialog* dialog) {
+    if (const auto open = std::find(openDialogs_.rbegin(), openDialogs_.rend(), dialog); open != openDialogs_.rend())
+        openDialogs_.erase(std::next(open).base());
     const auto found = std::find(coveringDialogs_.begin(), coveringDialogs_.end(), dialog);
     if (found == coveringDialogs_.end())
         return;

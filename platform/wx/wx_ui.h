@@ -5,6 +5,8 @@
 #include <wx/modalhook.h>
 #include <wx/string.h>
 
+class wxWindow;
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -15,9 +17,12 @@ namespace platform {
 
 class WaitBox;
 
-// The backend of the program: wx dialogs owned by the application's top
-// window. Install it once the wx application is initialised and remove it
-// before wx shuts down.
+// The backend of the program: wx dialogs owned by the window that asked for
+// them (the newest open modal dialog, else the active top-level window, else
+// the application's top window), so that a message box stays modal to the
+// dialog it answers: a click on that dialog brings the box back to the front.
+// Install it once the wx application is initialised and remove it before wx
+// shuts down.
 // The wait box never covers a dialog: a modal dialog (a message, the input
 // box, a file dialog, any other) that opens during a wait period takes the
 // box down before it shows; when the last of them closes and the period is
@@ -44,6 +49,9 @@ public:
     // The box of the wait periods; nothing before the first one.
     const WaitBox* waitBox() const { return waitBox_.get(); }
 
+    // The parent of the next message box or dialog.
+    wxWindow* dialogOwner() const;
+
 private:
     int Enter(wxDialog* dialog) override;
     void Exit(wxDialog* dialog) override;
@@ -52,6 +60,8 @@ private:
     bool waiting_ = false;
     // The modal dialogs opened during the open wait period, still open.
     std::vector<wxDialog*> coveringDialogs_;
+    // Every modal dialog open, oldest first.
+    std::vector<wxDialog*> openDialogs_;
 };
 
 // "desc|pattern|...||" in the form wx's file dialogs take ("desc|pattern|...");

@@ -73,8 +73,10 @@ void BM_LayoutAndPdfOf3000RowTable(benchmark::State& state)
         report.layout(true);
         report_output::HaruCanvas canvas;
         report_output::PdfDoc document(canvas);
+        const int count = static_cast<int>(report.getSheets().size());
+        int number = 0;
         for (const auto& sheet : report.getSheets())
-            document.addSheetPage(*sheet);
+            document.addSheetPage(*sheet, {++number, count});
         canvas.saveToFile(file);
         state.counters["pages"] = static_cast<double>(report.getSheets().size());
     }

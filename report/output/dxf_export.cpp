@@ -3,6 +3,7 @@
 #include "platform/notify_user.h"
 #include "report/output/pdf_export.h"
 #include "report/report_sheet.h"
+#include "report/sheet_numbering.h"
 
 namespace logic_model {
 namespace report {
@@ -31,18 +32,14 @@ bool exportPagesToDxf(const std::vector<DxfPage>& pages, const std::string& file
 
 bool exportReportsToDxf(const std::list<boost::shared_ptr<Report>>& reports, const std::string& fileName)
 {
+    report_output::layOutForExport(reports);
     std::vector<DxfPage> pages;
-    for (const auto& report : reports) {
-        if (!report)
-            continue;
-        report_output::layOutForExport(*report);
-        for (const auto& sheet : report->getSheets()) {
-            DxfPage page;
-            sheet->collectPrimitives(page.primitives);
-            page.paperWidth = sheet->getSheetParams().getPaperWidth();
-            page.paperHeight = sheet->getSheetParams().getPaperHeight();
-            pages.push_back(std::move(page));
-        }
+    for (const NumberedSheet& numbered : numberSheets(reports)) {
+        DxfPage page;
+        numbered.sheet->collectPrimitives(page.primitives, numbered.number);
+        page.paperWidth = numbered.sheet->getSheetParams().getPaperWidth();
+        page.paperHeight = numbered.sheet->getSheetParams().getPaperHeight();
+        pages.push_back(std::move(page));
     }
     return exportPagesToDxf(pages, fileName);
 }

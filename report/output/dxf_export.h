@@ -17,7 +17,7 @@ namespace report {
 bool exportPagesToDxf(const std::vector<DxfPage>& pages, const std::string& fileName);
 
 // Every page of every report in list order, each report laid out first as
-// for the PDF file.
+// for the PDF file and the sheets numbered through the drawing.
 bool exportReportsToDxf(const std::list<boost::shared_ptr<Report>>& reports, const std::string& fileName);
 
 }  // namespace report

@@ -1,5 +1,5 @@
 #include "report/output/dxf_writer.h"
-#include "report/output/label_metrics.h"
+#include "view2d/framework/text/label_metrics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -209,14 +209,14 @@ bool DxfWriter::writeLabel(const View2D::BaseObject2D& primitive, double left, d
     const auto& label = static_cast<const View2D::Label2D&>(primitive);
     if (label.getText().empty())
         return true;
-    const report_output::LabelMetrics metrics = report_output::measureLabel(label);
+    const Text::LabelMetrics metrics = Text::measureLabel(label);
     const std::vector<std::string>& lines = metrics.lines;
     const double size = metrics.size;
     const double leading = metrics.leading;
     const double sinA = metrics.sinA;
     const double cosA = metrics.cosA;
     const double dx = metrics.dx;
-    const double dy = metrics.dy + report_output::firstBaselineDrop(metrics);
+    const double dy = metrics.dy + Text::firstBaselineDrop(metrics);
     // The first baseline, then each line one leading further down the text's
     // own y axis.
     const math::geometry2D::Point& at = label.getPosition();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -12,6 +13,27 @@
 
 namespace report_output {
 namespace {
+
+// The library closes its own file without asking whether the last of it
+// reached the disk, so a full disk would leave a file cut short that reads
+// as written. The document is made in memory and written out by a stream
+// whose every write and whose close are checked.
+bool writeDocument(HPDF_Doc document, const std::string& path)
+{
+    if (HPDF_SaveToStream(document) != HPDF_OK)
+        return false;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::vector<HPDF_BYTE> chunk(1 << 16);
+    for (HPDF_STATUS status = HPDF_OK; status != HPDF_STREAM_EOF && out;) {
+        HPDF_UINT32 size = static_cast<HPDF_UINT32>(chunk.size());
+        status = HPDF_ReadFromStream(document, chunk.data(), &size);
+        if (status != HPDF_OK && status != HPDF_STREAM_EOF)
+            return false;
+        out.write(reinterpret_cast<const char*>(chunk.data()), static_cast<std::streamsize>(size));
+    }
+    out.close();
+    return !out.fail();
+}
 
 // The library's UTF-8 fonts show each character by its code point and map
 // code points to glyphs themselves, but the character map they hand readers
@@ -80,14 +102,14 @@ HaruCanvas::HaruCanvas(std::string fontPath)
         fail("cannot use the UTF-8 encoder");
         return;
     }
-    PageFonts::FontFile main = PageFonts::standard().file(PageFace::kMain);
+    regular_ = Text::PageFonts::standard().file(Text::PageFace::kMain);
     if (!fontPath.empty())
-        main = {fontPath, 0};
-    if (main.path.empty() || !std::filesystem::is_regular_file(main.path)) {
+        regular_ = {fontPath, 0};
+    if (regular_.path.empty() || !std::filesystem::is_regular_file(regular_.path)) {
         fail("no font file for Arial");
         return;
     }
-    fonts_[0] = loadFont(main);
+    font(regular_);
 }
 
 HaruCanvas::~HaruCanvas()
@@ -103,7 +125,7 @@ bool HaruCanvas::saveToFile(const std::string& path)
     // A name of this process's own: two processes writing one file must not
     // rename each other's half-written copy away.
     const std::string temporary = path + "." + std::to_string(::getpid()) + ".part";
-    if (HPDF_SaveToFile(document_, temporary.c_str()) != HPDF_OK || failed()) {
+    if (!writeDocument(document_, temporary) || failed()) {
         fail("cannot write " + path);
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
@@ -166,7 +188,7 @@ void HaruCanvas::stroke()
         HPDF_Page_Stroke(page_);
 }
 
-HPDF_Font HaruCanvas::loadFont(const PageFonts::FontFile& file)
+HPDF_Font HaruCanvas::loadFont(const Text::PageFonts::FontFile& file)
 {
     // A face inside a collection file is named by its index.
     const char* name = file.index > 0 ? HPDF_LoadTTFontFromFile2(document_, file.path.c_str(),
@@ -188,25 +210,33 @@ HPDF_Font HaruCanvas::loadFont(const PageFonts::FontFile& file)
     return font;
 }
 
-HPDF_Font HaruCanvas::font(PageFace face)
+HPDF_Font HaruCanvas::font(const Text::PageFonts::FontFile& file)
 {
-    const std::size_t i = face == PageFace::kMain ? 0 : 1;
-    if (!fonts_[i] && !failed()) {
-        const PageFonts::FontFile& file = PageFonts::standard().file(face);
-        if (file.path.empty()) {
-            fail("no font file for the characters the main font lacks");
-            return nullptr;
-        }
-        fonts_[i] = loadFont(file);
+    if (failed())
+        return nullptr;
+    if (file.path.empty()) {
+        fail("no font file for the characters the main font lacks");
+        return nullptr;
     }
-    return fonts_[i];
+    const std::string key = file.path + "#" + std::to_string(file.index);
+    const auto known = fonts_.find(key);
+    if (known != fonts_.end())
+        return known->second;
+    HPDF_Font loaded = loadFont(file);
+    if (loaded)
+        fonts_.emplace(key, loaded);
+    return loaded;
 }
 
-void HaruCanvas::setFontAndSize(PageFace face, double size)
+void HaruCanvas::setFontAndSize(const Text::PageFonts& fonts, Text::PageFace face, double size)
 {
     if (!drawing())
         return;
-    if (HPDF_Font f = font(face))
+    // The regular text's main face is the file this canvas was given.
+    Text::PageFonts::FontFile file = fonts.file(face);
+    if (&fonts == &Text::PageFonts::standard() && face == Text::PageFace::kMain)
+        file = regular_;
+    if (HPDF_Font f = font(file))
         HPDF_Page_SetFontAndSize(page_, f, static_cast<HPDF_REAL>(size));
 }
 

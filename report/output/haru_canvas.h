@@ -1,13 +1,15 @@
 #pragma once
 // The PDF canvas over libharu: one document, its pages, and the program's
-// text faces (page_fonts.h) embedded as Unicode fonts, so that every
+// text faces (page_fonts.h: each weight and slant a face of its own, as the
+// screen draws them) embedded as Unicode fonts, so that every
 // character a designer types prints as typed and reads back as typed: texts
 // go through the library's UTF-8 encoder, each face becomes a Type0 font
 // whose codes are the characters' code points (Identity-H), and its ToUnicode
-// map says so. The fallback face is embedded only when a text needs it.
+// map says so. A face is embedded only when a text needs it.
 // Library errors never unwind through the library's C frames: the handler
 // records the first error, every later call is skipped, and the caller asks
 // failed() and error().
+#include <map>
 #include <string>
 
 #include <hpdf.h>
@@ -18,8 +20,9 @@ namespace report_output {
 
 class HaruCanvas : public PdfCanvas {
 public:
-    // The main face's file; the default is the pages' own (PageFonts), with
-    // whose metrics every text is measured whatever file is given here.
+    // The regular main face's file; the default is the pages' own
+    // (PageFonts), with whose metrics every text is measured whatever file is
+    // given here.
     explicit HaruCanvas(std::string fontPath = {});
     ~HaruCanvas() override;
     HaruCanvas(const HaruCanvas&) = delete;
@@ -38,7 +41,7 @@ public:
     void moveTo(double x, double y) override;
     void lineTo(double x, double y) override;
     void stroke() override;
-    void setFontAndSize(PageFace face, double size) override;
+    void setFontAndSize(const Text::PageFonts& fonts, Text::PageFace face, double size) override;
     void beginText() override;
     void setTextLeading(double leading) override;
     void setTextMatrix(double a, double b, double c, double d, double x, double y) override;
@@ -52,13 +55,15 @@ private:
     static void onError(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber, void* self);
     void fail(const std::string& why);
     bool drawing() const { return !failed() && page_; }
-    // The face's font, loaded on first use; null after a failure.
-    HPDF_Font font(PageFace face);
-    HPDF_Font loadFont(const PageFonts::FontFile& file);
+    // The file's font, loaded on first use; null after a failure.
+    HPDF_Font font(const Text::PageFonts::FontFile& file);
+    HPDF_Font loadFont(const Text::PageFonts::FontFile& file);
 
     HPDF_Doc document_ = nullptr;
     HPDF_Page page_ = nullptr;
-    HPDF_Font fonts_[2] = {nullptr, nullptr};
+    // The regular main face's file, as given.
+    Text::PageFonts::FontFile regular_;
+    std::map<std::string, HPDF_Font> fonts_;
     std::string error_;
 };
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "report/output/page_fonts.h"
+#include "view2d/framework/text/page_fonts.h"
 
 namespace report_output {
 
@@ -20,7 +20,8 @@ public:
     virtual void moveTo(double x, double y) = 0;
     virtual void lineTo(double x, double y) = 0;
     virtual void stroke() = 0;
-    virtual void setFontAndSize(PageFace face, double size) = 0;
+    // The face of those fonts (a style's: its weight and slant).
+    virtual void setFontAndSize(const Text::PageFonts& fonts, Text::PageFace face, double size) = 0;
     virtual void beginText() = 0;
     virtual void setTextLeading(double leading) = 0;
     virtual void setTextMatrix(double a, double b, double c, double d, double x, double y) = 0;

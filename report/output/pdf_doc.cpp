@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "report/output/label_metrics.h"
 #include "report/output/line_widths.h"
-#include "report/output/page_fonts.h"
 #include "view2d/framework/image_2d.h"
 #include "view2d/framework/line_2d.h"
 #include "view2d/framework/polygon_2d.h"
+#include "view2d/framework/text/label_metrics.h"
+#include "view2d/framework/text/page_fonts.h"
 
 namespace report_output {
 namespace {
@@ -22,7 +22,8 @@ math::geometry2D::Point onPage(const math::geometry2D::Point& p) { return {p.x *
 
 }  // namespace
 
-void PdfDoc::addSheetPage(const logic_model::report::ReportSheet& sheet)
+void PdfDoc::addSheetPage(const logic_model::report::ReportSheet& sheet,
+                          const logic_model::report::SheetNumber& number)
 {
     const logic_model::report::SheetParams& paper = sheet.getSheetParams();
     const double height = paper.getPaperHeight();
@@ -35,7 +36,7 @@ void PdfDoc::addSheetPage(const logic_model::report::ReportSheet& sheet)
     const auto points = [](int units) { return std::round(units * kPointsPerUnit * 100.0) / 100.0; };
     canvas.addPage(points(pageWidth), points(pageHeight), kPointsPerUnit);
     View2D::PrimitiveList primitives;
-    sheet.collectPrimitives(primitives);
+    sheet.collectPrimitives(primitives, number);
     for (const auto& primitive : primitives)
         drawPrimitive(*primitive);
 }
@@ -103,30 +104,30 @@ void PdfDoc::drawPath(const std::vector<math::geometry2D::Point>& points, bool c
     canvas.stroke();
 }
 
-std::vector<std::string> PdfDoc::splitLines(const View2D::Label2D& label) { return splitTextLines(label.getText()); }
+std::vector<std::string> PdfDoc::splitLines(const View2D::Label2D& label) { return Text::splitTextLines(label.getText()); }
 
 void PdfDoc::drawText(const View2D::Label2D& label)
 {
     if (label.getText().empty())
         return;
-    const LabelMetrics m = measureLabel(label);
-    const double dy = m.dy + firstBaselineDrop(m);
+    const Text::LabelMetrics m = Text::measureLabel(label);
+    const double dy = m.dy + Text::firstBaselineDrop(m);
     const math::geometry2D::Point& at = label.getPosition();
-    PageFace face = PageFace::kMain;
-    canvas.setFontAndSize(face, m.size);
+    const Text::PageFonts& fonts = Text::PageFonts::forStyle(label.getTextStyle());
+    Text::PageFace face = Text::PageFace::kMain;
+    canvas.setFontAndSize(fonts, face, m.size);
     canvas.beginText();
     canvas.setTextLeading(m.leading);
     canvas.setTextMatrix(m.cosA, m.sinA, -m.sinA, m.cosA, kSheetToPage * at.x + m.dx,
                          pageHeight - kSheetToPage * at.y - dy);
-    const PageFonts& fonts = PageFonts::standard();
     for (std::size_t i = 0; i < m.lines.size(); ++i) {
         // A line starts with its first run; the runs after it go on from
         // where the one before ended.
         bool lineStarted = i == 0;
-        for (const FaceRun& run : fonts.runs(m.lines[i])) {
+        for (const Text::FaceRun& run : fonts.runs(m.lines[i])) {
             if (run.face != face) {
                 face = run.face;
-                canvas.setFontAndSize(face, m.size);
+                canvas.setFontAndSize(fonts, face, m.size);
             }
             if (lineStarted)
                 canvas.showText(run.text);

@@ -21,7 +21,8 @@ public:
 
     explicit PdfDoc(PdfCanvas& canvas) : canvas(canvas) {}
 
-    void addSheetPage(const logic_model::report::ReportSheet& sheet);
+    // One page: the sheet drawn with its number in the document.
+    void addSheetPage(const logic_model::report::ReportSheet& sheet, const logic_model::report::SheetNumber& number);
     void drawPrimitive(const View2D::BaseObject2D& primitive);
 
     int getPageWidth() const { return pageWidth; }

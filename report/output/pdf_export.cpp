@@ -4,6 +4,7 @@
 #include "report/output/haru_canvas.h"
 #include "report/output/pdf_doc.h"
 #include "report/report_snap.h"
+#include "report/sheet_numbering.h"
 
 namespace report_output {
 
@@ -13,17 +14,27 @@ void layOutForExport(logic_model::report::Report& report)
         report.layout(true);
 }
 
+void layOutForExport(const std::list<boost::shared_ptr<logic_model::report::Report>>& reports)
+{
+    for (const auto& report : reports)
+        if (report)
+            layOutForExport(*report);
+}
+
 bool exportReportsToPdf(const std::list<boost::shared_ptr<logic_model::report::Report>>& reports,
                         const std::string& fileName, const std::string& fontPath)
 {
+    layOutForExport(reports);
+    return exportSheetsToPdf(logic_model::report::numberSheets(reports), fileName, fontPath);
+}
+
+bool exportSheetsToPdf(const std::vector<logic_model::report::NumberedSheet>& pages, const std::string& fileName,
+                       const std::string& fontPath)
+{
     HaruCanvas canvas(fontPath);
     PdfDoc document(canvas);
-    for (const auto& report : reports) {
-        if (!report)
-            continue;
-        layOutForExport(*report);
-        for (const auto& sheet : report->getSheets())
-            document.addSheetPage(*sheet);
+    for (const logic_model::report::NumberedSheet& page : pages) {
+        document.addSheetPage(*page.sheet, page.number);
         if (canvas.failed())
             break;
     }

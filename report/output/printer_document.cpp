@@ -7,6 +7,7 @@
 #include "report/output/haru_canvas.h"
 #include "report/output/pdf_doc.h"
 #include "report/output/pdf_export.h"
+#include "report/sheet_numbering.h"
 
 namespace logic_model {
 namespace report {
@@ -25,11 +26,11 @@ void PrinterDocument::beginDocument(const PrintRequest& request, const SheetPara
     pages_ = 0;
 }
 
-void PrinterDocument::printSheetPage(const ReportSheet& sheet)
+void PrinterDocument::printSheetPage(const ReportSheet& sheet, const SheetNumber& number)
 {
     if (!document_)
         return;
-    document_->addSheetPage(sheet);
+    document_->addSheetPage(sheet, number);
     ++pages_;
 }
 
@@ -55,42 +56,49 @@ namespace report {
 
 namespace {
 
+using Job = std::vector<NumberedSheet>;
+
 // One job of the given pages, on the paper of the first.
-bool printPages(const PrintRequest& request, const std::vector<const ReportSheet*>& sheets)
+bool printPages(const PrintRequest& request, const Job& sheets)
 {
     PrinterDocument document;
-    document.beginDocument(request, sheets.front()->getSheetParams());
-    for (const ReportSheet* sheet : sheets)
-        document.printSheetPage(*sheet);
+    document.beginDocument(request, sheets.front().sheet->getSheetParams());
+    for (const NumberedSheet& page : sheets)
+        document.printSheetPage(*page.sheet, page.number);
     return document.endDocument();
 }
 
-std::vector<const ReportSheet*> pagesOf(const Report& report)
+// The numbered pages cut into a job per report.
+std::vector<Job> jobPerReport(const std::vector<NumberedSheet>& sheets)
 {
-    std::vector<const ReportSheet*> sheets;
-    for (const auto& sheet : report.getSheets())
-        if (sheet)
-            sheets.push_back(sheet.get());
-    return sheets;
+    std::vector<Job> jobs;
+    for (const NumberedSheet& page : sheets) {
+        if (jobs.empty() || jobs.back().front().report != page.report)
+            jobs.emplace_back();
+        jobs.back().push_back(page);
+    }
+    return jobs;
 }
 
 }  // namespace
 
-bool printReportArea(const PrintRequest& request, const std::list<boost::shared_ptr<Report>>& reports,
+bool printReportArea(PrintRequest& request, const std::list<boost::shared_ptr<Report>>& reports,
                      Report* current)
 {
-    std::vector<std::vector<const ReportSheet*>> jobs;
+    request.pagesSent = 0;
+    std::vector<Job> jobs;
     if (request.area == 2) {
-        for (const auto& report : reports) {
-            if (!report)
-                continue;
-            report_output::layOutForExport(*report);
-            jobs.push_back(pagesOf(*report));
-        }
+        report_output::layOutForExport(reports);
+        jobs = jobPerReport(numberSheets(reports));
     } else if (current && request.area == 1) {
-        jobs.push_back(pagesOf(*current));
+        Job pages;
+        for (const auto& sheet : current->getSheets())
+            if (sheet)
+                pages.push_back({current, sheet.get(), ownSheetNumber(*current, sheet.get())});
+        jobs.push_back(pages);
     } else if (current && current->getCurrentSheet()) {
-        jobs.push_back({current->getCurrentSheet()});
+        const ReportSheet* sheet = current->getCurrentSheet();
+        jobs.push_back({{current, sheet, ownSheetNumber(*current, sheet)}});
     }
     jobs.erase(std::remove_if(jobs.begin(), jobs.end(), [](const auto& pages) { return pages.empty(); }),
                jobs.end());
@@ -98,9 +106,22 @@ bool printReportArea(const PrintRequest& request, const std::list<boost::shared_
         NotifyUser::Message("Нет листов для печати.", MessageType::Ok);
         return false;
     }
-    for (const auto& pages : jobs)
+    if (!request.pdfFile.empty()) {
+        // One file holds every job: its pages keep their own papers and
+        // numbers.
+        Job pages;
+        for (const Job& job : jobs)
+            pages.insert(pages.end(), job.begin(), job.end());
+        if (!report_output::exportSheetsToPdf(pages, request.pdfFile.string()))
+            return false;
+        request.pagesSent = static_cast<int>(pages.size());
+        return true;
+    }
+    for (const Job& pages : jobs) {
         if (!printPages(request, pages))
             return false;
+        request.pagesSent += static_cast<int>(pages.size());
+    }
     return true;
 }
 

@@ -30,8 +30,9 @@ public:
     // Opens a document for the request's printer and copies; the paper is
     // fixed for the whole document. A document still open is dropped.
     void beginDocument(const PrintRequest& request, const SheetParams& paper);
-    // Adds one page; nothing without an open document.
-    void printSheetPage(const ReportSheet& sheet);
+    // Adds one page with its number in what is printed; nothing without an
+    // open document.
+    void printSheetPage(const ReportSheet& sheet, const SheetNumber& number);
     // Submits the pages as one job and closes the document. False, with the
     // user told why, when the file could not be written or the spooler
     // refused it; false and nothing printed without an open document.
@@ -57,9 +58,13 @@ namespace report {
 // The print command after the dialog: area 0 the current page of the
 // current report, 1 every page of the current report, 2 every report in list
 // order, each laid out first as for the PDF file. Every report is one job on
-// the paper of its first page, so reports on different papers print right.
-// Nothing to print is told to the user. True when every job went out.
-bool printReportArea(const PrintRequest& request, const std::list<boost::shared_ptr<Report>>& reports,
+// the paper of its first page, so reports on different papers print right;
+// a request for a PDF file puts them all into that file. The sheets of every
+// report are numbered through the whole set; a page or a report printed
+// alone carries its number in its report, so that it takes its place in a
+// set printed before. Nothing to print is told to the user. True when every
+// job went out; the request counts the pages that did.
+bool printReportArea(PrintRequest& request, const std::list<boost::shared_ptr<Report>>& reports,
                      Report* current);
 
 }  // namespace report

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "mediator2d/mediator_dialogs.h"
+#include "platform/file_dialogs.h"
 #include "platform/notify_user.h"
 #include "platform/printers.h"
 
@@ -56,6 +57,14 @@ bool choosePrinter(PrintRequest& request)
     request.printer = dialog.printer;
     request.copies = std::clamp(dialog.copies, 1, 100);
     request.area = dialog.area;
+    request.pdfFile.clear();
+    if (dialog.toPdfFile) {
+        const std::optional<std::filesystem::path> file =
+            platform::saveFileDialog("Файлы PDF (*.pdf)|*.pdf||", "pdf", "Отчеты.pdf");
+        if (!file || file->empty())
+            return false;
+        request.pdfFile = *file;
+    }
     return true;
 }
 

@@ -17,10 +17,16 @@ struct PrintRequest {
     std::string printer;
     int copies = 1;  // 1..100
     int area = 0;    // 0 current page, 1 current report, 2 every report
+    // Where no printer is set up the pages go into this PDF file instead,
+    // one copy; empty for a printer.
+    std::filesystem::path pdfFile;
+    // After a run: the pages that went out (one copy counted).
+    int pagesSent = 0;
 };
 
 // The print dialog over the spooler's printers, the default one preselected
-// by its exact name. False when the user cancelled.
+// by its exact name. Without a printer the dialog offers a PDF file, whose
+// name a save dialog then asks. False when the user cancelled either.
 bool choosePrinter(PrintRequest& request);
 
 // One job: the paper its pages are laid out on, and the routine that writes

@@ -40,16 +40,16 @@ boost::shared_ptr<TableCellSnap> drawingCell(const DrawSnap& drawing, double pad
 boost::shared_ptr<TableCellSnap> textDrawingCell(const std::string& text, double padding, int rowSpan)
 {
     DrawSnap drawing;
-    drawing.addPrimitive(makeLabel(text, 20));
+    drawing.addPrimitive(makeLabel(text));
     return drawingCell(drawing, padding, 2, rowSpan);
 }
 
 void addCell(const std::string& text, TableRow& row, int horizontal = 2)
 {
-    addTextCell(makeLabel(text, 20), row, 1, horizontal, 1);
+    addTextCell(makeLabel(text), row, 1, horizontal, 1);
 }
 
-DrawSnap partSketch(CommonBeam& part, double offset)
+DrawSnap partSketch(CommonBeam& part, double offset, const PictureScale& scale)
 {
     const auto& params = getProjectParams();
     const int dimensions = params.optimization.reportDimensions;
@@ -57,28 +57,52 @@ DrawSnap partSketch(CommonBeam& part, double offset)
     if (auto* log = dynamic_cast<Beam*>(&part); log && part.getKind() == CommonBeam::kLogKind) {
         View2D::BeamWithDimensionsView view(log, 1.0, params.reports.dimensionAnchor, params.reports.notchMarking,
                                             dimensions == 2 ? 1 : 0);
+        view.setLettering(scale.lettering);
         if (dimensions == 1)
             view.setOrdinateOffset(offset);
         addViewDrawing(view, sketch);
     } else {
         View2D::CommonBeamView view(&part);
+        view.setLettering(scale.lettering);
         if (dimensions == 1)
             view.setOrdinateOffset(offset);
         addViewDrawing(view, sketch);
     }
+    scalePicture(sketch, scale.sheetUnitsPerUnit);
     return sketch;
 }
 
-DrawSnap barSketch(const CuttingBar& bar)
+DrawSnap barSketch(const CuttingBar& bar, const PictureScale& scale)
 {
     View2D::BlankWithBeamsView::Bar record;
     record.stockLength = bar.pieceLength;
     record.remainingLength = bar.remaining;
     record.thirdValue = bar.cutLoss;
     record.parts = bar.parts;
+    View2D::BlankWithBeamsView view(record);
+    view.setLettering(scale.lettering);
     DrawSnap sketch;
-    addViewDrawing(View2D::BlankWithBeamsView(record), sketch);
+    addViewDrawing(view, sketch);
+    scalePicture(sketch, scale.sheetUnitsPerUnit);
     return sketch;
+}
+
+// Every drawing of a map at one scale, so that the workshop compares its
+// bars and parts by eye: the longest of them sets it.
+PictureScale mapPictureScale(const CuttingMap& map, bool perBar)
+{
+    double longest = 0.0;
+    for (const CuttingBar& bar : map.bars) {
+        double drawn = 0.0;
+        for (const CommonBeam* part : bar.parts)
+            if (part) {
+                drawn += part->getLength();
+                longest = std::max(longest, part->getLength());
+            }
+        if (perBar)
+            longest = std::max(longest, drawn + std::max(bar.remaining, 0.0));
+    }
+    return partPictureScale(longest);
 }
 
 }  // namespace
@@ -140,6 +164,7 @@ void buildCuttingMapTable(CuttingMap& map, Table& table, Table& marks)
         break;
     }
 
+    const PictureScale pictures = mapPictureScale(map, perBar);
     int barNumber = 0;
     int partNumber = 0;
     for (const CuttingBar& bar : map.bars) {
@@ -162,7 +187,8 @@ void buildCuttingMapTable(CuttingMap& map, Table& table, Table& marks)
                     continue;
                 switch (format[i + 1]) {
                 case '1':
-                    row->addCell(drawingCell(perBar ? barSketch(bar) : partSketch(*part, offset), 50, 0, 1));
+                    row->addCell(drawingCell(perBar ? barSketch(bar, pictures) : partSketch(*part, offset, pictures),
+                                             50, 0, 1));
                     break;
                 case '2':
                     addCell(part->getLabel() + (part->isReversed() ? "*" : ""), *row);

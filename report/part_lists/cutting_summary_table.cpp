@@ -24,7 +24,7 @@ const char* const kSummaryHeaders[kSummaryColumns] = {
 void addSpanningRow(Table& table, const std::string& text, int span, int horizontalAlignment)
 {
     TableRow row;
-    addTextCell(makeLabel(text, 20), row, span, horizontalAlignment, 1);
+    addTextCell(makeLabel(text), row, span, horizontalAlignment, 1);
     table.addRowCopy(row);
 }
 
@@ -104,7 +104,7 @@ void buildCuttingSummaryTable(const CuttingResults& groups, const std::list<Cutt
     table.setColumns(kSummaryColumns, widths, kinds);
     TableRow header;
     for (const char* text : kSummaryHeaders)
-        addTextCell(makeLabel(text, 20), header, 1, 2, 1);
+        addTextCell(makeLabel(text), header, 1, 2, 1);
     table.addRowCopy(header);
 
     const double useful = getProjectParams().optimization.usefulRemainder;

@@ -21,7 +21,7 @@ namespace {
 
 using View2D::Service::numberToString;
 
-void addCentredCell(const std::string& text, TableRow& row) { addTextCell(makeLabel(text, 20), row, 1, 2, 1); }
+void addCentredCell(const std::string& text, TableRow& row) { addTextCell(makeLabel(text), row, 1, 2, 1); }
 
 const char* mapCodeHeader(char digit)
 {

@@ -11,6 +11,7 @@
 #include "model/walls/beam_end.h"
 #include "view2d/elements/report/beam_end_front_view.h"
 #include "view2d/elements/report/beam_end_up_view.h"
+#include "view2d/elements/report/drawing_kit.h"
 
 namespace logic_model {
 namespace report {
@@ -46,7 +47,7 @@ double addGroupRow(const std::string& columnTemplate, const Group& group, const 
 void addClosingRow(Table& table, const std::string& text, int span, int horizontal)
 {
     DrawSnap drawing;
-    drawing.addPrimitive(makeLabel(text, 20, true));
+    drawing.addPrimitive(makeLabel(text, true));
     auto cell = boost::make_shared<TableCellSnap>(drawing);
     cell->setPaddings(50, 50, 50, 50);
     cell->setHorizontalAlignment(horizontal);
@@ -110,7 +111,7 @@ void buildRoofSection(std::list<RoofBeamTableRow>& rows, SpecRowRecord& record, 
 {
     const int span = std::max(countSpecColumns(columnTemplate), 1);
     TableRow titleRow;
-    addTextCell(makeLabel(title, 20), titleRow, span, 0, 1);
+    addTextCell(makeLabel(title), titleRow, span, 0, 1);
     table.addRowCopy(titleRow);
     rows.sort([](const RoofBeamTableRow& a, const RoofBeamTableRow& b) { return a.length < b.length; });
     double total = 0.0;
@@ -118,7 +119,7 @@ void buildRoofSection(std::list<RoofBeamTableRow>& rows, SpecRowRecord& record, 
         total += addGroupRow(columnTemplate, row, row.profileName, row.rowHeight, row.count, row.area, record, table,
                              marks);
     TableRow totalRow;
-    addTextCell(makeLabel("Итого: " + numberToString(total, 3), 20), totalRow, span, 1, 1);
+    addTextCell(makeLabel("Итого: " + numberToString(total, 3)), totalRow, span, 1, 1);
     table.addRowCopy(totalRow);
 }
 
@@ -129,6 +130,7 @@ void buildBeamEndTypesTable(Table& table)
     std::list<BeamEnd*> ends;
     mediator().walls->collectBeamEndRepresentatives(ends);
     buildSpecHeaderRow(columnTemplate, table);
+    const double detailScale = textPictureScale(View2D::drawing_kit::kDefaultTextHeight);
     SpecRowRecord record;
     for (const BeamEnd* end : ends) {
         if (!end)
@@ -137,6 +139,8 @@ void buildBeamEndTypesTable(Table& table)
         record.mark = end->getMark();
         addViewDrawing(View2D::BeamEndFrontView(end), record.frontView);
         addViewDrawing(View2D::BeamEndUpView(end), record.topView);
+        scalePicture(record.frontView, detailScale);
+        scalePicture(record.topView, detailScale);
         TableRow row;
         buildSpecRow(columnTemplate, row, record);
         table.addRowCopy(row);
@@ -147,7 +151,7 @@ void buildBeamEndTypesTable(Table& table)
 void addFlatCutHeaderRow(TableRow& row)
 {
     for (const char* text : {"Маркировка", "Отступ", "Ширина", "Глубина", "Радиус", "Тип лыски"})
-        addTextCell(makeLabel(text, 20), row, 1, 2, 1);
+        addTextCell(makeLabel(text), row, 1, 2, 1);
 }
 
 }  // namespace report

@@ -20,6 +20,7 @@
 #include "view2d/elements/report/dish_and_section.h"
 #include "view2d/elements/report/dish_front_view.h"
 #include "view2d/elements/report/dish_up_view.h"
+#include "view2d/elements/report/drawing_kit.h"
 
 namespace logic_model {
 namespace report {
@@ -90,8 +91,7 @@ void buildRoofSpecification(int roofIndex, Table& table, Table& marks)
         if (!polygons.empty()) {
             TableRow row;
             addTextCell(makeLabel("Площадь крыши: " + numberToString(roofArea(*house->getRoof(roofIndex)), 3) +
-                                      " кв.м.",
-                                  20),
+                                      " кв.м."),
                         row, std::max(countSpecColumns(columnTemplate), 1), 0, 1);
             table.addRowCopy(row);
         }
@@ -117,7 +117,7 @@ void addRoofSummarySections(std::list<RoofBeamTableRow>& rows, SummaryRecordList
         area += roofArea(*house->getRoof(i));
     if (area > 0.0) {
         TableRow row;
-        addTextCell(makeLabel("Общая площадь крыши: " + numberToString(area, 3) + " кв.м.", 20), row,
+        addTextCell(makeLabel("Общая площадь крыши: " + numberToString(area, 3) + " кв.м."), row,
                     std::max(countSpecColumns(columnTemplate), 1), 0, 1);
         table.addRowCopy(row);
     }
@@ -143,7 +143,7 @@ void buildFlatCutTable(Table& table)
         for (const std::string& text :
              {marks, numberToString(cut.getOffset(), 0), numberToString(cut.getWidth(), 0),
               numberToString(cut.getDepth(), 0), numberToString(cut.getRadius(), 0), flatCutSideText(cut.getType())})
-            addTextCell(makeLabel(text, 20), row, 1, 2, 1);
+            addTextCell(makeLabel(text), row, 1, 2, 1);
         table.addRowCopy(row);
     }
     table.arrange();
@@ -186,6 +186,7 @@ void buildNotchSpecification(Table& table)
     const std::string columnTemplate = "%p%m%c%i%u";
     setupSpecColumns(columnTemplate, table);
     buildSpecHeaderRow(columnTemplate, table);
+    const double detailScale = textPictureScale(View2D::drawing_kit::kDefaultTextHeight);
     SpecRowRecord record;
     for (const auto& group : mediator().walls->getFlatCutGroups()) {
         if (group.empty() || !group.front().first || !group.front().second)
@@ -197,12 +198,14 @@ void buildNotchSpecification(Table& table)
         record.countText = numberToString(static_cast<double>(group.size()), 0);
         const View2D::DishUpView top(&source);
         addViewDrawing(top, record.topView);
+        scalePicture(record.topView, detailScale);
         if (!std::isfinite(top.getExtent().width())) {
             // A crossing along the log has no top picture: a blank cell.
             record.topView.clear();
-            record.topView.addPrimitive(makeLabel("          ", 16));
+            record.topView.addPrimitive(makeLabel("          "));
         }
         addViewDrawing(View2D::DishFrontView(&source), record.sketch);
+        scalePicture(record.sketch, detailScale);
         TableRow row;
         buildSpecRow(columnTemplate, row, record);
         table.addRowCopy(row);

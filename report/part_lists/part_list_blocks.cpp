@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <utility>
 
 #include <boost/make_shared.hpp>
 
 #include "geometry/values/number_text.h"
 #include "model/core/project.h"
+#include "report/report_base.h"
+#include "report/report_sheet.h"
 #include "view2d/framework/composite_view.h"
 
 namespace logic_model {
@@ -156,12 +159,12 @@ int countSpecColumns(const std::string& columnTemplate)
     return count;
 }
 
-View2D::Label2D makeLabel(const std::string& text, int height, bool bold, bool italic)
+View2D::Label2D makeLabel(const std::string& text, bool bold, bool italic)
 {
     View2D::Label2D label;
     label.setText(text);
     TextStyle style;
-    style.height = height;
+    style.height = kTableTextHeight;
     style.bold = bold ? 1 : 0;
     style.italic = italic ? 1 : 0;
     label.setTextStyle(style);
@@ -171,7 +174,7 @@ View2D::Label2D makeLabel(const std::string& text, int height, bool bold, bool i
 void addTextCell(View2D::Label2D label, TableRow& row, int colSpan, int horizontalAlignment, int verticalAlignment)
 {
     TextStyle style = label.getTextStyle();
-    style.height = 20;
+    style.height = kTableTextHeight;
     style.bold = 1;
     style.italic = 1;
     label.setTextStyle(style);
@@ -187,18 +190,19 @@ void buildSpecHeaderRow(const std::string& columnTemplate, Table& table)
         const ColumnCode* column = findCode(code);
         if (!column)
             continue;
-        row.addCell(labelCell(makeLabel(column->header, 20, true), 50, 2, 1));
+        row.addCell(labelCell(makeLabel(column->header, true), 50, 2, 1));
     }
     table.addRowCopy(row);
 
     const std::string& projectName = getProjectParams().reports.projectName;
-    if (projectName.empty())
-        return;
-    TableRow nameRow;
-    auto cell = labelCell(makeLabel("Название проекта: " + projectName, 25, true), 50, 2, 1);
-    cell->setColSpan(table.getColumnCount());
-    nameRow.addCell(cell);
-    table.addRowCopy(nameRow);
+    if (!projectName.empty()) {
+        TableRow nameRow;
+        auto cell = labelCell(makeLabel("Название проекта: " + projectName, true), 50, 2, 1);
+        cell->setColSpan(table.getColumnCount());
+        nameRow.addCell(cell);
+        table.addRowCopy(nameRow);
+    }
+    table.markHeading();
 }
 
 void buildSpecRow(const std::string& columnTemplate, TableRow& row, const SpecRowRecord& record)
@@ -219,7 +223,7 @@ void buildSpecRow(const std::string& columnTemplate, TableRow& row, const SpecRo
         }
         if (text == "Error")
             continue;
-        auto cell = labelCell(makeLabel(text, 25), 50, 2, 1);
+        auto cell = labelCell(makeLabel(text), 50, 2, 1);
         if (record.twoRows && code != 'i')
             cell->setRowSpan(2);
         row.addCell(cell);
@@ -233,12 +237,11 @@ int markGridColumns()
 
 void addGridCell(const std::string& text, Table& table)
 {
-    View2D::Label2D label;
-    label.setText(text);
     DrawSnap drawing;
-    drawing.addPrimitive(label);
+    drawing.addPrimitive(makeLabel(text));
     auto cell = boost::make_shared<TableCellSnap>(drawing);
-    cell->setPaddings(20, 10, 20, 20);
+    // Marks side by side keep more than a blank between them.
+    cell->setPaddings(50, 10, 50, 20);
     cell->setHorizontalAlignment(2);
     cell->setVerticalAlignment(1);
 
@@ -265,6 +268,57 @@ void addViewDrawing(const model_editor::View& view, DrawSnap& picture)
     if (const auto* composite = dynamic_cast<const model_editor::CompositeView*>(&view))
         composite->collectPrimitives(primitives);
     picture.takePrimitives(std::move(primitives));
+}
+
+namespace {
+
+// The reductions of ГОСТ 2.302 a part's drawing is printed at, largest
+// first: 1:N as sheet units per millimetre of the part.
+constexpr double kReductions[] = {1, 2, 2.5, 4, 5, 10, 15, 20, 25, 40, 50, 75, 100, 200, 400, 500, 800, 1000};
+// The finest of them a part list prints a part at: its drawings are
+// sketches, and a short part at 1:1 would dwarf its row.
+constexpr double kFinestPartScale = 5.0;
+constexpr double kSheetUnitsPerMillimetre = 100.0;
+
+double sheetUnitsAt(double ratio) { return kSheetUnitsPerMillimetre / ratio; }
+
+}  // namespace
+
+PictureScale partPictureScale(double longest)
+{
+    const auto& params = getProjectParams();
+    SheetParams upright = params.sheet;
+    if (upright.getOrientation() == SheetParams::Landscape)
+        upright = Report::turnedPaper(upright);
+    const double room = 0.5 * ReportSheet(upright, params.frame).getDrawingArea().width();
+    double ratio = kReductions[std::size(kReductions) - 1];
+    for (const double candidate : kReductions)
+        if (candidate >= kFinestPartScale && !(longest * sheetUnitsAt(candidate) > room)) {
+            ratio = candidate;
+            break;
+        }
+    PictureScale scale;
+    scale.sheetUnitsPerUnit = sheetUnitsAt(ratio);
+    scale.lettering = View2D::Lettering::printedAt(scale.sheetUnitsPerUnit);
+    return scale;
+}
+
+double textPictureScale(int textHeight)
+{
+    // Largest ratio first: the first too small for the letters ends the run.
+    double chosen = sheetUnitsAt(kReductions[0]);
+    for (const double candidate : kReductions) {
+        const double units = sheetUnitsAt(candidate);
+        if (textHeight * units < Text::kNormSheetTextHeight - 1e-9)
+            break;
+        chosen = units;
+    }
+    return chosen;
+}
+
+void scalePicture(DrawSnap& picture, double sheetUnitsPerUnit)
+{
+    picture.transform(math::geometry2D::scaling(sheetUnitsPerUnit, sheetUnitsPerUnit));
 }
 
 bool markComesFirst(const std::string& a, const std::string& b)

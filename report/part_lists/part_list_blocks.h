@@ -8,7 +8,9 @@
 
 #include "report/draw_snap.h"
 #include "report/table.h"
+#include "view2d/elements/report/lettering.h"
 #include "view2d/framework/label_2d.h"
+#include "view2d/framework/text/paper_lettering.h"
 #include "view2d/framework/view.h"
 
 namespace logic_model {
@@ -48,11 +50,16 @@ bool setupSixColumns(Table& table);
 // The codes p, n, m, h, w, l, c, v, i: the span of a full-width row.
 int countSpecColumns(const std::string& columnTemplate);
 
-// Height 20, bold and italic whatever the label's style; paddings 80.
+// The style height of every text of a part list: a table is printed at its
+// own size, and a workshop reads it in the usual 3.5 mm letters.
+inline constexpr int kTableTextHeight = Text::kNormSheetTextHeight;
+
+// The table's lettering, bold and italic whatever the label's style;
+// paddings 80.
 void addTextCell(View2D::Label2D label, TableRow& row, int colSpan, int horizontalAlignment,
                  int verticalAlignment);
-// A label of the text in "Arial" of that height (bold when asked).
-View2D::Label2D makeLabel(const std::string& text, int height, bool bold = false, bool italic = false);
+// A label of the text in "Arial" of the table's lettering (bold when asked).
+View2D::Label2D makeLabel(const std::string& text, bool bold = false, bool italic = false);
 
 // The header row, then the project-name row when the project has a name.
 void buildSpecHeaderRow(const std::string& columnTemplate, Table& table);
@@ -69,6 +76,24 @@ int markGridColumns();
 // Their report primitives may be less (a log's part drawing reports only the
 // bare log, without its dimensions and marks).
 void addViewDrawing(const model_editor::View& view, DrawSnap& picture);
+
+// The scale a table prints the drawings of its parts at, one of the
+// standard row, and the lettering the drawings set their texts in so that
+// they print in the table's letters.
+struct PictureScale {
+    double sheetUnitsPerUnit = 1.0;  // a part's millimetre on the sheet, in hundredths of a millimetre
+    View2D::Lettering lettering;
+};
+// For drawings of parts up to `longest` (drawing units) long: the largest
+// standard scale, up to 1:5, at which they take no more than half the
+// width of an upright sheet of the project's report paper, so that the
+// table keeps to the upright sheet, which holds the most rows.
+PictureScale partPictureScale(double longest);
+// For drawings whose texts have the height given: the smallest standard
+// scale at which those print in the table's letters.
+double textPictureScale(int textHeight);
+// The picture brought to the scale, from the drawing's units to the table's.
+void scalePicture(DrawSnap& picture, double sheetUnitsPerUnit);
 
 // Part groups sort by their mark: the shorter text first, then by plain
 // character order (so C2 comes before C10).

@@ -231,7 +231,7 @@ void buildSummarySection(const std::string& title, const std::string& columnTemp
                          Table& table)
 {
     const int span = countSpecColumns(columnTemplate);
-    addWideRow(table, makeLabel(title, 20, true, true), span, 0, 50, 50, 50, 50);
+    addWideRow(table, makeLabel(title, true, true), span, 0, 50, 50, 50, 50);
     SpecRowRecord record;
     double total = 0.0;
     for (const SummaryRecord& summary : records) {
@@ -251,7 +251,7 @@ void buildSummarySection(const std::string& title, const std::string& columnTemp
         buildSpecRow(columnTemplate, row, record);
         table.addRowCopy(row);
     }
-    addWideRow(table, makeLabel("Итого: " + numberToString(total, 3), 20, true), span, 1, 50, 10, 50, 10);
+    addWideRow(table, makeLabel("Итого: " + numberToString(total, 3), true), span, 1, 50, 10, 50, 10);
 }
 
 void addFoundationRow(const std::string& columnTemplate, Table& table)
@@ -260,8 +260,8 @@ void addFoundationRow(const std::string& columnTemplate, Table& table)
     if (math::isZero(volume, 0.00001))
         return;
     TableRow row;
-    addTextCell(makeLabel("Фундамент ", 20), row, std::max(countSpecColumns(columnTemplate) - 1, 1), 0, 1);
-    addTextCell(makeLabel(numberToString(volume, 3), 20), row, 1, 2, 1);
+    addTextCell(makeLabel("Фундамент "), row, std::max(countSpecColumns(columnTemplate) - 1, 1), 0, 1);
+    addTextCell(makeLabel(numberToString(volume, 3)), row, 1, 2, 1);
     table.addRowCopy(row);
 }
 
@@ -271,15 +271,14 @@ void addFloorCoveringRows(const std::string& columnTemplate, Table& table)
     if (math::isZero(area, 0.00001))
         return;
     const int span = countSpecColumns(columnTemplate);
-    addWideRow(table, makeLabel("Напольные покрытия", 20, true, true), span, 0, 50, 50, 50, 50);
-    addWideRow(table, makeLabel("Общая площадь покрытий: " + numberToString(area * 0.000001, 3) + "м.кв.", 20), span,
+    addWideRow(table, makeLabel("Напольные покрытия", true, true), span, 0, 50, 50, 50, 50);
+    addWideRow(table, makeLabel("Общая площадь покрытий: " + numberToString(area * 0.000001, 3) + "м.кв."), span,
                0, 50, 50, 50, 50);
     addWideRow(table,
                makeLabel("Общий объем покрытий: " +
-                             numberToString(mediator().slab->getAllFloorsVolume() * kCubicMetres, 3) + "м.куб.",
-                         20),
+                             numberToString(mediator().slab->getAllFloorsVolume() * kCubicMetres, 3) + "м.куб."),
                span, 0, 50, 50, 50, 50);
-    addWideRow(table, makeLabel(" ", 20), span, 2, 50, 50, 50, 50);
+    addWideRow(table, makeLabel(" "), span, 2, 50, 50, 50, 50);
 }
 
 void addProfileTotalRows(const std::string& columnTemplate, Table& table)
@@ -324,8 +323,8 @@ void addProfileTotalRows(const std::string& columnTemplate, Table& table)
                    "м, пл. поверх - " + numberToString(surface, 3) + "м2, пл. торцов - " + numberToString(ends, 3) +
                    "м2";
         };
-        addWideRow(table, makeLabel(line("Профиль", lf, sf, ef), 16), span, 0, 10, 50, 10, 50);
-        addWideRow(table, makeLabel(line("Полупрофиль", lh, sh, eh), 16), span, 0, 10, 50, 10, 50);
+        addWideRow(table, makeLabel(line("Профиль", lf, sf, ef)), span, 0, 50, 50, 50, 50);
+        addWideRow(table, makeLabel(line("Полупрофиль", lh, sh, eh)), span, 0, 50, 50, 50, 50);
     }
 }
 
@@ -340,7 +339,7 @@ void addOpeningAreaRow(const std::string& columnTemplate, Table& table)
             area += math::geometry3D::polygonArea(opening.getContourPoints());
     if (math::isZero(area, 0.00001))
         return;
-    addWideRow(table, makeLabel("Общая площадь проемов: " + numberToString(area * 0.000001, 3) + "м.кв.", 16),
+    addWideRow(table, makeLabel("Общая площадь проемов: " + numberToString(area * 0.000001, 3) + "м.кв."),
                countSpecColumns(columnTemplate), 0, 50, 50, 50, 50);
 }
 

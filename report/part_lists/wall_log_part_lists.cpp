@@ -85,6 +85,11 @@ void writeRows(const std::string& columnTemplate, const std::vector<WrittenRow>&
     const auto& params = getProjectParams();
     const bool lengthColumn = columnTemplate.find("%l") != std::string::npos;
     buildSpecHeaderRow(columnTemplate, table);
+    // Every log of the list at one scale, set by the longest.
+    double longest = pictogramLength;
+    for (const WrittenRow& row : rows)
+        longest = std::max(longest, row.length);
+    const PictureScale pictures = partPictureScale(longest);
     SpecRowRecord record;
     int totalCount = 0;
     double totalVolume = 0.0;
@@ -108,7 +113,9 @@ void writeRows(const std::string& columnTemplate, const std::vector<WrittenRow>&
         View2D::BeamWithDimensionsView sketch(row.beam, 1.0, params.reports.dimensionAnchor,
                                               params.reports.notchMarking, 0);
         sketch.setDrawOption(lengthColumn);
+        sketch.setLettering(pictures.lettering);
         addViewDrawing(sketch, record.sketch);
+        scalePicture(record.sketch, pictures.sheetUnitsPerUnit);
 
         TableRow tableRow;
         if (params.reports.partCountMarks && row.count > 1) {
@@ -116,7 +123,8 @@ void writeRows(const std::string& columnTemplate, const std::vector<WrittenRow>&
             buildSpecRow(columnTemplate, tableRow, record);
             table.addRowCopy(tableRow);
             DrawSnap pictogram;
-            addViewDrawing(View2D::BeamsCountView(pictogramLength, row.count), pictogram);
+            addViewDrawing(View2D::BeamsCountView(pictogramLength, row.count, pictures.lettering), pictogram);
+            scalePicture(pictogram, pictures.sheetUnitsPerUnit);
             auto cell = boost::make_shared<TableCellSnap>(pictogram);
             cell->setPaddings(50, 50, 50, 50);
             cell->setHorizontalAlignment(0);
@@ -133,7 +141,7 @@ void writeRows(const std::string& columnTemplate, const std::vector<WrittenRow>&
     TableRow totals;
     auto cell = [](const std::string& text, int horizontal, int span) {
         DrawSnap drawing;
-        drawing.addPrimitive(makeLabel(text, 25));
+        drawing.addPrimitive(makeLabel(text));
         auto made = boost::make_shared<TableCellSnap>(drawing);
         made->setPaddings(50, 50, 50, 50);
         made->setHorizontalAlignment(horizontal);

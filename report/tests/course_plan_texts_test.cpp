@@ -22,7 +22,6 @@
 #include "model/walls/embrasure_placement.h"
 #include "model/walls/tests/wall_test_support.h"
 #include "model/walls/wall.h"
-#include "report/output/letter_metrics.h"
 #include "report/output/line_widths.h"
 #include "report/report_mediator.h"
 #include "report/report_snap.h"
@@ -31,6 +30,7 @@
 #include "view2d/framework/arc_2d.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/line_2d.h"
+#include "view2d/framework/text/letter_metrics.h"
 
 namespace {
 
@@ -164,7 +164,7 @@ protected:
                 logLabels.insert(static_cast<const View2D::Label2D&>(*primitive).getText());
         std::vector<PrintedText> texts, labels;
         std::vector<Point> bubbles;
-        report_output::LetterMetrics letters;
+        Text::LetterMetrics letters;
         for (const auto& item : page.getItems()) {
             if (item->getTypeId() == View2D::kArc2D)
                 bubbles.push_back(static_cast<const View2D::Arc2D&>(*item).getExtent().center());

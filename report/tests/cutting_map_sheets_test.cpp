@@ -16,6 +16,7 @@
 #include "model/core/project.h"
 #include "model/testing/generated_house.h"
 #include "model/testing/report_house.h"
+#include "report/tests/pdf_tool_support.h"
 #include "report/tests/printed_house.h"
 
 namespace {
@@ -31,6 +32,7 @@ struct Case {
     std::string name;
     Build house;
     Settings settings;
+    bool picture = false;  // its first page as a picture to look at
 };
 
 // Walls crossing every `spacing` both ways, their logs cut into pieces of
@@ -133,6 +135,10 @@ const std::vector<Case>& cases()
         // Pieces of 997 and the few millimetres left of each log: remainders
         // and parts shorter than any figure.
         {"ShortRemaindersAndSlivers", grid(1000, 997), bars(turned)},
+        // Stubs side by side: every figure apart from the next, a hundred
+        // to a bar and more.
+        {"StubsOf165", grid(1000, 165, 2, 4), bars(), true},
+        {"StubsOf50", grid(1000, 50, 2, 2), bars(), true},
         {"LeftOutPartsWithLongMarks", reportHouse(2200), bars([](auto& p) {
              stock(p, "2000");
              longMarks(p);
@@ -173,6 +179,10 @@ TEST_P(CuttingMapSheets, KeepEveryRuleOfAPrintedSheet)
     }
     ASSERT_TRUE(printed.error.empty()) << printed.error;
     ASSERT_FALSE(printed.pages.empty());
+    if (c.picture) {
+        const std::string stem = std::string(TARVEL_TEST_ARTIFACTS_DIR) + "/cutting_maps_" + c.name;
+        EXPECT_EQ(pdf_test::run("pdftoppm -png -r 100 -f 1 -l 1 " + stem + ".pdf " + stem).status, 0);
+    }
     for (const printed_house::SheetRule& rule : printed_house::sheetRules()) {
         const auto found = printed_house::findingsOf(printed, rule.check);
         const std::string list = printed_house::writeFindings(found, "cutting_maps_" + c.name + "_" + rule.name);

@@ -6,8 +6,10 @@
 #include "model/walls/column.h"
 #include "model/walls/wall.h"
 #include "report/part_lists/tests/part_list_test_support.h"
+#include "report/tests/cutting_test_support.h"
 #include "report/report_mediator.h"
 #include "report/report_params.h"
+#include "report/report_titles.h"
 #include "report/report_sheet.h"
 #include "report/sheet_text_clearance.h"
 #include "view2d/framework/label_2d.h"
@@ -83,8 +85,25 @@ TEST_F(CuttingMaps, StockThatIsNoNumberLeavesTheCategoryOut)
 {
     optimisation().stockLengths[1] = "abc";
     run();
-    EXPECT_EQ(titles(), (std::vector<std::string>{"Бревна не вошедние в оптимизацию", "Карта раскроя. Сводная. "}));
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Бревна, не вошедшие в оптимизацию", "Карта раскроя. Сводная. "}));
     EXPECT_EQ(paramAt(0)->lowerRow, -1);
+}
+
+// The list of what the optimisation left out is named after what it holds.
+TEST(LeftOutParts, TheHeadingNamesLogsOnlyWhenTheListHoldsNothingElse)
+{
+    cutting_test::CourseWall wall;
+    logic_model::BeamProfile section;
+    cutting_test::Member joist(logic_model::CommonBeam::kCoverBeamKind, 7000, &section);
+    cutting_test::Member rafter(logic_model::CommonBeam::kRoofBeamKind, 7000, &section);
+    const std::string logs = "Бревна, не вошедшие в оптимизацию", parts = "Детали, не вошедшие в оптимизацию";
+    const std::vector<std::pair<std::list<CuttingPartList>, std::string>> cases = {
+        {{{wall.log(0, 7000), wall.log(1, 7000)}}, logs},
+        {{{wall.log(0, 7000)}, {&joist}}, parts},
+        {{{&rafter}}, parts},
+    };
+    for (const auto& [leftOut, heading] : cases)
+        EXPECT_EQ(leftOutPartsTitle(leftOut), heading) << leftOut.size();
 }
 
 TEST_F(CuttingMaps, GroupNumbersRunOnAcrossCategories)

@@ -47,6 +47,7 @@ protected:
     {
         const auto check = run("qpdf --check " + file);
         EXPECT_EQ(check.status, 0) << check.output;
+        EXPECT_EQ(check.output.find("WARNING"), std::string::npos) << check.output;
         const auto info = run("pdfinfo " + file);
         const auto at = info.output.find("Pages:");
         ASSERT_NE(at, std::string::npos) << info.output;
@@ -65,12 +66,15 @@ TEST_F(HouseReportsPdf, TheWholeReportSetReadsBack)
     const std::string all = text(file);
     for (const char* title :
          {"План этажа: 1-15 ряд", "План фундамента", "План закладной доски", "План порядовки: ось",
-          "Спецификация: ось", "Перекрытие №1", "Спецификация:Перекрытие №2", "Спецификация столбов",
-          "Спецификация: ряд 1-100", "План кровли: Кровля", "Схема стропил: Кровля", "Спецификация:Кровля",
-          "Стропильная пара - 1", "Сводная спецификация", "Венцовые пазы", "Спецификация: Типы торцов",
+          "Спецификация: ось", "Перекрытие №1", "Спецификация: Перекрытие №2", "Спецификация столбов",
+          "Спецификация: ряд 1-100", "План кровли: Кровля", "Схема стропил: Кровля", "Спецификация: Кровля",
+          "Стропильная пара - 1", "Сводная спецификация", "Венцовые пазы",
           "Маркировки стен", "Маркировки перекрытий", "Маркировки столбов", "Маркировки крыши", "Наименование",
           "Итого:"})
         EXPECT_NE(all.find(title), std::string::npos) << title;
+    // The house has no beam ends: their list, which would hold nothing but
+    // its captions, is not printed.
+    EXPECT_EQ(all.find("Типы торцов"), std::string::npos);
 
     // A page at low resolution is not blank.
     const std::string stem = std::string(TARVEL_TEST_ARTIFACTS_DIR) + "/house_reports_page";

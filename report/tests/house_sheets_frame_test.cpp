@@ -125,7 +125,7 @@ TEST_F(HouseSheetsFrame, EveryTextOfASheetIsPrintedOnItsPage)
         for (const Word& w : pages[i].words)
             ++printed[w.text];
         View2D::PrimitiveList primitives;
-        written[i].sheet->collectPrimitives(primitives);
+        written[i].sheet->collectPrimitives(primitives, {static_cast<int>(i) + 1, static_cast<int>(written.size())});
         for (const auto& primitive : primitives) {
             const auto* label = dynamic_cast<const View2D::Label2D*>(primitive.get());
             // Poppler breaks slanted texts into pieces; the frame test covers those.

@@ -10,7 +10,6 @@
 #include "mediator2d/plan_mediator.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/testing/report_house.h"
-#include "report/output/label_metrics.h"
 #include "report/report_mediator.h"
 #include "report/report_params.h"
 #include "report/report_snap.h"
@@ -19,6 +18,7 @@
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/line_2d.h"
 #include "view2d/framework/polyline_2d.h"
+#include "view2d/framework/text/label_metrics.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ protected:
             View2D::ThreePointsDimensionView(chain, textScale).getReportPrimitives(drawn);
             for (const auto& item : drawn) {
                 math::Extent box;
-                if (item->getTypeId() != View2D::kLabel2D || !report_output::printedBox(*item, box))
+                if (item->getTypeId() != View2D::kLabel2D || !Text::printedBox(*item, box))
                     continue;
                 ++figures;
                 const std::string figure = static_cast<const View2D::Label2D&>(*item).getText();

@@ -11,6 +11,7 @@
 #include "report/report_mediator.h"
 #include "report/report_sheet.h"
 #include "report/report_snap.h"
+#include "report/tests/pdf_tool_support.h"
 
 namespace printed_house {
 
@@ -80,11 +81,17 @@ void ProjectSession::print(const ReportList& reports, const std::string& name, P
         printed.error += "the export of " + file + " failed. ";
         return;
     }
+    // A file that a reader takes without a word of doubt.
+    const pdf_test::ToolRun check = pdf_test::run("qpdf --check " + file);
+    if (check.status != 0 || check.output.find("WARNING") != std::string::npos)
+        printed.error += file + ": qpdf --check: " + check.output + " ";
     std::vector<SheetOnPage> sheets;
     for (const auto& report : reports)
         for (const auto& sheet : report->getSheets())
             sheets.push_back(sheet_checks::sheetOnPage(*report, *sheet, static_cast<int>(sheets.size()) + 1,
                                                        name + ".pdf"));
+    for (SheetOnPage& sheet : sheets)
+        sheet.count = static_cast<int>(sheets.size());
     std::string error;
     std::vector<PrintedPage> pages = printed_pdf::readPrintedPages(file, error);
     if (error.empty() && pages.size() != sheets.size())
@@ -112,6 +119,10 @@ const std::vector<SheetRule>& sheetRules()
         {"words_over_words", sheet_checks::findWordsOverWords},
         {"lines_through_words", sheet_checks::findWordsCrossedByLines},
         {"outside_cells", sheet_checks::findOutsideTheCells},
+        {"sheet_numbers", sheet_checks::findSheetNotNumbered},
+        {"letters_too_small", sheet_checks::findLettersTooSmall},
+        {"table_scale_off_the_row", sheet_checks::findTableScaleOffTheRow},
+        {"words_touching", sheet_checks::findWordsTouching},
     };
     return rules;
 }

@@ -53,7 +53,7 @@ public:
     // The project through its archive, as saving and opening it does.
     static void saveAndLoad();
     // The reports into build/test-artifacts/<name>.pdf, read back and
-    // appended to the house's pages.
+    // appended to the house's pages; a file qpdf doubts is an error.
     static void print(const ReportList& reports, const std::string& name, PrintedHouse& printed);
 
 private:
@@ -75,7 +75,8 @@ struct SheetRule {
 };
 
 // Frame margins, nothing outside the frame, no word over a word, no line
-// through a word, every table word and sketch inside its cell.
+// through a word, every table word and sketch inside its cell, every sheet
+// numbered in its file.
 const std::vector<SheetRule>& sheetRules();
 
 // Every finding of the check on every page of the house.

@@ -370,6 +370,7 @@ private:
                 line.up = {(y.x - o.x) / upScale, -(y.y - o.y) / upScale};
             }
             line.size = size;
+            line.font = font.name;
             page_.lines.push_back(std::move(line));
         }
         TextLine& line = page_.lines.back();

@@ -64,6 +64,7 @@ struct StrokedPath {
 // and the font's ascent, descent and capital height, all in points.
 struct TextLine {
     std::string text;  // UTF-8
+    std::string font;  // the name of the font it starts in
     Point origin;
     Point along{1.0, 0.0};
     Point up{0.0, -1.0};

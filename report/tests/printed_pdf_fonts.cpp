@@ -265,6 +265,7 @@ void readToUnicode(const std::string& cmap, PdfFont& font)
 PdfFont readFont(const PlainFile& file, const std::string& dict)
 {
     PdfFont font;
+    font.name = valueOf(dict, "/BaseFont");
     const std::string toUnicode = valueOf(dict, "/ToUnicode");
     if (!toUnicode.empty())
         readToUnicode(file.stream(PlainFile::reference(toUnicode)), font);

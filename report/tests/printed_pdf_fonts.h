@@ -14,6 +14,7 @@
 namespace printed_pdf {
 
 struct PdfFont {
+    std::string name;  // its /BaseFont, "/HPDFAB+LiberationSans-Bold,Bold"
     bool twoByteCodes = false;
     std::map<unsigned, double> widths;  // thousandths of the size, by code
     double defaultWidth = 0.0;

@@ -11,14 +11,14 @@
 
 #include <hpdf.h>
 
-#include "report/output/page_fonts.h"
+#include "view2d/framework/text/page_fonts.h"
 
 namespace {
 
 TEST(PrintedPdf, ReadsTheSimpleFontsOfOlderPagesInCodePage1251)
 {
-    const report_output::PageFonts::FontFile font =
-        report_output::PageFonts::standard().file(report_output::PageFace::kMain);
+    const Text::PageFonts::FontFile font =
+        Text::PageFonts::standard().file(Text::PageFace::kMain);
     ASSERT_FALSE(font.path.empty());
     std::filesystem::create_directories(TARVEL_TEST_ARTIFACTS_DIR);
     const std::string file = std::string(TARVEL_TEST_ARTIFACTS_DIR) + "/printed_pdf_cp1251.pdf";
@@ -50,7 +50,7 @@ TEST(PrintedPdf, ReadsTheSimpleFontsOfOlderPagesInCodePage1251)
     EXPECT_NEAR(line.origin.x, 100.0, 1e-6);
     // The same advances the Unicode pages print the text at.
     const double advance = std::accumulate(line.advances.begin(), line.advances.end(), 0.0);
-    EXPECT_NEAR(advance, 20.0 * report_output::PageFonts::standard().advance("Лист №1"), 1e-6);
+    EXPECT_NEAR(advance, 20.0 * Text::PageFonts::standard().advance("Лист №1"), 1e-6);
     ASSERT_EQ(pages[0].words.size(), 2u);
     EXPECT_EQ(pages[0].words[1].text, "№1");
 }

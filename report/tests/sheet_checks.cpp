@@ -224,11 +224,73 @@ SheetOnPage sheetOnPage(const logic_model::report::Report& report, const logic_m
     s.frame = {toPoints(p.getMarginLeft()), toPoints(p.getMarginTop()),
                toPoints(p.getPaperWidth() - p.getMarginRight()), toPoints(p.getPaperHeight() - p.getMarginBottom())};
     const math::Extent block = frame.getTitleBlockExtent();
-    if (block.width() > 0.0)
+    if (block.width() > 0.0) {
         s.titleBlock = {s.frame.right - toPoints(block.width()), s.frame.bottom - toPoints(block.height()),
                         s.frame.right, s.frame.bottom};
+        // The scale's value under "Масштаб" in the full block, low in the
+        // right-most cell of the simplified one: 18 mm wide, from 20 to 35
+        // mm or from 0 to 10 mm above the frame's corner, at the block's
+        // scale.
+        const double k = frame.frameScale;
+        const double low = frame.frameType == 3 ? 2000.0 : 0.0, high = frame.frameType == 3 ? 3500.0 : 1000.0;
+        s.scaleCell = {s.frame.right - toPoints(1800.0 * k), s.frame.bottom - toPoints(high * k), s.frame.right,
+                       s.frame.bottom - toPoints(low * k)};
+    }
     s.table = dynamic_cast<const logic_model::report::ReportTable*>(&report) != nullptr;
     return s;
+}
+
+namespace {
+
+// The words printed in a cell of the title block but its caption: the cell
+// in block units at scale 1 from the block's lower right corner (u leftwards
+// negative, v upwards).
+std::string printedInBlockCell(const PrintedPage& page, const SheetOnPage& sheet, double u0, double v0, double u1,
+                               double v1, const std::string& caption)
+{
+    const Box& block = sheet.titleBlock;
+    if (block.width() <= 0.0)
+        return {};
+    const double scale = block.width() / toPoints(18500.0);
+    const Box cell{block.right + toPoints(u0 * scale), block.bottom - toPoints(v1 * scale),
+                   block.right + toPoints(u1 * scale), block.bottom - toPoints(v0 * scale)};
+    std::string text;
+    for (const printed_pdf::Word& w : page.words)
+        if (w.text != caption && cell.contains(Point{w.box.midX(), w.box.midY()}, 0.0))
+            text += (text.empty() ? "" : " ") + w.text;
+    return text;
+}
+
+// The full block is 185 x 55 mm, the simplified one 185 x 15 mm.
+bool isFullBlock(const SheetOnPage& sheet) { return sheet.titleBlock.height() > 0.2 * sheet.titleBlock.width(); }
+
+}  // namespace
+
+std::string printedSheetNumber(const PrintedPage& page, const SheetOnPage& sheet)
+{
+    return isFullBlock(sheet) ? printedInBlockCell(page, sheet, -5000, 1500, -3000, 2000, "Лист")
+                              : printedInBlockCell(page, sheet, -1800, 1000, 0, 1500, "Лист");
+}
+
+std::string printedSheetCount(const PrintedPage& page, const SheetOnPage& sheet)
+{
+    return isFullBlock(sheet) ? printedInBlockCell(page, sheet, -3000, 1500, 0, 2000, "Листов") : std::string();
+}
+
+std::vector<Finding> findSheetNotNumbered(const PrintedPage& page, const SheetOnPage& sheet)
+{
+    std::vector<Finding> found;
+    if (sheet.titleBlock.width() <= 0.0)
+        return found;
+    const std::string number = printedSheetNumber(page, sheet);
+    if (number != std::to_string(sheet.number))
+        found.push_back({sheet.name(), "\"Лист\" reads \"" + number + "\" on sheet " + std::to_string(sheet.number)});
+    const std::string count = printedSheetCount(page, sheet);
+    const std::string expected = isFullBlock(sheet) && sheet.number == 1 ? std::to_string(sheet.count) : "";
+    if (sheet.count > 0 && count != expected)
+        found.push_back({sheet.name(), "\"Листов\" reads \"" + count + "\" where it should read \"" + expected +
+                                           "\" (" + std::to_string(sheet.count) + " sheets)"});
+    return found;
 }
 
 std::string describe(const Finding& f) { return f.sheet + ": " + f.what; }
@@ -483,6 +545,102 @@ std::vector<Finding> findOutsideTheCells(const PrintedPage& page, const SheetOnP
         const std::string out = outsideText(box, cellOf(box, path.width / 2.0), path.width / 2.0);
         if (!out.empty())
             found.push_back({sheet.name(), pathText(path) + out});
+    }
+    return found;
+}
+
+namespace {
+
+// A 2.3 mm font: the least a sheet prints.
+constexpr double kLeastFontMillimetres = 2.3;
+// Liberation Sans's blank, in font sizes.
+constexpr double kBlankWidth = 0.278;
+// Two lines of text whose baselines lie this near (in their font sizes)
+// across them stand on one line.
+constexpr double kOneLine = 0.1;
+
+}  // namespace
+
+std::vector<Finding> findLettersTooSmall(const PrintedPage& page, const SheetOnPage& sheet)
+{
+    std::vector<Finding> found;
+    for (const PrintedWord& w : wordsOf(page)) {
+        if (!sheet.table && !inTitleBlock(sheet, fontBounds(w)))
+            continue;
+        const double size = toMillimetres(w.line->size);
+        if (size < kLeastFontMillimetres - 1e-6) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.2f", size);
+            found.push_back({sheet.name(), placed(w) + " is set in a " + text + " mm font"});
+        }
+    }
+    return found;
+}
+
+bool isStandardScale(const std::string& text)
+{
+    static const char* const kRow[] = {"1:1",   "1:2",   "1:2.5", "1:4",    "1:5",   "1:10",  "1:15",
+                                       "1:20",  "1:25",  "1:40",  "1:50",   "1:75",  "1:100", "1:200",
+                                       "1:400", "1:500", "1:800", "1:1000", "2:1",   "2.5:1", "4:1",
+                                       "5:1",   "10:1",  "20:1",  "40:1",   "50:1",  "100:1"};
+    return std::find(std::begin(kRow), std::end(kRow), text) != std::end(kRow);
+}
+
+std::vector<Finding> findTableScaleOffTheRow(const PrintedPage& page, const SheetOnPage& sheet)
+{
+    std::vector<Finding> found;
+    if (!sheet.table || sheet.scaleCell.width() <= 0.0)
+        return found;
+    std::string scale;
+    for (const PrintedWord& w : wordsOf(page))
+        if (sheet.scaleCell.contains(fontBounds(w), kSamePlace))
+            scale += (scale.empty() ? "" : " ") + w.text;
+    if (!isStandardScale(scale))
+        found.push_back({sheet.name(), "the title block gives the scale \"" + scale +
+                                           "\", which is none of ГОСТ 2.302's row"});
+    return found;
+}
+
+std::vector<Finding> findWordsTouching(const PrintedPage& page, const SheetOnPage& sheet)
+{
+    std::vector<Finding> found;
+    if (!sheet.table)
+        return found;
+    // Each word by its line's direction, its baseline's distance from the
+    // page's origin across that direction, and its reach along it.
+    struct OnLine {
+        const PrintedWord* word;
+        double across, from, to;
+    };
+    const std::vector<PrintedWord> words = wordsOf(page);
+    std::vector<OnLine> placedWords;
+    for (const PrintedWord& w : words) {
+        const TextLine& line = *w.line;
+        const auto along = [&](const Point& p) { return p.x * line.along.x + p.y * line.along.y; };
+        placedWords.push_back({&w, line.origin.x * line.up.x + line.origin.y * line.up.y,
+                               along(line.at(w.start, 0.0)), along(line.at(w.end, 0.0))});
+    }
+    const auto sameDirection = [](const TextLine& a, const TextLine& b) {
+        return std::fabs(a.along.x - b.along.x) < 1e-3 && std::fabs(a.along.y - b.along.y) < 1e-3;
+    };
+    std::sort(placedWords.begin(), placedWords.end(), [](const OnLine& a, const OnLine& b) {
+        return a.across < b.across;
+    });
+    for (std::size_t i = 0; i < placedWords.size(); ++i) {
+        const OnLine& a = placedWords[i];
+        const double size = a.word->line->size;
+        for (std::size_t j = i + 1; j < placedWords.size(); ++j) {
+            const OnLine& b = placedWords[j];
+            if (b.across - a.across > kOneLine * size)
+                break;
+            // The words of one shown line stand as its blanks part them.
+            if (a.word->line == b.word->line || !sameDirection(*a.word->line, *b.word->line))
+                continue;
+            const double gap = std::max(b.from - a.to, a.from - b.to);
+            if (gap < kBlankWidth * std::min(size, b.word->line->size) - kSamePlace)
+                found.push_back({sheet.name(), placed(*a.word) + " and " + placed(*b.word) + " stand " + mm(gap) +
+                                                   " mm apart on one line: they read as one"});
+        }
     }
     return found;
 }

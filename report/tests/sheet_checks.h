@@ -4,7 +4,11 @@
 // - nothing is printed outside the sheet's frame;
 // - no word is printed over another;
 // - no drawn line runs through a word;
-// - on a table, every word and every sketch line lies inside one cell.
+// - on a table, every word and every sketch line lies inside one cell;
+// - on a table and in a title block, no word is set under a 2.3 mm font;
+// - a table's scale is one of ГОСТ 2.302's row;
+// - on a table, no two words of one line stand closer than a blank's width
+//   (two figures that touch read as one number).
 // Each finding names the page, its report and what stands where, in
 // millimetres from the paper's top left corner.
 #include <string>
@@ -26,9 +30,11 @@ using printed_pdf::PrintedPage;
 struct SheetOnPage {
     std::string file;
     int number = 0;     // in the file, from 1
+    int count = 0;      // the file's sheets; 0 when not known
     std::string title;  // of its report
     Box frame;          // points
     Box titleBlock;     // points; empty without one
+    Box scaleCell;      // points: the title block's cell of the scale; empty without one
     bool table = false;
 
     // "large_house.pdf page 3 (Маркировки стен)"
@@ -69,5 +75,22 @@ std::vector<Finding> findWordsCrossedByLines(const PrintedPage& page, const Shee
 std::vector<Box> tableCells(const PrintedPage& page, const SheetOnPage& sheet);
 // Nothing for a page that is no table.
 std::vector<Finding> findOutsideTheCells(const PrintedPage& page, const SheetOnPage& sheet);
+// Every word of a table page and every word of a title block.
+std::vector<Finding> findLettersTooSmall(const PrintedPage& page, const SheetOnPage& sheet);
+// The scale a table page prints in its title block.
+std::vector<Finding> findTableScaleOffTheRow(const PrintedPage& page, const SheetOnPage& sheet);
+// Words of one line of a table page.
+std::vector<Finding> findWordsTouching(const PrintedPage& page, const SheetOnPage& sheet);
+
+// Whether the text is a scale of ГОСТ 2.302's row ("1:50", "2.5:1").
+bool isStandardScale(const std::string& text);
+
+// What the title block prints in "Лист" after its caption, and in "Листов"
+// (the full block only); empty when nothing is.
+std::string printedSheetNumber(const PrintedPage& page, const SheetOnPage& sheet);
+std::string printedSheetCount(const PrintedPage& page, const SheetOnPage& sheet);
+// "Лист" reads the sheet's number in its file, and "Листов" the file's
+// count on the first sheet only.
+std::vector<Finding> findSheetNotNumbered(const PrintedPage& page, const SheetOnPage& sheet);
 
 }  // namespace sheet_checks

@@ -1,8 +1,9 @@
 // The sheet checks themselves, on pages of the report house that keep every
 // rule: each check passes such a page, and names a fault planted on it (a
 // word moved over the frame, a line through a figure, a word over a word, a
-// cell text or sketch line out of its cell) while a shelf under a text or a
-// border touching it passes. The content streams' texts agree with the words
+// cell text or sketch line out of its cell, letters too small, a scale off
+// the standard row, two figures run together) while a shelf under a text or
+// a border touching it passes. The content streams' texts agree with the words
 // poppler reads.
 #include <gtest/gtest.h>
 
@@ -83,7 +84,8 @@ protected:
         std::vector<Finding> all;
         for (auto check : {sheet_checks::findFrameNotAsTheTradeDraws, sheet_checks::findOutsideTheFrame,
                            sheet_checks::findWordsOverWords, sheet_checks::findWordsCrossedByLines,
-                           sheet_checks::findOutsideTheCells}) {
+                           sheet_checks::findOutsideTheCells, sheet_checks::findLettersTooSmall,
+                           sheet_checks::findTableScaleOffTheRow, sheet_checks::findWordsTouching}) {
             std::vector<Finding> found = check(p.page, p.sheet);
             all.insert(all.end(), found.begin(), found.end());
         }
@@ -218,6 +220,69 @@ TEST_F(SheetChecks, ACellTextOrSketchLineOutOfItsCellIsNamed)
     EXPECT_TRUE(names(found, "a line 0.1 mm wide") && names(found, "border of its cell"))
         << sheet_checks::describe(found, 10);
     EXPECT_EQ(found.size(), 2u) << sheet_checks::describe(found, 10);
+}
+
+TEST_F(SheetChecks, LettersUnderTheLeastOnATableOrInItsTitleBlockAreNamed)
+{
+    const auto table = report("Спецификация: ось 1");
+    View2D::Label2D* small = label(firstSheet(table), "Итого:");
+    ASSERT_TRUE(small);
+    // 2.28 mm: a style height of 38 on the sheet.
+    TextStyle style = small->getTextStyle();
+    style.height = 38;
+    small->setTextStyle(style);
+    small->setScale(1.0);
+    const Printed p = print(table);
+    const std::vector<Finding> found = sheet_checks::findLettersTooSmall(p.page, p.sheet);
+    ASSERT_EQ(found.size(), 1u) << sheet_checks::describe(found, 10);
+    EXPECT_TRUE(names(found, "\"Итого:\"") && names(found, "2.28 mm font")) << sheet_checks::describe(found, 10);
+}
+
+TEST_F(SheetChecks, ATableScaleOffTheStandardRowIsNamed)
+{
+    for (const char* text : {"1:1", "2:1", "2.5:1", "1:2.5", "1:100", "100:1"})
+        EXPECT_TRUE(sheet_checks::isStandardScale(text)) << text;
+    for (const char* text : {"1:46", "1:19", "1:3", "3:1", "", "1:1 1:1"})
+        EXPECT_FALSE(sheet_checks::isStandardScale(text)) << text;
+    const auto table = report("Спецификация: ось 1");
+    ReportSheet& sheet = firstSheet(table);
+    logic_model::report::ReportFrameParams frame = sheet.getFrameParams();
+    frame.scaleText = "1:46";
+    sheet.setFrameParams(frame);
+    const Printed p = print(table);
+    const std::vector<Finding> found = sheet_checks::findTableScaleOffTheRow(p.page, p.sheet);
+    ASSERT_EQ(found.size(), 1u) << sheet_checks::describe(found, 10);
+    EXPECT_TRUE(names(found, "\"1:46\"")) << sheet_checks::describe(found, 10);
+}
+
+TEST_F(SheetChecks, FiguresOfOneLineCloserThanABlankAreNamed)
+{
+    const auto table = report("Спецификация: ось 1");
+    const Printed clean = print(table);
+    const std::vector<PrintedWord> words = sheet_checks::wordsOf(clean.page);
+    const PrintedWord* figure = word(words, "6.842");
+    ASSERT_TRUE(figure);
+    View2D::Label2D* original = label(firstSheet(table), "6.842");
+    ASSERT_TRUE(original);
+    // A second figure on its line, a fifth of a blank after its end: read as
+    // "6.8426.842"; another a blank and a half after, read apart.
+    const double blank = 0.278 * figure->line->size;
+    for (const double after : {0.2 * blank, 1.5 * blank}) {
+        auto copy = boost::make_shared<View2D::Label2D>(*original);
+        copy->setHorizontalAlignment(2);
+        copy->setVerticalAlignment(3);
+        const printed_pdf::Point start = figure->line->at(figure->end + after, 0.0);
+        copy->setPosition({toSheet(start.x), toSheet(start.y)});
+        firstSheet(table).getItems().push_back(copy);
+        const Printed p = print(table);
+        const std::vector<Finding> found = sheet_checks::findWordsTouching(p.page, p.sheet);
+        if (after < blank) {
+            EXPECT_TRUE(names(found, "\"6.842\"") && names(found, "on one line")) << sheet_checks::describe(found, 10);
+        } else {
+            EXPECT_TRUE(found.empty()) << sheet_checks::describe(found, 10);
+        }
+        firstSheet(table).getItems().pop_back();
+    }
 }
 
 // Every upright word the content streams show is the word poppler reads at

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "model/testing/generated_plan_elements.h"
 #include "mediator2d/slab_mediator.h"
+#include "model/core/slab.h"
+#include "model/io/model_stream.h"
 #include "report/report_params.h"
+#include "report/report_titles.h"
 #include "report/tests/box_house_fixture.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/snap3d_pass.h"
@@ -15,6 +19,14 @@ using namespace logic_model::report;
 
 class SheetMakers : public report_test::BoxHouse {
 protected:
+    using Point = math::geometry2D::Point;
+    void addJoistProfile()
+    {
+        logic_model::ProfileLibrary& library = *house().getProfileLibrary();
+        logic_model::Profile joist;
+        joist.setKind(logic_model::Profile::kFloorBeams);
+        library.setActiveProfile(library.indexOf(library.addProfile(joist)), logic_model::Profile::kFloorBeams);
+    }
     static void rebuild() { marked([] { part().buildAllReports(); }); }
     static bool has(const std::string& title)
     {
@@ -36,12 +48,12 @@ TEST_F(SheetMakers, ABoxHouseGetsItsDrawingsPartListsAndMarkLists)
     rebuild();
     for (const char* title : {"План порядовки: ось ", "Спецификация: ось "})
         EXPECT_EQ(countStarting(title), static_cast<int>(house().getAxes().size())) << title;
-    for (const char* title : {"Маркировки стен", "Спецификация: ряд 1-100", "Сводная спецификация", "Венцовые пазы",
-                              "Спецификация: Типы торцов"})
+    for (const char* title : {"Маркировки стен", "Спецификация: ряд 1-100", "Сводная спецификация", "Венцовые пазы"})
         EXPECT_TRUE(has(title)) << title;
-    // No foundation, slabs, columns, roofs or flat cuts: none of their sheets.
+    // No foundation, slabs, columns, roofs, flat cuts or beam ends: none of
+    // their sheets, not even an empty list.
     for (const char* title : {"План фундамента", "План закладной доски", "Спецификация столбов ",
-                              "Спецификация: Лыски в бревне", "План кровли: Общий"})
+                              "Спецификация: Лыски в бревне", "План кровли: Общий", "Спецификация: Типы торцов"})
         EXPECT_FALSE(has(title)) << title;
     const std::size_t count = part().getReports()->size();
     EXPECT_EQ(part().getCurrentReport(), reportAt(count - 1));
@@ -50,7 +62,7 @@ TEST_F(SheetMakers, ABoxHouseGetsItsDrawingsPartListsAndMarkLists)
     EXPECT_EQ(part().getReports()->size(), count);
 }
 
-TEST_F(SheetMakers, TemplatesWithoutCodesLeaveEmptyTablesAndTheRebuildGoesOn)
+TEST_F(SheetMakers, TemplatesWithoutCodesListNothingAndTheRebuildGoesOn)
 {
     auto& reports = params().reports;
     for (std::string* mask : {&reports.specMaskByAxes, &reports.specMaskGeneral, &reports.specMaskBySlabs,
@@ -59,25 +71,121 @@ TEST_F(SheetMakers, TemplatesWithoutCodesLeaveEmptyTablesAndTheRebuildGoesOn)
     reports.specRows = "abc;;7.5x";
     params().basic.markSpecColumns = -4;
     rebuild();
-    EXPECT_TRUE(has("Сводная спецификация"));
+    // Lists with nothing in them are not made; the drawings and the mark
+    // list still are.
     for (const auto& stored : *part().getReports()) {
         const auto* table = dynamic_cast<const ReportTable*>(stored.get());
-        if (table && table->getTitle().rfind("Спецификация: ось ", 0) == 0) {
-            EXPECT_TRUE(table->getTable().getRows().empty());
+        if (table) {
+            EXPECT_FALSE(table->getTable().listsNothing()) << table->getTitle();
         }
     }
+    EXPECT_FALSE(has("Сводная спецификация"));
+    EXPECT_EQ(countStarting("План порядовки: ось "), static_cast<int>(house().getAxes().size()));
 }
 
 TEST_F(SheetMakers, ADeletedSlabsReportsGo)
 {
-    mediator().slab->addSlab({2000, "Перекрытие №1"});
+    addJoistProfile();
+    const int slab = mediator().slab->addSlab({2000, "Перекрытие №1"});
+    mediator().slab->addSlabBeam({slab, Point(500, 0), Point(500, 5000), 2000});
     rebuild();
     EXPECT_TRUE(has("Перекрытие №1"));
-    EXPECT_TRUE(has("Спецификация:Перекрытие №1"));
+    EXPECT_TRUE(has("Спецификация: Перекрытие №1"));
     mediator().slab->deleteSlab(0);
     rebuild();
     EXPECT_FALSE(has("Перекрытие №1"));
-    EXPECT_FALSE(has("Спецификация:Перекрытие №1"));
+    EXPECT_FALSE(has("Спецификация: Перекрытие №1"));
+}
+
+Report* reportTitled(const std::string& title)
+{
+    for (const auto& stored : *View2D::reportMediator()->getReports())
+        if (stored->getTitle() == title)
+            return dynamic_cast<Report*>(stored.get());
+    return nullptr;
+}
+
+// A project an earlier version saved holds its reports under the old
+// spellings; opened and rebuilt, each report takes its new title and keeps
+// the page the designer set up for it.
+TEST_F(SheetMakers, AProjectSavedWithOldTitlesRebuildsItsReportsUnderTheNewOnes)
+{
+    addJoistProfile();
+    const int slab = mediator().slab->addSlab({2000, "Перекрытие №1"});
+    mediator().slab->addSlabBeam({slab, Point(500, 0), Point(500, 5000), 2000});
+    rebuild();
+    const std::size_t count = part().getReports()->size();
+    Report* specification = reportTitled("Спецификация: Перекрытие №1");
+    ASSERT_NE(specification, nullptr);
+    const std::string oldTitle = "Спецификация:Перекрытие №1";
+    specification->setTitle(oldTitle);
+    SheetParams landscape = specification->getSheetParams();
+    landscape.setOrientation(SheetParams::Landscape);
+    ReportFrameParams frame = specification->getFrameParams();
+    frame.drawingName = oldTitle;
+    frame.developedBy = "Иванов";
+    specification->setSheetSettings(landscape, frame, 0.0);
+
+    std::ostringstream archive;
+    ASSERT_TRUE(writeModel(archive, ArchiveType::Binary, ModelType::Project));
+    project().newProject();
+    ASSERT_TRUE(readModelText(archive.str(), ArchiveType::Binary, ModelType::Project));
+    ASSERT_NE(reportTitled(oldTitle), nullptr);
+    rebuild();
+
+    EXPECT_EQ(part().getReports()->size(), count);
+    EXPECT_EQ(reportTitled(oldTitle), nullptr);
+    const Report* rebuilt = reportTitled("Спецификация: Перекрытие №1");
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(rebuilt->getSheetParams().getOrientation(), SheetParams::Landscape);
+    EXPECT_EQ(rebuilt->getFrameParams().drawingName, "Спецификация: Перекрытие №1");
+    EXPECT_EQ(rebuilt->getFrameParams().developedBy, "Иванов");
+}
+
+TEST(ReportTitles, OldSpellingsReadAsTheTitlesWrittenNow)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"Спецификация:Перекрытие №1", "Спецификация: Перекрытие №1"},
+        {"Спецификация:Кровля", "Спецификация: Кровля"},
+        {"Спецификация: Кровля", "Спецификация: Кровля"},
+        {"Спецификация: Типы торцов", "Спецификация: Типы торцов"},
+        {"Спецификация:", "Спецификация:"},
+        {"Бревна не вошедние в оптимизацию", "Бревна, не вошедшие в оптимизацию"},
+        {"План порядовки: ось 1", "План порядовки: ось 1"},
+    };
+    for (const auto& [old, now] : cases)
+        EXPECT_EQ(currentReportTitle(old), now) << old;
+}
+
+// A second ceiling at a level is a slab of its own: the joists drawn after
+// adding it go into it, and a slab still without joists prints no sheets.
+TEST_F(SheetMakers, ASecondSlabAtALevelTakesItsJoistsAndAnEmptySlabPrintsNothing)
+{
+    addJoistProfile();
+    const int first = mediator().slab->addSlab({2550, "Перекрытие №1"});
+    mediator().slab->addSlabBeam({first, Point(500, 0), Point(500, 5000), 2550});
+    const int second = mediator().slab->addSlab({2550, "Перекрытие №2"});
+    ASSERT_NE(second, first);
+    rebuild();
+    EXPECT_TRUE(has("Перекрытие №1"));
+    EXPECT_TRUE(has("Спецификация: Перекрытие №1"));
+    EXPECT_FALSE(has("Перекрытие №2"));
+    EXPECT_FALSE(has("Спецификация: Перекрытие №2"));
+
+    mediator().slab->addSlabBeam({second, Point(3500, 0), Point(3500, 5000), 2550});
+    // Saved and opened again, the project keeps both slabs of the level.
+    std::ostringstream archive;
+    ASSERT_TRUE(writeModel(archive, ArchiveType::Binary, ModelType::Project));
+    project().newProject();
+    ASSERT_TRUE(readModelText(archive.str(), ArchiveType::Binary, ModelType::Project));
+    ASSERT_EQ(house().getSlabsCount(), 2);
+    for (const int slab : {first, second}) {
+        EXPECT_EQ(house().getSlab(slab)->getLevel(), 2550);
+        EXPECT_EQ(house().getSlab(slab)->getCoverBeamsCount(), 1);
+    }
+    rebuild();
+    EXPECT_TRUE(has("Перекрытие №2"));
+    EXPECT_TRUE(has("Спецификация: Перекрытие №2"));
 }
 
 TEST_F(SheetMakers, RowPartListsStopWhereNoWallReaches)

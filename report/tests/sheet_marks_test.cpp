@@ -15,13 +15,13 @@
 #include <boost/make_shared.hpp>
 
 #include "geometry/values/align_rect.h"
-#include "report/output/letter_metrics.h"
 #include "report/report_sheet.h"
 #include "report/report_snap.h"
 #include "report/sheet_text_clearance.h"
 #include "view2d/annotations/three_points_dimension.h"
 #include "view2d/framework/line_2d.h"
 #include "view2d/framework/polyline_2d.h"
+#include "view2d/framework/text/letter_metrics.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ std::vector<const View2D::Label2D*> labelsOf(const ReportSheet& sheet, const std
 // the ink's edge within the font's spare room (0.01 mm) is none.
 std::vector<std::string> strokesThrough(const View2D::Label2D& label, const std::vector<Stroke>& strokes)
 {
-    report_output::LetterMetrics letters;
+    Text::LetterMetrics letters;
     TextFrame frame;
     std::vector<std::string> found;
     if (!printedLetterFrame(label, letters, frame)) {
@@ -82,7 +82,7 @@ std::vector<std::string> strokesThrough(const View2D::Label2D& label, const std:
 
 bool lettersOverlap(const View2D::Label2D& a, const View2D::Label2D& b)
 {
-    report_output::LetterMetrics letters;
+    Text::LetterMetrics letters;
     TextFrame first, second;
     return printedLetterFrame(a, letters, first) && printedLetterFrame(b, letters, second) &&
            first.overlaps(second);

@@ -8,11 +8,11 @@
 
 #include <boost/make_shared.hpp>
 
-#include "report/output/letter_metrics.h"
 #include "report/sheet_text_clearance.h"
 #include "view2d/framework/arc_2d.h"
 #include "view2d/framework/line_2d.h"
 #include "view2d/framework/polygon_2d.h"
+#include "view2d/framework/text/letter_metrics.h"
 
 namespace {
 
@@ -271,7 +271,7 @@ TEST(SheetTextClearance, ABubbleStaysRoundAndAGrazingStrokeWhole)
 // blanks print none.
 TEST(SheetTextClearance, ALabelsLettersAreTheInkInsideItsPrintedBox)
 {
-    report_output::LetterMetrics letters;
+    Text::LetterMetrics letters;
     const auto label = logLabel(Point(1000, 500));
     const AlignRect box = boxOf(*label);
     AlignRect ink;
@@ -296,7 +296,7 @@ TEST(SheetTextClearance, ALabelsLettersAreTheInkInsideItsPrintedBox)
 // them, opens under the letters alone, stopping 0.3 mm short of them.
 TEST(SheetTextClearance, OnlyTheLinesWhoseInkMeetsTheLettersOpenAndOnlyUnderThem)
 {
-    report_output::LetterMetrics letters;
+    Text::LetterMetrics letters;
     const auto label = logLabel(Point(1000, 0));
     AlignRect ink;
     ASSERT_TRUE(printedLetterBox(*label, letters, ink));

@@ -84,7 +84,16 @@ TEST(SheetTitleBlock, HalfScaleShrinksTheBlockAndItsTextsNotTheFrame)
     expectPoint(frame->getPoints()[2], 20500, 29200);
     const auto* block = dynamic_cast<const View2D::Polygon2D*>(std::next(list.begin())->get());
     expectPoint(block->getPoints()[2], 11250, 26450);
-    EXPECT_DOUBLE_EQ(findLabel(list, "Масштаб")->getScale(), 0.5);
+    // Its texts shrink no further than a sheet prints legibly: where a
+    // half-size row cannot hold one line at that size, it stays empty.
+    int shown = 0;
+    for (const auto& p : list)
+        if (const auto* label = dynamic_cast<const View2D::Label2D*>(p.get()); label && !label->getText().empty()) {
+            EXPECT_GE(label->getTextStyle().height, kSmallestLegibleTextHeight) << label->getText();
+            ++shown;
+        }
+    EXPECT_GT(shown, 0);
+    EXPECT_EQ(findLabel(list, "Масштаб"), nullptr);
 
     ReportFrameParams half;
     half.frameScale = 0.5;
@@ -112,10 +121,10 @@ TEST(SheetTitleBlock, PageDrawingIsTheFrameThenItsItems)
     none.frameType = 0;
     ReportSheet page(SheetParams(), none);
     View2D::PrimitiveList out;
-    page.collectPrimitives(out);
+    page.collectPrimitives(out, {});
     EXPECT_TRUE(out.empty());
     page.setFrameParams(ReportFrameParams());
-    page.collectPrimitives(out);
+    page.collectPrimitives(out, {});
     EXPECT_EQ(out.size(), 54u);
 }
 
@@ -156,7 +165,7 @@ TEST(SheetTitleBlock, ALongNameIsWrappedAndSetSmallerWithinItsCellDownToLegibleL
     const std::string word(150, 'W');
     // What the cell shows of the name: every word (wrapped), the word broken
     // where no blank is, or the name's start with a mark for the rest.
-    enum class Shows { kEveryWord, kBrokenWord, kStartAndMark };
+    enum class Shows { kEveryWord, kBrokenWord, kStartAndMark, kNothing };
     struct Case {
         const char* what;
         int frameType;
@@ -174,22 +183,26 @@ TEST(SheetTitleBlock, ALongNameIsWrappedAndSetSmallerWithinItsCellDownToLegibleL
          Shows::kEveryWord},
         {"a very long project name", 3, 1.0, projectName, repeated(project, 6), -12000, 1500, -5000, 4000,
          Shows::kEveryWord},
+        // A half-size block holds fewer lines of legible letters.
         {"a very long project name, half-size block", 3, 0.5, projectName, repeated(project, 6), -12000, 1500,
-         -5000, 4000, Shows::kEveryWord},
+         -5000, 4000, Shows::kStartAndMark},
         {"a project name too long for any legible size", 3, 1.0, projectName, repeated(project, 40), -12000, 1500,
          -5000, 4000, Shows::kStartAndMark},
         {"one word wider than the cell", 3, 1.0, projectName, word, -12000, 1500, -5000, 4000, Shows::kBrokenWord},
         {"a long sheet name", 3, 1.0, drawingName, repeated(project, 2), -12000, 0, -5000, 1500, Shows::kEveryWord},
         {"a long sheet name, simplified block", 2, 1.0, drawingName, repeated(project, 2), -12000, 0, -1800, 1500,
          Shows::kEveryWord},
+        // At the least legible letters the surname alone is wider than its
+        // cell: broken where it must be, cut short with a mark.
         {"a long developer's name", 3, 1.0, developedBy, "Константинопольский А.Б.", -16800, 2500, -14500, 3000,
-         Shows::kEveryWord},
-        // Broken after its hyphen and set smaller, a double surname keeps its
-        // initials, in the full block and in a half-size one.
+         Shows::kStartAndMark},
+        // Broken after its hyphen, a double surname keeps its initials; a
+        // half-size block's row holds no line of legible letters, and shows
+        // nothing rather than letters too small to read.
         {"a double surname", 3, 1.0, developedBy, "Иванов-Красногорский А.В.", -16800, 2500, -14500, 3000,
          Shows::kEveryWord},
         {"a double surname, half-size block", 3, 0.5, developedBy, "Константинопольский-Воскресенский А.Б.", -16800,
-         2500, -14500, 3000, Shows::kEveryWord},
+         2500, -14500, 3000, Shows::kNothing},
         {"a name only of signs outside the Cyrillic code page", 3, 1.0, developedBy,
          "\xE2\x8C\x80 \xC3\x97 \xC3\x98 \xC2\xB2 \xE2\x9C\x93 \xF0\x9D\x84\x9E", -16800, 2500, -14500, 3000,
          Shows::kEveryWord},
@@ -207,6 +220,10 @@ TEST(SheetTitleBlock, ALongNameIsWrappedAndSetSmallerWithinItsCellDownToLegibleL
         const math::AlignRect cell(20500 + c.scale * c.u0, 29200 - c.scale * c.v1, 20500 + c.scale * c.u1,
                                    29200 - c.scale * c.v0);
         const View2D::Label2D* label = labelIn(out, cell);
+        if (c.shows == Shows::kNothing) {
+            EXPECT_TRUE(!label || label->getText().empty()) << c.what;
+            continue;
+        }
         ASSERT_NE(label, nullptr) << c.what;
         math::AlignRect box;
         ASSERT_TRUE(printedSheetBox(*label, box)) << c.what;
@@ -215,7 +232,8 @@ TEST(SheetTitleBlock, ALongNameIsWrappedAndSetSmallerWithinItsCellDownToLegibleL
             << c.what << ": the name prints at x " << box.left << ".." << box.right << ", y " << box.bottom << ".."
             << box.top << ", its cell is x " << cell.left << ".." << cell.right << ", y " << cell.bottom << ".."
             << cell.top;
-        EXPECT_GE(label->getTextStyle().height, static_cast<int>(kSmallestLegibleTextHeight * c.scale)) << c.what;
+        // On the sheet, whatever the block's scale.
+        EXPECT_GE(label->getTextStyle().height, kSmallestLegibleTextHeight) << c.what;
         const std::string text = label->getText();
         switch (c.shows) {
         case Shows::kEveryWord:
@@ -237,6 +255,8 @@ TEST(SheetTitleBlock, ALongNameIsWrappedAndSetSmallerWithinItsCellDownToLegibleL
                 << c.what << ": " << text;
             break;
         }
+        case Shows::kNothing:
+            break;
         }
     }
 }

@@ -9,7 +9,6 @@
 #include <boost/make_shared.hpp>
 
 #include "geometry/lines/segment_box_clip.h"
-#include "report/output/letter_metrics.h"
 #include "report/report_sheet.h"
 #include "report/report_snap.h"
 #include "report/sheet_text_clearance.h"
@@ -18,6 +17,7 @@
 #include "view2d/framework/line_2d.h"
 #include "view2d/framework/polygon_2d.h"
 #include "view2d/framework/polyline_2d.h"
+#include "view2d/framework/text/letter_metrics.h"
 
 namespace {
 
@@ -149,7 +149,7 @@ TEST_P(SlopeFigureAtACorner, StandsBesideTheTailClearOfTheEdgesAndTheArrow)
     ASSERT_EQ(page.figures.size(), 1u);
     const View2D::Label2D* figure = page.figures.front();
     const std::vector<Stroke>& strokes = page.strokes;
-    report_output::LetterMetrics metrics;
+    Text::LetterMetrics metrics;
     AlignRect letters;
     ASSERT_TRUE(printedLetterBox(*figure, metrics, letters));
     for (const auto& [p, q] : strokes)
@@ -176,7 +176,7 @@ TEST(SlopeFigures, OfSlopesAtOnePlaceStandApart)
     report.getDimensions().push_back(second);
     report.layout(true);
     ASSERT_FALSE(report.getSheets().empty());
-    report_output::LetterMetrics metrics;
+    Text::LetterMetrics metrics;
     const PageItems page = pageItems(report, first->getText());
     std::vector<AlignRect> figures;
     for (const View2D::Label2D* label : page.figures) {

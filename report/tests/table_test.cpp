@@ -26,7 +26,7 @@ math::Extent printedTextIn(const TableCell& cell)
     cell.collectContents(contents);
     math::Extent box;
     EXPECT_EQ(contents.size(), 1u);
-    EXPECT_TRUE(!contents.empty() && report_output::printedBox(*contents.front(), box));
+    EXPECT_TRUE(!contents.empty() && Text::printedBox(*contents.front(), box));
     return box;
 }
 
@@ -34,7 +34,7 @@ std::size_t lineCount(const TableCell& cell)
 {
     const auto& drawn = dynamic_cast<const TableCellSnap&>(cell);
     const auto& label = dynamic_cast<const View2D::Label2D&>(*drawn.getDrawing().getPrimitives().front());
-    return report_output::splitTextLines(label.getText()).size();
+    return Text::splitTextLines(label.getText()).size();
 }
 
 class TableContents : public ::testing::Test {

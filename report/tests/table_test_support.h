@@ -5,10 +5,10 @@
 #include <sstream>
 #include <string>
 
-#include "report/output/label_metrics.h"
 #include "report/table.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/polygon_2d.h"
+#include "view2d/framework/text/label_metrics.h"
 
 namespace table_test {
 
@@ -97,7 +97,7 @@ inline std::string strayContents(const logic_model::report::Table& table)
             cell->collectContents(contents);
             for (const auto& primitive : contents) {
                 math::Extent box;
-                if (!report_output::printedBox(*primitive, box))
+                if (!Text::printedBox(*primitive, box))
                     continue;
                 constexpr double kSlack = 1e-6;
                 if (box.left < -kSlack || box.bottom < -kSlack || box.right > cell->getWidth() + kSlack ||

@@ -18,7 +18,6 @@
 #include "model/walls/beam.h"
 #include "model/walls/beam_profile.h"
 #include "model/walls/wall.h"
-#include "report/output/page_fonts.h"
 #include "report/report_mediator.h"
 #include "report/report_sheet.h"
 #include "report/report_table.h"
@@ -26,6 +25,7 @@
 #include "report/tests/printed_pdf.h"
 #include "report/tests/sheet_checks.h"
 #include "report/tests/table_test_support.h"
+#include "view2d/framework/text/page_fonts.h"
 
 namespace {
 
@@ -119,7 +119,13 @@ TEST_F(TypedTextsPdf, EveryCharacterReadsBackAsTypedAndPrintsAsLongAsMeasured)
         for (const auto& sheet : report->getSheets())
             sheets.push_back(sheet_checks::sheetOnPage(*report, *sheet, static_cast<int>(sheets.size()) + 1, file));
     ASSERT_EQ(pages.size(), sheets.size());
-    const report_output::PageFonts& fonts = report_output::PageFonts::standard();
+    // The faces of the weight and slant a line is printed in.
+    const auto fontsOf = [](const printed_pdf::TextLine& line) -> const Text::PageFonts& {
+        TextStyle style;
+        style.bold = line.font.find("Bold") != std::string::npos ? 1 : 0;
+        style.italic = line.font.find("Italic") != std::string::npos || line.font.find("Oblique") != std::string::npos;
+        return Text::PageFonts::forStyle(style);
+    };
     int lines = 0;
     for (std::size_t i = 0; i < pages.size(); ++i) {
         for (const auto check : {sheet_checks::findFrameNotAsTheTradeDraws, sheet_checks::findOutsideTheFrame,
@@ -134,7 +140,8 @@ TEST_F(TypedTextsPdf, EveryCharacterReadsBackAsTypedAndPrintsAsLongAsMeasured)
             double printed = 0.0;
             for (const double advance : line.advances)
                 printed += advance;
-            EXPECT_NEAR(printed, fonts.advance(line.text) * line.size, 1e-3) << sheets[i].name() << ": " << line.text;
+            EXPECT_NEAR(printed, fontsOf(line).advance(line.text) * line.size, 1e-3)
+                << sheets[i].name() << ": " << line.text << " in " << line.font;
             ++lines;
         }
     }

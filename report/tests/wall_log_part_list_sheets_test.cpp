@@ -122,17 +122,23 @@ TEST(WallLogPartListSheets, EverySketchCellHoldsItsLogsLengthAndNotchMarks)
     ASSERT_FALSE(printed.pages.empty());
 
     int sketches = 0, notched = 0;
+    // The sketch column: the cells under the header "Эскиз детали", on a
+    // list's first page; its next pages go on in the same columns.
+    Box column;
+    std::string columnOf;
     for (std::size_t p = 0; p < printed.pages.size(); ++p) {
         const auto& page = printed.pages[p];
         const auto& sheet = printed.sheets[p];
         const std::vector<Box> cells = sheet_checks::tableCells(page, sheet);
         const auto words = sheet_checks::wordsOf(page);
-        // The sketch column: the cells under the header "Эскиз детали".
-        const Box* header = nullptr;
         for (const auto& w : words)
             if (w.text == "Эскиз")
-                header = cellHolding(cells, sheet_checks::fontBounds(w));
-        ASSERT_NE(header, nullptr) << sheet.name();
+                if (const Box* cell = cellHolding(cells, sheet_checks::fontBounds(w))) {
+                    column = *cell;
+                    columnOf = sheet.title;
+                }
+        ASSERT_EQ(columnOf, sheet.title) << sheet.name() << " has no sketch column";
+        const Box* header = &column;
         for (const auto& w : words) {
             const auto mark = figures.find(w.text);
             if (mark == figures.end())

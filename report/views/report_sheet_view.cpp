@@ -21,7 +21,9 @@ boost::shared_ptr<Line2D> guide(const math::geometry2D::Point& from, const math:
 
 }  // namespace
 
-ReportSheetView::ReportSheetView(const logic_model::report::ReportSheet* shown) : sheet(shown)
+ReportSheetView::ReportSheetView(const logic_model::report::ReportSheet* shown,
+                                 const logic_model::report::SheetNumber& shownNumber)
+    : sheet(shown), number(shownNumber)
 {
     setKey(sheet);
     updateGeometry();
@@ -72,7 +74,7 @@ void ReportSheetView::rebuildPrimitives()
     cachedPrimitives_.push_back(guide({0, bottom}, {w, bottom}));
 
     PrimitiveList drawing;
-    sheet->collectPrimitives(drawing);
+    sheet->collectPrimitives(drawing, number);
     for (const auto& primitive : drawing) {
         primitive->transform(pageTransform);
         cachedPrimitives_.push_back(primitive);

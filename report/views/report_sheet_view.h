@@ -12,7 +12,8 @@ namespace View2D {
 
 class ReportSheetView : public model_editor::View {
 public:
-    explicit ReportSheetView(const logic_model::report::ReportSheet* sheet);
+    // The page shows the number it has in its report.
+    ReportSheetView(const logic_model::report::ReportSheet* sheet, const logic_model::report::SheetNumber& number);
 
     void getPrimitives(PrimitiveList& out) const override;
     void rebuildPrimitives() override;
@@ -25,6 +26,7 @@ public:
 
 private:
     const logic_model::report::ReportSheet* sheet;
+    logic_model::report::SheetNumber number;
     math::geometry2D::Affine pageTransform;
 };
 

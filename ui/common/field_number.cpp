@@ -6,8 +6,6 @@
 
 namespace gui {
 
-const char* const kNotANumber = "Введите число.";
-
 namespace {
 
 bool blank(const std::string& text) {
@@ -75,7 +73,7 @@ std::string NumberField::refusal(const std::string& typed) const {
         return {};
     const std::optional<double> number = readFieldNumber(typed);
     if (!number)
-        return kNotANumber;
+        return range.kernel().noNumberMessage();
     if (range.holds(*number))
         return {};
     if (*number >= range.min() && *number <= range.max())

@@ -13,9 +13,6 @@
 
 namespace gui {
 
-// What the program answers to a field that holds no number.
-extern const char* const kNotANumber;  // "Введите число."
-
 // The one reading of a typed number: blanks around it, a sign where the
 // field allows one, digits with one "." or ",", nothing else. A number too
 // long for a double reads as an infinity of its sign, so it is still a
@@ -35,6 +32,8 @@ public:
     double max() const { return max_; }
     bool whole() const { return whole_; }
     bool holds(double value) const;
+    // The same numbers told from another origin: both ends moved by amount.
+    NumberRange shiftedBy(double amount) const { return NumberRange(min_ + amount, max_ + amount, whole_); }
     // The same numbers as the kernel's range, for the readers below the
     // dialogs (a typed list of numbers).
     View2D::Service::NumberRange kernel() const { return {min_, max_, whole_}; }
@@ -44,8 +43,8 @@ public:
     // fraction between the ends of a whole range, else message().
     std::string messageFor(double value) const { return kernel().messageFor(value); }
 
-    // The message for the text ("Введите число." or the range's), empty
-    // when the text is taken.
+    // The message for the text (the range's, for a text that is no number
+    // too), empty when the text is taken.
     std::string problem(const std::string& text) const;
     // True and the value when the text is taken; otherwise the message has
     // been shown and value is untouched.

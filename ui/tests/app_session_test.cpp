@@ -2,6 +2,7 @@
 
 #include "editor/editors_manager.h"
 #include "editor/model_editor.h"
+#include "editor/tests/editor_test_support.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/plan_mediator.h"
 #include "mediator2d/tests/mediator_test_support.h"
@@ -208,8 +209,12 @@ TEST_F(AppSessionTest, NewYesEmptiesTheHouseInThePlanEditorUntitled) {
     AppSession session(dataFolder);
     session.startUp("plan.tvp", startFolder);
     model_editor::EditorsManagerImpl::Instance()->switchEditor(5u);
+    // What the last command said was of the house that goes.
+    model_editor::test::RecordingStatusBar statusBar;
+    statusBar.setPaneText("Сохранено 3 листа в plan.pdf", gui::kMessagePane);
     ui->answerMessage(MessageResult::Yes);
     session.newProject();
+    EXPECT_EQ("", statusBar.pane(gui::kMessagePane));
     EXPECT_EQ(0, house().getWallsCount());
     EXPECT_EQ(0, model_editor::EditorsManagerImpl::Instance()->currentEditor()->getKind());
     EXPECT_EQ("Untitled.tvp", caption());

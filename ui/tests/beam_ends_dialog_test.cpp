@@ -171,7 +171,7 @@ TEST_F(ProjectFieldsDlgTest, FlatCutReadsTheWholeFieldAndRefusesWhatIsNoSize) {
         EXPECT_EQ(100.0, project().getParams().beamEnds.flatCutWidth) << c.typed;
     }
     EXPECT_EQ("Введите число от 1 до 9999.", ui->messages()[0].text);
-    EXPECT_EQ("Введите число.", ui->messages()[1].text);
+    EXPECT_EQ("Введите целое число от 1 до 9999.", ui->messages()[1].text);
     EXPECT_EQ("Введите число от 1 до 9999.", ui->messages()[3].text);
     // A cut of no depth is none; a corner of no radius is sharp.
     dialog.texts = {"9999", "0", "0"};

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "editor/tests/editor_test_support.h"
 #include "mediator2d/mediator_dialogs.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/core/house.h"
@@ -48,7 +49,11 @@ public:
         if (fail)
             throw std::runtime_error("no paper");
     }
-    void buildCuttingMaps() override { calls.push_back("maps"); }
+    logic_model::report::CuttingMapsSummary buildCuttingMaps() override
+    {
+        calls.push_back("maps");
+        return cut;
+    }
     logic_model::report::Report* buildRowSpecificationTable(const std::list<logic_model::HouseAxis>&, int from,
                                                             int last) override
     {
@@ -60,6 +65,7 @@ public:
 
     std::vector<std::string> calls;
     std::vector<std::string> marksWhileBuilding;
+    logic_model::report::CuttingMapsSummary cut{40, 12, 3, 2};
     bool fail = false;
     int failRowsFrom = -1;
 };
@@ -125,7 +131,7 @@ TEST_F(DocumentCommandsTest, LongLogsAskFirstAndNoBuildsNothing)
     ui->answerMessage(MessageResult::No);
     ASSERT_TRUE(commands.run(2452));
     ASSERT_EQ(1u, ui->messages().size());
-    EXPECT_EQ("В проекте присутсвуют бруски длинее максимальной длины бревна.\nПродолжить?", ui->messages()[0].text);
+    EXPECT_EQ("В проекте присутствуют бруски длиннее максимальной длины бревна.\nПродолжить?", ui->messages()[0].text);
     EXPECT_EQ(MessageType::YesNo, ui->messages()[0].kind);
     EXPECT_TRUE(builders.calls.empty());
     EXPECT_EQ(0, refills);
@@ -172,6 +178,18 @@ TEST_F(DocumentCommandsTest, OptimisationAndMachineExportNeverAskAboutLengths)
     EXPECT_TRUE(ui->messages().empty());
     EXPECT_EQ(1, refills);
     EXPECT_EQ(unmarked, logMarks());
+}
+
+TEST_F(DocumentCommandsTest, TheOptimisationSaysInTheStatusBarWhatItCut)
+{
+    model_editor::test::RecordingStatusBar statusBar;
+    optimisationAnswer = false;
+    commands.run(3009);
+    EXPECT_EQ("", statusBar.pane(gui::kMessagePane));
+    optimisationAnswer = true;
+    commands.run(3009);
+    EXPECT_EQ("Раскрой выполнен: 40 деталей из 12 заготовок, 3 карты раскроя. Не вошли в оптимизацию: 2 детали.",
+              statusBar.pane(gui::kMessagePane));
 }
 
 // "Создать 3D виды" stands in the "Проект" entry of every editor's menu
@@ -340,7 +358,7 @@ public:
         if (logic_model::report::Report* current = View2D::reportMediator()->getCurrentReport())
             current->setTitle("Новый");
     }
-    void buildCuttingMaps() override {}
+    logic_model::report::CuttingMapsSummary buildCuttingMaps() override { return {}; }
     logic_model::report::Report* buildRowSpecificationTable(const std::list<logic_model::HouseAxis>&, int,
                                                             int) override
     {

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "model/core/project_params.h"
 #include "model/walls/dish_params_object.h"
@@ -193,7 +195,7 @@ TEST(OptimizationParamsDialog, TheCourseListTakesOnlyCourseNumbers) {
     const struct {
         const char* rows;
         const char* message;  // empty: stored
-    } cases[] = {{"10;2o", "Введите число."},
+    } cases[] = {{"10;2o", "Введите целое число от 0 до 999."},
                  {"99999999999999999999", "Введите число от 0 до 999."},
                  {"10;1000", "Введите число от 0 до 999."},
                  {"12.5", "Введите целое число от 0 до 999."},
@@ -244,8 +246,26 @@ TEST(PrintDialogModel, PreselectionAndOkEnabledOnlyWithAPrinter) {
     EXPECT_EQ(-1, dialog.selection());
     EXPECT_FALSE(dialog.okEnabled());
     EXPECT_FALSE(dialog.ok("1"));
-    dialog.show({}, 0);
-    EXPECT_FALSE(dialog.okEnabled());
+    EXPECT_FALSE(dialog.noPrinter());
+}
+
+TEST(PrintDialogModel, WithoutAPrinterItSaysSoAndOffersAPdfFile) {
+    gui::PrintDialog dialog;
+    dialog.show({}, -1);
+    EXPECT_TRUE(dialog.noPrinter());
+    EXPECT_EQ("Принтер не установлен. Листы можно сохранить в файл PDF.", std::string(gui::PrintDialog::kNoPrinter));
+    EXPECT_EQ((std::vector<std::string>{"Файл PDF"}), dialog.names());
+    EXPECT_EQ(0, dialog.selection());
+    EXPECT_TRUE(dialog.okEnabled());
+    // A file is written once: the copies field asks nothing.
+    EXPECT_FALSE(dialog.copiesEnabled());
+    dialog.range = 1;
+    ASSERT_TRUE(dialog.ok("abc"));
+    const gui::PrintDialog::Settings answer = dialog.settings();
+    EXPECT_TRUE(answer.toPdfFile);
+    EXPECT_EQ("", answer.printer);
+    EXPECT_EQ(1u, answer.copies);
+    EXPECT_EQ(1, answer.range);
 }
 
 TEST(PrintDialogModel, CopiesOutsideOneToHundredAreRefused) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -128,7 +129,7 @@ TEST(CEmbrasureDlg, ASizeOrOffsetNoHouseHasIsRefusedAndTheLinesShowNoValue) {
         {gui::CEmbrasureDlg::FieldValue, "99999999999999999999", "Введите число от 1 до 99999."},
         {gui::CEmbrasureDlg::FieldOffset, "99999999999999999999", "Введите число от -1000000 до 1000000."},
         {gui::CEmbrasureDlg::FieldOffset, std::string(300, '7'), "Введите число от -1000000 до 1000000."},
-        {gui::CEmbrasureDlg::FieldOffset, "3o00", "Введите число."},
+        {gui::CEmbrasureDlg::FieldOffset, "3o00", "Введите число от -1000000 до 1000000."},
         {gui::CEmbrasureDlg::FieldLevel, "-1000001", "Введите число от -1000000 до 1000000."},
     };
     for (const Case& c : cases) {
@@ -161,6 +162,85 @@ TEST(CEmbrasureDlg, ASizeOrOffsetNoHouseHasIsRefusedAndTheLinesShowNoValue) {
         if (c.field == gui::CEmbrasureDlg::FieldValue) {
             EXPECT_EQ("", f.dialog.valueCoursesText());
         }
+    }
+}
+
+// The opening of the fixture (1200 high, 900 wide) in a wall 6000 long and
+// 16 courses (2720) high: it fits with its near edge from 0 to 5100 and its
+// bottom from 0 to 1520.
+struct WallFixture {
+    CEmbrasureDlg dialog;
+    WallFixture() {
+        View2D::EmbrasureDialogRequest request = gui_test::formOneOpeningRequest();
+        request.wallLength = 6000.0;
+        request.wallHeight = 2720.0;
+        CEmbrasureDlg::SlabLevels slab;
+        slab.height = 3000.0;
+        dialog.setup(request, {slab});
+        dialog.initDialog();
+    }
+};
+
+TEST(CEmbrasureDlg, APlaceOffItsWallIsRefusedWithTheWallsOwnRange) {
+    struct Case {
+        const char* what;
+        std::function<void(CEmbrasureDlg&)> type;
+        int field;
+        const char* message;  // empty: taken
+    };
+    const Case cases[] = {
+        {"a level of 100 m", [](CEmbrasureDlg& d) { d.setLevelText("100000"); }, CEmbrasureDlg::FieldLevel,
+         "Введите число от 0 до 1520."},
+        {"a level that is no number", [](CEmbrasureDlg& d) { d.setLevelText("1e3"); }, CEmbrasureDlg::FieldLevel,
+         "Введите число от 0 до 1520."},
+        {"the highest level", [](CEmbrasureDlg& d) { d.setLevelText("1520"); }, -1, ""},
+        {"a level under the wall", [](CEmbrasureDlg& d) { d.setLevelText("-1"); }, CEmbrasureDlg::FieldLevel,
+         "Введите число от 0 до 1520."},
+        {"courses above the wall", [](CEmbrasureDlg& d) { d.setLevelCoursesText("9"); },
+         CEmbrasureDlg::FieldLevelCourses, "Введите число от 0 до 8."},
+        {"a level above the slab, told from it",
+         [](CEmbrasureDlg& d) {
+             d.selectLevelBase(1);
+             d.setLevelText("0");
+         },
+         CEmbrasureDlg::FieldLevel, "Введите число от -3000 до -1480."},
+        {"a level typed from the slab that lies in the wall",
+         [](CEmbrasureDlg& d) {
+             d.selectLevelBase(1);
+             d.setLevelText("-2000");
+         },
+         -1, ""},
+        {"an offset past the wall's end", [](CEmbrasureDlg& d) { d.setOffsetText("5101"); },
+         CEmbrasureDlg::FieldOffset, "Введите число от 0 до 5100."},
+        {"an offset from the axis", [](CEmbrasureDlg& d) {
+             d.selectReference(1);
+             d.setOffsetText("2101");
+         },
+         CEmbrasureDlg::FieldOffset, "Введите число от -3000 до 2100."},
+        {"a higher opening, at a level that fitted the lower one",
+         [](CEmbrasureDlg& d) {
+             d.selectParam(0);
+             d.setValueText("2000");
+             d.setLevelText("1000");
+         },
+         CEmbrasureDlg::FieldLevel, "Введите число от 0 до 720."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::HeadlessUiScope ui;
+        WallFixture f;
+        const double level = f.dialog.level();
+        c.type(f.dialog);
+        if (c.field < 0) {
+            EXPECT_TRUE(f.dialog.confirm());
+            EXPECT_TRUE(ui->messages().empty());
+            continue;
+        }
+        EXPECT_FALSE(f.dialog.confirm());
+        EXPECT_EQ(c.field, f.dialog.refusedField());
+        ASSERT_EQ(1u, ui->messages().size());
+        EXPECT_EQ(c.message, ui->messages()[0].text);
+        EXPECT_EQ(level, f.dialog.level()) << "the opening moved to a level it cannot have";
     }
 }
 

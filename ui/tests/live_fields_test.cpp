@@ -57,23 +57,22 @@ struct LiveCase {
     std::vector<Refusal> refusals;
 };
 
-const char* const kNotANumber = "Введите число.";
-
 bool hasDigit(const std::string& text) {
     return text.find_first_of("0123456789") != std::string::npos;
 }
 
-// Texts refused by a size of an opening or of a beam end, 1 to `largest`.
-std::vector<Refusal> sizeRefusals(const std::string& rangeMessage, const std::string& past) {
-    return {{"1e3", kNotANumber}, {past, rangeMessage}, {"3o00", kNotANumber}, {"", kNotANumber}};
+// Texts a field refuses with its range's message: a number past it, and
+// texts that are no number, which are told the range as well (that a whole
+// number is asked, in a field of whole numbers).
+std::vector<Refusal> refusals(const std::string& rangeMessage, const std::string& past,
+                              const std::string& noNumber = {}) {
+    const std::string told = noNumber.empty() ? rangeMessage : noNumber;
+    return {{"1e3", told}, {past, rangeMessage}, {"3o00", told}, {"", told}};
 }
 
-// Texts refused by a level or offset on the building site: "100000" is one.
+// Texts refused by an offset on the building site.
 std::vector<Refusal> siteRefusals() {
-    return {{"1e3", kNotANumber},
-            {"1000001", "Введите число от -1000000 до 1000000."},
-            {"3o00", kNotANumber},
-            {"", kNotANumber}};
+    return refusals("Введите число от -1000000 до 1000000.", "1000001");
 }
 
 // The opening dialog on "Форма №1" with the second size ("Ширина") selected.
@@ -202,8 +201,11 @@ Live typedPointField(gui::GetPositionDlg::Field field) {
     return live;
 }
 
+// The heights below are told within the levels of an empty house: a storey
+// (3000) either side of its base.
 Live coverBeamField(gui::CAddCoverBeamDlg::Field field) {
     using D = gui::CAddCoverBeamDlg;
+    logic_model::ProjectSingleton::Instance().newProject();
     auto d = std::make_shared<D>();
     d->slabLevel = 3000;
     d->fromSlab = 200;
@@ -230,6 +232,7 @@ Live coverBeamField(gui::CAddCoverBeamDlg::Field field) {
 
 Live slabFillLevel(gui::FillSlabSquareDlg::Field field) {
     using D = gui::FillSlabSquareDlg;
+    logic_model::ProjectSingleton::Instance().newProject();
     auto d = std::make_shared<D>();
     d->setSlabLevel(3000);
     d->setLevelAboveSlab(200);
@@ -258,37 +261,39 @@ std::vector<LiveCase> liveCases() {
     const std::string openingSize = "Введите число от 1 до 99999.";
     std::vector<LiveCase> cases = {
         {"Параметры проема: Значение параметра (мм.)", [] { return openingField(E::FieldValue); },
-         sizeRefusals(openingSize, "100000")},
+         refusals(openingSize, "100000")},
         // 99999 mm are 588 courses of 170 mm.
         {"Параметры проема: Значение параметра (ряд.)", [] { return openingField(E::FieldValueCourses); },
-         sizeRefusals("Введите число от 0.01 до 588.", "600")},
+         refusals("Введите число от 0.01 до 588.", "600")},
+        // The request names no wall: the opening stays on the building site.
         {"Параметры проема: Смещение", [] { return openingField(E::FieldOffset); }, siteRefusals()},
         {"Параметры проема: Уровень (мм)", [] { return openingField(E::FieldLevel); }, siteRefusals()},
         {"Параметры проема: Уровень (ряд.)", [] { return openingField(E::FieldLevelCourses); },
-         {{"1e3", kNotANumber}, {"100000", "Введите число от -5882 до 5882."}, {"3o00", kNotANumber},
-          {"", kNotANumber}}},
+         refusals("Введите число от -5882 до 5882.", "100000")},
         {"Параметры торцов: левый", [] { return beamEndField(gui::BeamEndsDlg::Left); },
-         sizeRefusals("Введите число от 1 до 9999.", "100000")},
+         refusals("Введите число от 1 до 9999.", "100000", "Введите целое число от 1 до 9999.")},
         {"Параметры торцов: правый", [] { return beamEndField(gui::BeamEndsDlg::Right); },
-         sizeRefusals("Введите число от 1 до 9999.", "100000")},
+         refusals("Введите число от 1 до 9999.", "100000", "Введите целое число от 1 до 9999.")},
     };
     for (P::Field field : {P::FieldDX, P::FieldDY})
         cases.push_back({"Введите точные значения: " + std::to_string(field), [field] { return typedPointField(field); },
                          siteRefusals()});
     cases.push_back({"Введите точные значения: a", [] { return typedPointField(P::FieldA); },
-                     {{"1e3", kNotANumber}, {"100000", "Введите число от 0 до 360."}, {"3o00", kNotANumber},
-                      {"", kNotANumber}}});
-    for (auto field : {gui::CAddCoverBeamDlg::FromSlab, gui::CAddCoverBeamDlg::FromBase})
-        cases.push_back({"Укажите высоту: " + std::to_string(field), [field] { return coverBeamField(field); },
-                         siteRefusals()});
+                     refusals("Введите число от 0 до 360.", "100000")});
+    // A slab at 3000: from it the house's levels run 6000 down to it.
+    const std::string fromSlab = "Введите число от -6000 до 0.";
+    const std::string fromBase = "Введите число от -3000 до 3000.";
+    cases.push_back({"Укажите высоту: от перекрытия",
+                     [] { return coverBeamField(gui::CAddCoverBeamDlg::FromSlab); }, refusals(fromSlab, "100000")});
+    cases.push_back({"Укажите высоту: от основания",
+                     [] { return coverBeamField(gui::CAddCoverBeamDlg::FromBase); }, refusals(fromBase, "100000")});
+    std::vector<Refusal> fillFromSlab = refusals(fromSlab, "100000");
+    fillFromSlab.back().message = "Заполните все поля";
     cases.push_back({"Заполнение площади: от перекрытия",
-                     [] { return slabFillLevel(gui::FillSlabSquareDlg::LevelAboveSlab); },
-                     {{"1e3", kNotANumber},
-                      {"1000001", "Введите число от -1000000 до 1000000."},
-                      {"3o00", kNotANumber},
-                      {"", "Заполните все поля"}}});
+                     [] { return slabFillLevel(gui::FillSlabSquareDlg::LevelAboveSlab); }, fillFromSlab});
     cases.push_back({"Заполнение площади: от основания",
-                     [] { return slabFillLevel(gui::FillSlabSquareDlg::LevelAboveBase); }, siteRefusals()});
+                     [] { return slabFillLevel(gui::FillSlabSquareDlg::LevelAboveBase); },
+                     refusals(fromBase, "100000")});
     return cases;
 }
 

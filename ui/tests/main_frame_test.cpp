@@ -253,10 +253,21 @@ TEST(Toolbars, FileAnd3DButtonsCarryTheirTooltips)
         {2880, "Цвет стен"},           {2881, "Цвет проёмов"},        {2882, "Цвет лестниц"},
         {2893, "Текстура крыши"},      {2894, "Текстура фундамента"}, {2895, "Текстура напольного покрытия"},
         {2977, "Окружающая среда"},    {2962, "Сохранить вид в JPG"}, {2986, "Сохранить модель в OBJ"},
-        {2997, ""},
+        {2997, "Добавить 3D вид"},
     };
     for (const auto& [command, tip] : tips)
         EXPECT_EQ(tip, gui::buttonTooltip(command)) << command;
+}
+
+TEST(Toolbars, EveryButtonTellsItsCommandOnHover)
+{
+    for (const gui::ToolbarLayout& t : gui::toolbarLayouts()) {
+        for (int command : t.buttons) {
+            if (command != 0) {
+                EXPECT_FALSE(gui::buttonTooltip(command).empty()) << "toolbar " << t.id << ", button " << command;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "editor/editors_manager.h"
+#include "editor/model_editor.h"
+#include "editor/tests/editor_test_support.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/core/project.h"
@@ -104,6 +106,32 @@ TEST_F(MainView3D, F7EntersThe3DViewAndAnEditorLeavesIt)
     EXPECT_EQ(port.calls, (std::vector<std::string>{"destroy"}));
     view.renderFrame3D();
     EXPECT_EQ(port.calls.size(), 1u);
+}
+
+// Over the 3D view the status bar shows no plan coordinates or measures,
+// and the wheel and the middle button leave the hidden plan where it was.
+TEST_F(MainView3D, The3DViewShowsNoPlanCoordinatesAndLeavesThePlanAlone)
+{
+    model_editor::test::RecordingStatusBar status;
+    view.onMouseMove(300, 200, 0);
+    ASSERT_NE(status.pane("main"), "");
+    status.setPaneText("dx=100", gui::kDeltaPane);
+    const math::AlignRect planShown = view.editor()->getVisibleRect();
+
+    view.onKeyDown(kKeyF7, 1, 0, false);
+    EXPECT_EQ(status.pane("main"), "");
+    EXPECT_EQ(status.pane(gui::kDeltaPane), "");
+    view.onMouseWheel(300, 200, 120, 120, 0);
+    view.onMButtonDown(300, 200, 0);
+    view.onMouseMove(500, 400, 0);
+    view.onMButtonUp(500, 400, 0);
+    EXPECT_EQ(status.pane("main"), "");
+
+    commands.run(kCmdPlanEditor);
+    const math::AlignRect planAgain = view.editor()->getVisibleRect();
+    EXPECT_DOUBLE_EQ(planAgain.left, planShown.left);
+    EXPECT_DOUBLE_EQ(planAgain.top, planShown.top);
+    EXPECT_DOUBLE_EQ(planAgain.width(), planShown.width());
 }
 
 TEST_F(MainView3D, SecondF7OnlyShowsThe3DMenuAgain)

@@ -904,13 +904,14 @@ TEST_F(ToolRows, HiddenSlabNumbersAreTheirTwins)
 {
     struct ZoneDialog : ShowableDialogs {
         bool askSlabZone(model_editor::SlabZoneRequest&) override { return ++zones, false; }
+        // Both slabs at one level: the second is a slab of its own, and the
+        // one the editor shows next.
         bool askSlabParams(model_editor::SlabParamsRequest& request) override
         {
-            request.level = 2800 + 200 * slabs++;
+            request.level = 2800;
             return true;
         }
         int zones = 0;
-        int slabs = 0;
     } dialog;
     model_editor::installEditorDialogs(&dialog);
     logic_model::ProfileLibrary& library = *house().getProfileLibrary();
@@ -933,7 +934,7 @@ TEST_F(ToolRows, HiddenSlabNumbersAreTheirTwins)
     EXPECT_EQ(dialog.zones, 1);
 
     View2D::Logic2DMediatorImpl::Instance()->slab->addSlabBeam(
-        {1, math::geometry2D::Point(0, 0), math::geometry2D::Point(0, 4000), 3000});
+        {1, math::geometry2D::Point(0, 0), math::geometry2D::Point(0, 4000), 2800});
     editor().update();
     for (int id : {2553, 2779}) {
         press('S');

@@ -59,7 +59,6 @@ namespace {
 using gui::NumberField;
 using gui::NumberRange;
 
-const char* const kNotANumber = "Введите число.";
 // What no house has: a building site reaches a kilometre from the origin.
 constexpr double kSite = 1000000.0;
 
@@ -93,10 +92,11 @@ std::string wholeMessage(const NumberRange& range) {
     return "Введите целое число от " + written(range.min()) + " до " + written(range.max()) + ".";
 }
 
-// The answer a field owes a refused text.
+// The answer a field owes a refused text. A text that is no number is told
+// what the field takes, as a number outside it is.
 std::string expectedMessage(const NumberField& field, Outcome outcome) {
     if (outcome == Outcome::NotANumber)
-        return kNotANumber;
+        return field.range.whole() ? wholeMessage(field.range) : rangeMessage(field.range);
     if (outcome == Outcome::NotWhole)
         return wholeMessage(field.range);
     if (outcome == Outcome::Below && !field.belowMessage.empty())
@@ -738,7 +738,7 @@ TEST(NumberFields, EveryDialogFieldTakesItsRangeAndRefusesWhatLiesOutside) {
                 if (typed.outcome == Outcome::Taken || typed.outcome == Outcome::LeftToTheDialog) {
                     // The field took the text: whatever the dialog answers
                     // then is its own rule between its fields.
-                    EXPECT_FALSE(saw(ui, kNotANumber)) << "a number was called no number";
+                    EXPECT_FALSE(saw(ui, wholeMessage(description.range))) << "a number was called no number";
                     EXPECT_FALSE(saw(ui, rangeMessage(description.range))) << "a value of the range was refused";
                     for (const std::string& own : {description.belowMessage, description.outsideMessage}) {
                         if (!own.empty()) {

@@ -122,7 +122,7 @@ TEST(GetPositionDlg, ANumberNoSiteHasGivesNoPointAndIsRefused) {
         {{{GetPositionDlg::FieldA, "45"}, {GetPositionDlg::FieldR, "-1"}}, GetPositionDlg::FieldR,
          "Введите число от 0 до 1000000."},
         {{{GetPositionDlg::FieldDX, "100"}, {GetPositionDlg::FieldDY, "3o00"}}, GetPositionDlg::FieldDY,
-         "Введите число."},
+         "Введите число от -1000000 до 1000000."},
     };
     for (const Case& c : cases) {
         platform::HeadlessUiScope ui;

@@ -279,8 +279,8 @@ TEST_F(PrintPanel, PageArrowsAndTheCounter)
     manager().switchEditor(7u);
     panel.nextPage();
     EXPECT_EQ(panel.pageCounter, "2/5");
-    // The caption names the first page whatever page is shown.
-    EXPECT_EQ(editor().getName(), "Чертеж: . Лист №1");
+    // The caption names the page shown.
+    EXPECT_EQ(editor().getName(), "Чертеж: . Лист №2");
     panel.previousPage();
     panel.previousPage();
     EXPECT_EQ(panel.pageCounter, "1/5");

@@ -115,6 +115,23 @@ TEST_F(ProjectPropertiesCommand, ClosingRebuildsTheAxesAndRearmsTheAutosave) {
     EXPECT_NE(before, axisNames());
 }
 
+TEST_F(ProjectPropertiesCommand, ClosingWithoutAChangeLeavesNoUndoStep) {
+    gui::AppSession session({}, &host);
+    project().clearHistory();
+    const unsigned long edits = project().editCount();
+    session.editProjectProperties();
+    EXPECT_EQ(1, host.shown);
+    EXPECT_EQ(edits, project().editCount());
+    EXPECT_FALSE(project().canUndoHouse());
+    // The autosave is armed all the same: the program's period may have
+    // been read anew.
+    EXPECT_TRUE(session.autosave().armed());
+    // A change is one step.
+    host.script = [](gui::ProjectParamsDlg& dialog) { type(dialog, gui::ProjectParamsDlg::Basic, 2, "7500"); };
+    session.editProjectProperties();
+    EXPECT_TRUE(project().canUndoHouse());
+}
+
 TEST_F(ProjectPropertiesCommand, TheCommandAnswersItsMenuAndToolbarIds) {
     gui::AppSession session({}, &host);
     gui::CommandTable commands;

@@ -43,6 +43,7 @@ protected:
     }
 
     platform::HeadlessUiScope ui;
+    model_editor::test::RecordingStatusBar statusBar;
     gui::ReportsPanel panel;
 };
 
@@ -167,6 +168,8 @@ TEST_F(ReportsPanelTest, ExportsWriteTheCheckedReports)
     ASSERT_EQ(ui->fileDialogs().size(), 1u);
     EXPECT_EQ(ui->fileDialogs()[0].filter, "PDF|*.pdf||");
     EXPECT_TRUE(std::filesystem::exists(path));
+    // The status bar says what was written where.
+    EXPECT_EQ(statusBar.pane(gui::kMessagePane), "Сохранен 1 лист в …/" + path.filename().string());
     std::filesystem::remove(path);
 }
 
@@ -189,7 +192,7 @@ TEST_F(ReportsPanelTest, LogsLongerThanTheStockExportTheirLeftOutPartsPage)
     std::vector<std::string> cutting;
     for (const auto& item : panel.groups()[4].items)
         cutting.push_back(item.text);
-    EXPECT_EQ(cutting, (std::vector<std::string>{"Бревна не вошедние в оптимизацию", "Карта раскроя. Сводная. "}));
+    EXPECT_EQ(cutting, (std::vector<std::string>{"Бревна, не вошедшие в оптимизацию", "Карта раскроя. Сводная. "}));
 
     const auto path = std::filesystem::temp_directory_path() / "tarvel_reports_panel_left_out.pdf";
     std::filesystem::remove(path);
@@ -212,7 +215,7 @@ TEST_F(ReportsPanelTest, LogsLongerThanTheStockExportTheirLeftOutPartsPage)
             words += blank ? ' ' : c;
     }
     text = words;
-    for (const char* expected : {"Бревна не вошедние в оптимизацию", "9000", "Итого:", "В оптимизации не учтено:"})
+    for (const char* expected : {"Бревна, не вошедшие в оптимизацию", "9000", "Итого:", "В оптимизации не учтено:"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     std::filesystem::remove(path);
 }

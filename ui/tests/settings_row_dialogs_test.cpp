@@ -140,7 +140,7 @@ TEST(FrameParamsDlg, OutOfRangeFieldsAreRefusedAndTheRecordKept) {
         {gui::FrameParamsDlg::Scale, "150", "Введите число от 1 до 100."},
         {gui::FrameParamsDlg::Scale, "0", "Введите число от 1 до 100."},
         {gui::FrameParamsDlg::Left, "100001", "Введите число от 0 до 100000."},
-        {gui::FrameParamsDlg::Bottom, "abc", "Введите число."},
+        {gui::FrameParamsDlg::Bottom, "abc", "Введите число от 0 до 100000."},
     };
     for (const Case& c : cases) {
         platform::HeadlessUiScope ui;

@@ -27,6 +27,7 @@
 #include "ui/main_frame_ids.h"
 #include "ui/main_frame_state.h"
 #include "ui/main_view.h"
+#include "ui/mark_edit_commands.h"
 #include "ui/side_panel_rules.h"
 #include "ui/wall_commands.h"
 #include "view2d/framework/view_kind.h"
@@ -138,7 +139,7 @@ TEST_F(SidePanels, FloorPanelChangesTheSelectedWallsByTheTypedLength)
     panel.setLengthText("abc");
     panel.lengthenAtEnd();
     ASSERT_EQ(ui->messages().size(), 1u);
-    EXPECT_EQ(ui->messages()[0].text, "Введите число.");
+    EXPECT_EQ(ui->messages()[0].text, "Введите число от 1 до 99999.");
     EXPECT_NEAR(house().getWall(0)->getLength(), 1000, 1e-6);
 
     panel.setLengthText("1000");
@@ -231,9 +232,28 @@ TEST_F(SidePanels, ALogAndItsOwnCourseAreClearedOnceInOneUndoStep)
 
 TEST_F(SidePanels, KeysInAPanelReachTheEditorAndTheShortcuts)
 {
-    EXPECT_EQ(panelKeyRule(8), PanelKey::EditField);
-    EXPECT_EQ(panelKeyRule(model_editor::kKeyDelete), PanelKey::EditField);
-    EXPECT_EQ(panelKeyRule(model_editor::kKeyLeft), PanelKey::EditField);
+    struct Case {
+        const char* what;
+        PanelKeyPress key;
+        PanelKey rule;
+    };
+    const unsigned kF2 = 0x71;
+    const Case cases[] = {
+        {"Backspace", {8, false, false, true}, PanelKey::EditField},
+        {"Delete", {model_editor::kKeyDelete, false, false, true}, PanelKey::EditField},
+        {"Left", {model_editor::kKeyLeft, false, false, false}, PanelKey::EditField},
+        {"Esc in a field", {model_editor::kKeyEscape, false, false, false}, PanelKey::ToEditor},
+        {"e typed into a field", {'E', false, false, true}, PanelKey::EditField},
+        {"a digit typed into a field", {'1', false, false, true}, PanelKey::EditField},
+        {"a space typed into a field", {model_editor::kKeySpace, false, false, true}, PanelKey::EditField},
+        {"a minus typed into a field", {model_editor::kKeySubtract, false, false, true}, PanelKey::EditField},
+        {"E on a button", {'E', false, false, false}, PanelKey::ToViewThenField},
+        {"Ctrl+L in a field", {'L', true, false, true}, PanelKey::ToViewThenField},
+        {"Alt+E in a field", {'E', false, true, true}, PanelKey::ToViewThenField},
+        {"F2 in a field", {kF2, false, false, false}, PanelKey::ToViewThenField},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(panelKeyRule(c.key), c.rule) << c.what;
 
     // Esc cancels the editor's tool: the ruler's line in progress is dropped.
     view.editor()->setTool(5);
@@ -241,14 +261,25 @@ TEST_F(SidePanels, KeysInAPanelReachTheEditorAndTheShortcuts)
     ASSERT_TRUE(ruler);
     ruler->onLButtonDown(100, 100, 0);
     ASSERT_EQ(ruler->getState(), model_editor::LineTool::kRubberBand);
-    EXPECT_FALSE(routePanelKey(view, model_editor::kKeyEscape, false));
+    EXPECT_FALSE(routePanelKey(view, {model_editor::kKeyEscape, false, false, true}));
     EXPECT_EQ(ruler->getState(), model_editor::LineTool::kWaitingForStart);
 
-    // Ctrl+L in the beam panel clears the picked log's course.
+    // "1e3" typed into the beam panel's field with a log picked: the field
+    // takes it, the log's ends dialog stays shut; E on a panel's button is
+    // the editor's shortcut.
+    registerMarkEditCommands(view);
     logic_model::Wall& wall = addWall(3000);
     openWallEditor();
     pickBottomLog(wall);
-    EXPECT_TRUE(routePanelKey(view, 'L', true));
+    for (unsigned typed : {unsigned('1'), unsigned('E'), unsigned('3')})
+        EXPECT_TRUE(routePanelKey(view, {typed, false, false, true}));
+    EXPECT_TRUE(dialogs.beamEndLogs.empty());
+    EXPECT_TRUE(routePanelKey(view, {'E', false, false, false}));
+    EXPECT_EQ(dialogs.beamEndLogs.size(), 1u);
+
+    // Ctrl+L in the beam panel clears the picked log's course.
+    pickBottomLog(wall);
+    EXPECT_TRUE(routePanelKey(view, {'L', true, false, true}));
     EXPECT_TRUE(house().getWall(0)->getRows().front().getBeams().empty());
 
     const PanelPlace place = panelPlace(100, 50, 800, 150);

@@ -55,14 +55,34 @@ TEST(CSlabParamDlg, ALevelTypedOnTheBaseIsATenthHigherAndShowsAgainstTheFoundati
     dialog.selectReference(1);
     EXPECT_EQ("3100", dialog.levelText());
     EXPECT_DOUBLE_EQ(2800.1, dialog.level);
-    // Text that is no number leaves the level; OK refuses it.
+    // Text that is no number leaves the level; OK refuses it, naming the
+    // levels the house has, told from the foundation: a storey below and
+    // above the empty house.
     dialog.onLevelTextChanged("abc");
     EXPECT_DOUBLE_EQ(2800.1, dialog.level);
     platform::HeadlessUiScope ui;
     EXPECT_FALSE(dialog.confirm("abc"));
     EXPECT_DOUBLE_EQ(2800.1, dialog.level);
     ASSERT_EQ(1u, ui->messages().size());
-    EXPECT_EQ("Введите число.", ui->messages()[0].text);
+    EXPECT_EQ("Введите число от -2700 до 3300.", ui->messages()[0].text);
+}
+
+TEST(CSlabParamDlg, ALevelOffTheHouseIsRefusedWithTheHousesLevels) {
+    logic_model::House house;
+    house.addSlab(2720.0, "Перекрытие №1");
+    gui::CSlabParamDlg dialog(&house);
+    dialog.initDialog();
+    platform::HeadlessUiScope ui;
+    EXPECT_FALSE(dialog.confirm("100000"));
+    EXPECT_DOUBLE_EQ(0.0, dialog.level);
+    ASSERT_EQ(1u, ui->messages().size());
+    EXPECT_EQ("Введите число от -3000 до 5720.", ui->messages()[0].text);
+    // A storey above the highest slab is a level the house can have.
+    EXPECT_TRUE(dialog.confirm("5720"));
+    // The same levels told from that slab.
+    dialog.selectReference(2);
+    EXPECT_FALSE(dialog.confirm("3001"));
+    EXPECT_EQ("Введите число от -5720 до 3000.", ui->messages().back().text);
 }
 
 TEST(CSlabParamDlg, AnEditedSlabOpensOnItsOwnLevel) {
@@ -126,7 +146,7 @@ TEST(ZoneVisibilityDlg, AutomaticMakesTheBoundsReadOnlyAndAnEmptyBoundIsRefused)
     dialog.automatic = false;
     EXPECT_FALSE(dialog.boundsReadOnly());
     EXPECT_FALSE(dialog.readBounds("", "2400"));
-    EXPECT_EQ("Введите число.", lastMessage(ui));
+    EXPECT_EQ("Введите число от 0 до 999999.", lastMessage(ui));
     EXPECT_DOUBLE_EQ(0.0, dialog.lowerText);
     // Against the slab the bounds read 2000 less.
     dialog.selectReference(2);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/core/house.h"
+#include "model/core/project.h"
 #include "model/core/project_params.h"
 #include "platform/headless_ui.h"
 
@@ -11,7 +13,19 @@ std::string lastMessage(platform::HeadlessUiScope& ui) {
     return ui->messages().empty() ? "" : ui->messages().back().text;
 }
 
+// The project's house holds the slab the levels below are told from, at
+// 2900: its levels run from a storey below the base to a storey above the
+// slab, -3000 to 5900.
+struct HouseWithASlab {
+    HouseWithASlab() {
+        logic_model::ProjectSingleton::Instance().newProject();
+        logic_model::currentHouse()->addSlab(2900.0, "Перекрытие №1");
+    }
+    ~HouseWithASlab() { logic_model::ProjectSingleton::Instance().newProject(); }
+};
+
 TEST(CAddCoverBeamDlg, EachHeightFollowsTheOtherBySlabLevel) {
+    HouseWithASlab house;
     gui::CAddCoverBeamDlg dialog;
     dialog.slabLevel = 2900.0;
     dialog.onFromSlabChanged("150");
@@ -21,6 +35,7 @@ TEST(CAddCoverBeamDlg, EachHeightFollowsTheOtherBySlabLevel) {
 }
 
 TEST(CAddCoverBeamDlg, AnEmptyOrWordyHeightIsRefusedAndNothingTaken) {
+    HouseWithASlab house;
     platform::HeadlessUiScope ui;
     gui::CAddCoverBeamDlg dialog;
     dialog.slabLevel = 2900.0;
@@ -30,9 +45,12 @@ TEST(CAddCoverBeamDlg, AnEmptyOrWordyHeightIsRefusedAndNothingTaken) {
         const char* fromSlab;
         const char* fromBase;
         int bad;
+        const char* message;
     };
     // Typed as the view hands them over: the other edit shows nothing then.
-    for (const Case& c : {Case{"", "", 0}, Case{"", "высоко", 1}}) {
+    for (const Case& c : {Case{"", "", 0, "Введите число от -5900 до 3000."},
+                          Case{"", "высоко", 1, "Введите число от -3000 до 5900."},
+                          Case{"", "100000", 1, "Введите число от -3000 до 5900."}}) {
         if (c.bad == 0)
             dialog.onFromSlabChanged(c.fromSlab);
         else
@@ -41,7 +59,7 @@ TEST(CAddCoverBeamDlg, AnEmptyOrWordyHeightIsRefusedAndNothingTaken) {
         EXPECT_FALSE(dialog.confirm(c.fromSlab, c.fromBase)) << c.fromSlab << " " << c.fromBase;
         EXPECT_EQ(c.bad, dialog.badField());
         ASSERT_FALSE(ui->messages().empty());
-        EXPECT_EQ("Введите число.", ui->messages().back().text);
+        EXPECT_EQ(c.message, ui->messages().back().text);
         EXPECT_DOUBLE_EQ(3000.0, dialog.fromBase);
     }
     ASSERT_TRUE(dialog.confirm("-50", "2850"));
@@ -77,6 +95,7 @@ TEST(FillRoofSurfaceDlg, StepsFromFiveAndOffsetsFromMinusAThousand) {
 }
 
 TEST(FillSlabSquareDlg, OpensOnVerticalBeamsWithZeroOffsetsAndAStepOf500) {
+    HouseWithASlab house;
     gui::FillSlabSquareDlg dialog;
     dialog.setSlabLevel(2900);
     dialog.setLevelAboveSlab(0);
@@ -133,6 +152,7 @@ TEST(FillSlabSquareDlg, AStepOfZeroOrBelowIsNamedByItsRange) {
 
 TEST(FillSlabSquareDlg, ALevelThatIsNoNumberIsRefused) {
     using F = gui::FillSlabSquareDlg;
+    HouseWithASlab house;
     for (int field : {F::LevelAboveSlab, F::LevelAboveBase}) {
         platform::HeadlessUiScope ui;
         gui::FillSlabSquareDlg dialog;
@@ -147,7 +167,8 @@ TEST(FillSlabSquareDlg, ALevelThatIsNoNumberIsRefused) {
         EXPECT_EQ("", dialog.fields[field == F::LevelAboveSlab ? F::LevelAboveBase : F::LevelAboveSlab]);
         EXPECT_FALSE(dialog.confirm()) << field;
         EXPECT_EQ(field, dialog.badField());
-        EXPECT_EQ("Введите число.", lastMessage(ui));
+        EXPECT_EQ(field == F::LevelAboveSlab ? "Введите число от -5900 до 3000." : "Введите число от -3000 до 5900.",
+                  lastMessage(ui));
         EXPECT_EQ(2900, dialog.getLevelAboveBase());
     }
 }

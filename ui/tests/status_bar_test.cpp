@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(StatusBarTest, FrameLayoutIsMainStretchedDelta250Floor240) {
-    const std::vector<StatusPane> expected{{0, true, 0}, {1, false, 250}, {2, false, 240}};
+    const std::vector<StatusPane> expected{{0, true, 3}, {1, false, 250}, {2, false, 240}};
     EXPECT_EQ(expected, control.layouts.back());
     EXPECT_EQ(2, bar.panes().numberOf("этаж"));
 }
@@ -58,6 +58,14 @@ TEST_F(StatusBarTest, NewNameGetsTheNextNumberAndA240PaneAtTheRight) {
     EXPECT_EQ(3, bar.panes().numberOf("extra"));
     ASSERT_EQ(4u, control.layouts.back().size());
     EXPECT_EQ((StatusPane{3, false, 240}), control.layouts.back().back());
+}
+
+TEST_F(StatusBarTest, TheMessagePaneSharesTheFreeWidthAndKeepsItsTextAgainstTheCursor) {
+    bar.addPane(gui::kMessagePane);
+    EXPECT_EQ((StatusPane{3, true, 5}), control.layouts.back().back());
+    bar.setPaneText("Сохранено 12 листов в …/дом.pdf", gui::kMessagePane);
+    bar.setText("координаты курсора: x=10 y=20");
+    EXPECT_EQ("Сохранено 12 листов в …/дом.pdf", control.texts[3]);
 }
 
 TEST_F(StatusBarTest, TextsReachTheirOwnPanesOnly) {

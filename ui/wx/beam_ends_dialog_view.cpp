@@ -16,6 +16,7 @@
 #include "ui/beam_ends_dialog.h"
 #include "ui/wx/field_leave_checks.h"
 #include "ui/wx/refused_field.h"
+#include "ui/wx/return_presses_default.h"
 
 namespace gui {
 
@@ -44,13 +45,14 @@ public:
         column->Add(groups, 1, wxEXPAND | wxALL, 8);
         auto* buttons = new wxBoxSizer(wxHORIZONTAL);
         buttons->AddStretchSpacer();
-        buttons->Add(new wxButton(this, kOkId, "OK"), 0, wxRIGHT, 6);
+        auto* ok = new wxButton(this, kOkId, "OK");
+        buttons->Add(ok, 0, wxRIGHT, 6);
         buttons->Add(new wxButton(this, wxID_CANCEL, text("Отмена")));
         column->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
         SetSizerAndFit(column);
-        // Only the OK button applies; Enter closes without applying, as the
-        // standard OK command does here.
-        SetAffirmativeId(wxID_CANCEL);
+        // Return applies what was typed, as OK does: the value typed last is
+        // checked first.
+        returnConfirms(*ok);
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
             if (!checks_.ask([this] { return model_.confirm(); })) {
                 showRefused();
@@ -215,7 +217,7 @@ public:
         auto* buttons = new wxBoxSizer(wxHORIZONTAL);
         buttons->AddStretchSpacer();
         auto* ok = new wxButton(this, wxID_OK, "OK");
-        ok->SetDefault();
+        returnConfirms(*ok);
         buttons->Add(ok, 0, wxRIGHT, 6);
         buttons->Add(new wxButton(this, wxID_CANCEL, text("Отмена")));
         column->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);

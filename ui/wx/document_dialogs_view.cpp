@@ -89,11 +89,14 @@ public:
         buttons->Add(new wxButton(this, kDishAddId, text("Добавить")), 0, wxEXPAND | wxBOTTOM, 6);
         buttons->Add(new wxButton(this, kDishDeleteId, text("Удалить")), 0, wxEXPAND | wxBOTTOM, 6);
         buttons->AddStretchSpacer();
-        buttons->Add(new wxButton(this, kDishOkId, "OK"), 0, wxEXPAND);
+        auto* ok = new wxButton(this, kDishOkId, "OK");
+        buttons->Add(ok, 0, wxEXPAND);
         body->Add(buttons, 0, wxEXPAND | wxALL, 8);
         SetSizerAndFit(body);
 
-        // Enter, Esc and the close box leave the dialog open: only "OK" ends it.
+        // Esc and the close box leave the dialog open: only "OK" ends it, and
+        // Return, which presses it.
+        returnConfirms(*ok);
         SetAffirmativeId(wxID_NONE);
         SetEscapeId(wxID_NONE);
         Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
@@ -320,7 +323,7 @@ public:
         column->Add(objects, 0, wxEXPAND | wxALL, 8);
         column->Add(extra, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
         auto* ok = new wxButton(this, wxID_OK, text("Выгрузить данные"));
-        ok->SetDefault();
+        returnConfirms(*ok);
         column->Add(ok, 0, wxALIGN_RIGHT | wxALL, 8);
         SetSizerAndFit(column);
         // No Cancel button: Esc and the close box cancel. The toolkit maps
@@ -359,6 +362,11 @@ public:
         : wxDialog(parent, wxID_ANY, text(PrintDialog::kTitle)), model_(model)
     {
         auto* column = new wxBoxSizer(wxVERTICAL);
+        if (model_.noPrinter()) {
+            auto* note = new wxStaticText(this, wxID_ANY, text(PrintDialog::kNoPrinter));
+            note->SetFont(note->GetFont().Bold());
+            column->Add(note, 0, wxLEFT | wxRIGHT | wxTOP, 8);
+        }
         column->Add(new wxStaticText(this, wxID_ANY, text("Выберите принтер:")), 0, wxLEFT | wxRIGHT | wxTOP, 8);
         printers_ = new wxChoice(this, kPrinterListId, wxDefaultPosition, wxSize(360, -1));
         for (std::size_t i = 0; i < model_.names().size(); ++i)
@@ -390,7 +398,7 @@ public:
         right->AddStretchSpacer();
         auto* buttons = new wxBoxSizer(wxHORIZONTAL);
         ok_ = new wxButton(this, wxID_OK, "OK");
-        ok_->SetDefault();
+        returnConfirms(*ok_);
         buttons->Add(ok_, 0, wxRIGHT, 6);
         buttons->Add(new wxButton(this, wxID_CANCEL, text("Отмена")));
         right->Add(buttons, 0, wxTOP, 8);
@@ -400,7 +408,8 @@ public:
         Centre();
 
         ok_->Enable(model_.okEnabled());
-        returnPressesDefault(*printers_);
+        copies_->Enable(model_.copiesEnabled());
+        spin_->Enable(model_.copiesEnabled());
         printers_->SetFocus();
         printers_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
             model_.select(printers_->GetSelection());
@@ -474,6 +483,7 @@ bool runPrintDialog(wxWindow* parent, View2D::PrintDialogRequest& request)
     request.printer = answer.printer;
     request.copies = static_cast<int>(answer.copies);
     request.area = answer.range;
+    request.toPdfFile = answer.toPdfFile;
     return true;
 }
 

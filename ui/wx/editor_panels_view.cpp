@@ -36,6 +36,8 @@ class FloorPanelWindow : public SidePanelWindow {
 public:
     FloorPanelWindow(wxWindow* owner, wxWindow* anchor, MainView& view) : SidePanelWindow(owner, anchor, view)
     {
+        // Named, so that the drives find it.
+        SetTitle(text("Длина стены"));
         auto* outer = new wxBoxSizer(wxVERTICAL);
         auto* lengthBox = new wxStaticBoxSizer(wxVERTICAL, this, text("Длина стены"));
         wxWindow* lengthParent = lengthBox->GetStaticBox();
@@ -75,9 +77,7 @@ private:
     {
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         auto* field = new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxSize(60, -1), wxTE_READONLY);
-        auto* spin = new wxSpinButton(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL | wxSP_ARROW_KEYS);
-        // Only the direction counts; the spin keeps no position of its own.
-        spin->SetRange(-1000000, 1000000);
+        wxSpinButton* spin = newStepButtons(parent);
         spin->Bind(wxEVT_SPIN_UP, [this, top](wxSpinEvent&) { step(top, true); });
         spin->Bind(wxEVT_SPIN_DOWN, [this, top](wxSpinEvent&) { step(top, false); });
         row->Add(field, 1, wxALL, 2);
@@ -121,6 +121,7 @@ class BeamPanelWindow : public SidePanelWindow {
 public:
     BeamPanelWindow(wxWindow* owner, wxWindow* anchor, MainView& view) : SidePanelWindow(owner, anchor, view)
     {
+        SetTitle(text("Редактировать брусок"));
         auto* outer = new wxBoxSizer(wxVERTICAL);
         auto* logBox = new wxStaticBoxSizer(wxVERTICAL, this, text("Редактировать брусок"));
         wxWindow* p = logBox->GetStaticBox();

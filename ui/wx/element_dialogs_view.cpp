@@ -26,6 +26,7 @@
 #include "ui/universal_list_editor_dialog.h"
 #include "ui/wx/profile_library_dialog_view.h"
 #include "ui/wx/tree_grid_window.h"
+#include "ui/wx/return_presses_default.h"
 
 namespace gui {
 
@@ -39,7 +40,7 @@ wxSizer* okCancelRow(wxWindow* parent, const char* okLabel = "OK") {
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->AddStretchSpacer();
     auto* ok = new wxButton(parent, wxID_OK, text(okLabel));
-    ok->SetDefault();
+    returnConfirms(*ok);
     buttons->Add(ok, 0, wxRIGHT, 6);
     buttons->Add(new wxButton(parent, wxID_CANCEL, text("Отмена")));
     return buttons;
@@ -345,6 +346,7 @@ void runUniversalListEditor(wxWindow* parent, UniversalListEditorDlg& model) {
     auto* ok = new wxButton(&view, wxID_OK, "OK");
     column->Add(ok, 0, wxALIGN_RIGHT | wxALL, 8);
     view.SetSizerAndFit(column);
+    returnConfirms(*ok);
     model.initDialog();
     add->Enable(model.addEnabled());
     edit->Enable(model.editEnabled());

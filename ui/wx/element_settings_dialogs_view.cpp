@@ -37,6 +37,7 @@
 #include "ui/wx/position_dialogs_view.h"
 #include "ui/wx/profile_library_dialog_view.h"
 #include "ui/wx/tree_grid_window.h"
+#include "ui/wx/return_presses_default.h"
 #include "view2d/annotations/text_label.h"
 #include "view2d/framework/text_style.h"
 
@@ -88,7 +89,7 @@ public:
         auto* buttons = new wxBoxSizer(wxHORIZONTAL);
         buttons->AddStretchSpacer();
         auto* ok = new wxButton(this, okId, text(okLabel));
-        ok->SetDefault();
+        returnConfirms(*ok);
         buttons->Add(ok, 0, wxRIGHT, 6);
         buttons->Add(new wxButton(this, cancelId, text(cancelLabel)));
         column_->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
@@ -191,7 +192,7 @@ public:
         auto* buttons = new wxBoxSizer(wxHORIZONTAL);
         buttons->AddStretchSpacer();
         auto* ok = new wxButton(this, wxID_OK, "OK");
-        ok->SetDefault();
+        returnConfirms(*ok);
         buttons->Add(ok, 0, wxRIGHT, 6);
         buttons->Add(new wxButton(this, wxID_CANCEL, text("Отмена")));
         buttons->AddStretchSpacer();
@@ -256,10 +257,12 @@ public:
         column->Add(sides, 0, wxALL, 8);
         auto* buttons = new wxBoxSizer(wxHORIZONTAL);
         buttons->AddStretchSpacer();
-        buttons->Add(new wxButton(this, wxID_OK, "OK"), 0, wxRIGHT, 6);
+        auto* ok = new wxButton(this, wxID_OK, "OK");
+        buttons->Add(ok, 0, wxRIGHT, 6);
         buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"));
         column->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
         SetSizerAndFit(column);
+        returnConfirms(*ok);
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
             read(left_, model_.left);
             read(right_, model_.right);
@@ -437,7 +440,7 @@ public:
         column()->Insert(0, top, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
 
         auto* boxes = new wxBoxSizer(wxHORIZONTAL);
-        auto* offsets = new wxStaticBoxSizer(wxVERTICAL, this, text("Отсуп от краев"));
+        auto* offsets = new wxStaticBoxSizer(wxVERTICAL, this, text("Отступ от краёв"));
         auto* offsetGrid = new wxFlexGridSizer(3, 4, 6);
         edits_[F::FirstSide] = field("С левого края:", model_.fields[F::FirstSide], "мм", Right,
                                      offsets->GetStaticBox(), offsetGrid);
@@ -576,9 +579,12 @@ public:
         auto* bottom = new wxBoxSizer(wxHORIZONTAL);
         bottom->Add(new wxButton(this, kColourId, text("Выбрать цвет")));
         bottom->AddStretchSpacer();
-        bottom->Add(new wxButton(this, kOkId, "OK"));
+        auto* ok = new wxButton(this, kOkId, "OK");
+        bottom->Add(ok);
         column->Add(bottom, 0, wxEXPAND | wxALL, 8);
         SetSizerAndFit(column);
+        // Return in the text starts a new line; elsewhere it is OK.
+        returnConfirms(*ok);
         SetAffirmativeId(wxID_NONE);
         SetEscapeId(wxID_NONE);
         Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { EndModal(wxID_CANCEL); });
@@ -926,11 +932,14 @@ void runLabelBeamDialog(wxWindow* parent, LabelBeamDlg& model) {
     column->Add(group, 0, wxEXPAND | wxALL, 8);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->AddStretchSpacer();
-    buttons->Add(new wxButton(&dialog, wxID_OK, "OK"), 0, wxRIGHT, 6);
+    auto* ok = new wxButton(&dialog, wxID_OK, "OK");
+    buttons->Add(ok, 0, wxRIGHT, 6);
     buttons->Add(new wxButton(&dialog, wxID_CANCEL, text("Отмена")));
     column->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     dialog.SetSizerAndFit(column);
-    // Its OK does nothing: only "Отмена", Esc and the close box end it.
+    // Its OK does nothing, and Return with it: only "Отмена", Esc and the
+    // close box end it.
+    returnConfirms(*ok);
     dialog.SetAffirmativeId(wxID_NONE);
     dialog.Bind(wxEVT_BUTTON, [](wxCommandEvent&) {}, wxID_OK);
     dialog.ShowModal();

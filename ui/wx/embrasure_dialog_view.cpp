@@ -24,6 +24,7 @@
 #include "ui/wx/field_leave_checks.h"
 #include "ui/wx/refused_field.h"
 #include "ui/wx/beam_ends_dialog_view.h"
+#include "ui/wx/return_presses_default.h"
 
 namespace gui {
 
@@ -77,7 +78,7 @@ public:
         auto* buttons = new wxBoxSizer(wxHORIZONTAL);
         buttons->AddStretchSpacer();
         auto* ok = new wxButton(this, wxID_OK, "OK");
-        ok->SetDefault();
+        returnConfirms(*ok);
         buttons->Add(ok, 0, wxRIGHT, 6);
         buttons->Add(new wxButton(this, wxID_CANCEL, text("Отмена")));
         column->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
@@ -388,7 +389,7 @@ public:
         auto* buttons = new wxBoxSizer(wxHORIZONTAL);
         buttons->AddStretchSpacer();
         auto* ok = new wxButton(this, wxID_OK, "OK");
-        ok->SetDefault();
+        returnConfirms(*ok);
         buttons->Add(ok, 0, wxRIGHT, 6);
         buttons->Add(new wxButton(this, wxID_CANCEL, text("Отмена")));
         column->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);

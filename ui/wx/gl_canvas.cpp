@@ -164,6 +164,15 @@ void GlCanvas::swapBuffers()
         SwapBuffers();
 }
 
+wxSize GlCanvas::drawableSize() const
+{
+    // The X window's own size: GTK gives the window its new size when it
+    // lays it out, some time after the size event.
+    if (GdkWindow* drawing = GTKGetDrawingWindow())
+        return wxSize(gdk_window_get_width(drawing), gdk_window_get_height(drawing));
+    return GetClientSize();
+}
+
 void GlCanvas::onPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
@@ -173,21 +182,31 @@ void GlCanvas::onPaint(wxPaintEvent&)
         painted_ = true;
         if (!makeCurrent())
             return;
-        const wxSize size = GetClientSize();
-        view_.onSize(size.x, size.y);
-        boundSize_ = size;
+        viewSize_ = GetClientSize();
+        view_.onSize(viewSize_.x, viewSize_.y);
+        boundSize_ = drawableSize();
         setProjection();
     }
     if (!makeCurrent())
         return;
     // The window may have changed its size without a size event reaching
-    // the view (the docking manager moves the windows about).
-    if (const wxSize size = GetClientSize(); size != boundSize_) {
+    // the view (the docking manager moves the windows about), and a size
+    // event may have come before the X window took its size (a toolbar
+    // floated off the left edge widens the view): the view and the drawable
+    // follow the window as it is now, so that the whole of it is drawn.
+    bool resized = false;
+    if (const wxSize size = GetClientSize(); size != viewSize_) {
         view_.onSize(size.x, size.y);
-        if (!rebind(size))
-            return;
-        setProjection();
+        viewSize_ = size;
+        resized = true;
     }
+    if (const wxSize drawable = drawableSize(); drawable != boundSize_) {
+        if (!rebind(drawable))
+            return;
+        resized = true;
+    }
+    if (resized)
+        setProjection();
     view_.onPaint();
 }
 
@@ -207,9 +226,11 @@ void GlCanvas::applySize()
     }
     if (!view_.onSize(size.x, size.y))
         return;
-    if (!rebind(size))
+    viewSize_ = size;
+    if (const wxSize drawable = drawableSize(); drawable != boundSize_ && !rebind(drawable))
         return;
     setProjection();
+    // The whole view anew, the part the window gained included.
     Refresh(false);
 }
 

@@ -51,12 +51,17 @@ private:
     void setProjection();
     // The context made current anew on the window of that size.
     bool rebind(const wxSize& size);
+    // The size of the X window the context draws into.
+    wxSize drawableSize() const;
 
     MainView& view_;
     std::unique_ptr<wxGLContext> context_;
     bool glStateSet_ = false;
     bool painted_ = false;
+    // The drawable's size when the context was last made current on it, and
+    // the size the view last learnt.
     wxSize boundSize_;
+    wxSize viewSize_;
 };
 
 }  // namespace gui

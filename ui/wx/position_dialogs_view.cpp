@@ -12,6 +12,7 @@
 #include "ui/wx/embrasure_dialog_view.h"
 #include "ui/wx/field_leave_checks.h"
 #include "ui/wx/refused_field.h"
+#include "ui/wx/return_presses_default.h"
 
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -45,7 +46,7 @@ wxTextCtrl* addField(wxWindow* parent, wxSizer* rows, const char* label, const c
 wxSizer* okCancelColumn(wxWindow* parent) {
     auto* buttons = new wxBoxSizer(wxVERTICAL);
     auto* ok = new wxButton(parent, wxID_OK, "OK");
-    ok->SetDefault();
+    returnConfirms(*ok);
     buttons->Add(ok, 0, wxEXPAND | wxBOTTOM, 4);
     buttons->Add(new wxButton(parent, wxID_CANCEL, text("Отмена")), 0, wxEXPAND);
     return buttons;

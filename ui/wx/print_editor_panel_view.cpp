@@ -99,9 +99,9 @@ WxPrintEditorPanel::WxPrintEditorPanel(wxWindow* owner, wxWindow* anchor, MainVi
     auto* scale = new wxBoxSizer(wxHORIZONTAL);
     wxWindow* box = scaleGroup->GetStaticBox();
     numerator_ = new wxTextCtrl(box, wxID_ANY, wxString(), wxDefaultPosition, wxSize(45, -1));
-    auto* numeratorSpin = new wxSpinButton(box, wxID_ANY, wxDefaultPosition, wxSize(-1, 24));
+    wxSpinButton* numeratorSpin = newStepButtons(box);
     denominator_ = new wxTextCtrl(box, wxID_ANY, wxString(), wxDefaultPosition, wxSize(45, -1));
-    auto* denominatorSpin = new wxSpinButton(box, wxID_ANY, wxDefaultPosition, wxSize(-1, 24));
+    wxSpinButton* denominatorSpin = newStepButtons(box);
     auto* automatic = new wxButton(box, wxID_ANY, text("А"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     scale->Add(numerator_, 0, wxALIGN_CENTER_VERTICAL);
     scale->Add(numeratorSpin, 0, wxALIGN_CENTER_VERTICAL);
@@ -134,14 +134,14 @@ WxPrintEditorPanel::WxPrintEditorPanel(wxWindow* owner, wxWindow* anchor, MainVi
     column->Add(alignment, 0, wxEXPAND | wxALL, 3);
 
     auto* texts = new wxStaticBoxSizer(wxVERTICAL, panel, text("Масштаб текста"));
-    const char* scaleLabels[4] = {"Размеров:", "Надписей:", "В. линеки:", "Меток осей:"};
+    const char* scaleLabels[4] = {"Размеров:", "Надписей:", "В. линейки:", "Меток осей:"};
     const int scaleLabelWidth = widestLabel(texts->GetStaticBox(),
                                             {scaleLabels[0], scaleLabels[1], scaleLabels[2], scaleLabels[3]}, 70);
     wxSpinButton* textSpins[4];
     for (int i = 0; i < 4; ++i) {
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         textScales_[i] = field(texts->GetStaticBox(), row, scaleLabels[i], "%", scaleLabelWidth);
-        textSpins[i] = new wxSpinButton(texts->GetStaticBox(), wxID_ANY, wxDefaultPosition, wxSize(-1, 24));
+        textSpins[i] = newStepButtons(texts->GetStaticBox());
         row->Add(textSpins[i], 0, wxALIGN_CENTER_VERTICAL);
         texts->Add(row);
     }

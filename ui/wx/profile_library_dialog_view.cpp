@@ -21,6 +21,7 @@
 #include "ui/wx/beam_profile_dialog_view.h"
 #include "ui/wx/element_dialogs_view.h"
 #include "ui/wx/embrasure_dialog_view.h"
+#include "ui/wx/return_presses_default.h"
 
 namespace gui {
 
@@ -42,6 +43,7 @@ public:
         : wxDialog(parent, wxID_ANY, text(ProfileLibraryDlg::kTitle)), model_(model)
     {
         auto* column = new wxBoxSizer(wxVERTICAL);
+        wxButton* ok = nullptr;
         auto* kindRow = new wxBoxSizer(wxHORIZONTAL);
         kindRow->Add(new wxStaticText(this, wxID_ANY, text("Тип профиля:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
         kinds_ = new wxChoice(this, wxID_ANY);
@@ -75,11 +77,14 @@ public:
             // The opener acts on the profile made active here.
             auto* answer = new wxBoxSizer(wxHORIZONTAL);
             answer->AddStretchSpacer();
-            answer->Add(new wxButton(this, wxID_OK, "OK"), 0, wxRIGHT, 6);
+            ok = new wxButton(this, wxID_OK, "OK");
+            answer->Add(ok, 0, wxRIGHT, 6);
             answer->Add(new wxButton(this, wxID_CANCEL, text("Отмена")));
             column->Add(answer, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
         }
         SetSizerAndFit(column);
+        if (ok)
+            returnConfirms(*ok);
 
         kinds_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
             model_.selectKind(kinds_->GetSelection());

@@ -6,6 +6,8 @@
 
 #include <gtk/gtk.h>
 
+#include <vector>
+
 namespace gui {
 
 namespace {
@@ -37,13 +39,30 @@ void watchInnerButton(GtkWidget* child, gpointer list)
         gtk_container_forall(GTK_CONTAINER(child), watchInnerButton, list);
 }
 
-}  // namespace
-
 void returnPressesDefault(wxChoice& list)
 {
     GtkWidget* combo = list.GetHandle();
     if (combo && GTK_IS_CONTAINER(combo))
         gtk_container_forall(GTK_CONTAINER(combo), watchInnerButton, &list);
+}
+
+}  // namespace
+
+void returnConfirms(wxButton& ok)
+{
+    ok.SetDefault();
+    wxWindow* top = wxGetTopLevelParent(&ok);
+    if (!top)
+        return;
+    std::vector<wxWindow*> pending{top};
+    while (!pending.empty()) {
+        wxWindow* window = pending.back();
+        pending.pop_back();
+        if (auto* list = dynamic_cast<wxChoice*>(window))
+            returnPressesDefault(*list);
+        for (wxWindow* child : window->GetChildren())
+            pending.push_back(child);
+    }
 }
 
 }  // namespace gui

@@ -10,6 +10,7 @@
 
 #include "platform/wx/wx_ui.h"
 #include "ui/segment_dialog.h"
+#include "ui/wx/return_presses_default.h"
 
 namespace gui {
 
@@ -35,7 +36,7 @@ public:
         columns->Add(group, 1, wxALL | wxEXPAND, 6);
         auto* buttons = new wxBoxSizer(wxVERTICAL);
         auto* ok = new wxButton(this, wxID_OK, "OK");
-        ok->SetDefault();
+        returnConfirms(*ok);
         buttons->Add(ok, 0, wxEXPAND | wxBOTTOM, 4);
         buttons->Add(new wxButton(this, wxID_CANCEL, text("Отмена")), 0, wxEXPAND);
         columns->Add(buttons, 0, wxALL, 6);

@@ -24,6 +24,7 @@
 #include "ui/sheet_dialogs.h"
 #include "ui/view3d_list_dialogs.h"
 #include "ui/wx/tree_grid_window.h"
+#include "ui/wx/return_presses_default.h"
 
 namespace gui {
 
@@ -61,7 +62,7 @@ wxTextCtrl* addNumberRow(wxWindow* parent, wxFlexGridSizer* grid, const char* la
 wxSizer* okCancelColumn(wxWindow* parent) {
     auto* buttons = new wxBoxSizer(wxVERTICAL);
     auto* ok = new wxButton(parent, wxID_OK, "OK");
-    ok->SetDefault();
+    returnConfirms(*ok);
     buttons->Add(ok, 0, wxEXPAND | wxBOTTOM, 4);
     buttons->Add(new wxButton(parent, wxID_CANCEL, text("Отмена")), 0, wxEXPAND | wxBOTTOM, 4);
     return buttons;
@@ -168,10 +169,12 @@ public:
         auto* buttons = new wxBoxSizer(wxHORIZONTAL);
         buttons->Add(new wxButton(this, kDefaultsProgramId, text("По умолчанию")));
         buttons->AddStretchSpacer();
-        buttons->Add(new wxButton(this, kApplyId, "OK"), 0, wxRIGHT, 6);
+        auto* ok = new wxButton(this, kApplyId, "OK");
+        buttons->Add(ok, 0, wxRIGHT, 6);
         buttons->Add(new wxButton(this, kHiddenCancelId, "Cancel"));
         column_->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
         SetSizerAndFit(column_);
+        returnConfirms(*ok);
         SetAffirmativeId(wxID_NONE);
         SetEscapeId(wxID_NONE);
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
@@ -297,7 +300,7 @@ public:
 
         auto* scales = new wxStaticBoxSizer(wxVERTICAL, this, text("Масштаб текста"));
         auto* scaleGrid = new wxFlexGridSizer(2, 4, 6);
-        const std::array<const char*, 4> scaleLabels = {"Размеров:", "Надписей:", "В. линеки:", "Меток осей:"};
+        const std::array<const char*, 4> scaleLabels = {"Размеров:", "Надписей:", "В. линейки:", "Меток осей:"};
         for (int i = 0; i < 4; ++i) {
             const auto field = static_cast<SheetParamsDlg::Field>(F::ScaleDimensions + i);
             scaleGrid->Add(new wxStaticText(scales->GetStaticBox(), wxID_ANY, text(scaleLabels[i])), 0,
@@ -560,7 +563,7 @@ public:
         auto* buttons = new wxBoxSizer(wxHORIZONTAL);
         buttons->AddStretchSpacer();
         auto* ok = new wxButton(this, wxID_OK, "OK");
-        ok->SetDefault();
+        returnConfirms(*ok);
         buttons->Add(ok, 0, wxRIGHT, 6);
         buttons->Add(new wxButton(this, wxID_CANCEL, text("Отмена")));
         column->Add(buttons, 0, wxEXPAND | wxALL, 8);

@@ -1,6 +1,6 @@
 #pragma once
 // The wx views of the settings dialogs: "Параметры проекта" with the dialogs
-// of its rows ("Планы этаей", "Параметры страницы", "Параметры рамки
+// of its rows ("Планы этажей", "Параметры страницы", "Параметры рамки
 // чертежа", "Список 3D видов"), "Настройки программы", "Введите интервал"
 // and "Введите имя вида". Each runs modally over its model.
 class wxWindow;

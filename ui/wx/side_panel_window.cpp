@@ -1,14 +1,25 @@
 #include "ui/wx/side_panel_window.h"
 
+#include <wx/spinbutt.h>
+#include <wx/textentry.h>
+
 #include <gtk/gtk.h>
 
 #include "editor/model_editor.h"
 #include "editor/tools/tool.h"
 #include "ui/main_view.h"
 #include "ui/side_panel_rules.h"
+#include "ui/wx/app_modal_hook.h"
 #include "ui/wx/gl_canvas.h"
 
 namespace gui {
+
+wxSpinButton* newStepButtons(wxWindow* parent)
+{
+    auto* spin = new wxSpinButton(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL | wxSP_ARROW_KEYS);
+    spin->SetRange(-1000000, 1000000);
+    return spin;
+}
 
 SidePanelWindow::SidePanelWindow(wxWindow* owner, wxWindow* anchor, MainView& view)
     : wxFrame(owner, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
@@ -39,11 +50,21 @@ void SidePanelWindow::onOwnerActivated(wxActivateEvent& event)
     // Only the stacking: the panel must not take the activation (and with it
     // the keys) from the owner the user just turned to.
     if (event.GetActive() && IsShown())
-        CallAfter([this] {
-            if (IsShown() && GetHandle() && gtk_widget_get_window(GetHandle()))
-                gdk_window_raise(gtk_widget_get_window(GetHandle()));
-        });
+        CallAfter([this] { stackOverOwner(); });
     event.Skip();
+}
+
+void SidePanelWindow::stackOverOwner()
+{
+    // A dialog the owner opened meanwhile (the file dialog after the
+    // export's parameters) runs its own loop and stays on top: the panel
+    // never covers it.
+    if (!inOutermostLoop())
+        return;
+    GdkWindow* panel = IsShown() && GetHandle() ? gtk_widget_get_window(GetHandle()) : nullptr;
+    GdkWindow* owner = owner_->GetHandle() ? gtk_widget_get_window(owner_->GetHandle()) : nullptr;
+    if (panel && owner)
+        gdk_window_restack(panel, owner, TRUE);
 }
 
 void SidePanelWindow::showPanel()
@@ -81,24 +102,43 @@ void SidePanelWindow::afterCommand()
     view_.onPaint();
 }
 
+namespace {
+
+// The key types a character into the text field that has the focus: the
+// field shows it, and it is no shortcut there.
+bool typesIntoFocusedField(const wxKeyEvent& event)
+{
+    const wxChar typed = event.GetUnicodeKey();
+    if (typed == WXK_NONE || typed < WXK_SPACE || typed == WXK_DELETE)
+        return false;
+    wxWindow* focus = wxWindow::FindFocus();
+    const auto* field = dynamic_cast<const wxTextEntry*>(focus);
+    return field && focus->IsEnabled() && field->IsEditable();
+}
+
+}  // namespace
+
 void SidePanelWindow::onCharHook(wxKeyEvent& event)
 {
-    const unsigned key = GlCanvas::virtualKey(event.GetKeyCode());
-    if (key == 0) {
+    PanelKeyPress press;
+    press.virtualKey = GlCanvas::virtualKey(event.GetKeyCode());
+    if (press.virtualKey == 0) {
         event.Skip();
         return;
     }
+    press.ctrl = event.ControlDown();
+    press.alt = event.AltDown();
+    press.typesIntoField = typesIntoFocusedField(event);
     // A key the view turns into a command may open a modal dialog. Run inside
     // this handler, the dialog's loop lets the toolkit hand the same key press
     // on again once it returns (one F9, three questions), so the view takes
     // such keys once the event has been handled.
-    if (panelKeyRule(key) == PanelKey::ToViewThenField) {
-        const bool ctrl = event.ControlDown();
-        CallAfter([this, key, ctrl] { routePanelKey(view_, key, ctrl); });
+    if (panelKeyRule(press) == PanelKey::ToViewThenField) {
+        CallAfter([this, press] { routePanelKey(view_, press); });
         event.Skip();
         return;
     }
-    if (routePanelKey(view_, key, event.ControlDown()))
+    if (routePanelKey(view_, press))
         event.Skip();
 }
 

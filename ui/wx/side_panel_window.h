@@ -1,14 +1,21 @@
 #pragma once
 // The frame of the editors' side panels: a borderless tool window floating
-// over the main view's top-right corner. Enter, Esc and closing never close
-// it; keys typed in it reach the editor and the main view's shortcuts by the
-// panels' key rule; the pointer over it hides the editor's cross-hair and
-// ends a pan.
+// over the main view's top-right corner, stacked right above the main window
+// (never over a dialog). Enter, Esc and closing never close it; keys typed in
+// it reach the editor and the main view's shortcuts by the panels' key rule;
+// the pointer over it hides the editor's cross-hair and ends a pan.
 #include <wx/frame.h>
 
 #include "editor/side_panel.h"
 
+class wxSpinButton;
+
 namespace gui {
+
+// A panel's pair of step buttons: only the direction pressed counts, so both
+// stay live whatever was pressed before, and they take the height their
+// theme draws them in.
+wxSpinButton* newStepButtons(wxWindow* parent);
 
 class MainView;
 
@@ -35,6 +42,8 @@ private:
     void onCharHook(wxKeyEvent& event);
     void onPointerEnters(wxMouseEvent& event);
     void onOwnerActivated(wxActivateEvent& event);
+    // The panel right above its owner in the stacking order.
+    void stackOverOwner();
 
     wxWindow* owner_;
     wxWindow* anchor_;

@@ -4,6 +4,8 @@
 
 #include <wx/statusbr.h>
 
+#include <algorithm>
+
 namespace gui {
 
 WxStatusBarControl::WxStatusBarControl(wxStatusBar* bar) : bar_(bar) {}
@@ -14,7 +16,7 @@ void WxStatusBarControl::setPanes(const std::vector<gui_impl::StatusPane>& panes
     std::vector<int> widths;
     std::vector<int> styles;
     for (const gui_impl::StatusPane& pane : panes) {
-        widths.push_back(pane.stretched ? -1 : pane.width);
+        widths.push_back(pane.stretched ? -std::max(1, pane.width) : pane.width);
         styles.push_back(pane.stretched ? wxSB_FLAT : wxSB_NORMAL);
     }
     bar_->SetFieldsCount(static_cast<int>(widths.size()), widths.data());

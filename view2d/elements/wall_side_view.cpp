@@ -10,8 +10,8 @@ namespace View2D {
 
 using math::geometry2D::Point;
 
-WallSideView::WallSideView(logic_model::Wall* w, double cut, int first, int last, const Point& o)
-    : firstCourse(first), lastCourse(last), cutPosition(cut), wall(w), origin(o)
+WallSideView::WallSideView(logic_model::Wall* w, double cut, int first, int last, const Point& o, double s)
+    : firstCourse(first), lastCourse(last), cutPosition(cut), stretch(s), wall(w), origin(o)
 {
     updateGeometry();
 }
@@ -28,7 +28,8 @@ void WallSideView::updateGeometry()
         if (!course)
             continue;
         const math::geometry2D::Affine T =
-            math::geometry2D::Affine::translation(origin.x - wall->getWidth() * 0.5, origin.y + level);
+            math::geometry2D::Affine::translation(origin.x - wall->getWidth() * 0.5 * stretch, origin.y + level) *
+            math::geometry2D::scaling(stretch, 1.0);
         bool crossed = false;
         for (const logic_model::Beam& log : course->getBeamsConst()) {
             const double s = log.getOrigin().z();

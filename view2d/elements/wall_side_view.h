@@ -17,9 +17,10 @@ class WallSideView : public model_editor::View {
 public:
     WallSideView() = default;
     // Courses firstCourse .. lastCourse; origin is the sheet point of the
-    // wall's axis at the wall's bottom.
+    // wall's axis at the wall's bottom. A plane that crosses the wall at a
+    // slant cuts each log wider, by `stretch` (1 / the sine of the angle).
     WallSideView(logic_model::Wall* wall, double cutPosition, int firstCourse, int lastCourse,
-                 const math::geometry2D::Point& origin);
+                 const math::geometry2D::Point& origin, double stretch = 1.0);
 
     void getPrimitives(PrimitiveList& out) const override;
     bool hitTest(const math::geometry2D::Point&) const override { return false; }
@@ -37,6 +38,7 @@ private:
     int firstCourse = 0;
     int lastCourse = 0;
     double cutPosition = 0.0;
+    double stretch = 1.0;
     logic_model::Wall* wall = nullptr;
     std::vector<std::vector<math::geometry2D::Point>> sectionOutlines;
     math::geometry2D::Point origin;

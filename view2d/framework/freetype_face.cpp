@@ -104,6 +104,18 @@ std::unique_ptr<FreeTypeFace> FreeTypeFace::open(const TextStyle& style)
     return nullptr;
 }
 
+std::unique_ptr<FreeTypeFace> FreeTypeFace::openFile(const std::string& path, int index)
+{
+    if (path.empty())
+        return nullptr;
+    auto face = std::make_unique<FreeTypeFace>(Key());
+    if (FT_Init_FreeType(&face->library_) != 0) {
+        face->library_ = nullptr;
+        return nullptr;
+    }
+    return face->load(path, index) ? std::move(face) : nullptr;
+}
+
 FreeTypeFace::~FreeTypeFace()
 {
     if (face_)

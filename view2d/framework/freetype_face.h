@@ -40,6 +40,8 @@ public:
     // The face that fontconfig finds for the style's family, weight and slant,
     // or the fallback family when that file cannot be read; null when neither.
     static std::unique_ptr<FreeTypeFace> open(const TextStyle& style);
+    // The face inside the file; null when it cannot be read.
+    static std::unique_ptr<FreeTypeFace> openFile(const std::string& path, int index);
 
     // Only open() makes faces; the key keeps others from making empty ones.
     class Key {

@@ -10,8 +10,13 @@
 
 namespace Text {
 
-// Model units per glyph unit and per unit of style height in world mode.
-inline constexpr double kWorldTextScale = 7.0;
+// Model units per glyph unit (an em) and per unit of style height in world
+// mode: the page sets a text at 0.6 of its style height in tenths of a
+// millimetre, six drawing units (hundredths of a millimetre, or model
+// millimetres at 1:100) per unit of height.
+inline constexpr double kWorldTextScale = 6.0;
+// The distance between a world text's lines, in ems, as the page sets them.
+inline constexpr double kWorldLeading = 0.8;
 
 // Font kinds as getFontKind reports them.
 enum FontKind : int {

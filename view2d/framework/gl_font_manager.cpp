@@ -9,6 +9,7 @@
 #include "view2d/framework/gl_map_font.h"
 #include "view2d/framework/gl_poly_font.h"
 #include "view2d/framework/gl_poly_font_clon.h"
+#include "view2d/framework/text/label_metrics.h"
 #include "view2d/framework/utf8.h"
 
 namespace Text {
@@ -204,11 +205,42 @@ math::Extent GLFontManager::measureText(const std::string& text, const TextStyle
     return box;
 }
 
+void GLFontManager::drawWorldText(GLFont& font, const std::string& text)
+{
+    // Set as the page sets it (label_metrics.h): the first baseline where
+    // the alignment puts it, each line 0.8 of the size below the one before,
+    // every glyph at the advance the page prints it with.
+    const LabelMetrics m = Text::measureText(text, font.getStyle(), angle_, horizontalAlignment_, verticalAlignment_);
+    const double em = kDrawingUnitsPerPageUnit * m.size;
+    if (em == 0.0 || !std::isfinite(em))
+        return;  // nothing of the text would be seen
+    View2D::GlApi& gl = View2D::glApi();
+    gl.pushMatrix();
+    gl.translated(kDrawingUnitsPerPageUnit * m.dx, -kDrawingUnitsPerPageUnit * (m.dy + firstBaselineDrop(m)), 0.0);
+    if (angle_ != 0.0)
+        gl.rotatef(static_cast<float>(angle_), 0.0f, 0.0f, 1.0f);
+    gl.scalef(static_cast<float>(em), static_cast<float>(em), static_cast<float>(em));
+    font.beginText();
+    for (std::size_t i = 0; i < m.lines.size(); ++i) {
+        gl.pushMatrix();
+        gl.translatef(0.0f, static_cast<float>(-kWorldLeading * static_cast<double>(i)), 0.0f);
+        for (const char32_t code : decodeUtf8(m.lines[i]))
+            font.drawGlyph(code);
+        gl.popMatrix();
+    }
+    font.endText();
+    gl.popMatrix();
+}
+
 void GLFontManager::drawText(const std::string& text)
 {
     if (!current_)
         return;
     GLFont& font = *current_;
+    if (!screenMode_ && font.getFontKind() != TextureFont) {
+        drawWorldText(font, text);
+        return;
+    }
     double s = textScale_;
     if (!screenMode_)
         s *= font.getStyle().height;

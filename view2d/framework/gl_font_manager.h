@@ -113,6 +113,7 @@ private:
     GLFont* findFont(const std::vector<std::unique_ptr<GLFont>>& fonts, const TextStyle& style) const;
     GLFont* makeClone(const TextStyle& style);
     math::Extent measureWith(GLFont& font, const std::vector<char32_t>& codes) const;
+    void drawWorldText(GLFont& font, const std::string& text);
 
     bool screenMode_ = true;
     const void* deviceContext_ = nullptr;

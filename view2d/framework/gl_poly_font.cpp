@@ -5,12 +5,12 @@
 
 namespace Text {
 
-GLPolyAlpha::GLPolyAlpha(const OutlineGlyph& outline)
+GLPolyAlpha::GLPolyAlpha(const OutlineGlyph& outline, double advance)
     : width_(outline.width),
       height_(outline.height),
       originX_(outline.originX),
       originY_(outline.originY),
-      advanceX_(outline.advanceX),
+      advanceX_(advance),
       advanceY_(outline.advanceY),
       triangles_(tessellateContours(outline.contours))
 {
@@ -42,18 +42,38 @@ double GLPolyAlpha::draw()
 }
 
 GLPolyFont::GLPolyFont(const void* deviceContext, const TextStyle& style)
-    : GLFont(deviceContext, style), face_(FreeTypeFace::open(style))
+    : GLFont(deviceContext, style), fonts_(PageFonts::forStyle(style))
 {
+}
+
+FreeTypeFace* GLPolyFont::face(PageFace which)
+{
+    const std::size_t i = which == PageFace::kMain ? 0 : 1;
+    if (!opened_[i]) {
+        opened_[i] = true;
+        if (fonts_.hasFace(which)) {
+            const PageFonts::FontFile& file = fonts_.file(which);
+            faces_[i] = FreeTypeFace::openFile(file.path, file.index);
+        } else if (which == PageFace::kMain) {
+            faces_[i] = FreeTypeFace::open(getStyle());
+        }
+    }
+    return faces_[i].get();
 }
 
 bool GLPolyFont::ensureGlyph(char32_t code)
 {
     if (findGlyph(code))
         return true;
+    PageFace which = PageFace::kMain;
+    char32_t printed = code;
+    fonts_.resolve(code, which, printed);
+    FreeTypeFace* source = face(which);
     OutlineGlyph outline;
-    if (!face_ || !face_->outlineGlyph(code, &outline))
+    if (!source || !source->outlineGlyph(printed, &outline))
         return false;
-    storeGlyph(code, std::make_unique<GLPolyAlpha>(outline), outline.height);
+    const double advance = fonts_.hasFace(PageFace::kMain) ? fonts_.advance(which, printed) : outline.advanceX;
+    storeGlyph(code, std::make_unique<GLPolyAlpha>(outline, advance), outline.height);
     return true;
 }
 
@@ -66,6 +86,6 @@ math::Extent GLPolyFont::glyphExtent(char32_t code)
     return math::Extent(0.0, 0.0, scale * glyph->advanceX(), scale * glyph->advanceY(), 0.0, 0.0);
 }
 
-double GLPolyFont::lineHeight() { return kWorldTextScale * getStyle().height * tallestGlyph(); }
+double GLPolyFont::lineHeight() { return kWorldTextScale * getStyle().height * kWorldLeading; }
 
 }  // namespace Text

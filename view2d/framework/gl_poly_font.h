@@ -1,19 +1,23 @@
 #pragma once
 // Polygon fonts for world mode: glyphs are filled outlines in em units, drawn
 // from display lists and scaled by the text manager to model units, so labels
-// zoom with the drawing.
+// zoom with the drawing. They are the outlines of the faces a page prints
+// the style with (page_fonts.h), a character the main face lacks drawn from
+// the fallback face, and each moves the pen by the advance the page gives it.
 #include <memory>
 #include <vector>
 
 #include "geometry/values/point2d.h"
 #include "view2d/framework/freetype_face.h"
 #include "view2d/framework/gl_font.h"
+#include "view2d/framework/text/page_fonts.h"
 
 namespace Text {
 
 class GLPolyAlpha final : public Glyph {
 public:
-    explicit GLPolyAlpha(const OutlineGlyph& outline);
+    // The outline, moving the pen by `advance` (em units).
+    GLPolyAlpha(const OutlineGlyph& outline, double advance);
     ~GLPolyAlpha() override;
     GLPolyAlpha(const GLPolyAlpha&) = delete;
     GLPolyAlpha& operator=(const GLPolyAlpha&) = delete;
@@ -50,7 +54,13 @@ public:
     int getFontKind() const override { return PolygonFont; }
 
 private:
-    std::unique_ptr<FreeTypeFace> face_;
+    // The face's outlines, opened on first use; the style's own face where
+    // the page has none (no font file installed).
+    FreeTypeFace* face(PageFace which);
+
+    const PageFonts& fonts_;
+    std::unique_ptr<FreeTypeFace> faces_[2];
+    bool opened_[2] = {false, false};
 };
 
 }  // namespace Text

@@ -53,9 +53,9 @@ math::Extent GLPolyFontClon::glyphExtent(char32_t code)
 
 double GLPolyFontClon::lineHeight()
 {
-    // The base's line height is proportional to its style height; scaling the
-    // glyph height directly also serves a base of height 0.
-    return kWorldTextScale * getStyle().height * base_.tallestGlyph();
+    // The base's line height is proportional to its style height; scaling
+    // directly also serves a base of height 0.
+    return kWorldTextScale * getStyle().height * kWorldLeading;
 }
 
 }  // namespace Text

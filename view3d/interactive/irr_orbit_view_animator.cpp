@@ -1,5 +1,6 @@
 #include "view3d/interactive/irr_orbit_view_animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "view3d/interactive/camera_key_map.h"
@@ -25,6 +26,17 @@ void irrOrbitViewAnimator::setKeyMap(irr::SKeyMap* map, irr::u32 count)
     keyMap.clear();
     for (irr::u32 i = 0; i < count; ++i)
         keyMap.push_back(map[i]);
+}
+
+void irrOrbitViewAnimator::startFrom(const irr::core::vector3df& offset)
+{
+    const irr::f32 length = offset.getLength();
+    if (length == 0.0f)
+        return;
+    distance = std::max(kMinDistance, length);
+    horizontalAngle = std::atan2(offset.X, offset.Z) * irr::core::RADTODEG;
+    const irr::f32 fromUp = std::acos(irr::core::clamp(offset.Y / length, -1.0f, 1.0f)) * irr::core::RADTODEG;
+    verticalAngle = irr::core::clamp(fromUp, kMinVertical, kMaxVertical);
 }
 
 bool irrOrbitViewAnimator::OnEvent(const irr::SEvent& event) { return takeKey(keyMap, event, actions); }

@@ -28,6 +28,10 @@ public:
     void setVerticalMovement(bool allow) override { noVerticalMovement = !allow; }
     void setInvertMouse(bool) override {}
 
+    // The flight starts from this place relative to the target: its
+    // distance, bearing and height angle (within the angle's limits).
+    void startFrom(const irr::core::vector3df& offset);
+
     irr::f32 getDistance() const { return distance; }
     irr::f32 getVerticalAngle() const { return verticalAngle; }
 

@@ -1,5 +1,6 @@
 #include "view3d/interactive/irr_viewer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <GL/glx.h>
@@ -8,6 +9,7 @@
 #include "model/core/project.h"
 #include "model/core/view3d_choices.h"
 #include "platform/log_line.h"
+#include "view3d/interactive/camera_framing.h"
 #include "view3d/interactive/irr_beam3d.h"
 #include "view3d/interactive/irr_camera_node.h"
 #include "view3d/interactive/irr_embrasure3d.h"
@@ -34,6 +36,14 @@ enum MaterialKind {
     kSkyKind = 11,
 };
 constexpr unsigned kShowAll = 12;
+
+// No view comes nearer the house's middle than this, whatever the house: an
+// empty project looks down at the origin from 5 m up and 5 m off along both
+// plan axes.
+constexpr irr::f32 kNearestView = 5000.0f * 1.7320508f;
+// The far plane, as far as the ring of trees and the sky beyond it.
+constexpr irr::f32 kFarPlane = 100000.0f;
+constexpr irr::f32 kTreeRing = 50000.0f;
 
 logic_model::ProjectParams3dViews& params3d() { return logic_model::getProjectParams().views3d; }
 
@@ -152,6 +162,7 @@ void irrViewer::destroyDevice()
     if (cameraSaved && camera) {
         savedEye = camera->getPosition();
         savedTarget = camera->getTarget();
+        viewKept = true;
     }
     deviceActive = false;
     // The engine deletes its textures and buffers in whatever context is
@@ -208,11 +219,15 @@ void irrViewer::buildCamera()
 {
     camera = new irrCameraNode(sceneManager->getRootSceneNode(), sceneManager, -1,
                                irr::core::vector3df(-5000.0f, 5000.0f, -5000.0f), irr::core::vector3df(0, 0, 0));
-    camera->setFarValue(100000.0f);
+    camera->setFarValue(kFarPlane);
     sceneManager->setActiveCamera(camera);
+    // The first view frames the whole house from outside, as walking freely
+    // starts; later ones go on from where the user left the view.
     setCameraMode(kFree);
-    camera->setPosition(savedEye);
-    camera->setTarget(savedTarget);
+    if (viewKept) {
+        camera->setPosition(savedEye);
+        camera->setTarget(savedTarget);
+    }
     camera->updateAbsolutePosition();
     turnLightToView();
     camera->drop();
@@ -237,10 +252,20 @@ void irrViewer::setCameraMode(int mode)
     const irr::f32 h = static_cast<irr::f32>(e.top - e.bottom);
     const irr::f32 d = static_cast<irr::f32>(e.zmax - e.zmin);
     const irr::f32 cy = static_cast<irr::f32>(e.bottom) + h / 2.0f;
-    camera->setTarget(irr::core::vector3df(0.0f, cy, 0.0f));
+    const irr::core::vector3df middle(0.0f, cy, 0.0f);
+    const irr::core::vector3df box(w, h, d);
+    const Lens lens{camera->getFOV(), camera->getAspectRatio()};
+    // Every view shows the whole house from outside: where the view's own
+    // place is too near (a large house, a tall one), the camera steps back
+    // along its line of sight.
+    const irr::f32 aroundDistance = std::max(kNearestView, framingDistance(box, lens));
+    camera->setTarget(middle);
     if (mode == kOrbit) {
         auto* orbit = new irrOrbitViewAnimator(100.0f, 0.5f, 0.0f, nullptr, 0, false, false);
         orbit->setMoveSpeed(5.0f);
+        // The flight starts where the camera stands, far enough out to see
+        // the house whole, and turns about the house's middle.
+        orbit->startFrom(standBack(middle, camera->getPosition(), aroundDistance) - middle);
         camera->addAnimator(orbit);
         orbit->drop();
     } else {
@@ -252,29 +277,37 @@ void irrViewer::setCameraMode(int mode)
         free->drop();
     }
     camera->setUpVector(irr::core::vector3df(0.0f, 1.0f, 0.0f));
+    irr::f32 distance = aroundDistance;
+    irr::core::vector3df position = camera->getPosition();
     switch (mode) {
     case kFree:
-        camera->setPosition(irr::core::vector3df(-(w + 0.2f * d), cy, -(d + 0.2f * w)));
+        position = irr::core::vector3df(-(w + 0.2f * d), cy, -(d + 0.2f * w));
         break;
     case kLeft:
-        camera->setPosition(irr::core::vector3df(0.0f, cy, -(d + w / 2.0f)));
+        position = irr::core::vector3df(0.0f, cy, -(d + w / 2.0f));
         break;
     case kRight:
-        camera->setPosition(irr::core::vector3df(0.0f, cy, d + w / 2.0f));
+        position = irr::core::vector3df(0.0f, cy, d + w / 2.0f);
         break;
     case kFront:
-        camera->setPosition(irr::core::vector3df(-(w + d / 2.0f), cy, 0.0f));
+        position = irr::core::vector3df(-(w + d / 2.0f), cy, 0.0f);
         break;
     case kBack:
-        camera->setPosition(irr::core::vector3df(w + d / 2.0f, cy, 0.0f));
+        position = irr::core::vector3df(w + d / 2.0f, cy, 0.0f);
         break;
     case kTop:
-        camera->setPosition(irr::core::vector3df(0.0f, h + 5000.0f, 0.0f));
+        position = irr::core::vector3df(0.0f, h + 5000.0f, 0.0f);
+        distance = std::max(kNearestView, topFramingDistance(box, lens));
         camera->setUpVector(irr::core::vector3df(1.0f, 0.0f, 0.0f));
         break;
     default:
+        // The orbit's animator places the camera; any other mode leaves it.
+        distance = 0.0f;
         break;
     }
+    camera->setPosition(standBack(middle, position, distance));
+    // The house, the ground around it and the trees stay within reach.
+    camera->setFarValue(std::max(kFarPlane, 2.0f * aroundDistance + kTreeRing));
     camera->updateAbsolutePosition();
 }
 

@@ -66,6 +66,9 @@ public:
     void renderFrame();
     // Keeps the camera, releases the device and its window.
     void destroyDevice();
+    // Another house comes: the next entry frames it instead of going on
+    // from the camera kept.
+    void forgetView() { viewKept = false; }
     // The main view changed size: the driver and the camera follow (the host
     // has resized the window already).
     void resize(int width, int height);
@@ -137,6 +140,8 @@ private:
     irrCameraNode* camera = nullptr;
     irr::scene::ILightSceneNode* light = nullptr;
     bool cameraSaved = false;
+    // A camera was kept when the last device went.
+    bool viewKept = false;
     irr::core::vector3df savedEye{-5000.0f, 5000.0f, -5000.0f};
     irr::core::vector3df savedTarget{0.0f, 0.0f, 0.0f};
     std::array<irr::scene::ISceneNode*, kGroupCount> groupRoots{};

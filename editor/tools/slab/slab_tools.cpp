@@ -30,14 +30,6 @@ View2D::SlabMediator* slabs()
     return m ? m->slab.get() : nullptr;
 }
 
-bool askForJoistProfile()
-{
-    logic_model::House* house = logic_model::currentHouse();
-    if (house && house->getProfileLibrary()->getActiveProfile(logic_model::Profile::kFloorBeams))
-        return true;
-    View2D::mediatorDialogs().showProfileLibrary(logic_model::Profile::kFloorBeams);
-    return false;
-}
 
 std::vector<Point> rectangleOf(const Point& a, const Point& b)
 {
@@ -113,7 +105,7 @@ AddSlabBeamTool::AddSlabBeamTool(SlabEditor& editor) : LineTool(editor), slabEdi
 void AddSlabBeamTool::apply()
 {
     // Nothing to lay joists in while no slab is shown: no question is asked.
-    if (slabEditor_.getCurrentSlab() < 0 || !slabs() || !askForJoistProfile())
+    if (slabEditor_.getCurrentSlab() < 0 || !slabs() || !View2D::activeProfileOrAsk(logic_model::Profile::kFloorBeams))
         return;
     const int slab = slabEditor_.getCurrentSlab();
     slabs()->addSlabBeam({slab, getStart(), getEnd(), math::round(slabs()->getSlabLevel(slab), 0)});
@@ -124,7 +116,7 @@ FillSlabSquareTool::FillSlabSquareTool(SlabEditor& editor) : RectTwoClickTool(ed
 
 void FillSlabSquareTool::apply()
 {
-    if (slabEditor_.getCurrentSlab() < 0 || !slabs() || !askForJoistProfile())
+    if (slabEditor_.getCurrentSlab() < 0 || !slabs() || !View2D::activeProfileOrAsk(logic_model::Profile::kFloorBeams))
         return;
     const int slab = slabEditor_.getCurrentSlab();
     View2D::SlabFillParams params;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,24 +29,25 @@ void check(const NumberRange& range, const std::vector<Case>& cases)
     }
 }
 
-TEST(NumberRange, AWholeRangeTakesWholeNumbersInsideItAsksAFractionForAWholeOneAndNamesItsEndsOtherwise)
+TEST(NumberRange, AWholeRangeTakesWholeNumbersInsideItAsksAFractionOrATextForAWholeOneAndNamesItsEndsOtherwise)
 {
     const NumberRange angle{0.0, 80.0, true};
     const std::string outside = "Введите число от 0 до 80.";
+    const std::string whole = "Введите целое число от 0 до 80.";
     check(angle, {{"12", 12.0, ""},
-                  {"3o00", std::nullopt, "Введите число."},
-                  {"6o0", std::nullopt, "Введите число."},
+                  {"3o00", std::nullopt, whole},
+                  {"6o0", std::nullopt, whole},
                   {"99999999999999999999", std::nullopt, outside},
                   {kThreeHundredDigits, std::nullopt, outside},
                   {"-0", 0.0, ""},
-                  {"", std::nullopt, "Введите число."},
+                  {"", std::nullopt, whole},
                   {"0", 0.0, ""},
                   {"80", 80.0, ""},
                   {"81", std::nullopt, outside},
                   {"-1", std::nullopt, outside},
-                  {"12,5", std::nullopt, "Введите целое число от 0 до 80."},
+                  {"12,5", std::nullopt, whole},
                   {"80.5", std::nullopt, outside},
-                  {" 30°", std::nullopt, "Введите число."}});
+                  {" 30°", std::nullopt, whole}});
 }
 
 TEST(NumberRange, TheWidestRangeTakesEveryNumberTheReaderReads)
@@ -72,12 +74,21 @@ TEST(NumberRange, FractionalEndsAreWrittenWithOneDecimal)
     EXPECT_EQ((NumberRange{0.5, 2.5, false}.message()), "Введите число от 0.5 до 2.5.");
 }
 
+TEST(NumberRange, ATextThatIsNoNumberIsToldTheEndsWhereTheRangeHasThem)
+{
+    EXPECT_EQ((NumberRange{0.5, 2.5, false}.problem("abc")), "Введите число от 0.5 до 2.5.");
+    EXPECT_EQ((NumberRange{-1000.0, 10000.0, false}.problem("1e3")), "Введите число от -1000 до 10000.");
+    // Without an upper end there is no range to name.
+    EXPECT_EQ((NumberRange{0.0, std::numeric_limits<double>::max(), false}.problem("1e3")), "Введите число.");
+}
+
 TEST(NumberList, EveryPieceMustBeANumberOfTheRange)
 {
     using View2D::Service::numberListProblem;
     using View2D::Service::readNumberList;
     const NumberRange course{1.0, 1000.0, true};
     const std::string outside = "Введите число от 1 до 1000.";
+    const std::string whole = "Введите целое число от 1 до 1000.";
     struct ListCase {
         std::string text;
         std::optional<std::vector<double>> numbers;
@@ -89,10 +100,10 @@ TEST(NumberList, EveryPieceMustBeANumberOfTheRange)
         {" 10 ; 20 ", std::vector<double>{10, 20}, ""},
         {"10;20;", std::vector<double>{10, 20}, ""},
         {"", std::vector<double>{}, ""},
-        {"3o00", std::nullopt, "Введите число."},
-        {"10;6o0", std::nullopt, "Введите число."},
-        {"10;;20", std::nullopt, "Введите число."},
-        {";10", std::nullopt, "Введите число."},
+        {"3o00", std::nullopt, whole},
+        {"10;6o0", std::nullopt, whole},
+        {"10;;20", std::nullopt, whole},
+        {";10", std::nullopt, whole},
         {"99999999999999999999", std::nullopt, outside},
         {kThreeHundredDigits, std::nullopt, outside},
         {"-0", std::nullopt, outside},

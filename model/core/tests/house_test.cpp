@@ -72,7 +72,8 @@ TEST_F(HouseContainers, NewSlabIsNumberedAboveTheLargest)
     EXPECT_EQ(h.addSlab(0.0, "first"), 0);
     EXPECT_EQ(h.addSlab(3000.0, "second"), 1);
     h.getSlab(1)->setNumber(4);
-    EXPECT_EQ(h.addSlab(3000.0, "third"), 1);  // the first slab at that level
+    // A second slab at a level is the one the caller goes on to edit.
+    EXPECT_EQ(h.addSlab(3000.0, "third"), 2);
     EXPECT_EQ(h.getSlab(2)->getNumber(), 5);
     h.removeSlab(7);
     EXPECT_EQ(h.getSlabsCount(), 3);

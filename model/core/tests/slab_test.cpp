@@ -52,9 +52,7 @@ protected:
 
     Slab& addSlab(double level)
     {
-        // addSlab answers the first slab at the level; the new one is last.
-        house().addSlab(level, "Перекрытие");
-        return house().getSlabs().back();
+        return *house().getSlab(house().addSlab(level, "Перекрытие"));
     }
 
     // Four joists along x at z 0, 1000, 2000, 3000, tops at the level.

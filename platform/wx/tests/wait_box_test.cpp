@@ -6,6 +6,7 @@
 #include "platform/wait.h"
 #include "platform/wx/wait_box.h"
 #include "platform/wx/wx_ui.h"
+#include "platform/wx/tests/wx_dialog_testing.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -30,11 +31,11 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-bool haveDisplay() {
-    const char* display = std::getenv("DISPLAY");
-    return display && *display;
-}
+using wx_testing::cancel;
+using wx_testing::DialogWatch;
+using wx_testing::haveDisplay;
+using wx_testing::onScreen;
+using wx_testing::startWx;
 
 // The test's own connection, apart from the box's and the toolkit's.
 struct TestDisplay {
@@ -249,48 +250,6 @@ TEST(WaitBox, ABoxWithoutDisplayShowsNothingAndDoesNotHang) {
 }
 
 // ---- Through the program's backend: the box and the dialogs ----
-
-bool startWx() {
-    static bool started = false;
-    static bool tried = false;
-    if (!tried && haveDisplay()) {
-        tried = true;
-        static int argc = 1;
-        static char name[] = "tarvel_platform_wx_tests";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        started = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-    }
-    return started;
-}
-
-// Keeps the dialogs opened while it is registered.
-class DialogWatch : public wxModalDialogHook {
-public:
-    DialogWatch() { Register(); }
-    ~DialogWatch() override { Unregister(); }
-    wxDialog* open = nullptr;
-
-protected:
-    int Enter(wxDialog* dialog) override {
-        open = dialog;
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override { open = nullptr; }
-};
-
-// Whether the dialog's window is on the screen; message boxes and file
-// dialogs are GTK's own windows under the wx object.
-bool onScreen(wxDialog* dialog) {
-    return dialog && dialog->m_widget && gtk_widget_get_mapped(dialog->m_widget);
-}
-
-void cancel(wxDialog* dialog) {
-    if (dialog->IsModal())
-        dialog->EndModal(wxID_CANCEL);
-    else if (GTK_IS_DIALOG(dialog->m_widget))
-        gtk_dialog_response(GTK_DIALOG(dialog->m_widget), GTK_RESPONSE_CANCEL);
-}
 
 struct DialogCase {
     const char* name;

@@ -92,7 +92,9 @@ TEST_F(CupsReportPrinting, ATwoPageLandscapeTableReachesTheQueueAsTwoA4Pages)
     const fs::path outDir = outputLock.folder();
     const cups_test::PdfFiles before = cups_test::pdfFilesIn(outDir);
 
-    PrintRequest request{kQueue, 1, 1};
+    PrintRequest request;
+    request.printer = kQueue;
+    request.area = 1;
     ASSERT_TRUE(printReportArea(request, {table}, table.get()))
         << (ui_->messages().empty() ? "" : ui_->messages()[0].text);
 

@@ -13,6 +13,8 @@
 #include "report/output/pdf_doc.h"
 #include "report/output/tests/recording_canvas.h"
 #include "report/output/tests/dxf_test_support.h"
+#include "report/report_table.h"
+#include "report/tests/table_test_support.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/line_2d.h"
 #include "view2d/framework/polygon_2d.h"
@@ -235,6 +237,33 @@ TEST_F(DxfExport, PagesStandSideBySideAndARealReaderAcceptsThem)
     EXPECT_TRUE(contains(summary, "line DASHED 260.000 277.000 320.000 277.000"));
 }
 
+// The drawing is one document: its sheets are numbered through it, and a
+// note naming the next sheet reads that sheet's number in the drawing.
+TEST_F(DxfExport, TheSheetsOfAllReportsAreNumberedThroughTheDrawing)
+{
+    auto twoPages = boost::make_shared<ReportTable>(table_test::columnOfRows(22 * 2, 1000, 1000));
+    auto onePage = boost::make_shared<ReportTable>(table_test::columnOfRows(3, 1000, 1000));
+    for (const auto& report : {twoPages, onePage}) {
+        report->setSheetSettings(SheetParams(), ReportFrameParams(), 1.0);
+        report->layout(true);
+    }
+    ASSERT_EQ(twoPages->getSheets().size(), 2u);
+    auto note = boost::make_shared<View2D::Label2D>();
+    note->setText(sheetReferenceNote(1));
+    note->setPosition(math::geometry2D::Point(5000.0, 5000.0));
+    twoPages->getSheets().back()->getItems().push_back(note);
+
+    std::filesystem::path file = output_test::artifactsDir() / "numbered_sheets.dxf";
+    ASSERT_TRUE(exportReportsToDxf({twoPages, onePage}, file.string()));
+    const std::string summary = output_test::dxfSummary(file);
+    EXPECT_TRUE(contains(summary, "audit errors 0 fixes 0")) << summary;
+    EXPECT_EQ(countOf(summary, "text '1' 0"), 1u) << summary;
+    EXPECT_EQ(countOf(summary, "text '2' 0"), 1u);
+    // The third sheet's number, and the count on the first.
+    EXPECT_EQ(countOf(summary, "text '3' 0"), 2u);
+    EXPECT_EQ(countOf(summary, "text 'см. лист 3' 0"), 1u);
+}
+
 TEST_F(DxfExport, ARussianNumberLocaleKeepsDecimalPoints)
 {
     // The program runs under a Russian locale, whose decimal separator is a comma.
@@ -265,7 +294,7 @@ TEST_F(DxfExport, TextLinesStandWhereThePageFilePrintsThem)
     report_output::PdfDoc pdf(canvas);
     ReportFrameParams none;
     none.frameType = 0;
-    pdf.addSheetPage(ReportSheet(SheetParams(), none));
+    pdf.addSheetPage(ReportSheet(SheetParams(), none), {});
     canvas.calls.clear();
     pdf.drawPrimitive(label);
     double x = 0.0, y = 0.0;

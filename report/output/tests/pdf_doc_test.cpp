@@ -41,8 +41,8 @@ TEST(PdfDoc, PagesHaveTheirTrueSizeAndUserSpaceInTenthsOfAMillimetre)
 {
     RecordingCanvas canvas;
     PdfDoc doc(canvas);
-    doc.addSheetPage(blankA4());
-    doc.addSheetPage(blankA4(SheetParams::Landscape));
+    doc.addSheetPage(blankA4(), {});
+    doc.addSheetPage(blankA4(SheetParams::Landscape), {});
     EXPECT_EQ(canvas.calls, (std::vector<std::string>{"AddPage(595.2800,841.8900,0.2835)",
                                                       "AddPage(841.8900,595.2800,0.2835)"}));
     EXPECT_EQ(doc.getPageWidth(), 2970);
@@ -53,7 +53,7 @@ TEST(PdfDoc, DashedThickLineIsScaledFlippedAndResetsTheDash)
 {
     RecordingCanvas canvas;
     PdfDoc doc(canvas);
-    doc.addSheetPage(blankA4());
+    doc.addSheetPage(blankA4(), {});
     canvas.calls.clear();
     doc.drawPrimitive(line({1000, 2000}, {3000, 2000}, 0xFF00, 1.2));
     EXPECT_EQ(canvas.calls, (std::vector<std::string>{"SetDash([3,7],2,2)", "SetLineWidth(2.4)", "MoveTo(100,2770)",
@@ -64,7 +64,7 @@ TEST(PdfDoc, PathsKeepTheirDashForAnUnknownPattern)
 {
     RecordingCanvas canvas;
     PdfDoc doc(canvas);
-    doc.addSheetPage(blankA4());
+    doc.addSheetPage(blankA4(), {});
     canvas.calls.clear();
     View2D::Polyline2D path(View2D::Color::black(), 1.0, 0xFF00);
     path.addPoint({0, 0});
@@ -82,7 +82,7 @@ TEST(PdfDoc, MultiLineLabelIsLowered)
 {
     RecordingCanvas canvas;
     PdfDoc doc(canvas);
-    doc.addSheetPage(blankA4());
+    doc.addSheetPage(blankA4(), {});
     canvas.calls.clear();
     View2D::Label2D label;
     label.setText("a\r\nbcd");
@@ -104,7 +104,7 @@ TEST(PdfDoc, TextsAreWrittenAsTypedEachCharacterInAFaceThatHasIt)
 {
     RecordingCanvas canvas;
     PdfDoc doc(canvas);
-    doc.addSheetPage(blankA4());
+    doc.addSheetPage(blankA4(), {});
     View2D::Label2D label;
     // "Ø" is Arial's, the diameter sign only the fallback face's; the G clef
     // (beyond 16 bits) no face's, so it prints as the replacement mark.
@@ -144,7 +144,7 @@ TEST(PdfDoc, PictureIsCroppedToItsDrawnPixelsAndCentred)
 {
     RecordingCanvas canvas;
     PdfDoc doc(canvas);
-    doc.addSheetPage(blankA4());
+    doc.addSheetPage(blankA4(), {});
     canvas.calls.clear();
     doc.drawPrimitive(View2D::Image2D({0, 0}, redBlockInWhite()));
     EXPECT_EQ(canvas.calls, (std::vector<std::string>{"DrawImage80x40(250,1085,1600,800)"}));
@@ -158,7 +158,7 @@ TEST(PdfDoc, PictureWithoutDrawnPixelsIsLeftOut)
 {
     RecordingCanvas canvas;
     PdfDoc doc(canvas);
-    doc.addSheetPage(blankA4());
+    doc.addSheetPage(blankA4(), {});
     canvas.calls.clear();
     PixelBuffer white;
     white.resize(10, 10, 4);

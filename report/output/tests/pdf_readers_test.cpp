@@ -126,6 +126,7 @@ TEST_F(PdfReaders, FileIsWellFormedWithTrueSizedPages)
     ASSERT_GT(table->getSheets().size(), 1u);
     const ToolRun check = run("qpdf --check " + file);
     EXPECT_EQ(check.status, 0) << check.output;
+    EXPECT_EQ(check.output.find("WARNING"), std::string::npos) << check.output;
     const ToolRun info = run("pdfinfo -f 1 -l " + std::to_string(pages()) + " " + file);
     EXPECT_NE(info.output.find("Haru"), std::string::npos) << info.output;
     EXPECT_EQ(countOf(info.output, "595.28 x 841.89 pts"), pages()) << info.output;

@@ -23,6 +23,7 @@ public:
         request.printer = printAnswer->printer;
         request.copies = printAnswer->copies;
         request.area = printAnswer->area;
+        request.toPdfFile = printAnswer->toPdfFile;
         return true;
     }
     bool editMachineExport(logic_model::ProjectParamsMachine& settings) override

@@ -9,6 +9,10 @@
 #include "platform/printers.h"
 #include "report/output/printer_document.h"
 #include "report/output/tests/print_test_support.h"
+#include "report/report_table.h"
+#include "report/tests/printed_pdf.h"
+#include "report/tests/sheet_checks.h"
+#include "report/tests/table_test_support.h"
 #include "report/output/printer_output.h"
 #include "report/report_snap.h"
 #include "report/tests/pdf_tool_support.h"
@@ -85,6 +89,51 @@ TEST_F(PrinterOutput, NoPrinterOffersAnEmptyListAndPrintsNothing)
     EXPECT_EQ(ui->messages()[0].text, "Принтер не выбран.");
 }
 
+TEST_F(PrinterOutput, WithoutAPrinterTheDialogsPdfFileIsNamedInASaveDialog)
+{
+    View2D::PrintDialogRequest answer;
+    answer.toPdfFile = true;
+    answer.area = 2;
+    dialogs.printAnswer = answer;
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "tarvel_print_to_file.pdf";
+    ui->answerFileDialog(file);
+    logic_model::report::PrintRequest request;
+    ASSERT_TRUE(logic_model::report::choosePrinter(request));
+    EXPECT_EQ(request.pdfFile, file);
+    EXPECT_EQ(request.area, 2);
+    ASSERT_EQ(ui->fileDialogs().size(), 1u);
+    // The save dialog cancelled: nothing to print to.
+    EXPECT_FALSE(logic_model::report::choosePrinter(request));
+}
+
+TEST_F(PrinterOutput, PagesForAPdfFileGoIntoThatFileWithTheirOwnPapers)
+{
+    auto onPaper = [](const SheetParams& paper) {
+        auto report = boost::make_shared<logic_model::report::ReportSnap>();
+        report->setSheetSettings(paper, logic_model::report::ReportFrameParams(), 0.0);
+        report->layout(true);
+        return report;
+    };
+    const auto a4 = onPaper(sheet(SheetParams::A4, SheetParams::Portrait));
+    const auto a3 = onPaper(sheet(SheetParams::A3, SheetParams::Landscape));
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "tarvel_printed_into.pdf";
+    std::filesystem::remove(file);
+    logic_model::report::PrintRequest request;
+    request.pdfFile = file;
+    request.area = 2;
+    ASSERT_TRUE(logic_model::report::printReportArea(request, {a4, a3}, nullptr));
+    EXPECT_TRUE(printers->jobs().empty());
+    EXPECT_TRUE(ui->messages().empty());
+    const int pages = static_cast<int>(a4->getSheets().size() + a3->getSheets().size());
+    EXPECT_EQ(request.pagesSent, pages);
+    const std::string info = pdf_test::run("pdfinfo -l 99 '" + file.string() + "'").output;
+    EXPECT_NE(info.find("Pages:           " + std::to_string(pages)), std::string::npos) << info;
+    // A4 upright, then A3 across.
+    EXPECT_NE(info.find("595.2"), std::string::npos) << info;
+    EXPECT_NE(info.find("1190."), std::string::npos) << info;
+    std::filesystem::remove(file);
+}
+
 TEST_F(PrinterOutput, TheDefaultIsPreselectedByExactNameAndCancelPrintsNothing)
 {
     printers->addPrinter("Office");
@@ -138,7 +187,9 @@ TEST_F(PrinterOutput, ARefusedJobIsToldAndStopsTheRun)
 {
     printers->addPrinter("Office");
     printers->refuseNextJob("printer is stopped");
-    logic_model::report::PrintRequest request{"Office", 1, 1};
+    logic_model::report::PrintRequest request;
+    request.printer = "Office";
+    request.area = 1;
     EXPECT_FALSE(logic_model::report::printJobs(request, {pages(SheetParams()), pages(SheetParams())}));
     EXPECT_TRUE(printers->jobs().empty());
     ASSERT_EQ(ui->messages().size(), 1u);
@@ -182,13 +233,73 @@ TEST(PrinterDocument, APrintedPageCarriesItsTextsAsTyped)
     frame.projectName = "Баня 4 × 3 м";
     report->setSheetSettings(SheetParams(), frame, 0.0);
     report->layout(true);
-    const bool printed = logic_model::report::printReportArea({"Office", 1, 1}, {report}, report.get());
+    logic_model::report::PrintRequest request;
+    request.printer = "Office";
+    request.area = 1;
+    const bool printed = logic_model::report::printReportArea(request, {report}, report.get());
     platform::installPrinterBackend(nullptr);
     ASSERT_TRUE(printed);
     ASSERT_EQ(printers->kept.size(), 1u);
     const std::string text = pdf_test::run("pdftotext -enc UTF-8 '" + printers->kept[0].string() + "' -").output;
     EXPECT_NE(text.find(typed), std::string::npos) << text;
     EXPECT_NE(text.find("Баня 4 × 3 м"), std::string::npos) << text;
+}
+
+// What each kept job's pages read in "Лист" and "Листов", as "number/count".
+std::vector<std::string> printedNumbers(const KeepingPrinters& printers,
+                                        const std::vector<const logic_model::report::Report*>& reports)
+{
+    std::vector<std::string> read;
+    for (std::size_t job = 0; job < printers.kept.size() && job < reports.size(); ++job) {
+        const std::vector<printed_pdf::PrintedPage> pages = printed_pdf::readWords(printers.kept[job].string());
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            const sheet_checks::SheetOnPage on = sheet_checks::sheetOnPage(
+                *reports[job], *reports[job]->getSheets().front(), static_cast<int>(i) + 1);
+            read.push_back(sheet_checks::printedSheetNumber(pages[i], on) + "/" +
+                           sheet_checks::printedSheetCount(pages[i], on));
+        }
+    }
+    return read;
+}
+
+// Every report prints as a job of its own, but a set of all reports is
+// numbered through, as its PDF file is; the current report or page printed
+// alone carries its number in its report.
+TEST(PrinterDocument, TheSheetsOfAllReportsAreNumberedThroughTheJobs)
+{
+    platform::HeadlessUiScope ui;
+    const std::filesystem::path folder = std::filesystem::path(TARVEL_TEST_ARTIFACTS_DIR) / "printer_numbered_jobs";
+    std::filesystem::create_directories(folder);
+    auto twoPages = boost::make_shared<logic_model::report::ReportTable>(table_test::columnOfRows(44, 1000, 1000));
+    auto onePage = boost::make_shared<logic_model::report::ReportTable>(table_test::columnOfRows(3, 1000, 1000));
+    for (const auto& report : {twoPages, onePage}) {
+        report->setSheetSettings(SheetParams(), logic_model::report::ReportFrameParams(), 1.0);
+        report->layout(true);
+    }
+    twoPages->setCurrentSheetIndex(1);
+    struct Case {
+        int area;
+        logic_model::report::Report* current;
+        std::vector<const logic_model::report::Report*> jobs;
+        std::vector<std::string> read;
+    };
+    const std::vector<Case> cases = {
+        {2, onePage.get(), {twoPages.get(), onePage.get()}, {"1/3", "2/", "3/"}},
+        {1, onePage.get(), {onePage.get()}, {"1/1"}},
+        {0, twoPages.get(), {twoPages.get()}, {"2/"}},
+    };
+    for (const Case& c : cases) {
+        auto printers = std::make_shared<KeepingPrinters>(folder);
+        platform::installPrinterBackend(printers);
+        logic_model::report::PrintRequest request;
+        request.printer = "Office";
+        request.area = c.area;
+        const bool printed = logic_model::report::printReportArea(request, {twoPages, onePage}, c.current);
+        platform::installPrinterBackend(nullptr);
+        ASSERT_TRUE(printed) << c.area;
+        ASSERT_EQ(printers->kept.size(), c.jobs.size()) << c.area;
+        EXPECT_EQ(printedNumbers(*printers, c.jobs), c.read) << "area " << c.area;
+    }
 }
 
 }  // namespace

@@ -25,9 +25,10 @@ public:
     void moveTo(double x, double y) override { record("MoveTo", {x, y}); }
     void lineTo(double x, double y) override { record("LineTo", {x, y}); }
     void stroke() override { calls.push_back("Stroke"); }
-    void setFontAndSize(report_output::PageFace face, double size) override
+    void setFontAndSize(const Text::PageFonts& fonts, Text::PageFace face, double size) override
     {
-        record(face == report_output::PageFace::kMain ? "SetFontAndSize" : "SetFallbackFontAndSize", {size});
+        record(face == Text::PageFace::kMain ? "SetFontAndSize" : "SetFallbackFontAndSize", {size});
+        fontFiles.push_back(fonts.file(face).path);
     }
     void beginText() override { calls.push_back("BeginText"); }
     void setTextLeading(double leading) override { record("SetTextLeading", {leading}); }
@@ -46,6 +47,8 @@ public:
     }
 
     std::vector<std::vector<unsigned char>> images;
+    // The font file of every SetFontAndSize, in order.
+    std::vector<std::string> fontFiles;
 
 private:
     void record(const std::string& name, const std::vector<double>& values, const char* format = "%g")

@@ -200,15 +200,21 @@ TEST_F(PartListBlocks, TheMarkGridFillsRowsOfTheSetWidth)
     EXPECT_EQ(rowTexts(rowAt(grid, 2)), std::vector<std::string>{"M7"});
 }
 
-TEST_F(PartListBlocks, StandardTextCellsAreBoldItalicTwenty)
+TEST_F(PartListBlocks, StandardTextCellsAreBoldItalicInTheTablesLetters)
 {
     TableRow row;
-    addTextCell(makeLabel("x", 40), row, 3, 0, 1);
+    View2D::Label2D label40 = makeLabel("x");
+    TextStyle style = label40.getTextStyle();
+    style.height = 40;
+    label40.setTextStyle(style);
+    addTextCell(label40, row, 3, 0, 1);
     const auto* cell = dynamic_cast<const TableCellSnap*>(row.getCell(0));
     ASSERT_NE(cell, nullptr);
     const auto* label = dynamic_cast<const View2D::Label2D*>(cell->getDrawing().getPrimitives().front().get());
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->getTextStyle().height, 20);
+    // A table prints at its own size in the usual 3.5 mm letters.
+    EXPECT_EQ(label->getTextStyle().height, kTableTextHeight);
+    EXPECT_EQ(kTableTextHeight, 59);
     EXPECT_EQ(label->getTextStyle().bold, 1);
     EXPECT_EQ(label->getTextStyle().italic, 1);
     EXPECT_EQ(cell->getColSpan(), 3);

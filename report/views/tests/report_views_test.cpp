@@ -36,7 +36,7 @@ std::vector<const View2D::Line2D*> guides(const View2D::PrimitiveList& list)
 TEST(ReportSheetView, PaperWithDashedGuidesAlongTheMargins)
 {
     const ReportSheet page{SheetParams(), ReportFrameParams()};
-    View2D::ReportSheetView view(&page);
+    View2D::ReportSheetView view(&page, {});
     EXPECT_EQ(view.getExtent(), math::Extent(0, 0, 21000, 29700, 0, 0));
     EXPECT_FALSE(view.hitTest(Point(100, 100)));
     EXPECT_FALSE(view.hitTestRect(math::Extent(-1, -1, 30000, 30000, 0, 0)));
@@ -57,7 +57,7 @@ TEST(ReportSheetView, PaperWithDashedGuidesAlongTheMargins)
     SheetParams sheet;
     sheet.setMargins(2000, 1000, 500, 3000);
     const ReportSheet other{sheet, ReportFrameParams()};
-    View2D::ReportSheetView otherView(&other);
+    View2D::ReportSheetView otherView(&other, {});
     View2D::PrimitiveList otherList;
     otherView.getPrimitives(otherList);
     const auto* frame = dynamic_cast<const View2D::Polygon2D*>(std::next(otherList.begin(), 5)->get());
@@ -133,7 +133,7 @@ TEST(ReportSheetView, DrawnOffScreenAsWhitePaperOnGrey)
     ReportTable report(table_test::columnOfRows(5, 3000, 800));
     report.setSheetSettings(SheetParams(), ReportFrameParams(), 1.0);
     report.layout(true);
-    View2D::ReportSheetView view(report.getSheets().front().get());
+    View2D::ReportSheetView view(report.getSheets().front().get(), {1, 1});
 
     platform::OffscreenGlContext context(kWidth, kHeight);
     ASSERT_TRUE(context.makeCurrent());

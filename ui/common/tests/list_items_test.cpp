@@ -114,7 +114,7 @@ TEST(ListItems, ANumberCellTakesOnlyTheNumbersOfItsRange) {
     item.bind(&field);
     item.setRange(NumberRange(1, 9999));
     EXPECT_EQ("Введите число от 1 до 9999.", item.refusal("0"));
-    EXPECT_EQ("Введите число.", item.refusal("1e3"));
+    EXPECT_EQ("Введите число от 1 до 9999.", item.refusal("1e3"));
     EXPECT_TRUE(item.refusal("9999").empty());
     item.setValueText("10000");
     item.apply();
@@ -128,8 +128,8 @@ TEST(ListItems, ACourseListCellTakesOnlyCourseNumbers) {
     NumberListTextItemData item(house::courseNumber());
     EXPECT_EQ("", item.refusal("10;20,30"));
     EXPECT_EQ("", item.refusal(""));
-    EXPECT_EQ("Введите число.", item.refusal("10;2o"));
-    EXPECT_EQ("Введите число.", item.refusal("10;;20"));
+    EXPECT_EQ("Введите целое число от 0 до 999.", item.refusal("10;2o"));
+    EXPECT_EQ("Введите целое число от 0 до 999.", item.refusal("10;;20"));
     EXPECT_EQ("Введите число от 0 до 999.", item.refusal("99999999999999999999"));
     EXPECT_EQ("Введите число от 0 до 999.", item.refusal("-1"));
 }
@@ -155,7 +155,7 @@ TEST(NumberField, AnswersEachTextWithTheFieldsOwnWords) {
     EXPECT_EQ("Длина столба должна быть больше 100", length.refusal("99"));
     EXPECT_EQ("Введите число от 100 до 99999.", length.refusal("100000"));
     EXPECT_EQ("Введите число от 100 до 99999.", length.refusal("99999999999999999999"));
-    EXPECT_EQ("Введите число.", length.refusal("1oo"));
+    EXPECT_EQ("Введите число от 100 до 99999.", length.refusal("1oo"));
     EXPECT_TRUE(length.refusal("100").empty());
     EXPECT_EQ(100.5, length.value("100,5").value_or(0.0));
     EXPECT_FALSE(length.value("99").has_value());
@@ -206,7 +206,7 @@ TEST(RangeValidator, RefusesNoNumberAndOutOfRangeWithTheProgramsWording) {
     EXPECT_FALSE(range.check("1.5", value));
     EXPECT_EQ(-1, value);
     ASSERT_EQ(3u, ui->messages().size());
-    EXPECT_EQ("Введите число.", ui->messages()[0].text);
+    EXPECT_EQ("Введите целое число от 0 до 9999.", ui->messages()[0].text);
     EXPECT_EQ("Введите число от 0 до 9999.", ui->messages()[1].text);
     EXPECT_EQ("Введите целое число от 0 до 9999.", ui->messages()[2].text);
     EXPECT_TRUE(range.check("9999", value));

@@ -169,7 +169,7 @@ TEST(PropertyListCtrl, ARefusedTextNamesTheRowsRangeAndKeepsTheUserInTheCell) {
     }
     ASSERT_EQ(2u, ui->messages().size());
     EXPECT_EQ("Введите число от 1 до 500.", ui->messages()[0].text);
-    EXPECT_EQ("Введите число.", ui->messages()[1].text);
+    EXPECT_EQ("Введите целое число от 1 до 500.", ui->messages()[1].text);
     d.list.leftButtonDown(Dialog::kValueX, Dialog::y(1));
     d.list.endEdit(std::string("220"));
     EXPECT_EQ(220, d.width);

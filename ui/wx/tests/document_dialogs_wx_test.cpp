@@ -48,15 +48,7 @@ wxDialog* openDialog(const char* title)
     return nullptr;
 }
 
-template <class T>
-void collect(wxWindow* window, std::vector<T*>& found)
-{
-    for (wxWindow* child : window->GetChildren()) {
-        if (auto* typed = dynamic_cast<T*>(child))
-            found.push_back(typed);
-        collect(child, found);
-    }
-}
+using gui::testing::collect;
 
 void pressKey(wxWindow* window, int key)
 {
@@ -198,30 +190,6 @@ TEST_F(DocumentDialogsWxTest, PrintOkWaitsForAPrinterAndAnswersTheChoice)
     EXPECT_EQ(1, request.copies);
 }
 
-void findInnerButton(GtkWidget* child, gpointer found)
-{
-    if (GTK_IS_BUTTON(child))
-        *static_cast<GtkWidget**>(found) = child;
-    else if (GTK_IS_CONTAINER(child))
-        gtk_container_forall(GTK_CONTAINER(child), findInnerButton, found);
-}
-
-// Return as GTK delivers it to the focused drop-down: to the list's own
-// button inside the combo box.
-void pressReturnOn(wxChoice& list)
-{
-    GtkWidget* button = nullptr;
-    gtk_container_forall(GTK_CONTAINER(list.GetHandle()), findInnerButton, &button);
-    ASSERT_NE(nullptr, button);
-    ASSERT_NE(nullptr, gtk_widget_get_window(button));
-    GdkEvent* key = gdk_event_new(GDK_KEY_PRESS);
-    key->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(button)));
-    key->key.send_event = TRUE;
-    key->key.keyval = GDK_KEY_Return;
-    gtk_widget_event(button, key);
-    gdk_event_free(key);
-}
-
 TEST_F(DocumentDialogsWxTest, PrintReturnOnThePrinterListPressesOk)
 {
     View2D::PrintDialogRequest request;
@@ -245,7 +213,7 @@ TEST_F(DocumentDialogsWxTest, PrintReturnOnThePrinterListPressesOk)
                 wxMilliSleep(20);
             }
         }
-        pressReturnOn(*printers);
+        EXPECT_TRUE(gui::testing::pressReturnOnList(*printers));
         if (dialog->IsModal())
             dialog->EndModal(wxID_CANCEL);
     });
@@ -317,7 +285,7 @@ TEST_F(DocumentDialogsWxTest, PrintCopiesKeepWhatIsTypedAndALetterIsRefused)
     EXPECT_EQ("2o", shown);
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(1u, ui->messages().size());
-    EXPECT_EQ("Введите число.", ui->messages()[0].text);
+    EXPECT_EQ("Введите целое число от 1 до 100.", ui->messages()[0].text);
     EXPECT_EQ(3, request.copies);
 }
 

@@ -53,16 +53,7 @@ wxDialog* openDialog(const char* title)
     return nullptr;
 }
 
-// Every window of type T below the window, depth first.
-template <class T>
-void collect(wxWindow* window, std::vector<T*>& found)
-{
-    for (wxWindow* child : window->GetChildren()) {
-        if (auto* typed = dynamic_cast<T*>(child))
-            found.push_back(typed);
-        collect(child, found);
-    }
-}
+using gui::testing::collect;
 
 void pressKey(wxWindow* window, int key)
 {
@@ -397,7 +388,7 @@ TEST_F(ElementDialogsWxTest, TheProfileDialogIsConfirmedOnceARefusedSizeIsGoodAg
         EXPECT_EQ(1u, messagesAfterReturn);
         EXPECT_TRUE(openAfterReturn);
         ASSERT_EQ(2u, ui->messages().size());
-        EXPECT_EQ("Введите число.", ui->messages()[1].text);
+        EXPECT_EQ("Введите целое число от 1 до 99999.", ui->messages()[1].text);
         EXPECT_EQ(way.width, model.width);
     }
 }
@@ -430,7 +421,7 @@ TEST_F(ElementDialogsWxTest, TheOpeningCutRefusesALetterInItsCountsInsteadOfDrop
     EXPECT_EQ((std::vector<std::string>{"3o", "3o"}), shown);
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(1u, ui->messages().size());
-    EXPECT_EQ("Введите число.", ui->messages()[0].text);
+    EXPECT_EQ("Введите целое число от 0 до 9.", ui->messages()[0].text);
     EXPECT_EQ(3, params.wholeLogsAbove);
     EXPECT_EQ(2, params.wholeLogsBelow);
 }
@@ -557,7 +548,7 @@ TEST_F(ElementDialogsWxTest, ATypedPointThatIsNoNumberIsRefusedAndShowsNoPoint)
     EXPECT_TRUE(stayedOpen);
     EXPECT_TRUE(focusedAndSelected);
     ASSERT_EQ(1u, ui->messages().size());
-    EXPECT_EQ("Введите число.", ui->messages()[0].text);
+    EXPECT_EQ("Введите число от -1000000 до 1000000.", ui->messages()[0].text);
     EXPECT_EQ(10, dx);
     EXPECT_EQ(20, dy);
 }
@@ -662,7 +653,7 @@ TEST_F(ElementDialogsWxTest, TheOpeningCutRefusesACountOfLogsThatIsNoDigit)
     EXPECT_TRUE(stayedOpen);
     EXPECT_TRUE(onTheCount);
     ASSERT_EQ(2u, ui->messages().size());
-    EXPECT_EQ("Введите число.", ui->messages()[0].text);
+    EXPECT_EQ("Введите целое число от 0 до 9.", ui->messages()[0].text);
     EXPECT_EQ("Введите число от 0 до 9.", ui->messages()[1].text);
     EXPECT_EQ(3, params.wholeLogsAbove);
 }

@@ -39,14 +39,7 @@ wxDialog* openDialog(const char* title) {
     return nullptr;
 }
 
-template <class T>
-void collect(wxWindow* window, std::vector<T*>& found) {
-    for (wxWindow* child : window->GetChildren()) {
-        if (auto* typed = dynamic_cast<T*>(child))
-            found.push_back(typed);
-        collect(child, found);
-    }
-}
+using gui::testing::collect;
 
 void pressKey(wxWindow* window, int key) {
     wxKeyEvent event(wxEVT_CHAR_HOOK);
@@ -165,7 +158,7 @@ TEST_F(ElementSettingsDialogsWxTest, TheRafterStepIsRefusedWhenItIsNoNumberOfIts
     EXPECT_TRUE(stayedOpen);
     EXPECT_TRUE(onTheStep);
     ASSERT_EQ(3u, ui->messages().size());
-    EXPECT_EQ("Введите число.", ui->messages()[0].text);
+    EXPECT_EQ("Введите число от 5 до 10000.", ui->messages()[0].text);
     EXPECT_EQ("Введите число от 5 до 10000.", ui->messages()[1].text);
     EXPECT_EQ("Введите число от 5 до 10000.", ui->messages()[2].text);
     EXPECT_DOUBLE_EQ(600.0, model.values[gui::FillRoofSurfaceDlg::Step]);

@@ -39,6 +39,7 @@
 
 namespace {
 
+using gui::testing::chooseEntry;
 using gui::testing::openDialog;
 using gui::testing::pump;
 using gui::testing::typeInto;
@@ -61,18 +62,6 @@ void pressButton(wxWindow* dialog, int id)
     wxCommandEvent event(wxEVT_BUTTON, id);
     event.SetEventObject(dialog->FindWindow(id));
     dialog->GetEventHandler()->ProcessEvent(event);
-}
-
-// Return as GTK delivers it to the focused edit.
-void pressReturn(wxWindow* edit)
-{
-    GtkWidget* widget = edit->GetHandle();
-    GdkEvent* key = gdk_event_new(GDK_KEY_PRESS);
-    key->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(widget)));
-    key->key.send_event = TRUE;
-    key->key.keyval = GDK_KEY_Return;
-    gtk_widget_event(widget, key);
-    gdk_event_free(key);
 }
 
 // The focus moving from the edit to another control, as Tab or a click
@@ -98,15 +87,6 @@ void chooseLine(wxListBox* list, int line)
     list->GetEventHandler()->ProcessEvent(chosen);
 }
 
-void chooseEntry(wxChoice* choice, int entry)
-{
-    choice->SetSelection(entry);
-    wxCommandEvent chosen(wxEVT_CHOICE, choice->GetId());
-    chosen.SetEventObject(choice);
-    chosen.SetInt(entry);
-    choice->GetEventHandler()->ProcessEvent(chosen);
-}
-
 bool focusedOn(wxTextCtrl* edit)
 {
     long from = 0;
@@ -128,7 +108,15 @@ struct Refusal {
     std::string message;
 };
 
-const char* const kNotANumber = "Введите число.";
+// Texts a field refuses with its range's message: texts that are no number
+// are told the range too.
+std::vector<Refusal> refusals(const std::string& message, const std::vector<std::string>& texts)
+{
+    std::vector<Refusal> out;
+    for (const std::string& text : texts)
+        out.push_back({text, message});
+    return out;
+}
 
 // Types each text into the edit and leaves it each way; every time the one
 // message, the text kept, the user on the field, the place unchanged, and
@@ -217,13 +205,13 @@ TEST_F(LiveFieldsWx, TheOpeningDialogKeepsTheUserOnASizeOffsetOrLevelItDoesNotTa
         const std::string size = "Введите число от 1 до 99999.";
         const std::vector<Way> sizeWays = {
             {"Tab", [&] { moveFocus(value, valueCourses); }, place},
-            {"Return", [&] { pressReturn(value); }, place},
+            {"Return", [&] { gui::testing::pressReturnIn(value); }, place},
             {"a click on another size", [&] { chooseLine(sizes, 0); }, place},
             {"a click on the same size", [&] { chooseLine(sizes, 1); }, place},
             {"another contour kind", [&] { kinds->Select(3); }, place},
             {"OK", [&] { pressButton(dialog, wxID_OK); }, place}};
         expectEveryLeavingRefused(
-            ui, value, {{"1e3", kNotANumber}, {"100000", size}, {"3o00", kNotANumber}, {"", kNotANumber}}, sizeWays,
+            ui, value, refusals(size, {"1e3", "100000", "3o00", ""}), sizeWays,
             [&] { return valueCourses->GetValue().utf8_string() + "|" + line(1); });
         EXPECT_EQ("Ширина (w) =", line(1));
 
@@ -231,31 +219,30 @@ TEST_F(LiveFieldsWx, TheOpeningDialogKeepsTheUserOnASizeOffsetOrLevelItDoesNotTa
         value->SetValue("900");
         std::vector<Way> coursesWays = sizeWays;
         coursesWays[0] = {"Tab", [&] { moveFocus(valueCourses, value); }, place};
-        coursesWays[1] = {"Return", [&] { pressReturn(valueCourses); }, place};
+        coursesWays[1] = {"Return", [&] { gui::testing::pressReturnIn(valueCourses); }, place};
         expectEveryLeavingRefused(ui, valueCourses,
-                                  {{"1e3", kNotANumber}, {"600", "Введите число от 0.01 до 588."}, {"", kNotANumber}},
+                                  refusals("Введите число от 0.01 до 588.", {"1e3", "600", ""}),
                                   coursesWays, [&] { return value->GetValue().utf8_string() + "|" + line(1); });
         valueCourses->SetValue("5");
         EXPECT_EQ("Ширина (w) =    850 мм", line(1));
 
         const std::string site = "Введите число от -1000000 до 1000000.";
-        const std::vector<Refusal> onSite = {
-            {"1e3", kNotANumber}, {"1000001", site}, {"3o00", kNotANumber}, {"", kNotANumber}};
+        const std::vector<Refusal> onSite = refusals(site, {"1e3", "1000001", "3o00", ""});
         expectEveryLeavingRefused(ui, offset, onSite,
                                   {{"Tab", [&] { moveFocus(offset, level); }},
-                                   {"Return", [&] { pressReturn(offset); }},
+                                   {"Return", [&] { gui::testing::pressReturnIn(offset); }},
                                    {"OK", [&] { pressButton(dialog, wxID_OK); }}},
                                   [&] { return labelStarting("Положение проема"); });
         offset->SetValue("1000");
         expectEveryLeavingRefused(ui, level, onSite,
                                   {{"Tab", [&] { moveFocus(level, levelCourses); }},
-                                   {"Return", [&] { pressReturn(level); }},
+                                   {"Return", [&] { gui::testing::pressReturnIn(level); }},
                                    {"OK", [&] { pressButton(dialog, wxID_OK); }}},
                                   [&] { return levelCourses->GetValue().utf8_string() + labelStarting("Высота"); });
         level->SetValue("0");
-        expectEveryLeavingRefused(ui, levelCourses, {{"1e3", kNotANumber}, {"", kNotANumber}},
+        expectEveryLeavingRefused(ui, levelCourses, refusals("Введите число от -5882 до 5882.", {"1e3", ""}),
                                   {{"Tab", [&] { moveFocus(levelCourses, value); }},
-                                   {"Return", [&] { pressReturn(levelCourses); }},
+                                   {"Return", [&] { gui::testing::pressReturnIn(levelCourses); }},
                                    {"OK", [&] { pressButton(dialog, wxID_OK); }}},
                                   [&] { return level->GetValue().utf8_string() + labelStarting("Высота"); });
 
@@ -297,7 +284,7 @@ TEST_F(LiveFieldsWx, TheOpeningDialogStoresWhatTheSizeShows)
     ASSERT_TRUE(gui::runEmbrasureDialog(nullptr, request));
     EXPECT_EQ(1000.0, request.contour.getParams()[0].value);
     ASSERT_EQ(1u, ui->messages().size());
-    EXPECT_EQ(kNotANumber, ui->messages()[0].text);
+    EXPECT_EQ("Введите число от 1 до 99999.", ui->messages()[0].text);
 }
 
 TEST_F(LiveFieldsWx, TheBeamEndDialogKeepsTheUserOnASizeItDoesNotTake)
@@ -326,10 +313,12 @@ TEST_F(LiveFieldsWx, TheBeamEndDialogKeepsTheUserOnASizeItDoesNotTake)
             return std::to_string(sizes->GetSelection()) + "|" + std::to_string(kind->GetSelection());
         };
         const std::string size = "Введите число от 1 до 9999.";
+        const std::string wholeSize = "Введите целое число от 1 до 9999.";
         expectEveryLeavingRefused(
-            ui, value, {{"1e3", kNotANumber}, {"100000", size}, {"3o00", kNotANumber}, {"", kNotANumber}},
+            ui, value,
+            {{"1e3", wholeSize}, {"100000", size}, {"3o00", wholeSize}, {"", wholeSize}},
             {{"Tab", [&] { moveFocus(value, otherSide); }, place},
-             {"Return", [&] { pressReturn(value); }, place},
+             {"Return", [&] { gui::testing::pressReturnIn(value); }, place},
              {"a click on another size", [&] { chooseLine(sizes, 1); }, place},
              {"a click on the same size", [&] { chooseLine(sizes, 0); }, place},
              {"another end kind", [&] { chooseEntry(kind, logic_model::BeamEnd::kStep); }, place},
@@ -348,7 +337,11 @@ TEST_F(LiveFieldsWx, TheTypedPointAndTheLevelDialogsKeepTheUserOnATextTheyDoNotT
 {
     platform::HeadlessUiScope ui;
     const std::string site = "Введите число от -1000000 до 1000000.";
-    const std::vector<Refusal> onSite = {{"1e3", kNotANumber}, {"1000001", site}, {"3o00", kNotANumber}};
+    const std::vector<Refusal> onSite = refusals(site, {"1e3", "1000001", "3o00"});
+    // The heights of slab beams within an empty house's levels, a storey
+    // either side of its base: from the slab at 3000, 6000 down to it.
+    const std::vector<Refusal> fromSlab = refusals("Введите число от -6000 до 0.", {"1e3", "100000", "3o00"});
+    const std::vector<Refusal> fromBase = refusals("Введите число от -3000 до 3000.", {"1e3", "100000", "3o00"});
     whenOpen([&] {
         wxDialog* dialog = openDialog("Введите точные значения");
         ASSERT_NE(nullptr, dialog);
@@ -356,7 +349,7 @@ TEST_F(LiveFieldsWx, TheTypedPointAndTheLevelDialogsKeepTheUserOnATextTheyDoNotT
         ASSERT_EQ(4u, fields.size());
         expectEveryLeavingRefused(ui, fields[0], onSite,
                                   {{"Tab", [&] { moveFocus(fields[0], fields[1]); }},
-                                   {"Return", [&] { pressReturn(fields[0]); }},
+                                   {"Return", [&] { gui::testing::pressReturnIn(fields[0]); }},
                                    {"OK", [&] { pressButton(dialog, wxID_OK); }}},
                                   [&] { return fields[2]->GetValue().utf8_string() + fields[3]->GetValue().utf8_string(); });
         dialog->EndModal(wxID_CANCEL);
@@ -377,9 +370,9 @@ TEST_F(LiveFieldsWx, TheTypedPointAndTheLevelDialogsKeepTheUserOnATextTheyDoNotT
         ASSERT_EQ(2u, edits.size());
         for (int typed : {0, 1}) {
             wxTextCtrl* other = edits[1 - typed];
-            expectEveryLeavingRefused(ui, edits[typed], onSite,
+            expectEveryLeavingRefused(ui, edits[typed], typed == 0 ? fromSlab : fromBase,
                                       {{"Tab", [&] { moveFocus(edits[typed], other); }},
-                                       {"Return", [&] { pressReturn(edits[typed]); }},
+                                       {"Return", [&] { gui::testing::pressReturnIn(edits[typed]); }},
                                        {"OK", [&] { pressButton(dialog, wxID_OK); }}},
                                       [&] { return other->GetValue().utf8_string(); });
             edits[typed]->SetValue("100");
@@ -398,9 +391,9 @@ TEST_F(LiveFieldsWx, TheTypedPointAndTheLevelDialogsKeepTheUserOnATextTheyDoNotT
         ASSERT_EQ(static_cast<std::size_t>(gui::FillSlabSquareDlg::FieldCount), edits.size());
         wxTextCtrl* aboveSlab = edits[gui::FillSlabSquareDlg::LevelAboveSlab];
         wxTextCtrl* aboveBase = edits[gui::FillSlabSquareDlg::LevelAboveBase];
-        expectEveryLeavingRefused(ui, aboveSlab, onSite,
+        expectEveryLeavingRefused(ui, aboveSlab, fromSlab,
                                   {{"Tab", [&] { moveFocus(aboveSlab, aboveBase); }},
-                                   {"Return", [&] { pressReturn(aboveSlab); }},
+                                   {"Return", [&] { gui::testing::pressReturnIn(aboveSlab); }},
                                    {"Применить", [&] { pressButton(dialog, 1147); }}},
                                   [&] { return aboveBase->GetValue().utf8_string(); });
         // "Отменить" gives the typing up without a word.

@@ -40,14 +40,7 @@ wxDialog* openDialog(const char* title) {
     return nullptr;
 }
 
-template <class T>
-void collect(wxWindow* window, std::vector<T*>& found) {
-    for (wxWindow* child : window->GetChildren()) {
-        if (auto* typed = dynamic_cast<T*>(child))
-            found.push_back(typed);
-        collect(child, found);
-    }
-}
+using gui::testing::collect;
 
 void pressKey(wxWindow* window, int key) {
     wxKeyEvent event(wxEVT_CHAR_HOOK);
@@ -184,7 +177,7 @@ TEST_F(SettingsDialogsWxTest, TheRowCountKeepsWhatIsTypedAndALetterIsRefused) {
     EXPECT_EQ("1o", shown);
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(1u, ui->messages().size());
-    EXPECT_EQ("Введите число.", ui->messages()[0].text);
+    EXPECT_EQ("Введите целое число от 0 до 999.", ui->messages()[0].text);
     EXPECT_EQ(12, model.n);
 }
 

@@ -12,6 +12,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/spinbutt.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
@@ -74,6 +75,19 @@ protected:
                 found.push_back(panel);
         return found;
     }
+    // Every window inside the panel, its children's children included.
+    static std::vector<wxWindow*> descendants(wxWindow* panel)
+    {
+        std::vector<wxWindow*> found;
+        std::vector<wxWindow*> pending(panel->GetChildren().begin(), panel->GetChildren().end());
+        while (!pending.empty()) {
+            wxWindow* window = pending.back();
+            pending.pop_back();
+            found.push_back(window);
+            pending.insert(pending.end(), window->GetChildren().begin(), window->GetChildren().end());
+        }
+        return found;
+    }
     static void switchTo(unsigned kind)
     {
         model_editor::EditorsManagerImpl::Instance()->switchEditor(kind);
@@ -121,14 +135,9 @@ TEST_F(SidePanelsWx, ThePrintPanelsFrameButtonOpensTheFrameDialog)
             print = found;
     ASSERT_NE(print, nullptr);
     wxButton* frameButton = nullptr;
-    std::vector<wxWindow*> pending(print->GetChildren().begin(), print->GetChildren().end());
-    while (!pending.empty()) {
-        wxWindow* window = pending.back();
-        pending.pop_back();
+    for (wxWindow* window : descendants(print))
         if (auto* button = dynamic_cast<wxButton*>(window); button && button->GetLabel() == wxString::FromUTF8("Рамка"))
             frameButton = button;
-        pending.insert(pending.end(), window->GetChildren().begin(), window->GetChildren().end());
-    }
     ASSERT_NE(frameButton, nullptr);
 
     auto pressFrameAndAnswer = [&](int answer) {
@@ -172,11 +181,7 @@ TEST_F(SidePanelsWx, RoofAndPrintPanelsShowTheirTextsWhole)
     ASSERT_EQ(own.size(), 2u);
     int texts = 0;
     for (SidePanelWindow* panel : own) {
-        std::vector<wxWindow*> pending(panel->GetChildren().begin(), panel->GetChildren().end());
-        while (!pending.empty()) {
-            wxWindow* window = pending.back();
-            pending.pop_back();
-            pending.insert(pending.end(), window->GetChildren().begin(), window->GetChildren().end());
+        for (wxWindow* window : descendants(panel)) {
             const bool labelled = dynamic_cast<wxButton*>(window) || dynamic_cast<wxStaticText*>(window);
             if (!labelled || window->GetLabel().empty())
                 continue;
@@ -200,11 +205,7 @@ TEST_F(SidePanelsWx, RoofAndPrintPanelButtonsLeaveRoomForTheirTexts)
     for (SidePanelWindow* panel : panels(false)) {
         panel->Show();
         pump();
-        std::vector<wxWindow*> pending(panel->GetChildren().begin(), panel->GetChildren().end());
-        while (!pending.empty()) {
-            wxWindow* window = pending.back();
-            pending.pop_back();
-            pending.insert(pending.end(), window->GetChildren().begin(), window->GetChildren().end());
+        for (wxWindow* window : descendants(panel)) {
             auto* button = dynamic_cast<wxButton*>(window);
             if (!button)
                 continue;
@@ -219,6 +220,36 @@ TEST_F(SidePanelsWx, RoofAndPrintPanelButtonsLeaveRoomForTheirTexts)
         panel->Hide();
     }
     EXPECT_GT(buttons, 8);
+}
+
+}  // namespace
+
+namespace {
+
+// A spin button given less height than its theme draws it in warns each time
+// its panel shows ("GtkSpinButton ... for_size smaller than min-size"): every
+// spin button of the roof and print panels gets at least its least height,
+// and both its arrows stay live (only the direction pressed counts).
+TEST_F(SidePanelsWx, RoofAndPrintPanelSpinButtonsGetTheirLeastHeight)
+{
+    int spins = 0;
+    for (SidePanelWindow* panel : panels(false)) {
+        panel->Show();
+        pump();
+        for (wxWindow* window : descendants(panel)) {
+            auto* spin = dynamic_cast<wxSpinButton*>(window);
+            if (!spin)
+                continue;
+            ++spins;
+            EXPECT_LT(spin->GetMin(), spin->GetValue());
+            EXPECT_LT(spin->GetValue(), spin->GetMax());
+            gint least = 0, natural = 0;
+            gtk_widget_get_preferred_height(window->m_widget, &least, &natural);
+            EXPECT_GE(gtk_widget_get_allocated_height(window->m_widget), least);
+        }
+        panel->Hide();
+    }
+    EXPECT_EQ(spins, 6);
 }
 
 }  // namespace
@@ -261,11 +292,7 @@ protected:
     static std::vector<std::string> editTexts(wxWindow* panel)
     {
         std::vector<std::string> texts;
-        std::vector<wxWindow*> pending(panel->GetChildren().begin(), panel->GetChildren().end());
-        while (!pending.empty()) {
-            wxWindow* window = pending.back();
-            pending.pop_back();
-            pending.insert(pending.end(), window->GetChildren().begin(), window->GetChildren().end());
+        for (wxWindow* window : descendants(panel)) {
             if (auto* edit = dynamic_cast<wxTextCtrl*>(window))
                 texts.push_back(edit->GetValue().utf8_string());
         }

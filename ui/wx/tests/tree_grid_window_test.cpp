@@ -159,7 +159,7 @@ TEST_F(TreeGridWindowTest, TextThatIsNoNumberKeepsTheUserInTheCellWithItSelected
     EXPECT_FALSE(window->finishEditor(true));
     pump();
     ASSERT_EQ(1u, ui->messages().size());
-    EXPECT_EQ("Введите число.", ui->messages()[0].text);
+    EXPECT_EQ("Введите целое число от -2147483648 до 2147483647.", ui->messages()[0].text);
     EXPECT_EQ(100, width);
     EXPECT_EQ("100", list.cellText(1, 1));
     auto* again = dynamic_cast<wxTextCtrl*>(window->editorWindow());
@@ -209,7 +209,7 @@ TEST_F(TreeGridWindowTest, ARefusedTextStaysInItsEditBoxUntilAGoodOneReplacesIt)
     pump();
     EXPECT_EQ(std::vector<std::string>{"22o"}, underMessage);
     ASSERT_EQ(1u, ui->messages().size());
-    EXPECT_EQ("Введите число.", ui->messages()[0].text);
+    EXPECT_EQ("Введите целое число от -2147483648 до 2147483647.", ui->messages()[0].text);
     EXPECT_EQ(edit, window->editorWindow());
     EXPECT_TRUE(edit->IsShown());
     EXPECT_EQ("22o", edit->GetValue().utf8_string());

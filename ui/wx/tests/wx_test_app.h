@@ -2,6 +2,7 @@
 // The toolkit started once for the whole test program, on the test display;
 // false without one (the tests then skip).
 #include <wx/app.h>
+#include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/init.h>
 #include <wx/utils.h>
@@ -16,33 +17,20 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/wx/tests/wx_dialog_testing.h"
 #include "platform/wx/toolkit_assertions.h"
 
 namespace gui::testing {
 
-inline bool haveDisplay()
-{
-    const char* display = std::getenv("DISPLAY");
-    return display && *display;
-}
+using wx_testing::haveDisplay;
 
 inline bool startWx()
 {
-    static bool started = false;
-    static bool tried = false;
-    if (!tried && haveDisplay()) {
-        tried = true;
-        static int argc = 1;
-        static char name[] = "tarvel_ui_wx_tests";
-        static char* argv[] = {name, nullptr};
-        // A GUI application object, so that GTK opens the display.
-        // A toolkit assertion fails the test that caused it instead of
-        // opening a box nobody answers.
+    // A toolkit assertion fails the test that caused it instead of opening
+    // a box nobody answers.
+    if (!wxTheApp)
         platform::reportToolkitAssertions([](const std::string& line) { ADD_FAILURE() << line; });
-        wxApp::SetInstance(new wxApp);
-        started = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-    }
-    return started;
+    return wx_testing::startWx();
 }
 
 // Types the text into the edit key by key, as GTK delivers key presses to
@@ -60,6 +48,77 @@ inline void typeInto(wxWindow* edit, const std::string& utf8)
         gtk_widget_event(widget, key);
         gdk_event_free(key);
     }
+}
+
+// Return pressed in the widget that has the focus, as GTK delivers it. GTK's
+// key bindings (Return activating an edit) match the key's hardware code, so
+// the event carries the one the display's keyboard map gives Return.
+inline void pressReturnIn(wxWindow* window)
+{
+    GtkWidget* widget = window->GetHandle();
+    GdkEvent* key = gdk_event_new(GDK_KEY_PRESS);
+    key->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(widget)));
+    key->key.send_event = TRUE;
+    key->key.keyval = GDK_KEY_Return;
+    GdkKeymapKey* codes = nullptr;
+    gint count = 0;
+    if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gtk_widget_get_display(widget)), GDK_KEY_Return,
+                                          &codes, &count) &&
+        count > 0)
+        key->key.hardware_keycode = static_cast<guint16>(codes[0].keycode);
+    g_free(codes);
+    gtk_widget_event(widget, key);
+    gdk_event_free(key);
+}
+
+namespace detail {
+
+inline void findInnerButton(GtkWidget* child, gpointer found)
+{
+    if (GTK_IS_BUTTON(child))
+        *static_cast<GtkWidget**>(found) = child;
+    else if (GTK_IS_CONTAINER(child))
+        gtk_container_forall(GTK_CONTAINER(child), findInnerButton, found);
+}
+
+}  // namespace detail
+
+// Return as GTK delivers it to a focused drop-down: to the list's own button
+// inside the combo box. False when the list has none.
+inline bool pressReturnOnList(wxChoice& list)
+{
+    GtkWidget* button = nullptr;
+    gtk_container_forall(GTK_CONTAINER(list.GetHandle()), detail::findInnerButton, &button);
+    if (!button || !gtk_widget_get_window(button))
+        return false;
+    GdkEvent* key = gdk_event_new(GDK_KEY_PRESS);
+    key->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(button)));
+    key->key.send_event = TRUE;
+    key->key.keyval = GDK_KEY_Return;
+    gtk_widget_event(button, key);
+    gdk_event_free(key);
+    return true;
+}
+
+// Every window of type T below the window, depth first.
+template <class T>
+void collect(wxWindow* window, std::vector<T*>& found)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* typed = dynamic_cast<T*>(child))
+            found.push_back(typed);
+        collect(child, found);
+    }
+}
+
+// An entry of a drop-down chosen, as the user's choice reaches the dialog.
+inline void chooseEntry(wxChoice* choice, int entry)
+{
+    choice->SetSelection(entry);
+    wxCommandEvent chosen(wxEVT_CHOICE, choice->GetId());
+    chosen.SetEventObject(choice);
+    chosen.SetInt(entry);
+    choice->GetEventHandler()->ProcessEvent(chosen);
 }
 
 // Clears each enabled edit and types the text into it; what each then shows.

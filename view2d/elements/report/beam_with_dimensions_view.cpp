@@ -14,7 +14,8 @@
 #include "view2d/elements/report/dimension_rows.h"
 #include "view2d/elements/report/drawing_kit.h"
 #include "view2d/elements/report/free_band.h"
-#include "view2d/elements/report/printed_text.h"
+#include "view2d/framework/text/label_metrics.h"
+#include "view2d/framework/text/page_fonts.h"
 
 namespace View2D {
 
@@ -23,12 +24,12 @@ using namespace drawing_kit;
 
 namespace {
 
-using dimension_rows::kRowStep;
-constexpr int kTextHeight = dimension_rows::kTextHeight;
+// At the design lettering (lettering.h).
 constexpr double kNotchMarkY = 320.0;
 constexpr double kEndMarkGap = 250.0;
 constexpr double kTypeMarkX = -300.0;
 constexpr double kTypeMarkStep = 300.0;
+constexpr double kFirstTypeMarkY = 200.0;
 constexpr double kSameSize = 0.00001;
 
 // Equal slab seats share one dimension row and one type mark.
@@ -41,10 +42,10 @@ bool sameSlabSeat(const logic_model::Dish& a, const logic_model::Dish& b)
 }
 
 // A circled mark and the box its hexagon takes.
-math::AlignRect appendMark(PrimitiveList& out, const std::string& text, const Point& at)
+math::AlignRect appendMark(PrimitiveList& out, const std::string& text, const Point& at, const Lettering& lettering)
 {
-    circled_marks::append(out, text, at);
-    const double r = circled_marks::radiusFor(text);
+    circled_marks::append(out, text, at, lettering);
+    const double r = circled_marks::radiusFor(text, lettering);
     const double h = circled_marks::halfHeight(r);
     const Point placed(std::floor(at.x), std::floor(at.y));
     return math::AlignRect(placed.x - r, placed.y - h, placed.x + r, placed.y + h);
@@ -120,7 +121,7 @@ void BeamWithDimensionsView::getPrimitives(PrimitiveList& out) const
         appendEndMarks(own, beside);
     if (notchMarkMode != kNoNotchMarks)
         appendSlabTypeMarks(own, beside);
-    const double mainRow = chainMode ? -kRowStep : appendSlabRows(own);
+    const double mainRow = chainMode ? -dimension_rows::rowStep(lettering) : appendSlabRows(own);
     appendMainRow(own, mainRow, beside);
     if (notchMarkMode != kNoNotchMarks)
         appendNotchMarks(own);
@@ -174,7 +175,8 @@ double BeamWithDimensionsView::appendSlabRows(PrimitiveList& out) const
     std::vector<double> mainLines{drawnX(start)};
     for (double N : values)
         mainLines.push_back(drawnX(N));
-    double y = -kRowStep;
+    const double step = dimension_rows::rowStep(lettering);
+    double y = -step;
     for (std::size_t k = 0; k < rowLines.size(); ++k) {
         std::vector<dimension_rows::Span> spans;
         double previousX = 0.0;
@@ -191,8 +193,8 @@ double BeamWithDimensionsView::appendSlabRows(PrimitiveList& out) const
         for (std::size_t deeper = k + 1; deeper < rowLines.size(); ++deeper)
             crossing.insert(crossing.end(), rowLines[deeper].begin(), rowLines[deeper].end());
         crossing.push_back(0.0);
-        const double lowest = dimension_rows::appendChain(out, spans, y, crossing);
-        y = std::min(y - kRowStep, lowest - dimension_rows::gap() - dimension_rows::textTop());
+        const double lowest = dimension_rows::appendChain(out, spans, y, crossing, lettering);
+        y = std::min(y - step, lowest - lettering.gap() - dimension_rows::textTop(lettering));
     }
     return y;
 }
@@ -214,7 +216,7 @@ void BeamWithDimensionsView::appendMainRow(PrimitiveList& out, double y,
                 continue;
             spans.push_back({drawnX(O), drawnX(N), wholeNumber(std::fabs(N - O))});
         }
-        dimension_rows::appendChain(out, spans, y, {});
+        dimension_rows::appendChain(out, spans, y, {}, lettering);
         return;
     }
     // Ordinates: every row's lines start at the same origin, so the lines of
@@ -223,8 +225,8 @@ void BeamWithDimensionsView::appendMainRow(PrimitiveList& out, double y,
     for (double N : values)
         if (!(drawOption && std::fabs(std::fabs(drawnX(start) - drawnX(N)) - L) < 1.0))
             ends.push_back(drawnX(N));
-    const double f = dimension_rows::fontSize();
-    const double g = dimension_rows::gap();
+    const double f = lettering.fontSize();
+    const double g = lettering.gap();
     std::size_t row = 0;
     for (double N : values) {
         const double xO = drawnX(start);
@@ -232,13 +234,13 @@ void BeamWithDimensionsView::appendMainRow(PrimitiveList& out, double y,
         if (drawOption && std::fabs(std::fabs(xO - xN) - L) < 1.0)
             continue;
         const std::string text = wholeNumber((fromFinish ? L - N : N) + ordinateOffset);
-        const double w = f * printed_text::advance(text);
+        const double w = f * Text::PageFonts::standard().advance(text);
         const double left = std::min(xO, xN), right = std::max(xO, xN);
         double at = (left + right) / 2.0 - w / 2.0;
         if (w + 2.0 * g > right - left) {
             // Too wide for its own span: beside it, on its own line drawn on,
             // where no line of this row or of a row below and no mark is.
-            FreeBand band(y + dimension_rows::kTextLift - 0.212 * f, y + dimension_rows::textTop());
+            FreeBand band(y + dimension_rows::textBottom(lettering), y + dimension_rows::textTop(lettering));
             band.block(xO - g, xO + g);
             for (std::size_t k = row; k < ends.size(); ++k)
                 band.block(ends[k] - g, ends[k] + g);
@@ -249,10 +251,11 @@ void BeamWithDimensionsView::appendMainRow(PrimitiveList& out, double y,
                 at = free;
         }
         append(out, {line(Point(xO, 0.0), Point(xO, y)), line(Point(xN, 0.0), Point(xN, y)),
-                     line(Point(std::max(right, at + w), y + dimension_rows::kDimensionLine),
-                          Point(std::min(left, at), y + dimension_rows::kDimensionLine)),
-                     label(text, Point(at + w / 2.0, y + dimension_rows::kTextLift), 1, 2, 0.0, kTextHeight)});
-        y -= kRowStep;
+                     line(Point(std::max(right, at + w), y + dimension_rows::dimensionLine(lettering)),
+                          Point(std::min(left, at), y + dimension_rows::dimensionLine(lettering))),
+                     label(text, Point(at + w / 2.0, y + dimension_rows::textLift(lettering)), 1, 2, 0.0,
+                           lettering.textHeight())});
+        y -= dimension_rows::rowStep(lettering);
         ++row;
     }
 }
@@ -267,10 +270,10 @@ void BeamWithDimensionsView::appendNotchMarks(PrimitiveList& out) const
         if (notchMarkMode == kAngledNotchMarks && math::round(std::fabs(notch.getAngle()), 0) == 90.0)
             continue;
         const double x = drawnX(notch.getPosition());
-        const double r = circled_marks::radiusFor(notch.getMark());
-        marks.push_back({notch.getMark(), x, x - r - dimension_rows::gap(), x + r + dimension_rows::gap()});
+        const double r = circled_marks::radiusFor(notch.getMark(), lettering);
+        marks.push_back({notch.getMark(), x, x - r - lettering.gap(), x + r + lettering.gap()});
     }
-    circled_marks::layOut(out, marks, notchMarkBase(), dimension_rows::gap());
+    circled_marks::layOut(out, marks, notchMarkBase(), lettering.gap(), lettering);
 }
 
 double BeamWithDimensionsView::notchMarkBase() const
@@ -279,8 +282,8 @@ double BeamWithDimensionsView::notchMarkBase() const
     double top = 0.0;
     for (const auto& point : {logRect.vertices[0], logRect.vertices[3]})
         top = std::max(top, point.y);
-    return std::max(kNotchMarkY, top + 0.1 * dimension_rows::fontSize() +
-                                     circled_marks::halfHeight(circled_marks::kRadius));
+    return std::max(lettering.scaled(kNotchMarkY),
+                    top + 0.1 * lettering.fontSize() + circled_marks::halfHeight(circled_marks::leastRadius(lettering)));
 }
 
 void BeamWithDimensionsView::appendSlabTypeMarks(PrimitiveList& out, std::vector<math::AlignRect>& beside) const
@@ -291,14 +294,15 @@ void BeamWithDimensionsView::appendSlabTypeMarks(PrimitiveList& out, std::vector
     for (const math::AlignRect& mark : beside)
         if (mark.right < 0.0)
             floor = std::min(floor, mark.bottom);
-    const double g = dimension_rows::gap();
-    double y = 200.0;
+    const double g = lettering.gap();
+    double y = lettering.scaled(kFirstTypeMarkY);
     for (const logic_model::Dish* type : slabNotchTypes) {
-        const double r = circled_marks::radiusFor(type->getMark());
+        const double r = circled_marks::radiusFor(type->getMark(), lettering);
         const double h = circled_marks::halfHeight(r);
         // Hexagons one above the other keep a narrow gap, as notch marks do.
-        y = std::min(y - kTypeMarkStep, floor - 0.1 * dimension_rows::fontSize() - h);
-        beside.push_back(appendMark(out, type->getMark(), Point(-std::max(-kTypeMarkX, r + 2.0 * g), y)));
+        y = std::min(y - lettering.scaled(kTypeMarkStep), floor - 0.1 * lettering.fontSize() - h);
+        beside.push_back(appendMark(out, type->getMark(),
+                                    Point(-std::max(-lettering.scaled(kTypeMarkX), r + 2.0 * g), y), lettering));
         floor = y - h;
     }
 }
@@ -313,8 +317,9 @@ void BeamWithDimensionsView::appendEndMarks(PrimitiveList& out, std::vector<math
         if (!end || end->getMark().empty())
             return;
         // Beside the log's end, clear of it however wide the mark grows.
-        const double off = std::max(kEndMarkGap, circled_marks::radiusFor(end->getMark()) + dimension_rows::gap());
-        beside.push_back(appendMark(out, end->getMark(), Point(xScale * (left ? -off : L + off), middle)));
+        const double off =
+            std::max(lettering.scaled(kEndMarkGap), circled_marks::radiusFor(end->getMark(), lettering) + lettering.gap());
+        beside.push_back(appendMark(out, end->getMark(), Point(xScale * (left ? -off : L + off), middle), lettering));
     };
     place(beam->getStartEnd(), !reversed);
     place(beam->getFinishEnd(), reversed);

@@ -10,6 +10,7 @@
 
 #include "geometry/values/align_rect.h"
 #include "view2d/elements/child_beam_view.h"
+#include "view2d/elements/report/lettering.h"
 
 namespace logic_model {
 class Dish;
@@ -35,6 +36,8 @@ public:
     void updateGeometry() override;
     bool hitTestRect(const math::Extent&) const override { return false; }
 
+    // The size of the drawing's texts; the design lettering unless set.
+    void setLettering(const Lettering& value) { lettering = value; }
     // Leave out a dimension whose drawn span is the whole log.
     void setDrawOption(bool on) { drawOption = on; }
     // Added to the ordinate texts (the part's place in its stock log).
@@ -77,6 +80,7 @@ private:
     bool fromEnd = false;
     int notchMarkMode = kAllNotchMarks;
     bool drawOption = false;
+    Lettering lettering;
 };
 
 }  // namespace View2D

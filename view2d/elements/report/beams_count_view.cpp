@@ -16,11 +16,16 @@ constexpr int kLeastPerRow = 15;
 
 }  // namespace
 
-BeamsCountView::BeamsCountView(double w, int n) : width(w), count(n) { updateGeometry(); }
+BeamsCountView::BeamsCountView(double w, int n, const Lettering& l) : width(w), count(n), lettering(l)
+{
+    updateGeometry();
+}
+
+double BeamsCountView::pitch() const { return lettering.scaled(kPitch); }
 
 int BeamsCountView::perRow() const
 {
-    const double fit = std::trunc(width / kPitch);
+    const double fit = std::trunc(width / pitch());
     // A width of no use (negative, not a number, beyond an int) gives the least row.
     if (!(fit > kLeastPerRow))
         return kLeastPerRow;
@@ -31,17 +36,18 @@ void BeamsCountView::updateGeometry()
 {
     const int n = perRow();
     const long long rows = count > 0 ? (static_cast<long long>(count) + n - 1) / n : 0;
-    extent_ = math::Extent(0.0, 0.0, width, -kPitch * static_cast<double>(rows), 0.0, 0.0);
+    extent_ = math::Extent(0.0, 0.0, width, -pitch() * static_cast<double>(rows), 0.0, 0.0);
 }
 
 void BeamsCountView::getPrimitives(PrimitiveList& out) const
 {
     const int n = perRow();
+    const double side = lettering.scaled(kSquare);
     for (int i = 0; i < count; ++i) {
-        const double x = kPitch * (i % n);
-        const double y = -kPitch * (i / n);
-        out.push_back(drawing_kit::polyline({Point(x, y), Point(x + kSquare, y), Point(x + kSquare, y - kSquare),
-                                             Point(x, y - kSquare), Point(x, y)},
+        const double x = pitch() * (i % n);
+        const double y = -pitch() * (i / n);
+        out.push_back(drawing_kit::polyline({Point(x, y), Point(x + side, y), Point(x + side, y - side),
+                                             Point(x, y - side), Point(x, y)},
                                             2.0));
     }
 }

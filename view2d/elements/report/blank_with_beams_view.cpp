@@ -15,8 +15,9 @@
 #include "view2d/elements/report/dimension_rows.h"
 #include "view2d/elements/report/drawing_kit.h"
 #include "view2d/elements/report/free_band.h"
-#include "view2d/elements/report/printed_text.h"
 #include "view2d/elements/single_precision.h"
+#include "view2d/framework/text/label_metrics.h"
+#include "view2d/framework/text/page_fonts.h"
 
 namespace View2D {
 
@@ -25,11 +26,12 @@ using namespace drawing_kit;
 
 namespace {
 
-// Cut and notch marks run at least this far below the stock log.
+// At the design lettering (lettering.h):
+// cut and notch marks run at least this far below the stock log;
 constexpr double kMarkDepth = -400.0;
-// The notch marks' first row, as over a single part.
+// the notch marks' first row, as over a single part;
 constexpr double kNotchMarkY = 320.0;
-// The height of the bar's own texts: the parts' marks and the positions.
+// the height of the bar's own texts: the parts' marks and the positions.
 constexpr int kTextHeight = 16;
 
 bool isNotchOnTheFaces(int kind)
@@ -39,9 +41,8 @@ bool isNotchOnTheFaces(int kind)
            kind == Dish::kEndHalfBowl || kind == Dish::kEndHalfBowlMirrored;
 }
 
-double fontSize() { return 6.0 * kTextHeight; }
-// The room a text keeps from a line or another text.
-double gap() { return 0.25 * fontSize(); }
+// The bar's own texts.
+Lettering barLettering(const Lettering& lettering) { return Lettering(lettering.height(kTextHeight)); }
 
 // Every stroke of the primitive as segments.
 template <class F>
@@ -105,12 +106,9 @@ void moveAll(PrimitiveList& list, double by)
 // A turned text's box beside its line: a text turned along a line prints
 // from 0.588 to 1.705 of its size left of its anchor; on the right of the
 // line it stands as far from it.
-double anchorBeside(double x, bool right)
-{
-    return right ? x + (0.588 + 1.705) * fontSize() : x;
-}
-double boxLeftOf(double anchor) { return anchor - 1.705 * fontSize(); }
-double boxWidth() { return (1.705 - 0.588) * fontSize(); }
+double anchorBeside(double x, bool right, double fontSize) { return right ? x + (0.588 + 1.705) * fontSize : x; }
+double boxLeftOf(double anchor, double fontSize) { return anchor - 1.705 * fontSize; }
+double boxWidth(double fontSize) { return (1.705 - 0.588) * fontSize; }
 
 template <class Primitive>
 boost::shared_ptr<Primitive> moved(boost::shared_ptr<Primitive> primitive, double by)
@@ -119,11 +117,25 @@ boost::shared_ptr<Primitive> moved(boost::shared_ptr<Primitive> primitive, doubl
     return primitive;
 }
 
+// Which row each position's text stands in and where, rows from the chain
+// down: each text on its own side of its line, or on the other, or a row
+// lower. Kept clear of the lines that run on down through the row, where
+// those leave room for any; else (or asked not to keep clear) as the
+// row's other texts leave room, the lines opened behind it.
+struct PositionRows {
+    int rows = 0;
+    std::vector<int> row;
+    std::vector<double> anchorX;
+    std::vector<bool> opened;
+};
+PositionRows positionRows(const std::vector<Position>& positions, double g, double f, bool clearOfLines);
+
 PartOnBar placePart(logic_model::CommonBeam& part, double drawn, double sawCuts, bool notchPositions,
-                    std::vector<Position>& positions);
-double appendPartMarks(PrimitiveList& out, const std::vector<PartOnBar>& onBar);
-void appendNotchMarks(PrimitiveList& out, const std::vector<PartOnBar>& onBar, double top);
-void appendPositions(PrimitiveList& out, const std::vector<PartOnBar>& onBar, std::vector<Position>& positions);
+                    const Lettering& lettering, std::vector<Position>& positions);
+double appendPartMarks(PrimitiveList& out, const std::vector<PartOnBar>& onBar, const Lettering& lettering);
+void appendNotchMarks(PrimitiveList& out, const std::vector<PartOnBar>& onBar, double top, const Lettering& lettering);
+void appendPositions(PrimitiveList& out, const std::vector<PartOnBar>& onBar, std::vector<Position>& positions,
+                     const Lettering& lettering);
 
 }  // namespace
 
@@ -152,7 +164,7 @@ void BlankWithBeamsView::getPrimitives(PrimitiveList& out) const
     for (logic_model::CommonBeam* part : parts) {
         if (!part)
             continue;
-        onBar.push_back(placePart(*part, drawn, sawCuts, notchPositions, positions));
+        onBar.push_back(placePart(*part, drawn, sawCuts, notchPositions, lettering, positions));
         height = part->getHeight();
         drawn += part->getLength();
         positions.push_back({drawn, wholeNumber(drawn + sawCuts)});
@@ -168,9 +180,9 @@ void BlankWithBeamsView::getPrimitives(PrimitiveList& out) const
         // other position stands.
         positions.push_back({drawn + r, wholeNumber(stockLength - endTrim), true});
     }
-    const double top = appendPartMarks(out, onBar);
-    appendNotchMarks(out, onBar, top);
-    appendPositions(out, onBar, positions);
+    const double top = appendPartMarks(out, onBar, lettering);
+    appendNotchMarks(out, onBar, top, lettering);
+    appendPositions(out, onBar, positions, lettering);
     for (PartOnBar& part : onBar)
         out.splice(out.end(), part.drawing);
 }
@@ -178,7 +190,7 @@ void BlankWithBeamsView::getPrimitives(PrimitiveList& out) const
 namespace {
 
 PartOnBar placePart(logic_model::CommonBeam& part, double drawn, double sawCuts, bool notchPositions,
-                    std::vector<Position>& positions)
+                    const Lettering& lettering, std::vector<Position>& positions)
 {
     PartOnBar placed;
     placed.start = drawn;
@@ -211,10 +223,10 @@ PartOnBar placePart(logic_model::CommonBeam& part, double drawn, double sawCuts,
         placed.chain.push_back({drawn + a, drawn + *b, wholeNumber(*b - a)});
     }
 
-    const double g = dimension_rows::gap();
+    const double g = lettering.gap();
     const auto markAt = [&](const std::string& text, double x) {
         // A mark may give way as far as its own size, within its own part.
-        const double reach = circled_marks::radiusFor(text) + g;
+        const double reach = circled_marks::radiusFor(text, lettering) + g;
         placed.marks.push_back({text, x, std::min(x, std::max(x - reach, drawn)),
                                 std::max(x, std::min(x + reach, drawn + L))});
     };
@@ -239,10 +251,11 @@ PartOnBar placePart(logic_model::CommonBeam& part, double drawn, double sawCuts,
     return placed;
 }
 
-double appendPartMarks(PrimitiveList& out, const std::vector<PartOnBar>& onBar)
+double appendPartMarks(PrimitiveList& out, const std::vector<PartOnBar>& onBar, const Lettering& lettering)
 {
-    const double f = fontSize();
-    const double g = gap();
+    const Lettering own = barLettering(lettering);
+    const double f = own.fontSize();
+    const double g = own.gap();
     double top = 0.0;
     for (const PartOnBar& part : onBar) {
         top = std::max(top, part.height);
@@ -257,8 +270,8 @@ double appendPartMarks(PrimitiveList& out, const std::vector<PartOnBar>& onBar)
     for (const PartOnBar& part : onBar) {
         if (part.mark.empty())
             continue;
-        auto text = label(part.mark, Point(0, 0), 1, 1, 0.0, kTextHeight);
-        const math::AlignRect box = printed_text::box(*text);
+        auto text = label(part.mark, Point(0, 0), 1, 1, 0.0, own.textHeight());
+        const math::AlignRect box = Text::printedRect(*text);
         const double w = box.width();
         const double middle = part.start + part.length / 2.0;
         const double y = part.height / 2.0;
@@ -289,19 +302,21 @@ double appendPartMarks(PrimitiveList& out, const std::vector<PartOnBar>& onBar)
     return rows.empty() ? top : rows.back().top();
 }
 
-void appendNotchMarks(PrimitiveList& out, const std::vector<PartOnBar>& onBar, double top)
+void appendNotchMarks(PrimitiveList& out, const std::vector<PartOnBar>& onBar, double top, const Lettering& lettering)
 {
     std::vector<circled_marks::Mark> marks;
     for (const PartOnBar& part : onBar)
         marks.insert(marks.end(), part.marks.begin(), part.marks.end());
-    double largest = circled_marks::kRadius;
+    double largest = circled_marks::leastRadius(lettering);
     for (const circled_marks::Mark& mark : marks)
-        largest = std::max(largest, circled_marks::radiusFor(mark.text));
-    const double base = std::max(kNotchMarkY, top + 0.1 * dimension_rows::fontSize() + circled_marks::halfHeight(largest));
-    circled_marks::layOut(out, marks, base, dimension_rows::gap());
+        largest = std::max(largest, circled_marks::radiusFor(mark.text, lettering));
+    const double base = std::max(lettering.scaled(kNotchMarkY),
+                                 top + 0.1 * lettering.fontSize() + circled_marks::halfHeight(largest));
+    circled_marks::layOut(out, marks, base, lettering.gap(), lettering);
 }
 
-void appendPositions(PrimitiveList& out, const std::vector<PartOnBar>& onBar, std::vector<Position>& positions)
+void appendPositions(PrimitiveList& out, const std::vector<PartOnBar>& onBar, std::vector<Position>& positions,
+                     const Lettering& lettering)
 {
     std::sort(positions.begin(), positions.end(), [](const Position& a, const Position& b) { return a.x < b.x; });
     // One text for a place written twice (notches over and under the log).
@@ -315,63 +330,98 @@ void appendPositions(PrimitiveList& out, const std::vector<PartOnBar>& onBar, st
         lines.push_back(p.x);
 
     // The chain of every part on one row; texts too wide for their spans
-    // below it, clear of the position lines that run down through.
+    // below it, clear of the position lines that run down through, or
+    // where those stand too close, with the lines opened behind them.
     std::vector<dimension_rows::Span> chain;
     for (const PartOnBar& part : onBar)
         chain.insert(chain.end(), part.chain.begin(), part.chain.end());
-    const double lowest = dimension_rows::appendChain(out, chain, -dimension_rows::kRowStep, lines);
+    std::vector<math::AlignRect> openings;
+    const double lowest =
+        dimension_rows::appendChain(out, chain, -dimension_rows::rowStep(lettering), lines, lettering, &openings);
 
-    // The positions turned along their lines, in rows below the chain: each
-    // on its own side of its line, or on the other, or a row lower, where
-    // the lines of the rows below and the other texts leave it room.
-    const double f = fontSize();
-    const double g = gap();
+    // The positions turned along their lines, in rows below the chain.
+    const Lettering own = barLettering(lettering);
+    const double f = own.fontSize();
+    const double g = own.gap();
     double longest = 0.0;
     for (const Position& p : positions)
-        longest = std::max(longest, f * printed_text::advance(p.text));
+        longest = std::max(longest, f * Text::PageFonts::standard().advance(p.text));
     // Whole units, as a text's anchor is: each line ends at its text's foot.
     const double pitch = std::ceil(longest + g);
-    const double firstFoot = std::floor(std::min(kMarkDepth, lowest - g - longest));
-    std::vector<Position*> pending;
-    for (Position& p : positions)
-        pending.push_back(&p);
-    for (int row = 0; !pending.empty(); ++row) {
-        const double foot = firstFoot - pitch * row;
-        FreeBand band(foot, foot + longest);
-        for (const Position* p : pending)
-            band.block(p->x - g, p->x + g);
-        std::vector<Position*> later;
-        for (Position* p : pending) {
-            bool placed = false;
-            for (const bool right : {p->right, !p->right}) {
-                const double anchor = anchorBeside(p->x, right);
-                double at = 0.0;
-                if (band.nearestFree(boxLeftOf(anchor), boxWidth(), boxLeftOf(anchor), boxLeftOf(anchor), at)) {
-                    band.block(at - g, at + boxWidth() + g);
-                    p->anchorX = anchor;
-                    placed = true;
-                    break;
-                }
-            }
-            if (placed)
-                p->row = row;
-            else
-                later.push_back(p);
-        }
-        if (later.size() == pending.size()) {
-            // Nothing more gives way: the rest stand where they would.
-            for (Position* p : later) {
-                p->row = row;
-                p->anchorX = anchorBeside(p->x, p->right);
-            }
-            later.clear();
-        }
-        pending.swap(later);
+    const double firstFoot = std::floor(std::min(lettering.scaled(kMarkDepth), lowest - g - longest));
+    const PositionRows clear = positionRows(positions, g, f, true);
+    const PositionRows packed = positionRows(positions, g, f, false);
+    // Lines kept whole read best, unless they cost more than a row.
+    const PositionRows& chosen = clear.rows <= packed.rows + 1 ? clear : packed;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        positions[i].row = chosen.row[i];
+        positions[i].anchorX = chosen.anchorX[i];
+        if (!chosen.opened[i])
+            continue;
+        const double foot = firstFoot - pitch * positions[i].row;
+        const double left = boxLeftOf(positions[i].anchorX, f);
+        openings.emplace_back(left, foot, left + boxWidth(f),
+                              foot + f * Text::PageFonts::standard().advance(positions[i].text));
     }
     for (const Position& p : positions) {
         const double foot = firstFoot - pitch * p.row;
-        append(out, {line(Point(p.x, 0), Point(p.x, foot)), label(p.text, Point(p.anchorX, foot), 2, 2, 90.0)});
+        appendOpenedLine(out, Point(p.x, 0), Point(p.x, foot), openings, g);
+        out.push_back(label(p.text, Point(p.anchorX, foot), 2, 2, 90.0, own.textHeight()));
     }
+}
+
+PositionRows positionRows(const std::vector<Position>& positions, double g, double f, bool clearOfLines)
+{
+    PositionRows out;
+    out.row.assign(positions.size(), 0);
+    out.anchorX.assign(positions.size(), 0.0);
+    out.opened.assign(positions.size(), false);
+    std::vector<std::size_t> pending;
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        pending.push_back(i);
+    for (int row = 0; !pending.empty(); ++row) {
+        // The row's texts, and those with the lines that run on through it.
+        FreeBand texts(0.0, 1.0), withLines(0.0, 1.0);
+        if (clearOfLines)
+            for (const std::size_t i : pending)
+                withLines.block(positions[i].x - g, positions[i].x + g);
+        const auto tryPlace = [&](std::size_t i, const FreeBand& in) {
+            for (const bool right : {positions[i].right, !positions[i].right}) {
+                const double anchor = anchorBeside(positions[i].x, right, f);
+                const double left = boxLeftOf(anchor, f);
+                double at = 0.0;
+                if (in.nearestFree(left, boxWidth(f), left, left, at)) {
+                    texts.block(at - g, at + boxWidth(f) + g);
+                    withLines.block(at - g, at + boxWidth(f) + g);
+                    out.anchorX[i] = anchor;
+                    out.row[i] = row;
+                    return true;
+                }
+            }
+            return false;
+        };
+        std::vector<std::size_t> later;
+        for (const std::size_t i : pending)
+            if (!tryPlace(i, clearOfLines ? withLines : texts))
+                later.push_back(i);
+        if (later.size() == pending.size()) {
+            // No line leaves room: as many as the row's texts leave room
+            // for, the lines opened behind them.
+            later.clear();
+            for (const std::size_t i : pending) {
+                if (tryPlace(i, texts))
+                    out.opened[i] = true;
+                else
+                    later.push_back(i);
+            }
+        }
+        if (!clearOfLines)
+            for (const std::size_t i : pending)
+                out.opened[i] = true;
+        pending.swap(later);
+        out.rows = row + 1;
+    }
+    return out;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 // than letting one text strike another.
 #include <list>
 
+#include "view2d/elements/report/lettering.h"
 #include "view2d/framework/view.h"
 
 namespace logic_model {
@@ -48,6 +49,9 @@ public:
     // The remainder's shade: 0.7 grey in single precision.
     static Color remainderFill();
 
+    // The size of the drawing's texts; the design lettering unless set.
+    void setLettering(const Lettering& value) { lettering = value; }
+
 private:
     double stockLength = 0.0;
     double remainingLength = 0.0;
@@ -56,6 +60,7 @@ private:
     double sawCutWidth = 0.0;
     double endTrim = 0.0;
     bool notchPositions = false;
+    Lettering lettering;
 };
 
 }  // namespace View2D

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "view2d/elements/report/drawing_kit.h"
-#include "view2d/elements/report/printed_text.h"
+#include "view2d/framework/text/label_metrics.h"
+#include "view2d/framework/text/page_fonts.h"
 
 namespace View2D {
 namespace circled_marks {
@@ -18,39 +19,36 @@ const double kSin60 = std::sqrt(3.0) / 2.0;
 
 }  // namespace
 
-double radiusFor(const std::string& text, int textHeight)
+double leastRadius(const Lettering& lettering) { return lettering.scaled(130.0); }
+
+double radiusFor(const std::string& text, const Lettering& lettering)
 {
-    Label2D probe;
-    probe.setText(text);
-    TextStyle style = probe.getTextStyle();
-    style.height = textHeight;
-    probe.setTextStyle(style);
-    const double size = printed_text::fontSize(probe);
+    const double size = lettering.fontSize();
     // A centred text's letters stand from 0.4 of the size below its anchor
     // (the baseline) to 0.32 above (the capitals' tops); a slanted side of
     // the hexagon passes a corner of them at |x| + |y| / tan 60.
-    const double halfWidth = 0.5 * size * printed_text::advance(text);
+    const double halfWidth = 0.5 * size * Text::PageFonts::standard().advance(text);
     const double needed = halfWidth + 0.4 * size / std::sqrt(3.0) + 0.05 * size;
-    return std::max(kRadius, std::ceil(needed));
+    return std::max(leastRadius(lettering), std::ceil(needed));
 }
 
 double halfHeight(double radius) { return radius * kSin60; }
 
-void append(PrimitiveList& out, const std::string& text, const Point& at, int textHeight)
+void append(PrimitiveList& out, const std::string& text, const Point& at, const Lettering& lettering)
 {
-    auto mark = drawing_kit::label(text, at, 1, 1, 0.0, textHeight);
+    auto mark = drawing_kit::label(text, at, 1, 1, 0.0, lettering.textHeight());
     out.push_back(mark);
-    out.push_back(drawing_kit::arc(mark->getPosition(), radiusFor(text, textHeight), 0.0, 360.0, 60.0));
+    out.push_back(drawing_kit::arc(mark->getPosition(), radiusFor(text, lettering), 0.0, 360.0, 60.0));
 }
 
-double layOut(PrimitiveList& out, std::vector<Mark> marks, double baseY, double gap, int textHeight)
+double layOut(PrimitiveList& out, std::vector<Mark> marks, double baseY, double gap, const Lettering& lettering)
 {
     if (marks.empty())
-        return baseY - halfHeight(kRadius);
+        return baseY - halfHeight(leastRadius(lettering));
     std::stable_sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) { return a.x < b.x; });
-    double largest = kRadius;
+    double largest = leastRadius(lettering);
     for (const Mark& m : marks)
-        largest = std::max(largest, radiusFor(m.text, textHeight));
+        largest = std::max(largest, radiusFor(m.text, lettering));
     const double pitch = 2.0 * halfHeight(largest) + gap;
     struct Placed {
         const Mark* mark;
@@ -58,7 +56,7 @@ double layOut(PrimitiveList& out, std::vector<Mark> marks, double baseY, double 
     };
     std::vector<std::vector<Placed>> rows;
     for (const Mark& m : marks) {
-        const double r = radiusFor(m.text, textHeight);
+        const double r = radiusFor(m.text, lettering);
         for (std::size_t row = 0;; ++row) {
             if (row == rows.size())
                 rows.emplace_back();
@@ -88,7 +86,7 @@ double layOut(PrimitiveList& out, std::vector<Mark> marks, double baseY, double 
     }
     for (std::size_t row = 0; row < rows.size(); ++row)
         for (const Placed& p : rows[row])
-            append(out, p.mark->text, Point(p.x, baseY + pitch * static_cast<double>(row)), textHeight);
+            append(out, p.mark->text, Point(p.x, baseY + pitch * static_cast<double>(row)), lettering);
     return baseY + pitch * static_cast<double>(rows.size() - 1) + halfHeight(largest);
 }
 

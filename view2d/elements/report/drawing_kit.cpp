@@ -1,7 +1,11 @@
 #include "view2d/elements/report/drawing_kit.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <boost/make_shared.hpp>
 
+#include "geometry/lines/segment_box_clip.h"
 #include "geometry/values/number_text.h"
 
 namespace View2D {
@@ -20,6 +24,31 @@ boost::shared_ptr<Polyline2D> polyline(const std::vector<Point>& points, double 
     for (const Point& p : points)
         l->addPoint(p);
     return l;
+}
+
+void appendOpenedLine(PrimitiveList& out, const Point& a, const Point& b, const std::vector<math::AlignRect>& boxes,
+                      double gap)
+{
+    // The stretches of the line's parameter inside each grown box.
+    std::vector<std::pair<double, double>> cuts;
+    for (const math::AlignRect& box : boxes) {
+        const math::AlignRect grown(box.left - gap, box.bottom - gap, box.right + gap, box.top + gap);
+        double t0 = 0.0, t1 = 0.0;
+        if (math::clipSegmentToBox(a, b, grown, t0, t1))
+            cuts.emplace_back(t0, t1);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    double from = 0.0;
+    const auto piece = [&](double t0, double t1) {
+        if (t1 - t0 > 1e-9)
+            out.push_back(line(Point(a.x + dx * t0, a.y + dy * t0), Point(a.x + dx * t1, a.y + dy * t1)));
+    };
+    for (const auto& [t0, t1] : cuts) {
+        piece(from, t0);
+        from = std::max(from, t1);
+    }
+    piece(from, 1.0);
 }
 
 boost::shared_ptr<Polygon2D> polygon(const std::vector<Point>& points, double width)

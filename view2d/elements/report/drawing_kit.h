@@ -8,6 +8,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "geometry/values/align_rect.h"
 #include "geometry/values/point2d.h"
 #include "view2d/framework/primitives.h"
 
@@ -18,10 +19,16 @@ using math::geometry2D::Point;
 
 inline constexpr int kDashed = 0xFF00;
 inline constexpr int kDashDot = 0xF08F;
+// The style height of a label given none: the detail drawings' texts.
+inline constexpr int kDefaultTextHeight = 16;
 
 boost::shared_ptr<Line2D> line(const Point& a, const Point& b, double width = 1.0, int stipple = kSolidStipple);
 boost::shared_ptr<Polyline2D> polyline(const std::vector<Point>& points, double width = 1.0,
                                        int stipple = kSolidStipple);
+// The line from a to b opened where it would pass through a box grown by
+// the gap: the pieces left of it, in order from a.
+void appendOpenedLine(PrimitiveList& out, const Point& a, const Point& b, const std::vector<math::AlignRect>& boxes,
+                      double gap);
 // An unfilled outline.
 boost::shared_ptr<Polygon2D> polygon(const std::vector<Point>& points, double width = 1.0);
 // A label anchored at the point floored to whole units; a height of 0 keeps

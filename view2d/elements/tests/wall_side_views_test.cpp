@@ -59,4 +59,19 @@ TEST_F(WallSides, SectionShowsEveryLogCrossingTheCut)
     EXPECT_FALSE(view.hitTest(Point(100, 100)));
 }
 
+// A plane crossing the wall at 30 degrees cuts each log twice as wide,
+// still centred on the axis, as high as before.
+TEST_F(WallSides, ASlantedCutWidensTheSectionAboutTheAxis)
+{
+    auto wall = makeWall(0, 0);
+    const math::Extent square =
+        extentOfPoints(WallSideView(wall.get(), 3000, 0, 0, Point(100, 50)).getSectionOutlines()[0]);
+    const math::Extent slanted =
+        extentOfPoints(WallSideView(wall.get(), 3000, 0, 0, Point(100, 50), 2.0).getSectionOutlines()[0]);
+    EXPECT_NEAR(slanted.right - slanted.left, 2 * (square.right - square.left), 1e-9);
+    EXPECT_NEAR((slanted.left + slanted.right) / 2, (square.left + square.right) / 2, 1e-9);
+    EXPECT_NEAR(slanted.left, 100 - 220, 1.0);
+    EXPECT_NEAR(slanted.top - slanted.bottom, square.top - square.bottom, 1e-9);
+}
+
 }  // namespace

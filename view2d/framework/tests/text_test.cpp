@@ -9,6 +9,8 @@
 #include "view2d/framework/gl_font_manager.h"
 #include "view2d/framework/gl_poly_font_clon.h"
 #include "view2d/framework/tests/gl_recorder.h"
+#include "view2d/framework/text/label_metrics.h"
+#include "view2d/framework/text/page_fonts.h"
 #include "view2d/framework/utf8.h"
 
 namespace {
@@ -125,28 +127,46 @@ TEST_F(FontManagerTest, MeasureLeavesTheModeItWasGivenAndThePreviousFontCurrent)
 
 TEST_F(FontManagerTest, SecondLineStartsOneLineHeightBelowTheFirst)
 {
-    for (bool screen : {true, false}) {
-        for (int alignment : {0, 1, 2, 3}) {
-            gl.clear();
-            if (screen)
-                fonts.setScreenMode();
-            else
-                fonts.setWorldMode();
-            fonts.setAlignment(alignment, alignment);
-            fonts.selectFont(arial(16));
-            fonts.drawText("AB\r\nC");
-            GLFont& font = current();
-            const double s = screen ? 1.0 : kWorldTextScale * 16;
-            const double ab = (font.glyphExtent(U'A').right + font.glyphExtent(U'B').right) / s;
-            const double L = font.lineHeight() / s;
-            const std::vector<GlCall> moves = gl.named("glTranslatef");
-            // Alignment shift, then the line break.
-            bool found = false;
-            for (const GlCall& m : moves)
-                found = found || (std::fabs(m.args[0] + ab) < 1e-5 && std::fabs(m.args[1] + L) < 1e-5);
-            EXPECT_TRUE(found) << (screen ? "screen " : "world ") << alignment;
-        }
+    for (int alignment : {0, 1, 2, 3}) {
+        gl.clear();
+        fonts.setScreenMode();
+        fonts.setAlignment(alignment, alignment);
+        fonts.selectFont(arial(16));
+        fonts.drawText("AB\r\nC");
+        GLFont& font = current();
+        const double ab = font.glyphExtent(U'A').right + font.glyphExtent(U'B').right;
+        const double L = font.lineHeight();
+        const std::vector<GlCall> moves = gl.named("glTranslatef");
+        // Alignment shift, then the line break.
+        bool found = false;
+        for (const GlCall& m : moves)
+            found = found || (std::fabs(m.args[0] + ab) < 1e-5 && std::fabs(m.args[1] + L) < 1e-5);
+        EXPECT_TRUE(found) << "screen " << alignment;
     }
+}
+
+TEST_F(FontManagerTest, WorldTextIsSetAsThePageSetsIt)
+{
+    // In ems of the page's size (0.6 of the height, ten drawing units to a
+    // page unit): each line 0.8 below the one before, from the first
+    // baseline where the page's alignment puts it.
+    for (int alignment : {0, 1, 2, 3}) {
+        gl.clear();
+        fonts.setWorldMode();
+        fonts.setAlignment(alignment, alignment);
+        fonts.selectFont(arial(16));
+        fonts.drawText("AB\r\nC");
+        const LabelMetrics m = measureText("AB\r\nC", arial(16), 0.0, alignment, alignment);
+        EXPECT_EQ(gl.calls[1], (GlCall{"glTranslated", {10.0 * m.dx, -10.0 * (m.dy + firstBaselineDrop(m)), 0.0}}))
+            << alignment;
+        EXPECT_EQ(gl.named("glScalef").front(), (GlCall{"glScalef", {96, 96, 96}}));
+        EXPECT_NE(gl.find(GlCall{"glTranslatef", {0, 0, 0}}), std::string::npos);
+        EXPECT_NE(gl.find(GlCall{"glTranslatef", {0, static_cast<float>(-0.8), 0}}), std::string::npos);
+    }
+    // Every glyph moves the pen by the advance the page prints it with.
+    const GLFont& font = current();
+    EXPECT_DOUBLE_EQ(const_cast<GLFont&>(font).glyphExtent(U'A').right,
+                     kWorldTextScale * 16 * PageFonts::standard().advance("A"));
 }
 
 TEST_F(FontManagerTest, ScreenShiftsAreFlooredToWholePixels)
@@ -332,10 +352,13 @@ TEST_F(FontManagerTest, RotatedTextTurnsAboutTheAnchor)
     fonts.selectFont(arial(10));
     fonts.drawText("A");
     const std::vector<std::string> names = gl.names();
-    ASSERT_GE(names.size(), 3u);
+    ASSERT_GE(names.size(), 4u);
     EXPECT_EQ(gl.calls[0].name, "glPushMatrix");
-    EXPECT_EQ(gl.calls[1], (GlCall{"glScalef", {70, 70, 70}}));
+    // The page's shift of the first baseline, then the turn, then the size
+    // (0.6 x 10 page units, ten drawing units each).
+    EXPECT_EQ(gl.calls[1].name, "glTranslated");
     EXPECT_EQ(gl.calls[2], (GlCall{"glRotatef", {90, 0, 0, 1}}));
+    EXPECT_EQ(gl.calls[3], (GlCall{"glScalef", {60, 60, 60}}));
     EXPECT_EQ(gl.calls.back().name, "glPopMatrix");
 }
 

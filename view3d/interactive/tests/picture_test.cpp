@@ -10,6 +10,7 @@
 #include <set>
 
 #include "platform/folders.h"
+#include "view3d/interactive/irr_camera_node.h"
 #include "view3d/interactive/irr_viewer.h"
 #include "view3d/interactive/tests/test_house.h"
 #include "view3d/interactive/tests/x11_host.h"
@@ -176,21 +177,21 @@ protected:
         return {static_cast<int>(std::lround(kWidth / 2.0 * (1.0 + across / (half * aspect)))),
                 static_cast<int>(std::lround(kHeight / 2.0 * (1.0 - up / half)))};
     }
-    // The top view: the camera stands 5 m above the house's height over its
-    // centre, plan y up the picture.
+    // The top view: the camera stands above the house's centre, plan y up
+    // the picture.
     std::pair<int, int> topPixel(double x, double y, double height) const
     {
         const math::Extent e = house().getExtent();
         return pixel(x - std::round((e.zmin + e.zmax) / 2.0), y - std::round((e.left + e.right) / 2.0),
-                     (e.top - e.bottom) + 5000.0 - height);
+                     viewer.getCamera()->getPosition().Y - height);
     }
     // The front view: the camera looks up the plan from below the house, at
-    // its middle height, from the house's x size and half its z size away.
+    // its middle height.
     std::pair<int, int> frontPixel(double x, double y, double height) const
     {
         const math::Extent e = house().getExtent();
         const double cy = (e.bottom + e.top) / 2.0;
-        const double cameraX = -((e.right - e.left) + (e.zmax - e.zmin) / 2.0);
+        const double cameraX = viewer.getCamera()->getPosition().X;
         return pixel(x - std::round((e.zmin + e.zmax) / 2.0), height - cy,
                      y - std::round((e.left + e.right) / 2.0) - cameraX);
     }

@@ -204,15 +204,26 @@ TEST_F(Viewer, AntialiasingLevelThreeAsksEightSamples)
     EXPECT_EQ(viewer.getAntiAliasSamples(), 8);
 }
 
-TEST_F(Viewer, FirstEntryLooksAtTheOriginAndReEntryKeepsTheCamera)
+// The middle of the house's box in the scene, where every view looks.
+vector3df houseMiddle(const math::Extent& e)
+{
+    return vector3df(0.0f, static_cast<float>(e.bottom + e.top) / 2.0f, 0.0f);
+}
+
+TEST_F(Viewer, FirstEntryFramesTheHouseAndReEntryKeepsTheCamera)
 {
     buildTestHouse();
     enter();
-    EXPECT_EQ(viewer.getCamera()->getPosition(), vector3df(-5000, 5000, -5000));
-    EXPECT_EQ(viewer.getCamera()->getTarget(), vector3df(0, 0, 0));
-    const irr3D::SnapParams first = viewer.currentView("");
-    EXPECT_NEAR(first.lightRotation.x, 50.0, 1e-6);
-    EXPECT_NEAR(first.lightRotation.y, 45.0, 1e-3);
+    const vector3df first = viewer.getCamera()->getPosition();
+    EXPECT_EQ(viewer.getCamera()->getTarget(), houseMiddle(extent()));
+    // Walking freely starts there.
+    viewer.setCameraMode(0);
+    EXPECT_EQ(viewer.getCamera()->getPosition(), first);
+    // The light falls the way the camera looks.
+    const vector3df look = viewer.getCamera()->getTarget() - first;
+    const irr3D::SnapParams view = viewer.currentView("");
+    EXPECT_NEAR(view.lightRotation.x, 50.0, 1e-6);
+    EXPECT_NEAR(view.lightRotation.y, look.getHorizontalAngle().Y, 1e-3);
 
     viewer.getCamera()->setPosition(vector3df(100, 200, 300));
     viewer.getCamera()->setTarget(vector3df(1, 2, 3));
@@ -221,6 +232,12 @@ TEST_F(Viewer, FirstEntryLooksAtTheOriginAndReEntryKeepsTheCamera)
     enter();
     EXPECT_EQ(viewer.getCamera()->getPosition(), vector3df(100, 200, 300));
     EXPECT_EQ(viewer.getCamera()->getTarget(), vector3df(1, 2, 3));
+
+    // Another house opened: its first view frames it again.
+    viewer.destroyDevice();
+    viewer.forgetView();
+    enter();
+    EXPECT_EQ(viewer.getCamera()->getPosition(), first);
 }
 
 TEST_F(Viewer, PresetViewsStandAroundTheHouse)
@@ -232,15 +249,98 @@ TEST_F(Viewer, PresetViewsStandAroundTheHouse)
     const float h = static_cast<float>(e.top - e.bottom);
     const float d = static_cast<float>(e.zmax - e.zmin);
     const float cy = static_cast<float>(e.bottom) + h / 2;
+    // On the negative z side, level with the house's middle, at least as far
+    // as the house's depth and half its width.
     viewer.setCameraMode(2);
-    EXPECT_EQ(viewer.getCamera()->getPosition(), vector3df(0, cy, -(d + w / 2)));
+    const vector3df left = viewer.getCamera()->getPosition();
+    EXPECT_FLOAT_EQ(left.X, 0.0f);
+    EXPECT_FLOAT_EQ(left.Y, cy);
+    EXPECT_LE(left.Z, -(d + w / 2));
     EXPECT_EQ(viewer.getCamera()->getTarget(), vector3df(0, cy, 0));
+    // Above the middle, at least 5 m above the house's height, plan y up the
+    // picture.
     viewer.setCameraMode(6);
-    EXPECT_EQ(viewer.getCamera()->getPosition(), vector3df(0, h + 5000, 0));
+    const vector3df top = viewer.getCamera()->getPosition();
+    EXPECT_FLOAT_EQ(top.X, 0.0f);
+    EXPECT_FLOAT_EQ(top.Z, 0.0f);
+    EXPECT_GE(top.Y, h + 5000);
     EXPECT_EQ(viewer.getCamera()->getUpVector(), vector3df(1, 0, 0));
     viewer.setCameraMode(1);
     ASSERT_EQ(viewer.getCamera()->getAnimators().size(), 1u);
 }
+
+// Where a scene point shows: x and y from -1 to 1 across the picture, and
+// whether it lies in front of the camera.
+struct PicturePoint {
+    float x = 0.0f;
+    float y = 0.0f;
+    bool inFront = false;
+};
+
+PicturePoint onPicture(const irr3D::irrCameraNode& camera, const vector3df& point)
+{
+    irr::core::matrix4 m;
+    m.setbyproduct_nocheck(camera.getProjectionMatrix(), camera.buildViewMatrix());
+    irr::f32 clip[4];
+    m.transformVect(clip, point);
+    return {clip[0] / clip[3], clip[1] / clip[3], clip[3] > 0.0f};
+}
+
+struct HouseSize {
+    const char* name;
+    double width;
+    double depth;
+    int lastCourse;
+};
+
+class ViewerFraming : public Viewer, public ::testing::WithParamInterface<HouseSize> {};
+
+// Every view of a house of any size, the first one, walking freely, the four
+// sides, from above and flying round it, stands outside the house and shows
+// all eight corners of its box.
+TEST_P(ViewerFraming, EveryViewShowsTheWholeHouseFromOutside)
+{
+    const HouseSize& size = GetParam();
+    drawRectangle(size.width, size.depth, size.lastCourse);
+    enter();
+    const math::Extent e = extent();
+    const float x0 = static_cast<float>(e.left - math::round((e.left + e.right) / 2.0, 0));
+    const float z0 = static_cast<float>(e.zmin - math::round((e.zmin + e.zmax) / 2.0, 0));
+    const irr::core::aabbox3df box(x0, static_cast<float>(e.bottom), z0, x0 + static_cast<float>(e.right - e.left),
+                                   static_cast<float>(e.top), z0 + static_cast<float>(e.zmax - e.zmin));
+    vector3df corners[8];
+    box.getEdges(corners);
+    const auto check = [&](const char* view) {
+        irr3D::irrCameraNode& camera = *viewer.getCamera();
+        EXPECT_FALSE(box.isPointInside(camera.getPosition())) << view;
+        // It looks at the house's middle: the middle shows in the middle.
+        const PicturePoint middle = onPicture(camera, houseMiddle(e));
+        EXPECT_TRUE(middle.inFront && std::fabs(middle.x) < 1e-3f && std::fabs(middle.y) < 1e-3f)
+            << view << ": the house's middle shows at (" << middle.x << ", " << middle.y << ")";
+        for (const vector3df& corner : corners) {
+            const PicturePoint p = onPicture(camera, corner);
+            EXPECT_TRUE(p.inFront && std::fabs(p.x) < 1.0f && std::fabs(p.y) < 1.0f)
+                << view << ": the corner (" << corner.X << ", " << corner.Y << ", " << corner.Z << ") shows at ("
+                << p.x << ", " << p.y << ")" << (p.inFront ? "" : " behind the camera");
+        }
+    };
+    check("the first view");
+    const char* names[] = {"walking", "orbit", "left", "right", "front", "back", "top"};
+    for (int mode = 0; mode < 7; ++mode) {
+        viewer.setCameraMode(mode);
+        // The flight's animator places the camera in the next frame.
+        viewer.renderFrame();
+        check(names[mode]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Houses, ViewerFraming,
+                         ::testing::Values(HouseSize{"TwelveByTen", 12000, 10000, 14},
+                                           HouseSize{"EightBySix", 8000, 6000, 14},
+                                           HouseSize{"LongAndNarrow", 30000, 4000, 9},
+                                           HouseSize{"TallTower", 4000, 4000, 60},
+                                           HouseSize{"Large", 40000, 36000, 20}),
+                         [](const ::testing::TestParamInfo<HouseSize>& info) { return info.param.name; });
 
 TEST_F(Viewer, NoPaintRestoresThePlainTexturesAndStoredChoicesOutsideTheListsAreLeft)
 {

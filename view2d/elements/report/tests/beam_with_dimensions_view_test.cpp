@@ -9,6 +9,7 @@
 #include "model/walls/beam_end_kinds.h"
 #include "view2d/elements/report/beam_with_dimensions_view.h"
 #include "view2d/elements/report/tests/report_test_support.h"
+#include "view2d/framework/text/page_fonts.h"
 
 namespace {
 
@@ -124,10 +125,11 @@ TEST_F(PartDrawing, AMarkTooLongForTheHexagonGetsALargerOne)
     const PrimitiveList list = drawing(BeamWithDimensionsView(&log(), 1.0, 0, 1, 0));
     const auto circles = ofType<Arc2D>(list, kArc2D);
     ASSERT_EQ(circles.size(), 1u);
-    // Four letters of 0.56 to 0.92 of the size (120) across: half of them
-    // and the slant's share of their height.
+    // Four letters as the page prints them at size 120: half of them and
+    // the slant's share of their height.
     EXPECT_GT(circles[0]->getRadius(), 130);
-    EXPECT_GE(circles[0]->getRadius(), (0.92 + 3 * 0.556) * 120 / 2 + 0.4 * 120 / std::sqrt(3.0));
+    EXPECT_GE(circles[0]->getRadius(),
+              Text::PageFonts::standard().advance("Ч123") * 120 / 2 + 0.4 * 120 / std::sqrt(3.0));
 }
 
 TEST_F(PartDrawing, AnOrdinateTooWideForItsSpanStandsBesideIt)
@@ -136,13 +138,19 @@ TEST_F(PartDrawing, AnOrdinateTooWideForItsSpanStandsBesideIt)
     const PrimitiveList list = drawing(BeamWithDimensionsView(&log(), 1.0, 0, 1, 0));
     const auto figure = labelWithText(list, "60");
     ASSERT_TRUE(figure);
-    // Its 2 figures (144 wide at size 120) clear of the lines at 0 and 60,
-    // on its own row.
+    // Its 2 figures (as wide as the page prints them at size 120) clear of
+    // the lines at 0 and 60, on its own row.
+    const double half = 120 * Text::PageFonts::standard().advance("60") / 2;
     const double middle = figure->getPosition().x;
-    EXPECT_TRUE(middle + 72 <= 0 || middle - 72 >= 60) << middle;
+    EXPECT_TRUE(middle + half <= 0 || middle - half >= 60) << middle;
     EXPECT_EQ(figure->getPosition().y, -165);
-    // The dimension line runs on under it.
-    EXPECT_TRUE(hasLine(list, Point(std::max(60.0, middle + 72), -170), Point(std::min(0.0, middle - 72), -170)));
+    // The dimension line runs on under it, from the figure's end.
+    bool underIt = false;
+    for (const auto& line : ofType<Line2D>(list, kLine2D))
+        underIt = underIt || (line->getStart().y == -170 && line->getEnd().y == -170 &&
+                              std::fabs(std::min(line->getStart().x, line->getEnd().x) - std::min(0.0, middle - half)) < 1 &&
+                              std::fabs(std::max(line->getStart().x, line->getEnd().x) - std::max(60.0, middle + half)) < 1);
+    EXPECT_TRUE(underIt);
 }
 
 TEST_F(PartDrawing, OrdinatesStackAndSkipNotchesThatRoundToTheStart)

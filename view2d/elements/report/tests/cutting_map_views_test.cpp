@@ -10,8 +10,9 @@
 #include "view2d/elements/report/beams_count_view.h"
 #include "view2d/elements/report/blank_with_beams_view.h"
 #include "view2d/elements/report/common_beam_view.h"
-#include "view2d/elements/report/printed_text.h"
 #include "view2d/elements/report/tests/report_test_support.h"
+#include "view2d/framework/text/label_metrics.h"
+#include "view2d/framework/text/page_fonts.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ void expectTextsClear(const PrimitiveList& list)
     const auto labels = ofType<Label2D>(list, kLabel2D);
     std::vector<math::AlignRect> boxes;
     for (const auto& label : labels)
-        boxes.push_back(printed_text::placedBox(*label));
+        boxes.push_back(Text::printedRect(*label));
     const auto meet = [](const math::AlignRect& a, const math::AlignRect& b) {
         return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
     };
@@ -180,7 +181,7 @@ void expectTextsClear(const PrimitiveList& list)
     // the size over the baseline (a dimension line runs under its figure).
     std::vector<math::AlignRect> bodies;
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        const double f = printed_text::fontSize(*labels[i]);
+        const double f = Text::printedFontSize(*labels[i]);
         const math::AlignRect& box = boxes[i];
         if (labels[i]->getAngle() == 0.0)
             bodies.emplace_back(box.left + 0.1 * f, box.bottom + (0.212 + 0.15) * f, box.right - 0.1 * f,
@@ -234,7 +235,7 @@ TEST_F(CrowdedBlank, AMarkWithoutRoomInItsPartStandsOverItAboveTheBar)
     const auto mark = labelWithText(list, "Б.12-345*");
     ASSERT_TRUE(mark);
     EXPECT_EQ(mark->getPosition().x, 150);
-    EXPECT_GT(printed_text::placedBox(*mark).bottom, 150);
+    EXPECT_GT(Text::printedRect(*mark).bottom, 150);
     // The next one has room in its middle.
     expectLabelAt(list, "Б2", 1300, 75);
     expectTextsClear(list);

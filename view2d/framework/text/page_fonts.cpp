@@ -1,4 +1,4 @@
-#include "report/output/page_fonts.h"
+#include "view2d/framework/text/page_fonts.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -7,12 +7,15 @@
 #include FT_TRUETYPE_TAGS_H
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <tuple>
 
 #include "view2d/framework/font_file.h"
 #include "view2d/framework/utf8.h"
 
-namespace report_output {
+namespace Text {
 namespace {
 
 // Where no font can be read: the width every character was once estimated at.
@@ -31,19 +34,40 @@ bool isControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code < 0x
 // Thousandths of the size, cut towards zero, as the PDF states them.
 int thousandths(long fontUnits, unsigned unitsPerEm) { return static_cast<int>(fontUnits * 1000 / static_cast<long>(unitsPerEm)); }
 
+// A family fontconfig serves with no TrueType outlines of its own (a
+// Type 1 or CFF face) is printed in the program's own family instead.
+constexpr const char* kProgramFamily = "Arial";
+
+PageFonts::FontFile fileOf(const std::string& family, bool bold, bool italic)
+{
+    const FontFile found = findFontFile(family, bold, italic);
+    return {found.path, found.index};
+}
+
 }  // namespace
 
-const PageFonts& PageFonts::standard()
+const PageFonts& PageFonts::forStyle(const TextStyle& style)
 {
-    // Read once: the metrics of installed font files do not change while the
-    // program runs, and every text of every page is measured with them.
-    static const PageFonts fonts = [] {
-        const Text::FontFile main = Text::findFontFile("Arial", false, false);
-        const Text::FontFile fallback = Text::findFontFile(Text::fallbackFamily(), false, false);
-        return PageFonts({main.path, main.index}, {fallback.path, fallback.index});
-    }();
-    return fonts;
+    // Every text of every page and every screen is measured with these, from
+    // any thread that lays out a page: the faces are read once per family,
+    // weight and slant, under a lock, and never change or move afterwards.
+    using Key = std::tuple<std::string, bool, bool>;
+    static std::mutex guard;
+    static std::map<Key, std::unique_ptr<PageFonts>> known;
+    const bool bold = style.bold != 0, italic = style.italic != 0;
+    const std::string family = style.face.empty() ? std::string(kProgramFamily) : style.face;
+    const std::lock_guard<std::mutex> lock(guard);
+    std::unique_ptr<PageFonts>& fonts = known[Key(family, bold, italic)];
+    if (!fonts) {
+        const FontFile fallback = fileOf(fallbackFamily(), bold, italic);
+        fonts = std::make_unique<PageFonts>(fileOf(family, bold, italic), fallback);
+        if (!fonts->hasFace(PageFace::kMain) && family != kProgramFamily)
+            fonts = std::make_unique<PageFonts>(fileOf(kProgramFamily, bold, italic), fallback);
+    }
+    return *fonts;
 }
+
+const PageFonts& PageFonts::standard() { return forStyle(TextStyle()); }
 
 PageFonts::PageFonts(const FontFile& main, const FontFile& fallback)
 {
@@ -115,20 +139,20 @@ void PageFonts::resolve(char32_t code, PageFace& face, char32_t& printed) const
 std::vector<FaceRun> PageFonts::runs(const std::string& line) const
 {
     std::vector<FaceRun> out;
-    for (const char32_t code : Text::decodeUtf8(line)) {
+    for (const char32_t code : decodeUtf8(line)) {
         PageFace face = PageFace::kMain;
         char32_t printed = code;
         resolve(code, face, printed);
         if (out.empty() || out.back().face != face)
             out.push_back({face, {}});
-        Text::appendUtf8(out.back().text, printed);
+        appendUtf8(out.back().text, printed);
     }
     return out;
 }
 
 double PageFonts::advance(const std::string& line) const
 {
-    const std::vector<char32_t> codes = Text::decodeUtf8(line);
+    const std::vector<char32_t> codes = decodeUtf8(line);
     if (!hasFace(PageFace::kMain))
         return kEstimatedAdvance * static_cast<double>(codes.size());
     int total = 0;
@@ -142,11 +166,19 @@ double PageFonts::advance(const std::string& line) const
     return total / 1000.0;
 }
 
+double PageFonts::advance(PageFace face, char32_t printed) const
+{
+    if (!hasFace(PageFace::kMain))
+        return kEstimatedAdvance;
+    const Face& f = faces_[index(face)];
+    return f.has(printed) ? f.widths[printed] / 1000.0 : 0.0;
+}
+
 bool PageFonts::usesFallback(const std::string& line) const
 {
     if (!hasFace(PageFace::kFallback))
         return false;
-    for (const char32_t code : Text::decodeUtf8(line)) {
+    for (const char32_t code : decodeUtf8(line)) {
         PageFace face = PageFace::kMain;
         char32_t printed = code;
         resolve(code, face, printed);
@@ -168,4 +200,4 @@ double PageFonts::descent(const std::string& line) const
     return usesFallback(line) ? std::max(main, faces_[index(PageFace::kFallback)].descent) : main;
 }
 
-}  // namespace report_output
+}  // namespace Text

@@ -1,23 +1,22 @@
 #pragma once
-// Where a label's letters print: the ink of their glyphs in the page fonts
+// Where a label's letters print: the ink of their glyphs in the style's faces
 // (page_fonts.h), each character in the face and at the advance the page
 // prints it with, placed as the page files place the text (label_metrics.h).
 // A line opened behind a text stops short of what the reader sees, not of
 // the font's spare room above and below the letters.
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 
-#include "report/output/label_metrics.h"
-#include "report/output/page_fonts.h"
 #include "view2d/framework/label_2d.h"
+#include "view2d/framework/text/label_metrics.h"
+#include "view2d/framework/text/page_fonts.h"
 
-namespace report_output {
+namespace Text {
 
 class LetterMetrics {
 public:
-    // Opens the page faces' glyph outlines; without the main face every
-    // frame is the font's printed one.
     LetterMetrics();
     ~LetterMetrics();
     LetterMetrics(const LetterMetrics&) = delete;
@@ -27,7 +26,8 @@ public:
     // frame's start moved along the baseline to where the first ink is,
     // `width` the ink's length, `low` and `high` its lowest and highest
     // point about the first baseline. False for a text that prints no ink
-    // (empty or blanks only).
+    // (empty or blanks only). Without the style's main face the frame is the
+    // font's printed one.
     bool letterFrame(const View2D::Label2D& label, PrintedTextFrame& frame);
 
 private:
@@ -37,11 +37,11 @@ private:
         bool any = false;
         double left = 0.0, right = 0.0, bottom = 0.0, top = 0.0;
     };
-    const Ink& ink(PageFace face, char32_t code);
+    const Ink& ink(const PageFonts::FontFile& file, char32_t code);
 
     struct Faces;
     std::unique_ptr<Faces> faces_;
-    std::map<std::pair<int, char32_t>, Ink> glyphs_;
+    std::map<std::pair<std::string, char32_t>, Ink> glyphs_;
 };
 
-}  // namespace report_output
+}  // namespace Text

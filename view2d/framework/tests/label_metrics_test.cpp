@@ -1,16 +1,16 @@
 // Texts measured as the PDF prints them: each character in the face that has
 // its glyph, at that glyph's advance, and wrapped where a line may break.
-#include "report/output/label_metrics.h"
+#include "view2d/framework/text/label_metrics.h"
 
 #include <gtest/gtest.h>
 
-#include "report/output/page_fonts.h"
+#include "view2d/framework/text/page_fonts.h"
 
 namespace {
 
-using report_output::FaceRun;
-using report_output::PageFace;
-using report_output::PageFonts;
+using Text::FaceRun;
+using Text::PageFace;
+using Text::PageFonts;
 
 View2D::Label2D labelOf(const std::string& text, int height = 100)
 {
@@ -47,6 +47,30 @@ TEST(PageFonts, EachCharacterPrintsInAFaceThatHasItOrAsTheReplacementMark)
     EXPECT_GE(fonts.ascent("\xE2\x8C\x80"), fonts.ascent("Ø"));
 }
 
+TEST(PageFonts, EachWeightAndSlantPrintsInAFaceOfItsOwn)
+{
+    TextStyle bold, italic, boldItalic, other;
+    bold.bold = 1;
+    italic.italic = 1;
+    boldItalic.bold = boldItalic.italic = 1;
+    const auto fileOf = [](const TextStyle& style) { return PageFonts::forStyle(style).file(PageFace::kMain).path; };
+    EXPECT_NE(fileOf(bold).find("LiberationSans-Bold."), std::string::npos) << fileOf(bold);
+    EXPECT_NE(fileOf(italic).find("LiberationSans-Italic."), std::string::npos) << fileOf(italic);
+    EXPECT_NE(fileOf(boldItalic).find("LiberationSans-BoldItalic."), std::string::npos) << fileOf(boldItalic);
+    // The bold face's letters are wider; the height of a style does not matter.
+    EXPECT_GT(PageFonts::forStyle(bold).advance("Наименование"), PageFonts::standard().advance("Наименование"));
+    other.height = 300;
+    EXPECT_EQ(&PageFonts::forStyle(other), &PageFonts::standard());
+    // A character the face lacks prints in the fallback family's face of the
+    // same weight.
+    EXPECT_NE(PageFonts::forStyle(bold).file(PageFace::kFallback).path.find("Bold"), std::string::npos);
+    // A label is measured in its own faces.
+    View2D::Label2D heading = labelOf("Наименование");
+    heading.setTextStyle(bold);
+    EXPECT_NEAR(Text::measureLabel(heading).width, 0.6 * bold.height * PageFonts::forStyle(bold).advance("Наименование"),
+                1e-9);
+}
+
 TEST(PageFonts, WithoutAFontEveryCharacterIsEstimated)
 {
     const PageFonts none({"/no/such/font.ttf", 0}, {});
@@ -58,10 +82,10 @@ TEST(PageFonts, WithoutAFontEveryCharacterIsEstimated)
 TEST(LabelMetrics, ATextIsAsWideAsItsLongestPrintedLine)
 {
     // Size 60 (0.6 x 100): "ш" is wider than "ii".
-    const report_output::LabelMetrics m = report_output::measureLabel(labelOf("ii\r\nш"));
+    const Text::LabelMetrics m = Text::measureLabel(labelOf("ii\r\nш"));
     const PageFonts& fonts = PageFonts::standard();
     EXPECT_DOUBLE_EQ(m.width, 60 * std::max(fonts.advance("ii"), fonts.advance("ш")));
-    const math::Extent box = report_output::printedTextBox(labelOf("ii\r\nш"));
+    const math::Extent box = Text::printedTextBox(labelOf("ii\r\nш"));
     EXPECT_NEAR(box.width(), m.width, 1e-9);
 }
 
@@ -84,11 +108,11 @@ TEST(LabelMetrics, LinesBreakAtBlanksAndAfterAHyphenBetweenLetters)
         const View2D::Label2D label = labelOf(c.text);
         View2D::Label2D piece = labelOf(c.narrowest);
         // As narrow as the widest unbreakable piece, in drawing units.
-        const double width = 10.0 * report_output::printedTextBox(piece).width();
-        EXPECT_EQ(report_output::wrappedText(label, width), c.wrapped) << c.text;
+        const double width = 10.0 * Text::printedTextBox(piece).width();
+        EXPECT_EQ(Text::wrappedText(label, width), c.wrapped) << c.text;
     }
     // Wide enough, a line stays whole.
-    EXPECT_EQ(report_output::wrappedText(labelOf("Иванов-Красногорский"), 1e6), "Иванов-Красногорский");
+    EXPECT_EQ(Text::wrappedText(labelOf("Иванов-Красногорский"), 1e6), "Иванов-Красногорский");
 }
 
 }  // namespace

@@ -1,16 +1,22 @@
 #pragma once
-// How a sheet label is set as text in a page file (PDF, DXF): the font size
-// from its style, the width its longest line prints at (page_fonts.h), and
-// the shift of its first baseline that its alignment and angle ask for. In
-// tenths of a millimetre, as the page files measure.
+// How a label is set as text, on a page file (PDF, DXF) and on screen alike:
+// the font size from its style, the width its longest line prints at in its
+// style's faces (page_fonts.h), and the shift of its first baseline that its
+// alignment and angle ask for. In page units, tenths of a millimetre at the
+// text's own scale: a drawing unit is a tenth of a page unit (a sheet's
+// hundredth of a millimetre, or a model millimetre at the sheet's 1:100).
 #include <string>
 #include <vector>
 
+#include "geometry/values/align_rect.h"
 #include "geometry/values/extent.h"
 #include "view2d/framework/base_object_2d.h"
 #include "view2d/framework/label_2d.h"
 
-namespace report_output {
+namespace Text {
+
+// Drawing units per page unit.
+inline constexpr double kDrawingUnitsPerPageUnit = 10.0;
 
 struct LabelMetrics {
     std::vector<std::string> lines;  // the text cut at every CR LF
@@ -27,6 +33,9 @@ struct LabelMetrics {
 // The text cut at every CR LF; the text after the last pair is the last line.
 std::vector<std::string> splitTextLines(const std::string& text);
 LabelMetrics measureLabel(const View2D::Label2D& label);
+// The same for a text of that style, angle (degrees) and alignment.
+LabelMetrics measureText(const std::string& text, const TextStyle& style, double angle, int horizontal,
+                         int vertical);
 // How far the PDF page lowers the first baseline below the alignment's shift:
 // a text of several lines hangs from its first line.
 double firstBaselineDrop(const LabelMetrics& m);
@@ -40,6 +49,10 @@ struct PrintedTextFrame {
     double width = 0.0, low = 0.0, high = 0.0;
     double size = 0.0;
 };
+// The font size, in drawing units (its page size, ten times), of a text of
+// that style height; of the label's text.
+double fontSizeOfHeight(int styleHeight);
+double printedFontSize(const View2D::Label2D& label);
 // False for an empty text, which has none.
 bool printedTextFrame(const View2D::Label2D& label, PrintedTextFrame& frame);
 // The box a reader finds around the printed text (the font's ascent and
@@ -53,10 +66,13 @@ math::Extent printedTextBox(const View2D::Label2D& label);
 bool printedBox(const View2D::BaseObject2D& primitive, math::Extent& box);
 // The union of the printed boxes; all zero when nothing prints.
 math::Extent printedExtent(const View2D::PrimitiveList& primitives);
+// The label's printed box at its anchor, in drawing units; all zero for an
+// empty text.
+math::AlignRect printedRect(const View2D::Label2D& label);
 // The label's text broken at blanks, and after a hyphen between two letters,
 // into lines that print no wider than the width (drawing units); a piece
 // wider than that keeps a line of its own, and the text's own line breaks
 // stay.
 std::string wrappedText(const View2D::Label2D& label, double width);
 
-}  // namespace report_output
+}  // namespace Text

@@ -1,17 +1,25 @@
 #pragma once
-// The fonts the page files print their texts with, and the advances they
-// print them at. The main face is the one fontconfig serves for "Arial"
-// (Liberation Sans, whose metrics match); a character it has no glyph for is
-// printed in the fallback family's face (DejaVu Sans), and one neither has
-// prints as the replacement mark "�" (or "?" where no face has that). The PDF
-// embeds the faces and states every glyph's advance in whole thousandths of
-// the font size, cut as the PDF library cuts them; the layouts measure with
-// those same numbers, so a text takes on paper the room it was given.
+// The fonts every text of the program is printed and drawn with, and the
+// advances it is set at: the PDF embeds these faces, the screen draws their
+// outlines, and every layout measures with their numbers, so a text takes
+// on paper and on screen the room it was given.
+//
+// A style's main face is the one fontconfig serves for its family, weight
+// and slant ("Arial" is served by Liberation Sans, whose metrics match); a
+// family with no TrueType face of its own is printed in "Arial" of that
+// weight and slant. A character the main face has no glyph for is printed in
+// the fallback family's face (DejaVu Sans) of the same weight and slant, and
+// one neither has prints as the replacement mark "�" (or "?" where no face
+// has that). The PDF states every glyph's advance in whole thousandths of the
+// font size, cut as the PDF library cuts them; these are the advances used
+// everywhere.
 #include <array>
 #include <string>
 #include <vector>
 
-namespace report_output {
+#include "view2d/framework/text_style.h"
+
+namespace Text {
 
 enum class PageFace { kMain = 0, kFallback = 1 };
 
@@ -29,10 +37,14 @@ public:
         int index = 0;
     };
 
-    // The faces of the program's pages, read once: fontconfig's "Arial" and
-    // the fallback family. Without a readable main face every character
-    // counts 0.6 of the size wide, the old estimate, so that layouts still
-    // work where no font is installed (no PDF can be written there).
+    // The faces of the style's family, weight and slant (its height and its
+    // underline and strike-out flags do not matter), read once and kept for
+    // the program's run: installed font files do not change while it runs.
+    // Without a readable main face every character counts 0.6 of the size
+    // wide, the old estimate, so that layouts still work where no font is
+    // installed (no PDF can be written there).
+    static const PageFonts& forStyle(const TextStyle& style);
+    // The regular "Arial".
     static const PageFonts& standard();
 
     // The faces of the given files; an empty or unreadable fallback leaves
@@ -46,8 +58,13 @@ public:
     // The line cut into runs of one face each, with what is printed in place
     // of a character no face has (and a blank for a control character).
     std::vector<FaceRun> runs(const std::string& line) const;
+    // The face and the character printed for a character of a text.
+    void resolve(char32_t code, PageFace& face, char32_t& printed) const;
     // How wide the line prints, in font sizes.
     double advance(const std::string& line) const;
+    // How far a printed character (as resolve gives it) moves the pen, in
+    // font sizes.
+    double advance(PageFace face, char32_t printed) const;
     // The main face's ascent and descent (positive), in font sizes, or the
     // larger of both faces' when the line uses the fallback face too.
     double ascent(const std::string& line) const;
@@ -67,8 +84,6 @@ private:
     };
     static std::size_t index(PageFace face) { return static_cast<std::size_t>(face); }
     static bool load(const FontFile& file, Face& face);
-    // The face and the character printed for a character of the text.
-    void resolve(char32_t code, PageFace& face, char32_t& printed) const;
     bool usesFallback(const std::string& line) const;
 
     std::array<Face, 2> faces_;
@@ -76,4 +91,4 @@ private:
     PageFace replacementFace_ = PageFace::kMain;
 };
 
-}  // namespace report_output
+}  // namespace Text

@@ -1,21 +1,16 @@
-#include "report/output/label_metrics.h"
+#include "view2d/framework/text/label_metrics.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "report/output/page_fonts.h"
+#include "view2d/framework/text/page_fonts.h"
 #include "view2d/framework/utf8.h"
 
-namespace report_output {
+namespace Text {
 namespace {
 
 // Larger texts are capped: no page file needs letters over 30 mm.
 constexpr double kLargestText = 300.0;
-// A text's printed box is in page units (tenths of a millimetre) at the
-// text's own scale, and its scale follows every placement just as the drawing
-// does; sheet units are hundredths of a millimetre, so in the drawing's own
-// units the box is ten times as large.
-constexpr double kDrawingUnitsPerPageUnit = 10.0;
 
 double printedWidth(const View2D::Label2D& label, const std::string& text)
 {
@@ -33,7 +28,7 @@ struct Piece {
 
 char32_t characterAt(const std::string& text, std::size_t at)
 {
-    const std::vector<char32_t> codes = Text::decodeUtf8(text.substr(at, 4));
+    const std::vector<char32_t> codes = decodeUtf8(text.substr(at, 4));
     return codes.empty() ? U'\0' : codes.front();
 }
 
@@ -129,9 +124,15 @@ std::vector<std::string> splitTextLines(const std::string& text)
 
 LabelMetrics measureLabel(const View2D::Label2D& label)
 {
+    return measureText(label.getText(), label.getTextStyle(), label.getAngle(), label.getHorizontalAlignment(),
+                       label.getVerticalAlignment());
+}
+
+LabelMetrics measureText(const std::string& text, const TextStyle& style, double angle, int horizontal, int vertical)
+{
     LabelMetrics m;
-    m.lines = splitTextLines(label.getText());
-    const PageFonts& fonts = PageFonts::standard();
+    m.lines = splitTextLines(text);
+    const PageFonts& fonts = PageFonts::forStyle(style);
     double longest = 0.0;
     m.ascent = fonts.ascent({});
     m.descent = fonts.descent({});
@@ -140,22 +141,22 @@ LabelMetrics measureLabel(const View2D::Label2D& label)
         m.ascent = std::max(m.ascent, fonts.ascent(line));
         m.descent = std::max(m.descent, fonts.descent(line));
     }
-    m.size = std::min(0.6 * label.getTextStyle().height, kLargestText);
+    m.size = std::min(0.6 * style.height, kLargestText);
     m.width = m.size * longest;
     m.leading = 0.8 * m.size;
     m.height = m.leading * static_cast<double>(m.lines.size());
-    const double a = label.getAngle() * M_PI / 180.0;
+    const double a = angle * M_PI / 180.0;
     m.cosA = std::cos(a);
     m.sinA = std::sin(a);
     const double w = m.width, h = m.height;
     double f = 0.0;
-    switch (label.getHorizontalAlignment()) {
+    switch (horizontal) {
     case 0: m.dx = -w * m.cosA - h * m.sinA; f = 1.0; break;
     case 1: m.dx = -0.5 * w * m.cosA - 0.5 * h * m.sinA; f = 0.5; break;
     case 2: m.dx = -h * m.sinA; break;
     default: break;
     }
-    switch (label.getVerticalAlignment()) {
+    switch (vertical) {
     case 0: m.dy = h * m.cosA + w * m.sinA; break;
     case 1: m.dy = 0.5 * h * m.cosA + 0.5 * w * m.sinA; break;
     case 2: m.dy = f * w * m.sinA; break;
@@ -170,6 +171,10 @@ double firstBaselineDrop(const LabelMetrics& m)
 {
     return m.lines.size() > 1 ? std::trunc(m.dy - 0.8 * m.height) - m.dy : 0.0;
 }
+
+double fontSizeOfHeight(int styleHeight) { return kDrawingUnitsPerPageUnit * std::min(0.6 * styleHeight, kLargestText); }
+
+double printedFontSize(const View2D::Label2D& label) { return fontSizeOfHeight(label.getTextStyle().height); }
 
 bool printedTextFrame(const View2D::Label2D& label, PrintedTextFrame& frame)
 {
@@ -238,6 +243,14 @@ math::Extent printedExtent(const View2D::PrimitiveList& primitives)
     return math::Extent::unionOf(boxes);
 }
 
+math::AlignRect printedRect(const View2D::Label2D& label)
+{
+    math::Extent box;
+    if (!printedBox(label, box))
+        return math::AlignRect();
+    return math::AlignRect(box.left, box.bottom, box.right, box.top);
+}
+
 std::string wrappedText(const View2D::Label2D& label, double width)
 {
     // A word wider than the width needs a wider line anyway: the other lines
@@ -260,4 +273,4 @@ std::string wrappedText(const View2D::Label2D& label, double width)
     return text;
 }
 
-}  // namespace report_output
+}  // namespace Text

@@ -1,60 +1,65 @@
-#include "report/output/letter_metrics.h"
+#include "view2d/framework/text/letter_metrics.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "view2d/framework/utf8.h"
 
-namespace report_output {
+namespace Text {
 
-// The page faces opened for their outlines; a face that cannot be read
-// stays null and its characters print no ink we could measure.
+// The font files opened for their outlines as the labels need them; a file
+// that cannot be read stays null and its characters print no ink we could
+// measure.
 struct LetterMetrics::Faces {
     FT_Library library = nullptr;
-    std::array<FT_Face, 2> faces{nullptr, nullptr};
+    std::map<std::string, FT_Face> byFile;
 
     Faces()
     {
-        if (FT_Init_FreeType(&library) != 0) {
+        if (FT_Init_FreeType(&library) != 0)
             library = nullptr;
-            return;
-        }
-        const PageFonts& fonts = PageFonts::standard();
-        for (const PageFace face : {PageFace::kMain, PageFace::kFallback}) {
-            const PageFonts::FontFile& file = fonts.file(face);
-            FT_Face opened = nullptr;
-            if (fonts.hasFace(face) && FT_New_Face(library, file.path.c_str(), file.index, &opened) == 0)
-                faces[static_cast<std::size_t>(face)] = opened;
-        }
     }
     ~Faces()
     {
-        for (FT_Face face : faces)
-            if (face)
-                FT_Done_Face(face);
+        for (const auto& entry : byFile)
+            if (entry.second)
+                FT_Done_Face(entry.second);
         if (library)
             FT_Done_FreeType(library);
     }
     Faces(const Faces&) = delete;
     Faces& operator=(const Faces&) = delete;
+
+    static std::string keyOf(const PageFonts::FontFile& file) { return file.path + "#" + std::to_string(file.index); }
+
+    FT_Face face(const PageFonts::FontFile& file)
+    {
+        const auto known = byFile.find(keyOf(file));
+        if (known != byFile.end())
+            return known->second;
+        FT_Face opened = nullptr;
+        if (!library || file.path.empty() || FT_New_Face(library, file.path.c_str(), file.index, &opened) != 0)
+            opened = nullptr;
+        byFile.emplace(keyOf(file), opened);
+        return opened;
+    }
 };
 
 LetterMetrics::LetterMetrics() : faces_(std::make_unique<Faces>()) {}
 
 LetterMetrics::~LetterMetrics() = default;
 
-const LetterMetrics::Ink& LetterMetrics::ink(PageFace face, char32_t code)
+const LetterMetrics::Ink& LetterMetrics::ink(const PageFonts::FontFile& file, char32_t code)
 {
-    const auto key = std::make_pair(static_cast<int>(face), code);
+    const auto key = std::make_pair(Faces::keyOf(file), code);
     const auto known = glyphs_.find(key);
     if (known != glyphs_.end())
         return known->second;
     Ink g;
-    FT_Face ft = faces_->faces[static_cast<std::size_t>(face)];
+    FT_Face ft = faces_->face(file);
     if (ft && ft->units_per_EM > 0 && FT_Load_Char(ft, code, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP) == 0) {
         const FT_Glyph_Metrics& m = ft->glyph->metrics;
         const double em = static_cast<double>(ft->units_per_EM);
@@ -71,8 +76,8 @@ bool LetterMetrics::letterFrame(const View2D::Label2D& label, PrintedTextFrame& 
 {
     if (!printedTextFrame(label, frame))
         return false;
-    const PageFonts& fonts = PageFonts::standard();
-    if (!fonts.hasFace(PageFace::kMain) || !faces_->faces[0])
+    const PageFonts& fonts = PageFonts::forStyle(label.getTextStyle());
+    if (!fonts.hasFace(PageFace::kMain) || !faces_->face(fonts.file(PageFace::kMain)))
         return true;
     const LabelMetrics m = measureLabel(label);
     // Each line's ink along its baseline from the first line's start, the
@@ -84,10 +89,8 @@ bool LetterMetrics::letterFrame(const View2D::Label2D& label, PrintedTextFrame& 
         const double baseline = -m.leading * static_cast<double>(i);
         double pen = 0.0;
         for (const FaceRun& run : fonts.runs(m.lines[i]))
-            for (const char32_t code : Text::decodeUtf8(run.text)) {
-                std::string character;
-                Text::appendUtf8(character, code);
-                const Ink& g = ink(run.face, code);
+            for (const char32_t code : decodeUtf8(run.text)) {
+                const Ink& g = ink(fonts.file(run.face), code);
                 if (g.any) {
                     const double l = pen + m.size * g.left, r = pen + m.size * g.right;
                     const double b = baseline + m.size * g.bottom, t = baseline + m.size * g.top;
@@ -97,7 +100,7 @@ bool LetterMetrics::letterFrame(const View2D::Label2D& label, PrintedTextFrame& 
                     top = inked ? std::max(top, t) : t;
                     inked = true;
                 }
-                pen += m.size * fonts.advance(character);
+                pen += m.size * fonts.advance(run.face, code);
             }
     }
     if (!inked)
@@ -110,4 +113,4 @@ bool LetterMetrics::letterFrame(const View2D::Label2D& label, PrintedTextFrame& 
     return true;
 }
 
-}  // namespace report_output
+}  // namespace Text

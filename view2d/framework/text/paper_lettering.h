@@ -1,0 +1,30 @@
+#pragma once
+// How large texts are set on paper. A workshop reads its sheets by ГОСТ
+// 2.304, whose sizes name the height of a capital: the usual 2.5 mm capitals
+// are a 3.5 mm font (Liberation Sans's capitals are 0.716 of its size), and
+// nothing legible is set under a 2.3 mm font. A label of style height h
+// prints at a font of 0.06 h mm where a drawing unit is a sheet's hundredth
+// of a millimetre (label_metrics.h).
+namespace Text {
+
+// Millimetres of font per unit of style height on a sheet.
+inline constexpr double kFontMillimetresPerSheetHeight = 0.06;
+
+// The least style height at which a text prints at a font of at least that
+// many millimetres on a sheet.
+constexpr int sheetTextHeight(double fontMillimetres)
+{
+    // The slack keeps a whole quotient (2.4 mm: 40) from going a unit up.
+    const double units = fontMillimetres / kFontMillimetresPerSheetHeight - 1e-9;
+    const int whole = static_cast<int>(units);
+    return whole < units ? whole + 1 : whole;
+}
+
+// The usual lettering: 2.5 mm capitals, a 3.5 mm font.
+inline constexpr double kNormFontMillimetres = 3.5;
+// The least a sheet prints.
+inline constexpr double kLeastFontMillimetres = 2.3;
+inline constexpr int kNormSheetTextHeight = sheetTextHeight(kNormFontMillimetres);
+inline constexpr int kLeastSheetTextHeight = sheetTextHeight(kLeastFontMillimetres);
+
+}  // namespace Text
