@@ -189,7 +189,7 @@ protected:
         const logic_model::report::SheetParams& paper = report->getSheets().front()->getSheetParams();
         width = static_cast<int>(paper.getPaperWidth() / kUnitsPerPixel);
         height = static_cast<int>(paper.getPaperHeight() / kUnitsPerPixel);
-        View2D::ReportSheetView view(report->getSheets().front().get());
+        View2D::ReportSheetView view(report->getSheets().front().get(), logic_model::report::SheetNumber{1, 1});
         View2D::PrimitiveList all;
         view.getPrimitives(all);
         for (const auto& primitive : all)
