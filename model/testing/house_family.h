@@ -145,6 +145,11 @@ struct HouseDescription {
     std::optional<FamilyChange> change;
     // How many trusses the fills leave out for bearing on nothing.
     int trussesLeftOut = 0;
+    // Sheet rules, by name, that this house's sheets are known to break
+    // through a sheet's layout rather than the house: their findings are
+    // shown, and the test fails once such a rule holds, so the name goes
+    // when the layout is mended.
+    std::vector<std::string> sheetRulesBroken;
 };
 
 // What the build could not do as described: an opening the wall refused, a

@@ -135,6 +135,15 @@ void expectTheRulesKept(const HouseDescription& house, const PrintedHouse& print
     for (const printed_house::SheetRule& rule : printed_house::sheetRules()) {
         const std::vector<sheet_checks::Finding> found = printed_house::findingsOf(printed, rule.check);
         const std::string list = printed_house::writeFindings(found, "family_" + house.name + "_" + rule.name);
+        const bool known = std::find(house.sheetRulesBroken.begin(), house.sheetRulesBroken.end(), rule.name) !=
+                           house.sheetRulesBroken.end();
+        if (known) {
+            EXPECT_FALSE(found.empty()) << house.name << " now keeps " << rule.name << ": it is known broken no more";
+            std::cout << house.name << ", " << rule.name << " (known broken by a sheet's layout): " << found.size()
+                      << " findings\n"
+                      << sheet_checks::describe(found, 5) << "\n";
+            continue;
+        }
         EXPECT_TRUE(found.empty()) << house.name << ", " << rule.name << ": " << found.size() << " findings\n"
                                    << sheet_checks::describe(found, 20) << "\n(all in " << list << ")";
     }
