@@ -93,6 +93,35 @@ FamilyTrussRow rowAcross(const std::vector<PlanPoint>& outline, double step)
     return rowOver(r, step, trussesFitting(r.width(), step, step / 2 + 500), true);
 }
 
+// Trusses `step` apart over the whole outline, in a row along its edge
+// nearest the plan's x (or y): a fill follows an eave, and a drawn polygon
+// turned at any angle may have none along the axis itself.
+FamilyTrussRow rowAlongAnEave(const std::vector<PlanPoint>& outline, double step, bool alongX)
+{
+    const Vector2 axis = alongX ? Vector2(1, 0) : Vector2(0, 1);
+    Vector2 along = axis;
+    double nearest = -1.0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vector2 edge = outline[(i + 1) % outline.size()] - outline[i];
+        const double length = edge.length();
+        if (length <= 0.0)
+            continue;
+        const double cosine = std::fabs(edge.x * axis.x + edge.y * axis.y) / length;
+        if (cosine > nearest + 1e-9) {
+            nearest = cosine;
+            along = edge * (1.0 / length);
+        }
+    }
+    double low = 1e300, high = -1e300;
+    for (const PlanPoint& p : outline) {
+        low = std::min(low, p.x * along.x + p.y * along.y);
+        high = std::max(high, p.x * along.x + p.y * along.y);
+    }
+    FamilyTrussRow row = rowOver(boundsOf(outline), step, trussesFitting(high - low, step, step / 2 + 500), alongX);
+    row.along = along;
+    return row;
+}
+
 // Trusses fanned from the outline's middle, `step` degrees apart.
 FamilyTrussRow fanOver(const std::vector<PlanPoint>& outline, const PlanPoint& pivot, double step)
 {
@@ -325,13 +354,10 @@ HouseDescription slantedHouse(std::uint64_t seed)
     HouseDescription d = houseRound("Drawn" + std::to_string(seed), outline, slope);
     d.walls.insert(d.walls.end(), inner.begin(), inner.end());
     const double step = r.pick(std::array<double, 4>{600, 800, 1000, 1200});
-    const PlanRect bounds = boundsOf(outline);
     if (pivot)
         d.roofs.front().trusses = {fanOver(outline, *pivot, fanStep)};
-    else if (r.chance(70))
-        d.roofs.front().trusses = {rowAcross(outline, step)};
     else
-        d.roofs.front().trusses = {rowOver(bounds, step, trussesFitting(bounds.depth(), step, step / 2 + 500), false)};
+        d.roofs.front().trusses = {rowAlongAnEave(outline, step, r.chance(70))};
     d.roofs.front().ridgeBeams = r.chance(30);
     d.roofs.front().valleyBeams = r.chance(30);
     d.profile.squared = r.chance(30);
