@@ -7,6 +7,7 @@
 #include "ui/common/field_number.h"
 #include "ui/field_text.h"
 #include "ui/sheet_values.h"
+#include "ui/static_tables.h"
 
 #include <cmath>
 
@@ -24,15 +25,28 @@ struct PaperEntry {
     double height;
 };
 
-// In the sorted order the list shows them.
-const std::array<PaperEntry, 3> kPapers = {{{1, 297.0, 420.0}, {0, 210.0, 297.0}, {-1, 0.0, 0.0}}};
+// In the sorted order the list shows them: the standard formats, then the
+// custom size.
+const std::vector<PaperEntry>& papers() {
+    static const std::vector<PaperEntry> entries = [] {
+        std::vector<PaperEntry> list;
+        for (const PaperFormatChoice& choice : paperFormatChoices()) {
+            const PaperFormat* standard = paperFormatOf(choice.code);
+            list.push_back({choice.code, standard ? standard->width / kHundredths : 0.0,
+                            standard ? standard->height / kHundredths : 0.0});
+        }
+        return list;
+    }();
+    return entries;
+}
 
 int entryOfFormat(int format) {
-    for (std::size_t i = 0; i < kPapers.size(); ++i) {
-        if (kPapers[i].format == format)
+    const std::vector<PaperEntry>& entries = papers();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].format == format)
             return static_cast<int>(i);
     }
-    return 2;
+    return static_cast<int>(entries.size()) - 1;
 }
 
 NumberRange rangeOf(int field) {
@@ -69,7 +83,12 @@ void SheetParamsDlg::setFrame(const logic_model::report::ReportFrameParams& fram
 }
 
 const std::vector<std::string>& SheetParamsDlg::formatTexts() {
-    static const std::vector<std::string> texts = {"A3 (297x420)", "A4 (210x297)", "Другой"};
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> names;
+        for (const PaperFormatChoice& choice : paperFormatChoices())
+            names.push_back(choice.name);
+        return names;
+    }();
     return texts;
 }
 
@@ -84,7 +103,7 @@ const std::vector<std::string>& SheetParamsDlg::verticalTexts() {
 }
 
 bool SheetParamsDlg::sizeEditable() const {
-    return kPapers[formatEntry].format < 0;
+    return papers()[formatEntry].format < 0;
 }
 
 void SheetParamsDlg::initDialog() {
@@ -99,8 +118,8 @@ void SheetParamsDlg::initDialog() {
         if (orientation == 1)
             std::swap(h, w);
     } else {
-        h = kPapers[formatEntry].height;
-        w = kPapers[formatEntry].width;
+        h = papers()[formatEntry].height;
+        w = papers()[formatEntry].width;
     }
     fields[Height] = fieldText(orientation == 1 ? w : h);
     fields[Width] = fieldText(orientation == 1 ? h : w);
@@ -118,13 +137,13 @@ void SheetParamsDlg::initDialog() {
 }
 
 void SheetParamsDlg::onFormatChanged(int entry) {
-    if (entry < 0 || entry >= static_cast<int>(kPapers.size()))
+    if (entry < 0 || entry >= static_cast<int>(papers().size()))
         return;
     formatEntry = entry;
     if (sizeEditable())
         return;
-    fields[Height] = fieldText(kPapers[entry].height);
-    fields[Width] = fieldText(kPapers[entry].width);
+    fields[Height] = fieldText(papers()[entry].height);
+    fields[Width] = fieldText(papers()[entry].width);
 }
 
 void SheetParamsDlg::spinScale(Field field, bool up) {
@@ -156,7 +175,7 @@ bool SheetParamsDlg::confirm() {
     for (int field = 0; field < FieldCount; ++field)
         values[field] = *numbers[field].value();
     logic_model::report::SheetParams typed = params_;
-    typed.setPaperFormat(kPapers[formatEntry].format);
+    typed.setPaperFormat(papers()[formatEntry].format);
     typed.setOrientation(orientation);
     // The fields show the paper as it lies; the record keeps it upright, so
     // a landscape sheet opened and confirmed keeps its shape.

@@ -8,6 +8,9 @@ const std::vector<PaperFormat>& paperFormats() {
     static const std::vector<PaperFormat> formats{
         {"A4 (210x297)", 21000.0, 29700.0},
         {"A3 (297x420)", 29700.0, 42000.0},
+        {"A2 (420x594)", 42000.0, 59400.0},
+        {"A1 (594x841)", 59400.0, 84100.0},
+        {"A0 (841x1189)", 84100.0, 118900.0},
     };
     return formats;
 }

@@ -15,7 +15,8 @@ struct PaperFormat {
     double height;
 };
 
-// Indexed by the paper format code of the sheet parameters (0 A4, 1 A3).
+// Indexed by the paper format code of the sheet parameters: ГОСТ 2.301's
+// A4, A3, A2, A1 and A0 (0 to 4).
 const std::vector<PaperFormat>& paperFormats();
 
 // The code of a custom size and the list entry that stands for it.

@@ -6,11 +6,16 @@ namespace logic_model {
 namespace report {
 
 namespace {
-// Portrait paper sizes in 0.01 mm.
-constexpr double kA4Width = 21000.0;
-constexpr double kA4Height = 29700.0;
-constexpr double kA3Width = 29700.0;
-constexpr double kA3Height = 42000.0;
+// Portrait paper sizes in 0.01 mm, ГОСТ 2.301: A4 first, each next one the
+// double of the one before.
+struct PortraitSize {
+    double width, height;
+};
+constexpr PortraitSize kFormats[] = {{21000.0, 29700.0}, {29700.0, 42000.0}, {42000.0, 59400.0},
+                                     {59400.0, 84100.0}, {84100.0, 118900.0}};
+constexpr int kFormatCount = static_cast<int>(sizeof kFormats / sizeof kFormats[0]);
+
+const PortraitSize& standardSize(int format) { return kFormats[format >= 0 && format < kFormatCount ? format : 0]; }
 }  // namespace
 
 bool TextScales::operator==(const TextScales& other) const {
@@ -26,19 +31,11 @@ void SheetParams::setMargins(double left, double top, double right, double botto
 }
 
 double SheetParams::portraitWidth() const {
-    switch (paperFormat_) {
-        case Custom: return customWidth_;
-        case A3: return kA3Width;
-        default: return kA4Width;
-    }
+    return paperFormat_ == Custom ? customWidth_ : standardSize(paperFormat_).width;
 }
 
 double SheetParams::portraitHeight() const {
-    switch (paperFormat_) {
-        case Custom: return customHeight_;
-        case A3: return kA3Height;
-        default: return kA4Height;
-    }
+    return paperFormat_ == Custom ? customHeight_ : standardSize(paperFormat_).height;
 }
 
 double SheetParams::getPaperWidth() const {

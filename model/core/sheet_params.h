@@ -30,7 +30,8 @@ struct TextScales {
 // at y = 0 and the bottom margin the one where the title block stands.
 class SheetParams {
 public:
-    enum PaperFormat { Custom = -1, A4 = 0, A3 = 1 };
+    // The formats of ГОСТ 2.301; codes 0 and 1 as they always were stored.
+    enum PaperFormat { Custom = -1, A4 = 0, A3 = 1, A2 = 2, A1 = 3, A0 = 4 };
     enum Orientation { Portrait = 0, Landscape = 1 };
 
     int getPaperFormat() const { return paperFormat_; }

@@ -6,7 +6,10 @@ namespace report {
 PrintSettings makePrintSettings(const SheetParams& sheet)
 {
     PrintSettings settings;
-    if (sheet.getPaperFormat() == SheetParams::Custom) {
+    // The spooler's table names A4 and A3; the larger formats go by their
+    // size as they lie.
+    const int format = sheet.getPaperFormat();
+    if (format != SheetParams::A4 && format != SheetParams::A3) {
         settings.custom = true;
         settings.orientation = PrintSettings::kPortrait;
         // Sheet units are 0.01 mm; the spooler counts tenths.
@@ -16,7 +19,7 @@ PrintSettings makePrintSettings(const SheetParams& sheet)
     }
     settings.orientation =
         sheet.getOrientation() == SheetParams::Landscape ? PrintSettings::kLandscape : PrintSettings::kPortrait;
-    settings.paperSize = sheet.getPaperFormat() == SheetParams::A3 ? PrintSettings::kPaperA3 : PrintSettings::kPaperA4;
+    settings.paperSize = format == SheetParams::A3 ? PrintSettings::kPaperA3 : PrintSettings::kPaperA4;
     return settings;
 }
 

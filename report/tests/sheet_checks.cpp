@@ -9,6 +9,7 @@
 #include "report/report.h"
 #include "report/report_sheet.h"
 #include "report/report_table.h"
+#include "report/standard_scales.h"
 
 namespace sheet_checks {
 namespace {
@@ -579,11 +580,9 @@ std::vector<Finding> findLettersTooSmall(const PrintedPage& page, const SheetOnP
 
 bool isStandardScale(const std::string& text)
 {
-    static const char* const kRow[] = {"1:1",   "1:2",   "1:2.5", "1:4",    "1:5",   "1:10",  "1:15",
-                                       "1:20",  "1:25",  "1:40",  "1:50",   "1:75",  "1:100", "1:200",
-                                       "1:400", "1:500", "1:800", "1:1000", "2:1",   "2.5:1", "4:1",
-                                       "5:1",   "10:1",  "20:1",  "40:1",   "50:1",  "100:1"};
-    return std::find(std::begin(kRow), std::end(kRow), text) != std::end(kRow);
+    const std::vector<double>& row = logic_model::report::standardScales();
+    return std::any_of(row.begin(), row.end(),
+                       [&](double scale) { return logic_model::report::ratioText(scale) == text; });
 }
 
 std::vector<Finding> findTableScaleOffTheRow(const PrintedPage& page, const SheetOnPage& sheet)

@@ -69,7 +69,8 @@ TEST_F(PrintPanel, StandardFormatsLoadTurnedButArePickedUpright)
     std::vector<std::string> names;
     for (const auto& choice : gui::PrintEditorPanel::formatChoices())
         names.push_back(choice.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"A3 (297x420)", "A4 (210x297)", "Другой"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"A0 (841x1189)", "A1 (594x841)", "A2 (420x594)", "A3 (297x420)",
+                                               "A4 (210x297)", "Другой"}));
 }
 
 TEST_F(PrintPanel, ScaleRatioGoesToTheReportAndComesBack)

@@ -250,10 +250,10 @@ TEST(SheetParamsDlg, LandscapeA4OpensWithItsSizeLyingAndLocked) {
     EXPECT_EQ("5", dialog.fields[gui::SheetParamsDlg::Upper]);
     EXPECT_EQ("100", dialog.fields[gui::SheetParamsDlg::ScaleDimensions]);
 
-    dialog.onFormatChanged(2);
+    dialog.onFormatChanged(5);
     EXPECT_TRUE(dialog.sizeEditable());
-    dialog.onFormatChanged(0);
-    EXPECT_EQ("A3 (297x420)", gui::SheetParamsDlg::formatTexts()[0]);
+    dialog.onFormatChanged(3);
+    EXPECT_EQ("A3 (297x420)", gui::SheetParamsDlg::formatTexts()[3]);
     EXPECT_FALSE(dialog.sizeEditable());
     EXPECT_EQ("420", dialog.fields[gui::SheetParamsDlg::Height]);
     EXPECT_EQ("297", dialog.fields[gui::SheetParamsDlg::Width]);
@@ -297,7 +297,7 @@ TEST(SheetParamsDlg, OkStoresHundredthsFactorsAndTheApplyFlag) {
     logic_model::report::SheetParams sheet;
     gui::SheetParamsDlg dialog(sheet);
     dialog.initDialog();
-    dialog.onFormatChanged(0);
+    dialog.onFormatChanged(3);  // A3
     dialog.orientation = 1;
     dialog.fields[gui::SheetParamsDlg::Right] = "12,5";
     dialog.fields[gui::SheetParamsDlg::Lower] = "30";

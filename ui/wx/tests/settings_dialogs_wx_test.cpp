@@ -216,7 +216,8 @@ TEST_F(SettingsDialogsWxTest, TheSheetSizeEditsOpenOnlyForAnOtherFormat) {
         ASSERT_FALSE(choices.empty());
         height.push_back(edits[0]->GetValue().utf8_string());
         enabled.push_back(edits[0]->IsEnabled());
-        for (int entry : {2, 0}) {
+        // "Другой", then A3.
+        for (int entry : {5, 3}) {
             choices[0]->SetSelection(entry);
             wxCommandEvent chosen(wxEVT_CHOICE, choices[0]->GetId());
             chosen.SetEventObject(choices[0]);
