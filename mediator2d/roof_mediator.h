@@ -124,7 +124,8 @@ public:
     // On the active roof: a valley beam per edge; ridge beams along the edges.
     void addEndaBeams(const std::vector<int>& edges);
     void addRidgeBeams(const std::vector<int>& edges);
-    // Fill, then number the trusses anew.
+    // Fill, then number the trusses anew; the trusses a fill left out for
+    // bearing on nothing are named in one message.
     void fillTrussesPerpendicular(int index, const TrussFillRequest& request);
     void fillTrussesAlong(int index, const TrussFillRequest& request);
     void fillTrussesRadial(int index, const TrussFillRequest& request);

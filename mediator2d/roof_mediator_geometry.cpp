@@ -8,6 +8,7 @@
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/part_table_rows.h"
 #include "mediator2d/roof_mediator.h"
+#include "mediator2d/truss_fill_message.h"
 #include "model/core/house.h"
 #include "model/core/update_guard.h"
 #include "model/roof/enda_beam.h"
@@ -15,6 +16,7 @@
 #include "model/roof/roof.h"
 #include "model/roof/roof_beam.h"
 #include "model/roof/truss.h"
+#include "platform/notify_user.h"
 
 namespace View2D {
 
@@ -32,6 +34,25 @@ template <class Element>
 void moveGuided(Element& element, const Affine& m)
 {
     element.setGuidePoints(element.getStartPoint() * m, element.getEndPoint() * m);
+}
+
+using Places = std::vector<math::geometry2D::Point>;
+
+// One fill in one update bracket, the trusses numbered anew, and the one
+// message for the trusses it left out for bearing on nothing.
+void fillTrusses(RoofMediator& part, int index, const std::function<Places(logic_model::Roof&)>& fill)
+{
+    logic_model::Roof* roof = roofAt(part, index);
+    if (!roof)
+        return;
+    Places leftOut;
+    {
+        logic_model::HouseUpdateGuard guard;
+        leftOut = fill(*roof);
+    }
+    part.numberTrusses();
+    if (!leftOut.empty())
+        NotifyUser::Message(trussesLeftOutMessage(leftOut), MessageType::Ok);
 }
 
 // Descending, without repeats: removing by number shifts the numbers above.
@@ -170,38 +191,24 @@ void RoofMediator::addRidgeBeams(const std::vector<int>& edges)
 
 void RoofMediator::fillTrussesPerpendicular(int index, const TrussFillRequest& r)
 {
-    logic_model::Roof* roof = roofAt(*this, index);
-    if (!roof)
-        return;
-    {
-        logic_model::HouseUpdateGuard guard;
-        roof->fillTrussesPerpendicular(r.edge, r.surfaces, r.step, r.offsetFromStart, r.offsetFromEnd, r.points);
-    }
-    numberTrusses();
+    fillTrusses(*this, index, [&r](logic_model::Roof& roof) {
+        return roof.fillTrussesPerpendicular(r.edge, r.surfaces, r.step, r.offsetFromStart, r.offsetFromEnd, r.points);
+    });
 }
 
 void RoofMediator::fillTrussesAlong(int index, const TrussFillRequest& r)
 {
-    logic_model::Roof* roof = roofAt(*this, index);
-    if (!roof)
-        return;
-    {
-        logic_model::HouseUpdateGuard guard;
-        roof->fillTrussesAlong(r.edge, r.pivot, r.surfaces, r.step, r.offsetFromStart, r.offsetFromEnd, r.points);
-    }
-    numberTrusses();
+    fillTrusses(*this, index, [&r](logic_model::Roof& roof) {
+        return roof.fillTrussesAlong(r.edge, r.pivot, r.surfaces, r.step, r.offsetFromStart, r.offsetFromEnd,
+                                     r.points);
+    });
 }
 
 void RoofMediator::fillTrussesRadial(int index, const TrussFillRequest& r)
 {
-    logic_model::Roof* roof = roofAt(*this, index);
-    if (!roof)
-        return;
-    {
-        logic_model::HouseUpdateGuard guard;
-        roof->fillTrussesRadial(r.pivot, r.surfaces, r.step, r.offsetFromStart, r.offsetFromEnd, r.points);
-    }
-    numberTrusses();
+    fillTrusses(*this, index, [&r](logic_model::Roof& roof) {
+        return roof.fillTrussesRadial(r.pivot, r.surfaces, r.step, r.offsetFromStart, r.offsetFromEnd, r.points);
+    });
 }
 
 void RoofMediator::removeAllBeams(int index)

@@ -208,13 +208,25 @@ public:
     // perpendicular to the edge's line, cuts along the edge's line aimed at the
     // pivot, and half-lines around the pivot (step and offsets in degrees).
     // No chosen surface places nothing; one given point places one truss at
-    // it, whatever the step and the offsets.
-    void fillTrussesPerpendicular(int edge, std::vector<int> surfaces, double step, double offsetFromStart,
-                                  double offsetFromEnd, std::vector<math::geometry2D::Point> points);
-    void fillTrussesAlong(int edge, math::geometry2D::Point pivot, std::vector<int> surfaces, double step,
-                          double offsetFromStart, double offsetFromEnd, std::vector<math::geometry2D::Point> points);
-    void fillTrussesRadial(math::geometry2D::Point pivot, std::vector<int> surfaces, double step,
-                           double offsetFromStart, double offsetFromEnd, std::vector<math::geometry2D::Point> points);
+    // it, whatever the step and the offsets. A fill keeps only the trusses
+    // that bear at both ends (leaveOutTrussesWithoutBearing) and returns where
+    // it left the others out.
+    std::vector<math::geometry2D::Point> fillTrussesPerpendicular(int edge, std::vector<int> surfaces, double step,
+                                                                  double offsetFromStart, double offsetFromEnd,
+                                                                  std::vector<math::geometry2D::Point> points);
+    std::vector<math::geometry2D::Point> fillTrussesAlong(int edge, math::geometry2D::Point pivot,
+                                                          std::vector<int> surfaces, double step,
+                                                          double offsetFromStart, double offsetFromEnd,
+                                                          std::vector<math::geometry2D::Point> points);
+    std::vector<math::geometry2D::Point> fillTrussesRadial(math::geometry2D::Point pivot, std::vector<int> surfaces,
+                                                           double step, double offsetFromStart, double offsetFromEnd,
+                                                           std::vector<math::geometry2D::Point> points);
+    // Removes the trusses from index `first` on that do not bear at both ends
+    // on the walls and columns of the house the roof stands in, or on its
+    // ridge, hip and valley lines (roof_truss_bearing.h); for each, in order,
+    // the plan point (world plan coordinates) of an end that bears on nothing.
+    // A roof standing in no house has nothing to judge by and keeps them all.
+    std::vector<math::geometry2D::Point> leaveOutTrussesWithoutBearing(std::size_t first);
     // Whether the surface's line of steepest slope lies in the vertical plane
     // along d (the position does not matter).
     bool isSurfaceAcrossCut(int s, const math::geometry3D::Vector& d, const math::geometry3D::Point& position) const;
@@ -235,6 +247,10 @@ public:
     // ===== Truss fills, overhangs and covering outlines (end) =====
 
 private:
+    // The radial fill's trusses, all kept.
+    void placeTrussesRadially(const math::geometry2D::Point& pivot, const std::vector<int>& surfaces, double step,
+                              double offsetFromStart, double offsetFromEnd,
+                              const std::vector<math::geometry2D::Point>& points);
     // Splits edge index e at p (a new point at the base height), keeping the
     // edges' directions.
     void splitEdge(int e, const math::geometry3D::Point& p);

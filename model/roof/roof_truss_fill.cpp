@@ -199,14 +199,6 @@ Section surfaceCrossings(const Roof& roof, int surface, const truss_fill::PlanCr
     return truss_fill::outlineCrossings(outline, crossingOf);
 }
 
-void appendCleaned(Section& section, Section crossings)
-{
-    if (crossings.size() < 2)
-        return;
-    truss_fill::removeRepeatedPoints(crossings);
-    section.insert(section.end(), crossings.begin(), crossings.end());
-}
-
 double dot(const Vector3& a, const Point3& p) { return a.x * p.x() + a.y * p.y() + a.z * p.z(); }
 
 }  // namespace
@@ -220,9 +212,11 @@ bool Roof::isSurfaceAcrossCut(int s, const math::geometry3D::Vector& d, const ma
     return std::fabs(n.dot(h)) < 0.001;
 }
 
-void Roof::fillTrussesPerpendicular(int edge, std::vector<int> surfaces, double step, double offsetFromStart,
-                                    double offsetFromEnd, std::vector<math::geometry2D::Point> points)
+std::vector<math::geometry2D::Point> Roof::fillTrussesPerpendicular(int edge, std::vector<int> surfaces, double step,
+                                                                    double offsetFromStart, double offsetFromEnd,
+                                                                    std::vector<math::geometry2D::Point> points)
 {
+    const std::size_t before = trusses_.size();
     const Point3 a = points_[edges_[edge].getFirstIndex()];
     const Point3 b = points_[edges_[edge].getSecondIndex()];
     const Vector3 v = b - a;
@@ -248,15 +242,19 @@ void Roof::fillTrussesPerpendicular(int edge, std::vector<int> surfaces, double 
         for (int surface = 0; surface < count; ++surface) {
             if (!containsIndex(chosen, surface) && !isSurfaceAcrossCut(surface, d, position))
                 continue;
-            appendCleaned(sectionB, surfaceCrossings(*this, surface, crossingOf));
+            truss_fill::appendCleaned(sectionB, surfaceCrossings(*this, surface, crossingOf));
         }
     };
     fillAlongLine(*this, std::move(request), math::geometry3D::lessAlongDominantAxis, cut);
+    return leaveOutTrussesWithoutBearing(before);
 }
 
-void Roof::fillTrussesAlong(int edge, math::geometry2D::Point pivot, std::vector<int> surfaces, double step,
-                            double offsetFromStart, double offsetFromEnd, std::vector<math::geometry2D::Point> points)
+std::vector<math::geometry2D::Point> Roof::fillTrussesAlong(int edge, math::geometry2D::Point pivot,
+                                                            std::vector<int> surfaces, double step,
+                                                            double offsetFromStart, double offsetFromEnd,
+                                                            std::vector<math::geometry2D::Point> points)
 {
+    const std::size_t before = trusses_.size();
     FillRequest request{points_[edges_[edge].getFirstIndex()],
                         points_[edges_[edge].getSecondIndex()],
                         std::move(surfaces),
@@ -272,10 +270,11 @@ void Roof::fillTrussesAlong(int edge, math::geometry2D::Point pivot, std::vector
         const Vector3 normal = Vector3(wy, -wx, 0.0).getNormalized();
         const truss_fill::PlanCrossing crossingOf = planeCrossing(normal, -dot(normal, position));
         for (int surface : chosen)
-            appendCleaned(sectionA, surfaceCrossings(*this, surface, crossingOf));
+            truss_fill::appendCleaned(sectionA, surfaceCrossings(*this, surface, crossingOf));
         sectionB = sectionA;
     };
     fillAlongLine(*this, std::move(request), math::geometry3D::lessWithTolerance, cut);
+    return leaveOutTrussesWithoutBearing(before);
 }
 
 }  // namespace logic_model

@@ -1,9 +1,11 @@
 // A fan of trusses around a pivot: each truss lies along a half-line from the
 // pivot, stepped by angle.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "geometry/lines/lines2d.h"
+#include "geometry/polygons/polygon2d.h"
 #include "geometry/values/numeric.h"
 #include "model/roof/roof.h"
 #include "model/roof/roof_truss_fill_support.h"
@@ -18,6 +20,9 @@ using Point2 = math::geometry2D::Point;
 using Vector2 = math::geometry2D::Vector;
 
 constexpr double kTolerance = 0.00001;
+// A crossing this near the pivot is at the pivot: the designer picks the apex
+// of a pavilion, whose faces meet within a millimetre of it.
+constexpr double kPivotReach = 1.0;
 
 // The crossing of the plan line from q to Q with the half-line from the pivot
 // at angle degrees; the crossing of the two lines serves even outside the
@@ -40,7 +45,7 @@ truss_fill::PlanCrossing halfLineCrossing(const Point2& pivot, double angle)
         } else if (std::isnan(ta)) {
             return false;  // a degenerate edge or a singular system
         }
-        if (!(at == pivot)) {
+        if (!(at == pivot) && (at - pivot).length() >= kPivotReach) {
             const double direction = (at - pivot).angle();
             if (!math::isEqual(direction, angle, kTolerance) && !math::isEqual(direction, angle - 360.0, kTolerance))
                 return false;
@@ -48,6 +53,28 @@ truss_fill::PlanCrossing halfLineCrossing(const Point2& pivot, double angle)
         crossing = Point3(at.x, at.y, 0.0);
         return true;
     };
+}
+
+// Whether the pivot lies in the surface's plan outline or within reach of it.
+bool holdsPivot(const std::vector<Point3>& outline, const Point2& pivot)
+{
+    math::geometry2D::Polygon plan;
+    for (const Point3& p : outline)
+        plan.emplace_back(p.x(), p.y());
+    if (plan.size() < 3)
+        return false;
+    if (math::geometry2D::isInsideOrOnPolygon(pivot, plan))
+        return true;
+    for (std::size_t i = 0, j = plan.size() - 1; i < plan.size(); j = i++) {
+        double distance = 0.0;
+        Point2 foot;
+        math::geometry2D::projectPointOnLine(pivot, plan[j], plan[i], &distance, &foot);
+        if (distance < kPivotReach && math::geometry2D::projectsOntoSegment(foot, plan[j], plan[i]))
+            return true;
+        if ((plan[i] - pivot).length() < kPivotReach)
+            return true;
+    }
+    return false;
 }
 
 bool isInside(double angle, double first, double end)
@@ -58,8 +85,18 @@ bool isInside(double angle, double first, double end)
 
 }  // namespace
 
-void Roof::fillTrussesRadial(math::geometry2D::Point pivot, std::vector<int> surfaces, double step,
-                             double offsetFromStart, double offsetFromEnd, std::vector<math::geometry2D::Point> points)
+std::vector<math::geometry2D::Point> Roof::fillTrussesRadial(math::geometry2D::Point pivot, std::vector<int> surfaces,
+                                                             double step, double offsetFromStart, double offsetFromEnd,
+                                                             std::vector<math::geometry2D::Point> points)
+{
+    const std::size_t before = trusses_.size();
+    placeTrussesRadially(pivot, surfaces, step, offsetFromStart, offsetFromEnd, points);
+    return leaveOutTrussesWithoutBearing(before);
+}
+
+void Roof::placeTrussesRadially(const math::geometry2D::Point& pivot, const std::vector<int>& surfaces, double step,
+                                double offsetFromStart, double offsetFromEnd,
+                                const std::vector<math::geometry2D::Point>& points)
 {
     if (surfaces.empty())
         return;
@@ -76,10 +113,15 @@ void Roof::fillTrussesRadial(math::geometry2D::Point pivot, std::vector<int> sur
             std::vector<Point3> outline;
             getSurfacePoints(surface, outline);
             Section crossings = truss_fill::outlineCrossings(outline, crossingOf);
-            if (crossings.size() < 2)
-                continue;
-            truss_fill::removeRepeatedPoints(crossings);
-            section.insert(section.end(), crossings.begin(), crossings.end());
+            // The half-line starts at the pivot: a surface holding it is
+            // crossed from there, though its edges meet the half-line's
+            // start at a glancing angle (a fan along a hip) or not at all.
+            const bool fromPivot = std::any_of(crossings.begin(), crossings.end(), [&](const Point3& c) {
+                return (Point2(c.x(), c.y()) - pivot).length() < kPivotReach;
+            });
+            if (!fromPivot && holdsPivot(outline, pivot))
+                crossings.insert(crossings.begin(), Point3(pivot.x, pivot.y, getSurfaceLocalHeightAt(surface, pivot)));
+            truss_fill::appendCleaned(section, std::move(crossings));
         }
         return section;
     };

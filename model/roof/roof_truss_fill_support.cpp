@@ -47,6 +47,16 @@ void removeRepeatedPoints(Section& points)
         points.pop_back();
 }
 
+void appendCleaned(Section& section, Section crossings)
+{
+    if (crossings.size() < 2)
+        return;
+    removeRepeatedPoints(crossings);
+    if (crossings.size() < 2)
+        return;
+    section.insert(section.end(), crossings.begin(), crossings.end());
+}
+
 bool liesOnSegment(const Point3& p, const Point3& a, const Point3& b)
 {
     return a != b && math::geometry3D::projectsOntoSegment(p, a, b);

@@ -25,6 +25,12 @@ Section outlineCrossings(const std::vector<Point3>& outline, const PlanCrossing&
 // through) and a last point equal to the first.
 void removeRepeatedPoints(Section& points);
 
+// The crossings of a cut with one surface cleaned of repeats and appended to
+// the section; nothing when fewer than two distinct points remain: a cut that
+// only touches a surface at a corner (a fan's pivot at the apex every face
+// shares) crosses nothing of it.
+void appendCleaned(Section& section, Section crossings);
+
 // Whether p lies on the segment ab; a segment of zero length holds no point.
 bool liesOnSegment(const Point3& p, const Point3& a, const Point3& b);
 

@@ -15,6 +15,11 @@ namespace {
 using Point3 = math::geometry3D::Point;
 
 constexpr double kCoincidence = 0.001;
+// Points closer than this make no piece of a truss: the roof's own graph
+// merges its points as near (the straight skeleton's nodes), and a cut at a
+// glancing angle through a joint of several surfaces finds it in pieces a
+// few millimetres apart.
+constexpr double kShortestPiece = 10.0;
 // tan 1°: a step whose plan length is less than this part of its rise.
 constexpr double kPlumbSlope = 0.017455;
 
@@ -62,15 +67,46 @@ bool plumb(const Point3& a, const Point3& b)
     return rise > kCoincidence && plan < kPlumbSlope * rise;
 }
 
-// The run with a point repeated in it (a joint of three surfaces' cuts)
-// taken once, parted at its plumb steps, which no rafter takes: a repeated
-// point leaves the truss no plane to lie in, and a rafter between points
-// that stand one over the other in the plan would stand on its end.
+// The distance of p from the line through a and b.
+double offLine(const Point3& p, const Point3& a, const Point3& b)
+{
+    const math::geometry3D::Vector ab = b - a;
+    const double length = ab.length();
+    return length > 0.0 ? ab.cross(p - a).length() / length : (p - a).length();
+}
+
+// A cut passing a few millimetres from a corner of the roof finds slivers of
+// its surfaces there: inner points nearer than a piece to the line through
+// their neighbours make no kink a rafter follows, and are dropped, the
+// nearest first, so the truss keeps to the roof within that.
+void dropSlightKinks(std::vector<Point3>& part)
+{
+    while (part.size() > 2) {
+        std::size_t slightest = 0;
+        double least = kShortestPiece;
+        for (std::size_t i = 1; i + 1 < part.size(); ++i) {
+            const double off = offLine(part[i], part[i - 1], part[i + 1]);
+            if (off < least) {
+                least = off;
+                slightest = i;
+            }
+        }
+        if (slightest == 0)
+            return;
+        part.erase(part.begin() + static_cast<std::ptrdiff_t>(slightest));
+    }
+}
+
+// The run with a point repeated in it (a joint of three surfaces' cuts, or
+// points nearer than a piece) taken once, parted at its plumb steps, which no
+// rafter takes: a repeated point leaves the truss no plane to lie in, and a
+// rafter between points that stand one over the other in the plan would
+// stand on its end.
 std::vector<std::vector<Point3>> rafterRuns(const std::vector<Point3>& run)
 {
     std::vector<std::vector<Point3>> parts(1);
     for (std::size_t i = 0; i < run.size(); ++i) {
-        if (i > 0 && coincide(run[i - 1], run[i]))
+        if (!parts.back().empty() && (run[i] - parts.back().back()).length() < kShortestPiece)
             continue;
         if (i > 0 && plumb(run[i - 1], run[i]))
             parts.emplace_back();
@@ -79,6 +115,8 @@ std::vector<std::vector<Point3>> rafterRuns(const std::vector<Point3>& run)
     parts.erase(std::remove_if(parts.begin(), parts.end(),
                                [](const std::vector<Point3>& part) { return part.size() < 2; }),
                 parts.end());
+    for (std::vector<Point3>& part : parts)
+        dropSlightKinks(part);
     return parts;
 }
 
@@ -91,6 +129,11 @@ void Roof::createTrusses(std::vector<std::vector<math::geometry3D::Point>> secti
     for (std::vector<Point3>& section : sections) {
         // stable: points equal within the tolerance keep their cut order
         std::stable_sort(section.begin(), section.end(), math::geometry3D::lessWithTolerance);
+        // Points nearer than a piece are one: the cuts of several surfaces
+        // through one joint join there.
+        for (std::size_t i = 1; i < section.size(); ++i)
+            if ((section[i] - section[i - 1]).length() < kShortestPiece)
+                section[i] = section[i - 1];
         while (section.size() >= 2 && coincide(section[0], section[1]))
             section.erase(section.begin());
         while (section.size() >= 2 && coincide(section[section.size() - 1], section[section.size() - 2]))

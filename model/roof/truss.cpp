@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "geometry/values/numeric.h"
 #include "geometry/values/point_lists.h"
@@ -18,8 +19,9 @@ namespace logic_model {
 namespace {
 
 constexpr double kTolerance = 0.00001;
-
-bool isDefaultDirection(const math::geometry2D::Vector& v) { return v.x == 0.0 && v.y == -1.0; }
+// A cut line this close to running along the rafter (against its length)
+// would meet the top face nowhere near the end: the rafter is cut square.
+constexpr double kSquareCut = 1e-9;
 
 math::geometry2D::Vector planeVector(const math::geometry3D::Affine& toPlane, const math::geometry3D::Vector& v)
 {
@@ -29,8 +31,6 @@ math::geometry2D::Vector planeVector(const math::geometry3D::Affine& toPlane, co
         out = math::geometry2D::Vector(0.0, -1.0);
     return out;
 }
-
-double tanDeg(double degrees) { return std::tan(math::degToRad(degrees)); }
 
 std::unique_ptr<BeamEnd> slantEnd(const RafterCut& cut)
 {
@@ -184,51 +184,90 @@ void Truss::setGeometry(std::vector<math::geometry3D::Point> points, math::geome
     createRafters();
 }
 
-double computeRafterJointCut(const math::geometry2D::Vector& a, const math::geometry2D::Vector& b,
-                             const math::geometry2D::Vector& c, double h, RafterCut& cut)
+namespace {
+
+double lengthOf(const math::geometry2D::Vector& v) { return std::hypot(v.x, v.y); }
+
+// The direction in whole degrees, 0 .. 359: 359.6 and 0.4 are one direction.
+int wholeDegrees(const math::geometry2D::Vector& v) { return static_cast<int>(std::lround(v.angle())) % 360; }
+
+// An end whose top edge stops `offset` past the underside's end along the
+// rafter (before it when negative), the underside running `underside` past
+// the outline point. A top running on makes the box longer and is cut from
+// below; one stopping short is cut from above.
+RafterEnd endWithTopOffset(double offset, double h, bool atStart, double underside = 0.0)
 {
-    cut = RafterCut();
-    const double a1 = math::round(a.angle(), 0);
-    const double a2 = math::round(b.angle(), 0);
-    const double a3 = math::round(c.angle(), 0);
-    if (math::isEqual(a3, a1, kTolerance))
-        return 0.0;
-    // Orientation of O, O + a, O + a + b.
-    const double turn = a.x * b.y - a.y * b.x;
-    const int orientation = turn > 0.0 ? 1 : (turn < 0.0 ? -1 : 0);
-    const bool a3Zero = math::isEqual(a3, 0.0, kTolerance);
-    cut.set = true;
-    cut.second = h;
-    if (orientation < 0) {
-        const double t = a3Zero ? a1 : a1 - a3;
-        const double u = a3Zero ? a2 : a2 + 360.0 - a3;
-        if (t + 360.0 - u < 90.0) {
-            const double g = u - t - 270.0;
-            cut.first = tanDeg(g) * h;
-            cut.cutType = BeamEnd::kFromAbove;
-            return h / std::cos(math::degToRad(g));
-        }
-        const double g = t + 270.0 - u;
-        cut.first = tanDeg(g) * h;
-        cut.cutType = BeamEnd::kFromBelow;
-        return h / std::cos(math::degToRad(g)) + tanDeg(g) * h;
+    RafterEnd end;
+    end.cut.set = true;
+    end.cut.second = h;
+    end.cut.first = std::fabs(offset);
+    const bool runsOn = atStart ? offset < 0.0 : offset >= 0.0;
+    end.cut.cutType = runsOn ? BeamEnd::kFromBelow : BeamEnd::kFromAbove;
+    end.extension = underside + (runsOn ? std::fabs(offset) : 0.0);
+    return end;
+}
+
+// The rafters of a symmetric ridge lie side by side: each runs on until its
+// underside meets the other's top face, h / sin(deflection) past the apex,
+// and is cut along that face, whose line leans h / tan(deflection) back over
+// it from there (forward past a right angle).
+RafterEnd lapEnd(double deflection, double h)
+{
+    const double underside = h / std::sin(deflection);
+    const double lean = h / std::tan(deflection);
+    // Square to the other rafter the face stands plumb over the underside's end.
+    return endWithTopOffset(std::fabs(lean) < 1e-9 ? 0.0 : -lean, h, false, underside);
+}
+
+// A lap runs the underside h / sin(deflection) along the other rafter; past
+// twice the row height (a ridge flatter than 15 degrees) it is no joint a
+// carpenter makes, nor on rafters hardly longer than the lap (a bump where a
+// cut passes by a ridge's end), and the ridge is mitred. The mirror is judged
+// in whole degrees.
+bool lapsAtApex(int a, int b, double deflection, double shorter, double h)
+{
+    const double sine = std::sin(deflection);
+    return a > 0 && a < 90 && b > 270 && a + b == 360 && sine >= 0.5 - 1e-12 && shorter >= h / sine + h;
+}
+
+}  // namespace
+
+RafterEnd computeRafterEndCut(const math::geometry2D::Vector& along, const math::geometry2D::Vector& line, double h,
+                              bool atStart)
+{
+    const double length = lengthOf(along);
+    double offset = 0.0;
+    if (length > 0.0) {
+        const math::geometry2D::Vector u(along.x / length, along.y / length);
+        const double across = line.x * -u.y + line.y * u.x;
+        const double ahead = line.x * u.x + line.y * u.y;
+        if (std::fabs(across) > kSquareCut * lengthOf(line))
+            offset = h * ahead / across;
     }
-    if (orientation > 0) {
-        const double u = a3Zero ? a1 : a1 + 360.0 - a3;
-        const double v = a3Zero ? a2 : a2 - a3;
-        if (v + 360.0 - u < 90.0) {
-            const double g = 90.0 - v - (360.0 - u);
-            cut.first = tanDeg(g) * h;
-            cut.cutType = BeamEnd::kFromBelow;
-            return tanDeg(g) * h;
-        }
-        const double g = v - (u - 270.0);
-        cut.first = tanDeg(g) * h;
-        cut.cutType = BeamEnd::kFromAbove;
-        return 0.0;
+    return endWithTopOffset(offset, h, atStart);
+}
+
+void computeRafterJointCut(const math::geometry2D::Vector& a, const math::geometry2D::Vector& b, double h,
+                           RafterEnd& endOfA, RafterEnd& startOfB)
+{
+    endOfA = RafterEnd();
+    startOfB = RafterEnd();
+    const double la = lengthOf(a);
+    const double lb = lengthOf(b);
+    const int da = wholeDegrees(a);
+    const int db = wholeDegrees(b);
+    if (la == 0.0 || lb == 0.0 || da == db)
+        return;
+    const double deflection = std::acos(std::clamp((a.x * b.x + a.y * b.y) / (la * lb), -1.0, 1.0));
+    if (lapsAtApex(da, db, deflection, std::min(la, lb), h)) {
+        endOfA = startOfB = lapEnd(deflection, h);
+        return;
     }
-    cut = RafterCut();
-    return 0.0;
+    // The top faces meet on the line bisecting the angle between the two
+    // rafters: the sum of their upward normals runs along it.
+    const math::geometry2D::Vector bisector(-a.y / la - b.y / lb, a.x / la + b.x / lb);
+    endOfA = computeRafterEndCut(a, bisector, h, false);
+    startOfB = computeRafterEndCut(b, bisector, h, true);
 }
 
 math::geometry3D::Affine computeRafterPlacement(const math::geometry2D::Point& p, const math::geometry2D::Point& next,
@@ -242,6 +281,92 @@ math::geometry3D::Affine computeRafterPlacement(const math::geometry2D::Point& p
            math::geometry3D::translation(-w / 2.0, 0.0, -startExt);
 }
 
+namespace {
+
+using Outline = std::vector<math::geometry2D::Point>;
+
+double distanceFromLine(const math::geometry2D::Point& p, const math::geometry2D::Point& a,
+                        const math::geometry2D::Point& b)
+{
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    const double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    return length > 0.0 ? std::fabs(cross) / length : std::hypot(p.x - a.x, p.y - a.y);
+}
+
+double pieceLength(const Outline& outline, std::size_t i)
+{
+    return std::hypot(outline[i + 1].x - outline[i].x, outline[i + 1].y - outline[i].y);
+}
+
+// The ends of every rafter of the outline: the truss's own ends cut along
+// their directions (plumb by default), the joints where the rafters meet.
+void computeEnds(const Outline& outline, const math::geometry2D::Vector& startDirection,
+                 const math::geometry2D::Vector& endDirection, double h, std::vector<RafterEnd>& starts,
+                 std::vector<RafterEnd>& ends)
+{
+    const std::size_t count = outline.size() - 1;
+    starts.assign(count, RafterEnd());
+    ends.assign(count, RafterEnd());
+    starts.front() = computeRafterEndCut(outline[1] - outline[0], startDirection, h, true);
+    ends.back() = computeRafterEndCut(outline[count] - outline[count - 1], endDirection, h, false);
+    for (std::size_t i = 1; i < count; ++i)
+        computeRafterJointCut(outline[i] - outline[i - 1], outline[i + 1] - outline[i], h, ends[i - 1], starts[i]);
+}
+
+// How far the top edge's cuts from both ends run over each other: above 0
+// the rafter's cuts cross.
+double topCutsOverrun(const RafterEnd& start, const RafterEnd& end, double length)
+{
+    const double fromStart = start.cut.cutType == BeamEnd::kFromAbove ? start.cut.first : 0.0;
+    const double fromEnd = end.cut.cutType == BeamEnd::kFromAbove ? end.cut.first : 0.0;
+    return fromStart + fromEnd - length;
+}
+
+// The piece a workshop could not cut as a rafter: shorter than the rafters
+// are high, or so short between its cuts that they cross (where a cut passes
+// a few centimetres from a corner of the roof); the count when none is.
+std::size_t uncuttablePiece(const Outline& outline, const std::vector<RafterEnd>& starts,
+                            const std::vector<RafterEnd>& ends, double h)
+{
+    for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
+        const double piece = pieceLength(outline, i);
+        const double length = starts[i].extension + piece + ends[i].extension;
+        if (piece < h || topCutsOverrun(starts[i], ends[i], length) > 0.0)
+            return i;
+    }
+    return outline.size();
+}
+
+// Drops the inner end of piece i, of an inner piece the end nearer the line
+// through its neighbours; the truss's own ends stay where they bear.
+void dropPieceEnd(Outline& outline, std::size_t i)
+{
+    std::size_t drop = i + 1;
+    if (i + 2 == outline.size())
+        drop = i;
+    else if (i > 0 && distanceFromLine(outline[i], outline[i - 1], outline[i + 1]) <
+                          distanceFromLine(outline[i + 1], outline[i], outline[i + 2]))
+        drop = i;
+    outline.erase(outline.begin() + static_cast<std::ptrdiff_t>(drop));
+}
+
+// A lone rafter whose top edge is cut back from both ends by more than it is
+// long (a truss far steeper than a roof) stops where the two cuts meet
+// instead of crossing over.
+void keepTopEdge(RafterEnd& start, RafterEnd& end, double length)
+{
+    const double overrun = topCutsOverrun(start, end, length);
+    if (overrun <= 0.0)
+        return;
+    const double scale = length / (length + overrun);
+    if (start.cut.cutType == BeamEnd::kFromAbove)
+        start.cut.first *= scale;
+    if (end.cut.cutType == BeamEnd::kFromAbove)
+        end.cut.first *= scale;
+}
+
+}  // namespace
+
 void Truss::createRafters()
 {
     // Without a profile there is no section to size the cuts by.
@@ -249,63 +374,40 @@ void Truss::createRafters()
         return;
     const double h = profile_->getBeamProfile(Profile::kFullSection)->getRowHeight();
     math::roundPoints2D(outline_, 0);
+    // Points a millimetre's rounding made one leave no piece between them.
+    outline_.erase(std::unique(outline_.begin(), outline_.end(),
+                               [](const math::geometry2D::Point& p, const math::geometry2D::Point& q) {
+                                   return p.x == q.x && p.y == q.y;
+                               }),
+                   outline_.end());
     deleteMembers();
-    const std::size_t last = outline_.size() - 1;
-    for (std::size_t i = 0; i < last; ++i) {
+    if (outline_.size() < 2) {
+        updateExtent();
+        return;
+    }
+    std::vector<RafterEnd> starts;
+    std::vector<RafterEnd> ends;
+    for (;;) {
+        computeEnds(outline_, startDirection_, endDirection_, h, starts, ends);
+        const std::size_t piece = uncuttablePiece(outline_, starts, ends, h);
+        if (piece == outline_.size() || outline_.size() <= 2)
+            break;
+        dropPieceEnd(outline_, piece);
+    }
+    const std::size_t count = outline_.size() - 1;
+    for (std::size_t i = 0; i < count; ++i) {
         const math::geometry2D::Point& p = outline_[i];
         const math::geometry2D::Point& next = outline_[i + 1];
-        RafterCut startCut;
-        double startExt = 0.0;
-        if (i > 0) {
-            const math::geometry2D::Point& prev = outline_[i - 1];
-            startExt = computeRafterJointCut(p - prev, next - p, next - prev, h, startCut);
-        } else if (!isDefaultDirection(startDirection_)) {
-            const math::geometry2D::Point q = p + startDirection_;
-            startExt = computeRafterJointCut(p - q, next - p, next - q, h, startCut);
-        } else {
-            const double a = (next - p).angle();
-            startCut.set = true;
-            startCut.second = h;
-            if (math::isGreaterOrEqual(a, 270.0, kTolerance)) {
-                startExt = tanDeg(360.0 - a) * h;
-                startCut.first = startExt;
-                startCut.cutType = BeamEnd::kFromBelow;
-            } else {
-                startCut.first = tanDeg(a) * h;
-                startCut.cutType = BeamEnd::kFromAbove;
-            }
-        }
-        RafterCut endCut;
-        double endExt = 0.0;
-        const double d = std::hypot(next.x - p.x, next.y - p.y);
-        if (i + 1 < last) {
-            const math::geometry2D::Point& after = outline_[i + 2];
-            endExt = computeRafterJointCut(next - p, after - next, after - p, h, endCut);
-        } else if (!isDefaultDirection(endDirection_)) {
-            const math::geometry2D::Point q = next + endDirection_;
-            endExt = computeRafterJointCut(next - p, endDirection_, q - p, h, endCut);
-        } else {
-            const double a = (next - p).angle();
-            endCut.set = true;
-            endCut.second = h;
-            if (math::isLessOrEqual(a, 90.0, kTolerance)) {
-                endExt = tanDeg(a) * h;
-                endCut.first = endExt;
-                endCut.cutType = BeamEnd::kFromBelow;
-            } else {
-                endCut.first = tanDeg(360.0 - a) * h;
-                endCut.cutType = BeamEnd::kFromAbove;
-            }
-        }
-        const double length = startExt + d + endExt;
+        const double length = starts[i].extension + pieceLength(outline_, i) + ends[i].extension;
+        keepTopEdge(starts[i], ends[i], length);
         auto rafter = std::make_unique<RoofBeam>(this, profile_, math::geometry3D::Point(0.0, 0.0, 0.0),
                                                  math::geometry3D::Point(0.0, 0.0, length));
-        if (endCut.set)
-            rafter->setFinishEnd(slantEnd(endCut));
-        if (startCut.set)
-            rafter->setStartEnd(slantEnd(startCut));
+        if (ends[i].cut.set)
+            rafter->setFinishEnd(slantEnd(ends[i].cut));
+        if (starts[i].cut.set)
+            rafter->setStartEnd(slantEnd(starts[i].cut));
         rafter->setParent(this);
-        rafter->setLocalTransform(computeRafterPlacement(p, next, *rafter, startExt));
+        rafter->setLocalTransform(computeRafterPlacement(p, next, *rafter, starts[i].extension));
         members_.push_back(std::move(rafter));
     }
     updateExtent();

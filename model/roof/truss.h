@@ -160,16 +160,36 @@ private:
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 };
 
-// The extension and end cut at a joint of the rafters along a and then b, c
-// running from the point before the joint to the point after it; h the row height.
+// The triangle cut off one end of a rafter: `first` along its axis, `second`
+// (the row height) across it, from above or from below (BeamEnd cut types).
 struct RafterCut {
     bool set = false;
     double first = 0.0;
     double second = 0.0;
     int cutType = 0;
 };
-double computeRafterJointCut(const math::geometry2D::Vector& a, const math::geometry2D::Vector& b,
-                             const math::geometry2D::Vector& c, double h, RafterCut& cut);
+
+// One end of a rafter: how far its box runs past the outline point, and the
+// cut there.
+struct RafterEnd {
+    double extension = 0.0;
+    RafterCut cut;
+};
+
+// The end of a rafter running along `along` whose underside ends (atStart:
+// starts) at a point, cut along the line through that point in direction
+// `line`; h the row height. A line along the rafter cuts it square.
+RafterEnd computeRafterEndCut(const math::geometry2D::Vector& along, const math::geometry2D::Vector& line, double h,
+                              bool atStart);
+
+// The joint of the rafter along a (ending at the joint) with the rafter along b
+// (starting there): the cut plane bisects the angle between them. Members in
+// line (equal whole-degree directions) are not cut; the apex of two rafters
+// mirroring each other keeps its lap while the lap runs at most twice the
+// row height along the other rafter.
+void computeRafterJointCut(const math::geometry2D::Vector& a, const math::geometry2D::Vector& b, double h,
+                           RafterEnd& endOfA, RafterEnd& startOfB);
+
 // Local transform of a rafter laid on the segment from p to next, starting
 // startExt before p.
 math::geometry3D::Affine computeRafterPlacement(const math::geometry2D::Point& p, const math::geometry2D::Point& next,

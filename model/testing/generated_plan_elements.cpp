@@ -13,6 +13,8 @@
 #include "model/roof/roof.h"
 #include "model/roof/roof_shapes.h"
 #include "model/roof/truss.h"
+#include "model/walls/wall.h"
+#include "model/walls/wall_set_utils.h"
 
 namespace model_testing {
 
@@ -131,13 +133,33 @@ void addSlabs(logic_model::House& house, const JoistedSlabs& layout)
     }
 }
 
+namespace {
+
+// The walls under a roof's long eaves, along the model's z at x0 and x1 from
+// z 0 to length: a wall drawn along each that no wall of the house runs
+// along yet, as high as the house's first wall.
+void standOnWalls(logic_model::House& house, double x0, double x1, double length)
+{
+    const std::vector<logic_model::Wall*> walls = house.getWalls();
+    const int lastCourse = walls.empty() ? 9 : walls.front()->getLastFilledRow();
+    for (const double x : {x0, x1}) {
+        std::vector<logic_model::Wall*> under;
+        const Point middle(x, 0, length / 2);
+        if (!logic_model::findTouchedWalls(middle, middle, under, walls))
+            house.createWall(Point(x, 0, 0), Point(x, 0, length), 0, lastCourse);
+    }
+}
+
+}  // namespace
+
 void addRoofs(logic_model::House& house, const HipRoofsWithTrusses& layout)
 {
     activeOrNewProfile(house, logic_model::Profile::kRafters);
     for (int r = 0; r < layout.roofs; ++r) {
+        const double x0 = r * (layout.width + layout.gap);
+        standOnWalls(house, x0, x0 + layout.width, layout.length);
         house.addRoof("Кровля", layout.baseLevel);
         logic_model::Roof* roof = house.getRoof(house.getRoofsCount() - 1);
-        const double x0 = r * (layout.width + 500);
         roof->createAutoRoof({Point(x0, 0, 0), Point(x0 + layout.width, 0, 0),
                               Point(x0 + layout.width, 0, layout.length), Point(x0, 0, layout.length)},
                              30);
@@ -148,6 +170,7 @@ void addRoofs(logic_model::House& house, const HipRoofsWithTrusses& layout)
 void addGableRoof(logic_model::House& house, const GableRoofWithTrusses& layout)
 {
     activeOrNewProfile(house, logic_model::Profile::kRafters);
+    standOnWalls(house, 0.0, layout.width, layout.length);
     house.addRoof("Кровля", layout.baseLevel);
     logic_model::Roof* roof = house.getRoof(house.getRoofsCount() - 1);
     logic_model::RoofShape2SlopingSurfaces shape;

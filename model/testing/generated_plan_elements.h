@@ -34,11 +34,12 @@ struct JoistedSlabs {
     double length = 0.0;
 };
 
-// `roofs` hip roofs side by side along the model's x, each `length` along the
-// model's z and `width` across, with `trussesPerRoof` trusses `trussStep`
-// apart centred between the hips, their marks placed as the truss-mark tool
-// places them: each at its own truss, all on one guide line. The roofs stand
-// at `baseLevel`.
+// `roofs` hip roofs side by side along the model's x, `gap` apart, each
+// `length` along the model's z and `width` across, with `trussesPerRoof`
+// trusses `trussStep` apart centred between the hips, their marks placed as
+// the truss-mark tool places them: each at its own truss, all on one guide
+// line. The roofs stand at `baseLevel`, their trusses on walls along their
+// long eaves: the house's own, or walls drawn there where it has none.
 struct HipRoofsWithTrusses {
     int roofs;
     int trussesPerRoof;
@@ -46,11 +47,13 @@ struct HipRoofsWithTrusses {
     double width;
     double trussStep;
     double baseLevel = 0.0;
+    double gap = 500.0;
 };
 
 // A gable roof over model x 0 .. `width` and z 0 .. `length`, its ridge along
 // the model's z, with `trusses` trusses `trussStep` apart centred along it,
-// their marks placed as for the hip roofs; it stands at `baseLevel`.
+// their marks placed as for the hip roofs; it stands at `baseLevel`, on walls
+// along its eaves as the hip roofs do.
 struct GableRoofWithTrusses {
     int trusses;
     double length;

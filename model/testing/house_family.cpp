@@ -5,6 +5,7 @@
 #include <list>
 #include <memory>
 
+#include "geometry/values/numeric.h"
 #include "model/core/house.h"
 #include "model/core/plan_point.h"
 #include "model/core/profile.h"
@@ -34,6 +35,9 @@ using Vector2 = math::geometry2D::Vector;
 
 // Closer than this in the plan is the same place.
 constexpr double kSamePlace = 1.0;
+// Plan directions closer than this (the sine between them) run along each
+// other: an eave drawn at an angle from corners in whole millimetres.
+constexpr double kParallel = 1e-4;
 
 Point3 model(const PlanPoint& p) { return logic_model::toModelPoint(p); }
 PlanPoint plan(const Point3& p) { return logic_model::toPlanPoint(p); }
@@ -247,6 +251,35 @@ bool applyTemplate(logic_model::Roof& roof, logic_model::RoofShape&& shape, cons
     return applyRoofShape(roof, shape, r.outline, r.slope);
 }
 
+// The height of the roof's point over the plan point; the lowest height
+// when no point stands there.
+double heightAt(const logic_model::Roof& roof, const PlanPoint& p)
+{
+    double lowest = 0, highest = 0;
+    roof.getWorldHeightRange(lowest, highest);
+    for (int i = 0; i < roof.getPointCount(); ++i)
+        if ((plan(roof.getWorldPoint(i)) - p).length() < kSamePlace)
+            return roof.getWorldPoint(i).y();
+    return lowest;
+}
+
+// The single slope high along the outline's third side: the template rises
+// from the edge it picks, or towards it, as the designer sets its fall.
+bool makeLeanTo(logic_model::Roof& roof, const FamilyRoof& r)
+{
+    for (const int fall : {0, 1}) {
+        logic_model::RoofShape1SlopingSurface shape;
+        logic_model::RoofShapeParam downwash = shape.getParameters().get("DOWNWASH");
+        downwash.value = fall;
+        shape.getParameters().set("DOWNWASH", downwash);
+        if (!applyRoofShape(roof, shape, r.outline, r.slope))
+            return false;
+        if (heightAt(roof, r.outline[2]) > heightAt(roof, r.outline[1]) + kSamePlace)
+            return true;
+    }
+    return false;
+}
+
 bool makeRoofShape(logic_model::Roof& roof, const FamilyRoof& r)
 {
     switch (r.kind) {
@@ -260,6 +293,7 @@ bool makeRoofShape(logic_model::Roof& roof, const FamilyRoof& r)
     case RoofKind::kGable: return applyTemplate(roof, logic_model::RoofShape2SlopingSurfaces(), r);
     case RoofKind::kHip: return applyTemplate(roof, logic_model::RoofShapeHip(), r);
     case RoofKind::kHalfHip: return applyTemplate(roof, logic_model::RoofShape4SlopingSurfaces(), r);
+    case RoofKind::kLeanTo: return r.outline.size() == 4 && makeLeanTo(roof, r);
     }
     return false;
 }
@@ -339,7 +373,7 @@ int eaveAlong(const logic_model::Roof& roof, const Vector2& along, const PlanRec
         const Point3 a = roof.getWorldPoint(roof.getEdge(e).getFirstIndex());
         const Point3 b = roof.getWorldPoint(roof.getEdge(e).getSecondIndex());
         const Vector2 v = plan(b) - plan(a);
-        if (v.length() < kSamePlace || std::fabs(cross(v.getNormalized(), along)) > 1e-6)
+        if (v.length() < kSamePlace || std::fabs(cross(v.getNormalized(), along)) > kParallel)
             continue;
         if (std::fabs(a.y() - lowest) > kSamePlace || std::fabs(b.y() - lowest) > kSamePlace)
             continue;
@@ -351,26 +385,56 @@ int eaveAlong(const logic_model::Roof& roof, const Vector2& along, const PlanRec
     return best;
 }
 
-// The roof tool's fill as the designer gives it: the surfaces picked, the
-// eave, the two interval points; then the marks of the new trusses.
-bool fillRow(logic_model::Roof& roof, const FamilyTrussRow& row)
+std::string placeName(const PlanPoint& p)
 {
-    const Vector2 along = row.alongX ? Vector2(1, 0) : Vector2(0, 1);
-    const int eave = eaveAlong(roof, along, row.region);
-    if (eave < 0)
-        return false;
-    const std::vector<int> surfaces = surfacesOfRow(roof, row, along);
-    if (surfaces.empty())
-        return false;
-    const double length = row.alongX ? row.region.width() : row.region.depth();
-    const double margin = (length - row.step * (row.count - 1)) / 2;
-    const PlanPoint middle((row.region.x0 + row.region.x1) / 2, (row.region.y0 + row.region.y1) / 2);
-    const PlanPoint start = row.alongX ? PlanPoint(row.region.x0, middle.y) : PlanPoint(middle.x, row.region.y0);
-    std::vector<PlanPoint> points{start + along * margin};
-    if (row.count > 1)
-        points.push_back(start + along * (length - margin));
+    return std::to_string(std::lround(p.x)) + "; " + std::to_string(std::lround(p.y));
+}
+
+// The bounds of the fans of trusses around the pivot: from plan x all round
+// in three fans, the last ending a step short of the first truss, so that no
+// truss is placed twice.
+std::vector<PlanPoint> fanBounds(const PlanPoint& pivot, double step)
+{
+    std::vector<PlanPoint> points;
+    for (const double degrees : {0.0, 120.0, 240.0, 360.0 - step}) {
+        const double a = math::degToRad(degrees);
+        points.push_back(pivot + Vector2(std::cos(a), std::sin(a)) * 1000.0);
+    }
+    return points;
+}
+
+// The roof tool's fill as the designer gives it: the surfaces picked, the
+// eave, the two interval points (or the pivot and the bounds of the fans);
+// then the marks of the new trusses. False when the fill placed none; where
+// it left trusses out goes to leftOut.
+bool fillRow(logic_model::Roof& roof, const FamilyTrussRow& row, std::vector<PlanPoint>& leftOut)
+{
+    const Vector2 along = row.along ? *row.along : row.alongX ? Vector2(1, 0) : Vector2(0, 1);
     const std::size_t before = roof.getTrusses().size();
-    roof.fillTrussesPerpendicular(eave, surfaces, row.step, 0, 0, points);
+    const PlanPoint middle((row.region.x0 + row.region.x1) / 2, (row.region.y0 + row.region.y1) / 2);
+    if (row.pivot) {
+        std::vector<int> surfaces;
+        for (unsigned s = 0; s < roof.getSurfaceCount(); ++s) {
+            std::vector<Point3> world;
+            roof.getSurfaceWorldOutline(static_cast<int>(s), world);
+            if (std::all_of(world.begin(), world.end(),
+                            [&](const Point3& p) { return inside(row.region, plan(p), kSamePlace); }))
+                surfaces.push_back(static_cast<int>(s));
+        }
+        leftOut = roof.fillTrussesRadial(*row.pivot, surfaces, row.step, 0, 0, fanBounds(*row.pivot, row.step));
+    } else {
+        const int eave = eaveAlong(roof, along, row.region);
+        if (eave < 0)
+            return false;
+        const std::vector<int> surfaces = surfacesOfRow(roof, row, along);
+        if (surfaces.empty())
+            return false;
+        const Vector2 half = along * (row.step * (row.count - 1) / 2);
+        std::vector<PlanPoint> points{middle - half};
+        if (row.count > 1)
+            points.push_back(middle + half);
+        leftOut = roof.fillTrussesPerpendicular(eave, surfaces, row.step, 0, 0, points);
+    }
     const std::vector<logic_model::Truss*> all = roof.getTrusses();
     const std::vector<logic_model::Truss*> made(all.begin() + static_cast<long>(before), all.end());
     placeTrussMarks(made, Vector2(300, 300));
@@ -420,20 +484,27 @@ void addRidgeAndValleyBeams(logic_model::House& house, logic_model::Roof& roof, 
     }
 }
 
-void buildRoof(logic_model::House& house, const FamilyRoof& r, std::vector<std::string>& refused)
+void buildRoof(logic_model::House& house, const FamilyRoof& r, FamilyBuild& build)
 {
+    std::vector<std::string>& refused = build.refused;
     kindProfile(house, logic_model::Profile::kRafters);
     logic_model::HouseUpdateGuard guard;
-    house.addRoof(r.name, wallTopOf(house, r.onCourse));
+    house.addRoof(r.name, r.level ? *r.level : wallTopOf(house, r.onCourse));
     logic_model::Roof& roof = *house.getRoof(house.getRoofsCount() - 1);
     if (!makeRoofShape(roof, r)) {
         refused.push_back("the roof \"" + r.name + "\"");
         return;
     }
-    for (std::size_t i = 0; i < r.trusses.size(); ++i)
-        if (!fillRow(roof, r.trusses[i]))
-            refused.push_back("truss row " + std::to_string(i) + " of the roof \"" + r.name + "\"");
+    // The beams first: the trusses that end on them bear there.
     addRidgeAndValleyBeams(house, roof, r);
+    for (std::size_t i = 0; i < r.trusses.size(); ++i) {
+        const std::string row = "truss row " + std::to_string(i) + " of the roof \"" + r.name + "\"";
+        std::vector<PlanPoint> leftOut;
+        if (!fillRow(roof, r.trusses[i], leftOut))
+            refused.push_back(row);
+        for (const PlanPoint& p : leftOut)
+            build.leftOut.push_back(row + " at " + placeName(p));
+    }
 }
 
 void setNames(const FamilyNames& names)
@@ -461,8 +532,14 @@ FamilyBuild buildFamilyHouse(const HouseDescription& d)
         for (int i = 0; i < house.getSlabsCount(); ++i)
             house.getSlab(i)->setName("Перекрытие №" + std::to_string(i + 1));
     }
+    if (!d.columns.empty()) {
+        kindProfile(house, logic_model::Profile::kColumns);
+        logic_model::HouseUpdateGuard guard;
+        for (const FamilyColumn& c : d.columns)
+            house.addColumn(model(c.at), c.height);
+    }
     for (const FamilyRoof& r : d.roofs)
-        buildRoof(house, r, build.refused);
+        buildRoof(house, r, build);
     setNames(d.names);
     std::vector<logic_model::StoreyBounds>& plans = logic_model::getProjectParams().reports.floorPlans;
     plans.clear();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "geometry/values/point2d.h"
+#include "geometry/values/vector2d.h"
 
 namespace logic_model {
 class House;
@@ -58,15 +59,19 @@ struct FamilySlab {
 };
 
 // One fill of the roof tool: trusses `step` apart perpendicular to the eaves
-// running along plan x (alongX) or plan y, `count` of them centred over the
-// region, across the roof's surfaces that slope across them and lie in the
-// region (as the designer picks them); their marks placed with the truss-mark
-// tool on a guide line through all of them.
+// running along plan x (alongX) or plan y, or along `along` (a unit plan
+// vector) when it is set, `count` of them centred over the region, across the
+// roof's surfaces that slope across them and lie in the region (as the
+// designer picks them); or, with a pivot, trusses fanned out from it all
+// round, `step` degrees apart, over the surfaces in the region. Their marks
+// are placed with the truss-mark tool on a guide line through all of them.
 struct FamilyTrussRow {
     PlanRect region;
     bool alongX = true;
     int count = 5;
     double step = 1000.0;
+    std::optional<math::geometry2D::Vector> along;
+    std::optional<PlanPoint> pivot;
 };
 
 enum class RoofKind {
@@ -74,6 +79,7 @@ enum class RoofKind {
     kGable,    // the gable template over a rectangle, ridge along its longer side
     kHip,      // the hip template over a rectangle
     kHalfHip,  // the four-slope (half-hip) template over a rectangle
+    kLeanTo,   // the single-slope template over a rectangle, high along its third side
 };
 
 struct FamilyRoof {
@@ -82,12 +88,21 @@ struct FamilyRoof {
     // Counter-clockwise; four corners for the templates.
     std::vector<PlanPoint> outline;
     double slope = 30.0;  // degrees
-    // The roof stands on the top of walls of courses 0 .. this.
+    // The roof stands on the top of walls of courses 0 .. this, or at the
+    // level given (a roof on columns).
     int onCourse = 14;
+    std::optional<double> level;
     std::vector<FamilyTrussRow> trusses;
     // Ridge beams along the horizontal ridges, valley beams in the valleys.
     bool ridgeBeams = false;
     bool valleyBeams = false;
+};
+
+// A column standing on the plan point, `height` tall, of the house's column
+// profile.
+struct FamilyColumn {
+    PlanPoint at;
+    double height = 2500.0;
 };
 
 // The wall profile: a round log of that diameter and course height, or a
@@ -121,25 +136,37 @@ struct HouseDescription {
     std::vector<FamilyWall> walls;
     std::vector<FamilyOpening> openings;
     std::vector<FamilySlab> slabs;
+    std::vector<FamilyColumn> columns;
     std::vector<FamilyRoof> roofs;
     FamilyNames names;
     // Floor plans: courses first .. last, 0-based.
     std::vector<std::pair<int, int>> floorPlans;
     // Saved, opened, rebuilt, changed and rebuilt again.
     std::optional<FamilyChange> change;
+    // How many trusses the fills leave out for bearing on nothing.
+    int trussesLeftOut = 0;
+    // Sheet rules, by name, that this house's sheets are known to break
+    // through a sheet's layout rather than the house: their findings are
+    // shown, and the test fails once such a rule holds, so the name goes
+    // when the layout is mended.
+    std::vector<std::string> sheetRulesBroken;
 };
 
 // What the build could not do as described: an opening the wall refused, a
-// roof the template or the contour did not make, a fill that placed no truss.
+// roof the template or the contour did not make, a fill that placed no truss;
+// and where the fills left trusses out for bearing on nothing (a plan point
+// of each, with its roof and row).
 struct FamilyBuild {
     logic_model::House* house = nullptr;
     std::vector<std::string> refused;
+    std::vector<std::string> leftOut;
 };
 
 // The current project emptied and the house built into it: walls on bands
 // with their anchor boards, openings cut, logs cut to 6000 as the trade
-// delivers them, slabs named "Перекрытие №N", roofs on their walls with the
-// trusses filled and marked, the names and floor plans set.
+// delivers them, slabs named "Перекрытие №N", columns, roofs on their walls
+// (or at their level) with their ridge and valley beams and then the trusses
+// filled and marked, the names and floor plans set.
 FamilyBuild buildFamilyHouse(const HouseDescription& description);
 
 // The change made in the house as the tools make it; what was refused.
@@ -157,7 +184,18 @@ std::vector<HouseDescription> badInputHouses();
 
 // A house drawn from the seed: a plan shape (box, L, T, U or cross) of drawn
 // sizes, wings with their own course counts, openings, slabs and roofs of
-// drawn kinds. One seed always draws the same house.
+// drawn kinds; or a plan with walls at any angle (slantedHouse). One seed
+// always draws the same house.
 HouseDescription drawnHouse(std::uint64_t seed);
+
+// The named members of the family whose walls stand at any angle: trapezoids,
+// pavilions, a bay, offset blocks, sheds and hips of every slope, a veranda
+// on columns.
+std::vector<HouseDescription> slantedHouseFamily();
+
+// A house with walls at any angle drawn from the seed: a trapezoid, a
+// regular polygon, a block with a bay or two offset blocks, of drawn sizes
+// and slope, under an automatic roof filled in rows or radially.
+HouseDescription slantedHouse(std::uint64_t seed);
 
 }  // namespace model_testing

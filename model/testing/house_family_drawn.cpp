@@ -9,45 +9,11 @@
 
 #include "model/testing/house_family.h"
 #include "model/testing/house_family_plans.h"
+#include "model/testing/seeded_draw.h"
 #include "model/walls/embrasure.h"
 
 namespace model_testing {
 namespace {
-
-class Draw {
-public:
-    explicit Draw(std::uint64_t seed) : state_(seed) {}
-
-    // splitmix64
-    std::uint64_t next()
-    {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    // lo .. hi, both included; lo when hi < lo.
-    int between(int lo, int hi)
-    {
-        if (hi <= lo)
-            return lo;
-        return lo + static_cast<int>(next() % static_cast<std::uint64_t>(hi - lo + 1));
-    }
-    // lo, lo + step, ... up to hi.
-    double steps(double lo, double hi, double step)
-    {
-        return lo + step * between(0, static_cast<int>(std::floor((hi - lo) / step + 1e-9)));
-    }
-    bool chance(int percent) { return between(1, 100) <= percent; }
-    template <class T, std::size_t N>
-    const T& pick(const std::array<T, N>& from)
-    {
-        return from[static_cast<std::size_t>(between(0, static_cast<int>(N) - 1))];
-    }
-
-private:
-    std::uint64_t state_;
-};
 
 enum class Shape { kBox, kL, kT, kU, kCross };
 
@@ -193,6 +159,10 @@ void drawRoofs(Draw& r, HouseDescription& d, const WingedPlan& plan, bool oneHei
 
 HouseDescription drawnHouse(std::uint64_t seed)
 {
+    // A share of the seeds draws a plan with walls at any angle; a draw of
+    // its own decides, so that the other seeds draw the houses they drew.
+    if (Draw(seed ^ 0x5A7ED5EEDull).chance(35))
+        return slantedHouse(seed);
     Draw r(seed);
     HouseDescription d;
     d.name = "Drawn" + std::to_string(seed);

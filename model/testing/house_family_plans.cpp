@@ -148,7 +148,12 @@ FamilyTrussRow rowOver(const PlanRect& region, double step, int count)
 
 FamilyTrussRow rowOver(const PlanRect& region, double step, int count, bool alongX)
 {
-    return FamilyTrussRow{region, alongX, count, step};
+    FamilyTrussRow row;
+    row.region = region;
+    row.alongX = alongX;
+    row.count = count;
+    row.step = step;
+    return row;
 }
 
 int trussesFitting(double length, double step, double margin)

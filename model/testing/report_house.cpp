@@ -143,12 +143,14 @@ logic_model::House& newLargeReportHouse()
     std::vector<WallLine> walls = outerWalls(w, l);
     for (const double z : {4500.0, 9000.0, 13500.0})
         walls.emplace_back(Point(0, 0, z), Point(w, 0, z));
+    // The bearing wall along the middle the two roofs meet on.
+    walls.emplace_back(Point(w / 2, 0, 0), Point(w / 2, 0, l));
     // Openings clear of the inner walls' joints (4500, 9000 and 13500 along
-    // the long walls).
+    // the long walls, 6000 along the others).
     buildWalls(house, walls, 17,
                {window(0, 1500), window(0, 6000), window(0, 10500), window(0, 15000), window(1, 1500),
-                door(1, 5000), window(1, 9000), window(2, 2000), window(2, 6000), window(2, 11000),
-                door(2, 15500), window(3, 3000), door(3, 8000), door(4, 2000), door(5, 8000), door(6, 5000)});
+                door(1, 4000), window(1, 9000), window(2, 2000), window(2, 6000), window(2, 11000),
+                door(2, 15500), window(3, 3000), door(3, 8000), door(4, 2000), door(5, 8000), door(6, 4000)});
     // The top logs of the walls across end in treated ends of three kinds.
     const int ends[][2] = {{logic_model::BeamEnd::kSlant, logic_model::BeamEnd::kStep},
                            {logic_model::BeamEnd::kArc, logic_model::BeamEnd::kSlant},
@@ -165,7 +167,7 @@ logic_model::House& newLargeReportHouse()
         placeColumns(house, ColumnGrid{4, 2, 2000, 3000, 2, 8000, 1500});
         addStairs(house, math::geometry2D::Point(9500, 1000));
         // Of one name, as the roof tool names them: each keeps its sheets.
-        addRoofs(house, HipRoofsWithTrusses{2, 7, l, (w - 500) / 2, 2400, wallTop(house)});
+        addRoofs(house, HipRoofsWithTrusses{2, 7, l, w / 2, 2400, wallTop(house), 0.0});
     }
     logic_model::ProjectParams& params = logic_model::getProjectParams();
     params.reports.projectName = "Жилой дом 18х12 м из оцилиндрованного бревна";

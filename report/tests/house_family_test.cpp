@@ -1,27 +1,37 @@
 // Every sheet of each house of the family (model/testing/house_family.h)
 // after F9, and its cutting maps as parts and as bars, written to PDF, read
-// back and held to the rules a workshop needs (sheet_checks.h); the house
+// back and held to the rules a workshop needs (sheet_checks.h); every truss
+// held to what a workshop cuts (model/testing/truss_checks.h) and listed in
+// the specification at its members' lengths; the house
 // itself is saved beside them (family_<house>.tvp). Each house is
 // a test of its own, so CTest builds them side by side, each into files of
 // its own name; each rule's findings go beside the PDFs
 // (family_<house>_<rule>.txt).
 //
-// Eight houses drawn from the seeds 1 to 8 join them, one to each Drawn test;
+// Eight houses drawn from the seeds 1 to 8 (some on plans with walls at any
+// angle) join them, one to each Drawn test;
 // TARVEL_HOUSE_FAMILY_COUNT=n draws n houses instead, from the seed
 // TARVEL_HOUSE_FAMILY_SEED (1 unless set) on, shared out over the eight, for
 // a long run (about a second a house):
 //   TARVEL_HOUSE_FAMILY_COUNT=400 TARVEL_HOUSE_FAMILY_SEED=1000 ctest -R Drawn -j 8 --timeout 0
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <list>
 #include <string>
 #include <vector>
 
+#include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/roof_mediator.h"
 #include "model/core/house.h"
 #include "model/core/project.h"
+#include "model/roof/roof.h"
 #include "model/testing/house_family.h"
+#include "model/testing/truss_checks.h"
 #include "report/tests/printed_house.h"
 
 namespace model_testing {
@@ -37,11 +47,39 @@ using model_testing::HouseDescription;
 using printed_house::PrintedHouse;
 using printed_house::ProjectSession;
 
-// What a house printed, and what its build could not do as described.
+// What a house printed, what its build could not do as described, where
+// its fills left trusses out, and what is wrong with its trusses.
 struct FamilyPrint {
     PrintedHouse printed;
     std::vector<std::string> refused;
+    std::vector<std::string> leftOut;
+    std::vector<std::string> trussFaults;
 };
+
+// The rafters' specification rows of every roof hold the members' lengths,
+// as many of each as there are.
+std::vector<std::string> specificationFaults(const logic_model::House& house)
+{
+    std::vector<std::string> faults;
+    for (int r = 0; r < house.getRoofsCount(); ++r) {
+        std::list<View2D::RoofBeamTableRow> rows;
+        View2D::Logic2DMediatorImpl::Instance()->roof->fillTrussesTable(r, rows);
+        std::vector<long> listed;
+        for (const View2D::RoofBeamTableRow& row : rows)
+            listed.insert(listed.end(), static_cast<std::size_t>(row.count), std::lround(row.length));
+        std::vector<long> built;
+        for (const logic_model::Truss* truss : house.getRoof(r)->getTrusses())
+            for (const logic_model::RoofBeam* member : truss->getBeams())
+                built.push_back(std::lround(member->getLength()));
+        std::sort(listed.begin(), listed.end());
+        std::sort(built.begin(), built.end());
+        if (listed != built)
+            faults.push_back("the rafters of roof " + std::to_string(r + 1) + " are listed with other lengths: " +
+                             std::to_string(listed.size()) + " rows for " + std::to_string(built.size()) +
+                             " members");
+    }
+    return faults;
+}
 
 void append(std::vector<std::string>& to, const std::vector<std::string>& more)
 {
@@ -56,7 +94,9 @@ FamilyPrint printHouse(const HouseDescription& house)
 {
     FamilyPrint out;
     ProjectSession session;
-    append(out.refused, model_testing::buildFamilyHouse(house).refused);
+    const model_testing::FamilyBuild build = model_testing::buildFamilyHouse(house);
+    append(out.refused, build.refused);
+    out.leftOut = build.leftOut;
     session.buildAllReports();
     if (house.change) {
         session.saveAndLoad();
@@ -64,6 +104,8 @@ FamilyPrint printHouse(const HouseDescription& house)
         append(out.refused, model_testing::changeFamilyHouse(*logic_model::currentHouse(), *house.change, house));
         session.buildAllReports();
     }
+    append(out.trussFaults, model_testing::trussFaults(*logic_model::currentHouse()));
+    append(out.trussFaults, specificationFaults(*logic_model::currentHouse()));
     const std::string stem = "family_" + house.name;
     // The house as a project file beside its pages, to open in the program
     // where a page shows a fault.
@@ -93,6 +135,15 @@ void expectTheRulesKept(const HouseDescription& house, const PrintedHouse& print
     for (const printed_house::SheetRule& rule : printed_house::sheetRules()) {
         const std::vector<sheet_checks::Finding> found = printed_house::findingsOf(printed, rule.check);
         const std::string list = printed_house::writeFindings(found, "family_" + house.name + "_" + rule.name);
+        const bool known = std::find(house.sheetRulesBroken.begin(), house.sheetRulesBroken.end(), rule.name) !=
+                           house.sheetRulesBroken.end();
+        if (known) {
+            EXPECT_FALSE(found.empty()) << house.name << " now keeps " << rule.name << ": it is known broken no more";
+            std::cout << house.name << ", " << rule.name << " (known broken by a sheet's layout): " << found.size()
+                      << " findings\n"
+                      << sheet_checks::describe(found, 5) << "\n";
+            continue;
+        }
         EXPECT_TRUE(found.empty()) << house.name << ", " << rule.name << ": " << found.size() << " findings\n"
                                    << sheet_checks::describe(found, 20) << "\n(all in " << list << ")";
     }
@@ -123,14 +174,28 @@ struct HouseName {
 
 class HouseFamily : public ::testing::TestWithParam<HouseDescription> {};
 
+// Every truss as a workshop cuts it: each member its piece of the roof plus
+// its cuts, no two overlapping, bearing at both ends, listed at its length.
+void expectSoundTrusses(const FamilyPrint& house)
+{
+    EXPECT_TRUE(house.trussFaults.empty()) << house.trussFaults.size() << " truss faults:\n"
+                                           << joined(house.trussFaults);
+}
+
 TEST_P(HouseFamily, EverySheetAndCuttingMapKeepsTheRules)
 {
     const FamilyPrint house = printHouse(GetParam());
     EXPECT_TRUE(house.refused.empty()) << "not built as described: " << joined(house.refused);
+    EXPECT_EQ(house.leftOut.size(), static_cast<std::size_t>(GetParam().trussesLeftOut))
+        << "trusses left out for bearing on nothing: " << joined(house.leftOut);
+    expectSoundTrusses(house);
     expectTheRulesKept(GetParam(), house.printed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Family, HouseFamily, ::testing::ValuesIn(model_testing::houseFamily()), HouseName());
+
+INSTANTIATE_TEST_SUITE_P(SlantedFamily, HouseFamily, ::testing::ValuesIn(model_testing::slantedHouseFamily()),
+                         HouseName());
 
 // --- Odd input: the sheets still come, and keep the rules.
 
@@ -141,6 +206,7 @@ TEST_P(BadInputHouse, PrintsItsSheetsKeepingTheRules)
     const HouseDescription& description = GetParam();
     const FamilyPrint house = printHouse(description);
     EXPECT_TRUE(house.refused.empty()) << "not built as described: " << joined(house.refused);
+    expectSoundTrusses(house);
     expectTheRulesKept(description, house.printed);
     EXPECT_TRUE(printsSheetTitled(house.printed, "План порядовки"));
     // A profile named in any signs prints its name as typed.
@@ -180,6 +246,10 @@ TEST_P(DrawnHouses, EverySheetAndCuttingMapKeepsTheRules)
         const FamilyPrint house = printHouse(description);
         if (!house.refused.empty())
             std::cout << description.name << " not built as described: " << joined(house.refused) << "\n";
+        if (!house.leftOut.empty())
+            std::cout << description.name << " trusses left out for bearing on nothing: " << joined(house.leftOut)
+                      << "\n";
+        expectSoundTrusses(house);
         expectTheRulesKept(description, house.printed);
     }
 }

@@ -120,7 +120,7 @@ TEST_F(ReportHouses, TheLargeHouseHoldsWhatItsSheetsShow)
     const Counts c = countsOf(house);
     EXPECT_GE(c.length, 18000.0);
     EXPECT_GE(c.width, 12000.0);
-    EXPECT_EQ(c.walls, 7);  // four outer walls and three across
+    EXPECT_EQ(c.walls, 8);  // four outer walls, three across and the middle one the roofs bear on
     EXPECT_GE(c.doors, 4);
     EXPECT_GE(c.windows, 8);
     EXPECT_EQ(c.roofs, 2);
@@ -133,7 +133,7 @@ TEST_F(ReportHouses, TheLargeHouseHoldsWhatItsSheetsShow)
     EXPECT_FALSE(logic_model::getProjectParams().reports.projectName.empty());
 
     mediator().plan->runMarkPass([] { part().buildAllReports(); });
-    EXPECT_EQ(titled("План порядовки: ось"), 7);  // two long axes and five across
+    EXPECT_EQ(titled("План порядовки: ось"), 8);  // three long axes and five across
     EXPECT_EQ(titled("Схема стропил"), 2);
     EXPECT_EQ(titled("Перекрытие №"), 3);
 }

@@ -220,6 +220,9 @@ TEST_F(SheetMakers, RoofSheetsFollowTheRoofCountAndFlag)
 TEST_F(SheetMakers, TwoRoofsOfOneNameKeepASheetEach)
 {
     model_testing::addRoofs(house(), {2, 3, 6000, 4000, 1000});
+    // Trusses of one shape share a number whatever roof they stand on: the
+    // second roof keeps two, so its scheme shows whose trusses it marks.
+    house().getRoof(1)->removeTruss(house().getRoof(1)->getTrusses().back());
     for (int i = 0; i < house().getRoofsCount(); ++i)
         house().getRoof(i)->setName("Кровля");
     for (int pass = 0; pass < 2; ++pass) {

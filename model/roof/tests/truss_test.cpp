@@ -8,6 +8,7 @@
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
 #include "model/roof/roof.h"
+#include "model/testing/truss_checks.h"
 #include "model/walls/beam_end.h"
 #include "roof_test_support.h"
 
@@ -85,6 +86,94 @@ TEST_F(TrussTest, AGableMitresItsRidgeJoint)
     expectCut(rafters[1]->getFinishEnd(), 86.6, 150, BeamEnd::kFromAbove);
 }
 
+// A joint of two 3 m pieces, the first at `first` degrees, the second
+// turned by `turn` degrees (left positive): the cut bisects the angle
+// between them. A right turn runs both tops on to the line where they meet
+// and cuts the bottoms back; a left turn cuts the tops back.
+TEST_F(TrussTest, AJointCutBisectsTheAngleForEitherTurnAtAnyDirection)
+{
+    const double h = 150;
+    int cases = 0;
+    for (const double first : {-85.0, -60.0, -3.0, -1.0, 0.0, 1.0, 2.0, 44.0, 80.0})
+        for (const double deflection : {1.0, 2.0, 10.0, 30.0, 60.0, 120.0})
+            for (const int turn : {-1, 1}) {
+                const double second = first + turn * deflection;
+                // The outline runs one way; a mirrored ridge is lapped.
+                if (std::fabs(second) > 88.0 || (std::fabs(first + second) < 0.5 && deflection >= 30.0))
+                    continue;
+                const auto at = [](const P3& p, double degrees) {
+                    const double a = math::degToRad(degrees);
+                    return P3(p.x() + 3000 * std::cos(a), 0, p.z() + 3000 * std::sin(a));
+                };
+                const P3 joint = at(P3(0, 0, 0), first);
+                Truss t;
+                t.setProfile(&profile);
+                t.setGeometry({P3(0, 0, 0), joint, at(joint, second)}, V3(0, 0, 0), V3(0, 0, 0));
+                const std::string name = std::to_string(first) + (turn > 0 ? " left " : " right ") +
+                                         std::to_string(deflection);
+                const std::vector<RoofBeam*> rafters = t.getBeams();
+                ASSERT_EQ(rafters.size(), 2u) << name;
+                // The outline is kept in whole millimetres: its own directions.
+                const std::vector<Point>& outline = t.getOutline();
+                const double a = std::atan2(outline[1].y - outline[0].y, outline[1].x - outline[0].x);
+                const double b = std::atan2(outline[2].y - outline[1].y, outline[2].x - outline[1].x);
+                const double cut = h * std::tan(std::fabs(b - a) / 2);
+                const int type = turn < 0 ? BeamEnd::kFromBelow : BeamEnd::kFromAbove;
+                expectCut(rafters[0]->getFinishEnd(), cut, h, type);
+                expectCut(rafters[1]->getStartEnd(), cut, h, type);
+                const double piece0 = std::hypot(outline[1].x - outline[0].x, outline[1].y - outline[0].y);
+                const double startExt = std::max(0.0, -h * std::tan(a));
+                EXPECT_NEAR(rafters[0]->getLength(), piece0 + startExt + (turn < 0 ? cut : 0.0), 0.05) << name;
+                const std::vector<std::string> faults = model_testing::trussShapeFaults(t);
+                EXPECT_TRUE(faults.empty()) << name << ": " << faults.front();
+                ++cases;
+            }
+    EXPECT_GT(cases, 80);
+}
+
+// A ridge of two mirrored rafters keeps its lap while the lap runs at most
+// twice the rafter's height along the other (15 degrees and steeper); a
+// flatter ridge is mitred like any joint.
+TEST_F(TrussTest, ASymmetricRidgeLapsDownTo15DegreesAndIsMitredBelow)
+{
+    const double h = 150;
+    for (const double slope : {14.0, 15.0, 45.0, 60.0, 70.0}) {
+        const double rise = 3000 * std::tan(math::degToRad(slope));
+        Truss t;
+        t.setProfile(&profile);
+        t.setGeometry({P3(0, 0, 0), P3(3000, 0, rise), P3(6000, 0, 0)}, V3(0, 0, 0), V3(0, 0, 0));
+        const std::vector<RoofBeam*> rafters = t.getBeams();
+        ASSERT_EQ(rafters.size(), 2u);
+        const double piece = std::hypot(3000.0, std::round(rise));
+        const double deflection = math::degToRad(2 * slope);
+        double ridge = h * std::tan(deflection / 2);  // the mitre: a plumb cut
+        if (slope >= 15)
+            ridge = h / std::sin(deflection) + (slope > 45 ? -h / std::tan(deflection) : 0.0);
+        EXPECT_NEAR(rafters[0]->getLength(), piece + ridge, 0.5) << slope;
+        EXPECT_NEAR(rafters[1]->getLength(), piece + ridge, 0.5) << slope;
+        EXPECT_EQ(rafters[0]->getFinishEnd()->getCutType(),
+                  slope < 15 || slope >= 45 ? BeamEnd::kFromBelow : BeamEnd::kFromAbove)
+            << slope;
+        const std::vector<std::string> faults = model_testing::trussShapeFaults(t);
+        EXPECT_TRUE(faults.empty()) << slope << ": " << faults.front();
+    }
+}
+
+// An end given a direction is cut along it through the end point; the
+// default stands plumb.
+TEST_F(TrussTest, AnEndIsCutAlongItsDirection)
+{
+    const double h = 150;
+    truss.setGeometry({P3(0, 0, 0), P3(4000, 0, 0)}, V3(1, 0, 1), V3(1, 0, -1));
+    const std::vector<RoofBeam*> rafters = truss.getBeams();
+    ASSERT_EQ(rafters.size(), 1u);
+    // Both lines lean back over the rafter at 45 degrees: its top is cut back.
+    expectCut(rafters[0]->getStartEnd(), h, h, BeamEnd::kFromAbove);
+    expectCut(rafters[0]->getFinishEnd(), h, h, BeamEnd::kFromAbove);
+    EXPECT_NEAR(rafters[0]->getLength(), 4000, 1e-9);
+    EXPECT_TRUE(model_testing::trussShapeFaults(truss).empty());
+}
+
 TEST_F(TrussTest, CollinearPointsJoinWithoutACut)
 {
     truss.setGeometry({P3(0, 0, 0), P3(2000, 0, 1000), P3(4000, 0, 2000)}, V3(0, 0, 0), V3(0, 0, 0));
@@ -93,6 +182,28 @@ TEST_F(TrussTest, CollinearPointsJoinWithoutACut)
     EXPECT_EQ(rafters[0]->getFinishEnd(), nullptr);
     EXPECT_EQ(rafters[1]->getStartEnd(), nullptr);
     EXPECT_NEAR(rafters[1]->getLength(), std::hypot(2000.0, 1000.0) + 0.5 * 150, 1e-6);
+}
+
+// A piece shorter than the rafters are high (a cut passing a few centimetres
+// from a ridge's end) is no rafter a workshop cuts: its neighbours meet at
+// one of its ends instead, and the truss keeps to the roof within that piece.
+TEST_F(TrussTest, APieceShorterThanTheRafterIsHighJoinsItsNeighbours)
+{
+    for (const double flat : {1.0, 60.0, 149.0}) {
+        Truss t;
+        t.setProfile(&profile);
+        t.setGeometry({P3(0, 0, 0), P3(3000, 0, 1500), P3(3000 + flat, 0, 1500), P3(6000 + flat, 0, 0)}, V3(0, 0, 0),
+                      V3(0, 0, 0));
+        EXPECT_EQ(t.getOutline().size(), 3u) << flat;
+        EXPECT_EQ(t.getBeams().size(), 2u) << flat;
+        const std::vector<std::string> faults = model_testing::trussShapeFaults(t);
+        EXPECT_TRUE(faults.empty()) << flat << ": " << faults.front();
+    }
+    // As long as the rafter is high it stays a member of its own.
+    truss.setGeometry({P3(0, 0, 0), P3(3000, 0, 1500), P3(3150, 0, 1500), P3(6150, 0, 0)}, V3(0, 0, 0),
+                      V3(0, 0, 0));
+    EXPECT_EQ(truss.getBeams().size(), 3u);
+    EXPECT_TRUE(model_testing::trussShapeFaults(truss).empty());
 }
 
 TEST_F(TrussTest, WithoutAProfileTheRaftersStayAsTheyAre)

@@ -183,7 +183,8 @@ TEST_F(ElementPlansPicture, HouseElementsDrawInTheEditorsColours)
     auto straightView = boost::make_shared<View2D::StairsPlanView>(&straight);
     model_editor::ViewList stairsViews = {straightView, boost::make_shared<View2D::StairsPlanView>(&quarter)};
 
-    // A hip roof over the house with trusses between its hips.
+    // A hip roof over the house's walls with trusses between its hips.
+    drawRectangle(6000, 9000);
     house().addRoof("Кровля", 0);
     logic_model::Roof* roof = house().getRoof(0);
     roof->createAutoRoof({P3(0, 0, 0), P3(6000, 0, 0), P3(6000, 0, 9000), P3(0, 0, 9000)}, 30);

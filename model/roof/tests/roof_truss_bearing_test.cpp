@@ -1,0 +1,191 @@
+// Fills on houses drawn oddly: every truss kept bears at both ends and is cut
+// as a workshop cuts it; the others are left out and named.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/core/house.h"
+#include "model/core/plan_point.h"
+#include "model/roof/roof.h"
+#include "model/testing/house_family.h"
+#include "model/testing/truss_checks.h"
+
+namespace {
+
+using logic_model::Roof;
+using model_testing::PlanPoint;
+using Point2 = math::geometry2D::Point;
+using Point3 = math::geometry3D::Point;
+
+// A house of log walls round the outline (none when walls is false) under an
+// automatic roof at the slope, not yet filled.
+logic_model::House& houseUnderAutoRoof(const std::vector<PlanPoint>& outline, double slope, bool walls = true)
+{
+    model_testing::HouseDescription d;
+    d.name = "Odd";
+    for (std::size_t i = 0; walls && i < outline.size(); ++i)
+        d.walls.push_back({outline[i], outline[(i + 1) % outline.size()], 14});
+    model_testing::FamilyRoof roof;
+    roof.outline = outline;
+    roof.slope = slope;
+    roof.level = 2550;
+    d.roofs.push_back(roof);
+    const model_testing::FamilyBuild build = model_testing::buildFamilyHouse(d);
+    EXPECT_TRUE(build.refused.empty());
+    return *build.house;
+}
+
+std::vector<int> allSurfaces(const Roof& roof)
+{
+    std::vector<int> surfaces;
+    for (unsigned s = 0; s < roof.getSurfaceCount(); ++s)
+        surfaces.push_back(static_cast<int>(s));
+    return surfaces;
+}
+
+Point2 planOf(const Roof& roof, int point) { return logic_model::toPlanPoint(roof.getWorldPoint(point)); }
+
+// The roof's edge from a to b in the plan (either way); -1 when none runs there.
+int edgeBetween(const Roof& roof, const Point2& a, const Point2& b)
+{
+    for (int e = 0; e < roof.getEdgeCount(); ++e) {
+        const Point2 p = planOf(roof, roof.getEdge(e).getFirstIndex());
+        const Point2 q = planOf(roof, roof.getEdge(e).getSecondIndex());
+        if (((p - a).length() < 1 && (q - b).length() < 1) || ((p - b).length() < 1 && (q - a).length() < 1))
+            return e;
+    }
+    return -1;
+}
+
+// The highest point of the roof in the plan: an end of its ridge, or its apex.
+Point2 highestPoint(const Roof& roof)
+{
+    int best = 0;
+    for (int i = 1; i < roof.getPointCount(); ++i)
+        if (roof.getWorldPoint(i).y() > roof.getWorldPoint(best).y())
+            best = i;
+    return planOf(roof, best);
+}
+
+void expectSoundTrusses(const logic_model::House& house, const std::string& name)
+{
+    const std::vector<std::string> faults = model_testing::trussFaults(house);
+    std::string all;
+    for (const std::string& f : faults)
+        all += "\n" + f;
+    EXPECT_TRUE(faults.empty()) << name << ": " << faults.size() << " faults:" << all;
+}
+
+const std::vector<PlanPoint> kBox{PlanPoint(0, 0), PlanPoint(10000, 0), PlanPoint(10000, 6000), PlanPoint(0, 6000)};
+
+TEST(OddTrussFills, RowsAcrossRoofsOfEverySlopeAndSharpCornersKeepSoundTrusses)
+{
+    struct Case {
+        std::string name;
+        std::vector<PlanPoint> outline;
+        double slope;
+    };
+    const std::vector<Case> cases = {
+        {"a 1 degree hip", kBox, 1},
+        {"an 89 degree hip", kBox, 89},
+        {"a 5 degree corner", {PlanPoint(0, 0), PlanPoint(12000, 0), PlanPoint(12000, 1050)}, 30},
+        {"a 5 degree corner of a long side",
+         {PlanPoint(0, 0), PlanPoint(12000, 0), PlanPoint(12000, 4000), PlanPoint(3000, 4000)},
+         30},
+    };
+    for (const Case& c : cases) {
+        logic_model::House& house = houseUnderAutoRoof(c.outline, c.slope);
+        Roof& roof = *house.getRoof(0);
+        const int eave = edgeBetween(roof, c.outline[0], c.outline[1]);
+        ASSERT_GE(eave, 0) << c.name;
+        roof.fillTrussesPerpendicular(eave, allSurfaces(roof), 500, 0, 0, {});
+        EXPECT_FALSE(roof.getTrusses().empty()) << c.name;
+        expectSoundTrusses(house, c.name);
+    }
+}
+
+TEST(OddTrussFills, ATrussThroughTheRidgeEndOrAHipKeepsItsJoints)
+{
+    logic_model::House& house = houseUnderAutoRoof(kBox, 30);
+    Roof& roof = *house.getRoof(0);
+    const int eave = edgeBetween(roof, kBox[0], kBox[1]);
+    const Point2 ridgeEnd = highestPoint(roof);
+    const Point2 onHip(1500, 1500);
+    for (const Point2& given : {ridgeEnd, onHip}) {
+        const std::size_t before = roof.getTrusses().size();
+        const std::vector<Point2> leftOut = roof.fillTrussesPerpendicular(eave, allSurfaces(roof), 1000, 0, 0, {given});
+        EXPECT_TRUE(leftOut.empty());
+        ASSERT_EQ(roof.getTrusses().size(), before + 1);
+    }
+    expectSoundTrusses(house, "through the ridge end and a hip");
+}
+
+TEST(OddTrussFills, RowsAlongAHipAndFansThroughTheHipsKeepOnlyTrussesThatBear)
+{
+    logic_model::House& house = houseUnderAutoRoof(kBox, 30);
+    Roof& roof = *house.getRoof(0);
+    const Point2 ridgeEnd = highestPoint(roof);
+    const Point2 corner = ridgeEnd.x < 5000 ? Point2(0, 0) : Point2(10000, 0);
+    const int hip = edgeBetween(roof, corner, ridgeEnd);
+    ASSERT_GE(hip, 0);
+    roof.fillTrussesPerpendicular(hip, allSurfaces(roof), 700, 0, 0, {});
+    roof.fillTrussesAlong(hip, Point2(5000, 3000), allSurfaces(roof), 700, 0, 0, {});
+    expectSoundTrusses(house, "along a hip");
+    const std::size_t rows = roof.getTrusses().size();
+    EXPECT_GT(rows, 0u);
+    // A fan from the ridge's end runs along its hips at 45 degrees.
+    roof.fillTrussesRadial(ridgeEnd, allSurfaces(roof), 15, 0, 0,
+                           {ridgeEnd + math::geometry2D::Vector(1, 0), ridgeEnd + math::geometry2D::Vector(-1, 0)});
+    EXPECT_GT(roof.getTrusses().size(), rows);
+    expectSoundTrusses(house, "a fan through the hips");
+}
+
+TEST(OddTrussFills, UnderARoofWithNoWallsEveryTrussIsLeftOutAndNamed)
+{
+    logic_model::House& house = houseUnderAutoRoof(kBox, 30, false);
+    Roof& roof = *house.getRoof(0);
+    const int eave = edgeBetween(roof, kBox[0], kBox[1]);
+    const std::vector<Point2> leftOut =
+        roof.fillTrussesPerpendicular(eave, allSurfaces(roof), 1000, 0, 0, {Point2(1000, 0), Point2(9000, 0)});
+    EXPECT_TRUE(roof.getTrusses().empty());
+    ASSERT_EQ(leftOut.size(), 9u);
+    // Each named by an end over the plan's eaves.
+    for (const Point2& p : leftOut)
+        EXPECT_TRUE(std::fabs(p.y) < 1 || std::fabs(p.y - 6000) < 1 || std::fabs(p.x) < 1 ||
+                    std::fabs(p.x - 10000) < 1)
+            << p.x << "; " << p.y;
+}
+
+// A lone level piece across a hip end, from hip to hip, has no bearing; a
+// rafter from the end wall up to where the hips meet leans on them.
+TEST(OddTrussFills, APieceOfAHipEndAloneBearsOnlyWhereItSlopesOntoTheHips)
+{
+    logic_model::House& house = houseUnderAutoRoof(kBox, 30);
+    Roof& roof = *house.getRoof(0);
+    // The hip end over the west wall: the triangle with corners on it.
+    int hipEnd = -1;
+    for (int s : allSurfaces(roof)) {
+        std::vector<Point3> world;
+        roof.getSurfaceWorldOutline(s, world);
+        int onWestWall = 0;
+        for (const Point3& p : world)
+            onWestWall += std::fabs(logic_model::toPlanPoint(p).x) < 1;
+        if (world.size() == 3 && onWestWall == 2)
+            hipEnd = s;
+    }
+    ASSERT_GE(hipEnd, 0);
+    const int sideEave = edgeBetween(roof, kBox[0], kBox[1]);
+    const int endEave = edgeBetween(roof, kBox[3], kBox[0]);
+    ASSERT_TRUE(sideEave >= 0 && endEave >= 0);
+    const std::vector<Point2> level = roof.fillTrussesPerpendicular(sideEave, {hipEnd}, 1000, 0, 0, {Point2(1000, 0)});
+    EXPECT_EQ(level.size(), 1u);
+    EXPECT_TRUE(roof.getTrusses().empty());
+    const std::vector<Point2> rafter = roof.fillTrussesPerpendicular(endEave, {hipEnd}, 1000, 0, 0, {Point2(0, 3000)});
+    EXPECT_TRUE(rafter.empty());
+    EXPECT_EQ(roof.getTrusses().size(), 1u);
+    expectSoundTrusses(house, "the hip end alone");
+}
+
+}  // namespace
