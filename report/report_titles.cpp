@@ -23,7 +23,7 @@ std::string leftOutPartsTitle(const std::list<CuttingPartList>& leftOut)
 
 std::string currentReportTitle(const std::string& title)
 {
-    // A slab's or roof's specification once went without the blank.
+    // A slab's or roof's parts list once went without the blank.
     if (title.size() > kSpecification.size() && title.compare(0, kSpecification.size(), kSpecification) == 0 &&
         title[kSpecification.size()] != ' ')
         return specificationTitle(title.substr(kSpecification.size()));

@@ -98,16 +98,7 @@ print_box=$(wait_window "Печать" 10) || fail "\"Печать\" opened no p
 shot "$print_box" "$out/gui_answers_print_no_printer.png"
 keys "$print_box" Return
 save_box=$(wait_window "Сохранить как" 10) || fail "the print dialog without a printer asked no PDF file"
-keys "$save_box" ctrl+a
-type_text "$out/gui_answers_printed.pdf"
-keys "$save_box" Return
-sleep 1
-[ -n "$(find_window "Сохранить как")" ] && keys "$save_box" Return
-wait_gone "Сохранить как" || fail "the save dialog of the PDF file stayed open"
-for _ in $(seq 1 50); do
-    [ -s "$out/gui_answers_printed.pdf" ] && break
-    sleep 0.2
-done
+save_as "$save_box" "$out/gui_answers_printed.pdf" "the PDF file"
 [ -s "$out/gui_answers_printed.pdf" ] || fail "the sheets went into no PDF file"
 pages=$(pdfinfo "$out/gui_answers_printed.pdf" | awk '/^Pages:/ { print $2 }')
 [ "${pages:-0}" -ge 2 ] || fail "the printed PDF file holds ${pages:-no} pages"

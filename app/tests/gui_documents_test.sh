@@ -172,18 +172,8 @@ panel=$(wait_window "Менеджер отчетов" 10) || fail "\"Менед�
 click_at "$panel" 33 100
 click_at "$panel" 110 20
 save_box=$(wait_window "Сохранить как" 10) || fail "\"Экспорт в PDF\" asked no file name"
-keys "$save_box" ctrl+a
-type_text "$out/gui_reports.pdf"
-# The name starts as the panel pictures' do: the chooser's completion may
-# take the first Return.
-keys "$save_box" Return
-sleep 1
-[ -n "$(find_window "Сохранить как")" ] && keys "$save_box" Return
-wait_gone "Сохранить как" || fail "the save dialog of \"Экспорт в PDF\" stayed open"
-for _ in $(seq 1 50); do
-    [ -s "$out/gui_reports.pdf" ] && break
-    sleep 0.2
-done
+# The name starts as the panel pictures' do.
+save_as "$save_box" "$out/gui_reports.pdf" "\"Экспорт в PDF\""
 [ -s "$out/gui_reports.pdf" ] || fail "\"Экспорт в PDF\" wrote no gui_reports.pdf"
 sleep 1
 check_pdf "$out/gui_reports.pdf" 2 "Масштаб"

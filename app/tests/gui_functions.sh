@@ -476,3 +476,21 @@ printed_pdfs() {
     done
     return 1
 }
+
+# Types a path into a save dialog and confirms it, then waits up to ten
+# seconds for the file to be written. The chooser's completion may take the
+# first Return, so a dialog still open gets a second one.
+# Usage: save_as <save dialog window> <path> <what the dialog saves>
+save_as() {
+    local box=$1 path=$2 what=$3
+    keys "$box" ctrl+a
+    type_text "$path"
+    keys "$box" Return
+    sleep 1
+    [ -n "$(find_window "Сохранить как")" ] && keys "$box" Return
+    wait_gone "Сохранить как" || fail "the save dialog of $what stayed open"
+    for _ in $(seq 1 50); do
+        [ -s "$path" ] && break
+        sleep 0.2
+    done
+}

@@ -2,7 +2,7 @@
 // after F9, and its cutting maps as parts and as bars, written to PDF, read
 // back and held to the rules a workshop needs (sheet_checks.h); every truss
 // held to what a workshop cuts (model/testing/truss_checks.h) and listed in
-// the specification at its members' lengths; the house
+// the parts list at its members' lengths; the house
 // itself is saved beside them (family_<house>.tvp). Each house is
 // a test of its own, so CTest builds them side by side, each into files of
 // its own name; each rule's findings go beside the PDFs
@@ -56,7 +56,7 @@ struct FamilyPrint {
     std::vector<std::string> trussFaults;
 };
 
-// The rafters' specification rows of every roof hold the members' lengths,
+// The rafters' parts-list rows of every roof hold the members' lengths,
 // as many of each as there are.
 std::vector<std::string> specificationFaults(const logic_model::House& house)
 {

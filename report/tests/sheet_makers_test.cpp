@@ -115,16 +115,16 @@ TEST_F(SheetMakers, AProjectSavedWithOldTitlesRebuildsItsReportsUnderTheNewOnes)
     mediator().slab->addSlabBeam({slab, Point(500, 0), Point(500, 5000), 2000});
     rebuild();
     const std::size_t count = part().getReports()->size();
-    Report* specification = reportTitled("Спецификация: Перекрытие №1");
-    ASSERT_NE(specification, nullptr);
+    Report* partsList = reportTitled("Спецификация: Перекрытие №1");
+    ASSERT_NE(partsList, nullptr);
     const std::string oldTitle = "Спецификация:Перекрытие №1";
-    specification->setTitle(oldTitle);
-    SheetParams landscape = specification->getSheetParams();
+    partsList->setTitle(oldTitle);
+    SheetParams landscape = partsList->getSheetParams();
     landscape.setOrientation(SheetParams::Landscape);
-    ReportFrameParams frame = specification->getFrameParams();
+    ReportFrameParams frame = partsList->getFrameParams();
     frame.drawingName = oldTitle;
     frame.developedBy = "Иванов";
-    specification->setSheetSettings(landscape, frame, 0.0);
+    partsList->setSheetSettings(landscape, frame, 0.0);
 
     std::ostringstream archive;
     ASSERT_TRUE(writeModel(archive, ArchiveType::Binary, ModelType::Project));

@@ -1,7 +1,7 @@
 // Table sheets of the report house under a long project name, written to PDF
 // and read back word by word with poppler: every word stands inside the
 // sheet's frame, and every word of the table inside the border of its cell.
-// The summary specification drawn on screen shows its letters where the PDF
+// The summary parts list drawn on screen shows its letters where the PDF
 // prints them, in the faces it prints them in.
 #include <gtest/gtest.h>
 
@@ -174,7 +174,7 @@ TEST_F(TableSheetsPdf, EveryWordStandsInsideTheFrameAndInsideItsCell)
     EXPECT_EQ(pdf_test::run("pdftoppm -png -r 70 " + file + " " + stem).status, 0);
 }
 
-// The summary specification's first page on screen: the print editor's
+// The summary parts list's first page on screen: the print editor's
 // world (y up) drawn off screen at a tenth of a millimetre to a pixel.
 class SummaryOnScreen : public TableSheetsPdf {
 protected:
