@@ -34,16 +34,15 @@ namespace {
 using math::geometry2D::Point;
 using Point3 = math::geometry3D::Point;
 
-// Below the truss: the axis chain, and further down the axis bubbles, clear
-// of the chain's texts.
+// Below the truss: the axis chain, and the axis bubbles hanging from its
+// points, which stand a bubble's step below them clear of the chain's texts.
 constexpr double kChainDrop = 500.0;
-constexpr double kBubbleDrop = 1100.0;
 // The chain's tiers stand upwards from its points, the overall dimension two
 // tiers (400) up with its figure above it: where the walls' courses reach
 // further down than the truss, the chain's points stand this far under the
 // lowest course, so that the overall figure keeps clear of the logs rather
 // than printing inside one.
-constexpr double kChainBelowWalls = 700.0;
+constexpr double kChainBelowWalls = 600.0;
 // The height dimension stands left of the truss's start, and this far left
 // of its overhang where that reaches further out, so that neither its line
 // nor its figure runs into the rafter's tail.
@@ -174,7 +173,7 @@ void RoofMediator::makeTrussSheetViews(logic_model::Truss& truss, model_editor::
     for (auto view = std::next(views.begin(), static_cast<std::ptrdiff_t>(firstSection)); view != views.end(); ++view)
         sectionsBottom = std::min(sectionsBottom, lowestPoint(**view));
     const double chainY = std::min(bottom - kChainDrop, sectionsBottom - kChainBelowWalls);
-    const double bubbleY = chainY - (kBubbleDrop - kChainDrop);
+    const double bubbleY = chainY;
 
     // The chain's points stand at whole millimetres from its left end, so its
     // links, each the difference of two rounded positions, add up to the

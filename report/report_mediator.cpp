@@ -58,6 +58,8 @@ Report* ReportMediator::getCurrentReport() const { return dynamic_cast<Report*>(
 void ReportMediator::appendAnnotationViews(logic_model::report::ReportSnap& drawing, model_editor::ViewList& out)
 {
     using namespace Service;
+    // At the sizes the page prints them.
+    const logic_model::report::AnnotationScales scales = drawing.annotationScales();
     for (const auto& dimension : drawing.getDimensions()) {
         if (!dimension)
             continue;
@@ -68,18 +70,20 @@ void ReportMediator::appendAnnotationViews(logic_model::report::ReportSnap& draw
             break;
         case kThreePointsDimension:
             out.push_back(
-                boost::make_shared<ThreePointsDimensionView>(static_cast<ThreePointsDimension*>(dimension.get()), 1.0));
+                boost::make_shared<ThreePointsDimensionView>(static_cast<ThreePointsDimension*>(dimension.get()),
+                                                             scales.dimensions));
             break;
         case kLevelDimension:
             out.push_back(
-                boost::make_shared<LevelDimensionView>(static_cast<LevelDimension*>(dimension.get()), 1, 1.0));
+                boost::make_shared<LevelDimensionView>(static_cast<LevelDimension*>(dimension.get()), 1, scales.dimensions));
             break;
         case kAngleDimension:
-            out.push_back(boost::make_shared<AngleDimensionView>(static_cast<AngleDimension*>(dimension.get()), 1.0));
+            out.push_back(
+                boost::make_shared<AngleDimensionView>(static_cast<AngleDimension*>(dimension.get()), scales.dimensions));
             break;
         case kSlopeDirectionDimension:
             out.push_back(boost::make_shared<SlopeDirectionDimensionView>(
-                static_cast<SlopeDirectionDimension*>(dimension.get()), 0, 1.0));
+                static_cast<SlopeDirectionDimension*>(dimension.get()), 0, scales.dimensions));
             break;
         default:
             break;
@@ -87,17 +91,18 @@ void ReportMediator::appendAnnotationViews(logic_model::report::ReportSnap& draw
     }
     for (const auto& label : drawing.getTextLabels())
         if (label)
-            out.push_back(boost::make_shared<TextLabelView>(label.get(), 1, 1.0));
+            out.push_back(
+                boost::make_shared<TextLabelView>(label.get(), 1, scales.textLabel(label->getTextStyle().height)));
     for (const auto& axis : drawing.getAxes())
         if (axis)
-            out.push_back(boost::make_shared<AxisView>(axis.get(), 0, 1.0));
+            out.push_back(boost::make_shared<AxisView>(axis.get(), 0, scales.axisMarks));
     for (const auto& scale : drawing.getVertScales())
         if (scale)
-            out.push_back(boost::make_shared<VertScaleView>(scale.get(), 0, 1.0));
+            out.push_back(boost::make_shared<VertScaleView>(scale.get(), 0, scales.verticalScales));
     for (const auto& level : drawing.getSlabLevels())
         if (level)
             out.push_back(boost::make_shared<SlabLevelView>(level.get(), 1));
-    out.push_back(boost::make_shared<AxisDimView>(drawing.getDimensionedAxes(), 0, 1.0));
+    out.push_back(boost::make_shared<AxisDimView>(drawing.getDimensionedAxes(), 0, scales.axisMarks));
 }
 
 ReportPart::DimensionList* ReportMediator::currentDrawingDimensions()

@@ -651,9 +651,9 @@ TEST_F(RoofPart, TrussSheetCrossingAxesShowsBubblesChainAndWalls)
         }
     EXPECT_EQ(walls, 3u);
     ASSERT_LT(lowestCourse, bottom - 200);
-    const double chainY = lowestCourse - 700;
+    const double chainY = lowestCourse - 600;
     for (const auto& axis : set.dimensionAxes) {
-        EXPECT_DOUBLE_EQ(axis->getPosition().y, chainY - 600);
+        EXPECT_DOUBLE_EQ(axis->getPosition().y, chainY);
         EXPECT_FALSE(axis->getName().empty());
     }
     std::size_t chain = 0;

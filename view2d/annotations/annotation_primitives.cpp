@@ -36,9 +36,11 @@ boost::shared_ptr<Label2D> makeLabel(const std::string& text, const Point& at, c
     label->setText(text);
     label->setPosition(at);
     label->setColor(color);
-    TextStyle style;
-    style.height = scaledTextHeight(style.height, scale);
-    label->setTextStyle(style);
+    // The scale rides on the label rather than on a rounded height, so that
+    // a sheet's placement sets the printed size to the unit whatever the
+    // drawing's scale.
+    label->setTextStyle(TextStyle());
+    label->setScale(scale);
     return label;
 }
 

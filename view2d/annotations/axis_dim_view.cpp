@@ -32,7 +32,7 @@ Point AxisDimView::extensionStart(const Service::Axis& axis) const
         const Point w = toWindow(*this, p);
         return Point(w.x, w.y - kWindowStep * n + kWindowRadius * scale_);
     }
-    return Point(p.x, p.y - kSheetStep * n - 300.0 + 150.0);
+    return Point(p.x, p.y - onSheet(kSheetStep * n + 150.0));
 }
 
 void AxisDimView::getPrimitives(PrimitiveList& out) const
@@ -42,7 +42,7 @@ void AxisDimView::getPrimitives(PrimitiveList& out) const
         marker->attachEditor(getEditor());
         marker->getPrimitives(out);
     }
-    const double length = windowMode_ ? 50.0 : 500.0;
+    const double length = windowMode_ ? 50.0 : onSheet(500.0);
     for (const auto& axis : axes_) {
         const Point a = extensionStart(*axis);
         out.push_back(makeLine(a, Point(a.x, a.y + length), color));
@@ -57,11 +57,11 @@ void AxisDimView::getReportPrimitives(PrimitiveList& out) const
     }
     for (const auto& axis : axes_) {
         const Point p = axis->getPosition();
-        const Point a(p.x, p.y - kSheetStep * axis->getIndex() - 150.0);
-        const Point b(a.x, a.y + 500.0);
+        const Point a(p.x, p.y - onSheet(kSheetStep * axis->getIndex() + 150.0));
+        const Point b(a.x, a.y + onSheet(500.0));
         out.push_back(makeLine(a, b, Color::black()));
         // An empty text beside the line, as the sheet writers expect one.
-        auto label = makeLabel("", Point(a.x - 5.0, a.y + 250.0), Color::black(), scale_);
+        auto label = makeLabel("", Point(a.x - onSheet(5.0), a.y + onSheet(250.0)), Color::black(), scale_);
         label->setHorizontalAlignment(1);
         out.push_back(label);
     }
@@ -80,7 +80,8 @@ math::Extent AxisDimView::getExtent() const
         const double r = kWindowRadius * scale_;
         return boxOf(fromWindow(*this, Point(c.x + r, c.y + r)), fromWindow(*this, Point(c.x - r, c.y - r)));
     }
-    return math::Extent(p.x - 150.0, p.y - kSheetStep * n - 450.0, p.x + 150.0, p.y, 0.0, 0.0);
+    return math::Extent(p.x - onSheet(150.0), p.y - onSheet(kSheetStep * n + 450.0), p.x + onSheet(150.0), p.y, 0.0,
+                        0.0);
 }
 
 }  // namespace View2D

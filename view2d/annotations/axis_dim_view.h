@@ -28,6 +28,9 @@ public:
 private:
     // Where an axis's extension line starts, in the mode's units.
     math::geometry2D::Point extensionStart(const Service::Axis& axis) const;
+    // A size of the sheet picture at the view's scale, as the markers size
+    // their steps.
+    double onSheet(double units) const { return units * scale_; }
 
     AxisList axes_;
     std::list<boost::shared_ptr<AxisView>> markers_;

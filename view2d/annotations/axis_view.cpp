@@ -114,20 +114,20 @@ void AxisView::updateGeometry()
         return;
     const Point p = axis_->getPosition();
     const double n = axis_->getIndex();
-    sheetCentre_ = p - d * (250.0 * n);
-    const Point probeFrom = p - d * (3250.0 * n);
-    const Point probeTo = p + d * (3000.0 * n);
-    const double out = kSheetStep * n - kSheetStep;
+    sheetCentre_ = p - d * (onSheet(250.0) * n);
+    const Point probeFrom = p - d * (onSheet(3250.0) * n);
+    const Point probeTo = p + d * (onSheet(3000.0) * n);
+    const double out = onSheet(kSheetStep) * (n - 1.0);
     const int side = axis_->getSide();
     Point from, to, x;
-    if (!edgeOf(side, axis_->getStart(), axis_->getEnd(), out, 6000.0, from, to) ||
+    if (!edgeOf(side, axis_->getStart(), axis_->getEnd(), out, onSheet(6000.0), from, to) ||
         !crosses(probeFrom, probeTo, from, to, x))
         return;
     // The bubble stands outside the edge: 300 beyond a bottom or left edge
     // (where the dimension lines run), 900 beyond a top or right one.
-    const double gap = side == kBottom || side == kLeft ? 300.0 : 900.0;
+    const double gap = onSheet(side == kBottom || side == kLeft ? 300.0 : 900.0);
     crossing_ = x + d * (outward(side) * alongAxis(side, gap, a));
-    sheetCentre_ = crossing_ + d * (outward(side) * (alongAxis(side, 100.0, a) + 400.0));
+    sheetCentre_ = crossing_ + d * (outward(side) * (alongAxis(side, onSheet(100.0), a) + onSheet(400.0)));
     crossed_ = true;
 }
 
@@ -172,9 +172,9 @@ Point AxisView::sheetCentre() const
     const double n = axis_->getIndex();
     // Bubbles of a family line up on whole units from the drawn axis.
     if (near(a, 0.0))
-        return Point(std::trunc(p.x) - kSheetStep * n - 300.0, p.y);
+        return Point(std::trunc(p.x) - onSheet(kSheetStep * n + 300.0), p.y);
     if (near(a, 90.0) || near(a, -1.0))
-        return Point(p.x, std::trunc(p.y) - kSheetStep * n - 300.0);
+        return Point(p.x, std::trunc(p.y) - onSheet(kSheetStep * n + 300.0));
     return sheetCentre_;
 }
 
@@ -184,12 +184,12 @@ void AxisView::appendMarker(PrimitiveList& out, const Point& centre, const Color
     if (!axis_->getName().empty()) {
         auto bubble = boost::make_shared<Arc2D>(bubble_);
         if (sheetSize)
-            bubble->setRadius(kSheetRadius * scale_);
+            bubble->setRadius(onSheet(kSheetRadius));
         bubble->setCenter(centre);
         bubble->setColor(color);
         out.push_back(bubble);
         const Vector leader = sheetSize && !near(axis_->getAngle(), -1.0)
-                                  ? direction() * (kSheetRadius * scale_)
+                                  ? direction() * onSheet(kSheetRadius)
                                   : leader_;
         out.push_back(makeLine(centre + leader, leaderEnd ? *leaderEnd : centre + leader * 5.0, color));
     }
@@ -243,30 +243,32 @@ math::Extent AxisView::getExtent() const
     const Point p = axis_->getPosition();
     const double n = axis_->getIndex();
     if (a == 0.0)
-        return math::Extent(p.x - kSheetStep * n - 450.0, p.y - 150.0, p.x, p.y + 150.0, 0.0, 0.0);
+        return math::Extent(p.x - onSheet(kSheetStep * n + 450.0), p.y - onSheet(150.0), p.x, p.y + onSheet(150.0),
+                            0.0, 0.0);
     if (a == 90.0 || a == -1.0)
-        return math::Extent(p.x - 150.0, p.y - kSheetStep * n - 450.0, p.x + 150.0, p.y, 0.0, 0.0);
+        return math::Extent(p.x - onSheet(150.0), p.y - onSheet(kSheetStep * n + 450.0), p.x + onSheet(150.0), p.y,
+                            0.0, 0.0);
     const int side = axis_->getSide();
     if (!crossed_ || side < kTop || side > kRight) {
         // No edge to stand at: the bubble's own box.
-        const double r = kSheetRadius * scale_;
+        const double r = onSheet(kSheetRadius);
         return math::Extent(sheetCentre_.x - r, sheetCentre_.y - r, sheetCentre_.x + r, sheetCentre_.y + r, 0.0, 0.0);
     }
     const Point k = crossing_;
     const double rad = a * kPi / 180.0;
-    const double u = k.x - 400.0 + 100.0 * std::cos(rad);
-    const double w = k.y - 400.0 + 100.0 * std::sin(rad);
-    const double xMin = std::min(k.x, u - 150.0), xMax = std::max(k.x, u + 150.0);
-    const double yMin = std::min(k.y, w - 150.0), yMax = std::max(k.y, w + 150.0);
+    const double u = k.x - onSheet(400.0 - 100.0 * std::cos(rad));
+    const double w = k.y - onSheet(400.0 - 100.0 * std::sin(rad));
+    const double xMin = std::min(k.x, u - onSheet(150.0)), xMax = std::max(k.x, u + onSheet(150.0));
+    const double yMin = std::min(k.y, w - onSheet(150.0)), yMax = std::max(k.y, w + onSheet(150.0));
     switch (side) {
     case kTop:
-        return math::Extent(xMin, k.y, xMax, k.y + 50.0, 0.0, 0.0);
+        return math::Extent(xMin, k.y, xMax, k.y + onSheet(50.0), 0.0, 0.0);
     case kBottom:
-        return math::Extent(xMin, k.y - 750.0, xMax, k.y, 0.0, 0.0);
+        return math::Extent(xMin, k.y - onSheet(750.0), xMax, k.y, 0.0, 0.0);
     case kLeft:
-        return math::Extent(k.x - 750.0, yMin, k.x, yMax, 0.0, 0.0);
+        return math::Extent(k.x - onSheet(750.0), yMin, k.x, yMax, 0.0, 0.0);
     default:
-        return math::Extent(k.x, yMin, k.x + 50.0, yMax, 0.0, 0.0);
+        return math::Extent(k.x, yMin, k.x + onSheet(50.0), yMax, 0.0, 0.0);
     }
 }
 

@@ -14,7 +14,8 @@ namespace View2D {
 class AxisView : public model_editor::View {
 public:
     // The axis outlives the view. windowMode 1 draws in window pixels, 0 in
-    // sheet units; the scale sizes bubble, leader and text.
+    // sheet units; the scale sizes bubble, leader and text, and on sheets the
+    // bubble's steps and gaps from the axis's position as well.
     AxisView(const Service::Axis* axis, unsigned char windowMode, double scale);
 
     void getPrimitives(PrimitiveList& out) const override;
@@ -48,7 +49,7 @@ public:
 
     // The bubble's radius in window pixels before the view's scale; each axis
     // of a family stands one step further out: 37 pixels in the window, 200
-    // units on sheets.
+    // units times the scale on sheets.
     static constexpr double kWindowRadius = 15.0;
     static constexpr double kWindowStep = 37.0;
     static constexpr double kSheetStep = 200.0;
@@ -59,6 +60,9 @@ protected:
 
 private:
     bool isOblique() const;
+    // A size of the sheet picture (bubble, leader, steps, gaps) at the
+    // view's scale, which sizes them with the text.
+    double onSheet(double units) const { return units * scale_; }
     math::geometry2D::Vector direction() const;
     void appendMarker(PrimitiveList& out, const math::geometry2D::Point& centre, const Color& color,
                       const Color& labelColor, bool sheetSize, const math::geometry2D::Point* leaderEnd) const;

@@ -1,5 +1,6 @@
 #include "view2d/annotations/level_dimension_view.h"
 
+#include "geometry/values/numeric.h"
 #include "view2d/annotations/annotation_primitives.h"
 #include "view2d/annotations/window_mapping.h"
 
@@ -70,21 +71,23 @@ LevelDimensionView::Layout LevelDimensionView::layout() const
         g.anchor = toWindow(*this, second);
         return g;
     }
+    // The sheet picture grows with its text: whole units at the view's scale.
     const Offsets& o = kSheetOffsets[tableIndex(dimension_->getMarkPosition())];
-    g.rise = o.rise;
-    g.run = o.run;
-    g.vHeight = o.vHeight;
-    g.vWidth = o.vWidth;
-    g.lineLength = o.lineLength;
-    g.textDy = o.textDy;
-    g.anchor = Point(second.x + kSheetAnchorShift, second.y);
+    const auto onSheet = [this](int units) { return static_cast<int>(math::round(units * scale_, 0)); };
+    g.rise = onSheet(o.rise);
+    g.run = onSheet(o.run);
+    g.vHeight = onSheet(o.vHeight);
+    g.vWidth = onSheet(o.vWidth);
+    g.lineLength = onSheet(o.lineLength);
+    g.textDy = onSheet(o.textDy);
+    g.anchor = Point(second.x + kSheetAnchorShift * scale_, second.y);
     return g;
 }
 
 // The mark stands off its point on the side of its leader.
 Point LevelDimensionView::shifted(const Layout& g) const
 {
-    const double step = mode_ == kSheetMode ? 400.0 : 25.0;
+    const double step = mode_ == kSheetMode ? 400.0 * scale_ : 25.0;
     return Point(g.anchor.x + (g.run >= 0 ? 2.0 : -1.0) * step, g.anchor.y);
 }
 

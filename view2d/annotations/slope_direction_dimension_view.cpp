@@ -90,7 +90,10 @@ void SlopeDirectionDimensionView::updateGeometry()
         theta_ += 360.0;
     std::vector<Point> plan;
     toPlanPoints(points, plan);
-    arrow_ = place(math::geometry2D::innerPoint(plan), theta_, kSheetArrow);
+    // On a sheet the arrow grows with its figure.
+    const ArrowShape& k = kSheetArrow;
+    const ArrowShape sheetArrow{k.tip * scale_, k.barbX * scale_, k.barbY * scale_, k.tail * scale_, k.cross * scale_};
+    arrow_ = place(math::geometry2D::innerPoint(plan), theta_, sheetArrow);
     extent_ = boxOf(arrow_.anchor, arrow_.tip);
     for (const Point& p : {arrow_.barb1, arrow_.barb2}) {
         extent_.left = std::min(extent_.left, p.x);
@@ -107,7 +110,7 @@ void SlopeDirectionDimensionView::getPrimitives(PrimitiveList& out) const
     const bool window = mode_ == kWindowMode;
     const Arrow a = window ? place(toWindow(*this, arrow_.anchor), theta_, kWindowArrow) : arrow_;
     if (!dimension_->isPlanar()) {
-        const double r = (window ? kWindowArrow : kSheetArrow).cross;
+        const double r = window ? kWindowArrow.cross : kSheetArrow.cross * scale_;
         const Color red(1.0, 0.0, 0.0, 1.0);
         for (const auto& d : {Point(r, r), Point(-r, r)}) {
             auto line = makeLine(Point(a.anchor.x - d.x, a.anchor.y - d.y), Point(a.anchor.x + d.x, a.anchor.y + d.y),

@@ -77,7 +77,8 @@ void TextLabelView::getPrimitives(PrimitiveList& out) const
     text->setAngle(label_->getAngle());
     text->setHorizontalAlignment(label_->getHorizontalAlignment());
     text->setVerticalAlignment(label_->getVerticalAlignment());
-    text->setTextStyle(drawnStyle());
+    text->setTextStyle(label_->getTextStyle());
+    text->setScale(scale_);
     text->setColor(colorByState(label_->getColor()));
     text->setPosition(anchor());
     out.push_back(text);

@@ -71,15 +71,16 @@ bool ThreePointsDimensionView::orthogonalLayout()
         g_.d1 = Point(p3.x, p1.y);
         g_.d2 = Point(p3.x, p2.y);
         const Vector u = unit(p3 - Point(p1.x, p3.y));
-        g_.x1 = g_.d1 + u * kExtension;
-        g_.x2 = g_.d2 + u * kExtension;
+        g_.x1 = g_.d1 + u * onSheet(kExtension);
+        g_.x2 = g_.d2 + u * onSheet(kExtension);
         g_.textAngle = 90.0;
         g_.middle = Point(p3.x, cy);
-        g_.text = Point(g_.middle.x - 20.0, g_.middle.y);
-        g_.s1a = Point(p3.x + kSlash, p1.y - kSlash);
-        g_.s1b = Point(p3.x - kSlash, p1.y + kSlash);
-        g_.s2a = Point(p3.x + kSlash, p2.y - kSlash);
-        g_.s2b = Point(p3.x - kSlash, p2.y + kSlash);
+        g_.text = Point(g_.middle.x - onSheet(20.0), g_.middle.y);
+        const double slash = onSheet(kSlash);
+        g_.s1a = Point(p3.x + slash, p1.y - slash);
+        g_.s1b = Point(p3.x - slash, p1.y + slash);
+        g_.s2a = Point(p3.x + slash, p2.y - slash);
+        g_.s2b = Point(p3.x - slash, p2.y + slash);
         g_.slashes = true;
         return true;
     }
@@ -87,15 +88,16 @@ bool ThreePointsDimensionView::orthogonalLayout()
         g_.d1 = Point(p1.x, p3.y);
         g_.d2 = Point(p2.x, p3.y);
         const Vector u = unit(p3 - Point(p3.x, p1.y));
-        g_.x1 = g_.d1 + u * kExtension;
-        g_.x2 = g_.d2 + u * kExtension;
+        g_.x1 = g_.d1 + u * onSheet(kExtension);
+        g_.x2 = g_.d2 + u * onSheet(kExtension);
         g_.textAngle = 0.0;
         g_.middle = Point(cx, p3.y);
-        g_.text = Point(g_.middle.x, g_.middle.y + 20.0);
-        g_.s1a = Point(p1.x - kSlash, p3.y - kSlash);
-        g_.s1b = Point(p1.x + kSlash, p3.y + kSlash);
-        g_.s2a = Point(p2.x - kSlash, p3.y - kSlash);
-        g_.s2b = Point(p2.x + kSlash, p3.y + kSlash);
+        g_.text = Point(g_.middle.x, g_.middle.y + onSheet(20.0));
+        const double slash = onSheet(kSlash);
+        g_.s1a = Point(p1.x - slash, p3.y - slash);
+        g_.s1b = Point(p1.x + slash, p3.y + slash);
+        g_.s2a = Point(p2.x - slash, p3.y - slash);
+        g_.s2b = Point(p2.x + slash, p3.y + slash);
         g_.slashes = true;
         return true;
     }
@@ -126,12 +128,12 @@ void ThreePointsDimensionView::alignedLayout()
     const Vector n = s ? unit(Vector(v.y, -v.x)) : unit(Vector(-v.y, v.x));
     g_.p1 = p1;
     g_.p2 = p2;
-    g_.x1 = p1 + n * (h + 30.0);
-    g_.x2 = p2 + n * (h + 30.0);
+    g_.x1 = p1 + n * (h + onSheet(30.0));
+    g_.x2 = p2 + n * (h + onSheet(30.0));
     g_.d1 = p1 + n * h;
     g_.d2 = p2 + n * h;
     g_.middle = p1 + v * 0.5 + n * h;
-    g_.text = p1 + v * 0.5 + n * (f == s ? h + 5.0 : h - 5.0);
+    g_.text = p1 + v * 0.5 + n * (f == s ? h + onSheet(5.0) : h - onSheet(5.0));
 }
 
 void ThreePointsDimensionView::build(PrimitiveList& out, const Color& color) const
@@ -140,7 +142,7 @@ void ThreePointsDimensionView::build(PrimitiveList& out, const Color& color) con
     const bool onLeader = dimension_->isFlipped();
     const Point o = dimension_->getOffsetPoint();
     if (onLeader) {
-        label->setPosition(Point(o.x, o.y + 10.0));
+        label->setPosition(Point(o.x, o.y + onSheet(10.0)));
         label->setHorizontalAlignment(g_.middle.x < o.x ? 2 : 0);
     } else {
         label->setHorizontalAlignment(1);
@@ -148,14 +150,16 @@ void ThreePointsDimensionView::build(PrimitiveList& out, const Color& color) con
     }
     out.push_back(label);
     if (onLeader)
-        out.push_back(makePolyline({g_.middle, o, Point(o.x > g_.middle.x ? o.x + kShelf : o.x - kShelf, o.y)}, color));
+        out.push_back(makePolyline(
+            {g_.middle, o, Point(o.x > g_.middle.x ? o.x + onSheet(kShelf) : o.x - onSheet(kShelf), o.y)}, color));
     out.push_back(makeLine(g_.p1, g_.x1, color));
     out.push_back(makeLine(g_.p2, g_.x2, color));
     out.push_back(makeLine(g_.d2, g_.d1, color));
     const double a = ((g_.d1 - g_.d2).angle() + 45.0) * kPi / 180.0;
     const Vector t(std::cos(a), std::sin(a));
-    out.push_back(makeLine(g_.d2 + t * kTick, g_.d2 - t * kTick, color));
-    out.push_back(makeLine(g_.d1 + t * kTick, g_.d1 - t * kTick, color));
+    const double tick = onSheet(kTick);
+    out.push_back(makeLine(g_.d2 + t * tick, g_.d2 - t * tick, color));
+    out.push_back(makeLine(g_.d1 + t * tick, g_.d1 - t * tick, color));
     if (g_.slashes) {
         out.push_back(makeLine(g_.s1a, g_.s1b, color));
         out.push_back(makeLine(g_.s2a, g_.s2b, color));

@@ -2,7 +2,9 @@
 // A three-point dimension on a report sheet: the dimension line through the
 // third point with slash ticks at its ends, two extension lines and the text,
 // on a leader when the dimension is flipped. Sheet units only; the scale
-// multiplies the text height. Coincident measured points draw nothing.
+// multiplies the text height and, with it, the ticks, the extension lines'
+// overshoot and the text's gap from its line. Coincident measured points
+// draw nothing.
 #include "geometry/values/point2d.h"
 #include "view2d/annotations/three_points_dimension.h"
 #include "view2d/framework/view.h"
@@ -39,6 +41,7 @@ public:
     const Layout& layout() const { return g_; }
 
 private:
+    double onSheet(double units) const { return units * scale_; }
     bool drawable() const;
     void build(PrimitiveList& out, const Color& color) const;
     bool orthogonalLayout();

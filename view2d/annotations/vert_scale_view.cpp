@@ -60,10 +60,11 @@ void VertScaleView::getPrimitives(PrimitiveList& out) const
     const double g = window ? scale_->getX() : 2.0 * scale_->getX();
 
     // The ruler's x and the height of a mark at the model height v, in the
-    // mode's units. Offsets are millimetres on sheets; in the window they are
-    // a fifth as many pixels, and texts sit at their mark's height.
+    // mode's units. Offsets are millimetres on sheets, grown with the texts;
+    // in the window they are a fifth as many pixels, and texts sit at their
+    // mark's height.
     double x = g;
-    double unit = 1.0;
+    double unit = textScale_;
     if (window) {
         const Point b = toWindow(*this, Point(g, base));
         const Point w20 = fromWindow(*this, Point(kLeftMarginPixels, 0.0));
@@ -72,7 +73,7 @@ void VertScaleView::getPrimitives(PrimitiveList& out) const
     }
     auto y = [&](double v) { return window ? toWindow(*this, Point(g, v + base)).y : v + base; };
     auto label = [&](const std::string& text, double at, double v, int alignment) {
-        auto l = makeLabel(text, Point(at, y(v) + (window ? 0.0 : 10.0)), color, textScale_);
+        auto l = makeLabel(text, Point(at, y(v) + (window ? 0.0 : 10.0 * unit)), color, textScale_);
         if (alignment >= 0)
             l->setHorizontalAlignment(alignment);
         out.push_back(l);
