@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <iterator>
 
 #include "geometry/values/numeric.h"
+#include "report/standard_scales.h"
 
 namespace logic_model {
 namespace report {
@@ -66,14 +66,7 @@ void Report::onAfterLoad(unsigned version)
     }
 }
 
-std::string Report::scaleText(double scale)
-{
-    int sign = 1, denominator = 0;
-    math::scaleToRatio(scale / 100.0, &sign, &denominator);
-    char text[32];
-    std::snprintf(text, sizeof text, "%d:%d", sign, denominator);
-    return text;
-}
+std::string Report::scaleText(double scale) { return ratioText(scale); }
 
 double Report::fittingScale(const math::Extent& extent, const math::Extent& area)
 {
@@ -157,26 +150,36 @@ boost::shared_ptr<ReportSheet> Report::layoutOnOnePage(bool keepOrientation, Pag
                 k = kOther;
             }
         }
-        k = wholeRatioScale(k);
+        k = standardScaleAtMost(k);
         printScale = k;
     }
-    ReportFrameParams frame = page->getFrameParams();
-    frame.scaleText = scaleText(k);
-    page->setFrameParams(frame);
-
-    const math::Extent area = page->getDrawingArea();
-    const math::geometry2D::Point origin = page->getDrawingOrigin();
-    const math::geometry2D::Affine turnOver =
-        turn == PageTurn::kMirrorY ? math::geometry2D::scaling(1.0, -1.0) : math::geometry2D::scaling(-1.0, -1.0);
-    const SheetParams& paper = page->getSheetParams();
-    const double dx = alignmentOffset(paper.getHorizontalAlignment(), area.width() - extent.width() * k);
-    const double dy = alignmentOffset(paper.getVerticalAlignment(), area.height() - extent.height() * k);
-    // Applied right to left: to the extent's upper left corner, scaled, turned,
-    // onto the drawing origin, aligned.
-    placement = math::geometry2D::translation(origin.x + dx, origin.y + dy) * turnOver *
-                math::geometry2D::scaling(k, k) * math::geometry2D::translation(-extent.left, -extent.top);
+    writeScaleText(*page, k);
+    placement = placementOnPage(*page, extent, k, turn);
     sheets.push_back(page);
     return page;
+}
+
+void Report::writeScaleText(ReportSheet& page, double scale)
+{
+    ReportFrameParams frame = page.getFrameParams();
+    frame.scaleText = scaleText(scale);
+    page.setFrameParams(frame);
+}
+
+math::geometry2D::Affine Report::placementOnPage(const ReportSheet& page, const math::Extent& extent, double scale,
+                                                 PageTurn turn)
+{
+    const math::Extent area = page.getDrawingArea();
+    const math::geometry2D::Point origin = page.getDrawingOrigin();
+    const math::geometry2D::Affine turnOver =
+        turn == PageTurn::kMirrorY ? math::geometry2D::scaling(1.0, -1.0) : math::geometry2D::scaling(-1.0, -1.0);
+    const SheetParams& paper = page.getSheetParams();
+    const double dx = alignmentOffset(paper.getHorizontalAlignment(), area.width() - extent.width() * scale);
+    const double dy = alignmentOffset(paper.getVerticalAlignment(), area.height() - extent.height() * scale);
+    // Applied right to left: to the extent's upper left corner, scaled, turned,
+    // onto the drawing origin, aligned.
+    return math::geometry2D::translation(origin.x + dx, origin.y + dy) * turnOver *
+           math::geometry2D::scaling(scale, scale) * math::geometry2D::translation(-extent.left, -extent.top);
 }
 
 }  // namespace report

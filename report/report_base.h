@@ -61,7 +61,7 @@ public:
     ReportSheet* getCurrentSheet() const;
 
     // Layout helpers of the report kinds.
-    // The scale text of a print scale: "1:100" for 1.0.
+    // The scale text of a print scale: "1:100" for 1.0, "1:2.5" for 40.
     static std::string scaleText(double scale);
 
     // The paper turned a quarter, its margins travelling with it.
@@ -94,11 +94,16 @@ protected:
     enum class PageTurn { kMirrorY, kHalfTurn };
     // Lays the report's extent out on one new page (the only one): at the
     // fixed print scale while the extent fits there, else fitted (the turned
-    // paper too unless keepOrientation) and rounded to a whole 1:n, which
-    // becomes the print scale. Returns the page, its scale text written, and
-    // the placement.
+    // paper too unless keepOrientation) and taken down to the standard row,
+    // which becomes the print scale. Returns the page, its scale text
+    // written, and the placement.
     boost::shared_ptr<ReportSheet> layoutOnOnePage(bool keepOrientation, PageTurn turn,
                                                    math::geometry2D::Affine& placement);
+    static void writeScaleText(ReportSheet& page, double scale);
+    // Where the extent goes on the page at the scale: its upper left corner
+    // on the drawing origin, aligned in the area as the paper says.
+    static math::geometry2D::Affine placementOnPage(const ReportSheet& page, const math::Extent& extent, double scale,
+                                                    PageTurn turn);
 
 private:
     SheetList sheets;

@@ -7,6 +7,11 @@
 #include "report/sheet_text_clearance.h"
 #include "view2d/framework/text/label_metrics.h"
 #include "view2d/framework/text/letter_metrics.h"
+#include "geometry/lines/lines2d.h"
+#include "geometry/values/numeric.h"
+#include "report/continuation_note.h"
+#include "report/drawing_pieces.h"
+#include "report/standard_scales.h"
 
 #include "view2d/annotations/angle_dimension.h"
 #include "view2d/annotations/angle_dimension_view.h"
@@ -51,13 +56,80 @@ std::unique_ptr<model_editor::View> drawingView(Dimension& dimension, double tex
     }
 }
 
+// What a sheet generated beyond its drawing's lines (a chain's points and
+// tiers, an axis's bubble, a level mark beside a wall) stands off them in the
+// sheet's steps, which grow with the lettering: its distance beyond the
+// lines' box is scaled with the texts. What stands within the box, and what
+// the user placed, stays.
+struct Margins {
+    math::AlignRect lines;
+    bool any = false;
+
+    double along(double v, double low, double high, double factor) const
+    {
+        if (v < low)
+            return low - (low - v) * factor;
+        return v > high ? high + (v - high) * factor : v;
+    }
+    math::geometry2D::Point place(const math::geometry2D::Point& p, double factor) const
+    {
+        if (!any)
+            return p;
+        return {along(p.x, lines.left, lines.right, factor), along(p.y, lines.bottom, lines.top, factor)};
+    }
+};
+
+// A generated chain at the sheet's size: its points off the lines, its tier
+// the sheet's steps off its points.
+std::unique_ptr<Dimension> atSheetSize(const Dimension& dimension, double factor, const Margins& margins)
+{
+    if (dimension.isUserDefined() || factor == 1.0)
+        return nullptr;
+    if (dimension.getKind() == kThreePointsDimension) {
+        const auto& chain = static_cast<const ThreePointsDimension&>(dimension);
+        if (chain.getMode() < 1)
+            return nullptr;
+        auto moved = std::make_unique<ThreePointsDimension>(chain);
+        const math::geometry2D::Point middle =
+            math::geometry2D::midpoint(chain.getFirstPoint(), chain.getSecondPoint());
+        const math::geometry2D::Point first = margins.place(chain.getFirstPoint(), factor);
+        const math::geometry2D::Point second = margins.place(chain.getSecondPoint(), factor);
+        moved->setFirstPoint(first);
+        moved->setSecondPoint(second);
+        moved->setThirdPoint(math::geometry2D::midpoint(first, second) + (chain.getThirdPoint() - middle) * factor);
+        return moved;
+    }
+    if (dimension.getKind() == kLevelDimension) {
+        // Sideways only: its height is what it tells.
+        const auto& level = static_cast<const LevelDimension&>(dimension);
+        auto moved = std::make_unique<LevelDimension>(level);
+        const double x = margins.place(level.getSecondPoint(), factor).x;
+        moved->setFirstPoint({x, level.getFirstPoint().y});
+        moved->setSecondPoint({x, level.getSecondPoint().y});
+        return moved;
+    }
+    return nullptr;
+}
+
+boost::shared_ptr<Axis> axisAtSheetSize(const boost::shared_ptr<Axis>& axis, double factor, const Margins& margins)
+{
+    if (axis->isUserDefined() || factor == 1.0)
+        return axis;
+    auto moved = boost::make_shared<Axis>(*axis);
+    moved->setPosition(margins.place(axis->getPosition(), factor));
+    return moved;
+}
+
 // A level mark on a sheet is its sheet picture, which stands on its point;
 // every other view gives its report primitives. A level mark whose flag is
 // off is not drawn, but the room for it is kept when measuring.
-void appendDimension(Dimension& dimension, double textScale, bool measuring, PrimitiveList& out)
+void appendDimension(Dimension& stored, double textScale, const Margins& margins, bool measuring,
+                     PrimitiveList& out)
 {
-    if (dimension.getKind() == kLevelDimension && !dimension.getFlag() && !measuring)
+    if (stored.getKind() == kLevelDimension && !stored.getFlag() && !measuring)
         return;
+    const std::unique_ptr<Dimension> moved = atSheetSize(stored, textScale, margins);
+    Dimension& dimension = moved ? *moved : stored;
     const auto view = drawingView(dimension, textScale);
     if (!view)
         return;
@@ -150,6 +222,8 @@ void ReportSnap::copyContent(const ReportSnap& other)
     copyEach(other.dimensionedAxes, dimensionedAxes);
     copyEach(other.slabLevels, slabLevels);
     copyEach(other.vertScales, vertScales);
+    leastScale = other.leastScale;
+    pieceOverlap = other.pieceOverlap;
 }
 
 struct ReportSnap::Families {
@@ -203,13 +277,37 @@ std::vector<DimensionFigure> memberMarks(const PrimitiveList& items)
 
 }  // namespace
 
-void ReportSnap::collectAnnotations(Families& out, Purpose purpose) const
+struct ReportSnap::Sizing {
+    AnnotationScales scales;
+    Margins margins;
+};
+
+ReportSnap::Sizing ReportSnap::sizingAt(double printScale) const
 {
-    const TextScales& scales = getSheetParams().getTextScales();
+    Sizing sizing;
+    sizing.scales = AnnotationScales::at(printScale, getSheetParams().getTextScales());
+    for (const auto& item : drawSnap.getPrimitives())
+        if (item && item->getTypeId() != kLabel2D) {
+            const math::Extent e = item->getExtent();
+            if (!sizing.margins.any)
+                sizing.margins.lines = e;
+            else
+                sizing.margins.lines = math::AlignRect(std::min(e.left, sizing.margins.lines.left),
+                                                       std::min(e.bottom, sizing.margins.lines.bottom),
+                                                       std::max(e.right, sizing.margins.lines.right),
+                                                       std::max(e.top, sizing.margins.lines.top));
+            sizing.margins.any = true;
+        }
+    return sizing;
+}
+
+void ReportSnap::collectAnnotations(Families& out, Purpose purpose, const Sizing& sizing) const
+{
+    const AnnotationScales& scales = sizing.scales;
     for (const auto& dimension : dimensions)
         if (dimension) {
             PrimitiveList drawn;
-            appendDimension(*dimension, scales.dimensions, purpose == Purpose::kMeasure, drawn);
+            appendDimension(*dimension, scales.dimensions, sizing.margins, purpose == Purpose::kMeasure, drawn);
             noteFigure(drawn, dimension->getKind() == kSlopeDirectionDimension, out.figures);
             out.dimensions.splice(out.dimensions.end(), drawn);
         }
@@ -217,7 +315,7 @@ void ReportSnap::collectAnnotations(Families& out, Purpose purpose) const
         if (!label)
             continue;
         PrimitiveList drawn;
-        appendReport(TextLabelView(label.get(), 1, scales.labels), drawn);
+        appendReport(TextLabelView(label.get(), 1, scales.textLabel(label->getTextStyle().height)), drawn);
         if (!label->isUserDefined())
             for (const auto& item : drawn)
                 if (item->getTypeId() == kLabel2D)
@@ -226,57 +324,226 @@ void ReportSnap::collectAnnotations(Families& out, Purpose purpose) const
     }
     for (const auto& axis : axes)
         if (axis)
-            appendReport(AxisView(axis.get(), 1, scales.axisMarks), out.axes);
-    if (!dimensionedAxes.empty())
-        appendReport(AxisDimView(dimensionedAxes, 1, scales.axisMarks), out.axisChain);
+            appendReport(AxisView(axisAtSheetSize(axis, scales.axisMarks, sizing.margins).get(), 1, scales.axisMarks),
+                         out.axes);
+    if (!dimensionedAxes.empty()) {
+        AxisList placed;
+        for (const auto& axis : dimensionedAxes)
+            if (axis)
+                placed.push_back(axisAtSheetSize(axis, scales.axisMarks, sizing.margins));
+        appendReport(AxisDimView(placed, 1, scales.axisMarks), out.axisChain);
+    }
     for (const auto& level : slabLevels)
         if (level)
             appendReport(SlabLevelView(level.get(), 1), out.slabLevels);
     if (purpose != Purpose::kPrimitives)
         for (const auto& scale : vertScales)
-            if (scale)
-                appendReport(VertScaleView(scale.get(), 0, scales.verticalScales), out.vertScales);
+            if (scale) {
+                // The ruler stands at twice its x on a sheet.
+                VertScale placed = *scale;
+                placed.setX(sizing.margins.place({2.0 * scale->getX(), 0.0}, scales.verticalScales).x / 2.0);
+                appendReport(VertScaleView(&placed, 0, scales.verticalScales), out.vertScales);
+            }
 }
 
-void ReportSnap::appendAnnotations(PrimitiveList& out, Purpose purpose) const
+void ReportSnap::appendAnnotations(PrimitiveList& out, Purpose purpose, const Sizing& sizing) const
 {
     Families families;
-    collectAnnotations(families, purpose);
+    collectAnnotations(families, purpose, sizing);
     families.appendTo(out);
+}
+
+void ReportSnap::setLegibility(double least, double overlap)
+{
+    leastScale = least > 0.0 && std::isfinite(least) ? least : 0.0;
+    pieceOverlap = overlap > 0.0 && std::isfinite(overlap) ? overlap : 0.0;
+}
+
+AnnotationScales ReportSnap::annotationScales() const
+{
+    const double scale = getPrintScale();
+    return AnnotationScales::at(scale > 0.0 ? scale : 1.0, getSheetParams().getTextScales());
+}
+
+PrimitiveList ReportSnap::letteredDrawing(double printScale) const
+{
+    PrimitiveList items;
+    drawSnap.appendPrimitivesTo(items);
+    for (const auto& item : items)
+        if (item->getTypeId() == kLabel2D)
+            SheetLettering::letter(static_cast<Label2D&>(*item), printScale);
+    return items;
 }
 
 void ReportSnap::getPrimitives(PrimitiveList& out) const
 {
-    drawSnap.appendPrimitivesTo(out);
-    appendAnnotations(out, Purpose::kPrimitives);
+    out.splice(out.end(), letteredDrawing(annotationScales().printScale));
+    appendAnnotations(out, Purpose::kPrimitives, sizingAt(annotationScales().printScale));
 }
 
-math::Extent ReportSnap::getExtent() const
+math::Extent ReportSnap::letteredExtent(double printScale) const
 {
     // Measured on what the page shows, texts at their printed size, so that
     // the layout's scale keeps every mark inside the frame.
     std::vector<math::Extent> extents;
     if (drawSnap.isEmpty())
         extents.push_back(drawSnap.getExtent());
-    appendDrawnBoxes(drawSnap.getPrimitives(), extents);
+    math::Extent box;
+    for (const auto& item : drawSnap.getPrimitives()) {
+        if (!item)
+            continue;
+        if (item->getTypeId() == kLabel2D) {
+            Label2D label = static_cast<const Label2D&>(*item);
+            SheetLettering::letter(label, printScale);
+            if (report_output::printedBox(label, box))
+                extents.push_back(box);
+        } else if (report_output::printedBox(*item, box)) {
+            extents.push_back(box);
+        }
+    }
     PrimitiveList annotations;
-    appendAnnotations(annotations, Purpose::kMeasure);
+    appendAnnotations(annotations, Purpose::kMeasure, sizingAt(printScale));
     appendDrawnBoxes(annotations, extents);
     return math::Extent::unionOf(extents);
 }
 
+math::Extent ReportSnap::getExtent() const { return letteredExtent(annotationScales().printScale); }
+
 void ReportSnap::getSegments(std::vector<model_editor::Segment>& out) const { drawSnap.getSegments(out); }
 
-int ReportSnap::layout(bool keepOrientation)
+namespace {
+
+// Within this of zero a print scale is automatic.
+constexpr double kAutomatic = 0.00001;
+
+// What the drawing's lines alone cover, its texts left out: what the scale
+// the drawing can take at most is found from.
+math::Extent linesExtent(const DrawSnap& drawing)
 {
-    math::geometry2D::Affine placement;
-    const boost::shared_ptr<ReportSheet> page = layoutOnOnePage(keepOrientation, PageTurn::kMirrorY, placement);
-    PrimitiveList items;
-    drawSnap.appendPrimitivesTo(items);
+    std::vector<math::Extent> extents;
+    for (const auto& item : drawing.getPrimitives())
+        if (item && item->getTypeId() != kLabel2D)
+            extents.push_back(item->getExtent());
+    return extents.empty() ? math::Extent() : math::Extent::unionOf(extents);
+}
+
+// The note of a continued drawing: the norm font and a line's gap under it.
+constexpr double kNoteBand = SheetLettering::kNormFont * 1.6;
+// A break line's zigzag, and how far the line runs past what it cuts.
+constexpr double kBreakZigzag = 500.0;
+
+}  // namespace
+
+DrawingSheetChoice ReportSnap::automaticSheet() const
+{
+    return chooseDrawingSheet(getSheetParams(), getFrameParams(), linesExtent(drawSnap),
+                              [this](double scale) { return letteredExtent(scale); }, leastScale);
+}
+
+int ReportSnap::layout(bool)
+{
+    clearSheets();
+    const double fixed = getPrintScale();
+    if (!math::isZero(fixed, kAutomatic)) {
+        const ReportSheet page(getSheetParams(), getFrameParams());
+        // A scale the user typed or a rebuild carried stays while the drawing
+        // fits one sheet at it; else the sheet is chosen anew.
+        if (fitsArea(letteredExtent(fixed), fixed, page.getDrawingArea())) {
+            layOutOnePage({getSheetParams(), fixed, true});
+            return static_cast<int>(getSheets().size());
+        }
+    }
+    const DrawingSheetChoice choice = automaticSheet();
+    // The paper's position is chosen with the scale and stays with it.
+    setSheetSettings(choice.paper, getFrameParams(), choice.scale);
+    if (choice.onePage)
+        layOutOnePage(choice);
+    else
+        layOutPieces(choice);
+    return static_cast<int>(getSheets().size());
+}
+
+void ReportSnap::layOutOnePage(const DrawingSheetChoice& choice)
+{
+    auto page = boost::make_shared<ReportSheet>(choice.paper, getFrameParams());
+    writeScaleText(*page, choice.scale);
+    const math::geometry2D::Affine placement =
+        placementOnPage(*page, letteredExtent(choice.scale), choice.scale, PageTurn::kMirrorY);
+    page->getItems() = arrange(choice.scale, placement, page->getDrawingArea());
+    getSheets().push_back(page);
+}
+
+void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
+{
+    const double k = choice.scale;
+    // The whole drawing laid out from the origin, then cut.
+    const math::Extent extent = letteredExtent(k);
+    const math::geometry2D::Affine placement = math::geometry2D::scaling(1.0, -1.0) *
+                                               math::geometry2D::scaling(k, k) *
+                                               math::geometry2D::translation(-extent.left, -extent.top);
+    const math::AlignRect whole(0.0, 0.0, extent.width() * k, extent.height() * k);
+    const PrimitiveList items = arrange(k, placement, whole);
+    std::vector<math::AlignRect> texts;
+    appendPrintedSheetBoxes(items, texts);
+
+    const ReportSheet blank(choice.paper, getFrameParams());
+    const math::Extent area = blank.getDrawingArea();
+    // A band above the pieces holds their notes, and one below when the
+    // drawing is cut across as well.
+    const bool oneRow = whole.height() <= area.height() - kNoteBand;
+    const double height = area.height() - kNoteBand * (oneRow ? 1.0 : 2.0);
+    const PieceGrid grid = cutIntoPieces(whole, area.width(), std::max(height, kNoteBand), pieceOverlap * k, texts);
+
+    int ownPage = 1;
+    for (const DrawingPiece& piece : grid.pieces) {
+        auto page = boost::make_shared<ReportSheet>(choice.paper, getFrameParams());
+        writeScaleText(*page, k);
+        PrimitiveList content = clippedToPiece(items, piece);
+        // area.bottom is the area's upper edge: sheet y runs down.
+        const double top = area.bottom + kNoteBand;
+        const math::geometry2D::Affine shift =
+            math::geometry2D::translation(area.left - piece.window.left, top - piece.window.bottom);
+        for (const auto& item : content)
+            item->transform(shift);
+        const double left = area.left, right = area.left + piece.window.width();
+        const double bottom = top + piece.window.height();
+        const double noteLine = area.bottom + SheetLettering::kNormFont * 1.1;
+        using math::geometry2D::Point;
+        if (piece.column > 0) {
+            appendBreakLine(Point(left, top), Point(left, bottom), kBreakZigzag, content);
+            content.push_back(continuationNote(-1, ownPage, Point(left, noteLine), 2, SheetLettering::kNormFont));
+        }
+        if (piece.column + 1 < grid.columns) {
+            appendBreakLine(Point(right, top), Point(right, bottom), kBreakZigzag, content);
+            content.push_back(continuationNote(1, ownPage, Point(right, noteLine), 0, SheetLettering::kNormFont));
+        }
+        // Clear of the zigzag at the middle of a break line across.
+        const double middle = left + (right - left) / 4.0;
+        if (piece.row > 0) {
+            appendBreakLine(Point(left, top), Point(right, top), kBreakZigzag, content);
+            content.push_back(
+                continuationNote(-grid.columns, ownPage, Point(middle, noteLine), 1, SheetLettering::kNormFont));
+        }
+        if (piece.row + 1 < grid.rows) {
+            appendBreakLine(Point(left, bottom), Point(right, bottom), kBreakZigzag, content);
+            content.push_back(continuationNote(grid.columns, ownPage,
+                                               Point(middle, bottom + SheetLettering::kNormFont * 1.3), 1,
+                                               SheetLettering::kNormFont));
+        }
+        page->getItems() = std::move(content);
+        getSheets().push_back(page);
+        ++ownPage;
+    }
+}
+
+PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Affine& placement,
+                                  const math::AlignRect& area) const
+{
+    PrimitiveList items = letteredDrawing(printScale);
     for (const auto& item : items)
         item->transform(placement);
     Families notes;
-    collectAnnotations(notes, Purpose::kPage);
+    collectAnnotations(notes, Purpose::kPage, sizingAt(printScale));
     notes.transform(placement);
     // Every text readable as printed: the logs' labels off the joints and
     // wall ends they stand at, a member's mark (a rafter's, level or sloped)
@@ -287,9 +554,9 @@ int ReportSnap::layout(bool keepOrientation)
     // letters and no further, so that a line passing beside them (a
     // neighbouring log's edge) stays whole; then the slab levels and the axes
     // broken where they would run through a figure or a label.
-    setLabelsClearOfStrokes(notes.generatedLabels, items, page->getDrawingArea());
+    setLabelsClearOfStrokes(notes.generatedLabels, items, area);
     PrimitiveList extensions;
-    setFiguresClear(memberMarks(items), notes.withDrawing(items), page->getDrawingArea(), extensions);
+    setFiguresClear(memberMarks(items), notes.withDrawing(items), area, extensions);
     Text::LetterMetrics letters;
     std::vector<TextFrame> labels;
     appendPrintedLetterFrames(items, letters, labels);
@@ -302,8 +569,7 @@ int ReportSnap::layout(bool keepOrientation)
     // The dimensions' figures off every line and text they meet; behind one
     // with no clear place every line is opened, stopping the gap short of its
     // letters (its own line runs on under it).
-    const std::vector<Label2D*> unplaced =
-        setFiguresClear(notes.figures, notes.withDrawing(items), page->getDrawingArea(), extensions);
+    const std::vector<Label2D*> unplaced = setFiguresClear(notes.figures, notes.withDrawing(items), area, extensions);
     notes.dimensions.splice(notes.dimensions.end(), extensions);
     // A dimension's line opens behind a mark of the drawing that found no
     // clear place (a member's mark between the rafters crossing its member,
@@ -335,14 +601,16 @@ int ReportSnap::layout(bool keepOrientation)
     for (PrimitiveList* family : {&notes.axes, &notes.axisChain, &notes.slabLevels})
         breakStrokesAtTexts(*family, texts, kLineGapToText, kLineGapToText, Strokes::kLines);
     notes.appendTo(items);
-    page->getItems().splice(page->getItems().end(), items);
-    return 1;
+    return items;
 }
 
 void ReportSnap::onAfterLoad(unsigned version)
 {
-    if (version == 3)
-        layout(true);
+    if (version >= 4)
+        return;
+    if (!isStandardScale(getPrintScale()))
+        setPrintScale(0.0);
+    layout(true);
 }
 
 }  // namespace report

@@ -1,8 +1,10 @@
 #pragma once
 // A drawing report: a frozen drawing of a 2D editor and its annotations
 // (dimensions, text labels, axes, the chain of dimensioned axes, slab levels,
-// vertical scales, all in plan millimetres with y up), laid out on one page at
-// a scale.
+// vertical scales, all in plan millimetres with y up), laid out at a scale of
+// the standard row with its lettering set in paper millimetres, on one page
+// or, when it is too long for one at the least scale it is legible at, on as
+// many as it needs.
 #include <list>
 #include <vector>
 
@@ -10,7 +12,9 @@
 #include <boost/shared_ptr.hpp>
 
 #include "report/draw_snap.h"
+#include "report/drawing_scale.h"
 #include "report/report_base.h"
+#include "report/sheet_lettering.h"
 #include "view2d/annotations/axis.h"
 #include "view2d/annotations/dimension.h"
 #include "view2d/annotations/slab_level.h"
@@ -49,7 +53,22 @@ public:
     SlabLevelList& getSlabLevels() { return slabLevels; }
     VertScaleList& getVertScales() { return vertScales; }
 
-    // Reports of version 3 are laid out again.
+    // How small the drawing may print and still be read: the least print
+    // scale (0 for none) and how far its pieces overlap, in its own units,
+    // when it goes on more sheets than one. The sheet makers set them; a
+    // drawing made by hand has none.
+    void setLegibility(double leastScale, double pieceOverlap);
+    double getLeastScale() const { return leastScale; }
+    double getPieceOverlap() const { return pieceOverlap; }
+    // The paper and scale an automatic layout would choose.
+    DrawingSheetChoice automaticSheet() const;
+    // The scales the annotations draw at, at the report's print scale (1:100
+    // until it has one).
+    AnnotationScales annotationScales() const;
+
+    // Reports before version 4 lettered their drawings in model units and
+    // chose scales off the standard row: they are laid out again, such a
+    // scale chosen anew.
     void onAfterLoad(unsigned version);
 
 private:
@@ -59,9 +78,24 @@ private:
     enum class Purpose { kPrimitives, kPage, kMeasure };
     // The annotations' report primitives, family by family.
     struct Families;
-    void collectAnnotations(Families& out, Purpose purpose) const;
+    // How the annotations are sized at a print scale, and the drawing's
+    // lines they stand off.
+    struct Sizing;
+    Sizing sizingAt(double printScale) const;
+    void collectAnnotations(Families& out, Purpose purpose, const Sizing& sizing) const;
     // The annotations' report primitives, appended in family order.
-    void appendAnnotations(View2D::PrimitiveList& out, Purpose purpose) const;
+    void appendAnnotations(View2D::PrimitiveList& out, Purpose purpose, const Sizing& sizing) const;
+    // The drawing's own primitives with their texts lettered for the scale.
+    View2D::PrimitiveList letteredDrawing(double printScale) const;
+    // What the page shows, texts at their printed size for the scale, in
+    // the drawing's units.
+    math::Extent letteredExtent(double printScale) const;
+    // The drawing placed, its annotations drawn, its texts set clear of its
+    // lines within the area: the page's items.
+    View2D::PrimitiveList arrange(double printScale, const math::geometry2D::Affine& placement,
+                                  const math::AlignRect& area) const;
+    void layOutOnePage(const DrawingSheetChoice& choice);
+    void layOutPieces(const DrawingSheetChoice& choice);
 
     DrawSnap drawSnap;
     DimensionList dimensions;
@@ -70,10 +104,12 @@ private:
     AxisList dimensionedAxes;
     SlabLevelList slabLevels;
     VertScaleList vertScales;
+    double leastScale = 0.0;
+    double pieceOverlap = 0.0;
 
     friend class boost::serialization::access;
     template <class Archive>
-    void fields(Archive& ar)
+    void fields(Archive& ar, unsigned version)
     {
         ar& boost::serialization::make_nvp("Report", boost::serialization::base_object<Report>(*this));
         ar& boost::serialization::make_nvp("drawSnap", drawSnap);
@@ -83,12 +119,27 @@ private:
         ar& boost::serialization::make_nvp("dimensionedAxes", dimensionedAxes);
         ar& boost::serialization::make_nvp("slabLevels", slabLevels);
         ar& boost::serialization::make_nvp("vertScales", vertScales);
+        if (version >= 4) {
+            ar& boost::serialization::make_nvp("leastScale", leastScale);
+            ar& boost::serialization::make_nvp("pieceOverlap", pieceOverlap);
+        }
     }
-    TARVEL_SERIALIZE_FIELDS_THEN_AFTER_LOAD(ReportSnap)
+    template <class Archive>
+    void save(Archive& ar, const unsigned int version) const
+    {
+        const_cast<ReportSnap*>(this)->fields(ar, version);
+    }
+    template <class Archive>
+    void load(Archive& ar, const unsigned int version)
+    {
+        fields(ar, version);
+        onAfterLoad(version);
+    }
+    BOOST_SERIALIZATION_SPLIT_MEMBER()
 };
 
 }  // namespace report
 }  // namespace logic_model
 
-BOOST_CLASS_VERSION(logic_model::report::ReportSnap, 3)
+BOOST_CLASS_VERSION(logic_model::report::ReportSnap, 4)
 BOOST_CLASS_EXPORT_KEY(logic_model::report::ReportSnap)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <map>
 
 #include "geometry/values/number_text.h"
 #include "geometry/values/numeric.h"
@@ -17,13 +18,16 @@
 #include "model/core/project.h"
 #include "model/core/slab.h"
 #include "model/roof/roof.h"
+#include "model/core/profile.h"
 #include "model/walls/house_axis.h"
+#include "model/walls/wall.h"
 #include "report/part_lists/element_part_lists.h"
 #include "report/part_lists/house_part_lists.h"
 #include "report/part_lists/wall_log_part_lists.h"
 #include "report/report_mediator.h"
 #include "report/report_params.h"
 #include "report/report_titles.h"
+#include "report/sheet_lettering.h"
 
 namespace View2D {
 namespace {
@@ -61,6 +65,69 @@ int slabNumber(const std::string& name, int index)
 bool hasRoofMembers(const logic_model::Roof& roof)
 {
     return !roof.getTrusses().empty() || !roof.getRidgeBeams().empty() || !roof.getEndaBeams().empty();
+}
+
+// A plan (of a floor, the foundation, a slab, a roof) is read at 1:200 at
+// least; what a sheet cannot hold there goes on to the next.
+constexpr double kLeastPlanScale = 0.5;
+
+// The log a plan's or course plan's pieces overlap by: the widest wall's.
+double widestLog(const std::list<logic_model::Wall*>& walls)
+{
+    double widest = 0.0;
+    for (logic_model::Wall* wall : walls)
+        if (wall && wall->getProfile())
+            widest = std::max(widest, wall->getProfile()->getWidth());
+    return widest;
+}
+
+double widestLogOfHouse()
+{
+    std::list<logic_model::Wall*> walls;
+    for (const logic_model::HouseAxis& axis : house().getAxes())
+        for (logic_model::Wall* wall : axis.getWallsConst())
+            walls.push_back(wall);
+    return widestLog(walls);
+}
+
+logic_model::report::ReportSnap* legiblePlan(logic_model::report::ReportSnap* plan)
+{
+    plan->setLegibility(kLeastPlanScale, widestLogOfHouse());
+    return plan;
+}
+
+// A course plan is read where its lowest course stands at least as tall as
+// the capitals of the logs' marks in it.
+logic_model::report::ReportSnap* legibleCoursePlan(logic_model::report::ReportSnap* plan,
+                                                   const logic_model::HouseAxis& axis)
+{
+    double lowest = 0.0;
+    for (logic_model::Wall* wall : axis.getWallsConst())
+        if (wall && wall->getProfile() && wall->getProfile()->getRowHeight() > 0.0) {
+            const double course = wall->getProfile()->getRowHeight();
+            lowest = lowest > 0.0 ? std::min(lowest, course) : course;
+        }
+    const double capitals = logic_model::report::SheetLettering::kNormCapitals;
+    plan->setLegibility(lowest > 0.0 ? capitals / lowest : kLeastPlanScale, widestLog(axis.getWallsConst()));
+    return plan;
+}
+
+// The trusses of one roof are read side by side: those whose scale is the
+// layout's to choose take the one at which all of them fit, each on the
+// paper its own choice lay on.
+void shareAutomaticScale(const std::vector<logic_model::report::ReportSnap*>& sheets)
+{
+    std::vector<std::pair<logic_model::report::ReportSnap*, logic_model::report::DrawingSheetChoice>> automatic;
+    double shared = 0.0;
+    for (logic_model::report::ReportSnap* sheet : sheets)
+        if (sheet->getPrintScale() == 0.0) {
+            automatic.emplace_back(sheet, sheet->automaticSheet());
+            const double scale = automatic.back().second.scale;
+            shared = shared > 0.0 ? std::min(shared, scale) : scale;
+        }
+    for (const auto& [sheet, choice] : automatic)
+        if (choice.onePage)
+            sheet->setSheetSettings(choice.paper, sheet->getFrameParams(), shared);
 }
 
 }  // namespace
@@ -159,7 +226,7 @@ void ReportMediator::makeFloorPlanSheets()
         mediator->walls->makeFloorViews(floor.firstRow, floor.lastRow, views);
         model_editor::EditorViewSet annotations;
         mediator->walls->addAxisViews(annotations, drawnExtent(views));
-        addGeneratedReport(makeDrawingSnap(views, annotations, ""),
+        addGeneratedReport(legiblePlan(makeDrawingSnap(views, annotations, "")),
                            "План этажа: " + whole(floor.firstRow + 1) + "-" + whole(floor.lastRow + 1) + " ряд",
                            param<logic_model::report::ReportFloorParam>(floor.firstRow, floor.lastRow, false));
     }
@@ -175,7 +242,7 @@ void ReportMediator::makeBasementPlanSheet()
         return;
     model_editor::EditorViewSet annotations;
     mediator->basement->addAxisViews(annotations, drawnExtent(views));
-    addGeneratedReport(makeDrawingSnap(views, annotations, ""), "План фундамента",
+    addGeneratedReport(legiblePlan(makeDrawingSnap(views, annotations, "")), "План фундамента",
                        std::make_unique<logic_model::report::ReportBasementParam>());
 }
 
@@ -187,7 +254,7 @@ void ReportMediator::makeAnchorBoardPlanSheet()
     mediator->basement->makeSubstrateBeamViews(views);
     model_editor::EditorViewSet annotations;
     mediator->basement->addAxisViews(annotations, drawnExtent(views));
-    addGeneratedReport(makeDrawingSnap(views, annotations, ""), "План закладной доски",
+    addGeneratedReport(legiblePlan(makeDrawingSnap(views, annotations, "")), "План закладной доски",
                        std::make_unique<logic_model::report::ReportSubBeamParam>());
 }
 
@@ -205,7 +272,8 @@ void ReportMediator::makeAxisWallSheets()
                 mediator->walls->makeWallElevationViews(*found, views);
                 auto drawingParam = std::make_unique<logic_model::report::ReportAxisWallsParam>();
                 drawingParam->set(start, end, false);
-                addGeneratedReport(makeDrawingSnap(views, annotations, ""), "План порядовки: ось " + axis.getName(),
+                addGeneratedReport(legibleCoursePlan(makeDrawingSnap(views, annotations, ""), *found),
+                                   "План порядовки: ось " + axis.getName(),
                                    std::move(drawingParam));
             }
         }
@@ -236,7 +304,7 @@ void ReportMediator::makeSlabSheets()
             mediator->slab->makeUnderlayViews(i, views);
             model_editor::EditorViewSet annotations;
             mediator->slab->addAxisViews(annotations, drawnExtent(views));
-            addGeneratedReport(makeDrawingSnap(views, annotations, ""), slab->getName(),
+            addGeneratedReport(legiblePlan(makeDrawingSnap(views, annotations, "")), slab->getName(),
                                param<logic_model::report::ReportSlabParam>(level, false, number));
         }
         if (flag(7))
@@ -299,7 +367,7 @@ void ReportMediator::makeRoofSheets()
             auto planParam = std::make_unique<logic_model::report::ReportRoofParam>();
             planParam->set(planTitle, lower, upper);
             planParam->setRoofIndex(i);
-            addGeneratedReport(makeDrawingSnap(views, annotations, ""), planTitle, std::move(planParam));
+            addGeneratedReport(legiblePlan(makeDrawingSnap(views, annotations, "")), planTitle, std::move(planParam));
             plans.insert(plans.end(), views.begin(), views.end());
             if (hasRoofMembers(*roof)) {
                 model_editor::EditorViewSet schemeAnnotations;
@@ -313,7 +381,7 @@ void ReportMediator::makeRoofSheets()
                 auto schemeParam = std::make_unique<logic_model::report::ReportRoofParam>();
                 schemeParam->set(schemeTitle, lower, upper);
                 schemeParam->setRoofIndex(i);
-                addGeneratedReport(makeDrawingSnap(scheme, schemeAnnotations, ""), schemeTitle,
+                addGeneratedReport(legiblePlan(makeDrawingSnap(scheme, schemeAnnotations, "")), schemeTitle,
                                    std::move(schemeParam));
             }
         }
@@ -338,8 +406,9 @@ void ReportMediator::makeRoofSheets()
         const std::string title = "План кровли: Общий";
         auto combined = std::make_unique<logic_model::report::ReportRoofParam>();
         combined->set(title, -1.0, -1.0);
-        addGeneratedReport(makeDrawingSnap(plans, annotations, ""), title, std::move(combined));
+        addGeneratedReport(legiblePlan(makeDrawingSnap(plans, annotations, "")), title, std::move(combined));
     }
+    std::map<const logic_model::ModelElement*, std::vector<logic_model::report::ReportSnap*>> trussSheets;
     for (const TrussGroup& group : mediator->roof->getTrussGroups()) {
         if (group.trusses.empty())
             continue;
@@ -348,9 +417,12 @@ void ReportMediator::makeRoofSheets()
         mediator->roof->makeTrussSheetViews(*group.trusses.front(), views, annotations);
         auto trussParam = std::make_unique<logic_model::report::ReportTrussParam>();
         trussParam->setTrussNumber(group.number);
-        addGeneratedReport(makeDrawingSnap(views, annotations, ""), "Стропильная пара - " + whole(group.number),
-                           std::move(trussParam));
+        logic_model::report::ReportSnap* sheet = makeDrawingSnap(views, annotations, "");
+        addGeneratedReport(sheet, "Стропильная пара - " + whole(group.number), std::move(trussParam));
+        trussSheets[group.trusses.front()->getParent()].push_back(sheet);
     }
+    for (const auto& roofSheets : trussSheets)
+        shareAutomaticScale(roofSheets.second);
     if (!marks.getRows().empty())
         makeLabelsSheet(4, marks);
 }

@@ -123,6 +123,9 @@ const std::vector<SheetRule>& sheetRules()
         {"letters_too_small", sheet_checks::findLettersTooSmall},
         {"table_scale_off_the_row", sheet_checks::findTableScaleOffTheRow},
         {"words_touching", sheet_checks::findWordsTouching},
+        {"drawing_words_too_small", sheet_checks::findDrawingWordsTooSmall},
+        {"drawing_scale_off_row", sheet_checks::findDrawingScaleOffTheRow},
+        {"continuations_unmarked", sheet_checks::findContinuationsUnmarked},
     };
     return rules;
 }

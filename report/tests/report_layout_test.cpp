@@ -5,6 +5,9 @@
 #include "report/draw_snap.h"
 #include "report/report_snap.h"
 #include "report/report_snap_3d.h"
+#include "report/sheet_text_clearance.h"
+#include "report/standard_scales.h"
+#include "view2d/annotations/text_label.h"
 #include "view2d/framework/image_2d.h"
 #include "view2d/framework/polygon_2d.h"
 
@@ -28,38 +31,40 @@ const View2D::Polygon2D& placedOutline(const ReportSnap& report)
     return dynamic_cast<const View2D::Polygon2D&>(*report.getSheets().front()->getItems().front());
 }
 
-TEST(ReportLayout, AutomaticScaleTurnsThePaperWhenThatDrawsLarger)
+TEST(ReportLayout, AnAutomaticScaleIsTheLargestOfTheRowAndAWideDrawingLiesLandscape)
 {
+    // Landscape A4 bound at its left edge leaves 262 × 135 mm: 10 m fit at
+    // 1:38.2, the row gives 1:40.
     ReportSnap report = rectangleReport(10000, 5000);
-    EXPECT_EQ(report.layout(false), 1);
+    EXPECT_EQ(report.layout(true), 1);
     ASSERT_EQ(report.getSheets().size(), 1u);
     const ReportSheet& page = *report.getSheets().front();
     EXPECT_EQ(page.getSheetParams().getOrientation(), SheetParams::Landscape);
-    EXPECT_EQ(page.getFrameParams().scaleText, "1:42");
-    EXPECT_DOUBLE_EQ(report.getPrintScale(), 100.0 / 42);
+    EXPECT_EQ(page.getSheetParams().getMarginLeft(), 2000);
+    EXPECT_EQ(page.getFrameParams().scaleText, "1:40");
+    EXPECT_DOUBLE_EQ(report.getPrintScale(), 100.0 / 40);
     const auto& points = placedOutline(report).getPoints();
-    EXPECT_NEAR(points[3].x, 1000, 1e-6);  // (0, 5000): the upper left corner
-    EXPECT_NEAR(points[3].y, 2500, 1e-6);
-    EXPECT_NEAR(points[1].x, 24809.5, 0.05);  // (10000, 0)
-    EXPECT_NEAR(points[1].y, 14404.8, 0.05);
+    EXPECT_NEAR(points[3].x, 2500, 1e-6);  // (0, 5000): the upper left corner
+    EXPECT_NEAR(points[3].y, 1000, 1e-6);
+    EXPECT_NEAR(points[1].x, 27500, 1e-6);  // (10000, 0)
+    EXPECT_NEAR(points[1].y, 13500, 1e-6);
 
-    // The scale found stays. The report's own paper is portrait, which would
-    // not hold the drawing at it: the turned page is found again.
-    report.layout(false);
-    EXPECT_DOUBLE_EQ(report.getPrintScale(), 100.0 / 42);
+    // The scale and the paper found stay.
+    report.layout(true);
+    EXPECT_DOUBLE_EQ(report.getPrintScale(), 100.0 / 40);
     EXPECT_EQ(report.getSheets().front()->getSheetParams().getOrientation(), SheetParams::Landscape);
     EXPECT_EQ(report.getSheets().size(), 1u);
 }
 
-TEST(ReportLayout, KeptOrientationFitsThePortraitArea)
+TEST(ReportLayout, ATallDrawingLiesPortrait)
 {
-    // 10000 into the area's 17500 needs 1:57.1; the nearest 1:57 would run
-    // past the area.
-    ReportSnap report = rectangleReport(10000, 5000);
+    // 10 m down the portrait area's 222 mm: 1:45, the row gives 1:50.
+    ReportSnap report = rectangleReport(5000, 10000);
     report.layout(true);
     const ReportSheet& page = *report.getSheets().front();
-    EXPECT_EQ(page.getFrameParams().scaleText, "1:58");
-    EXPECT_LE(page.getItemsExtent().right, page.getDrawingArea().right);
+    EXPECT_EQ(page.getSheetParams().getOrientation(), SheetParams::Portrait);
+    EXPECT_EQ(page.getFrameParams().scaleText, "1:50");
+    EXPECT_LE(page.getItemsExtent().top, page.getDrawingArea().top);
 }
 
 // The frame of a page: its drawing area before the offsets and the title block.
@@ -73,32 +78,89 @@ math::Extent frameOf(const ReportSheet& page)
 
 TEST(ReportLayout, AFixedScaleStaysWhileTheDrawingFitsElseTheSheetIsFittedAnew)
 {
-    ReportSnap fitted = rectangleReport(10000, 5000);
-    fitted.layout(true);
-    const double automatic = fitted.getPrintScale();
-    const std::string automaticText = fitted.getSheets().front()->getFrameParams().scaleText;
     struct Case {
-        double scale;    // carried or typed
-        double expected; // laid out at
+        double scale;     // carried or typed
+        double expected;  // laid out at
+        int orientation;
     };
-    const Case cases[] = {{100.0 / 80, 100.0 / 80}, {automatic, automatic}, {automatic * 1.05, automatic},
-                          {100.0 / 5, automatic}};
+    // On its own portrait paper the drawing fits at 1:80 and at the typed
+    // 1:60, which is the user's though off the row; at 1:40 or 1:5 it does
+    // not, and the automatic layout chooses 1:40 on landscape paper.
+    const Case cases[] = {{100.0 / 80, 100.0 / 80, SheetParams::Portrait},
+                          {100.0 / 60, 100.0 / 60, SheetParams::Portrait},
+                          {100.0 / 40, 100.0 / 40, SheetParams::Landscape},
+                          {100.0 / 5, 100.0 / 40, SheetParams::Landscape}};
     for (const Case& c : cases) {
         ReportSnap report = rectangleReport(10000, 5000);
         report.setSheetSettings(SheetParams(), ReportFrameParams(), c.scale);
         report.layout(true);
         EXPECT_DOUBLE_EQ(report.getPrintScale(), c.expected) << c.scale;
         const ReportSheet& page = *report.getSheets().front();
-        EXPECT_EQ(page.getSheetParams().getOrientation(), SheetParams::Portrait);
-        if (c.expected == automatic) {
-            EXPECT_EQ(page.getFrameParams().scaleText, automaticText);
-        }
+        EXPECT_EQ(page.getSheetParams().getOrientation(), c.orientation) << c.scale;
+        EXPECT_EQ(page.getFrameParams().scaleText, ratioText(c.expected));
         const math::Extent frame = frameOf(page);
         const math::Extent placed = page.getItemsExtent();
         EXPECT_TRUE(frame.left <= placed.left && placed.right <= frame.right && frame.bottom <= placed.bottom &&
                     placed.top <= frame.top)
             << c.scale << ": x " << placed.left << ".." << placed.right << " in " << frame.left << ".."
             << frame.right;
+    }
+}
+
+TEST(ReportLayout, TheScaleStepsDownTheRowUntilTheLetteringFitsToo)
+{
+    // 25 m fit the landscape area at 1:100 by their lines; a label at the
+    // right end prints its 3.5 mm letters beyond them whatever the scale, so
+    // the drawing goes down to 1:200.
+    ReportSnap report = rectangleReport(25000, 5000);
+    auto label = boost::make_shared<View2D::Service::TextLabel>(true);
+    label->setText("Стена с окном и дверью");
+    label->setPosition(Point(25000, 2500));
+    report.getTextLabels().push_back(label);
+    report.layout(true);
+    EXPECT_DOUBLE_EQ(report.getPrintScale(), 0.5);
+    const ReportSheet& page = *report.getSheets().front();
+    EXPECT_LE(page.getItemsExtent().right, page.getDrawingArea().right + 1e-6);
+}
+
+TEST(ReportLayout, ADrawingTooLongAtItsLeastScaleGoesOnSeveralSheets)
+{
+    // A wall 40 m long at 1:50 at least is 800 mm of paper: four landscape
+    // sheets of 262 mm, cut where they overlap by a log.
+    ReportSnap report = rectangleReport(40000, 2500);
+    report.setLegibility(2.0, 220.0);
+    const int pages = report.layout(true);
+    ASSERT_EQ(pages, 4);
+    ASSERT_EQ(report.getSheets().size(), 4u);
+    EXPECT_DOUBLE_EQ(report.getPrintScale(), 2.0);
+    int number = 1;
+    for (const auto& page : report.getSheets()) {
+        EXPECT_EQ(page->getFrameParams().scaleText, "1:50");
+        EXPECT_EQ(page->getSheetParams().getOrientation(), SheetParams::Landscape);
+        std::vector<std::string> notes;
+        int breakLines = 0;
+        for (const auto& item : page->getItems()) {
+            if (item->getTypeId() == View2D::kLabel2D)
+                notes.push_back(static_cast<const View2D::Label2D&>(*item).getText());
+            if (item->getTypeId() == View2D::kPolyline2D &&
+                static_cast<const View2D::Polyline2D&>(*item).getPointCount() == 6)
+                ++breakLines;
+            math::AlignRect e = item->getExtent();
+            if (item->getTypeId() == View2D::kLabel2D)
+                printedSheetBox(static_cast<const View2D::Label2D&>(*item), e);
+            const math::Extent area = page->getDrawingArea();
+            EXPECT_TRUE(area.left - 1e-6 <= e.left && e.right <= area.right + 1e-6 && area.bottom - 1e-6 <= e.bottom &&
+                        e.top <= area.top + 1e-6)
+                << "page " << number;
+        }
+        std::vector<std::string> expected;
+        if (number > 1)
+            expected.push_back("см. лист " + std::to_string(number - 1));
+        if (number < pages)
+            expected.push_back("см. лист " + std::to_string(number + 1));
+        EXPECT_EQ(notes, expected) << "page " << number;
+        EXPECT_EQ(breakLines, static_cast<int>(expected.size())) << "page " << number;
+        ++number;
     }
 }
 

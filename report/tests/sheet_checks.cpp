@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "report/report.h"
@@ -238,6 +239,15 @@ SheetOnPage sheetOnPage(const logic_model::report::Report& report, const logic_m
                        s.frame.bottom - toPoints(low * k)};
     }
     s.table = dynamic_cast<const logic_model::report::ReportTable*>(&report) != nullptr;
+    s.scaleText = frame.scaleText;
+    if (!s.table) {
+        s.pieces = static_cast<int>(report.getSheets().size());
+        for (const auto& page : report.getSheets()) {
+            if (page.get() == &sheet)
+                break;
+            ++s.piece;
+        }
+    }
     return s;
 }
 
@@ -578,6 +588,57 @@ std::vector<Finding> findLettersTooSmall(const PrintedPage& page, const SheetOnP
     return found;
 }
 
+namespace {
+
+// A font of 2.3 mm, in points.
+constexpr double kLeastFont = 2.3 / 25.4 * 72.0;
+
+// The print scale a ratio text names ("1:50", "2.5:1"); 0 when it names none.
+double printScaleOf(const std::string& text)
+{
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos)
+        return 0.0;
+    char* end = nullptr;
+    const double paper = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + colon)
+        return 0.0;
+    const double model = std::strtod(text.c_str() + colon + 1, &end);
+    if (*end != '\0' || !(paper > 0.0) || !(model > 0.0))
+        return 0.0;
+    return paper / model * 100.0;
+}
+
+// The sheet a continuation note names for the neighbouring piece that many
+// pieces away: the pieces are numbered as the pages of their report.
+int neighbourNumber(const SheetOnPage& sheet, int away) { return sheet.piece + 1 + away; }
+
+// A break line: a stroke straight but for one zigzag, ends square to the
+// page's sides.
+bool isBreakLine(const StrokedPath& path)
+{
+    if (path.points.size() != 6 || path.closed)
+        return false;
+    const Point& a = path.points.front();
+    const Point& b = path.points.back();
+    return std::fabs(a.x - b.x) < kSamePlace || std::fabs(a.y - b.y) < kSamePlace;
+}
+
+}  // namespace
+
+std::vector<Finding> findDrawingWordsTooSmall(const PrintedPage& page, const SheetOnPage& sheet)
+{
+    std::vector<Finding> found;
+    if (sheet.table)
+        return found;
+    for (const PrintedWord& w : wordsOf(page)) {
+        if (inTitleBlock(sheet, fontBounds(w)) || w.line->size >= kLeastFont - 0.01)
+            continue;
+        found.push_back({sheet.name(), placed(w) + " prints in a font of " + mm(w.line->size) + " mm"});
+    }
+    return found;
+}
+
 bool isStandardScale(const std::string& text)
 {
     const std::vector<double>& row = logic_model::report::standardScales();
@@ -641,6 +702,49 @@ std::vector<Finding> findWordsTouching(const PrintedPage& page, const SheetOnPag
                                                    " mm apart on one line: they read as one"});
         }
     }
+    return found;
+}
+
+std::vector<Finding> findDrawingScaleOffTheRow(const PrintedPage& page, const SheetOnPage& sheet)
+{
+    std::vector<Finding> found;
+    if (sheet.table)
+        return found;
+    if (!logic_model::report::isStandardScale(printScaleOf(sheet.scaleText)))
+        found.push_back({sheet.name(), "the scale " + sheet.scaleText + " is none of ГОСТ 2.302's row"});
+    const bool printed = std::any_of(page.words.begin(), page.words.end(), [&](const printed_pdf::Word& w) {
+        return w.text == sheet.scaleText && inTitleBlock(sheet, w.box);
+    });
+    if (!printed)
+        found.push_back({sheet.name(), "the title block does not print the scale " + sheet.scaleText});
+    return found;
+}
+
+std::vector<Finding> findContinuationsUnmarked(const PrintedPage& page, const SheetOnPage& sheet)
+{
+    std::vector<Finding> found;
+    if (sheet.table || sheet.pieces < 2)
+        return found;
+    const std::vector<PrintedWord> words = wordsOf(page);
+    std::vector<int> named;
+    for (std::size_t i = 0; i + 2 < words.size(); ++i)
+        if (words[i].text == "см." && words[i + 1].text == "лист")
+            named.push_back(std::atoi(words[i + 2].text.c_str()));
+    const bool hasNext = sheet.piece + 1 < sheet.pieces;
+    const bool hasPrevious = sheet.piece > 0;
+    for (const auto& [away, has] : {std::pair<int, bool>{-1, hasPrevious}, std::pair<int, bool>{1, hasNext}}) {
+        if (!has)
+            continue;
+        const int number = neighbourNumber(sheet, away);
+        if (std::find(named.begin(), named.end(), number) == named.end())
+            found.push_back({sheet.name(), "no note \"см. лист " + std::to_string(number) + "\" names the sheet " +
+                                               (away < 0 ? "before" : "after") + " it"});
+    }
+    const auto breakLines = std::count_if(page.paths.begin(), page.paths.end(), isBreakLine);
+    const int cuts = (hasPrevious ? 1 : 0) + (hasNext ? 1 : 0);
+    if (breakLines < cuts)
+        found.push_back({sheet.name(), std::to_string(breakLines) + " break lines for " + std::to_string(cuts) +
+                                           " cuts"});
     return found;
 }
 

@@ -36,6 +36,12 @@ struct SheetOnPage {
     Box titleBlock;     // points; empty without one
     Box scaleCell;      // points: the title block's cell of the scale; empty without one
     bool table = false;
+    // The scale its title block names.
+    std::string scaleText;
+    // A drawing on more sheets than one: this sheet's piece (from 0) and the
+    // pieces in all.
+    int piece = 0;
+    int pieces = 1;
 
     // "large_house.pdf page 3 (Маркировки стен)"
     std::string name() const;
@@ -92,5 +98,14 @@ std::string printedSheetCount(const PrintedPage& page, const SheetOnPage& sheet)
 // "Лист" reads the sheet's number in its file, and "Листов" the file's
 // count on the first sheet only.
 std::vector<Finding> findSheetNotNumbered(const PrintedPage& page, const SheetOnPage& sheet);
+
+// Lettering a workshop reads: no word of a drawing, outside its title block,
+// printed in a font under 2.3 mm.
+std::vector<Finding> findDrawingWordsTooSmall(const PrintedPage& page, const SheetOnPage& sheet);
+// A drawing's scale is one of ГОСТ 2.302's row, and its title block prints it.
+std::vector<Finding> findDrawingScaleOffTheRow(const PrintedPage& page, const SheetOnPage& sheet);
+// Each sheet of a drawing continued on others shows a break line at each cut
+// and the note "см. лист N" naming the sheet of each neighbouring piece.
+std::vector<Finding> findContinuationsUnmarked(const PrintedPage& page, const SheetOnPage& sheet);
 
 }  // namespace sheet_checks

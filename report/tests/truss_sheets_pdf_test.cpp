@@ -99,6 +99,8 @@ std::vector<TrussHouse> houses()
         gable("GableSteepWithoutInnerWalls", 8000, 6000, {}, 60, 500, 1000),
         gable("GableFlatOverAMiddleWall", 10000, 8000, {4000}, 10, 700, 2000),
         gable("GableSmallAndSteep", 4000, 3000, {}, 45, 300, 1000),
+        gable("GableNarrow05m", 3000, 500, {}, 30, 0, 1000),
+        gable("GableWide24mWithoutInnerWalls", 30000, 24000, {}, 30, 0, 6000),
         automatic("HipOverAMiddleWall", rectangle(12000, 9000), wallsAlong(12000, {4500}), 30, 0,
                   {TrussRow{Point(0, 0), Point(12000, 0), 1500}}),
         automatic("HipLarge30x20OverAMiddleWall", rectangle(30000, 20000), wallsAlong(30000, {10000}), 30, 0,
@@ -150,13 +152,34 @@ TEST_P(TrussSheets, KeepEveryFigureClearOfLinesAndWordsInsideTheFrame)
             sheet_checks::sheetOnPage(*report, *report->getSheets().front(), number + 1, name + ".pdf");
         const printed_pdf::PrintedPage& page = pages[static_cast<std::size_t>(number++)];
         for (const auto check : {sheet_checks::findWordsCrossedByLines, sheet_checks::findWordsOverWords,
-                                 sheet_checks::findOutsideTheFrame})
+                                 sheet_checks::findOutsideTheFrame, sheet_checks::findDrawingWordsTooSmall,
+                                 sheet_checks::findDrawingScaleOffTheRow})
             for (Finding& f : check(page, sheet))
                 found.push_back(std::move(f));
     }
     std::ofstream(std::string(TARVEL_TEST_ARTIFACTS_DIR) + "/" + name + "_findings.txt")
         << sheet_checks::describe(found, found.size());
     EXPECT_TRUE(found.empty()) << sheet_checks::describe(found, 40);
+    // The trusses of one roof are read side by side at one scale.
+    for (const auto& report : trussSheets)
+        EXPECT_EQ(report->getPrintScale(), trussSheets.front()->getPrintScale()) << report->getTitle();
+}
+
+TEST_F(TrussSheets, ASixMetreTrussFillsALandscapeSheetsWidthAtOneToTwentyFive)
+{
+    model_testing::newTrussHouse(gable("Gable6m", 8000, 6000, {}, 30, 0, 2000));
+    mediator().plan->runMarkPass([] { reports().buildAllReports(); });
+    int trusses = 0;
+    for (const auto& stored : *reports().getReports())
+        if (auto report = boost::dynamic_pointer_cast<Report>(stored))
+            if (report->getTitle().rfind("Стропильная пара - ", 0) == 0) {
+                ++trusses;
+                ASSERT_EQ(report->getSheets().size(), 1u);
+                const auto& page = *report->getSheets().front();
+                EXPECT_EQ(page.getFrameParams().scaleText, "1:25") << report->getTitle();
+                EXPECT_EQ(page.getSheetParams().getOrientation(), logic_model::report::SheetParams::Landscape);
+            }
+    EXPECT_GT(trusses, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Houses, TrussSheets, ::testing::ValuesIn(houses()),

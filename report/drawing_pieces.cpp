@@ -1,0 +1,315 @@
+#include "report/drawing_pieces.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <boost/make_shared.hpp>
+
+#include "report/sheet_text_clearance.h"
+#include "view2d/framework/label_2d.h"
+#include "view2d/framework/line_2d.h"
+#include "view2d/framework/polygon_2d.h"
+
+namespace logic_model {
+namespace report {
+namespace {
+
+using math::AlignRect;
+using math::geometry2D::Point;
+using View2D::PrimitiveList;
+
+// Sheet units: closer than this is one place.
+constexpr double kSamePlace = 1e-6;
+
+struct Span {
+    double from = 0.0, to = 0.0;
+};
+
+// The texts' spans along one axis, merged where they meet, in order.
+std::vector<Span> occupied(const std::vector<AlignRect>& texts, bool alongX)
+{
+    std::vector<Span> spans;
+    for (const AlignRect& t : texts)
+        spans.push_back(alongX ? Span{t.left, t.right} : Span{t.bottom, t.top});
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
+    std::vector<Span> merged;
+    for (const Span& s : spans) {
+        if (!merged.empty() && s.from <= merged.back().to)
+            merged.back().to = std::max(merged.back().to, s.to);
+        else
+            merged.push_back(s);
+    }
+    return merged;
+}
+
+// The span that a cut at c would run through; null where c is clear.
+const Span* spanAt(const std::vector<Span>& spans, double c)
+{
+    auto after = std::upper_bound(spans.begin(), spans.end(), c, [](double v, const Span& s) { return v < s.from; });
+    if (after == spans.begin())
+        return nullptr;
+    const Span& s = *std::prev(after);
+    return c < s.to ? &s : nullptr;
+}
+
+// A cut near `end`, back by at most `reach`, where it and the neighbour's
+// edge `overlap` before it are clear; `end` when there is none.
+double clearCut(const std::vector<Span>& spans, double end, double reach, double overlap)
+{
+    double c = end;
+    // Each step passes one span, so the texts bound the steps.
+    for (std::size_t step = 0; step <= 2 * spans.size() + 2 && c >= end - reach; ++step) {
+        if (const Span* s = spanAt(spans, c)) {
+            c = s->from - kSamePlace;
+            continue;
+        }
+        if (const Span* s = spanAt(spans, c - overlap)) {
+            c = s->from - kSamePlace + overlap;
+            continue;
+        }
+        return c;
+    }
+    return end;
+}
+
+struct Window1D {
+    Span window, own;
+};
+
+std::vector<Window1D> windowsAlong(double from, double to, double length, double overlap,
+                                   const std::vector<Span>& texts)
+{
+    std::vector<Window1D> windows;
+    // Each window must reach past the overlap before it.
+    overlap = std::min(overlap, length / 4.0);
+    double start = from, ownFrom = from;
+    while (true) {
+        const double end = start + length;
+        if (end >= to - kSamePlace) {
+            windows.push_back({{start, to}, {ownFrom, to}});
+            return windows;
+        }
+        double cut = clearCut(texts, end, length / 3.0, overlap);
+        if (cut - overlap <= start + kSamePlace)
+            cut = end;
+        windows.push_back({{start, cut}, {ownFrom, cut - overlap / 2.0}});
+        ownFrom = cut - overlap / 2.0;
+        start = cut - overlap;
+    }
+}
+
+// Liang-Barsky: the part [t0, t1] of a-b inside the rectangle.
+bool clipSegment(const Point& a, const Point& b, const AlignRect& r, double& t0, double& t1)
+{
+    t0 = 0.0;
+    t1 = 1.0;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x - r.left, r.right - a.x, a.y - r.bottom, r.top - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (std::fabs(p[i]) < 1e-12) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+Point along(const Point& a, const Point& b, double t) { return Point(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t); }
+
+bool inside(const Point& p, const AlignRect& r)
+{
+    return p.x >= r.left - kSamePlace && p.x <= r.right + kSamePlace && p.y >= r.bottom - kSamePlace &&
+           p.y <= r.top + kSamePlace;
+}
+
+// The runs of the path inside the rectangle, as open polylines of its style.
+void appendClippedPath(const View2D::Polyline2D& path, std::vector<Point> points, const AlignRect& r,
+                       PrimitiveList& out)
+{
+    boost::shared_ptr<View2D::Polyline2D> run;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const Point& a = points[i];
+        const Point& b = points[i + 1];
+        double t0 = 0.0, t1 = 0.0;
+        if (!clipSegment(a, b, r, t0, t1)) {
+            run.reset();
+            continue;
+        }
+        if (!run || t0 > 0.0) {
+            run = boost::make_shared<View2D::Polyline2D>(path.getColor(), path.getLineWidth(), path.getStipple());
+            run->addPoint(along(a, b, t0));
+            out.push_back(run);
+        }
+        run->addPoint(along(a, b, t1));
+        if (t1 < 1.0)
+            run.reset();
+    }
+}
+
+// Sutherland-Hodgman against one side of the rectangle.
+std::vector<Point> clipPolygonSide(const std::vector<Point>& in, int side, const AlignRect& r)
+{
+    const auto keeps = [&](const Point& p) {
+        switch (side) {
+        case 0: return p.x >= r.left;
+        case 1: return p.x <= r.right;
+        case 2: return p.y >= r.bottom;
+        default: return p.y <= r.top;
+        }
+    };
+    const auto crossing = [&](const Point& a, const Point& b) {
+        const double t = side == 0   ? (r.left - a.x) / (b.x - a.x)
+                         : side == 1 ? (r.right - a.x) / (b.x - a.x)
+                         : side == 2 ? (r.bottom - a.y) / (b.y - a.y)
+                                     : (r.top - a.y) / (b.y - a.y);
+        return along(a, b, t);
+    };
+    std::vector<Point> out;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        const Point& a = in[i];
+        const Point& b = in[(i + 1) % in.size()];
+        if (keeps(b)) {
+            if (!keeps(a))
+                out.push_back(crossing(a, b));
+            out.push_back(b);
+        } else if (keeps(a)) {
+            out.push_back(crossing(a, b));
+        }
+    }
+    return out;
+}
+
+void appendClippedFill(const View2D::Polygon2D& polygon, const AlignRect& r, PrimitiveList& out)
+{
+    std::vector<Point> points = polygon.getPoints();
+    for (int side = 0; side < 4 && points.size() >= 3; ++side)
+        points = clipPolygonSide(points, side, r);
+    if (points.size() < 3)
+        return;
+    auto clipped = boost::make_shared<View2D::Polygon2D>(polygon.getColor(), true, polygon.getLineWidth(),
+                                                         polygon.getStipple());
+    clipped->setFillColor(polygon.getFillColor());
+    for (const Point& p : points)
+        clipped->addPoint(p);
+    clipped->triangulate(true);
+    out.push_back(clipped);
+}
+
+void appendClipped(const boost::shared_ptr<View2D::BaseObject2D>& item, const DrawingPiece& piece,
+                   PrimitiveList& out)
+{
+    const AlignRect& r = piece.window;
+    switch (item->getTypeId()) {
+    case View2D::kLabel2D: {
+        AlignRect box;
+        if (!printedSheetBox(static_cast<const View2D::Label2D&>(*item), box)) {
+            return;
+        }
+        const bool within = inside(Point(box.left, box.bottom), r) && inside(Point(box.right, box.top), r);
+        if (within || piece.own.contains(box.center()))
+            out.push_back(boost::shared_ptr<View2D::BaseObject2D>(item->clone().release()));
+        return;
+    }
+    case View2D::kLine2D: {
+        const auto& line = static_cast<const View2D::Line2D&>(*item);
+        double t0 = 0.0, t1 = 0.0;
+        if (!clipSegment(line.getStart(), line.getEnd(), r, t0, t1) || t1 - t0 <= 0.0)
+            return;
+        auto clipped = boost::make_shared<View2D::Line2D>(line);
+        clipped->setPoints(along(line.getStart(), line.getEnd(), t0), along(line.getStart(), line.getEnd(), t1));
+        out.push_back(clipped);
+        return;
+    }
+    case View2D::kPolyline2D:
+    case View2D::kPolygon2D:
+    case View2D::kArc2D: {
+        const auto& path = static_cast<const View2D::Polyline2D&>(*item);
+        const std::vector<Point>& points = path.getPoints();
+        if (std::all_of(points.begin(), points.end(), [&](const Point& p) { return inside(p, r); })) {
+            out.push_back(boost::shared_ptr<View2D::BaseObject2D>(item->clone().release()));
+            return;
+        }
+        const bool closed = item->getTypeId() != View2D::kPolyline2D;
+        if (closed && static_cast<const View2D::Polygon2D&>(*item).isFilled()) {
+            appendClippedFill(static_cast<const View2D::Polygon2D&>(*item), r, out);
+            return;
+        }
+        std::vector<Point> walk = points;
+        if (closed && !walk.empty())
+            walk.push_back(walk.front());
+        appendClippedPath(path, walk, r, out);
+        return;
+    }
+    default: {
+        const math::Extent e = item->getExtent();
+        if (r.contains(e.center()))
+            out.push_back(boost::shared_ptr<View2D::BaseObject2D>(item->clone().release()));
+        return;
+    }
+    }
+}
+
+}  // namespace
+
+PieceGrid cutIntoPieces(const AlignRect& drawing, double width, double height, double overlap,
+                        const std::vector<AlignRect>& texts)
+{
+    const std::vector<Window1D> columns =
+        windowsAlong(drawing.left, drawing.right, width, overlap, occupied(texts, true));
+    const std::vector<Window1D> rows =
+        windowsAlong(drawing.bottom, drawing.top, height, overlap, occupied(texts, false));
+    PieceGrid grid;
+    grid.columns = static_cast<int>(columns.size());
+    grid.rows = static_cast<int>(rows.size());
+    for (std::size_t j = 0; j < rows.size(); ++j)
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            DrawingPiece piece;
+            piece.column = static_cast<int>(i);
+            piece.row = static_cast<int>(j);
+            piece.window = AlignRect(columns[i].window.from, rows[j].window.from, columns[i].window.to,
+                                     rows[j].window.to);
+            piece.own = AlignRect(columns[i].own.from, rows[j].own.from, columns[i].own.to, rows[j].own.to);
+            grid.pieces.push_back(piece);
+        }
+    return grid;
+}
+
+PrimitiveList clippedToPiece(const PrimitiveList& items, const DrawingPiece& piece)
+{
+    PrimitiveList out;
+    for (const auto& item : items)
+        if (item)
+            appendClipped(item, piece, out);
+    return out;
+}
+
+void appendBreakLine(const Point& from, const Point& to, double zig, PrimitiveList& out)
+{
+    const math::geometry2D::Vector d = to - from;
+    const double length = d.length();
+    auto line = boost::make_shared<View2D::Polyline2D>(View2D::Color::black(), 1.0, View2D::kSolidStipple);
+    line->addPoint(from);
+    if (length > 3.0 * zig) {
+        const math::geometry2D::Vector u = d / length;
+        const math::geometry2D::Vector n(-u.y, u.x);
+        const Point middle = from + d / 2.0;
+        line->addPoint(middle - u * (zig / 2.0));
+        line->addPoint(middle - u * (zig / 4.0) + n * (zig / 2.0));
+        line->addPoint(middle + u * (zig / 4.0) - n * (zig / 2.0));
+        line->addPoint(middle + u * (zig / 2.0));
+    }
+    line->addPoint(to);
+    out.push_back(line);
+}
+
+}  // namespace report
+}  // namespace logic_model

@@ -1,0 +1,53 @@
+#pragma once
+// A drawing too long for one sheet at its scale goes on several, as a
+// draughtsman continues a long wall: the drawing is laid out whole, then cut
+// into windows a sheet's drawing area wide, neighbours overlapping by a
+// strip (one log's notch on a course plan), each cut set where it runs
+// through no text. Every sheet shows its window's share: the strokes clipped
+// to it, the texts that lie in it, a break line at each cut. All in sheet
+// units (0.01 mm, y down).
+#include <vector>
+
+#include "geometry/values/align_rect.h"
+#include "geometry/values/point2d.h"
+#include "view2d/framework/base_object_2d.h"
+
+namespace logic_model {
+namespace report {
+
+struct DrawingPiece {
+    math::AlignRect window;
+    int column = 0;
+    int row = 0;
+    // The part of the window that is this piece's own, up to the middle of
+    // each overlap: a text across a cut goes to the piece that owns its
+    // middle.
+    math::AlignRect own;
+};
+
+struct PieceGrid {
+    int columns = 1;
+    int rows = 1;
+    std::vector<DrawingPiece> pieces;  // row by row, each left to right
+};
+
+// The windows, at most `width` × `height`, that cover the drawing; a cut
+// moves back towards its window's start, by at most a third of the window,
+// to the nearest place where neither its edge nor the neighbour's edge an
+// overlap before it runs through a text.
+PieceGrid cutIntoPieces(const math::AlignRect& drawing, double width, double height, double overlap,
+                        const std::vector<math::AlignRect>& texts);
+
+// What of the items shows in the piece: lines and outlines clipped to its
+// window (a filled outline keeps its fill), texts whose printed box lies in
+// the window, or that cross its edge with their middle in the piece's own
+// part.
+View2D::PrimitiveList clippedToPiece(const View2D::PrimitiveList& items, const DrawingPiece& piece);
+
+// A break line from one point to the other: a thin line with one zigzag
+// `zig` high at its middle.
+void appendBreakLine(const math::geometry2D::Point& from, const math::geometry2D::Point& to, double zig,
+                     View2D::PrimitiveList& out);
+
+}  // namespace report
+}  // namespace logic_model

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <boost/make_shared.hpp>
+
+#include "report/drawing_pieces.h"
+#include "report/sheet_text_clearance.h"
+#include "view2d/framework/label_2d.h"
+#include "view2d/framework/line_2d.h"
+#include "view2d/framework/polygon_2d.h"
+
+namespace {
+
+using namespace logic_model::report;
+using math::AlignRect;
+using math::geometry2D::Point;
+
+TEST(DrawingPieces, WindowsCoverTheDrawingOverlappingAndCutClearOfTexts)
+{
+    // 100 long into windows of 40 overlapping by 4; a text stands across
+    // where the first cut would go (38..45).
+    const AlignRect drawing(0, 0, 100, 10);
+    const std::vector<AlignRect> texts{AlignRect(38, 2, 45, 4)};
+    const PieceGrid grid = cutIntoPieces(drawing, 40, 20, 4, texts);
+    ASSERT_EQ(grid.rows, 1);
+    ASSERT_GE(grid.columns, 3);
+    ASSERT_EQ(grid.pieces.size(), static_cast<std::size_t>(grid.columns));
+    EXPECT_DOUBLE_EQ(grid.pieces.front().window.left, 0);
+    EXPECT_DOUBLE_EQ(grid.pieces.back().window.right, 100);
+    for (std::size_t i = 0; i < grid.pieces.size(); ++i) {
+        const AlignRect& w = grid.pieces[i].window;
+        EXPECT_LE(w.width(), 40 + 1e-9) << i;
+        EXPECT_DOUBLE_EQ(w.bottom, 0);
+        EXPECT_DOUBLE_EQ(w.top, 10);
+        for (const AlignRect& t : texts)
+            for (const double edge : {w.left, w.right})
+                EXPECT_FALSE(t.left < edge && edge < t.right) << "piece " << i << " cut through the text at " << edge;
+        if (i + 1 < grid.pieces.size()) {
+            EXPECT_NEAR(grid.pieces[i + 1].window.left, w.right - 4, 1e-6) << i;
+            EXPECT_NEAR(grid.pieces[i].own.right, grid.pieces[i + 1].own.left, 1e-9) << i;
+        }
+    }
+    EXPECT_LT(grid.pieces.front().window.right, 38.0 + 1e-9);
+}
+
+TEST(DrawingPieces, ATallDrawingIsCutAcrossAsWell)
+{
+    const PieceGrid grid = cutIntoPieces(AlignRect(0, 0, 30, 50), 40, 20, 2, {});
+    EXPECT_EQ(grid.columns, 1);
+    EXPECT_EQ(grid.rows, 3);
+    EXPECT_EQ(grid.pieces.size(), 3u);
+}
+
+TEST(DrawingPieces, APieceShowsItsShareOfEveryPrimitive)
+{
+    View2D::PrimitiveList items;
+    auto line = boost::make_shared<View2D::Line2D>(View2D::Color::black(), 1.0, View2D::kSolidStipple);
+    line->setPoints(Point(-100, 500), Point(3000, 500));
+    items.push_back(line);
+    auto outline = boost::make_shared<View2D::Polygon2D>(View2D::Color::black(), false, 1.0, View2D::kSolidStipple);
+    for (const Point& p : {Point(500, 100), Point(1500, 100), Point(1500, 900), Point(500, 900)})
+        outline->addPoint(p);
+    items.push_back(outline);
+    auto fill = boost::make_shared<View2D::Polygon2D>(View2D::Color::black(), true, 1.0, View2D::kSolidStipple);
+    for (const Point& p : {Point(800, 200), Point(1200, 200), Point(1200, 400), Point(800, 400)})
+        fill->addPoint(p);
+    items.push_back(fill);
+    const auto text = [&](double x) {
+        auto label = boost::make_shared<View2D::Label2D>();
+        label->setText("1.1-3");
+        label->setPosition(Point(x, 700));
+        items.push_back(label);
+    };
+    text(200);   // inside the first piece only
+    text(850);   // across the cut (850 to about 1090), its middle in the first piece's own part
+    text(1300);  // inside the second piece only
+
+    DrawingPiece first, second;
+    first.window = AlignRect(0, 0, 1000, 1000);
+    first.own = AlignRect(0, 0, 990, 1000);
+    second.window = AlignRect(980, 0, 2000, 1000);
+    second.own = AlignRect(990, 0, 2000, 1000);
+
+    for (const DrawingPiece* piece : {&first, &second}) {
+        const View2D::PrimitiveList shown = clippedToPiece(items, *piece);
+        int texts = 0;
+        for (const auto& item : shown) {
+            const math::Extent e = item->getExtent();
+            if (item->getTypeId() == View2D::kLabel2D) {
+                ++texts;
+                continue;
+            }
+            EXPECT_GE(e.left, piece->window.left - 1e-6);
+            EXPECT_LE(e.right, piece->window.right + 1e-6);
+        }
+        EXPECT_EQ(texts, piece == &first ? 2 : 1);
+    }
+    // The open outline is one run in the second piece, from its top edge
+    // round its right side to its bottom edge; the fill keeps its fill.
+    const View2D::PrimitiveList shown = clippedToPiece(items, second);
+    int fills = 0, paths = 0;
+    for (const auto& item : shown) {
+        if (item->getTypeId() == View2D::kPolygon2D && static_cast<const View2D::Polygon2D&>(*item).isFilled())
+            ++fills;
+        if (item->getTypeId() == View2D::kPolyline2D)
+            ++paths;
+    }
+    EXPECT_EQ(fills, 1);
+    EXPECT_EQ(paths, 1);
+}
+
+TEST(DrawingPieces, ABreakLineZigzagsAtItsMiddle)
+{
+    View2D::PrimitiveList out;
+    appendBreakLine(Point(0, 0), Point(0, 10000), 500, out);
+    ASSERT_EQ(out.size(), 1u);
+    const auto& line = static_cast<const View2D::Polyline2D&>(*out.front());
+    ASSERT_EQ(line.getPointCount(), 6u);
+    EXPECT_EQ(line.getPoints().front(), Point(0, 0));
+    EXPECT_EQ(line.getPoints().back(), Point(0, 10000));
+    const math::Extent e = line.getExtent();
+    EXPECT_NEAR(e.width(), 500, 1e-6);
+}
+
+}  // namespace
