@@ -395,9 +395,9 @@ math::Extent ReportSnap::letteredExtent(double printScale) const
         if (item->getTypeId() == kLabel2D) {
             Label2D label = static_cast<const Label2D&>(*item);
             SheetLettering::letter(label, printScale);
-            if (report_output::printedBox(label, box))
+            if (Text::printedBox(label, box))
                 extents.push_back(box);
-        } else if (report_output::printedBox(*item, box)) {
+        } else if (Text::printedBox(*item, box)) {
             extents.push_back(box);
         }
     }

@@ -17,7 +17,8 @@
 #include "report/tests/printed_house.h"
 
 namespace model_testing {
-void PrintTo(const HouseDescription& house, std::ostream* out) { *out << house.name; }
+// Defined with the family test, in the same test program.
+void PrintTo(const HouseDescription& house, std::ostream* out);
 }  // namespace model_testing
 
 namespace {
@@ -101,8 +102,9 @@ TEST_P(LongHouses, PrintLegiblyOverAsManySheetsAsTheyNeed)
     int coursePlanSheets = 0, continued = 0;
     for (const sheet_checks::SheetOnPage& sheet : house.sheets) {
         const double scale = 100.0 / std::stod(sheet.scaleText.substr(sheet.scaleText.find(':') + 1));
-        if (startsWith(sheet.title, "План этажа") || startsWith(sheet.title, "План фундамента"))
+        if (startsWith(sheet.title, "План этажа") || startsWith(sheet.title, "План фундамента")) {
             EXPECT_GE(scale, 0.5 - 1e-9) << sheet.name() << " at " << sheet.scaleText;
+        }
         if (startsWith(sheet.title, "План порядовки")) {
             // Courses of 170 mm as tall as 2.5 mm capitals: 1:50.
             EXPECT_EQ(sheet.scaleText, "1:50") << sheet.name();

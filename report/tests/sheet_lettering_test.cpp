@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "report/output/label_metrics.h"
+#include "view2d/framework/text/label_metrics.h"
 #include "report/sheet_lettering.h"
 #include "report/standard_scales.h"
 
@@ -14,7 +14,7 @@ double printedFontMm(View2D::Label2D label, double printScale)
 {
     label.transform(math::geometry2D::scaling(printScale, printScale));
     // Page units are tenths of a millimetre.
-    return report_output::measureLabel(label).size / 10.0;
+    return Text::measureLabel(label).size / 10.0;
 }
 
 TEST(SheetLettering, ADrawingsLabelPrintsAtTheNormAtEveryScaleOfTheRow)
