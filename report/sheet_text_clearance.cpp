@@ -611,6 +611,21 @@ std::vector<FigurePlace>::iterator placeFirstFitting(std::vector<FigurePlace>& p
     return places.end();
 }
 
+// The figures that fit between their line's ends come first, the crowded
+// ones after them: a span wide enough for its figure keeps it, and a
+// neighbour too wide for its own span makes room round it.
+std::vector<DimensionFigure> spanFirst(const std::vector<DimensionFigure>& figures)
+{
+    std::vector<DimensionFigure> ordered = figures;
+    std::stable_partition(ordered.begin(), ordered.end(), [](const DimensionFigure& figure) {
+        TextFrame letters;
+        return !figure.line || !figure.text || !printedSheetFrame(*figure.text, letters) ||
+               letters.s1 - letters.s0 + 2.0 * kLineGapToText <=
+                   (figure.line->getEnd() - figure.line->getStart()).length();
+    });
+    return ordered;
+}
+
 TextFrame shifted(TextFrame frame, double along, double off)
 {
     frame.origin = frame.at(along, off);
@@ -859,7 +874,7 @@ std::vector<View2D::Label2D*> setFiguresClear(const std::vector<DimensionFigure>
     if (figures.empty())
         return unplaced;
     PageObstacles obstacles(page, area);
-    for (const DimensionFigure& figure : figures) {
+    for (const DimensionFigure& figure : spanFirst(figures)) {
         TextFrame letters;
         if (!figure.text || !printedSheetFrame(*figure.text, letters) || letters.size <= 0.0)
             continue;
@@ -983,14 +998,21 @@ std::vector<View2D::Label2D*> setFiguresClear(const std::vector<DimensionFigure>
             // close axes) no place is clear of them: the figure still keeps
             // off the other figures, a row apart where its neighbour stands,
             // and the lines open behind it.
-            const double row = letters.t1 - letters.t0 + kLineGapToText;
+            // The whole printed box, descenders too, and the gap round it.
+            TextFrame apart = letters;
+            printedSheetFrame(*figure.text, apart);
+            apart.s0 -= kLineGapToText;
+            apart.s1 += kLineGapToText;
+            apart.t0 -= kLineGapToText;
+            apart.t1 += kLineGapToText;
+            const double row = apart.t1 - apart.t0;
             const double middle = (std::max(lineFrom, alongFrom) + std::min(lineTo, alongTo) - clear.s0 - clear.s1) / 2.0;
             for (const double off : {0.0, side * row, -side * row, side * 2.0 * row}) {
                 const double along = off == 0.0 ? 0.0 : middle;
-                const TextFrame moved = shifted(clear, along, off);
+                const TextFrame moved = shifted(apart, along, off);
                 const AlignRect box = moved.bounds();
                 if (box.left < area.left || box.right > area.right || box.bottom < area.bottom || box.top > area.top ||
-                    obstacles.overPrints(box, shifted(clear, along, off), figure.text))
+                    obstacles.overPrints(box, moved, figure.text))
                     continue;
                 figure.text->setPosition(figure.text->getPosition() + letters.along * along + letters.up * off);
                 obstacles.moveText(figure.text, shifted(letters, along, off));

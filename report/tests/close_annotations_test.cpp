@@ -1,0 +1,173 @@
+// The figures and axis bubbles of a plan with close axes (1000 mm apart at
+// 1:200: 5 mm on paper, less than a figure's length or a bubble's width):
+// the figures of a chain stand a row apart where they do not fit their
+// spans, and every other bubble of a close group one bubble further out,
+// so that nothing prints over anything.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <boost/make_shared.hpp>
+
+#include "report/axis_bubble_stagger.h"
+#include "report/sheet_lettering.h"
+#include "report/sheet_text_clearance.h"
+#include "view2d/framework/arc_2d.h"
+#include "view2d/framework/label_2d.h"
+#include "view2d/framework/line_2d.h"
+
+namespace {
+
+using namespace logic_model::report;
+using math::AlignRect;
+using math::geometry2D::Point;
+using math::geometry2D::Vector;
+using View2D::PrimitiveList;
+
+const AlignRect kSheet(-5000, -5000, 10000, 10000);
+
+boost::shared_ptr<View2D::Line2D> line(const Point& a, const Point& b)
+{
+    auto l = boost::make_shared<View2D::Line2D>(View2D::Color::black(), 1.0, View2D::kSolidStipple);
+    l->setPoints(a, b);
+    return l;
+}
+
+// A text at the sheet's norm font, centred on the point.
+boost::shared_ptr<View2D::Label2D> textAt(const std::string& text, const Point& at, int vertical = 0)
+{
+    auto label = boost::make_shared<View2D::Label2D>();
+    label->setText(text);
+    label->setHorizontalAlignment(1);
+    label->setVerticalAlignment(vertical);
+    label->setTextStyle(TextStyle());
+    label->setScale(SheetLettering::kNormFont / (SheetLettering::kFontPerStyleHeight * TextStyle().height));
+    label->setPosition(at);
+    return label;
+}
+
+// The figure's baseline moved a little above its line (y = 0), as a
+// dimension sets it.
+boost::shared_ptr<View2D::Label2D> standingOn(boost::shared_ptr<View2D::Label2D> figure)
+{
+    TextFrame frame;
+    EXPECT_TRUE(printedSheetFrame(*figure, frame));
+    figure->setPosition(figure->getPosition() - frame.up * (frame.origin.y * frame.up.y) + frame.up * 30.0);
+    return figure;
+}
+
+// A chain of spans along y = 0 (sheet units, y down), its extension lines
+// rising from the walls above, its figures standing on it; the chain's
+// total on the next tier below.
+struct Chain {
+    PrimitiveList page;
+    std::vector<DimensionFigure> figures;
+    std::vector<boost::shared_ptr<View2D::Label2D>> texts;
+    std::vector<boost::shared_ptr<View2D::Line2D>> lines;
+
+    explicit Chain(const std::vector<std::pair<double, std::string>>& spans)
+    {
+        double x = 0.0;
+        page.push_back(line(Point(0, -3000), Point(0, 80)));
+        for (const auto& [length, figure] : spans) {
+            const double to = x + length;
+            lines.push_back(line(Point(x, 0), Point(to, 0)));
+            page.push_back(lines.back());
+            page.push_back(line(Point(to, -3000), Point(to, 80)));
+            texts.push_back(standingOn(textAt(figure, Point((x + to) / 2.0, 0.0))));
+            page.push_back(texts.back());
+            figures.push_back({texts.back().get(), lines.back().get(), false});
+            x = to;
+        }
+        page.push_back(line(Point(0, 700), Point(x, 700)));
+    }
+};
+
+TEST(CloseAnnotations, ChainFiguresOfCloseAxesStandARowApartAndNeverPrintOverEachOther)
+{
+    // 1000, 1000, 1500, 500 and 1000 mm at 1:200 between a 4500 and a 2500.
+    Chain chain({{2250, "4500"}, {500, "1000"}, {500, "1000"}, {750, "1500"}, {250, "500"}, {500, "1000"},
+                 {1250, "2500"}});
+    PrimitiveList extensions;
+    const auto unplaced = setFiguresClear(chain.figures, {&chain.page}, kSheet, extensions);
+    std::vector<TextFrame> frames;
+    for (const auto& text : chain.texts) {
+        TextFrame frame;
+        ASSERT_TRUE(printedSheetFrame(*text, frame));
+        frames.push_back(frame);
+    }
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        for (std::size_t j = i + 1; j < frames.size(); ++j)
+            EXPECT_FALSE(frames[i].overlaps(frames[j]))
+                << chain.texts[i]->getText() << " over " << chain.texts[j]->getText() << " (figures " << i << ", "
+                << j << ")";
+    // The wide spans keep their figures where they stood.
+    EXPECT_EQ(chain.texts.front()->getPosition().x, 1125.0);
+    EXPECT_EQ(chain.texts.back()->getPosition().x, 5375.0);
+    EXPECT_LT(chain.texts.front()->getPosition().y, 0.0);
+    // Some crowded figure went across its line, under it, clear of every
+    // line there.
+    bool below = false;
+    for (std::size_t k = 0; k < frames.size(); ++k)
+        below = below || chain.texts[k]->getPosition().y > 0.0;
+    EXPECT_TRUE(below);
+    EXPECT_LT(unplaced.size(), 4u);
+}
+
+// A bubble of the sheet's norm size on an axis along y, the axis running up
+// from it (y down): bubble, leader to the axis, name.
+struct Bubble {
+    boost::shared_ptr<View2D::Arc2D> circle;
+    boost::shared_ptr<View2D::Line2D> leader;
+    boost::shared_ptr<View2D::Label2D> name;
+    static constexpr double kRadius = 330.0;
+
+    Bubble(double x, const std::string& text, PrimitiveList& out)
+    {
+        circle = boost::make_shared<View2D::Arc2D>();
+        circle->setArc(Point(), kRadius, 0.0, 360.0, 5.0);
+        circle->setCenter(Point(x, 2000));
+        leader = line(Point(x, 2000 - kRadius), Point(x, 2000 - 5.0 * kRadius));
+        name = textAt(text, Point(x, 2000), 1);
+        out.push_back(circle);
+        out.push_back(leader);
+        out.push_back(name);
+    }
+};
+
+TEST(CloseAnnotations, EveryOtherBubbleOfACloseGroupStandsOneBubbleFurtherOutOnItsLeader)
+{
+    PrimitiveList axes;
+    std::vector<Bubble> bubbles;
+    for (const auto& [x, name] : std::vector<std::pair<double, std::string>>{
+             {0, "А"}, {2250, "Б"}, {2750, "В"}, {3250, "Г"}, {5000, "Д"}})
+        bubbles.emplace_back(x, name, axes);
+    staggerCloseBubbles({&axes}, kSheet);
+    for (std::size_t i = 0; i < bubbles.size(); ++i)
+        for (std::size_t j = i + 1; j < bubbles.size(); ++j)
+            EXPECT_GT((bubbles[i].circle->getCenter() - bubbles[j].circle->getCenter()).length(),
+                      2.0 * Bubble::kRadius)
+                << i << " and " << j;
+    const double row = bubbles[2].circle->getCenter().y - 2000.0;
+    EXPECT_GT(row, 2.0 * Bubble::kRadius);
+    for (std::size_t k : {0u, 1u, 3u, 4u})
+        EXPECT_EQ(bubbles[k].circle->getCenter(), Point(bubbles[k].circle->getCenter().x, 2000)) << k;
+    // The moved one keeps its name inside and its leader from the axis to
+    // its edge.
+    const Bubble& moved = bubbles[2];
+    EXPECT_EQ(moved.name->getPosition(), moved.circle->getCenter());
+    EXPECT_NEAR(moved.leader->getStart().y, moved.circle->getCenter().y - Bubble::kRadius, 1e-6);
+    EXPECT_EQ(moved.leader->getEnd(), Point(2750, 2000 - 5.0 * Bubble::kRadius));
+}
+
+TEST(CloseAnnotations, ABubbleWithNoRoomBeforeTheFrameStaysWhereItIs)
+{
+    PrimitiveList axes;
+    Bubble first(0, "1", axes), second(400, "2", axes);
+    staggerCloseBubbles({&axes}, AlignRect(-1000, -1000, 1000, 2400));
+    EXPECT_EQ(second.circle->getCenter(), Point(400, 2000));
+}
+
+}  // namespace
