@@ -442,15 +442,19 @@ DrawingSheetChoice ReportSnap::automaticSheet() const
 int ReportSnap::layout(bool)
 {
     clearSheets();
-    const double fixed = getPrintScale();
-    if (!math::isZero(fixed, kAutomatic)) {
+    // A scale typed off the standard row is read as the row's next smaller
+    // one: the drawing takes no more paper than the user allowed it.
+    const double typed = getPrintScale();
+    const double fixed = math::isZero(typed, kAutomatic) || isStandardScale(typed) ? typed : standardScaleAtMost(typed);
+    if (!math::isZero(fixed, kAutomatic) && fixed > 0.0) {
         const ReportSheet page(getSheetParams(), getFrameParams());
-        // A scale the user typed or a rebuild carried stays while it is one
-        // of the standard row, keeps the drawing's texts legible and the
-        // drawing fits one sheet at it; else the sheet is chosen anew (a
-        // project saved before the row held makes its sheets anew).
+        // A scale the user typed or a rebuild carried stays while it keeps
+        // the drawing's texts legible and the drawing fits one sheet at it;
+        // else the sheet is chosen anew.
         const bool legible = leastScale <= 0.0 || fixed >= standardScaleAtLeast(leastScale) * (1.0 - 1e-9);
-        if (isStandardScale(fixed) && legible && fitsArea(letteredExtent(fixed), fixed, page.getDrawingArea())) {
+        if (legible && fitsArea(letteredExtent(fixed), fixed, page.getDrawingArea())) {
+            if (fixed != typed)
+                setSheetSettings(getSheetParams(), getFrameParams(), fixed);
             layOutOnePage({getSheetParams(), fixed, true});
             return static_cast<int>(getSheets().size());
         }

@@ -202,9 +202,6 @@ HouseDescription bayAndVeranda()
     veranda.slope = 10;
     veranda.level = level;
     veranda.trusses = {rowOver({0, -2500, 8000, 0}, 1500, 5, true)};
-    // The bubbles of the bay's two slanted axes, which meet at its corner,
-    // print over each other on the roof plans.
-    d.sheetRulesBroken = {"words_over_words", "lines_through_words"};
     d.roofs.push_back(veranda);
     for (const double x : {0.0, 1000.0, 2500.0, 4000.0, 5500.0, 7000.0, 8000.0})
         d.columns.push_back({PlanPoint(x, -2500), level});
@@ -365,14 +362,9 @@ HouseDescription slantedHouse(std::uint64_t seed)
     return d;
 }
 
-// A house long enough that a course plan of its long wall prints at 1:241,
-// where the course numbers run into the line of the courses' heights.
-HouseDescription house40x12()
-{
-    HouseDescription d = hippedBox("House40x12", 40000, 12000, 30, 1200, 8000);
-    d.sheetRulesBroken = {"lines_through_words"};
-    return d;
-}
+// A house long enough that the course plan of its long wall goes on over
+// several sheets.
+HouseDescription house40x12() { return hippedBox("House40x12", 40000, 12000, 30, 1200, 8000); }
 
 std::vector<HouseDescription> slantedHouseFamily()
 {

@@ -83,11 +83,11 @@ TEST(ReportLayout, AFixedScaleStaysWhileTheDrawingFitsElseTheSheetIsFittedAnew)
         double expected;  // laid out at
         int orientation;
     };
-    // On its own portrait paper the drawing fits at 1:80 and at the typed
-    // 1:60, which is the user's though off the row; at 1:40 or 1:5 it does
-    // not, and the automatic layout chooses 1:40 on landscape paper.
-    const Case cases[] = {{100.0 / 80, 100.0 / 80, SheetParams::Portrait},
-                          {100.0 / 60, 100.0 / 60, SheetParams::Portrait},
+    // On its own portrait paper the drawing fits at 1:100 and 1:75, which
+    // the typed 1:80 and 1:60, off the row, are read as; at 1:40 or 1:5 it
+    // does not, and the automatic layout chooses 1:40 on landscape paper.
+    const Case cases[] = {{100.0 / 80, 100.0 / 100, SheetParams::Portrait},
+                          {100.0 / 60, 100.0 / 75, SheetParams::Portrait},
                           {100.0 / 40, 100.0 / 40, SheetParams::Landscape},
                           {100.0 / 5, 100.0 / 40, SheetParams::Landscape}};
     for (const Case& c : cases) {
