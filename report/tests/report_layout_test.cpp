@@ -126,7 +126,8 @@ TEST(ReportLayout, TheScaleStepsDownTheRowUntilTheLetteringFitsToo)
 TEST(ReportLayout, ADrawingTooLongAtItsLeastScaleGoesOnSeveralSheets)
 {
     // A wall 40 m long at 1:50 at least is 800 mm of paper: four landscape
-    // sheets of 262 mm, cut where they overlap by a log.
+    // sheets of 257 mm (the area less room for the break lines' zigzags),
+    // cut where they overlap by a log.
     ReportSnap report = rectangleReport(40000, 2500);
     report.setLegibility(2.0, 220.0);
     const int pages = report.layout(true);
@@ -151,7 +152,9 @@ TEST(ReportLayout, ADrawingTooLongAtItsLeastScaleGoesOnSeveralSheets)
             const math::Extent area = page->getDrawingArea();
             EXPECT_TRUE(area.left - 1e-6 <= e.left && e.right <= area.right + 1e-6 && area.bottom - 1e-6 <= e.bottom &&
                         e.top <= area.top + 1e-6)
-                << "page " << number;
+                << "page " << number << " type " << item->getTypeId() << " x " << e.left << ".." << e.right << " y "
+                << e.bottom << ".." << e.top << " in " << area.left << ".." << area.right << " y " << area.bottom
+                << ".." << area.top;
         }
         std::vector<std::string> expected;
         if (number > 1)
