@@ -611,9 +611,7 @@ PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Aff
 
 void ReportSnap::onAfterLoad(unsigned version)
 {
-    if (version >= 4)
-        return;
-    if (!isStandardScale(getPrintScale()))
+    if (version < 4 && !isStandardScale(getPrintScale()))
         setPrintScale(0.0);
     layout(true);
 }
