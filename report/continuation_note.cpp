@@ -5,17 +5,18 @@
 #include <boost/make_shared.hpp>
 
 #include "report/sheet_lettering.h"
+#include "report/sheet_number.h"
 
 namespace logic_model {
 namespace report {
 
-boost::shared_ptr<View2D::Label2D> continuationNote(int pagesAway, int ownPage, const math::geometry2D::Point& at,
+boost::shared_ptr<View2D::Label2D> continuationNote(int pagesAway, const math::geometry2D::Point& at,
                                                     int horizontalAlignment, double font)
 {
     auto note = boost::make_shared<View2D::Label2D>();
-    // The number the note names: the page's own place in its report, until
-    // the sheets are numbered in the document they print in.
-    note->setText("см. лист " + std::to_string(ownPage + pagesAway));
+    // The number is resolved when the sheet is drawn, in the document it
+    // prints in.
+    note->setText(sheetReferenceNote(pagesAway));
     note->setPosition(at);
     note->setHorizontalAlignment(horizontalAlignment);
     note->setVerticalAlignment(2);

@@ -76,20 +76,30 @@ struct Window1D {
     Span window, own;
 };
 
+// The windows covering [from, to], each at most `length` long and reaching
+// `overlap` back into the one before. The windows share the length evenly,
+// so that no piece is left with a sliver of the drawing; a cut moves back to
+// clear a text only as far as the windows after it can still cover the rest.
 std::vector<Window1D> windowsAlong(double from, double to, double length, double overlap,
                                    const std::vector<Span>& texts)
 {
     std::vector<Window1D> windows;
     // Each window must reach past the overlap before it.
     overlap = std::min(overlap, length / 4.0);
+    const double step = length - overlap;
     double start = from, ownFrom = from;
     while (true) {
-        const double end = start + length;
-        if (end >= to - kSamePlace) {
+        const double rest = to - start;
+        if (rest <= length + kSamePlace) {
             windows.push_back({{start, to}, {ownFrom, to}});
             return windows;
         }
-        double cut = clearCut(texts, end, length / 3.0, overlap);
+        const double needed = std::ceil((rest - overlap) / step - kSamePlace);
+        const double even = (rest + (needed - 1.0) * overlap) / needed;
+        // How far back the cut may go with `needed - 1` windows after it.
+        const double slack = (needed - 1.0) * step - (rest - even);
+        const double end = start + even;
+        double cut = clearCut(texts, end, std::min(even / 3.0, std::max(0.0, slack)), overlap);
         if (cut - overlap <= start + kSamePlace)
             cut = end;
         windows.push_back({{start, cut}, {ownFrom, cut - overlap / 2.0}});

@@ -36,18 +36,28 @@ SheetParams paperLying(const SheetParams& paper, bool landscape)
 
 namespace {
 
-// The sheets a drawing of that extent needs at the scale on an area.
-double sheetsNeeded(const math::Extent& extent, double printScale, const math::Extent& area)
-{
-    const auto along = [](double length, double room) { return room > 0.0 ? std::ceil(length / room) : 1.0; };
-    return std::max(1.0, along(extent.width() * printScale, area.width())) *
-           std::max(1.0, along(extent.height() * printScale, area.height()));
-}
-
 struct Candidate {
     DrawingSheetChoice choice;
+    // The pieces a drawing too large for one sheet is cut into: across its
+    // rows the courses and chains would be cut apart, so fewer rows go first.
+    double rows = 1.0;
     double sheets = 1.0;
 };
+
+// The rows and sheets a drawing of that extent needs at the scale on an
+// area, its pieces leaving room for the notes at their cuts.
+void countPieces(const math::Extent& extent, double printScale, const math::Extent& area, Candidate& c)
+{
+    const auto along = [](double length, double room) {
+        return room > 0.0 ? std::max(1.0, std::ceil(length / room - 1e-9)) : 1.0;
+    };
+    const double width = extent.width() * printScale, height = extent.height() * printScale;
+    const double columns = along(width, area.width());
+    c.rows = height <= area.height() - kContinuationNoteBand
+                 ? 1.0
+                 : along(height, area.height() - 2.0 * kContinuationNoteBand);
+    c.sheets = columns * c.rows;
+}
 
 Candidate chooseOn(const SheetParams& paper, const ReportFrameParams& frame, const math::Extent& lines,
                    const LetteredExtent& measure, double leastScale)
@@ -65,7 +75,8 @@ Candidate chooseOn(const SheetParams& paper, const ReportFrameParams& frame, con
     c.choice.scale = floor;
     const math::Extent extent = measure(floor);
     c.choice.onePage = fitsArea(extent, floor, area);
-    c.sheets = sheetsNeeded(extent, floor, area);
+    if (!c.choice.onePage)
+        countPieces(extent, floor, area, c);
     return c;
 }
 
@@ -89,8 +100,10 @@ DrawingSheetChoice chooseDrawingSheet(const SheetParams& paper, const ReportFram
     const bool wide = shape.width() > shape.height();
     const Candidate preferred = chooseOn(paperLying(paper, wide), frame, lines, remembered, leastScale);
     const Candidate turned = chooseOn(paperLying(paper, !wide), frame, lines, remembered, leastScale);
-    const bool turnedBetter = turned.choice.scale > preferred.choice.scale ||
-                              (turned.choice.scale == preferred.choice.scale && turned.sheets < preferred.sheets);
+    const bool turnedBetter =
+        turned.choice.scale > preferred.choice.scale ||
+        (turned.choice.scale == preferred.choice.scale &&
+         (turned.rows < preferred.rows || (turned.rows == preferred.rows && turned.sheets < preferred.sheets)));
     return turnedBetter ? turned.choice : preferred.choice;
 }
 

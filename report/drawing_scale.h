@@ -20,6 +20,11 @@ namespace report {
 // print scale.
 using LetteredExtent = std::function<math::Extent(double printScale)>;
 
+// The band (sheet units) above a continued drawing's pieces, and below them
+// where it is cut across as well, that holds the notes at its cuts: a 3.5 mm
+// font and a line's gap.
+inline constexpr double kContinuationNoteBand = 350.0 * 1.6;
+
 struct DrawingSheetChoice {
     SheetParams paper;   // as it lies
     double scale = 1.0;  // print scale

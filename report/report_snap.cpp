@@ -427,8 +427,7 @@ math::Extent linesExtent(const DrawSnap& drawing)
     return extents.empty() ? math::Extent() : math::Extent::unionOf(extents);
 }
 
-// The note of a continued drawing: the norm font and a line's gap under it.
-constexpr double kNoteBand = SheetLettering::kNormFont * 1.6;
+constexpr double kNoteBand = kContinuationNoteBand;
 // A break line's zigzag, and how far the line runs past what it cuts.
 constexpr double kBreakZigzag = 500.0;
 
@@ -446,9 +445,12 @@ int ReportSnap::layout(bool)
     const double fixed = getPrintScale();
     if (!math::isZero(fixed, kAutomatic)) {
         const ReportSheet page(getSheetParams(), getFrameParams());
-        // A scale the user typed or a rebuild carried stays while the drawing
-        // fits one sheet at it; else the sheet is chosen anew.
-        if (fitsArea(letteredExtent(fixed), fixed, page.getDrawingArea())) {
+        // A scale the user typed or a rebuild carried stays while it is one
+        // of the standard row, keeps the drawing's texts legible and the
+        // drawing fits one sheet at it; else the sheet is chosen anew (a
+        // project saved before the row held makes its sheets anew).
+        const bool legible = leastScale <= 0.0 || fixed >= standardScaleAtLeast(leastScale) * (1.0 - 1e-9);
+        if (isStandardScale(fixed) && legible && fitsArea(letteredExtent(fixed), fixed, page.getDrawingArea())) {
             layOutOnePage({getSheetParams(), fixed, true});
             return static_cast<int>(getSheets().size());
         }
@@ -499,7 +501,6 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
     const PieceGrid grid =
         cutIntoPieces(whole, area.width() - 2.0 * inset, std::max(height, kNoteBand), pieceOverlap * k, texts);
 
-    int ownPage = 1;
     for (const DrawingPiece& piece : grid.pieces) {
         auto page = boost::make_shared<ReportSheet>(choice.paper, getFrameParams());
         writeScaleText(*page, k);
@@ -516,28 +517,27 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
         using math::geometry2D::Point;
         if (piece.column > 0) {
             appendBreakLine(Point(left, top), Point(left, bottom), kBreakZigzag, content);
-            content.push_back(continuationNote(-1, ownPage, Point(left, noteLine), 2, SheetLettering::kNormFont));
+            content.push_back(continuationNote(-1, Point(left, noteLine), 2, SheetLettering::kNormFont));
         }
         if (piece.column + 1 < grid.columns) {
             appendBreakLine(Point(right, top), Point(right, bottom), kBreakZigzag, content);
-            content.push_back(continuationNote(1, ownPage, Point(right, noteLine), 0, SheetLettering::kNormFont));
+            content.push_back(continuationNote(1, Point(right, noteLine), 0, SheetLettering::kNormFont));
         }
         // Clear of the zigzag at the middle of a break line across.
         const double middle = left + (right - left) / 4.0;
         if (piece.row > 0) {
             appendBreakLine(Point(left, top), Point(right, top), kBreakZigzag, content);
             content.push_back(
-                continuationNote(-grid.columns, ownPage, Point(middle, noteLine), 1, SheetLettering::kNormFont));
+                continuationNote(-grid.columns, Point(middle, noteLine), 1, SheetLettering::kNormFont));
         }
         if (piece.row + 1 < grid.rows) {
             appendBreakLine(Point(left, bottom), Point(right, bottom), kBreakZigzag, content);
-            content.push_back(continuationNote(grid.columns, ownPage,
+            content.push_back(continuationNote(grid.columns,
                                                Point(middle, bottom + SheetLettering::kNormFont * 1.3), 1,
                                                SheetLettering::kNormFont));
         }
         page->getItems() = std::move(content);
         getSheets().push_back(page);
-        ++ownPage;
     }
 }
 

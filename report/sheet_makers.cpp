@@ -96,8 +96,8 @@ logic_model::report::ReportSnap* legiblePlan(logic_model::report::ReportSnap* pl
     return plan;
 }
 
-// A course plan is read where its lowest course stands at least as tall as
-// the capitals of the logs' marks in it.
+// A course plan is read where the marks of its logs stand clear of each
+// other course by course.
 logic_model::report::ReportSnap* legibleCoursePlan(logic_model::report::ReportSnap* plan,
                                                    const logic_model::HouseAxis& axis)
 {
@@ -107,8 +107,13 @@ logic_model::report::ReportSnap* legibleCoursePlan(logic_model::report::ReportSn
             const double course = wall->getProfile()->getRowHeight();
             lowest = lowest > 0.0 ? std::min(lowest, course) : course;
         }
+    // The marks stand at their logs' middles, a half log's at its own: the
+    // marks of the lowest two courses stand the closest, 0.8 of a course
+    // apart, and need the capitals' height between their baselines.
     const double capitals = logic_model::report::SheetLettering::kNormCapitals;
-    plan->setLegibility(lowest > 0.0 ? capitals / lowest : kLeastPlanScale, widestLog(axis.getWallsConst()));
+    constexpr double kClosestMarks = 0.8;
+    plan->setLegibility(lowest > 0.0 ? capitals / (kClosestMarks * lowest) : kLeastPlanScale,
+                        widestLog(axis.getWallsConst()));
     return plan;
 }
 

@@ -610,8 +610,11 @@ double printScaleOf(const std::string& text)
 }
 
 // The sheet a continuation note names for the neighbouring piece that many
-// pieces away: the pieces are numbered as the pages of their report.
-int neighbourNumber(const SheetOnPage& sheet, int away) { return sheet.piece + 1 + away; }
+// pieces away: the pieces are consecutive pages of their file.
+int neighbourNumber(const SheetOnPage& sheet, int away)
+{
+    return (sheet.number > 0 ? sheet.number : sheet.piece + 1) + away;
+}
 
 // A break line: a stroke straight but for one zigzag, ends square to the
 // page's sides.
