@@ -5,6 +5,7 @@
 #include "report/draw_snap.h"
 #include "report/report_snap.h"
 #include "report/report_snap_3d.h"
+#include "report/sheet_number.h"
 #include "report/sheet_text_clearance.h"
 #include "report/standard_scales.h"
 #include "view2d/annotations/text_label.h"
@@ -140,15 +141,20 @@ TEST(ReportLayout, ADrawingTooLongAtItsLeastScaleGoesOnSeveralSheets)
         EXPECT_EQ(page->getSheetParams().getOrientation(), SheetParams::Landscape);
         std::vector<std::string> notes;
         int breakLines = 0;
+        // The report opened alone numbers its own pages.
+        const SheetNumber sheet{number, pages};
         for (const auto& item : page->getItems()) {
-            if (item->getTypeId() == View2D::kLabel2D)
-                notes.push_back(static_cast<const View2D::Label2D&>(*item).getText());
             if (item->getTypeId() == View2D::kPolyline2D &&
                 static_cast<const View2D::Polyline2D&>(*item).getPointCount() == 6)
                 ++breakLines;
             math::AlignRect e = item->getExtent();
-            if (item->getTypeId() == View2D::kLabel2D)
-                printedSheetBox(static_cast<const View2D::Label2D&>(*item), e);
+            if (item->getTypeId() == View2D::kLabel2D) {
+                // As the page prints it: the sheets it names by their numbers.
+                View2D::Label2D printed = static_cast<const View2D::Label2D&>(*item);
+                printed.setText(withSheetNumbers(printed.getText(), sheet));
+                notes.push_back(printed.getText());
+                printedSheetBox(printed, e);
+            }
             const math::Extent area = page->getDrawingArea();
             EXPECT_TRUE(area.left - 1e-6 <= e.left && e.right <= area.right + 1e-6 && area.bottom - 1e-6 <= e.bottom &&
                         e.top <= area.top + 1e-6)
