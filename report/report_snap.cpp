@@ -498,7 +498,12 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
     // drawing is cut across as well.
     const bool oneRow = whole.height() <= area.height() - kNoteBand;
     const double height = area.height() - kNoteBand * (oneRow ? 1.0 : 2.0);
-    const PieceGrid grid = cutIntoPieces(whole, area.width(), std::max(height, kNoteBand), pieceOverlap * k, texts);
+    // A break line's zigzag stands out half its height either side of a cut
+    // down the sheet: the pieces keep that far in from the area's sides. (The
+    // note bands make room for it above and below.)
+    const double inset = kBreakZigzag / 2.0;
+    const PieceGrid grid =
+        cutIntoPieces(whole, area.width() - 2.0 * inset, std::max(height, kNoteBand), pieceOverlap * k, texts);
 
     for (const DrawingPiece& piece : grid.pieces) {
         auto page = boost::make_shared<ReportSheet>(choice.paper, getFrameParams());
@@ -507,10 +512,10 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
         // area.bottom is the area's upper edge: sheet y runs down.
         const double top = area.bottom + kNoteBand;
         const math::geometry2D::Affine shift =
-            math::geometry2D::translation(area.left - piece.window.left, top - piece.window.bottom);
+            math::geometry2D::translation(area.left + inset - piece.window.left, top - piece.window.bottom);
         for (const auto& item : content)
             item->transform(shift);
-        const double left = area.left, right = area.left + piece.window.width();
+        const double left = area.left + inset, right = left + piece.window.width();
         const double bottom = top + piece.window.height();
         const double noteLine = area.bottom + SheetLettering::kNormFont * 1.1;
         using math::geometry2D::Point;
@@ -610,9 +615,7 @@ PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Aff
 
 void ReportSnap::onAfterLoad(unsigned version)
 {
-    if (version >= 4)
-        return;
-    if (!isStandardScale(getPrintScale()))
+    if (version < 4 && !isStandardScale(getPrintScale()))
         setPrintScale(0.0);
     layout(true);
 }
