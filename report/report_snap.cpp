@@ -4,6 +4,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "report/axis_bubble_stagger.h"
 #include "report/sheet_text_clearance.h"
 #include "view2d/framework/text/label_metrics.h"
 #include "view2d/framework/text/letter_metrics.h"
@@ -554,6 +555,7 @@ PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Aff
     Families notes;
     collectAnnotations(notes, Purpose::kPage, sizingAt(printScale));
     notes.transform(placement);
+    staggerCloseBubbles({&notes.axes, &notes.axisChain}, area);
     // Every text readable as printed: the logs' labels off the joints and
     // wall ends they stand at, a member's mark (a rafter's, level or sloped)
     // along its member off the lines that end on it; the drawing's lines

@@ -452,6 +452,11 @@ constexpr int kStepsBeyondEnd = 12;
 constexpr double kMostStepsAlongLine = 4000.0;
 // A line runs with a text when its direction is within this (as a sine).
 constexpr double kRunsWith = 0.02;
+// A figure a row apart stands across its line, beyond the reach of the
+// extension lines past it, at most this many of its letters' heights
+// further off; it is tried after every place on its own side.
+constexpr double kFurthestRowApart = 1.0;
+constexpr int kRowApartPreference = 4;
 
 // Every stroke and every text of a page, as obstacles to figures: the
 // strokes filed by cells, the texts in their frames (a figure's own one
@@ -524,12 +529,16 @@ public:
         });
         for (const Segment& s : added_)
             struck = struck || clear.clip(s.a, s.b, 0.0, from, to);
-        if (struck)
-            return false;
+        return !struck && !overPrints(box, letters, owner);
+    }
+    // Whether the letters print over a text other than the owner's, looked
+    // for within the box.
+    bool overPrints(const AlignRect& box, const TextFrame& letters, const View2D::Label2D* owner) const
+    {
         for (std::size_t k = 0; k < texts_.size(); ++k)
             if (owners_[k] != owner && boxesMeet(textBoxes_[k], box) && texts_[k].overlaps(letters))
-                return false;
-        return true;
+                return true;
+        return false;
     }
 
 private:
@@ -957,8 +966,36 @@ std::vector<View2D::Label2D*> setFiguresClear(const std::vector<DimensionFigure>
                 places.push_back({offPreference + 1, out + off, lineFrom - clear.s1 - out, side * off, true});
             }
         }
+        // A figure wider than its span in a close chain has its own
+        // extension lines through it on its side: it goes a row apart, to
+        // the line's other side past the extension lines' ends, between its
+        // own ticks. The next figure of the chain, no longer printed over,
+        // keeps its place and has its lines opened behind it, so that the
+        // figures of a crowded run alternate about the line.
+        const double crossed = clear.t1 - clear.t0;
+        for (double off = crossed; off <= crossed + kFurthestRowApart * letters.size; off += step) {
+            const double along = (std::max(lineFrom, alongFrom) + std::min(lineTo, alongTo) - clear.s0 - clear.s1) / 2.0;
+            places.push_back({kRowApartPreference, off, along, -side * off, false});
+        }
         const auto onLine = placeFirstFitting(places, fitsOnLine);
         if (onLine == places.end()) {
+            // Where lines cross the whole run (axis lines across a chain of
+            // close axes) no place is clear of them: the figure still keeps
+            // off the other figures, a row apart where its neighbour stands,
+            // and the lines open behind it.
+            const double row = letters.t1 - letters.t0 + kLineGapToText;
+            const double middle = (std::max(lineFrom, alongFrom) + std::min(lineTo, alongTo) - clear.s0 - clear.s1) / 2.0;
+            for (const double off : {0.0, side * row, -side * row, side * 2.0 * row}) {
+                const double along = off == 0.0 ? 0.0 : middle;
+                const TextFrame moved = shifted(clear, along, off);
+                const AlignRect box = moved.bounds();
+                if (box.left < area.left || box.right > area.right || box.bottom < area.bottom || box.top > area.top ||
+                    obstacles.overPrints(box, shifted(clear, along, off), figure.text))
+                    continue;
+                figure.text->setPosition(figure.text->getPosition() + letters.along * along + letters.up * off);
+                obstacles.moveText(figure.text, shifted(letters, along, off));
+                break;
+            }
             unplaced.push_back(figure.text);
             continue;
         }

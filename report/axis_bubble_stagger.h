@@ -1,0 +1,21 @@
+#pragma once
+// Axis bubbles of close axes on a placed sheet (sheet units, y down): where
+// the bubbles of neighbouring axes of one row would print over each other,
+// every other one of the close group stands one bubble further out along
+// its axis, the axis's leader drawn on to it, as a draughtsman staggers the
+// marks of a tight grid.
+#include <vector>
+
+#include "geometry/values/align_rect.h"
+#include "view2d/framework/base_object_2d.h"
+
+namespace logic_model {
+namespace report {
+
+// The markers (a bubble, its leader towards the axis, its name) found in the
+// lists are staggered where they overlap; a bubble that would leave the area
+// stays where it is.
+void staggerCloseBubbles(const std::vector<View2D::PrimitiveList*>& markers, const math::AlignRect& area);
+
+}  // namespace report
+}  // namespace logic_model
