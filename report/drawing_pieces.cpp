@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <boost/make_shared.hpp>
 
@@ -259,8 +260,15 @@ void appendClipped(const boost::shared_ptr<View2D::BaseObject2D>& item, const Dr
                 return 0.0;
             return from < low ? low - from : (to > high ? high - to : 0.0);
         };
-        const double dx = into(box.left, box.right, r.left + kBreakClearance, r.right - kBreakClearance);
-        const double dy = into(box.bottom, box.top, r.bottom + kBreakClearance, r.top - kBreakClearance);
+        // Only a side the drawing is cut at, where the piece's own part
+        // stops short of its window, holds a break line to keep clear of.
+        const double far = std::numeric_limits<double>::max();
+        const AlignRect& own = piece.own;
+        const double dx = into(box.left, box.right, own.left > r.left + kSamePlace ? r.left + kBreakClearance : -far,
+                               own.right < r.right - kSamePlace ? r.right - kBreakClearance : far);
+        const double dy =
+            into(box.bottom, box.top, own.bottom > r.bottom + kSamePlace ? r.bottom + kBreakClearance : -far,
+                 own.top < r.top - kSamePlace ? r.top - kBreakClearance : far);
         if (!within && (dx != 0.0 || dy != 0.0))
             copy->transform(math::geometry2D::translation(dx, dy));
         out.push_back(copy);
