@@ -191,6 +191,31 @@ void noteFigure(const PrimitiveList& drawn, bool slidesAlone, std::vector<Dimens
     out.push_back(figure);
 }
 
+// A slope's figure that found no clear place and prints over the same
+// figure of a neighbouring surface (small surfaces of one slope meeting at a
+// corner) tells the reader nothing the other does not: it is left out, its
+// arrow kept.
+void dropRepeatedSlopeFigures(const std::vector<DimensionFigure>& figures, std::vector<Label2D*>& unplaced)
+{
+    for (const DimensionFigure& repeated : figures) {
+        if (!repeated.alongItself || std::find(unplaced.begin(), unplaced.end(), repeated.text) == unplaced.end())
+            continue;
+        TextFrame own;
+        if (!printedSheetFrame(*repeated.text, own))
+            continue;
+        const bool covered = std::any_of(figures.begin(), figures.end(), [&](const DimensionFigure& other) {
+            TextFrame frame;
+            return other.alongItself && other.text != repeated.text &&
+                   other.text->getText() == repeated.text->getText() && printedSheetFrame(*other.text, frame) &&
+                   frame.overlaps(own);
+        });
+        if (!covered)
+            continue;
+        repeated.text->setText("");
+        unplaced.erase(std::find(unplaced.begin(), unplaced.end(), repeated.text));
+    }
+}
+
 template <class T>
 void copyEach(const std::list<boost::shared_ptr<T>>& from, std::list<boost::shared_ptr<T>>& to)
 {
@@ -580,7 +605,8 @@ PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Aff
     // The dimensions' figures off every line and text they meet; behind one
     // with no clear place every line is opened, stopping the gap short of its
     // letters (its own line runs on under it).
-    const std::vector<Label2D*> unplaced = setFiguresClear(notes.figures, notes.withDrawing(items), area, extensions);
+    std::vector<Label2D*> unplaced = setFiguresClear(notes.figures, notes.withDrawing(items), area, extensions);
+    dropRepeatedSlopeFigures(notes.figures, unplaced);
     notes.dimensions.splice(notes.dimensions.end(), extensions);
     // A dimension's line opens behind a mark of the drawing that found no
     // clear place (a member's mark between the rafters crossing its member,
