@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <boost/make_shared.hpp>
 
@@ -20,6 +21,9 @@ using View2D::PrimitiveList;
 
 // Sheet units: closer than this is one place.
 constexpr double kSamePlace = 1e-6;
+// A text moved off a cut keeps this far (3 mm) from its break line, clear
+// of the zigzag too.
+constexpr double kBreakClearance = 300.0;
 
 struct Span {
     double from = 0.0, to = 0.0;
@@ -72,6 +76,25 @@ double clearCut(const std::vector<Span>& spans, double end, double reach, double
     return end;
 }
 
+// The same forward: a cut past `end`, by at most `reach`, where it and the
+// edge `overlap` before it are clear; `end` when there is none.
+double clearCutForward(const std::vector<Span>& spans, double end, double reach, double overlap)
+{
+    double c = end;
+    for (std::size_t step = 0; step <= 2 * spans.size() + 2 && c <= end + reach; ++step) {
+        if (const Span* s = spanAt(spans, c)) {
+            c = s->to + kSamePlace;
+            continue;
+        }
+        if (const Span* s = spanAt(spans, c - overlap)) {
+            c = s->to + kSamePlace + overlap;
+            continue;
+        }
+        return c;
+    }
+    return end;
+}
+
 struct Window1D {
     Span window, own;
 };
@@ -79,7 +102,8 @@ struct Window1D {
 // The windows covering [from, to], each at most `length` long and reaching
 // `overlap` back into the one before. The windows share the length evenly,
 // so that no piece is left with a sliver of the drawing; a cut moves back to
-// clear a text only as far as the windows after it can still cover the rest.
+// clear a text only as far as the windows after it can still cover the rest,
+// else forward as far as its window may reach.
 std::vector<Window1D> windowsAlong(double from, double to, double length, double overlap,
                                    const std::vector<Span>& texts)
 {
@@ -100,8 +124,8 @@ std::vector<Window1D> windowsAlong(double from, double to, double length, double
         const double slack = (needed - 1.0) * step - (rest - even);
         const double end = start + even;
         double cut = clearCut(texts, end, std::min(even / 3.0, std::max(0.0, slack)), overlap);
-        if (cut - overlap <= start + kSamePlace)
-            cut = end;
+        if (cut == end || cut - overlap <= start + kSamePlace)
+            cut = clearCutForward(texts, end, length - even, overlap);
         windows.push_back({{start, cut}, {ownFrom, cut - overlap / 2.0}});
         ownFrom = cut - overlap / 2.0;
         start = cut - overlap;
@@ -225,8 +249,29 @@ void appendClipped(const boost::shared_ptr<View2D::BaseObject2D>& item, const Dr
             return;
         }
         const bool within = inside(Point(box.left, box.bottom), r) && inside(Point(box.right, box.top), r);
-        if (within || piece.own.contains(box.center()))
-            out.push_back(boost::shared_ptr<View2D::BaseObject2D>(item->clone().release()));
+        if (!within && !piece.own.contains(box.center()))
+            return;
+        boost::shared_ptr<View2D::BaseObject2D> copy(item->clone().release());
+        // A text the cut runs through is moved wholly into the piece that
+        // owns its middle, clear of the break line: a mark reads anywhere
+        // along its log, a figure beside its cut.
+        const auto into = [](double from, double to, double low, double high) {
+            if (to - from > high - low)
+                return 0.0;
+            return from < low ? low - from : (to > high ? high - to : 0.0);
+        };
+        // Only a side the drawing is cut at, where the piece's own part
+        // stops short of its window, holds a break line to keep clear of.
+        const double far = std::numeric_limits<double>::max();
+        const AlignRect& own = piece.own;
+        const double dx = into(box.left, box.right, own.left > r.left + kSamePlace ? r.left + kBreakClearance : -far,
+                               own.right < r.right - kSamePlace ? r.right - kBreakClearance : far);
+        const double dy =
+            into(box.bottom, box.top, own.bottom > r.bottom + kSamePlace ? r.bottom + kBreakClearance : -far,
+                 own.top < r.top - kSamePlace ? r.top - kBreakClearance : far);
+        if (!within && (dx != 0.0 || dy != 0.0))
+            copy->transform(math::geometry2D::translation(dx, dy));
+        out.push_back(copy);
         return;
     }
     case View2D::kLine2D: {

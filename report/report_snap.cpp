@@ -191,6 +191,31 @@ void noteFigure(const PrimitiveList& drawn, bool slidesAlone, std::vector<Dimens
     out.push_back(figure);
 }
 
+// A slope's figure that found no clear place and prints over the same
+// figure of a neighbouring surface (small surfaces of one slope meeting at a
+// corner) tells the reader nothing the other does not: it is left out, its
+// arrow kept.
+void dropRepeatedSlopeFigures(const std::vector<DimensionFigure>& figures, std::vector<Label2D*>& unplaced)
+{
+    for (const DimensionFigure& repeated : figures) {
+        if (!repeated.alongItself || std::find(unplaced.begin(), unplaced.end(), repeated.text) == unplaced.end())
+            continue;
+        TextFrame own;
+        if (!printedSheetFrame(*repeated.text, own))
+            continue;
+        const bool covered = std::any_of(figures.begin(), figures.end(), [&](const DimensionFigure& other) {
+            TextFrame frame;
+            return other.alongItself && other.text != repeated.text &&
+                   other.text->getText() == repeated.text->getText() && printedSheetFrame(*other.text, frame) &&
+                   frame.overlaps(own);
+        });
+        if (!covered)
+            continue;
+        repeated.text->setText("");
+        unplaced.erase(std::find(unplaced.begin(), unplaced.end(), repeated.text));
+    }
+}
+
 template <class T>
 void copyEach(const std::list<boost::shared_ptr<T>>& from, std::list<boost::shared_ptr<T>>& to)
 {
@@ -443,15 +468,19 @@ DrawingSheetChoice ReportSnap::automaticSheet() const
 int ReportSnap::layout(bool)
 {
     clearSheets();
-    const double fixed = getPrintScale();
-    if (!math::isZero(fixed, kAutomatic)) {
+    // A scale typed off the standard row is read as the row's next smaller
+    // one: the drawing takes no more paper than the user allowed it.
+    const double typed = getPrintScale();
+    const double fixed = math::isZero(typed, kAutomatic) || isStandardScale(typed) ? typed : standardScaleAtMost(typed);
+    if (!math::isZero(fixed, kAutomatic) && fixed > 0.0) {
         const ReportSheet page(getSheetParams(), getFrameParams());
-        // A scale the user typed or a rebuild carried stays while it is one
-        // of the standard row, keeps the drawing's texts legible and the
-        // drawing fits one sheet at it; else the sheet is chosen anew (a
-        // project saved before the row held makes its sheets anew).
+        // A scale the user typed or a rebuild carried stays while it keeps
+        // the drawing's texts legible and the drawing fits one sheet at it;
+        // else the sheet is chosen anew.
         const bool legible = leastScale <= 0.0 || fixed >= standardScaleAtLeast(leastScale) * (1.0 - 1e-9);
-        if (isStandardScale(fixed) && legible && fitsArea(letteredExtent(fixed), fixed, page.getDrawingArea())) {
+        if (legible && fitsArea(letteredExtent(fixed), fixed, page.getDrawingArea())) {
+            if (fixed != typed)
+                setSheetSettings(getSheetParams(), getFrameParams(), fixed);
             layOutOnePage({getSheetParams(), fixed, true});
             return static_cast<int>(getSheets().size());
         }
@@ -495,7 +524,12 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
     // drawing is cut across as well.
     const bool oneRow = whole.height() <= area.height() - kNoteBand;
     const double height = area.height() - kNoteBand * (oneRow ? 1.0 : 2.0);
-    const PieceGrid grid = cutIntoPieces(whole, area.width(), std::max(height, kNoteBand), pieceOverlap * k, texts);
+    // A break line's zigzag stands out half its height either side of a cut
+    // down the sheet: the pieces keep that far in from the area's sides. (The
+    // note bands make room for it above and below.)
+    const double inset = kBreakZigzag / 2.0;
+    const PieceGrid grid =
+        cutIntoPieces(whole, area.width() - 2.0 * inset, std::max(height, kNoteBand), pieceOverlap * k, texts);
 
     for (const DrawingPiece& piece : grid.pieces) {
         auto page = boost::make_shared<ReportSheet>(choice.paper, getFrameParams());
@@ -504,10 +538,10 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
         // area.bottom is the area's upper edge: sheet y runs down.
         const double top = area.bottom + kNoteBand;
         const math::geometry2D::Affine shift =
-            math::geometry2D::translation(area.left - piece.window.left, top - piece.window.bottom);
+            math::geometry2D::translation(area.left + inset - piece.window.left, top - piece.window.bottom);
         for (const auto& item : content)
             item->transform(shift);
-        const double left = area.left, right = area.left + piece.window.width();
+        const double left = area.left + inset, right = left + piece.window.width();
         const double bottom = top + piece.window.height();
         const double noteLine = area.bottom + SheetLettering::kNormFont * 1.1;
         using math::geometry2D::Point;
@@ -571,7 +605,8 @@ PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Aff
     // The dimensions' figures off every line and text they meet; behind one
     // with no clear place every line is opened, stopping the gap short of its
     // letters (its own line runs on under it).
-    const std::vector<Label2D*> unplaced = setFiguresClear(notes.figures, notes.withDrawing(items), area, extensions);
+    std::vector<Label2D*> unplaced = setFiguresClear(notes.figures, notes.withDrawing(items), area, extensions);
+    dropRepeatedSlopeFigures(notes.figures, unplaced);
     notes.dimensions.splice(notes.dimensions.end(), extensions);
     // A dimension's line opens behind a mark of the drawing that found no
     // clear place (a member's mark between the rafters crossing its member,
@@ -608,9 +643,7 @@ PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Aff
 
 void ReportSnap::onAfterLoad(unsigned version)
 {
-    if (version >= 4)
-        return;
-    if (!isStandardScale(getPrintScale()))
+    if (version < 4 && !isStandardScale(getPrintScale()))
         setPrintScale(0.0);
     layout(true);
 }

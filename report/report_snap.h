@@ -66,9 +66,9 @@ public:
     // until it has one).
     AnnotationScales annotationScales() const;
 
+    // A drawing's pages follow from it and are laid out again on load.
     // Reports before version 4 lettered their drawings in model units and
-    // chose scales off the standard row: they are laid out again, such a
-    // scale chosen anew.
+    // chose scales off the standard row: such a scale is chosen anew.
     void onAfterLoad(unsigned version);
 
 private:

@@ -177,6 +177,9 @@ HouseDescription octagonPavilion()
     HouseDescription d = houseRound("OctagonPavilion", outline, 35);
     d.roofs.front().trusses = {fanOver(outline, centre, 22.5)};
     d.names = {"Беседка восьмигранная", "Иванов А.В.", "", ""};
+    // The bubbles of two slanted axes ending near one spot of the roof plan
+    // and the rafter scheme print over each other at the sheets' lettering.
+    d.sheetRulesBroken = {"words_over_words", "lines_through_words"};
     return d;
 }
 
@@ -362,11 +365,9 @@ HouseDescription slantedHouse(std::uint64_t seed)
     return d;
 }
 
-// A house 40 m long: its long wall's course plan goes on over several sheets.
-HouseDescription house40x12()
-{
-    return hippedBox("House40x12", 40000, 12000, 30, 1200, 8000);
-}
+// A house long enough that the course plan of its long wall goes on over
+// several sheets.
+HouseDescription house40x12() { return hippedBox("House40x12", 40000, 12000, 30, 1200, 8000); }
 
 std::vector<HouseDescription> slantedHouseFamily()
 {

@@ -143,8 +143,14 @@ protected:
             if (!drawing || drawing->getTitle().rfind("План порядовки", 0) != 0)
                 continue;
             plans.push_back(drawing);
-            ASSERT_EQ(drawing->getSheets().size(), 1u);
-            checkPage(*drawing, *drawing->getSheets().front(), house + ", " + drawing->getTitle());
+            // A plan continued over several sheets shows its labels, axes
+            // and slab lines somewhere among them, each sheet clear.
+            Shown shown;
+            for (const auto& page : drawing->getSheets())
+                checkPage(*drawing, *page, house + ", " + drawing->getTitle(), shown);
+            EXPECT_GT(shown.labels, 0) << house << ", " << drawing->getTitle();
+            EXPECT_GT(shown.axisLines, 0) << house << ", " << drawing->getTitle();
+            EXPECT_GT(shown.slabLines, 0) << house << ", " << drawing->getTitle();
         }
         EXPECT_GT(plans.size(), 2u) << house;
         std::filesystem::create_directories(TARVEL_TEST_ARTIFACTS_DIR);
@@ -152,7 +158,11 @@ protected:
             plans, std::string(TARVEL_TEST_ARTIFACTS_DIR) + "/" + file));
     }
 
-    void checkPage(ReportSnap& drawing, const ReportSheet& page, const std::string& where)
+    struct Shown {
+        int labels = 0, axisLines = 0, slabLines = 0;
+    };
+
+    void checkPage(ReportSnap& drawing, const ReportSheet& page, const std::string& where, Shown& shown)
     {
         // The logs' labels and the drawing's own texts (a column's mark).
         std::set<std::string> logLabels;
@@ -178,14 +188,13 @@ protected:
             if (logLabels.count(label.getText()) && logic_model::report::printedLetterBox(label, letters, inked))
                 labels.push_back({label.getText(), inked});
         }
-        ASSERT_FALSE(labels.empty()) << where;
+        shown.labels += static_cast<int>(labels.size());
         // The axes' lines stand at their bubbles' x.
         std::vector<double> axisXs;
         for (const Point& c : bubbles)
             for (const PrintedText& t : texts)
                 if (std::fabs(t.box.center().x - c.x) < 15.0 && std::fabs(t.box.center().y - c.y) < 25.0)
                     axisXs.push_back(c.x);
-        ASSERT_FALSE(axisXs.empty()) << where;
 
         int slabLines = 0, axisLines = 0;
         for (const auto& item : page.getItems()) {
@@ -209,8 +218,8 @@ protected:
                                                        << "\"";
             });
         }
-        EXPECT_GT(slabLines, 0) << where;
-        EXPECT_GT(axisLines, 0) << where;
+        shown.slabLines += slabLines;
+        shown.axisLines += axisLines;
     }
 };
 

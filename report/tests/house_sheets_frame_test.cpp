@@ -186,36 +186,58 @@ TEST_F(HouseSheetsFrame, FloorPlanAxisNamesStandInBubblesOutsideTheWalls)
 
 TEST_F(HouseSheetsFrame, CoursePlansReadTheirLevelMarksApart)
 {
-    const std::vector<std::size_t> plans = pagesTitled("План порядовки");
-    ASSERT_EQ(plans.size(), 5u);
-    int marks = 0;
-    for (const std::size_t i : plans) {
-        const std::string& title = written[i].report->getTitle();
-        auto& report = const_cast<ReportSnap&>(dynamic_cast<const ReportSnap&>(*written[i].report));
+    // The figures of each page, and of each plan over all the sheets it
+    // goes on over.
+    const auto numbersOf = [&](std::size_t page) {
         std::vector<Word> numbers;
-        for (const Word& w : pages[i].words)
+        for (const Word& w : pages[page].words)
             if (!w.text.empty() && w.text.find_first_not_of("0123456789") == std::string::npos)
                 numbers.push_back(w);
+        return numbers;
+    };
+    std::map<const Report*, std::vector<Word>> planNumbers;
+    const std::vector<std::size_t> plans = pagesTitled("План порядовки");
+    for (const std::size_t i : plans) {
+        const std::vector<Word> numbers = numbersOf(i);
+        auto& all = planNumbers[written[i].report];
+        all.insert(all.end(), numbers.begin(), numbers.end());
+        // Heights, levels and dimensions do not print over one another: the
+        // figures' ink, from the baseline to the capitals' tops, stays apart
+        // though their fonts' boxes may meet where the figures stand a
+        // course apart.
+        const auto ink = [](const Box& font) {
+            // Liberation Sans: the box spans 0.905 of the size above the
+            // baseline and 0.212 below; capitals and figures stand 0.72.
+            const double size = (font.bottom - font.top) / 1.117;
+            const double baseline = font.bottom - 0.212 * size;
+            return Box{font.left, baseline - 0.72 * size, font.right, baseline};
+        };
+        for (std::size_t a = 0; a < numbers.size(); ++a)
+            for (std::size_t b = a + 1; b < numbers.size(); ++b)
+                EXPECT_FALSE(ink(numbers[a].box).meets(ink(numbers[b].box)))
+                    << written[i].report->getTitle() << ": \"" << numbers[a].text << "\" and \"" << numbers[b].text
+                    << "\" overlap";
+    }
+    ASSERT_EQ(planNumbers.size(), 5u);
+    int marks = 0;
+    for (const auto& [plan, numbers] : planNumbers) {
+        auto& report = const_cast<ReportSnap&>(dynamic_cast<const ReportSnap&>(*plan));
         for (const auto& dimension : report.getDimensions()) {
             if (dimension->getKind() != View2D::Service::kLevelDimension)
                 continue;
             ++marks;
             const std::string text = dimension->getText();
             EXPECT_TRUE(std::any_of(numbers.begin(), numbers.end(), [&](const Word& w) { return w.text == text; }))
-                << title << ": level " << text;
+                << plan->getTitle() << ": level " << text;
         }
-        // Heights, levels and dimensions do not print over one another.
-        for (std::size_t a = 0; a < numbers.size(); ++a)
-            for (std::size_t b = a + 1; b < numbers.size(); ++b)
-                EXPECT_FALSE(numbers[a].box.meets(numbers[b].box))
-                    << title << ": \"" << numbers[a].text << "\" and \"" << numbers[b].text << "\" overlap";
     }
     // The slabs' levels on every axis and the sills and lintels of the openings.
     EXPECT_GE(marks, 14);
     const auto axisOne = pagesTitled("План порядовки: ось 1");
-    ASSERT_EQ(axisOne.size(), 1u);
+    ASSERT_FALSE(axisOne.empty());
+    const std::vector<Word>& axisOneNumbers = planNumbers[written[axisOne.front()].report];
     for (const char* level : {"900", "2100", "1300", "2600"})
-        EXPECT_TRUE(std::any_of(pages[axisOne.front()].words.begin(), pages[axisOne.front()].words.end(),
+        EXPECT_TRUE(std::any_of(axisOneNumbers.begin(), axisOneNumbers.end(),
                                 [&](const Word& w) { return w.text == level; }))
             << level;
 }

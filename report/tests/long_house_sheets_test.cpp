@@ -106,8 +106,10 @@ TEST_P(LongHouses, PrintLegiblyOverAsManySheetsAsTheyNeed)
             EXPECT_GE(scale, 0.5 - 1e-9) << sheet.name() << " at " << sheet.scaleText;
         }
         if (startsWith(sheet.title, "План порядовки")) {
-            // Courses of 170 mm as tall as 2.5 mm capitals: 1:50.
-            EXPECT_EQ(sheet.scaleText, "1:50") << sheet.name();
+            // The marks of 2.5 mm capitals clear of each other course by
+            // course: 1:50 at the least for the usual courses, larger for
+            // thinner logs or where the drawing is short enough.
+            EXPECT_GE(scale, 2.0 - 1e-9) << sheet.name() << " at " << sheet.scaleText;
             ++coursePlanSheets;
         }
         continued += sheet.pieces > 1 ? 1 : 0;

@@ -1,7 +1,8 @@
 // A saved project's course plans carry their print scales through loading
-// and F9: a scale the rebuilt drawing still fits at stays, one it has
-// outgrown gives way to the scale that fits, so that the sheet stays inside
-// its frame.
+// and F9: a scale the rebuilt drawing still fits at stays; one it has
+// outgrown, one where its courses are lower than its marks or one off the
+// standard row gives way to the scale chosen anew, so that the sheet stays
+// inside its frame and legible.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -79,11 +80,23 @@ TEST_F(RebuiltSheetScale, ASavedScaleStaysWhileItFitsAndIsFittedAnewWhereItDoesN
         fitted[title] = plan->getPrintScale();
     ASSERT_EQ(fitted.size(), 5u);
 
-    // As an earlier layout left them: one axis's plan a tenth too large, the
-    // others at 1:200, where they fit with room to spare.
+    // As an earlier layout left them: one axis's plan a tenth too large,
+    // one at 1:100, where its courses are lower than its marks, one at
+    // 1:241, off the standard row and its courses lower still; the others
+    // at the scale they were fitted at.
     const std::string outgrown = "План порядовки: ось 1";
-    for (const auto& [title, plan] : coursePlans())
-        plan->setPrintScale(title == outgrown ? fitted[title] * 1.1 : 0.5);
+    const std::string illegible = "План порядовки: ось 2";
+    const std::string offTheRow = "План порядовки: ось 3";
+    for (const auto& [title, plan] : coursePlans()) {
+        double carried = fitted[title];
+        if (title == outgrown)
+            carried *= 1.1;
+        else if (title == illegible)
+            carried = 1.0;
+        else if (title == offTheRow)
+            carried = 100.0 / 241.0;
+        plan->setPrintScale(carried);
+    }
     std::ostringstream saved;
     ASSERT_TRUE(writeModel(saved, ArchiveType::Text, ModelType::Project));
     logic_model::ProjectSingleton::Instance().newProject();
@@ -95,12 +108,12 @@ TEST_F(RebuiltSheetScale, ASavedScaleStaysWhileItFitsAndIsFittedAnewWhereItDoesN
     const auto rebuilt = coursePlans();
     ASSERT_EQ(rebuilt.size(), 5u);
     for (const auto& [title, plan] : rebuilt) {
-        const double expected = title == outgrown ? fitted[title] : 0.5;
-        EXPECT_DOUBLE_EQ(plan->getPrintScale(), expected) << title;
-        ASSERT_EQ(plan->getSheets().size(), 1u);
-        const ReportSheet& page = *plan->getSheets().front();
-        EXPECT_EQ(page.getFrameParams().scaleText, Report::scaleText(expected)) << title;
-        expectInsideTheFrame(page, title);
+        EXPECT_DOUBLE_EQ(plan->getPrintScale(), fitted[title]) << title;
+        ASSERT_FALSE(plan->getSheets().empty());
+        for (const auto& page : plan->getSheets()) {
+            EXPECT_EQ(page->getFrameParams().scaleText, Report::scaleText(fitted[title])) << title;
+            expectInsideTheFrame(*page, title);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "report/report_mediator.h"
 #include "report/report_snap.h"
 #include "report/report_table.h"
+#include "report/sheet_lettering.h"
 #include "report/views/report_content_views.h"
 #include "view2d/annotations/axis_dim_view.h"
 #include "view2d/annotations/axis_view.h"
@@ -86,12 +87,16 @@ TEST(ReportAnnotations, APageDrawsEveryAnnotationBlackInSheetGeometry)
     report.layout(true);
     const auto& items = report.getSheets().front()->getItems();
     ASSERT_GT(items.size(), 1u);
+    // The axis bubble prints at the same size at any scale, grown with its
+    // 3.5 mm letters from the 100 units it has at a letter of 16: 7.3 mm
+    // across on paper.
+    const double bubble = 2.0 * 100.0 * SheetLettering::kNormFont /
+                          (SheetLettering::kFontPerStyleHeight * SheetLettering::kAnnotationStyleHeight);
+    EXPECT_NEAR(bubble, 729.2, 0.1);
     int bubbles = 0;
     for (auto it = std::next(items.begin()); it != items.end(); ++it) {
         EXPECT_EQ((*it)->getColor(), View2D::Color::black()) << "item of type " << (*it)->getTypeId();
-        // The axis bubble has the sheet radius, 100 of the drawing.
-        if ((*it)->getTypeId() == View2D::kArc2D &&
-            std::abs((*it)->getExtent().width() - 200 * report.getPrintScale()) < 1e-6)
+        if ((*it)->getTypeId() == View2D::kArc2D && std::abs((*it)->getExtent().width() - bubble) < 1.0)
             ++bubbles;
     }
     EXPECT_EQ(bubbles, 1);

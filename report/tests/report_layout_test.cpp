@@ -5,6 +5,7 @@
 #include "report/draw_snap.h"
 #include "report/report_snap.h"
 #include "report/report_snap_3d.h"
+#include "report/sheet_number.h"
 #include "report/sheet_text_clearance.h"
 #include "report/standard_scales.h"
 #include "view2d/annotations/text_label.h"
@@ -83,11 +84,11 @@ TEST(ReportLayout, AFixedScaleStaysWhileTheDrawingFitsElseTheSheetIsFittedAnew)
         double expected;  // laid out at
         int orientation;
     };
-    // On its own portrait paper the drawing fits at 1:80 and at the typed
-    // 1:60, which is the user's though off the row; at 1:40 or 1:5 it does
-    // not, and the automatic layout chooses 1:40 on landscape paper.
-    const Case cases[] = {{100.0 / 80, 100.0 / 80, SheetParams::Portrait},
-                          {100.0 / 60, 100.0 / 60, SheetParams::Portrait},
+    // On its own portrait paper the drawing fits at 1:100 and 1:75, which
+    // the typed 1:80 and 1:60, off the row, are read as; at 1:40 or 1:5 it
+    // does not, and the automatic layout chooses 1:40 on landscape paper.
+    const Case cases[] = {{100.0 / 80, 100.0 / 100, SheetParams::Portrait},
+                          {100.0 / 60, 100.0 / 75, SheetParams::Portrait},
                           {100.0 / 40, 100.0 / 40, SheetParams::Landscape},
                           {100.0 / 5, 100.0 / 40, SheetParams::Landscape}};
     for (const Case& c : cases) {
@@ -126,7 +127,8 @@ TEST(ReportLayout, TheScaleStepsDownTheRowUntilTheLetteringFitsToo)
 TEST(ReportLayout, ADrawingTooLongAtItsLeastScaleGoesOnSeveralSheets)
 {
     // A wall 40 m long at 1:50 at least is 800 mm of paper: four landscape
-    // sheets of 262 mm, cut where they overlap by a log.
+    // sheets of 257 mm (the area less room for the break lines' zigzags),
+    // cut where they overlap by a log.
     ReportSnap report = rectangleReport(40000, 2500);
     report.setLegibility(2.0, 220.0);
     const int pages = report.layout(true);
@@ -139,19 +141,26 @@ TEST(ReportLayout, ADrawingTooLongAtItsLeastScaleGoesOnSeveralSheets)
         EXPECT_EQ(page->getSheetParams().getOrientation(), SheetParams::Landscape);
         std::vector<std::string> notes;
         int breakLines = 0;
+        // The report opened alone numbers its own pages.
+        const SheetNumber sheet{number, pages};
         for (const auto& item : page->getItems()) {
-            if (item->getTypeId() == View2D::kLabel2D)
-                notes.push_back(static_cast<const View2D::Label2D&>(*item).getText());
             if (item->getTypeId() == View2D::kPolyline2D &&
                 static_cast<const View2D::Polyline2D&>(*item).getPointCount() == 6)
                 ++breakLines;
             math::AlignRect e = item->getExtent();
-            if (item->getTypeId() == View2D::kLabel2D)
-                printedSheetBox(static_cast<const View2D::Label2D&>(*item), e);
+            if (item->getTypeId() == View2D::kLabel2D) {
+                // As the page prints it: the sheets it names by their numbers.
+                View2D::Label2D printed = static_cast<const View2D::Label2D&>(*item);
+                printed.setText(withSheetNumbers(printed.getText(), sheet));
+                notes.push_back(printed.getText());
+                printedSheetBox(printed, e);
+            }
             const math::Extent area = page->getDrawingArea();
             EXPECT_TRUE(area.left - 1e-6 <= e.left && e.right <= area.right + 1e-6 && area.bottom - 1e-6 <= e.bottom &&
                         e.top <= area.top + 1e-6)
-                << "page " << number;
+                << "page " << number << " type " << item->getTypeId() << " x " << e.left << ".." << e.right << " y "
+                << e.bottom << ".." << e.top << " in " << area.left << ".." << area.right << " y " << area.bottom
+                << ".." << area.top;
         }
         std::vector<std::string> expected;
         if (number > 1)

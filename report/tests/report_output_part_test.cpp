@@ -202,10 +202,14 @@ TEST_F(ReportOutputPart, DrawingReportsGoSideBySideIntoADxfFileARealReaderAccept
         EXPECT_TRUE(contains(summary, record)) << record;
     EXPECT_EQ(output_test::countOf(summary, "text 'Масштаб' 0"), 2u) << summary;
     EXPECT_EQ(output_test::countOf(summary, "text 'Разр.' 0"), 2u);
-    // The frames, 20 mm from the left edge and 5 mm from the others; the
-    // second page 20 mm to the right of the first.
-    EXPECT_TRUE(contains(summary, "polyline closed CONTINUOUS 20.000 5.000 205.000 292.000")) << summary;
-    EXPECT_TRUE(contains(summary, "polyline closed CONTINUOUS 250.000 5.000 435.000 292.000"));
+    // The 10 x 5 m drawings lie on landscape A4. The frames, 20 mm from the
+    // left edge and 5 mm from the others; the second page 20 mm to the right
+    // of the first one's 297 mm, clear of it.
+    EXPECT_TRUE(contains(summary, "polyline closed CONTINUOUS 20.000 5.000 292.000 205.000")) << summary;
+    EXPECT_TRUE(contains(summary, "polyline closed CONTINUOUS 337.000 5.000 609.000 205.000"));
+    // Each drawing in its own frame, at 1:40.
+    EXPECT_TRUE(contains(summary, "polyline closed CONTINUOUS 25.000 75.000 275.000 200.000"));
+    EXPECT_TRUE(contains(summary, "polyline closed CONTINUOUS 342.000 75.000 592.000 200.000"));
 }
 
 }  // namespace

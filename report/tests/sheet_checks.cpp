@@ -733,21 +733,21 @@ std::vector<Finding> findContinuationsUnmarked(const PrintedPage& page, const Sh
     for (std::size_t i = 0; i + 2 < words.size(); ++i)
         if (words[i].text == "см." && words[i + 1].text == "лист")
             named.push_back(std::atoi(words[i + 2].text.c_str()));
-    const bool hasNext = sheet.piece + 1 < sheet.pieces;
-    const bool hasPrevious = sheet.piece > 0;
-    for (const auto& [away, has] : {std::pair<int, bool>{-1, hasPrevious}, std::pair<int, bool>{1, hasNext}}) {
-        if (!has)
-            continue;
-        const int number = neighbourNumber(sheet, away);
-        if (std::find(named.begin(), named.end(), number) == named.end())
-            found.push_back({sheet.name(), "no note \"см. лист " + std::to_string(number) + "\" names the sheet " +
-                                               (away < 0 ? "before" : "after") + " it"});
-    }
+    // The pieces are consecutive sheets of the file; a piece cut along and
+    // across names the sheets beside it and above or below it.
+    const int first = neighbourNumber(sheet, -sheet.piece), last = first + sheet.pieces - 1;
+    const int own = neighbourNumber(sheet, 0);
+    if (named.empty())
+        found.push_back({sheet.name(), "no note \"см. лист N\" names a sheet the drawing goes on on"});
+    for (int number : named)
+        if (number < first || number > last || number == own)
+            found.push_back({sheet.name(), "the note \"см. лист " + std::to_string(number) +
+                                               "\" names no other sheet of the drawing (sheets " +
+                                               std::to_string(first) + " to " + std::to_string(last) + ")"});
     const auto breakLines = std::count_if(page.paths.begin(), page.paths.end(), isBreakLine);
-    const int cuts = (hasPrevious ? 1 : 0) + (hasNext ? 1 : 0);
-    if (breakLines < cuts)
-        found.push_back({sheet.name(), std::to_string(breakLines) + " break lines for " + std::to_string(cuts) +
-                                           " cuts"});
+    if (breakLines < static_cast<long>(named.size()))
+        found.push_back({sheet.name(), std::to_string(breakLines) + " break lines for " +
+                                           std::to_string(named.size()) + " notes at cuts"});
     return found;
 }
 

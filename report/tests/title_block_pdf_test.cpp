@@ -107,13 +107,18 @@ TEST(TitleBlockPdf, SignersNamesPrintInsideTheirCellsWithTheirInitials)
     ASSERT_TRUE(error.empty()) << error;
     ASSERT_EQ(pages.size(), 1u);
 
-    // The name cells of the signature rows, from the top; A4 portrait puts
-    // the block's corner at (20500, 29200).
-    const auto cell = [](int row) {
+    // The name cells of the signature rows, from the top; the block stands
+    // in the frame's lower right corner, on whichever way the paper was
+    // turned for the drawing (a wide one goes on landscape A4).
+    const SheetParams& paper = report->getSheets().front()->getSheetParams();
+    EXPECT_EQ(paper.getOrientation(), SheetParams::Landscape);
+    const double right = paper.getPaperWidth() - paper.getMarginRight();
+    const double bottom = paper.getPaperHeight() - paper.getMarginBottom();
+    const auto cell = [right, bottom](int row) {
         using printed_pdf::toPoints;
         const double top = 3000.0 - 500.0 * row;
-        return printed_pdf::Box{toPoints(20500 - 16800), toPoints(29200 - top), toPoints(20500 - 14500),
-                                toPoints(29200 - top + 500)};
+        return printed_pdf::Box{toPoints(right - 16800), toPoints(bottom - top), toPoints(right - 14500),
+                                toPoints(bottom - top + 500)};
     };
     std::vector<std::string> shown(names.size());
     for (const printed_pdf::Word& word : pages[0].words)

@@ -16,6 +16,7 @@
 #include "report/report_snap.h"
 #include "report/report_snap_3d.h"
 #include "report/report_table.h"
+#include "report/standard_scales.h"
 #include "report/tests/table_test_support.h"
 #include "view2d/annotations/level_dimension.h"
 #include "view2d/framework/polygon_2d.h"
@@ -177,13 +178,26 @@ TEST(ReportArchive, DrawingsAndTablesAreLaidOutOnLoadFromTheirWrittenVersions)
     EXPECT_EQ(dynamic_cast<const Report&>(*current.getReports()->front()).getSheets().size(), 1u);
     EXPECT_EQ(dynamic_cast<const Report&>(*current.getReports()->back()).getSheets().size(), 1u);
 
-    const std::string old = withVersion(withVersion(text, "ReportTable", 1, 0), "ReportSnap", 3, 2);
-    ASSERT_NE(old, withVersion(text, "ReportTable", 1, 0));
-    ASSERT_NE(old, withVersion(text, "ReportSnap", 3, 2));
-    ReportsCollection notLaidOut;
-    read(old, notLaidOut);
-    EXPECT_TRUE(dynamic_cast<const Report&>(*notLaidOut.getReports()->front()).getSheets().empty());
-    EXPECT_TRUE(dynamic_cast<const Report&>(*notLaidOut.getReports()->back()).getSheets().empty());
+    // A drawing of an older version, which knew nothing of its legibility,
+    // is laid out too, a scale it took off the standard row (1:58) chosen
+    // anew; a table of version 0 keeps its pages as written.
+    const std::string offTheRow = std::regex_replace(
+        std::regex_replace(text, std::regex("<printScale>[^<]*</printScale>"),
+                           "<printScale>1.72413793103448276e+00</printScale>", std::regex_constants::format_first_only),
+        std::regex("\\s*<(leastScale|pieceOverlap)>[^<]*</(leastScale|pieceOverlap)>"), "");
+    ASSERT_EQ(offTheRow.find("pieceOverlap"), std::string::npos);
+    for (int version : {2, 3}) {
+        const std::string old = withVersion(withVersion(offTheRow, "ReportTable", 1, 0), "ReportSnap", 4, version);
+        ASSERT_NE(old, withVersion(offTheRow, "ReportTable", 1, 0));
+        ASSERT_NE(old, withVersion(offTheRow, "ReportSnap", 4, version));
+        ReportsCollection loaded;
+        read(old, loaded);
+        const auto& drawn = dynamic_cast<const Report&>(*loaded.getReports()->front());
+        ASSERT_EQ(drawn.getSheets().size(), 1u) << version;
+        EXPECT_TRUE(isStandardScale(drawn.getPrintScale())) << drawn.getPrintScale();
+        EXPECT_EQ(drawn.getSheets().front()->getFrameParams().scaleText, ratioText(drawn.getPrintScale()));
+        EXPECT_TRUE(dynamic_cast<const Report&>(*loaded.getReports()->back()).getSheets().empty());
+    }
 }
 
 // A roof sheet saved before roofs were told apart by place names none: it

@@ -129,7 +129,10 @@ TEST_F(PdfReaders, FileIsWellFormedWithTrueSizedPages)
     EXPECT_EQ(check.output.find("WARNING"), std::string::npos) << check.output;
     const ToolRun info = run("pdfinfo -f 1 -l " + std::to_string(pages()) + " " + file);
     EXPECT_NE(info.output.find("Haru"), std::string::npos) << info.output;
-    EXPECT_EQ(countOf(info.output, "595.28 x 841.89 pts"), pages()) << info.output;
+    // The 10 x 5 m drawing on landscape A4, the picture and the table on
+    // portrait.
+    EXPECT_NE(info.output.find("Page    1 size:  841.89 x 595.28 pts"), std::string::npos) << info.output;
+    EXPECT_EQ(countOf(info.output, "595.28 x 841.89 pts"), pages() - 1) << info.output;
 }
 
 TEST_F(PdfReaders, FontIsEmbedded)
@@ -148,7 +151,8 @@ TEST_F(PdfReaders, FontIsEmbedded)
 TEST_F(PdfReaders, TextsReadBackInCyrillic)
 {
     const std::string first = text(1);
-    for (const char* expected : {"План", "этажа", "1:58", "Масштаб", "Разр."})
+    // The drawing's scale the largest of the standard row it fits at.
+    for (const char* expected : {"План", "этажа", "1:40", "Масштаб", "Разр."})
         EXPECT_NE(first.find(expected), std::string::npos) << expected << "\n" << first;
     EXPECT_NE(text(3).find("Строка 1\n"), std::string::npos);
     EXPECT_NE(text(pages()).find("Строка 150"), std::string::npos);

@@ -118,10 +118,12 @@ TEST(AxisView, ColoursByStateAndInReports)
     ASSERT_EQ(3u, out.size());
     for (const auto& p : out)
         EXPECT_EQ(View2D::Color::black(), p->getColor());
+    // The whole sheet marker grows with the scale about the axis's point, as
+    // its text does: the bubble twice as large and twice as far out (600
+    // instead of 300), the leader from its edge to 400 past the point.
     EXPECT_DOUBLE_EQ(200.0, arcs(out).at(0)->getRadius());
-    expectPoint(arcs(out).at(0)->getCenter(), 700, 2000);
-    // The sheet leader, 100 x scale from the bubble's edge outwards.
-    expectSegment(*lines(out).at(0), Point(900, 2000), Point(1700, 2000));
+    expectPoint(arcs(out).at(0)->getCenter(), 400, 2000);
+    expectSegment(*lines(out).at(0), Point(600, 2000), Point(1400, 2000));
 }
 
 TEST(AxisView, ObliqueSheetAxisStandsBeyondTheEdgeItCrosses)
