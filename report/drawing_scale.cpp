@@ -52,7 +52,7 @@ void countPieces(const math::Extent& extent, double printScale, const math::Exte
         return room > 0.0 ? std::max(1.0, std::ceil(length / room - 1e-9)) : 1.0;
     };
     const double width = extent.width() * printScale, height = extent.height() * printScale;
-    const double columns = along(width, area.width());
+    const double columns = along(width, area.width() - kBreakLineZigzag);
     c.rows = height <= area.height() - kContinuationNoteBand
                  ? 1.0
                  : along(height, area.height() - 2.0 * kContinuationNoteBand);

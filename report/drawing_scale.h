@@ -25,6 +25,10 @@ using LetteredExtent = std::function<math::Extent(double printScale)>;
 // font and a line's gap.
 inline constexpr double kContinuationNoteBand = 350.0 * 1.6;
 
+// A break line's zigzag at a cut (sheet units); a piece keeps half of it in
+// from the drawing area's sides.
+inline constexpr double kBreakLineZigzag = 500.0;
+
 struct DrawingSheetChoice {
     SheetParams paper;   // as it lies
     double scale = 1.0;  // print scale

@@ -454,8 +454,7 @@ math::Extent linesExtent(const DrawSnap& drawing)
 }
 
 constexpr double kNoteBand = kContinuationNoteBand;
-// A break line's zigzag, and how far the line runs past what it cuts.
-constexpr double kBreakZigzag = 500.0;
+constexpr double kBreakZigzag = kBreakLineZigzag;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "report/report_base.h"
 #include "report/report_mediator.h"
 #include "report/report_sheet.h"
+#include "report/standard_scales.h"
 #include "platform/notify_user.h"
 #include "ui/common/field_number.h"
 #include "ui/report_files.h"
@@ -210,13 +211,17 @@ bool PrintEditorPanel::applyToReport()
         }
     }
     loadFromSheet();
-    // The report fits a drawing that does not fit at the typed scale; the
-    // user learns why the ratio fields now show another.
+    // The report takes a scale of the standard row for one typed off it, and
+    // fits a drawing that does not fit at the typed scale; the user learns
+    // why the ratio fields now show another.
     constexpr double kSameScale = 1e-9;
-    if (!automatic && scale != 0.0 && std::fabs(scale - typedScale) > kSameScale * std::fabs(typedScale))
-        scaleNotice_ = "Лист выложен в масштабе " + logic_model::report::Report::scaleText(scale) + ": в масштабе " +
-                       text(numerator) + ":" + text(denominator) +
-                       " чертеж не помещается.";
+    if (!automatic && scale != 0.0 && std::fabs(scale - typedScale) > kSameScale * std::fabs(typedScale)) {
+        const std::string typed = text(numerator) + ":" + text(denominator);
+        const std::string why = logic_model::report::isStandardScale(typedScale)
+                                    ? "в масштабе " + typed + " чертеж не помещается."
+                                    : "масштаба " + typed + " нет в ряду ГОСТ 2.302.";
+        scaleNotice_ = "Лист выложен в масштабе " + logic_model::report::Report::scaleText(scale) + ": " + why;
+    }
     return true;
 }
 

@@ -105,13 +105,14 @@ TEST_F(PrintPanel, TheRatioIsTheOneThePageIsLaidOutAt)
     EXPECT_EQ(panel.fields.numerator, "1");
     EXPECT_EQ(panel.fields.denominator, titledRatio(*report));
 
-    // Another report made current (the reports panel, F9): its ratio.
+    // Another report made current (the reports panel, F9): its ratio, the
+    // 1:250 it carried, off the standard row, read as the row's 1:400.
     auto* wide = addDrawing("Фасад");
     wide->setPrintScale(100.0 / 250);
     wide->layout(true);
     wide->setCurrentSheetIndex(0);
     ASSERT_TRUE(panel.loadFromSheet());
-    EXPECT_EQ(panel.fields.denominator, "250");
+    EXPECT_EQ(panel.fields.denominator, "400");
 }
 
 TEST_F(PrintPanel, ATypedScaleTheDrawingDoesNotFitIsLaidOutToFitAndShown)
@@ -139,12 +140,17 @@ TEST_F(PrintPanel, ATypedScaleTheDrawingDoesNotFitIsNamedBesideTheOneItWasLaidOu
     const std::string fitted = titledRatio(*report);
     EXPECT_EQ("Лист выложен в масштабе 1:" + fitted + ": в масштабе 1:1 чертеж не помещается.",
               panel.scaleNotice());
-    for (const char* fits : {"20", "10000"}) {
+    for (const char* fits : {"20", "1000"}) {
         panel.fields.denominator = fits;
         ASSERT_TRUE(panel.applyToReport());
         EXPECT_EQ(titledRatio(*report), fits);
         EXPECT_EQ("", panel.scaleNotice()) << fits;
     }
+    // A ratio off the standard row goes to the row's next smaller scale.
+    panel.fields.denominator = "250";
+    ASSERT_TRUE(panel.applyToReport());
+    EXPECT_EQ(titledRatio(*report), "400");
+    EXPECT_EQ("Лист выложен в масштабе 1:400: масштаба 1:250 нет в ряду ГОСТ 2.302.", panel.scaleNotice());
     // The report's own choice needs no word; nor does another sheet's load.
     panel.fields.denominator = "1";
     ASSERT_TRUE(panel.applyToReport());

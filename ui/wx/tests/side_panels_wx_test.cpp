@@ -320,12 +320,12 @@ TEST_F(PrintPanelWx, TheScaleFieldsShowTheRatioThePageIsLaidOutAt)
 
     // Another report made current while the page shows (F9, the reports
     // panel): the panel follows the page.
-    addDrawing(1000, 100.0 / 250);
+    addDrawing(1000, 100.0 / 400);
     model_editor::EditorsManagerImpl::Instance()->updateCurrentEditor();
     pump();
-    EXPECT_EQ(print->model().fields.denominator, "250");
+    EXPECT_EQ(print->model().fields.denominator, "400");
     shown = editTexts(print);
-    EXPECT_NE(std::find(shown.begin(), shown.end(), "250"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "400"), shown.end());
 }
 
 }  // namespace
