@@ -238,16 +238,13 @@ void appendClippedFill(const View2D::Polygon2D& polygon, const AlignRect& r, Pri
     out.push_back(clipped);
 }
 
-void appendClipped(const boost::shared_ptr<View2D::BaseObject2D>& item, const DrawingPiece& piece,
-                   PrimitiveList& out)
+void appendClipped(const boost::shared_ptr<View2D::BaseObject2D>& item, const AlignRect& itemBox,
+                   const DrawingPiece& piece, PrimitiveList& out)
 {
     const AlignRect& r = piece.window;
     switch (item->getTypeId()) {
     case View2D::kLabel2D: {
-        AlignRect box;
-        if (!printedSheetBox(static_cast<const View2D::Label2D&>(*item), box)) {
-            return;
-        }
+        const AlignRect& box = itemBox;
         const bool within = inside(Point(box.left, box.bottom), r) && inside(Point(box.right, box.top), r);
         if (!within && !piece.own.contains(box.center()))
             return;
@@ -338,13 +335,50 @@ PieceGrid cutIntoPieces(const AlignRect& drawing, double width, double height, d
     return grid;
 }
 
-PrimitiveList clippedToPiece(const PrimitiveList& items, const DrawingPiece& piece)
+PieceSource::PieceSource(const PrimitiveList& items)
+{
+    items_.reserve(items.size());
+    for (const auto& item : items) {
+        if (!item)
+            continue;
+        AlignRect box;
+        if (item->getTypeId() == View2D::kLabel2D) {
+            // A text is placed by the box it prints in; one that prints
+            // nothing shows on no piece.
+            if (!printedSheetBox(static_cast<const View2D::Label2D&>(*item), box))
+                continue;
+        } else {
+            const math::Extent e = item->getExtent();
+            box = AlignRect(e.left, e.bottom, e.right, e.top);
+        }
+        items_.push_back({item, box});
+    }
+}
+
+PrimitiveList PieceSource::clippedTo(const DrawingPiece& piece) const
 {
     PrimitiveList out;
-    for (const auto& item : items)
-        if (item)
-            appendClipped(item, piece, out);
+    const AlignRect& r = piece.window;
+    for (const Item& item : items_) {
+        const AlignRect& b = item.box;
+        // Most of a long drawing lies wholly off a piece or wholly on it:
+        // only what its window's edge runs through is clipped.
+        if (b.right < r.left - kSamePlace || b.left > r.right + kSamePlace || b.top < r.bottom - kSamePlace ||
+            b.bottom > r.top + kSamePlace)
+            continue;
+        const bool whole = b.left >= r.left - kSamePlace && b.right <= r.right + kSamePlace &&
+                           b.bottom >= r.bottom - kSamePlace && b.top <= r.top + kSamePlace;
+        if (whole && item.object->getTypeId() != View2D::kLabel2D)
+            out.push_back(boost::shared_ptr<View2D::BaseObject2D>(item.object->clone().release()));
+        else
+            appendClipped(item.object, b, piece, out);
+    }
     return out;
+}
+
+PrimitiveList clippedToPiece(const PrimitiveList& items, const DrawingPiece& piece)
+{
+    return PieceSource(items).clippedTo(piece);
 }
 
 void appendBreakLine(const Point& from, const Point& to, double zig, PrimitiveList& out)

@@ -44,6 +44,21 @@ PieceGrid cutIntoPieces(const math::AlignRect& drawing, double width, double hei
 // part.
 View2D::PrimitiveList clippedToPiece(const View2D::PrimitiveList& items, const DrawingPiece& piece);
 
+// The items of a whole drawing measured once, to be cut into many pieces.
+class PieceSource {
+public:
+    explicit PieceSource(const View2D::PrimitiveList& items);
+    // As clippedToPiece.
+    View2D::PrimitiveList clippedTo(const DrawingPiece& piece) const;
+
+private:
+    struct Item {
+        boost::shared_ptr<View2D::BaseObject2D> object;
+        math::AlignRect box;  // a text's printed box, else its extent
+    };
+    std::vector<Item> items_;
+};
+
 // A break line from one point to the other: a thin line with one zigzag
 // `zig` high at its middle.
 void appendBreakLine(const math::geometry2D::Point& from, const math::geometry2D::Point& to, double zig,

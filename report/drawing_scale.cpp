@@ -68,12 +68,16 @@ Candidate chooseOn(const SheetParams& paper, const ReportFrameParams& frame, con
     const double floor = leastScale > 0.0 ? standardScaleAtLeast(leastScale) : standardScales().back();
     double scale = hasSize(lines) ? standardScaleAtMost(Report::fittingScale(lines, area)) : 1.0;
     for (; scale >= floor && scale > 0.0; scale = standardScaleBelow(scale))
-        if (fitsArea(measure(scale), scale, area)) {
+        if (const math::Extent extent = measure(scale); fitsArea(extent, scale, area)) {
             c.choice.scale = scale;
+            c.choice.lettered = extent;
+            c.choice.measured = true;
             return c;
         }
     c.choice.scale = floor;
     const math::Extent extent = measure(floor);
+    c.choice.lettered = extent;
+    c.choice.measured = true;
     c.choice.onePage = fitsArea(extent, floor, area);
     if (!c.choice.onePage)
         countPieces(extent, floor, area, c);

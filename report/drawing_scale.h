@@ -33,6 +33,10 @@ struct DrawingSheetChoice {
     SheetParams paper;   // as it lies
     double scale = 1.0;  // print scale
     bool onePage = true;
+    // The drawing's extent with its lettering at that scale, where the
+    // choice measured it (measuring sets every text, so it is kept).
+    math::Extent lettered;
+    bool measured = false;
 };
 
 // Whether the extent at the scale lies within the area's size.

@@ -477,10 +477,11 @@ int ReportSnap::layout(bool)
         // the drawing's texts legible and the drawing fits one sheet at it;
         // else the sheet is chosen anew.
         const bool legible = leastScale <= 0.0 || fixed >= standardScaleAtLeast(leastScale) * (1.0 - 1e-9);
-        if (legible && fitsArea(letteredExtent(fixed), fixed, page.getDrawingArea())) {
+        const math::Extent extent = legible ? letteredExtent(fixed) : math::Extent();
+        if (legible && fitsArea(extent, fixed, page.getDrawingArea())) {
             if (fixed != typed)
                 setSheetSettings(getSheetParams(), getFrameParams(), fixed);
-            layOutOnePage({getSheetParams(), fixed, true});
+            layOutOnePage({getSheetParams(), fixed, true, extent, true});
             return static_cast<int>(getSheets().size());
         }
     }
@@ -499,7 +500,8 @@ void ReportSnap::layOutOnePage(const DrawingSheetChoice& choice)
     auto page = boost::make_shared<ReportSheet>(choice.paper, getFrameParams());
     writeScaleText(*page, choice.scale);
     const math::geometry2D::Affine placement =
-        placementOnPage(*page, letteredExtent(choice.scale), choice.scale, PageTurn::kMirrorY);
+        placementOnPage(*page, choice.measured ? choice.lettered : letteredExtent(choice.scale), choice.scale,
+                        PageTurn::kMirrorY);
     page->getItems() = arrange(choice.scale, placement, page->getDrawingArea());
     getSheets().push_back(page);
 }
@@ -508,7 +510,7 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
 {
     const double k = choice.scale;
     // The whole drawing laid out from the origin, then cut.
-    const math::Extent extent = letteredExtent(k);
+    const math::Extent extent = choice.measured ? choice.lettered : letteredExtent(k);
     const math::geometry2D::Affine placement = math::geometry2D::scaling(1.0, -1.0) *
                                                math::geometry2D::scaling(k, k) *
                                                math::geometry2D::translation(-extent.left, -extent.top);
@@ -529,11 +531,12 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
     const double inset = kBreakZigzag / 2.0;
     const PieceGrid grid =
         cutIntoPieces(whole, area.width() - 2.0 * inset, std::max(height, kNoteBand), pieceOverlap * k, texts);
+    const PieceSource source(items);
 
     for (const DrawingPiece& piece : grid.pieces) {
         auto page = boost::make_shared<ReportSheet>(choice.paper, getFrameParams());
         writeScaleText(*page, k);
-        PrimitiveList content = clippedToPiece(items, piece);
+        PrimitiveList content = source.clippedTo(piece);
         // area.bottom is the area's upper edge: sheet y runs down.
         const double top = area.bottom + kNoteBand;
         const math::geometry2D::Affine shift =
