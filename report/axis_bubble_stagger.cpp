@@ -33,6 +33,7 @@ struct Marker {
     double radius = 0.0;
     double step = 0.0;    // how far out along its axis
     double across = 0.0;  // where across the axes
+    double moved = 0.0;   // how far out of its place it stands
     int row = 0;
 };
 
@@ -75,13 +76,54 @@ bool within(const math::AlignRect& area, const Point& c, double r)
     return c.x - r >= area.left && c.x + r <= area.right && c.y - r >= area.bottom && c.y + r <= area.top;
 }
 
+// Sets the bubble `by` out of its place along its axis.
 void moveOut(Marker& m, double by)
 {
     const Vector shift = m.out * by;
     m.bubble->setCenter(m.centre + shift);
-    m.name->setPosition(m.name->getPosition() + shift);
+    m.name->setPosition(m.name->getPosition() + m.out * (by - m.moved));
+    m.moved = by;
     // The leader reaches on from the axis to the moved bubble's edge.
     m.leader->setPoints(m.centre + shift - m.out * m.radius, m.leader->getEnd());
+}
+
+Point centreOf(const Marker& m) { return m.centre + m.out * m.moved; }
+
+bool clearOf(const Marker& m, const Point& centre, const Marker& other)
+{
+    return (centre - centreOf(other)).length() >= m.radius + other.radius + kBubbleGap;
+}
+
+// Moves the bubble out along its axis by the least step that clears it of
+// every other bubble, within the area; false when none does within the rows
+// a close group may take.
+bool moveClear(Marker& m, const std::vector<Marker>& all, const math::AlignRect& area)
+{
+    const double step = (2.0 * m.radius + kBubbleGap) / 4.0;
+    for (int k = 1; k <= 4 * kMostRows; ++k) {
+        const double by = m.moved + k * step;
+        const Point centre = m.centre + m.out * by;
+        if (!within(area, centre, m.radius))
+            return false;
+        const bool clear = std::all_of(all.begin(), all.end(),
+                                       [&](const Marker& other) { return &other == &m || clearOf(m, centre, other); });
+        if (clear) {
+            moveOut(m, by);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Bubbles of axes of different directions ending near one spot (slanted
+// axes meeting a straight one's end) print over each other whatever the rows:
+// one of each such pair steps out along its own axis until it clears them.
+void clearCrossingBubbles(std::vector<Marker>& all, const math::AlignRect& area)
+{
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (!clearOf(all[i], centreOf(all[i]), all[j]) && !moveClear(all[i], all, area))
+                moveClear(all[j], all, area);
 }
 
 }  // namespace
@@ -122,6 +164,7 @@ void staggerCloseBubbles(const std::vector<View2D::PrimitiveList*>& markers, con
             }
         }
     }
+    clearCrossingBubbles(all, area);
 }
 
 }  // namespace report

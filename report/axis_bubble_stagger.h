@@ -3,7 +3,9 @@
 // the bubbles of neighbouring axes of one row would print over each other,
 // every other one of the close group stands one bubble further out along
 // its axis, the axis's leader drawn on to it, as a draughtsman staggers the
-// marks of a tight grid.
+// marks of a tight grid. A bubble of an axis of another direction that still
+// prints over one steps out along its own axis, its leader drawn on, until
+// it clears them.
 #include <vector>
 
 #include "geometry/values/align_rect.h"

@@ -33,6 +33,9 @@ constexpr double kShortestPiece = 50.0;
 // A stroke rising less than this per unit along the text runs with it (a
 // course's edge above or below the label) and is no obstacle to moving it.
 constexpr double kAlongText = 0.18;
+// Two words of one line stand at least a blank of their font apart (its
+// width in font sizes), or they read as one: "850150".
+constexpr double kBlank = 0.278;
 // The cells things are filed under: at most 5 mm square, at least 0.5 mm.
 constexpr double kCell = 500.0;
 constexpr double kSmallestCell = 50.0;
@@ -533,11 +536,21 @@ public:
     }
     // Whether the letters print over a text other than the owner's, looked
     // for within the box.
+    // A text running with the letters keeps a blank off either end of them.
     bool overPrints(const AlignRect& box, const TextFrame& letters, const View2D::Label2D* owner) const
     {
-        for (std::size_t k = 0; k < texts_.size(); ++k)
-            if (owners_[k] != owner && boxesMeet(textBoxes_[k], box) && texts_[k].overlaps(letters))
+        const double blank = kBlank * letters.size;
+        TextFrame spaced = letters;
+        spaced.s0 -= blank;
+        spaced.s1 += blank;
+        const AlignRect reach = grown(box, blank);
+        for (std::size_t k = 0; k < texts_.size(); ++k) {
+            if (owners_[k] == owner || !boxesMeet(textBoxes_[k], reach))
+                continue;
+            const bool runsWith = std::fabs(texts_[k].along.x * letters.along.y - texts_[k].along.y * letters.along.x) < kRunsWith;
+            if (texts_[k].overlaps(runsWith ? spaced : letters))
                 return true;
+        }
         return false;
     }
 
@@ -772,13 +785,18 @@ void setLabelsClearOfStrokes(const std::vector<View2D::Label2D*>& labels, const 
 {
     std::vector<View2D::Label2D*> movable;
     std::vector<AlignRect> boxes, places;
+    // How far apart two labels of one course stand: a blank of the larger
+    // font, the clearance at least.
+    std::vector<double> apart;
     for (View2D::Label2D* label : labels) {
         AlignRect box;
-        if (!label || !isUpright(*label) || !printedSheetBox(*label, box))
+        TextFrame frame;
+        if (!label || !isUpright(*label) || !printedSheetBox(*label, box) || !printedSheetFrame(*label, frame))
             continue;
         movable.push_back(label);
         boxes.push_back(box);
         places.push_back(reachOf(box));
+        apart.push_back(std::max(kTextClearance, kBlank * frame.size));
     }
     if (movable.empty())
         return;
@@ -809,11 +827,12 @@ void setLabelsClearOfStrokes(const std::vector<View2D::Label2D*>& labels, const 
             if (k == n || std::min(other.top, box.top) - std::max(other.bottom, box.bottom) <= 0.5 * box.height() ||
                 !boxesMeet(other, places[n]))
                 continue;
-            blocked.emplace_back(other.left - kTextClearance - box.right, other.right + kTextClearance - box.left);
+            const double gap = std::max(apart[n], apart[k]);
+            blocked.emplace_back(other.left - gap - box.right, other.right + gap - box.left);
             if (other.left > box.left || (other.left == box.left && k > n))
-                reachAhead = std::min(reachAhead, other.left - kTextClearance - box.right);
+                reachAhead = std::min(reachAhead, other.left - gap - box.right);
             else
-                reachBack = std::min(reachBack, box.left - other.right - kTextClearance);
+                reachBack = std::min(reachBack, box.left - other.right - gap);
         }
         if (blocked.empty())
             continue;

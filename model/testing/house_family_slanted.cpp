@@ -177,9 +177,6 @@ HouseDescription octagonPavilion()
     HouseDescription d = houseRound("OctagonPavilion", outline, 35);
     d.roofs.front().trusses = {fanOver(outline, centre, 22.5)};
     d.names = {"Беседка восьмигранная", "Иванов А.В.", "", ""};
-    // The bubbles of two slanted axes ending near one spot of the roof plan
-    // and the rafter scheme print over each other at the sheets' lettering.
-    d.sheetRulesBroken = {"words_over_words", "lines_through_words"};
     return d;
 }
 

@@ -116,21 +116,23 @@ TEST(CloseAnnotations, ChainFiguresOfCloseAxesStandARowApartAndNeverPrintOverEac
     EXPECT_LT(unplaced.size(), 4u);
 }
 
-// A bubble of the sheet's norm size on an axis along y, the axis running up
-// from it (y down): bubble, leader to the axis, name.
+// A bubble of the sheet's norm size at the end of an axis running from it
+// the other way than `out` (along y by default, the axis running up from it,
+// y down): bubble, leader to the axis, name.
 struct Bubble {
     boost::shared_ptr<View2D::Arc2D> circle;
     boost::shared_ptr<View2D::Line2D> leader;
     boost::shared_ptr<View2D::Label2D> name;
     static constexpr double kRadius = 330.0;
 
-    Bubble(double x, const std::string& text, PrimitiveList& out)
+    Bubble(double x, const std::string& text, PrimitiveList& out) : Bubble(Point(x, 2000), Vector(0, 1), text, out) {}
+    Bubble(const Point& centre, const Vector& outwards, const std::string& text, PrimitiveList& out)
     {
         circle = boost::make_shared<View2D::Arc2D>();
         circle->setArc(Point(), kRadius, 0.0, 360.0, 5.0);
-        circle->setCenter(Point(x, 2000));
-        leader = line(Point(x, 2000 - kRadius), Point(x, 2000 - 5.0 * kRadius));
-        name = textAt(text, Point(x, 2000), 1);
+        circle->setCenter(centre);
+        leader = line(centre - outwards * kRadius, centre - outwards * (5.0 * kRadius));
+        name = textAt(text, centre, 1);
         out.push_back(circle);
         out.push_back(leader);
         out.push_back(name);
@@ -168,6 +170,30 @@ TEST(CloseAnnotations, ABubbleWithNoRoomBeforeTheFrameStaysWhereItIs)
     Bubble first(0, "1", axes), second(400, "2", axes);
     staggerCloseBubbles({&axes}, AlignRect(-1000, -1000, 1000, 2400));
     EXPECT_EQ(second.circle->getCenter(), Point(400, 2000));
+}
+
+// Two slanted axes of different directions ending near one spot: one bubble
+// steps out along its own axis until the two circles stand apart, its name
+// inside it and its leader drawn on from the axis to its edge.
+TEST(CloseAnnotations, BubblesOfAxesOfTwoDirectionsEndingTogetherStandApart)
+{
+    PrimitiveList axes;
+    const double half = std::sqrt(0.5);
+    Bubble upright(Point(1000, 2000), Vector(0, 1), "В*", axes);
+    Bubble slanted(Point(1100, 2050), Vector(half, half), "Г*", axes);
+    const Point slantedLeaderEnd = slanted.leader->getEnd(), uprightLeaderEnd = upright.leader->getEnd();
+    staggerCloseBubbles({&axes}, kSheet);
+    EXPECT_GT((upright.circle->getCenter() - slanted.circle->getCenter()).length(), 2.0 * Bubble::kRadius);
+    for (const Bubble* b : {&upright, &slanted}) {
+        // A label keeps its place to a tenth of a sheet unit.
+        EXPECT_LT((b->name->getPosition() - b->circle->getCenter()).length(), 0.2);
+        const Vector out = b == &upright ? Vector(0, 1) : Vector(half, half);
+        const Vector fromAxis = b->circle->getCenter() - b->leader->getEnd();
+        EXPECT_NEAR(fromAxis.x * out.y - fromAxis.y * out.x, 0.0, 1e-6) << "off its own axis";
+        EXPECT_NEAR((b->leader->getStart() - b->circle->getCenter()).length(), Bubble::kRadius, 1e-6);
+    }
+    EXPECT_EQ(upright.leader->getEnd(), uprightLeaderEnd);
+    EXPECT_EQ(slanted.leader->getEnd(), slantedLeaderEnd);
 }
 
 }  // namespace

@@ -667,8 +667,6 @@ std::vector<Finding> findTableScaleOffTheRow(const PrintedPage& page, const Shee
 std::vector<Finding> findWordsTouching(const PrintedPage& page, const SheetOnPage& sheet)
 {
     std::vector<Finding> found;
-    if (!sheet.table)
-        return found;
     // Each word by its line's direction, its baseline's distance from the
     // page's origin across that direction, and its reach along it.
     struct OnLine {
@@ -696,8 +694,10 @@ std::vector<Finding> findWordsTouching(const PrintedPage& page, const SheetOnPag
             const OnLine& b = placedWords[j];
             if (b.across - a.across > kOneLine * size)
                 break;
-            // The words of one shown line stand as its blanks part them.
-            if (a.word->line == b.word->line || !sameDirection(*a.word->line, *b.word->line))
+            // The words of one shown line stand as its blanks part them, and
+            // the title block sets its own cells' words.
+            if (a.word->line == b.word->line || !sameDirection(*a.word->line, *b.word->line) ||
+                (inTitleBlock(sheet, fontBounds(*a.word)) && inTitleBlock(sheet, fontBounds(*b.word))))
                 continue;
             const double gap = std::max(b.from - a.to, a.from - b.to);
             if (gap < kBlankWidth * std::min(size, b.word->line->size) - kSamePlace)

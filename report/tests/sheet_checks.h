@@ -7,8 +7,8 @@
 // - on a table, every word and every sketch line lies inside one cell;
 // - on a table and in a title block, no word is set under a 2.3 mm font;
 // - a table's scale is one of ГОСТ 2.302's row;
-// - on a table, no two words of one line stand closer than a blank's width
-//   (two figures that touch read as one number).
+// - no two words of one line, on a table or a drawing, stand closer than a
+//   blank's width (two figures that touch read as one number: "165165").
 // Each finding names the page, its report and what stands where, in
 // millimetres from the paper's top left corner.
 #include <string>
@@ -85,7 +85,9 @@ std::vector<Finding> findOutsideTheCells(const PrintedPage& page, const SheetOnP
 std::vector<Finding> findLettersTooSmall(const PrintedPage& page, const SheetOnPage& sheet);
 // The scale a table page prints in its title block.
 std::vector<Finding> findTableScaleOffTheRow(const PrintedPage& page, const SheetOnPage& sheet);
-// Words of one line of a table page.
+// Words of one direction whose baselines stand on one line, on a table or a
+// drawing; the words of one shown line and the title block's own are set apart
+// by their blanks and cells.
 std::vector<Finding> findWordsTouching(const PrintedPage& page, const SheetOnPage& sheet);
 
 // Whether the text is a scale of ГОСТ 2.302's row ("1:50", "2.5:1").
