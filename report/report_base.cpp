@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "geometry/values/numeric.h"
-#include "report/standard_scales.h"
+#include "report/sheet_layout/standard_scales.h"
 
 namespace logic_model {
 namespace report {

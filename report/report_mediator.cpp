@@ -13,7 +13,7 @@
 #include "report/output/printer_document.h"
 #include "report/report_snap_3d.h"
 #include "report/report_table.h"
-#include "report/sheet_numbering.h"
+#include "report/sheet_layout/sheet_numbering.h"
 #include "report/views/report_content_views.h"
 #include "report/views/report_sheet_view.h"
 #include "view2d/annotations/angle_dimension.h"

@@ -11,7 +11,7 @@
 #include "model/core/report_frame_params.h"
 #include "model/core/serialization_support.h"
 #include "model/core/sheet_params.h"
-#include "report/sheet_number.h"
+#include "report/sheet_layout/sheet_number.h"
 #include "view2d/framework/base_object_2d.h"
 
 namespace logic_model {

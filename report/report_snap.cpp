@@ -4,15 +4,15 @@
 
 #include <boost/make_shared.hpp>
 
-#include "report/axis_bubble_stagger.h"
-#include "report/sheet_text_clearance.h"
+#include "report/sheet_layout/axis_bubble_stagger.h"
+#include "report/sheet_layout/sheet_text_clearance.h"
 #include "view2d/framework/text/label_metrics.h"
 #include "view2d/framework/text/letter_metrics.h"
 #include "geometry/lines/lines2d.h"
 #include "geometry/values/numeric.h"
-#include "report/continuation_note.h"
-#include "report/drawing_pieces.h"
-#include "report/standard_scales.h"
+#include "report/sheet_layout/continuation_note.h"
+#include "report/sheet_layout/drawing_pieces.h"
+#include "report/sheet_layout/standard_scales.h"
 
 #include "view2d/annotations/angle_dimension.h"
 #include "view2d/annotations/angle_dimension_view.h"

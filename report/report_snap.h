@@ -12,9 +12,9 @@
 #include <boost/shared_ptr.hpp>
 
 #include "report/draw_snap.h"
-#include "report/drawing_scale.h"
 #include "report/report_base.h"
-#include "report/sheet_lettering.h"
+#include "report/sheet_layout/drawing_scale.h"
+#include "report/sheet_layout/sheet_lettering.h"
 #include "view2d/annotations/axis.h"
 #include "view2d/annotations/dimension.h"
 #include "view2d/annotations/slab_level.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "geometry/values/number_text.h"
-#include "report/table_pages.h"
-#include "report/table_width_fit.h"
+#include "report/sheet_layout/table_pages.h"
+#include "report/sheet_layout/table_width_fit.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/text/paper_lettering.h"
 

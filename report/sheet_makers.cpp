@@ -27,7 +27,7 @@
 #include "report/report_mediator.h"
 #include "report/report_params.h"
 #include "report/report_titles.h"
-#include "report/sheet_lettering.h"
+#include "report/sheet_layout/sheet_lettering.h"
 
 namespace View2D {
 namespace {

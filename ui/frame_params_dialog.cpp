@@ -5,7 +5,7 @@
 #include "model/core/report_frame_params.h"
 #include "platform/notify_user.h"
 #include "report/report_mediator.h"
-#include "report/sheet_room.h"
+#include "report/sheet_layout/sheet_room.h"
 #include "ui/common/field_number.h"
 #include "ui/field_text.h"
 #include "ui/sheet_values.h"

@@ -10,7 +10,7 @@
 #include "report/report_base.h"
 #include "report/report_mediator.h"
 #include "report/report_sheet.h"
-#include "report/standard_scales.h"
+#include "report/sheet_layout/standard_scales.h"
 #include "platform/notify_user.h"
 #include "ui/common/field_number.h"
 #include "ui/report_files.h"

@@ -2,7 +2,7 @@
 
 #include "model/core/report_frame_params.h"
 #include "model/core/sheet_params.h"
-#include "report/sheet_room.h"
+#include "report/sheet_layout/sheet_room.h"
 #include "ui/field_text.h"
 
 namespace gui {

@@ -30,7 +30,7 @@ NumberRange textScale();
 // Who left the sheet no room, for the message's first words.
 enum class Cause { Paper, Frame };
 
-// Empty when the sheet keeps room for its drawing (report/sheet_room.h);
+// Empty when the sheet keeps room for its drawing (report/sheet_layout/sheet_room.h);
 // otherwise the message, naming the paper, what the margins leave, the
 // title block and the least drawing area.
 std::string roomProblem(const logic_model::report::SheetParams& sheet,

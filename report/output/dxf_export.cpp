@@ -3,7 +3,7 @@
 #include "platform/notify_user.h"
 #include "report/output/pdf_export.h"
 #include "report/report_sheet.h"
-#include "report/sheet_numbering.h"
+#include "report/sheet_layout/sheet_numbering.h"
 
 namespace logic_model {
 namespace report {

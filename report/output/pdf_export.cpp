@@ -4,7 +4,7 @@
 #include "report/output/haru_canvas.h"
 #include "report/output/pdf_doc.h"
 #include "report/report_snap.h"
-#include "report/sheet_numbering.h"
+#include "report/sheet_layout/sheet_numbering.h"
 
 namespace report_output {
 

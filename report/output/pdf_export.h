@@ -7,7 +7,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "report/report_base.h"
-#include "report/sheet_numbering.h"
+#include "report/sheet_layout/sheet_numbering.h"
 
 namespace report_output {
 

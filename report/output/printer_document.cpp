@@ -7,7 +7,7 @@
 #include "report/output/haru_canvas.h"
 #include "report/output/pdf_doc.h"
 #include "report/output/pdf_export.h"
-#include "report/sheet_numbering.h"
+#include "report/sheet_layout/sheet_numbering.h"
 
 namespace logic_model {
 namespace report {

@@ -11,9 +11,9 @@
 
 #include <boost/make_shared.hpp>
 
-#include "report/axis_bubble_stagger.h"
-#include "report/sheet_lettering.h"
-#include "report/sheet_text_clearance.h"
+#include "report/sheet_layout/axis_bubble_stagger.h"
+#include "report/sheet_layout/sheet_lettering.h"
+#include "report/sheet_layout/sheet_text_clearance.h"
 #include "view2d/framework/arc_2d.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/line_2d.h"

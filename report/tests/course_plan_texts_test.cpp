@@ -25,7 +25,7 @@
 #include "report/output/line_widths.h"
 #include "report/report_mediator.h"
 #include "report/report_snap.h"
-#include "report/sheet_text_clearance.h"
+#include "report/sheet_layout/sheet_text_clearance.h"
 #include "view2d/annotations/text_label.h"
 #include "view2d/framework/arc_2d.h"
 #include "view2d/framework/label_2d.h"

@@ -11,7 +11,7 @@
 #include "report/report_params.h"
 #include "report/report_titles.h"
 #include "report/report_sheet.h"
-#include "report/sheet_text_clearance.h"
+#include "report/sheet_layout/sheet_text_clearance.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/line_2d.h"
 

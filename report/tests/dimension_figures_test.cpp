@@ -11,7 +11,7 @@
 #include <boost/make_shared.hpp>
 
 #include "report/output/line_widths.h"
-#include "report/sheet_text_clearance.h"
+#include "report/sheet_layout/sheet_text_clearance.h"
 #include "view2d/framework/line_2d.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "model/testing/house_family.h"
 #include "model/testing/house_family_plans.h"
-#include "report/standard_scales.h"
+#include "report/sheet_layout/standard_scales.h"
 #include "report/tests/printed_house.h"
 
 namespace model_testing {

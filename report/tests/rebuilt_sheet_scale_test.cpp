@@ -15,7 +15,7 @@
 #include "model/testing/report_house.h"
 #include "report/report_mediator.h"
 #include "report/report_snap.h"
-#include "report/sheet_text_clearance.h"
+#include "report/sheet_layout/sheet_text_clearance.h"
 #include "view2d/framework/label_2d.h"
 
 namespace {

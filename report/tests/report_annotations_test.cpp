@@ -8,7 +8,7 @@
 #include "report/report_mediator.h"
 #include "report/report_snap.h"
 #include "report/report_table.h"
-#include "report/sheet_lettering.h"
+#include "report/sheet_layout/sheet_lettering.h"
 #include "report/views/report_content_views.h"
 #include "view2d/annotations/axis_dim_view.h"
 #include "view2d/annotations/axis_view.h"

@@ -10,7 +10,7 @@
 #include "report/report.h"
 #include "report/report_sheet.h"
 #include "report/report_table.h"
-#include "report/standard_scales.h"
+#include "report/sheet_layout/standard_scales.h"
 
 namespace sheet_checks {
 namespace {

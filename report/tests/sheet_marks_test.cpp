@@ -17,7 +17,7 @@
 #include "geometry/values/align_rect.h"
 #include "report/report_sheet.h"
 #include "report/report_snap.h"
-#include "report/sheet_text_clearance.h"
+#include "report/sheet_layout/sheet_text_clearance.h"
 #include "view2d/annotations/three_points_dimension.h"
 #include "view2d/framework/line_2d.h"
 #include "view2d/framework/polyline_2d.h"

@@ -11,7 +11,7 @@
 #include "geometry/lines/segment_box_clip.h"
 #include "report/report_sheet.h"
 #include "report/report_snap.h"
-#include "report/sheet_text_clearance.h"
+#include "report/sheet_layout/sheet_text_clearance.h"
 #include "view2d/annotations/slope_direction_dimension.h"
 #include "view2d/annotations/slope_direction_dimension_view.h"
 #include "view2d/framework/line_2d.h"

@@ -16,7 +16,7 @@
 #include "report/report_snap.h"
 #include "report/report_snap_3d.h"
 #include "report/report_table.h"
-#include "report/standard_scales.h"
+#include "report/sheet_layout/standard_scales.h"
 #include "report/tests/table_test_support.h"
 #include "view2d/annotations/level_dimension.h"
 #include "view2d/framework/polygon_2d.h"

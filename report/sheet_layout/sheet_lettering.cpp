@@ -1,4 +1,4 @@
-#include "report/sheet_lettering.h"
+#include "report/sheet_layout/sheet_lettering.h"
 
 #include <algorithm>
 #include <cmath>

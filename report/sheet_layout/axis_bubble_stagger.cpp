@@ -1,4 +1,4 @@
-#include "report/axis_bubble_stagger.h"
+#include "report/sheet_layout/axis_bubble_stagger.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "report/cell_text_fit.h"
+#include "report/sheet_layout/cell_text_fit.h"
 
 #include <algorithm>
 #include <string>

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "report/cell_text_fit.h"
 #include "report/report_sheet.h"
+#include "report/sheet_layout/cell_text_fit.h"
 #include "view2d/framework/gl_font_manager.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/polygon_2d.h"

@@ -1,4 +1,4 @@
-#include "report/sheet_room.h"
+#include "report/sheet_layout/sheet_room.h"
 
 namespace logic_model {
 namespace report {

@@ -1,4 +1,4 @@
-#include "report/sheet_number.h"
+#include "report/sheet_layout/sheet_number.h"
 
 #include <cctype>
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include <boost/make_shared.hpp>
 
-#include "report/drawing_pieces.h"
-#include "report/sheet_text_clearance.h"
+#include "report/sheet_layout/drawing_pieces.h"
+#include "report/sheet_layout/sheet_text_clearance.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/line_2d.h"
 #include "view2d/framework/polygon_2d.h"

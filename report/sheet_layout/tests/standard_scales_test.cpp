@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "report/standard_scales.h"
+#include "report/sheet_layout/standard_scales.h"
 
 namespace {
 

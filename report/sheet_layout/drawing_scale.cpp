@@ -1,4 +1,4 @@
-#include "report/drawing_scale.h"
+#include "report/sheet_layout/drawing_scale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "report/report_base.h"
 #include "report/report_sheet.h"
-#include "report/standard_scales.h"
+#include "report/sheet_layout/standard_scales.h"
 
 namespace logic_model {
 namespace report {

@@ -8,7 +8,7 @@
 
 #include <boost/make_shared.hpp>
 
-#include "report/sheet_text_clearance.h"
+#include "report/sheet_layout/sheet_text_clearance.h"
 #include "view2d/framework/arc_2d.h"
 #include "view2d/framework/line_2d.h"
 #include "view2d/framework/polygon_2d.h"

@@ -1,4 +1,4 @@
-#include "report/sheet_numbering.h"
+#include "report/sheet_layout/sheet_numbering.h"
 
 namespace logic_model {
 namespace report {

@@ -9,7 +9,7 @@
 
 #include "report/report_base.h"
 #include "report/report_sheet.h"
-#include "report/sheet_number.h"
+#include "report/sheet_layout/sheet_number.h"
 
 namespace logic_model {
 namespace report {

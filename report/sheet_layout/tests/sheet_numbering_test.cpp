@@ -1,11 +1,11 @@
-#include "report/sheet_numbering.h"
+#include "report/sheet_layout/sheet_numbering.h"
 
 #include <gtest/gtest.h>
 
 #include <boost/make_shared.hpp>
 
 #include "report/report_table.h"
-#include "report/sheet_text_clearance.h"
+#include "report/sheet_layout/sheet_text_clearance.h"
 #include "report/tests/table_test_support.h"
 #include "view2d/framework/label_2d.h"
 

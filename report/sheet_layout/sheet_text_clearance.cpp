@@ -1,4 +1,4 @@
-#include "report/sheet_text_clearance.h"
+#include "report/sheet_layout/sheet_text_clearance.h"
 
 #include <algorithm>
 #include <cmath>

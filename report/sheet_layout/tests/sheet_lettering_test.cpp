@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "view2d/framework/text/label_metrics.h"
-#include "report/sheet_lettering.h"
-#include "report/standard_scales.h"
+#include "report/sheet_layout/sheet_lettering.h"
+#include "report/sheet_layout/standard_scales.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "report/standard_scales.h"
+#include "report/sheet_layout/standard_scales.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "report/table_pages.h"
+#include "report/sheet_layout/table_pages.h"
 
 #include <algorithm>
 #include <utility>

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "report/cell_text_fit.h"
-#include "report/sheet_text_clearance.h"
+#include "report/sheet_layout/cell_text_fit.h"
+#include "report/sheet_layout/sheet_text_clearance.h"
 
 #include "view2d/framework/gl_font_manager.h"
 #include "view2d/framework/label_2d.h"

@@ -1,4 +1,4 @@
-#include "report/table_width_fit.h"
+#include "report/sheet_layout/table_width_fit.h"
 
 #include <algorithm>
 

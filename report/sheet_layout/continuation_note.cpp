@@ -1,11 +1,11 @@
-#include "report/continuation_note.h"
+#include "report/sheet_layout/continuation_note.h"
 
 #include <string>
 
 #include <boost/make_shared.hpp>
 
-#include "report/sheet_lettering.h"
-#include "report/sheet_number.h"
+#include "report/sheet_layout/sheet_lettering.h"
+#include "report/sheet_layout/sheet_number.h"
 
 namespace logic_model {
 namespace report {
