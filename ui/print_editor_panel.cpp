@@ -10,6 +10,7 @@
 #include "report/report_base.h"
 #include "report/report_mediator.h"
 #include "report/report_sheet.h"
+#include "report/report_snap.h"
 #include "report/sheet_layout/standard_scales.h"
 #include "platform/notify_user.h"
 #include "ui/common/field_number.h"
@@ -216,10 +217,19 @@ bool PrintEditorPanel::applyToReport()
     // why the ratio fields now show another.
     constexpr double kSameScale = 1e-9;
     if (!automatic && scale != 0.0 && std::fabs(scale - typedScale) > kSameScale * std::fabs(typedScale)) {
+        using namespace logic_model::report;
         const std::string typed = text(numerator) + ":" + text(denominator);
-        const std::string why = logic_model::report::isStandardScale(typedScale)
-                                    ? "в масштабе " + typed + " чертеж не помещается."
-                                    : "масштаба " + typed + " нет в ряду ГОСТ 2.302.";
+        const double rowScale = isStandardScale(typedScale) ? typedScale : standardScaleAtMost(typedScale);
+        const auto* drawing = dynamic_cast<const ReportSnap*>(reports->getCurrentReport());
+        const bool illegible = drawing && drawing->getLeastScale() > 0.0 &&
+                               rowScale < standardScaleAtLeast(drawing->getLeastScale()) * (1.0 - kSameScale);
+        std::string why;
+        if (!isStandardScale(typedScale) && std::fabs(scale - rowScale) <= kSameScale * rowScale)
+            why = "масштаба " + typed + " нет в ряду ГОСТ 2.302.";
+        else if (illegible)
+            why = "в масштабе " + typed + " надписи чертежа сливаются.";
+        else
+            why = "в масштабе " + typed + " чертеж не помещается.";
         scaleNotice_ = "Лист выложен в масштабе " + logic_model::report::Report::scaleText(scale) + ": " + why;
     }
     return true;

@@ -151,6 +151,18 @@ TEST_F(PrintPanel, ATypedScaleTheDrawingDoesNotFitIsNamedBesideTheOneItWasLaidOu
     ASSERT_TRUE(panel.applyToReport());
     EXPECT_EQ(titledRatio(*report), "400");
     EXPECT_EQ("Лист выложен в масштабе 1:400: масштаба 1:250 нет в ряду ГОСТ 2.302.", panel.scaleNotice());
+    // A drawing whose marks need 1:50 at the least (a course plan's) is not
+    // laid out smaller.
+    auto* marked = addDrawing("План порядовки");
+    marked->setLegibility(2.0, 0.0);
+    marked->layout(true);
+    marked->setCurrentSheetIndex(0);
+    ASSERT_TRUE(panel.loadFromSheet());
+    panel.fields.denominator = "100";
+    ASSERT_TRUE(panel.applyToReport());
+    EXPECT_GE(marked->getPrintScale(), 2.0);
+    EXPECT_EQ("Лист выложен в масштабе 1:" + titledRatio(*marked) + ": в масштабе 1:100 надписи чертежа сливаются.",
+              panel.scaleNotice());
     // The report's own choice needs no word; nor does another sheet's load.
     panel.fields.denominator = "1";
     ASSERT_TRUE(panel.applyToReport());
