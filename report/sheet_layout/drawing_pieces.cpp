@@ -6,6 +6,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "geometry/lines/segment_box_clip.h"
 #include "report/sheet_layout/sheet_text_clearance.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/line_2d.h"
@@ -132,31 +133,6 @@ std::vector<Window1D> windowsAlong(double from, double to, double length, double
     }
 }
 
-// Liang-Barsky: the part [t0, t1] of a-b inside the rectangle.
-bool clipSegment(const Point& a, const Point& b, const AlignRect& r, double& t0, double& t1)
-{
-    t0 = 0.0;
-    t1 = 1.0;
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x - r.left, r.right - a.x, a.y - r.bottom, r.top - a.y};
-    for (int i = 0; i < 4; ++i) {
-        if (std::fabs(p[i]) < 1e-12) {
-            if (q[i] < 0.0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    return true;
-}
-
 Point along(const Point& a, const Point& b, double t) { return Point(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t); }
 
 bool inside(const Point& p, const AlignRect& r)
@@ -174,7 +150,7 @@ void appendClippedPath(const View2D::Polyline2D& path, std::vector<Point> points
         const Point& a = points[i];
         const Point& b = points[i + 1];
         double t0 = 0.0, t1 = 0.0;
-        if (!clipSegment(a, b, r, t0, t1)) {
+        if (!math::clipSegmentToBox(a, b, r, t0, t1)) {
             run.reset();
             continue;
         }
@@ -274,7 +250,7 @@ void appendClipped(const boost::shared_ptr<View2D::BaseObject2D>& item, const Al
     case View2D::kLine2D: {
         const auto& line = static_cast<const View2D::Line2D&>(*item);
         double t0 = 0.0, t1 = 0.0;
-        if (!clipSegment(line.getStart(), line.getEnd(), r, t0, t1) || t1 - t0 <= 0.0)
+        if (!math::clipSegmentToBox(line.getStart(), line.getEnd(), r, t0, t1) || t1 - t0 <= 0.0)
             return;
         auto clipped = boost::make_shared<View2D::Line2D>(line);
         clipped->setPoints(along(line.getStart(), line.getEnd(), t0), along(line.getStart(), line.getEnd(), t1));
