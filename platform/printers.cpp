@@ -6,6 +6,8 @@
 #include <system_error>
 #include <utility>
 
+#include "geometry/values/decimal_text.h"
+
 namespace platform {
 
 namespace {
@@ -19,12 +21,7 @@ std::shared_ptr<PrinterBackend>& installedBackend() {
 std::string millimetres(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", std::round(value * 100.0) / 100.0);
-    std::string s(text);
-    while (!s.empty() && s.back() == '0')
-        s.pop_back();
-    if (!s.empty() && s.back() == '.')
-        s.pop_back();
-    return s;
+    return math::withoutTrailingZeros(text);
 }
 
 }  // namespace

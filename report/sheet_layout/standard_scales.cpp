@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "geometry/values/decimal_text.h"
+
 namespace logic_model {
 namespace report {
 namespace {
@@ -19,12 +21,7 @@ std::string ratioNumber(double value)
 {
     char text[64];
     std::snprintf(text, sizeof text, "%.2f", value);
-    std::string s = text;
-    while (!s.empty() && s.back() == '0')
-        s.pop_back();
-    if (!s.empty() && s.back() == '.')
-        s.pop_back();
-    return s;
+    return math::withoutTrailingZeros(text);
 }
 
 }  // namespace
