@@ -7,7 +7,7 @@
 
 #include <boost/make_shared.hpp>
 
-#include "mediator_test_support.h"
+#include "mediator2d/tests/mediator_test_support.h"
 #include "geometry/skeleton/roof_edge.h"
 #include "geometry/values/affine3d.h"
 #include "model/roof/enda_beam.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "mediator2d/roof_mediator.h"
-#include "mediator_test_support.h"
+#include "mediator2d/tests/mediator_test_support.h"
 #include "model/roof/roof.h"
 #include "model/roof/tests/roof_fill_test_support.h"
 #include "model/roof/tests/roof_test_support.h"
