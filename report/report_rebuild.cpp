@@ -6,7 +6,7 @@
 
 #include <boost/make_shared.hpp>
 
-#include "mediator2d/annotations_mediator.h"
+#include "mediator2d/annotations/annotations_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "model/core/house.h"
 #include "model/core/project.h"
