@@ -7,6 +7,7 @@
 #include "geometry/values/affine3d.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/mediator_dialogs.h"
+#include "mediator2d/plan_moves.h"
 #include "mediator2d/walls/walls_mediator.h"
 #include "model/core/basement.h"
 #include "model/core/basement_band.h"
@@ -50,18 +51,6 @@ std::vector<Point3> transformedOutline(const logic_model::BasementPlate& plate, 
     for (Point3& p : points)
         p = p * m;
     return points;
-}
-
-template <class Element>
-void moveGuided(Element& element, const math::geometry3D::Affine& m)
-{
-    element.setGuidePoints(element.getStartPoint() * m, element.getEndPoint() * m);
-}
-
-math::geometry3D::Affine planShift(const math::geometry2D::Vector& shift)
-{
-    const math::geometry3D::Vector d = Logic2DMediatorImpl::toModelVector(shift);
-    return math::geometry3D::Affine::translation(d.x, d.y, d.z);
 }
 
 bool emptySelection(const BasementMediator::BandList& bands, const BasementMediator::PlateList& plates,
@@ -222,11 +211,7 @@ void BasementMediator::rotateSelection(const BandList& bands, const PlateList& p
 {
     if (emptySelection(bands, plates, beams))
         return;
-    const Point3 pivot = Logic2DMediatorImpl::toModelPoint(centre);
-    // Applied right to left: to the pivot, turned about the vertical, back.
-    const math::geometry3D::Affine m = math::geometry3D::translation(pivot.x(), pivot.y(), pivot.z()) *
-                                       math::geometry3D::Affine::rotationY(angle) *
-                                       math::geometry3D::translation(-pivot.x(), -pivot.y(), -pivot.z());
+    const math::geometry3D::Affine m = turnAbout(centre, angle);
     logic_model::HouseUpdateGuard bracket;
     for (logic_model::BasementBand* band : bands)
         moveGuided(*band, m);

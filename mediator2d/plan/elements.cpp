@@ -7,6 +7,7 @@
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/mediator_dialogs.h"
 #include "mediator2d/plan/plan_mediator.h"
+#include "mediator2d/plan_moves.h"
 #include "model/core/house.h"
 #include "model/core/stairs.h"
 #include "model/core/update_guard.h"
@@ -20,25 +21,6 @@ namespace {
 
 using Point3 = math::geometry3D::Point;
 using math::geometry3D::Affine;
-
-// Turned about the vertical through the plan centre.
-Affine turnAbout(const math::geometry2D::Point& centre, double angle)
-{
-    const Point3 pivot = Logic2DMediatorImpl::toModelPoint(centre);
-    return Affine::translation(pivot.x(), pivot.y(), pivot.z()) * Affine::rotationY(angle) *
-           Affine::translation(-pivot.x(), -pivot.y(), -pivot.z());
-}
-
-Affine planShift(const math::geometry2D::Vector& shift)
-{
-    const math::geometry3D::Vector d = Logic2DMediatorImpl::toModelVector(shift);
-    return Affine::translation(d.x, d.y, d.z);
-}
-
-void moveColumn(logic_model::Column& column, const Affine& m)
-{
-    column.setGuidePoints(column.getStartPoint() * m, column.getEndPoint() * m);
-}
 
 // Only whole degrees count for an element's own rotation; the model turns
 // forwards only.
@@ -102,7 +84,7 @@ void PlanMediator::moveColumns(const std::vector<logic_model::Column*>& columns,
     const Affine m = planShift(shift);
     logic_model::HouseUpdateGuard guard;
     for (logic_model::Column* column : columns)
-        moveColumn(*column, m);
+        moveGuided(*column, m);
 }
 
 void PlanMediator::copyColumns(const std::vector<logic_model::Column*>& columns,
@@ -118,7 +100,7 @@ void PlanMediator::copyColumns(const std::vector<logic_model::Column*>& columns,
     for (const logic_model::Column* column : columns)
         copies.push_back(*column);
     for (logic_model::Column& copy : copies) {
-        moveColumn(copy, m);
+        moveGuided(copy, m);
         guard.house()->addColumnCopy(copy);
     }
 }
@@ -131,7 +113,7 @@ void PlanMediator::rotateColumns(const std::vector<logic_model::Column*>& column
     const Affine m = turnAbout(centre, angle);
     logic_model::HouseUpdateGuard guard;
     for (logic_model::Column* column : columns) {
-        moveColumn(*column, m);
+        moveGuided(*column, m);
         column->rotate(wholeDegrees(angle));
     }
 }

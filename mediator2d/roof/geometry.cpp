@@ -7,6 +7,7 @@
 
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/part_table_rows.h"
+#include "mediator2d/plan_moves.h"
 #include "mediator2d/roof/roof_mediator.h"
 #include "mediator2d/roof/truss_fill_message.h"
 #include "model/core/house.h"
@@ -28,12 +29,6 @@ using math::geometry3D::Affine;
 logic_model::Roof* roofAt(const RoofMediator& part, int index)
 {
     return part.isValidRoofIndex(index) ? logic_model::currentHouse()->getRoof(index) : nullptr;
-}
-
-template <class Element>
-void moveGuided(Element& element, const Affine& m)
-{
-    element.setGuidePoints(element.getStartPoint() * m, element.getEndPoint() * m);
 }
 
 using Places = std::vector<math::geometry2D::Point>;
@@ -276,8 +271,7 @@ void RoofMediator::moveSelection(int index, const std::vector<int>& points,
                                  const std::vector<logic_model::RidgeBeam*>& ridgeBeams,
                                  const math::geometry2D::Vector& shift)
 {
-    const math::geometry3D::Vector d = Logic2DMediatorImpl::toModelVector(shift);
-    transformSelection(index, points, trusses, endaBeams, ridgeBeams, Affine::translation(d.x, d.y, d.z));
+    transformSelection(index, points, trusses, endaBeams, ridgeBeams, planShift(shift));
 }
 
 void RoofMediator::rotateSelection(int index, const std::vector<int>& points,
@@ -286,11 +280,7 @@ void RoofMediator::rotateSelection(int index, const std::vector<int>& points,
                                    const std::vector<logic_model::RidgeBeam*>& ridgeBeams,
                                    const math::geometry2D::Point& centre, double angle)
 {
-    const Point3 pivot = Logic2DMediatorImpl::toModelPoint(centre);
-    // Applied right to left: to the pivot, turned about the vertical, back.
-    const Affine m = Affine::translation(pivot.x(), pivot.y(), pivot.z()) * Affine::rotationY(angle) *
-                     Affine::translation(-pivot.x(), -pivot.y(), -pivot.z());
-    transformSelection(index, points, trusses, endaBeams, ridgeBeams, m);
+    transformSelection(index, points, trusses, endaBeams, ridgeBeams, turnAbout(centre, angle));
 }
 
 void RoofMediator::fillEndaBeamsTable(int index, std::list<RoofBeamTableRow>& rows) const

@@ -7,6 +7,7 @@
 #include "mediator2d/editor_manager_services.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/mediator_dialogs.h"
+#include "mediator2d/plan_moves.h"
 #include "model/core/floor.h"
 #include "model/core/house.h"
 #include "model/core/profile.h"
@@ -60,12 +61,6 @@ std::vector<double> fillPositions(double low, double high, bool upward, int a, i
         positions.push_back(low + b);
     }
     return positions;
-}
-
-math::geometry3D::Affine planShift(const math::geometry2D::Vector& shift)
-{
-    const math::geometry3D::Vector d = Logic2DMediatorImpl::toModelVector(shift);
-    return math::geometry3D::Affine::translation(d.x, d.y, d.z);
 }
 
 std::vector<Point3> transformed(std::vector<Point3> points, const math::geometry3D::Affine& m)
@@ -416,7 +411,7 @@ void SlabMediator::moveSelection(const BeamList& beams, const FloorList& floors,
     logic_model::HouseUpdateGuard bracket;
     const math::geometry3D::Affine m = planShift(shift);
     for (logic_model::CoverBeam* beam : beams)
-        beam->setGuidePoints(beam->getStartPoint() * m, beam->getEndPoint() * m);
+        moveGuided(*beam, m);
     for (logic_model::Floor* floor : floors)
         floor->setOutline(transformed(floor->getOutline(), m));
 }
@@ -447,14 +442,10 @@ void SlabMediator::rotateSelection(const BeamList& beams, const FloorList& floor
 {
     if (beams.empty() && floors.empty())
         return;
-    const Point3 pivot = Logic2DMediatorImpl::toModelPoint(centre);
-    // Applied right to left: to the pivot, turned about the vertical, back.
-    const math::geometry3D::Affine m = math::geometry3D::translation(pivot.x(), pivot.y(), pivot.z()) *
-                                       math::geometry3D::Affine::rotationY(angle) *
-                                       math::geometry3D::translation(-pivot.x(), -pivot.y(), -pivot.z());
+    const math::geometry3D::Affine m = turnAbout(centre, angle);
     logic_model::HouseUpdateGuard bracket;
     for (logic_model::CoverBeam* beam : beams)
-        beam->setGuidePoints(beam->getStartPoint() * m, beam->getEndPoint() * m);
+        moveGuided(*beam, m);
     for (logic_model::Floor* floor : floors)
         floor->setOutline(transformed(floor->getOutline(), m));
 }

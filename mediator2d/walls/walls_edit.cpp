@@ -4,6 +4,7 @@
 
 #include "mediator2d/editor_manager_services.h"
 #include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/plan_moves.h"
 #include "mediator2d/walls/walls_support.h"
 #include "geometry/values/affine3d.h"
 #include "model/core/house.h"
@@ -117,11 +118,7 @@ void WallsMediator::rotateWalls(const WallList& walls, const Point2& centre, dou
     const std::vector<logic_model::Wall*> targets = distinct(walls);
     if (targets.empty())
         return;
-    const Point3 pivot = Logic2DMediatorImpl::toModelPoint(centre);
-    // Applied right to left: to the pivot, turned about the vertical, back.
-    const math::geometry3D::Affine turn = math::geometry3D::translation(pivot.x(), pivot.y(), pivot.z()) *
-                                          math::geometry3D::Affine::rotationY(angle) *
-                                          math::geometry3D::translation(-pivot.x(), -pivot.y(), -pivot.z());
+    const math::geometry3D::Affine turn = turnAbout(centre, angle);
     logic_model::HouseUpdateGuard guard;
     for (logic_model::Wall* wall : targets)
         wall->moveTo(wall->getStartPoint() * turn, wall->getEndPoint() * turn);
