@@ -56,6 +56,23 @@ bool movable(const Service::Dimension& dimension)
     return dimension.getKind() == Service::kThreePointsDimension || dimension.getKind() == Service::kAngleDimension;
 }
 
+// The new label offered at the point in the user's text dialog, and kept in
+// the drawing as the user's own when they confirm it.
+void storeConfirmedNewLabel(AnnotationsMediator& part, const boost::shared_ptr<Service::TextLabel>& label,
+                            const Point& at)
+{
+    TextLabelRequest request;
+    request.label = label.get();
+    request.isNew = true;
+    request.at = at;
+    label->setPosition(request.at);
+    if (!mediatorDialogs().editTextLabel(request))
+        return;
+    logic_model::HouseUpdateGuard bracket;
+    label->setUserDefined(true);
+    part.storeTextLabel(label);
+}
+
 }  // namespace
 
 bool AnnotationsMediator::storeTextLabel(const boost::shared_ptr<Service::TextLabel>& label)
@@ -83,17 +100,7 @@ void AnnotationsMediator::createTextLabel(const math::geometry3D::Point& at)
 {
     if (!drawingTextLabels(mediator))
         return;
-    auto label = boost::make_shared<Service::TextLabel>(false);
-    TextLabelRequest request;
-    request.label = label.get();
-    request.isNew = true;
-    request.at = Point(at.x(), at.y());
-    label->setPosition(request.at);
-    if (!mediatorDialogs().editTextLabel(request))
-        return;
-    logic_model::HouseUpdateGuard bracket;
-    label->setUserDefined(true);
-    storeTextLabel(label);
+    storeConfirmedNewLabel(*this, boost::make_shared<Service::TextLabel>(false), Point(at.x(), at.y()));
 }
 
 bool AnnotationsMediator::isSimpleOutline(const std::vector<Point>& outline)
@@ -118,16 +125,7 @@ void AnnotationsMediator::addAreaLabel(const std::vector<Point>& outline)
     const double area = math::geometry2D::polygonArea(outline) / 1000000.0;
     auto label = boost::make_shared<Service::TextLabel>(false);
     label->setText(Service::numberToString(area, 2) + " м.кв.");
-    TextLabelRequest request;
-    request.label = label.get();
-    request.isNew = true;
-    request.at = math::geometry2D::innerPoint(outline);
-    label->setPosition(request.at);
-    if (!mediatorDialogs().editTextLabel(request))
-        return;
-    logic_model::HouseUpdateGuard bracket;
-    label->setUserDefined(true);
-    storeTextLabel(label);
+    storeConfirmedNewLabel(*this, label, math::geometry2D::innerPoint(outline));
 }
 
 void AnnotationsMediator::addThreePointsDimension(const ThreePointsDimensionRecord& record)

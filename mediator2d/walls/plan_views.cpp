@@ -39,6 +39,19 @@ double referenceRowHeight(const logic_model::House& house)
     return profile ? profile->getBeamProfile(logic_model::Profile::kFullSection)->getRowHeight() : kDefaultRowHeight;
 }
 
+// The model heights from the foot of the first course to the top of the
+// last, in the reference row height.
+struct CourseBand {
+    double lo = 0.0;
+    double hi = 0.0;
+};
+
+CourseBand courseBand(const logic_model::House& house, int firstCourse, int lastCourse)
+{
+    const double rowHeight = referenceRowHeight(house);
+    return {rowHeight * firstCourse, rowHeight * (lastCourse + 1)};
+}
+
 // Half a course below the courses' own bands for a wall starting or ending
 // with a half course: its course numbers count from the half course.
 double halfCourseShift(const logic_model::Wall& wall, double rowHeight)
@@ -100,9 +113,7 @@ void WallsMediator::makeFloorStairsViews(int firstCourse, int lastCourse, model_
     logic_model::House* house = logic_model::currentHouse();
     if (!house)
         return;
-    const double rowHeight = referenceRowHeight(*house);
-    const double lo = rowHeight * firstCourse;
-    const double hi = rowHeight * (lastCourse + 1);
+    const auto [lo, hi] = courseBand(*house, firstCourse, lastCourse);
     for (logic_model::Stairs& stairs : house->getStairsList()) {
         const double elevation = stairs.getElevation();
         // The ground-floor plan also shows stairs starting below the house.
@@ -116,9 +127,7 @@ void WallsMediator::makeFloorColumnViews(int firstCourse, int lastCourse, model_
     logic_model::House* house = logic_model::currentHouse();
     if (!house)
         return;
-    const double rowHeight = referenceRowHeight(*house);
-    const double lo = rowHeight * firstCourse;
-    const double hi = rowHeight * (lastCourse + 1);
+    const auto [lo, hi] = courseBand(*house, firstCourse, lastCourse);
     for (logic_model::Column& column : house->getColumns()) {
         const double y0 = column.getStartPoint().y();
         const double y1 = column.getEndPoint().y();

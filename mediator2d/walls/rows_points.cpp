@@ -34,6 +34,20 @@ logic_model::Wall* wallUnder(const WallsMediator& walls, const math::geometry3D:
     return nullptr;
 }
 
+// One edit of the wall under the elevation point, at the point in the wall's
+// frame; nothing (and no undo step) off every wall.
+template <class Edit>
+void editWallUnder(const WallsMediator& walls, const math::geometry3D::Point& axisStart,
+                   const math::geometry3D::Point& axisEnd, const math::geometry3D::Point& point, Edit edit)
+{
+    math::geometry3D::Point local;
+    logic_model::Wall* wall = wallUnder(walls, axisStart, axisEnd, point, local);
+    if (!wall)
+        return;
+    logic_model::HouseUpdateGuard guard;
+    edit(*wall, local);
+}
+
 // Both none, the same end, or two equal ends.
 bool endsMatch(const logic_model::BeamEnd* a, const logic_model::BeamEnd* b)
 {
@@ -44,32 +58,20 @@ bool endsMatch(const logic_model::BeamEnd* a, const logic_model::BeamEnd* b)
 
 void WallsMediator::removeHoleAt(Point3 axisStart, Point3 axisEnd, const Point3& point)
 {
-    Point3 local;
-    logic_model::Wall* wall = wallUnder(*this, axisStart, axisEnd, point, local);
-    if (!wall)
-        return;
-    logic_model::HouseUpdateGuard guard;
-    wall->closeCutAt(local);
+    editWallUnder(*this, axisStart, axisEnd, point,
+                  [](logic_model::Wall& wall, const Point3& local) { wall.closeCutAt(local); });
 }
 
 void WallsMediator::removeDowelAt(Point3 axisStart, Point3 axisEnd, const Point3& point)
 {
-    Point3 local;
-    logic_model::Wall* wall = wallUnder(*this, axisStart, axisEnd, point, local);
-    if (!wall)
-        return;
-    logic_model::HouseUpdateGuard guard;
-    wall->removeDowelNear(local);
+    editWallUnder(*this, axisStart, axisEnd, point,
+                  [](logic_model::Wall& wall, const Point3& local) { wall.removeDowelNear(local); });
 }
 
 void WallsMediator::cutAtNotch(Point3 axisStart, Point3 axisEnd, const Point3& point)
 {
-    Point3 local;
-    logic_model::Wall* wall = wallUnder(*this, axisStart, axisEnd, point, local);
-    if (!wall)
-        return;
-    logic_model::HouseUpdateGuard guard;
-    wall->splitLogAtNotch(local);
+    editWallUnder(*this, axisStart, axisEnd, point,
+                  [](logic_model::Wall& wall, const Point3& local) { wall.splitLogAtNotch(local); });
 }
 
 void WallsMediator::editBeamEnds(const model_editor::ViewList& views)
