@@ -49,6 +49,16 @@ void prepareMarkedHouse()
     project().clearHistory();
 }
 
+// A house of no walls under one hip roof of 100 trusses.
+logic_model::House& houseUnderHundredTrusses()
+{
+    mediator();
+    logic_model::House& h = model_testing::newHouseWithLogProfile();
+    logic_model::HouseUpdateGuard guard;
+    model_testing::addRoofs(h, model_testing::HipRoofsWithTrusses{1, 100, 52000.0, 8000.0, 500.0});
+    return h;
+}
+
 void BM_MarkPassWithTrussNumbering(benchmark::State& state)
 {
     prepareMarkedHouse();
@@ -68,12 +78,7 @@ BENCHMARK(BM_MarkPassWithTrussNumbering)->Unit(benchmark::kMillisecond);
 
 void BM_RoofPlanViewsOfAHundredTrusses(benchmark::State& state)
 {
-    mediator();
-    logic_model::House& h = model_testing::newHouseWithLogProfile();
-    {
-        logic_model::HouseUpdateGuard guard;
-        model_testing::addRoofs(h, model_testing::HipRoofsWithTrusses{1, 100, 52000.0, 8000.0, 500.0});
-    }
+    logic_model::House& h = houseUnderHundredTrusses();
     for (auto _ : state) {
         model_editor::ViewList views;
         mediator().roof->makeRoofPlanViews(0, views);
@@ -87,12 +92,7 @@ BENCHMARK(BM_RoofPlanViewsOfAHundredTrusses)->Unit(benchmark::kMillisecond);
 // undo snapshot the project takes for it.
 void BM_MoveHundredTrussesWithUndoSnapshot(benchmark::State& state)
 {
-    mediator();
-    logic_model::House& h = model_testing::newHouseWithLogProfile();
-    {
-        logic_model::HouseUpdateGuard guard;
-        model_testing::addRoofs(h, model_testing::HipRoofsWithTrusses{1, 100, 52000.0, 8000.0, 500.0});
-    }
+    logic_model::House& h = houseUnderHundredTrusses();
     const std::vector<logic_model::Truss*> trusses = h.getRoof(0)->getTrusses();
     double step = 10.0;
     for (auto _ : state) {

@@ -195,23 +195,32 @@ void roundEnds(std::vector<EmbeddedBoard>& boards)
     }
 }
 
+// Calls visit(i, j) for every pair i < j of boards still in the list; boards
+// a visit appends are visited as well, the list being read as it grows.
+template <class Visit>
+void forEachPairInPlay(std::vector<EmbeddedBoard>& boards, Visit visit)
+{
+    for (std::size_t i = 0; i < boards.size(); ++i) {
+        for (std::size_t j = i + 1; j < boards.size(); ++j) {
+            if (!boards[i].removed && !boards[j].removed)
+                visit(i, j);
+        }
+    }
+}
+
 // Calls join(i, a, b) for every pair of boards still in the list that share
 // an end, each pair turned so that a ends where b starts.
 template <class Join>
 void forEachJoinedPair(std::vector<EmbeddedBoard>& boards, Join join)
 {
-    for (std::size_t i = 0; i < boards.size(); ++i) {
-        for (std::size_t j = i + 1; j < boards.size(); ++j) {
-            if (boards[i].removed || boards[j].removed)
-                continue;
-            EmbeddedBoard& a = boards[i];
-            EmbeddedBoard& b = boards[j];
-            bool shared = false;
-            PlanMediator::orientAtSharedEnd(a.start, a.end, b.start, b.end, shared);
-            if (shared)
-                join(i, a, b);
-        }
-    }
+    forEachPairInPlay(boards, [&](std::size_t i, std::size_t j) {
+        EmbeddedBoard& a = boards[i];
+        EmbeddedBoard& b = boards[j];
+        bool shared = false;
+        PlanMediator::orientAtSharedEnd(a.start, a.end, b.start, b.end, shared);
+        if (shared)
+            join(i, a, b);
+    });
 }
 
 }  // namespace
@@ -219,30 +228,24 @@ void forEachJoinedPair(std::vector<EmbeddedBoard>& boards, Join join)
 void PlanMediator::splitBoardsAtCrossings(std::vector<EmbeddedBoard>& boards)
 {
     roundEnds(boards);
-    // Boards appended by a split are visited as well: the list grows as it goes.
-    for (std::size_t i = 0; i < boards.size(); ++i) {
-        for (std::size_t j = i + 1; j < boards.size(); ++j) {
-            if (boards[i].removed || boards[j].removed)
-                continue;
-            EmbeddedBoard& a = boards[i];
-            EmbeddedBoard& b = boards[j];
-            if (a.start == b.start || a.start == b.end || a.end == b.start || a.end == b.end)
-                continue;
-            Point3 x;
-            if (math::geometry3D::intersectSegments(a.start, a.end, b.start, b.end, nullptr, nullptr, &x) != 1)
-                continue;
-            const EmbeddedBoard oldA = a, oldB = b;
-            if (!(x == oldA.start) && !(x == oldA.end)) {
-                boards[i].end = x;
-                boards.push_back({oldA.end, x, oldA.section, false});
-            }
-            if (!(x == oldB.start) && !(x == oldB.end)) {
-                boards[j].removed = true;
-                boards.push_back({oldB.start, x, oldB.section, false});
-                boards.push_back({oldB.end, x, oldB.section, false});
-            }
+    // Boards appended by a split are split in their turn.
+    forEachPairInPlay(boards, [&boards](std::size_t i, std::size_t j) {
+        const EmbeddedBoard a = boards[i], b = boards[j];
+        if (a.start == b.start || a.start == b.end || a.end == b.start || a.end == b.end)
+            return;
+        Point3 x;
+        if (math::geometry3D::intersectSegments(a.start, a.end, b.start, b.end, nullptr, nullptr, &x) != 1)
+            return;
+        if (!(x == a.start) && !(x == a.end)) {
+            boards[i].end = x;
+            boards.push_back({a.end, x, a.section, false});
         }
-    }
+        if (!(x == b.start) && !(x == b.end)) {
+            boards[j].removed = true;
+            boards.push_back({b.start, x, b.section, false});
+            boards.push_back({b.end, x, b.section, false});
+        }
+    });
 }
 
 void PlanMediator::fitBoardsAtCorner(std::vector<EmbeddedBoard>& boards, std::size_t a, const Point3& corner,

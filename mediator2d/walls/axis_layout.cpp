@@ -117,6 +117,18 @@ void noteStraight(Family& family, double coordinate)
     ++family.straight;
 }
 
+// The family's bubbles stand one tier beyond its chains, but for those set to
+// stand on the far side.
+void addBubbles(const Family& family, int chainTiers, AnnotationsMediator& annotations,
+                model_editor::EditorViewSet& set)
+{
+    for (const AxisPtr& axis : family.axes) {
+        if (axis->getIndex() != 1)
+            axis->setIndex(chainTiers + 1);
+        annotations.addPlanAxis(axis, set);
+    }
+}
+
 }  // namespace
 
 void WallsMediator::makeAxisViews(model_editor::EditorViewSet& set, int variant,
@@ -205,11 +217,7 @@ void WallsMediator::makeAxisViews(model_editor::EditorViewSet& set, int variant,
                 tiers = 2;
             }
         }
-        for (const AxisPtr& axis : vertical.axes) {
-            if (axis->getIndex() != 1)
-                axis->setIndex(tiers + 1);
-            annotations.addPlanAxis(axis, set);
-        }
+        addBubbles(vertical, tiers, annotations, set);
     }
     // The horizontal family along the left edge.
     if (e.ymin < e.ymax) {
@@ -231,11 +239,7 @@ void WallsMediator::makeAxisViews(model_editor::EditorViewSet& set, int variant,
                 tiers = 2;
             }
         }
-        for (const AxisPtr& axis : horizontal.axes) {
-            if (axis->getIndex() != 1)
-                axis->setIndex(tiers + 1);
-            annotations.addPlanAxis(axis, set);
-        }
+        addBubbles(horizontal, tiers, annotations, set);
     }
 }
 

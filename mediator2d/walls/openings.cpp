@@ -178,6 +178,15 @@ logic_model::Wall* wallUnderPlanPoint(const WallsMediator& walls, const math::ge
     return nullptr;
 }
 
+// An opening's place in the wall whose elevation holds the point.
+logic_model::EmbrasurePlacement placementAt(const logic_model::Wall& wall, const math::geometry3D::Point& point)
+{
+    logic_model::EmbrasurePlacement placement;
+    placement.offset = point.z() - wall.getAxisOffset();
+    placement.level = point.y() - wall.getStartPoint().y();
+    return placement;
+}
+
 }  // namespace
 
 void WallsMediator::addEmbrasureAtPoint(Point3 axisStart, Point3 axisEnd, const Point3& point)
@@ -185,9 +194,7 @@ void WallsMediator::addEmbrasureAtPoint(Point3 axisStart, Point3 axisEnd, const 
     logic_model::Wall* wall = wallStartingBefore(mediator_support::axisWalls(*this, axisStart, axisEnd), point.z());
     if (!wall)
         return;
-    logic_model::EmbrasurePlacement placement;
-    placement.offset = point.z() - wall->getAxisOffset();
-    placement.level = point.y() - wall->getStartPoint().y();
+    logic_model::EmbrasurePlacement placement = placementAt(*wall, point);
     logic_model::EmbrasureContour contour;
     int kind = logic_model::Embrasure::kWindow;
     if (confirmOpening(*this, *wall, placement, contour, kind))
@@ -199,9 +206,7 @@ void WallsMediator::addEmbrasureRect(Point3 axisStart, Point3 axisEnd, const Poi
     logic_model::Wall* wall = wallStartingBefore(mediator_support::axisWalls(*this, axisStart, axisEnd), first.z());
     if (!wall)
         return;
-    logic_model::EmbrasurePlacement placement;
-    placement.offset = first.z() - wall->getAxisOffset();
-    placement.level = first.y() - wall->getStartPoint().y();
+    logic_model::EmbrasurePlacement placement = placementAt(*wall, first);
     logic_model::EmbrasureContour contour = rectangleContour(second.y() - first.y(), second.z() - first.z());
     int kind = logic_model::Embrasure::kWindow;
     if (confirmOpening(*this, *wall, placement, contour, kind))

@@ -206,6 +206,18 @@ void prepareBoxes(benchmark::State& state)
 
 constexpr int kBoxesLastCourse = 14;
 
+// The houses of 2,500 to 20,000 logs, and the figures every run reports.
+void overHouseSizes(benchmark::internal::Benchmark* b)
+{
+    b->ArgName("logs")->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+}
+
+void countViews(benchmark::State& state, std::size_t views)
+{
+    state.counters["logs"] = logCount();
+    state.counters["views"] = static_cast<double>(views);
+}
+
 // Expected growth: linear in the logs.
 void BM_FloorViewsByHouseSize(benchmark::State& state)
 {
@@ -217,16 +229,9 @@ void BM_FloorViewsByHouseSize(benchmark::State& state)
         views = plan.size();
         benchmark::DoNotOptimize(views);
     }
-    state.counters["logs"] = logCount();
-    state.counters["views"] = static_cast<double>(views);
+    countViews(state, views);
 }
-BENCHMARK(BM_FloorViewsByHouseSize)
-    ->ArgName("logs")
-    ->Arg(2500)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorViewsByHouseSize)->Apply(overHouseSizes);
 
 // Expected growth: linear in the logs.
 void BM_ElevationViewsByHouseSize(benchmark::State& state)
@@ -242,15 +247,8 @@ void BM_ElevationViewsByHouseSize(benchmark::State& state)
         }
         benchmark::DoNotOptimize(views);
     }
-    state.counters["logs"] = logCount();
-    state.counters["views"] = static_cast<double>(views);
+    countViews(state, views);
 }
-BENCHMARK(BM_ElevationViewsByHouseSize)
-    ->ArgName("logs")
-    ->Arg(2500)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ElevationViewsByHouseSize)->Apply(overHouseSizes);
 
 }  // namespace
