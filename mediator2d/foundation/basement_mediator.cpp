@@ -59,6 +59,22 @@ bool emptySelection(const BasementMediator::BandList& bands, const BasementMedia
     return bands.empty() && plates.empty() && beams.empty();
 }
 
+// The selected bands, plates and sill beams carried by the transform, in one
+// update bracket; nothing for an empty selection.
+void transformSelection(const BasementMediator::BandList& bands, const BasementMediator::PlateList& plates,
+                        const BasementMediator::BeamList& beams, const math::geometry3D::Affine& m)
+{
+    if (emptySelection(bands, plates, beams))
+        return;
+    logic_model::HouseUpdateGuard bracket;
+    for (logic_model::BasementBand* band : bands)
+        moveGuided(*band, m);
+    for (logic_model::BasementPlate* plate : plates)
+        setOutline(*plate, transformedOutline(*plate, m));
+    for (logic_model::SubstrateBeam* beam : beams)
+        moveGuided(*beam, m);
+}
+
 }  // namespace
 
 void BasementMediator::addBandUnbracketed(const Point& start, const Point& end)
@@ -167,16 +183,7 @@ void BasementMediator::deletePlates(const PlateList& plates)
 void BasementMediator::moveSelection(const BandList& bands, const PlateList& plates, const BeamList& beams,
                                      const math::geometry2D::Vector& shift)
 {
-    if (emptySelection(bands, plates, beams))
-        return;
-    logic_model::HouseUpdateGuard bracket;
-    const math::geometry3D::Affine m = planShift(shift);
-    for (logic_model::BasementBand* band : bands)
-        moveGuided(*band, m);
-    for (logic_model::BasementPlate* plate : plates)
-        setOutline(*plate, transformedOutline(*plate, m));
-    for (logic_model::SubstrateBeam* beam : beams)
-        moveGuided(*beam, m);
+    transformSelection(bands, plates, beams, planShift(shift));
 }
 
 void BasementMediator::copySelection(const BandList& bands, const PlateList& plates, const BeamList& beams,
@@ -209,16 +216,7 @@ void BasementMediator::copySelection(const BandList& bands, const PlateList& pla
 void BasementMediator::rotateSelection(const BandList& bands, const PlateList& plates, const BeamList& beams,
                                        const Point& centre, double angle)
 {
-    if (emptySelection(bands, plates, beams))
-        return;
-    const math::geometry3D::Affine m = turnAbout(centre, angle);
-    logic_model::HouseUpdateGuard bracket;
-    for (logic_model::BasementBand* band : bands)
-        moveGuided(*band, m);
-    for (logic_model::BasementPlate* plate : plates)
-        setOutline(*plate, transformedOutline(*plate, m));
-    for (logic_model::SubstrateBeam* beam : beams)
-        moveGuided(*beam, m);
+    transformSelection(bands, plates, beams, turnAbout(centre, angle));
 }
 
 void BasementMediator::makeViews(model_editor::ViewList& views, bool withoutSubstrateBeams)

@@ -70,6 +70,20 @@ std::vector<Point3> transformed(std::vector<Point3> points, const math::geometry
     return points;
 }
 
+// The selected joists and floors carried by the transform, in one update
+// bracket; nothing for an empty selection.
+void transformSelection(const SlabMediator::BeamList& beams, const SlabMediator::FloorList& floors,
+                        const math::geometry3D::Affine& m)
+{
+    if (beams.empty() && floors.empty())
+        return;
+    logic_model::HouseUpdateGuard bracket;
+    for (logic_model::CoverBeam* beam : beams)
+        moveGuided(*beam, m);
+    for (logic_model::Floor* floor : floors)
+        floor->setOutline(transformed(floor->getOutline(), m));
+}
+
 template <class Element>
 const Element* elementOf(const boost::shared_ptr<model_editor::View>& view)
 {
@@ -406,14 +420,7 @@ void SlabMediator::editFloorThickness(const FloorList& floors)
 void SlabMediator::moveSelection(const BeamList& beams, const FloorList& floors,
                                  const math::geometry2D::Vector& shift)
 {
-    if (beams.empty() && floors.empty())
-        return;
-    logic_model::HouseUpdateGuard bracket;
-    const math::geometry3D::Affine m = planShift(shift);
-    for (logic_model::CoverBeam* beam : beams)
-        moveGuided(*beam, m);
-    for (logic_model::Floor* floor : floors)
-        floor->setOutline(transformed(floor->getOutline(), m));
+    transformSelection(beams, floors, planShift(shift));
 }
 
 void SlabMediator::copySelection(int index, const BeamList& beams, const FloorList& floors,
@@ -440,14 +447,7 @@ void SlabMediator::copySelection(int index, const BeamList& beams, const FloorLi
 
 void SlabMediator::rotateSelection(const BeamList& beams, const FloorList& floors, const Point& centre, double angle)
 {
-    if (beams.empty() && floors.empty())
-        return;
-    const math::geometry3D::Affine m = turnAbout(centre, angle);
-    logic_model::HouseUpdateGuard bracket;
-    for (logic_model::CoverBeam* beam : beams)
-        moveGuided(*beam, m);
-    for (logic_model::Floor* floor : floors)
-        floor->setOutline(transformed(floor->getOutline(), m));
+    transformSelection(beams, floors, turnAbout(centre, angle));
 }
 
 }  // namespace View2D

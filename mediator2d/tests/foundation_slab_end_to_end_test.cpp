@@ -76,10 +76,7 @@ protected:
 TEST_F(FoundationSlabEndToEnd, EveryEditUndoAndRedoKeepModelAndViewsInStep)
 {
     addWallProfile();
-    logic_model::Profile joist;
-    joist.setKind(logic_model::Profile::kFloorBeams);
-    joist.setSection(logic_model::BeamProfile(50, 200, 200, 0, "Балка перекрытий", "БП"));
-    house().getProfileLibrary()->addProfile(joist);
+    addJoistProfile();
     drawWall(mediator().toModelPoint(Point(0, 0)), mediator().toModelPoint(Point(6000, 0)));
     drawWall(mediator().toModelPoint(Point(6000, 0)), mediator().toModelPoint(Point(6000, 9000)));
     mediator().slab->addSlab({2800, "Перекрытие"});
@@ -93,10 +90,8 @@ TEST_F(FoundationSlabEndToEnd, EveryEditUndoAndRedoKeepModelAndViewsInStep)
         mediator().slab->addBeamsGroup({0, {0, 1, 2}, math::Extent(), false, math::geometry3D::Point(), ""});
     });
     step("floor", [&] {
-        logic_model::Floor floor;
-        floor.setOutline({mediator().toModelPoint(Point(100, 100)), mediator().toModelPoint(Point(100, 3000)),
-                          mediator().toModelPoint(Point(4000, 3000)), mediator().toModelPoint(Point(4000, 100))});
-        floor.setThickness(50);
+        logic_model::Floor floor =
+            planFloor({Point(100, 100), Point(100, 3000), Point(4000, 3000), Point(4000, 100)}, 50);
         floor.setLevel(2800);
         logic_model::HouseUpdateGuard bracket;
         mediator().slab->addFloor(0, floor);

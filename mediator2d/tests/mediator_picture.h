@@ -60,21 +60,10 @@ public:
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         project(left_, left_ + context_.width() * unitsPerPixel_, bottom_, bottom_ + context_.height() * unitsPerPixel_);
         Text::GLFontManager::Instance().setWorldMode();
-        for (const auto& view : elements) {
-            if (!view || view->isHidden())
-                continue;
-            view->attachEditor(&host_);
-            view->render();
-        }
+        render(elements, false);
         project(0, context_.width(), 0, context_.height());
         Text::GLFontManager::Instance().setScreenMode();
-        for (const auto& view : annotations) {
-            if (!view || view->isHidden())
-                continue;
-            view->attachEditor(&host_);
-            view->updateGeometry();
-            view->render();
-        }
+        render(annotations, true);
         rgba_ = context_.readRgba();
     }
 
@@ -119,6 +108,19 @@ public:
     int py(double y) const { return static_cast<int>((y - bottom_) / unitsPerPixel_); }
 
 private:
+    // The shown views on the host; those placed in window pixels take their
+    // place first.
+    void render(const model_editor::ViewList& views, bool placedInWindow)
+    {
+        for (const auto& view : views) {
+            if (!view || view->isHidden())
+                continue;
+            view->attachEditor(&host_);
+            if (placedInWindow)
+                view->updateGeometry();
+            view->render();
+        }
+    }
     static void project(double left, double right, double bottom, double top)
     {
         glMatrixMode(GL_PROJECTION);

@@ -38,12 +38,21 @@ protected:
             EXPECT_GE(counted, 3) << name;
         }
     }
-    void addJoistProfile()
+    // The plan views under the part's axis grid drawn on the picture as the
+    // editor of the kind shows them, and the picture written.
+    template <class Part>
+    void drawPlanAndWrite(SheetPicture& picture, Part& part, int editorKind, const model_editor::ViewList& views,
+                          const char* name)
     {
-        logic_model::Profile joist;
-        joist.setKind(logic_model::Profile::kFloorBeams);
-        joist.setSection(logic_model::BeamProfile(50, 200, 200, 0, "Балка перекрытий", "БП"));
-        house().getProfileLibrary()->addProfile(joist);
+        ASSERT_TRUE(picture.isReady());
+        // The axis views live in the set: it outlasts the drawing.
+        model_editor::EditorViewSet set;
+        part.addAxisViews(set);
+        model_editor::ViewList annotations;
+        mediator().annotations->makeViews(set, annotations);
+        picture.host().kind = editorKind;
+        picture.draw(views, annotations);
+        expectWritten(picture, name);
     }
     // The 6 x 9 m rectangle of walls, courses 0 .. last, in plan coordinates.
     void drawHouse(int last)
@@ -129,17 +138,11 @@ TEST_F(MediatorPictures, FoundationPlan)
     basement.addPlatePolygon({Point(1000, 1000), Point(1000, 3000), Point(4000, 3000), Point(4000, 1000)});
     ASSERT_EQ(house().getBasement().getBandsCount(), 4u);
 
-    model_editor::ViewList views, annotations;
+    model_editor::ViewList views;
     basement.makeViews(views, false);
-    model_editor::EditorViewSet set;
-    basement.addAxisViews(set);
-    mediator().annotations->makeViews(set, annotations);
 
     SheetPicture picture(900, 1200, -1500, -1500, 10.0);
-    ASSERT_TRUE(picture.isReady());
-    picture.host().kind = 5;
-    picture.draw(views, annotations);
-    expectWritten(picture, "foundation_plan.png");
+    ASSERT_NO_FATAL_FAILURE(drawPlanAndWrite(picture, basement, 5, views, "foundation_plan.png"));
 
     // The bands and the plate are drawn as outlines.
     struct Mark {
@@ -182,31 +185,23 @@ TEST_F(MediatorPictures, SlabPlan)
     slabs.fillSlabSquare(s, Point(0, 0), Point(6000, 9000), fill);
     ASSERT_GT(house().getSlab(s)->getCoverBeamsCount(), 5);
     {
-        logic_model::Floor floor;
-        floor.setOutline({mediator().toModelPoint(Point(3600, 5000)), mediator().toModelPoint(Point(3600, 8500)),
-                          mediator().toModelPoint(Point(5800, 8500)), mediator().toModelPoint(Point(5800, 5000))});
-        floor.setThickness(50);
+        logic_model::Floor floor =
+            planFloor({Point(3600, 5000), Point(3600, 8500), Point(5800, 8500), Point(5800, 5000)}, 50);
         floor.setLevel(2800);
         logic_model::HouseUpdateGuard bracket;
         slabs.addFloor(s, floor);
     }
     slabs.addBeamsGroup({s, {0, 1, 2, 3}, math::Extent(-100, 2000, 1900, 2000, 0, 0), true, Point3(900, 2000, 0), "БП1"});
 
-    model_editor::ViewList views, annotations;
+    model_editor::ViewList views;
     // The slab editor greys the walls beneath and keeps them from picks.
     slabs.makeUnderlayViews(s, views);
     for (const auto& view : views)
         view->disable();
     slabs.makeViews(s, views);
-    model_editor::EditorViewSet set;
-    slabs.addAxisViews(set);
-    mediator().annotations->makeViews(set, annotations);
 
     SheetPicture picture(900, 1200, -1500, -1500, 10.0);
-    ASSERT_TRUE(picture.isReady());
-    picture.host().kind = 4;
-    picture.draw(views, annotations);
-    expectWritten(picture, "slab_plan.png");
+    ASSERT_NO_FATAL_FAILURE(drawPlanAndWrite(picture, slabs, 4, views, "slab_plan.png"));
 
     // The floor's fill between two joists; the group line between the first
     // two joists.

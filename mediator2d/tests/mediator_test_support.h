@@ -5,24 +5,28 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "geometry/values/point2d.h"
 #include "geometry/values/point3d.h"
 #include "mediator2d/editor_manager_services.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/mediator_dialogs.h"
 #include "mediator2d/walls/walls_mediator.h"
 #include "model/core/editor_services.h"
+#include "model/core/floor.h"
 #include "model/core/house.h"
 #include "model/core/main_window_services.h"
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
 #include "model/core/project.h"
 #include "model/core/update_guard.h"
+#include "model/walls/beam_profile.h"
 #include "model/walls/wall.h"
 
 namespace mediator_test {
@@ -201,6 +205,39 @@ protected:
     logic_model::Profile* addWallProfile()
     {
         return house().getProfileLibrary()->addProfile(logic_model::Profile());
+    }
+    // A profile of the kind as the active one of its kind: the kind's default
+    // section, or the one given.
+    static void addProfileOfKind(int kind, const std::optional<logic_model::BeamProfile>& section = std::nullopt)
+    {
+        logic_model::Profile profile;
+        profile.setKind(kind);
+        if (section)
+            profile.setSection(*section);
+        house().getProfileLibrary()->addProfile(profile);
+    }
+    static void addColumnProfile() { addProfileOfKind(logic_model::Profile::kColumns); }
+    // Joists 50 x 200.
+    static void addJoistProfile()
+    {
+        addProfileOfKind(logic_model::Profile::kFloorBeams,
+                         logic_model::BeamProfile(50, 200, 200, 0, "Балка перекрытий", "БП"));
+    }
+    // Rafters 50 x 150.
+    static void addRafterProfile()
+    {
+        addProfileOfKind(logic_model::Profile::kRafters, logic_model::BeamProfile(50, 150, 150, 0.0, "Стропило", "Ст"));
+    }
+    // A floor of the given thickness over the plan outline (at level 0 until
+    // the test sets its level).
+    static logic_model::Floor planFloor(const std::vector<math::geometry2D::Point>& outline, double thickness)
+    {
+        std::vector<Point> model;
+        View2D::Logic2DMediatorImpl::toModelPoints(outline.begin(), outline.end(), model);
+        logic_model::Floor floor;
+        floor.setOutline(model);
+        floor.setThickness(thickness);
+        return floor;
     }
     // A wall from a to b (model points), courses 0 .. last filled, in one
     // bracket of its own; needs an active wall profile.

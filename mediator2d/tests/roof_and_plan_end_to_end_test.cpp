@@ -133,15 +133,8 @@ protected:
 TEST_F(RoofAndPlanEndToEnd, EveryStepIsOneUndoStepAndViewsFollow)
 {
     addWallProfile();
-    {
-        logic_model::Profile rafters;
-        rafters.setKind(logic_model::Profile::kRafters);
-        rafters.setSection(logic_model::BeamProfile(50, 150, 150, 0.0, "Стропило", "Ст"));
-        house().getProfileLibrary()->addProfile(rafters);
-        logic_model::Profile columns;
-        columns.setKind(logic_model::Profile::kColumns);
-        house().getProfileLibrary()->addProfile(columns);
-    }
+    addRafterProfile();
+    addColumnProfile();
     View2D::RoofMediator& roofs = *mediator().roof;
     View2D::PlanMediator& plan = *mediator().plan;
 

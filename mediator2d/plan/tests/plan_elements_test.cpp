@@ -24,11 +24,8 @@ protected:
     View2D::PlanMediator& plan() { return *mediator().plan; }
     logic_model::Column* addColumn(const Point& base, double height = 2500)
     {
-        if (!house().getProfileLibrary()->getActiveProfile(logic_model::Profile::kColumns)) {
-            logic_model::Profile profile;
-            profile.setKind(logic_model::Profile::kColumns);
-            house().getProfileLibrary()->addProfile(profile);
-        }
+        if (!house().getProfileLibrary()->getActiveProfile(logic_model::Profile::kColumns))
+            addColumnProfile();
         house().addColumn(base, height);
         mediator().clearHistory();
         return &house().getColumns().back();

@@ -17,12 +17,6 @@ namespace {
 class PlanPart : public MediatorFixture {
 protected:
     static View2D::PlanMediator& plan() { return *mediator().plan; }
-    void addColumnProfile()
-    {
-        logic_model::Profile profile;
-        profile.setKind(logic_model::Profile::kColumns);
-        house().getProfileLibrary()->addProfile(profile);
-    }
     // Labels of the first course's logs of the first wall.
     std::vector<std::string> firstCourseLabels()
     {

@@ -63,10 +63,7 @@ protected:
     {
         MediatorFixture::SetUp();
         addWallProfile();
-        logic_model::Profile rafters;
-        rafters.setKind(logic_model::Profile::kRafters);
-        rafters.setSection(logic_model::BeamProfile(50, 150, 150, 0.0, "Стропило", "Ст"));
-        house().getProfileLibrary()->addProfile(rafters);
+        addRafterProfile();
         walls().addWallRect(View2D::WallRect{0, 6000, 0, 9000, 0, 14});
         // A gable over the house: the ridge along plan x at plan y 4500.
         mediator().roof->addRoof("Крыша", 2500.0);

@@ -27,10 +27,7 @@ protected:
     void SetUp() override
     {
         MediatorFixture::SetUp();
-        logic_model::Profile joist;
-        joist.setKind(logic_model::Profile::kFloorBeams);
-        joist.setSection(logic_model::BeamProfile(50, 200, 200, 0, "Балка перекрытий", "БП"));
-        house().getProfileLibrary()->addProfile(joist);
+        addJoistProfile();
     }
     SlabMediator& part() { return *mediator().slab; }
     logic_model::Slab& slab(int i) { return *house().getSlab(i); }
@@ -232,10 +229,7 @@ TEST_F(SlabMediatorTest, PlanViewsComeJoistsFloorsGroupsAndMarkForeignJoists)
     const int lower = addSlab(0);
     const int upper = addSlab(2800);
     part().addSlabBeam({upper, Point(0, 0), Point(0, 4000), 2800});
-    logic_model::Floor floor;
-    floor.setOutline({mediator().toModelPoint(Point(0, 0)), mediator().toModelPoint(Point(0, 3000)),
-                      mediator().toModelPoint(Point(4000, 3000)), mediator().toModelPoint(Point(4000, 0))});
-    floor.setThickness(50);
+    const logic_model::Floor floor = planFloor({Point(0, 0), Point(0, 3000), Point(4000, 3000), Point(4000, 0)}, 50);
     part().addFloor(upper, floor);
     part().addBeamsGroup({upper, {0}, math::Extent(), false, math::geometry3D::Point(), "x"});
     part().makeViews(upper, views);
@@ -258,10 +252,7 @@ TEST_F(SlabMediatorTest, FloorQuantities)
     EXPECT_EQ(part().getAllFloorsArea(), 0.0);
     EXPECT_EQ(part().getAllFloorsVolume(), 0.0);
     const int s = addSlab(0);
-    logic_model::Floor floor;
-    floor.setOutline({mediator().toModelPoint(Point(0, 0)), mediator().toModelPoint(Point(0, 3000)),
-                      mediator().toModelPoint(Point(4000, 3000)), mediator().toModelPoint(Point(4000, 0))});
-    floor.setThickness(50);
+    const logic_model::Floor floor = planFloor({Point(0, 0), Point(0, 3000), Point(4000, 3000), Point(4000, 0)}, 50);
     slab(s).addFloor(floor);
     ASSERT_EQ(slab(s).getFloorsCount(), 1);
     EXPECT_NEAR(part().getFloorsArea(s), 1.2e7, 1e-3);

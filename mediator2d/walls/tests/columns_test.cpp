@@ -7,13 +7,6 @@ namespace {
 
 class ColumnCopies : public MediatorFixture {
 protected:
-    void addColumnProfile()
-    {
-        logic_model::Profile profile;
-        profile.setKind(logic_model::Profile::kColumns);
-        house().getProfileLibrary()->addProfile(profile);
-    }
-
     logic_model::Column* standColumn(const Point& base, double height)
     {
         house().addColumn(base, height);

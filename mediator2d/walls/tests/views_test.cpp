@@ -34,13 +34,6 @@ constexpr double kRowHeight = 170.0;  // the default log profile's
 
 class WallsMediatorViews : public MediatorFixture {
 protected:
-    // A column profile (the default column section) made active.
-    void addColumnProfile()
-    {
-        logic_model::Profile columns;
-        columns.setKind(logic_model::Profile::kColumns);
-        house().getProfileLibrary()->addProfile(columns);
-    }
     logic_model::Column* addColumn(const Point& base, double height)
     {
         logic_model::HouseUpdateGuard guard;
