@@ -32,40 +32,17 @@
 #include "ui/dialogs/print_dialog.h"
 #include "ui/wx/session/app_modal_hook.h"
 #include "ui/wx/dialogs/document_dialogs_view.h"
+#include "ui/wx/dialogs/tests/dialog_wx_test_support.h"
 #include "ui/wx/tests/wx_test_app.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-wxDialog* openDialog(const char* title)
-{
-    for (wxWindow* window : wxTopLevelWindows) {
-        auto* dialog = dynamic_cast<wxDialog*>(window);
-        if (dialog && dialog->IsModal() && dialog->GetTitle() == wxString::FromUTF8(title))
-            return dialog;
-    }
-    return nullptr;
-}
-
+using dialog_wx_test::pressButton;
+using dialog_wx_test::pressKey;
 using gui::testing::collect;
-
-void pressKey(wxWindow* window, int key)
-{
-    wxKeyEvent event(wxEVT_CHAR_HOOK);
-    event.m_keyCode = key;
-    event.SetEventObject(window);
-    window->GetEventHandler()->ProcessEvent(event);
-}
-
-void pressButton(wxWindow* dialog, int id)
-{
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(dialog->FindWindow(id));
-    dialog->GetEventHandler()->ProcessEvent(event);
-}
-
-void whenOpen(std::function<void()> step) { gui::testing::whenModal(std::move(step)); }
+using gui::testing::openDialog;
 
 // A step that runs from a timer: it also fires inside a modal loop that
 // was opened by a handler of a pending event, where CallAfter waits.
@@ -78,12 +55,13 @@ private:
     std::function<void()> step_;
 };
 
-class DocumentDialogsWxTest : public ::testing::Test {
+class DocumentDialogsWxTest : public dialog_wx_test::DialogWxTest {
 protected:
     void SetUp() override
     {
-        if (!gui::testing::startWx())
-            GTEST_SKIP() << "no display";
+        DialogWxTest::SetUp();
+        if (IsSkipped())
+            return;
         if (const char* old = std::getenv("XDG_DATA_HOME"))
             previous = old;
         folder = fs::temp_directory_path() / "tarvel_document_dialogs_wx";

@@ -38,37 +38,15 @@
 #include "ui/wx/dialogs/position_dialogs_view.h"
 #include "ui/wx/dialogs/profile_library_dialog_view.h"
 #include "ui/wx/common/tree_grid_window.h"
+#include "ui/wx/dialogs/tests/dialog_wx_test_support.h"
 #include "ui/wx/tests/wx_test_app.h"
 
 namespace {
 
-// The open dialog with that title, or null.
-wxDialog* openDialog(const char* title)
-{
-    for (wxWindow* window : wxTopLevelWindows) {
-        auto* dialog = dynamic_cast<wxDialog*>(window);
-        if (dialog && dialog->IsModal() && dialog->GetTitle() == wxString::FromUTF8(title))
-            return dialog;
-    }
-    return nullptr;
-}
-
+using dialog_wx_test::pressButton;
+using dialog_wx_test::pressKey;
 using gui::testing::collect;
-
-void pressKey(wxWindow* window, int key)
-{
-    wxKeyEvent event(wxEVT_CHAR_HOOK);
-    event.m_keyCode = key;
-    event.SetEventObject(window);
-    window->GetEventHandler()->ProcessEvent(event);
-}
-
-void pressButton(wxWindow* dialog, int id)
-{
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(dialog->FindWindow(id));
-    dialog->GetEventHandler()->ProcessEvent(event);
-}
+using gui::testing::openDialog;
 
 // An opening of "Форма №1" 1200 × 900 at 2000 mm in a wall of 170 mm courses.
 View2D::EmbrasureDialogRequest openingAt2000()
@@ -84,19 +62,7 @@ View2D::EmbrasureDialogRequest openingAt2000()
     return request;
 }
 
-class ElementDialogsWxTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!gui::testing::startWx())
-            GTEST_SKIP() << "no display";
-        logic_model::ProjectSingleton::Instance().newProject();
-    }
-    void TearDown() override { logic_model::ProjectSingleton::Instance().newProject(); }
-
-    // Runs inside the next modal loop.
-    static void whenOpen(std::function<void()> step) { gui::testing::whenModal(std::move(step)); }
-};
+class ElementDialogsWxTest : public dialog_wx_test::ProjectDialogWxTest {};
 
 TEST_F(ElementDialogsWxTest, EscAndEnterKeepTheStairsDialogOpenApplyEndsIt)
 {

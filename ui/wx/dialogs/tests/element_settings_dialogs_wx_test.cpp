@@ -25,56 +25,19 @@
 #include "ui/dialogs/slab_dialogs.h"
 #include "ui/dialogs/small_element_dialogs.h"
 #include "ui/wx/dialogs/element_settings_dialogs_view.h"
+#include "ui/wx/dialogs/tests/dialog_wx_test_support.h"
 #include "ui/wx/tests/wx_test_app.h"
 #include "view2d/annotations/text_label.h"
 
 namespace {
 
-wxDialog* openDialog(const char* title) {
-    for (wxWindow* window : wxTopLevelWindows) {
-        auto* dialog = dynamic_cast<wxDialog*>(window);
-        if (dialog && dialog->IsModal() && dialog->GetTitle() == wxString::FromUTF8(title))
-            return dialog;
-    }
-    return nullptr;
-}
-
+using dialog_wx_test::pressButton;
+using dialog_wx_test::pressKey;
 using gui::testing::collect;
+using gui::testing::openDialog;
+using dialog_wx_test::saveShot;
 
-void pressKey(wxWindow* window, int key) {
-    wxKeyEvent event(wxEVT_CHAR_HOOK);
-    event.m_keyCode = key;
-    event.SetEventObject(window);
-    window->GetEventHandler()->ProcessEvent(event);
-}
-
-void pressButton(wxWindow* dialog, int id) {
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(dialog->FindWindow(id));
-    dialog->GetEventHandler()->ProcessEvent(event);
-}
-
-void saveShot(wxWindow* window, const char* name) {
-    gui::testing::pump();
-    window->Update();
-    const wxSize size = window->GetClientSize();
-    wxBitmap shot(size);
-    wxMemoryDC memory(shot);
-    wxClientDC screen(window);
-    memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
-    memory.SelectObject(wxNullBitmap);
-    std::filesystem::create_directories(TARVEL_TEST_ARTIFACTS_DIR);
-    shot.SaveFile((std::filesystem::path(TARVEL_TEST_ARTIFACTS_DIR) / name).string(), wxBITMAP_TYPE_PNG);
-}
-
-class ElementSettingsDialogsWxTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!gui::testing::startWx())
-            GTEST_SKIP() << "no display";
-    }
-    static void whenOpen(std::function<void()> step) { gui::testing::whenModal(std::move(step)); }
-};
+class ElementSettingsDialogsWxTest : public dialog_wx_test::DialogWxTest {};
 
 TEST_F(ElementSettingsDialogsWxTest, TheRoofShapeBuildsTheGableChosenInItsList) {
     using math::geometry3D::Point;

@@ -35,10 +35,12 @@
 #include "ui/wx/dialogs/embrasure_dialog_view.h"
 #include "ui/wx/dialogs/position_dialogs_view.h"
 #include "ui/dialogs/tests/opening_request.h"
+#include "ui/wx/dialogs/tests/dialog_wx_test_support.h"
 #include "ui/wx/tests/wx_test_app.h"
 
 namespace {
 
+using dialog_wx_test::pressButton;
 using gui::testing::chooseEntry;
 using gui::testing::openDialog;
 using gui::testing::pump;
@@ -55,13 +57,6 @@ std::vector<T*> all(wxWindow* window)
         found.insert(found.end(), below.begin(), below.end());
     }
     return found;
-}
-
-void pressButton(wxWindow* dialog, int id)
-{
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(dialog->FindWindow(id));
-    dialog->GetEventHandler()->ProcessEvent(event);
 }
 
 // The focus moving from the edit to another control, as Tab or a click
@@ -146,19 +141,7 @@ void expectEveryLeavingRefused(platform::HeadlessUiScope& ui, wxTextCtrl* edit, 
     }
 }
 
-class LiveFieldsWx : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!gui::testing::startWx())
-            GTEST_SKIP() << "no display";
-        logic_model::ProjectSingleton::Instance().newProject();
-    }
-    void TearDown() override { logic_model::ProjectSingleton::Instance().newProject(); }
-
-    // Runs inside the next modal loop.
-    static void whenOpen(std::function<void()> step) { gui::testing::whenModal(std::move(step)); }
-};
+class LiveFieldsWx : public dialog_wx_test::ProjectDialogWxTest {};
 
 // "Параметры проема" on "Форма №1" 1200 × 900, 2000 mm from the wall's start.
 View2D::EmbrasureDialogRequest openingAt2000()

@@ -8,29 +8,14 @@
 #include "model/core/project.h"
 #include "ui/dialogs/stairs_dialog.h"
 #include "ui/wx/dialogs/profile_library_dialog_view.h"
+#include "ui/wx/dialogs/tests/dialog_wx_test_support.h"
 #include "ui/wx/tests/wx_test_app.h"
 
 namespace {
 
-wxDialog* openStairsDialog()
-{
-    for (wxWindow* window : wxTopLevelWindows) {
-        auto* dialog = dynamic_cast<wxDialog*>(window);
-        if (dialog && dialog->IsModal() && dialog->GetTitle() == wxString::FromUTF8(gui::StairsParamsDlg::kTitle))
-            return dialog;
-    }
-    return nullptr;
-}
+wxDialog* openStairsDialog() { return gui::testing::openDialog(gui::StairsParamsDlg::kTitle); }
 
-class MediatorDialogsWxTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!gui::testing::startWx())
-            GTEST_SKIP() << "no display";
-        logic_model::ProjectSingleton::Instance().newProject();
-    }
-};
+class MediatorDialogsWxTest : public dialog_wx_test::ProjectDialogWxTest {};
 
 TEST_F(MediatorDialogsWxTest, StairsValuesComeBackOnApplyAndNotOnClose)
 {

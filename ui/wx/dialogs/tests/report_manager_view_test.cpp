@@ -30,15 +30,7 @@ public:
 };
 const ::testing::Environment* const kReportPart = ::testing::AddGlobalTestEnvironment(new ReportPartEnvironment);
 
-wxDialog* openManager()
-{
-    for (wxWindow* window : wxTopLevelWindows) {
-        auto* dialog = dynamic_cast<wxDialog*>(window);
-        if (dialog && dialog->IsModal() && dialog->GetTitle() == wxString::FromUTF8(gui::ReportManager::kTitle))
-            return dialog;
-    }
-    return nullptr;
-}
+wxDialog* openManager() { return gui::testing::openDialog(gui::ReportManager::kTitle); }
 
 template <class Param>
 void addReport(const std::string& title)

@@ -33,6 +33,7 @@
 #include "ui/wx/dialogs/document_dialogs_view.h"
 #include "ui/wx/dialogs/element_dialogs_view.h"
 #include "ui/wx/dialogs/element_settings_dialogs_view.h"
+#include "ui/wx/dialogs/tests/dialog_wx_test_support.h"
 #include "ui/wx/tests/wx_test_app.h"
 
 namespace {
@@ -71,16 +72,8 @@ bool endsSoon(wxDialog* dialog)
     return !dialog->IsModal();
 }
 
-class ReturnConfirmsWxTest : public ::testing::Test {
+class ReturnConfirmsWxTest : public dialog_wx_test::ProjectDialogWxTest {
 protected:
-    void SetUp() override
-    {
-        if (!gui::testing::startWx())
-            GTEST_SKIP() << "no display";
-        logic_model::ProjectSingleton::Instance().newProject();
-    }
-    void TearDown() override { logic_model::ProjectSingleton::Instance().newProject(); }
-
     // The logs of a short wall, all ends alike, for the beam-end dialog.
     static std::list<logic_model::CommonBeam*> wallLogs()
     {

@@ -26,57 +26,19 @@
 #include "ui/dialogs/project_params_dialog.h"
 #include "ui/dialogs/sheet_dialogs.h"
 #include "ui/wx/dialogs/settings_dialogs_view.h"
+#include "ui/wx/dialogs/tests/dialog_wx_test_support.h"
 #include "ui/wx/tests/wx_test_app.h"
 #include "ui/wx/common/tree_grid_window.h"
 
 namespace {
 
-wxDialog* openDialog(const char* title) {
-    for (wxWindow* window : wxTopLevelWindows) {
-        auto* dialog = dynamic_cast<wxDialog*>(window);
-        if (dialog && dialog->IsModal() && dialog->GetTitle() == wxString::FromUTF8(title))
-            return dialog;
-    }
-    return nullptr;
-}
-
+using dialog_wx_test::pressButton;
+using dialog_wx_test::pressKey;
 using gui::testing::collect;
+using gui::testing::openDialog;
+using dialog_wx_test::saveShot;
 
-void pressKey(wxWindow* window, int key) {
-    wxKeyEvent event(wxEVT_CHAR_HOOK);
-    event.m_keyCode = key;
-    event.SetEventObject(window);
-    window->GetEventHandler()->ProcessEvent(event);
-}
-
-void pressButton(wxWindow* dialog, int id) {
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(dialog->FindWindow(id));
-    dialog->GetEventHandler()->ProcessEvent(event);
-}
-
-// The dialog as drawn on the display, into the test artifacts.
-void saveShot(wxWindow* window, const char* name) {
-    gui::testing::pump();
-    window->Update();
-    const wxSize size = window->GetClientSize();
-    wxBitmap shot(size);
-    wxMemoryDC memory(shot);
-    wxClientDC screen(window);
-    memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
-    memory.SelectObject(wxNullBitmap);
-    std::filesystem::create_directories(TARVEL_TEST_ARTIFACTS_DIR);
-    shot.SaveFile((std::filesystem::path(TARVEL_TEST_ARTIFACTS_DIR) / name).string(), wxBITMAP_TYPE_PNG);
-}
-
-class SettingsDialogsWxTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!gui::testing::startWx())
-            GTEST_SKIP() << "no display";
-    }
-    static void whenOpen(std::function<void()> step) { gui::testing::whenModal(std::move(step)); }
-};
+class SettingsDialogsWxTest : public dialog_wx_test::DialogWxTest {};
 
 TEST_F(SettingsDialogsWxTest, ProjectPropertiesStayOnEscAndEnterShowAPageAndCloseOnTheCloseBox) {
     logic_model::ProjectParams params;
