@@ -6,6 +6,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/event.h>
+#include <wx/listbox.h>
 #include <wx/window.h>
 
 #include <filesystem>
@@ -18,6 +19,10 @@
 #include "ui/wx/tests/wx_test_app.h"
 
 namespace dialog_wx_test {
+
+using gui::testing::chooseEntry;
+using gui::testing::collect;
+using gui::testing::openDialog;
 
 // The key as the dialog's key hook receives it from the window.
 inline void pressKey(wxWindow* window, int key)
@@ -34,6 +39,16 @@ inline void pressButton(wxWindow* dialog, int id)
     wxCommandEvent event(wxEVT_BUTTON, id);
     event.SetEventObject(dialog->FindWindow(id));
     dialog->GetEventHandler()->ProcessEvent(event);
+}
+
+// A line of the list chosen, as the user's choice reaches the dialog.
+inline void chooseLine(wxListBox* list, int line)
+{
+    list->SetSelection(line);
+    wxCommandEvent chosen(wxEVT_LISTBOX, list->GetId());
+    chosen.SetEventObject(list);
+    chosen.SetInt(line);
+    list->GetEventHandler()->ProcessEvent(chosen);
 }
 
 // The window as drawn on the display, into the test artifacts.

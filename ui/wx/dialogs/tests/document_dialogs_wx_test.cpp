@@ -39,10 +39,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using dialog_wx_test::pressButton;
-using dialog_wx_test::pressKey;
-using gui::testing::collect;
-using gui::testing::openDialog;
+using namespace dialog_wx_test;
 
 // A step that runs from a timer: it also fires inside a modal loop that
 // was opened by a handler of a pending event, where CallAfter waits.
@@ -152,11 +149,7 @@ TEST_F(DocumentDialogsWxTest, PrintOkWaitsForAPrinterAndAnswersTheChoice)
         ASSERT_NE(nullptr, spin);
         EXPECT_EQ(1, spin->GetMin());
         EXPECT_EQ(100, spin->GetMax());
-        printers->SetSelection(1);
-        wxCommandEvent chosen(wxEVT_CHOICE, 1161);
-        chosen.SetEventObject(printers);
-        chosen.SetInt(1);
-        printers->GetEventHandler()->ProcessEvent(chosen);
+        chooseEntry(printers, 1);
         EXPECT_TRUE(ok->IsEnabled());
         pressButton(dialog, wxID_OK);
         if (dialog->IsModal())

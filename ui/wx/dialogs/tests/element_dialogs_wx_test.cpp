@@ -43,10 +43,7 @@
 
 namespace {
 
-using dialog_wx_test::pressButton;
-using dialog_wx_test::pressKey;
-using gui::testing::collect;
-using gui::testing::openDialog;
+using namespace dialog_wx_test;
 
 // An opening of "Форма №1" 1200 × 900 at 2000 mm in a wall of 170 mm courses.
 View2D::EmbrasureDialogRequest openingAt2000()
@@ -159,11 +156,7 @@ TEST_F(ElementDialogsWxTest, AKindChosenInTheBeamEndDialogReachesTheBeamsOnOk)
         }
         ASSERT_NE(nullptr, kind);
         EXPECT_EQ("Без подрезки", kind->GetStringSelection().utf8_string());
-        kind->SetSelection(logic_model::BeamEnd::kSlant);
-        wxCommandEvent chosen(wxEVT_CHOICE, kind->GetId());
-        chosen.SetEventObject(kind);
-        chosen.SetInt(logic_model::BeamEnd::kSlant);
-        kind->GetEventHandler()->ProcessEvent(chosen);
+        chooseEntry(kind, logic_model::BeamEnd::kSlant);
         pressButton(dialog, 1350);
         if (dialog->IsModal())
             dialog->EndModal(wxID_CANCEL);
@@ -201,11 +194,7 @@ TEST_F(ElementDialogsWxTest, TheOpeningDialogRefusesAContourItCannotBuildThenTak
         std::vector<wxListBox*> params;
         collect(dialog, params);
         ASSERT_EQ(1u, params.size());
-        params[0]->SetSelection(2);
-        wxCommandEvent selected(wxEVT_LISTBOX, params[0]->GetId());
-        selected.SetEventObject(params[0]);
-        selected.SetInt(2);
-        params[0]->GetEventHandler()->ProcessEvent(selected);
+        chooseLine(params[0], 2);
         wxTextCtrl* value = nullptr;
         for (wxTextCtrl* edit : edits) {
             if (edit->GetValue() == "0")

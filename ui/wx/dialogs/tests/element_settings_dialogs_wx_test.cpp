@@ -31,11 +31,7 @@
 
 namespace {
 
-using dialog_wx_test::pressButton;
-using dialog_wx_test::pressKey;
-using gui::testing::collect;
-using gui::testing::openDialog;
-using dialog_wx_test::saveShot;
+using namespace dialog_wx_test;
 
 class ElementSettingsDialogsWxTest : public dialog_wx_test::DialogWxTest {};
 
@@ -51,11 +47,7 @@ TEST_F(ElementSettingsDialogsWxTest, TheRoofShapeBuildsTheGableChosenInItsList) 
         ASSERT_EQ(2u, choices.size());
         wxChoice* shape = choices[1];
         EXPECT_EQ("Односкатная", shape->GetStringSelection().utf8_string());
-        shape->SetSelection(2);
-        wxCommandEvent chosen(wxEVT_CHOICE, shape->GetId());
-        chosen.SetEventObject(shape);
-        chosen.SetInt(2);
-        shape->GetEventHandler()->ProcessEvent(chosen);
+        chooseEntry(shape, 2);
         saveShot(dialog, "roof_shape_dialog.png");
         pressButton(dialog, wxID_OK);
         if (dialog->IsModal())

@@ -40,6 +40,7 @@
 
 namespace {
 
+using dialog_wx_test::chooseLine;
 using dialog_wx_test::pressButton;
 using gui::testing::chooseEntry;
 using gui::testing::openDialog;
@@ -71,15 +72,6 @@ void moveFocus(wxWindow* from, wxWindow* to)
     lost.SetWindow(to);
     from->GetEventHandler()->ProcessEvent(lost);
     pump();
-}
-
-void chooseLine(wxListBox* list, int line)
-{
-    list->SetSelection(line);
-    wxCommandEvent chosen(wxEVT_LISTBOX, list->GetId());
-    chosen.SetEventObject(list);
-    chosen.SetInt(line);
-    list->GetEventHandler()->ProcessEvent(chosen);
 }
 
 bool focusedOn(wxTextCtrl* edit)

@@ -32,11 +32,7 @@
 
 namespace {
 
-using dialog_wx_test::pressButton;
-using dialog_wx_test::pressKey;
-using gui::testing::collect;
-using gui::testing::openDialog;
-using dialog_wx_test::saveShot;
+using namespace dialog_wx_test;
 
 class SettingsDialogsWxTest : public dialog_wx_test::DialogWxTest {};
 
@@ -180,11 +176,7 @@ TEST_F(SettingsDialogsWxTest, TheSheetSizeEditsOpenOnlyForAnOtherFormat) {
         enabled.push_back(edits[0]->IsEnabled());
         // "Другой", then A3.
         for (int entry : {5, 3}) {
-            choices[0]->SetSelection(entry);
-            wxCommandEvent chosen(wxEVT_CHOICE, choices[0]->GetId());
-            chosen.SetEventObject(choices[0]);
-            chosen.SetInt(entry);
-            choices[0]->GetEventHandler()->ProcessEvent(chosen);
+            chooseEntry(choices[0], entry);
             enabled.push_back(edits[0]->IsEnabled());
             height.push_back(edits[0]->GetValue().utf8_string());
         }
