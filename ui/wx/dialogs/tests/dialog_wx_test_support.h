@@ -5,6 +5,7 @@
 #include <wx/bitmap.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/dialog.h>
 #include <wx/event.h>
 #include <wx/listbox.h>
 #include <wx/window.h>
@@ -39,6 +40,14 @@ inline void pressButton(wxWindow* dialog, int id)
     wxCommandEvent event(wxEVT_BUTTON, id);
     event.SetEventObject(dialog->FindWindow(id));
     dialog->GetEventHandler()->ProcessEvent(event);
+}
+
+// A dialog the step left open cancelled, so that its modal loop ends and the
+// test goes on.
+inline void cancelIfOpen(wxDialog* dialog)
+{
+    if (dialog->IsModal())
+        dialog->EndModal(wxID_CANCEL);
 }
 
 // A line of the list chosen, as the user's choice reaches the dialog.

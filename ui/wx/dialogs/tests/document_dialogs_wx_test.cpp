@@ -93,8 +93,7 @@ TEST_F(DocumentDialogsWxTest, NotchLibraryIgnoresEscEnterAndCloseBoxOkSavesAndEn
         wxTheApp->ProcessPendingEvents();
         stayedOpen = dialog->IsModal();
         pressButton(dialog, 1397);
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
+        cancelIfOpen(dialog);
     });
     gui::runDishLibraryDialog(nullptr);
     EXPECT_TRUE(stayedOpen);
@@ -152,8 +151,7 @@ TEST_F(DocumentDialogsWxTest, PrintOkWaitsForAPrinterAndAnswersTheChoice)
         chooseEntry(printers, 1);
         EXPECT_TRUE(ok->IsEnabled());
         pressButton(dialog, wxID_OK);
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
+        cancelIfOpen(dialog);
     });
     ASSERT_TRUE(gui::runPrintDialog(nullptr, request));
     EXPECT_TRUE(disabledAtFirst);
@@ -185,8 +183,7 @@ TEST_F(DocumentDialogsWxTest, PrintReturnOnThePrinterListPressesOk)
             }
         }
         EXPECT_TRUE(gui::testing::pressReturnOnList(*printers));
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
+        cancelIfOpen(dialog);
     });
     ASSERT_TRUE(gui::runPrintDialog(nullptr, request));
     EXPECT_EQ("Office", request.printer);
@@ -249,8 +246,7 @@ TEST_F(DocumentDialogsWxTest, PrintCopiesKeepWhatIsTypedAndALetterIsRefused)
         stayedOpen = dialog->IsModal();
         copies->SetValue("3");
         pressButton(dialog, wxID_OK);
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
+        cancelIfOpen(dialog);
     });
     ASSERT_TRUE(gui::runPrintDialog(nullptr, request));
     EXPECT_EQ("2o", shown);
@@ -356,8 +352,7 @@ TEST_F(DocumentDialogsWxTest, PrintPreselectsTheDefaultAndCancelLeavesTheRecord)
         dynamic_cast<wxTextCtrl*>(dialog->FindWindow(1163))->ChangeValue("7");
         pressButton(dialog, wxID_CANCEL);
         wxTheApp->ProcessPendingEvents();
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
+        cancelIfOpen(dialog);
     });
     EXPECT_FALSE(gui::runPrintDialog(nullptr, request));
     EXPECT_EQ(1, shown);

@@ -72,8 +72,7 @@ TEST_F(ElementDialogsWxTest, EscAndEnterKeepTheStairsDialogOpenApplyEndsIt)
         pressKey(dialog, WXK_RETURN);
         stayedOpen = dialog->IsModal();
         pressButton(dialog, 1350);
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
+        cancelIfOpen(dialog);
     });
     EXPECT_TRUE(gui::runStairsDialog(nullptr, model));
     EXPECT_TRUE(stayedOpen);
@@ -158,8 +157,7 @@ TEST_F(ElementDialogsWxTest, AKindChosenInTheBeamEndDialogReachesTheBeamsOnOk)
         EXPECT_EQ("Без подрезки", kind->GetStringSelection().utf8_string());
         chooseEntry(kind, logic_model::BeamEnd::kSlant);
         pressButton(dialog, 1350);
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
+        cancelIfOpen(dialog);
     });
     EXPECT_TRUE(gui::runBeamEndsDialog(nullptr, model));
     for (const logic_model::CommonBeam* beam : model.beams) {
@@ -203,8 +201,7 @@ TEST_F(ElementDialogsWxTest, TheOpeningDialogRefusesAContourItCannotBuildThenTak
         ASSERT_NE(nullptr, value);
         value->SetValue("300");
         pressButton(dialog, wxID_OK);
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
+        cancelIfOpen(dialog);
     });
     platform::HeadlessUiScope ui;
     EXPECT_TRUE(gui::runEmbrasureDialog(nullptr, request));
@@ -242,8 +239,7 @@ TEST_F(ElementDialogsWxTest, TheBandLedgeRequestOpensItsDialogWhichRefusesTooLar
         refusedStayedOpen = dialog->IsModal();
         fields[1]->SetValue("0");
         pressButton(dialog, wxID_OK);
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
+        cancelIfOpen(dialog);
     });
     EXPECT_TRUE(dialogs.editBandLedges(request));
     EXPECT_EQ(shown, (std::vector<std::string>{"100", "300"}));
@@ -268,8 +264,7 @@ TEST_F(ElementDialogsWxTest, TheOpeningCutRequestOpensItsDialogAndOkGivesItsOpti
         EXPECT_EQ("Спереди", sides[0]->GetStringSelection().utf8_string());
         sides[0]->SetSelection(1);
         pressButton(dialog, wxID_OK);
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
+        cancelIfOpen(dialog);
     });
     EXPECT_TRUE(dialogs.askOpeningCut(params));
     EXPECT_TRUE(params.keyGrooves);
@@ -336,8 +331,7 @@ TEST_F(ElementDialogsWxTest, TheProfileDialogIsConfirmedOnceARefusedSizeIsGoodAg
                 edit->SetValue(std::to_string(way.width));
             }
             pressButton(dialog, 1139);
-            if (dialog->IsModal())
-                dialog->EndModal(wxID_CANCEL);
+            cancelIfOpen(dialog);
         });
         EXPECT_TRUE(gui::runBeamProfileDialog(nullptr, model, nullptr));
         EXPECT_EQ(1u, messagesAfterReturn);
@@ -369,8 +363,7 @@ TEST_F(ElementDialogsWxTest, TheOpeningCutRefusesALetterInItsCountsInsteadOfDrop
         counts[0]->SetValue("3");
         counts[1]->SetValue("2");
         pressButton(dialog, wxID_OK);
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
+        cancelIfOpen(dialog);
     });
     EXPECT_TRUE(dialogs.askOpeningCut(params));
     EXPECT_EQ((std::vector<std::string>{"3o", "3o"}), shown);
@@ -397,8 +390,7 @@ TEST_F(ElementDialogsWxTest, TheGridStepDialogOpensOnTheStepAndOnlyOkGivesTheNew
         shown = edits[0]->GetValue().utf8_string();
         edits[0]->ChangeValue("750");
         pressButton(dialog, wxID_OK);
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
+        cancelIfOpen(dialog);
     });
     double step = 250.0;
     EXPECT_TRUE(dialogs.askGridStep(step));
@@ -453,8 +445,7 @@ TEST_F(ElementDialogsWxTest, TheColumnOnWallRequestOpensItsDialogAndOkGivesTheCo
         fields[gui::ColumnParamsOnWallDlg::FieldFromCourse]->SetValue("2");
         fields[gui::ColumnParamsOnWallDlg::FieldToCourse]->SetValue("4");
         pressButton(dialog, wxID_OK);
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
+        cancelIfOpen(dialog);
     });
     EXPECT_TRUE(dialogs.askColumnOnWall(request));
     EXPECT_EQ(shown, (std::vector<std::string>{"1200", "170", "2000", "0", "0"}));
@@ -493,8 +484,7 @@ TEST_F(ElementDialogsWxTest, ATypedPointThatIsNoNumberIsRefusedAndShowsNoPoint)
         long to = 0;
         fields[1]->GetSelection(&from, &to);
         focusedAndSelected = wxWindow::FindFocus() == fields[1] && from == 0 && to == 4;
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
+        cancelIfOpen(dialog);
     });
     double dx = 10;
     double dy = 20;
@@ -561,8 +551,7 @@ TEST_F(ElementDialogsWxTest, TheOpeningDialogRefusesAnOffsetNoSiteHasAndItsLineS
         pressButton(dialog, wxID_OK);
         stayedOpen = dialog->IsModal();
         onTheOffset = focusedAndSelected(offset);
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
+        cancelIfOpen(dialog);
     });
     platform::HeadlessUiScope ui;
     EXPECT_FALSE(gui::runEmbrasureDialog(nullptr, request));
@@ -600,8 +589,7 @@ TEST_F(ElementDialogsWxTest, TheOpeningCutRefusesACountOfLogsThatIsNoDigit)
         pressButton(dialog, wxID_OK);
         counts[0]->SetValue("3");
         pressButton(dialog, wxID_OK);
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
+        cancelIfOpen(dialog);
     });
     platform::HeadlessUiScope ui;
     EXPECT_TRUE(dialogs.askOpeningCut(params));

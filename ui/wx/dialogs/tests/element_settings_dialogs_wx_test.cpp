@@ -50,8 +50,7 @@ TEST_F(ElementSettingsDialogsWxTest, TheRoofShapeBuildsTheGableChosenInItsList) 
         chooseEntry(shape, 2);
         saveShot(dialog, "roof_shape_dialog.png");
         pressButton(dialog, wxID_OK);
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
+        cancelIfOpen(dialog);
     });
     ASSERT_TRUE(gui::runRoofShapeDialog(nullptr, model));
     EXPECT_EQ(2, model.shape());
@@ -73,8 +72,7 @@ TEST_F(ElementSettingsDialogsWxTest, TheTrussFillStaysOnEnterAndEscAndTakesANega
         edits[0]->SetValue("-500");
         edits[2]->SetValue("600");
         pressButton(dialog, 1147);
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
+        cancelIfOpen(dialog);
     });
     ASSERT_TRUE(gui::runFillRoofSurfaceDialog(nullptr, model));
     EXPECT_TRUE(stayedOpen);
@@ -106,8 +104,7 @@ TEST_F(ElementSettingsDialogsWxTest, TheRafterStepIsRefusedWhenItIsNoNumberOfIts
         long to = 0;
         edits[2]->GetSelection(&from, &to);
         onTheStep = wxWindow::FindFocus() == edits[2] && from == 0 && to == 1;
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
+        cancelIfOpen(dialog);
     });
     EXPECT_FALSE(gui::runFillRoofSurfaceDialog(nullptr, model));
     EXPECT_TRUE(stayedOpen);
@@ -143,8 +140,7 @@ TEST_F(ElementSettingsDialogsWxTest, TheSlabFillNamesAStepOfZeroOrBelowByItsRang
             pressButton(dialog, 1147);
         }
         stayedOpen = dialog->IsModal();
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
+        cancelIfOpen(dialog);
     });
     EXPECT_FALSE(gui::runFillSlabSquareDialog(nullptr, model));
     EXPECT_TRUE(stayedOpen);

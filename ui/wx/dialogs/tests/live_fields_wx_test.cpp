@@ -253,8 +253,7 @@ TEST_F(LiveFieldsWx, TheOpeningDialogStoresWhatTheSizeShows)
         typeInto(value, "1000");
         chooseLine(sizes, 1);
         pressButton(dialog, wxID_OK);
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
+        dialog_wx_test::cancelIfOpen(dialog);
     });
     ASSERT_TRUE(gui::runEmbrasureDialog(nullptr, request));
     EXPECT_EQ(1000.0, request.contour.getParams()[0].value);

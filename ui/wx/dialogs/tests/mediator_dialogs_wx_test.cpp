@@ -24,11 +24,8 @@ TEST_F(MediatorDialogsWxTest, StairsValuesComeBackOnApplyAndNotOnClose)
     wxTheApp->CallAfter([] {
         wxDialog* dialog = openStairsDialog();
         ASSERT_NE(nullptr, dialog);
-        wxCommandEvent apply(wxEVT_BUTTON, 1350);
-        apply.SetEventObject(dialog->FindWindow(1350));
-        dialog->GetEventHandler()->ProcessEvent(apply);
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
+        dialog_wx_test::pressButton(dialog, 1350);  // "Применить"
+        dialog_wx_test::cancelIfOpen(dialog);
     });
     ASSERT_TRUE(dialogs.editStairs(request));
     EXPECT_EQ(request.stepCount, 15);

@@ -104,8 +104,7 @@ protected:
             gui::testing::typeInto(value, typed);
             gui::testing::pressReturnIn(value);
             stayedOpen = !endsSoon(dialog);
-            if (dialog->IsModal())
-                dialog->EndModal(wxID_CANCEL);
+            dialog_wx_test::cancelIfOpen(dialog);
         });
         applied = gui::runBeamEndsDialog(nullptr, model);
         return stayedOpen;
@@ -196,8 +195,7 @@ TEST_F(ReturnConfirmsWxTest, WithoutAPrinterThePrintDialogSaysSoAndReturnChooses
         okEnabled = dialog->FindWindow(wxID_OK)->IsEnabled();
         copiesEnabled = dialog->FindWindow(1163)->IsEnabled();
         EXPECT_TRUE(gui::testing::pressReturnOnList(*printers));
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
+        dialog_wx_test::cancelIfOpen(dialog);
     });
     ASSERT_TRUE(gui::runPrintDialog(nullptr, request));
     EXPECT_EQ(gui::PrintDialog::kNoPrinter, note);

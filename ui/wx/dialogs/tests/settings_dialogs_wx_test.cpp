@@ -59,8 +59,7 @@ TEST_F(SettingsDialogsWxTest, ProjectPropertiesStayOnEscAndEnterShowAPageAndClos
         rowsShown = model.propertyList().lineCount();
         saveShot(dialog, "project_properties_dialog.png");
         dialog->Close();
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
+        cancelIfOpen(dialog);
     });
     gui::runProjectParamsDialog(nullptr, model);
     EXPECT_TRUE(stayedOpen);
@@ -78,8 +77,7 @@ TEST_F(SettingsDialogsWxTest, FloorPlansKeepAnAddedPlanOnEsc) {
         dialog->GetEventHandler()->ProcessEvent(add);
         pressKey(dialog, WXK_ESCAPE);
         gui::testing::pump();
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
+        cancelIfOpen(dialog);
     });
     gui::runFloorPlansDialog(nullptr, model);
     ASSERT_EQ(1u, reports.floorPlans.size());
@@ -128,8 +126,7 @@ TEST_F(SettingsDialogsWxTest, TheRowCountKeepsWhatIsTypedAndALetterIsRefused) {
         stayedOpen = dialog->IsModal();
         edits[0]->SetValue("12");
         pressButton(dialog, wxID_OK);
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
+        cancelIfOpen(dialog);
     });
     ASSERT_TRUE(gui::runRowNumberSpecificationDialog(nullptr, model));
     EXPECT_EQ("1o", shown);
@@ -182,8 +179,7 @@ TEST_F(SettingsDialogsWxTest, TheSheetSizeEditsOpenOnlyForAnOtherFormat) {
         }
         wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
         dialog->GetEventHandler()->ProcessEvent(ok);
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
+        cancelIfOpen(dialog);
     });
     EXPECT_TRUE(gui::runSheetParamsDialog(nullptr, model));
     EXPECT_EQ((std::vector<bool>{false, true, false}), enabled);
