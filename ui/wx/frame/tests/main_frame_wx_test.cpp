@@ -25,6 +25,7 @@
 #include "ui/frame/main_frame_toolbars.h"
 #include "ui/wx/frame/gl_canvas.h"
 #include "ui/wx/frame/main_frame.h"
+#include "ui/wx/frame/tests/main_frame_wx_fixture.h"
 #include "ui/wx/panels/print_editor_panel_view.h"
 #include "ui/wx/panels/roof_editor_panel_view.h"
 #include "ui/wx/panels/side_panel_window.h"
@@ -34,46 +35,21 @@ namespace {
 
 using namespace gui;
 
-using gui::testing::startWx;
-
-class WxMainFrameTest : public ::testing::Test {
+class WxMainFrameTest : public frame_wx_test::MainFrameWxTest {
 protected:
     void SetUp() override
     {
-        if (!startWx())
-            GTEST_SKIP() << "no display";
-        View2D::Logic2DMediatorImpl::createInstance();
-        logic_model::ProjectSingleton::Instance().newProject();
-        model_editor::EditorsManagerImpl::create();
-        frame = new WxMainFrame;
-        frame->Show();
-        frame->start();
+        MainFrameWxTest::SetUp();
+        if (IsSkipped())
+            return;
         frame->state().setTitle("Untitled.tvp");
         pump();
-    }
-    void TearDown() override
-    {
-        if (!frame)
-            return;
-        frame->Destroy();
-        pump();
-        model_editor::EditorsManagerImpl::destroy();
-    }
-
-    static void pump()
-    {
-        for (int i = 0; i < 5; ++i) {
-            wxTheApp->ProcessPendingEvents();
-            wxYield();
-        }
     }
 
     wxAuiToolBar* toolbar(int id) { return frame->toolbar(id); }
 
     // The toolbar's buttons ask their enable rules, as on every idle pass.
     static void updateButtons(wxAuiToolBar* bar) { bar->UpdateWindowUI(wxUPDATE_UI_FROMIDLE); }
-
-    WxMainFrame* frame = nullptr;
 };
 
 TEST_F(WxMainFrameTest, PlainStartBuildsThePlanMenuAndToolbars)

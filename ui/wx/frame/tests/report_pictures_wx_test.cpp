@@ -17,6 +17,7 @@
 #include "platform/headless_ui.h"
 #include "ui/wx/frame/gl_canvas.h"
 #include "ui/wx/frame/main_frame.h"
+#include "ui/wx/frame/tests/main_frame_wx_fixture.h"
 #include "ui/wx/tests/wx_test_app.h"
 #include "view2d/framework/snap3d_pass.h"
 #include "view3d/interactive/tests/test_house.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-using gui::testing::startWx;
 using math::geometry3D::Point;
 
 // Without the off-screen GL library, which would take the program's GL calls.
@@ -42,19 +42,13 @@ bool writePng(const std::filesystem::path& path, int width, int height, const st
                                    -width * 4, nullptr) != 0;
 }
 
-class ReportPicturesWx : public ::testing::Test {
+class ReportPicturesWx : public frame_wx_test::MainFrameWxTest {
 protected:
     void SetUp() override
     {
-        if (!startWx())
-            GTEST_SKIP() << "no display";
-        View2D::Logic2DMediatorImpl::createInstance();
-        logic_model::ProjectSingleton::Instance().newProject();
-        model_editor::EditorsManagerImpl::create();
-        frame = new gui::WxMainFrame;
-        frame->Show();
-        frame->start();
-        pump();
+        MainFrameWxTest::SetUp();
+        if (IsSkipped())
+            return;
         logic_model::House& house = *logic_model::currentHouse();
         house.getProfileLibrary()->addProfile(logic_model::Profile());
         house.createWall(Point(0, 0, 0), Point(0, 0, 9000), 0, 14);
@@ -69,17 +63,8 @@ protected:
         if (!frame)
             return;
         View3D::Scene::Instance().clearItems();
-        frame->Destroy();
-        pump();
-        model_editor::EditorsManagerImpl::destroy();
+        MainFrameWxTest::TearDown();
         logic_model::ProjectSingleton::Instance().newProject();
-    }
-    static void pump()
-    {
-        for (int i = 0; i < 5; ++i) {
-            wxTheApp->ProcessPendingEvents();
-            wxYield();
-        }
     }
     // The plan as the canvas draws it, read from its back buffer.
     std::vector<unsigned char> plan()
@@ -107,8 +92,6 @@ protected:
         params.visibility.environment = false;
         return params;
     }
-
-    gui::WxMainFrame* frame = nullptr;
 };
 
 TEST_F(ReportPicturesWx, PassOnEglGivesTheCanvasItsContextBack)
