@@ -20,25 +20,20 @@
 #include "ui/frame/main_frame_ids.h"
 #include "ui/frame/main_frame_state.h"
 #include "ui/frame/main_view.h"
+#include "ui/frame/tests/main_view_fixture.h"
 #include "ui/commands/mark_edit_commands.h"
 #include "view2d/framework/view_kind.h"
 
 namespace {
 
-class ElementEditCommands : public ::testing::Test {
+class ElementEditCommands : public main_view_test::MainViewFixture {
 protected:
     void SetUp() override
     {
-        View2D::Logic2DMediatorImpl::createInstance();
-        View2D::installMediatorDialogs(&dialogs);
-        project().newProject();
-        frame.createToolbars();
-        model_editor::installEditorFrame(&frame);
-        model_editor::EditorsManagerImpl::create();
+        MainViewFixture::SetUp();
         gui::registerMarkEditCommands(view);
         gui::registerBasementCommands(view);
-        view.start();
-        view.onSize(1000, 700);
+        startView();
         logic_model::Stairs stairs;
         stairs.extentZ = 3000;
         stairs.extentX = 3000;
@@ -55,15 +50,6 @@ protected:
         view.editor()->update();
         View2D::Logic2DMediatorImpl::Instance()->clearHistory();
     }
-    void TearDown() override
-    {
-        model_editor::EditorsManagerImpl::destroy();
-        model_editor::installEditorFrame(nullptr);
-        project().newProject();
-        View2D::installMediatorDialogs(nullptr);
-    }
-
-    static logic_model::Project& project() { return logic_model::ProjectSingleton::Instance(); }
     static logic_model::House& house() { return *project().getHouse(); }
     static View2D::Logic2DMediatorImpl& mediator() { return *View2D::Logic2DMediatorImpl::Instance(); }
     int stepCount() const { return house().getStairsList().back().stepCount; }
@@ -74,11 +60,6 @@ protected:
         ASSERT_EQ(stairs.size(), 1u);
         stairs.front()->setHighlighted();
     }
-
-    gui::MainFrameState frame;
-    gui::CommandTable commands;
-    gui::MainView view{frame, commands};
-    mediator_test::FakeDialogs dialogs;
 };
 
 TEST_F(ElementEditCommands, TheDialogWritesTheStairsInOneUndoStepAndCancelChangesNothing)

@@ -28,6 +28,7 @@
 #include "ui/frame/main_frame_ids.h"
 #include "ui/frame/main_frame_state.h"
 #include "ui/frame/main_view.h"
+#include "ui/frame/tests/main_view_fixture.h"
 #include "ui/commands/view3d_commands.h"
 #include "ui/commands/mediator_report_builders.h"
 #include "ui/frame/view3d_port.h"
@@ -94,34 +95,24 @@ public:
     platform::OffscreenGlContext context{64, 64};
 };
 
-class ReportPicturesIn3D : public ::testing::Test {
+class ReportPicturesIn3D : public main_view_test::MainViewFixture {
 protected:
     void SetUp() override
     {
-        View2D::Logic2DMediatorImpl::createInstance();
-        View2D::installMediatorDialogs(&dialogs);
-        project().newProject();
-        frame.createToolbars();
-        model_editor::installEditorFrame(&frame);
-        model_editor::EditorsManagerImpl::create();
+        MainViewFixture::SetUp();
         registerEditCommands(view);
         registerView3DCommands(view);
         registerDocumentCommands(view, &builders, DocumentWindow{});
         view.install3D(&interactive, nullptr, nullptr);
         view3d_test::installOffscreenSnapshotContexts();
-        view.start();
-        view.onSize(kWidth, kHeight);
+        startView(kWidth, kHeight);
     }
     void TearDown() override
     {
-        model_editor::EditorsManagerImpl::destroy();
-        model_editor::installEditorFrame(nullptr);
+        MainViewFixture::TearDown();
         View2D::reportMediator()->clearReports();
-        project().newProject();
-        View2D::installMediatorDialogs(nullptr);
         View3D::installSnapshotContextMaker(nullptr);
     }
-    static logic_model::Project& project() { return logic_model::ProjectSingleton::Instance(); }
 
     // Four walls of 9 m and 6 m, 15 courses: the plan shows the axes' names
     // and the dimensions' figures.
@@ -146,13 +137,9 @@ protected:
     }
 
     platform::HeadlessUiScope ui;
-    MainFrameState frame;
-    CommandTable commands;
-    MainView view{frame, commands};
     CanvasSurface canvas{view};
     InteractiveView interactive;
     MediatorReportBuilders builders;
-    mediator_test::FakeDialogs dialogs;
 };
 
 TEST_F(ReportPicturesIn3D, PlanReadsAsBeforeAfterTheReportsWereMadeFromThe3DView)

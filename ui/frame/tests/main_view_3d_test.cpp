@@ -15,6 +15,7 @@
 #include "ui/frame/main_frame_ids.h"
 #include "ui/frame/main_frame_state.h"
 #include "ui/frame/main_view.h"
+#include "ui/frame/tests/main_view_fixture.h"
 #include "ui/commands/view3d_commands.h"
 #include "ui/frame/view3d_port.h"
 
@@ -44,37 +45,19 @@ public:
     std::vector<std::string> calls;
 };
 
-class MainView3D : public ::testing::Test {
+class MainView3D : public main_view_test::MainViewFixture {
 protected:
     void SetUp() override
     {
-        View2D::Logic2DMediatorImpl::createInstance();
-        View2D::installMediatorDialogs(&dialogs);
-        project().newProject();
-        frame.createToolbars();
-        model_editor::installEditorFrame(&frame);
-        model_editor::EditorsManagerImpl::create();
+        MainViewFixture::SetUp();
         registerEditCommands(view);
         registerView3DCommands(view);
         view.install3D(&port, nullptr, nullptr);
-        view.start();
-        view.onSize(1000, 700);
+        startView();
     }
-    void TearDown() override
-    {
-        model_editor::EditorsManagerImpl::destroy();
-        model_editor::installEditorFrame(nullptr);
-        project().newProject();
-        View2D::installMediatorDialogs(nullptr);
-    }
-    static logic_model::Project& project() { return logic_model::ProjectSingleton::Instance(); }
 
     platform::HeadlessUiScope ui;
-    MainFrameState frame;
-    CommandTable commands;
-    MainView view{frame, commands};
     RecordingPort port;
-    mediator_test::FakeDialogs dialogs;
 };
 
 TEST_F(MainView3D, F7EntersThe3DViewAndAnEditorLeavesIt)

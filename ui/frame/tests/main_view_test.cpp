@@ -44,6 +44,7 @@
 #include "ui/frame/main_frame_ids.h"
 #include "ui/frame/main_frame_state.h"
 #include "ui/frame/main_view.h"
+#include "ui/frame/tests/main_view_fixture.h"
 #include "ui/commands/plan_commands.h"
 #include "ui/commands/profile_commands.h"
 #include "ui/commands/wall_commands.h"
@@ -60,16 +61,11 @@ using namespace gui;
 // The main view as the program has it, without a window: the frame state
 // installed as the editors' frame, the editors made, the plan editor current
 // in a 1000 x 700 window, the edit and plan commands registered.
-class MainViewTest : public ::testing::Test {
+class MainViewTest : public main_view_test::MainViewFixture {
 protected:
     void SetUp() override
     {
-        View2D::Logic2DMediatorImpl::createInstance();
-        View2D::installMediatorDialogs(&dialogs);
-        project().newProject();
-        frame.createToolbars();
-        model_editor::installEditorFrame(&frame);
-        model_editor::EditorsManagerImpl::create();
+        MainViewFixture::SetUp();
         registerEditCommands(view);
         registerPlanCommands(view);
         registerWallCommands(view);
@@ -77,18 +73,9 @@ protected:
         registerSlabCommands(view);
         registerMarkEditCommands(view);
         registerElementDialogCommands(view);
-        view.start();
-        view.onSize(1000, 700);
-    }
-    void TearDown() override
-    {
-        model_editor::EditorsManagerImpl::destroy();
-        model_editor::installEditorFrame(nullptr);
-        project().newProject();
-        View2D::installMediatorDialogs(nullptr);
+        startView();
     }
 
-    static logic_model::Project& project() { return logic_model::ProjectSingleton::Instance(); }
     model_editor::ModelEditor& editor() { return *view.editor(); }
     model_editor::FloorEditor& plan() { return dynamic_cast<model_editor::FloorEditor&>(editor()); }
     void addWallProfile() { project().getHouse()->getProfileLibrary()->addProfile(logic_model::Profile()); }
@@ -96,11 +83,6 @@ protected:
     void press(unsigned key, bool ctrl = false) { view.onKeyDown(key, 1, 0, ctrl); }
     // The tool's type, as its class tells it apart.
     const std::type_info& toolType() { return typeid(*editor().getTool()); }
-
-    MainFrameState frame;
-    CommandTable commands;
-    MainView view{frame, commands};
-    mediator_test::FakeDialogs dialogs;
 };
 
 TEST_F(MainViewTest, StartsInThePlanEditorWithItsToolbarSet)
