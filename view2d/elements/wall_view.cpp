@@ -215,6 +215,17 @@ void WallView::getPrimitives(PrimitiveList& out) const
     }
 }
 
+// A plan of thousands of walls is drawn every frame: copying each wall's
+// picture only to colour it cost more than drawing it. The cache is the
+// view's own and its colour matters to nothing else.
+void WallView::render()
+{
+    const Color color = stateColor();
+    for (const auto& cached : cachedPrimitives_)
+        cached->setColor(color);
+    renderPrimitives(cachedPrimitives_);
+}
+
 void WallView::getReportPrimitives(PrimitiveList& out) const { appendPicture(out, Color::black(), true); }
 
 math::Extent WallView::getExtent() const
