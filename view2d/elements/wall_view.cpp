@@ -224,6 +224,10 @@ void WallView::render()
     for (const auto& cached : cachedPrimitives_)
         cached->setColor(color);
     renderPrimitives(cachedPrimitives_);
+    // Then the openings and marks on it, as every composite view draws them.
+    PrimitiveList children;
+    collectPrimitives(children);
+    renderPrimitives(children);
 }
 
 void WallView::getReportPrimitives(PrimitiveList& out) const { appendPicture(out, Color::black(), true); }

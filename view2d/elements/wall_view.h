@@ -42,7 +42,7 @@ public:
     WallView(logic_model::Wall* wall, int firstCourse, int courseCount);
 
     void getPrimitives(PrimitiveList& out) const override;
-    // The cached picture itself, in the state's colour.
+    // The cached picture itself, in the state's colour, then its children's.
     void render() override;
     void getReportPrimitives(PrimitiveList& out) const override;
     void rebuildPrimitives() override;
