@@ -139,7 +139,8 @@ void PageFonts::resolve(char32_t code, PageFace& face, char32_t& printed) const
 std::vector<FaceRun> PageFonts::runs(const std::string& line) const
 {
     std::vector<FaceRun> out;
-    for (const char32_t code : decodeUtf8(line)) {
+    for (std::size_t at = 0; at < line.size();) {
+        const char32_t code = nextCodePoint(line, at);
         PageFace face = PageFace::kMain;
         char32_t printed = code;
         resolve(code, face, printed);
@@ -152,10 +153,11 @@ std::vector<FaceRun> PageFonts::runs(const std::string& line) const
 
 PageFonts::LineMeasure PageFonts::measure(const std::string& line) const
 {
-    const std::vector<char32_t> codes = decodeUtf8(line);
     int total = 0;
     bool fallback = false;
-    for (const char32_t code : codes) {
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < line.size(); ++characters) {
+        const char32_t code = nextCodePoint(line, at);
         PageFace face = PageFace::kMain;
         char32_t printed = code;
         resolve(code, face, printed);
@@ -164,7 +166,7 @@ PageFonts::LineMeasure PageFonts::measure(const std::string& line) const
         total += f.has(printed) ? f.widths[printed] : 0;
     }
     LineMeasure m;
-    m.advance = hasFace(PageFace::kMain) ? total / 1000.0 : kEstimatedAdvance * static_cast<double>(codes.size());
+    m.advance = hasFace(PageFace::kMain) ? total / 1000.0 : kEstimatedAdvance * static_cast<double>(characters);
     const Face& main = faces_[index(PageFace::kMain)];
     const Face& second = faces_[index(PageFace::kFallback)];
     fallback = fallback && hasFace(PageFace::kFallback);
