@@ -192,7 +192,13 @@ void WxUi::beginWait() {
     coveringDialogs_.clear();
     if (!waitBox_)
         waitBox_ = std::make_unique<WaitBox>(toolkitDisplayName());
+    waitBox_->setProgress({});
     waitBox_->show(waitBoxPlace());
+}
+
+void WxUi::showWaitProgress(const std::string& text) {
+    if (waitBox_)
+        waitBox_->setProgress(text);
 }
 
 void WxUi::endWait() {
