@@ -271,9 +271,10 @@ double House::distanceToWallNode(const Wall* wall) const
     const math::geometry3D::Point p = wall->getStartPoint();
     const math::geometry3D::Point q = wall->getEndPoint();
     const HouseAxis* holder = nullptr;
-    if (impl->axisLookups > 0 && useIndex) {
-        if (!impl->axisIndex)
-            impl->buildAxisIndex();
+    // The index is read, never built here: the walls of several sheets ask
+    // from several threads at once. Axes rebuilt while a lookup is open
+    // have none, and are searched in order, as the index would find them.
+    if (impl->axisLookups > 0 && useIndex && impl->axisIndex) {
         const Impl::AxisIndex& index = *impl->axisIndex;
         const std::size_t none = index.order.size();
         std::size_t best = firstHolding(index.alongZ, q.x(), index.order, p, q, none);
