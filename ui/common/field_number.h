@@ -128,6 +128,22 @@ struct NumberField {
 // fields are passed over.
 int refuseBadNumbers(const std::vector<NumberField>& fields, const std::vector<std::string>& texts = {});
 
+// What a dialog's OK reads once every field takes its text: the numbers in
+// field order, or nothing when a field refused its text, whose message has
+// been shown and whose index is then in badField. texts as for
+// refuseBadNumbers.
+template <std::size_t N>
+std::optional<std::array<double, N>> acceptedNumbers(const std::vector<NumberField>& fields, int& badField,
+                                                     const std::vector<std::string>& texts = {}) {
+    badField = refuseBadNumbers(fields, texts);
+    if (badField >= 0)
+        return std::nullopt;
+    std::array<double, N> values{};
+    for (std::size_t i = 0; i < N && i < fields.size(); ++i)
+        values[i] = (i < texts.size() ? fields[i].value(texts[i]) : fields[i].value()).value_or(0.0);
+    return values;
+}
+
 // The fields of a dialog that keeps its texts in one array, under these names
 // and ranges.
 template <std::size_t N>

@@ -95,13 +95,10 @@ std::vector<NumberField> FrameParamsDlg::numberFields() {
 }
 
 bool FrameParamsDlg::confirm() {
-    const std::vector<NumberField> numbers = numberFields();
-    badField_ = refuseBadNumbers(numbers);
-    if (badField_ >= 0)
+    const std::optional<std::array<double, FieldCount>> numbers = acceptedNumbers<FieldCount>(numberFields(), badField_);
+    if (!numbers)
         return false;
-    std::array<double, FieldCount> values{};
-    for (int field = 0; field < FieldCount; ++field)
-        values[field] = *numbers[field].value();
+    const std::array<double, FieldCount>& values = *numbers;
     logic_model::report::ReportFrameParams typed = frame_;
     typed.frameScale = values[Scale] / kPercent;
     typed.offsetLeft = values[Left] * kHundredths;

@@ -89,12 +89,11 @@ std::vector<NumberField> RoofVertexPositionDlg::numberFields() {
 }
 
 bool RoofVertexPositionDlg::confirm(const std::array<std::string, FieldCount>& texts) {
-    const std::vector<NumberField> fields = numberFields();
-    badField_ = refuseBadNumbers(fields, std::vector<std::string>(texts.begin(), texts.end()));
-    if (badField_ >= 0)
+    const std::optional<std::array<double, FieldCount>> numbers =
+        acceptedNumbers<FieldCount>(numberFields(), badField_, {texts.begin(), texts.end()});
+    if (!numbers)
         return false;
-    for (int field = 0; field < FieldCount; ++field)
-        values[field] = *fields[field].value(texts[field]);
+    values = *numbers;
     return true;
 }
 

@@ -167,13 +167,10 @@ std::vector<NumberField> SheetParamsDlg::numberFields() {
 }
 
 bool SheetParamsDlg::confirm() {
-    const std::vector<NumberField> numbers = numberFields();
-    badField_ = refuseBadNumbers(numbers);
-    if (badField_ >= 0)
+    const std::optional<std::array<double, FieldCount>> numbers = acceptedNumbers<FieldCount>(numberFields(), badField_);
+    if (!numbers)
         return false;
-    std::array<double, FieldCount> values{};
-    for (int field = 0; field < FieldCount; ++field)
-        values[field] = *numbers[field].value();
+    const std::array<double, FieldCount>& values = *numbers;
     logic_model::report::SheetParams typed = params_;
     typed.setPaperFormat(papers()[formatEntry].format);
     typed.setOrientation(orientation);

@@ -14,6 +14,7 @@
 
 #include "platform/wx/wx_ui.h"
 #include "ui/dialogs/beam_ends_dialog.h"
+#include "ui/wx/common/choice_entries.h"
 #include "ui/wx/common/field_leave_checks.h"
 #include "ui/wx/common/refused_field.h"
 #include "ui/wx/common/return_presses_default.h"
@@ -24,14 +25,6 @@ namespace {
 
 wxString text(const char* utf8) {
     return wxString::FromUTF8(utf8);
-}
-
-void fillChoice(wxChoice* choice, const std::vector<std::string>& entries, int selection) {
-    choice->Clear();
-    for (const std::string& entry : entries)
-        choice->Append(platform::fromUtf8(entry));
-    if (selection >= 0 && selection < static_cast<int>(entries.size()))
-        choice->SetSelection(selection);
 }
 
 class BeamEndsDialogView : public wxDialog {

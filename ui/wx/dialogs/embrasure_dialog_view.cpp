@@ -21,6 +21,7 @@
 #include "platform/wx/wx_ui.h"
 #include "ui/dialogs/embrasure_dialog.h"
 #include "ui/session/log.h"
+#include "ui/wx/common/choice_entries.h"
 #include "ui/wx/common/field_leave_checks.h"
 #include "ui/wx/common/refused_field.h"
 #include "ui/wx/dialogs/beam_ends_dialog_view.h"
@@ -36,14 +37,6 @@ constexpr int kPictureHeight = 120;
 
 wxString text(const char* utf8) {
     return wxString::FromUTF8(utf8);
-}
-
-void fillChoice(wxChoice* choice, const std::vector<std::string>& entries, int selection) {
-    choice->Clear();
-    for (const std::string& entry : entries)
-        choice->Append(platform::fromUtf8(entry));
-    if (selection >= 0 && selection < static_cast<int>(entries.size()))
-        choice->SetSelection(selection);
 }
 
 // The picture of a contour kind scaled into the box; an empty picture, and a
