@@ -25,6 +25,7 @@
 #include "ui/dialogs/frame_params_dialog.h"
 #include "ui/wx/frame/gl_canvas.h"
 #include "ui/wx/frame/main_frame.h"
+#include "ui/wx/frame/tests/main_frame_wx_fixture.h"
 #include "ui/wx/panels/print_editor_panel_view.h"
 #include "ui/wx/panels/roof_editor_panel_view.h"
 #include "ui/wx/panels/side_panel_window.h"
@@ -35,35 +36,8 @@ namespace {
 
 using namespace gui;
 
-class SidePanelsWx : public ::testing::Test {
+class SidePanelsWx : public frame_wx_test::MainFrameWxTest {
 protected:
-    void SetUp() override
-    {
-        if (!gui::testing::startWx())
-            GTEST_SKIP() << "no display";
-        View2D::Logic2DMediatorImpl::createInstance();
-        logic_model::ProjectSingleton::Instance().newProject();
-        model_editor::EditorsManagerImpl::create();
-        frame = new WxMainFrame;
-        frame->Show();
-        frame->start();
-        pump();
-    }
-    void TearDown() override
-    {
-        if (!frame)
-            return;
-        frame->Destroy();
-        pump();
-        model_editor::EditorsManagerImpl::destroy();
-    }
-    static void pump()
-    {
-        for (int i = 0; i < 5; ++i) {
-            wxTheApp->ProcessPendingEvents();
-            wxYield();
-        }
-    }
     // The plain side panels, in the order the frame made them: plan, wall
     // (the print and roof editors' panels are classes of their own).
     std::vector<SidePanelWindow*> panels(bool plain = true) const
@@ -94,7 +68,6 @@ protected:
         pump();
     }
 
-    WxMainFrame* frame = nullptr;
 };
 
 TEST_F(SidePanelsWx, EachPanelShowsWithItsEditorOnTheViewsTopRightCorner)
