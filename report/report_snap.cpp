@@ -515,23 +515,16 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
                                                math::geometry2D::scaling(k, k) *
                                                math::geometry2D::translation(-extent.left, -extent.top);
     const math::AlignRect whole(0.0, 0.0, extent.width() * k, extent.height() * k);
-    const PrimitiveList items = arrange(k, placement, whole);
-    std::vector<math::AlignRect> texts;
-    appendPrintedSheetBoxes(items, texts);
+    const PieceSource source(arrange(k, placement, whole));
 
     const ReportSheet blank(choice.paper, getFrameParams());
     const math::Extent area = blank.getDrawingArea();
-    // A band above the pieces holds their notes, and one below when the
-    // drawing is cut across as well.
-    const bool oneRow = whole.height() <= area.height() - kNoteBand;
-    const double height = area.height() - kNoteBand * (oneRow ? 1.0 : 2.0);
+    const PieceRoom room = pieceRoom(area, whole.height());
     // A break line's zigzag stands out half its height either side of a cut
     // down the sheet: the pieces keep that far in from the area's sides. (The
     // note bands make room for it above and below.)
     const double inset = kBreakZigzag / 2.0;
-    const PieceGrid grid =
-        cutIntoPieces(whole, area.width() - 2.0 * inset, std::max(height, kNoteBand), pieceOverlap * k, texts);
-    const PieceSource source(items);
+    const PieceGrid grid = cutIntoPieces(whole, room.width, room.height, pieceOverlap * k, source.textBoxes());
 
     for (const DrawingPiece& piece : grid.pieces) {
         auto page = boost::make_shared<ReportSheet>(choice.paper, getFrameParams());
