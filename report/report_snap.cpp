@@ -148,6 +148,26 @@ void appendDrawnBoxes(const PrimitiveList& primitives, std::vector<math::Extent>
             out.push_back(box);
 }
 
+// The page staggers the bubbles of close axes out along their axes, as far
+// as they need (axis_bubble_stagger.h): measured so, the drawing keeps room
+// for them within the frame wherever it stands on its sheet. They are
+// staggered as the page places them, at the scale and turned over, so that
+// they take the same rows.
+void staggerBubblesAsPrinted(PrimitiveList& axes, PrimitiveList& chain, double printScale)
+{
+    const double k = printScale > 0.0 ? printScale : 1.0;
+    const math::geometry2D::Affine onPage = math::geometry2D::scaling(1.0, -1.0) * math::geometry2D::scaling(k, k);
+    const math::geometry2D::Affine back =
+        math::geometry2D::scaling(1.0 / k, 1.0 / k) * math::geometry2D::scaling(1.0, -1.0);
+    for (PrimitiveList* family : {&axes, &chain})
+        for (const auto& item : *family)
+            item->transform(onPage);
+    staggerCloseBubbles({&axes, &chain});
+    for (PrimitiveList* family : {&axes, &chain})
+        for (const auto& item : *family)
+            item->transform(back);
+}
+
 // A slope's figure may stand this many of its letters' heights off its
 // arrow's tail and still read as the arrow's: where slopes of small surfaces
 // meet at one corner, their figures need room beside each other.
@@ -427,8 +447,11 @@ math::Extent ReportSnap::letteredExtent(double printScale) const
             extents.push_back(box);
         }
     }
+    Families notes;
+    collectAnnotations(notes, Purpose::kMeasure, sizingAt(printScale));
+    staggerBubblesAsPrinted(notes.axes, notes.axisChain, printScale);
     PrimitiveList annotations;
-    appendAnnotations(annotations, Purpose::kMeasure, sizingAt(printScale));
+    notes.appendTo(annotations);
     appendDrawnBoxes(annotations, extents);
     return math::Extent::unionOf(extents);
 }

@@ -12,6 +12,7 @@
 #include "report/report_sheet.h"
 #include "report/report_snap.h"
 #include "report/tests/pdf_tool_support.h"
+#include "report/tests/printed_bubbles.h"
 
 namespace printed_house {
 
@@ -126,6 +127,7 @@ const std::vector<SheetRule>& sheetRules()
         {"drawing_words_too_small", sheet_checks::findDrawingWordsTooSmall},
         {"drawing_scale_off_row", sheet_checks::findDrawingScaleOffTheRow},
         {"continuations_unmarked", sheet_checks::findContinuationsUnmarked},
+        {"bubbles_overlapping", printed_bubbles::findBubblesOverlapping},
     };
     return rules;
 }

@@ -2,8 +2,8 @@
 // rule: each check passes such a page, and names a fault planted on it (a
 // word moved over the frame, a line through a figure, a word over a word, a
 // cell text or sketch line out of its cell, letters too small, a scale off
-// the standard row, two figures run together) while a shelf under a text or
-// a border touching it passes. The content streams' texts agree with the words
+// the standard row, two figures run together, two axis bubbles over each
+// other) while a shelf under a text or a border touching it passes. The content streams' texts agree with the words
 // poppler reads.
 #include <gtest/gtest.h>
 
@@ -17,8 +17,10 @@
 #include "report/report.h"
 #include "report/report_mediator.h"
 #include "report/report_sheet.h"
+#include "report/tests/printed_bubbles.h"
 #include "report/tests/printed_pdf.h"
 #include "report/tests/sheet_checks.h"
+#include "view2d/framework/arc_2d.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/polyline_2d.h"
 
@@ -85,7 +87,8 @@ protected:
         for (auto check : {sheet_checks::findFrameNotAsTheTradeDraws, sheet_checks::findOutsideTheFrame,
                            sheet_checks::findWordsOverWords, sheet_checks::findWordsCrossedByLines,
                            sheet_checks::findOutsideTheCells, sheet_checks::findLettersTooSmall,
-                           sheet_checks::findTableScaleOffTheRow, sheet_checks::findWordsTouching}) {
+                           sheet_checks::findTableScaleOffTheRow, sheet_checks::findWordsTouching,
+                           printed_bubbles::findBubblesOverlapping}) {
             std::vector<Finding> found = check(p.page, p.sheet);
             all.insert(all.end(), found.begin(), found.end());
         }
@@ -283,6 +286,48 @@ TEST_F(SheetChecks, FiguresOfOneLineCloserThanABlankAreNamed)
         }
         firstSheet(table).getItems().pop_back();
     }
+}
+
+// Axis bubbles are read as printed: the foundation plan's, apart; two
+// planted 6 mm apart (7.3 mm across) are named, two 8 mm apart and a circle
+// without a name over a bubble (a round log's section) are not.
+TEST_F(SheetChecks, BubblesOverlappingAreNamed)
+{
+    const Printed plan = print(report("План фундамента"));
+    const std::vector<printed_bubbles::PrintedBubble> bubbles = printed_bubbles::bubblesOf(plan.page);
+    EXPECT_GE(bubbles.size(), 4u);
+    EXPECT_TRUE(std::any_of(bubbles.begin(), bubbles.end(), [](const auto& b) { return b.name == "А"; }));
+    EXPECT_TRUE(printed_bubbles::findBubblesOverlapping(plan.page, plan.sheet).empty())
+        << sheet_checks::describe(printed_bubbles::findBubblesOverlapping(plan.page, plan.sheet), 10);
+
+    const auto table = report("Спецификация столбов");
+    ReportSheet& sheet = firstSheet(table);
+    const auto plant = [&sheet](const std::string& name, double x, double y) {
+        auto circle = boost::make_shared<View2D::Arc2D>(math::geometry2D::Point(), 365.0, 0.0, 360.0, 5.0);
+        circle->setCenter({x, y});
+        sheet.getItems().push_back(circle);
+        if (name.empty())
+            return;
+        auto text = boost::make_shared<View2D::Label2D>();
+        text->setText(name);
+        text->setPosition({x, y});
+        text->setHorizontalAlignment(1);
+        text->setVerticalAlignment(1);
+        text->setTextStyle(TextStyle());
+        text->setScale(350.0 / (6.0 * 16.0));
+        sheet.getItems().push_back(text);
+    };
+    plant("Ж", 6000.0, 20000.0);
+    plant("И", 6600.0, 20000.0);
+    plant("К", 12000.0, 20000.0);
+    plant("Л", 12800.0, 20000.0);
+    plant("", 12400.0, 20000.0);
+    const Printed p = print(table);
+    EXPECT_EQ(printed_bubbles::bubblesOf(p.page).size(), 4u);
+    const std::vector<Finding> found = printed_bubbles::findBubblesOverlapping(p.page, p.sheet);
+    ASSERT_EQ(found.size(), 1u) << sheet_checks::describe(found, 10);
+    EXPECT_TRUE(names(found, "\"Ж\"") && names(found, "\"И\"") && names(found, "overlap by 1.3 mm"))
+        << sheet_checks::describe(found, 10);
 }
 
 // Every upright word the content streams show is the word poppler reads at
