@@ -13,6 +13,7 @@
 #include "report/report_snap.h"
 #include "report/tests/pdf_tool_support.h"
 #include "report/tests/printed_bubbles.h"
+#include "report/tests/printed_course_scale.h"
 
 namespace printed_house {
 
@@ -128,6 +129,7 @@ const std::vector<SheetRule>& sheetRules()
         {"drawing_scale_off_row", sheet_checks::findDrawingScaleOffTheRow},
         {"continuations_unmarked", sheet_checks::findContinuationsUnmarked},
         {"bubbles_overlapping", printed_bubbles::findBubblesOverlapping},
+        {"course_numbers_crowded", printed_course_scale::findCourseNumbersCrowded},
     };
     return rules;
 }

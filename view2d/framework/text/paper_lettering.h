@@ -7,6 +7,9 @@
 // of a millimetre (label_metrics.h).
 namespace Text {
 
+// The height of a capital (and a figure) of the page font, in font sizes.
+inline constexpr double kCapitalsPerFont = 0.716;
+
 // Millimetres of font per unit of style height on a sheet.
 inline constexpr double kFontMillimetresPerSheetHeight = 0.06;
 
