@@ -10,7 +10,9 @@
 #include "view2d/framework/text/letter_metrics.h"
 #include "geometry/lines/lines2d.h"
 #include "geometry/values/numeric.h"
+#include "report/report_params.h"
 #include "report/sheet_layout/continuation_note.h"
+#include "report/sheet_layout/drawing_legibility.h"
 #include "report/sheet_layout/drawing_pieces.h"
 #include "report/sheet_layout/standard_scales.h"
 
@@ -659,10 +661,30 @@ PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Aff
     return items;
 }
 
+double ReportSnap::savedLeastScale() const
+{
+    double lowest = 0.0;
+    for (const auto& scale : vertScales)
+        if (scale && scale->getRowHeight() > 0.0)
+            lowest = lowest > 0.0 ? std::min(lowest, scale->getRowHeight()) : scale->getRowHeight();
+    if (lowest > 0.0)
+        return leastCoursePlanScale(lowest);
+    const ReportParam* param = getParam();
+    const bool plan = dynamic_cast<const ReportFloorParam*>(param) || dynamic_cast<const ReportBasementParam*>(param) ||
+                      dynamic_cast<const ReportSubBeamParam*>(param) || dynamic_cast<const ReportSlabParam*>(param) ||
+                      dynamic_cast<const ReportRoofParam*>(param);
+    return plan ? kLeastPlanScale : 0.0;
+}
+
 void ReportSnap::onAfterLoad(unsigned version)
 {
-    if (version < 4 && !isStandardScale(getPrintScale()))
-        setPrintScale(0.0);
+    if (version < 4) {
+        if (!isStandardScale(getPrintScale()))
+            setPrintScale(0.0);
+        // A drawing saved before carries no legibility: a scale it kept that
+        // cannot hold its lettering gives way as a typed one does.
+        setLegibility(savedLeastScale(), pieceOverlap);
+    }
     layout(true);
 }
 
