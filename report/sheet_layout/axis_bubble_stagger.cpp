@@ -98,11 +98,11 @@ bool clearOf(const Marker& m, const Point& centre, const Marker& other)
 
 // Moves the bubble out along its axis by the least step that clears it of
 // every other bubble, within the area; false when none does. Each other
-// bubble bars it from a bubble's width of its way at most.
+// bubble bars it from two bubbles' widths of its way at most.
 bool moveClear(Marker& m, const std::vector<Marker>& all, const math::AlignRect& area)
 {
     const double step = (2.0 * m.radius + kBubbleGap) / 4.0;
-    const std::size_t steps = 4 * (all.size() + 1);
+    const std::size_t steps = 8 * (all.size() + 1);
     for (std::size_t k = 1; k <= steps; ++k) {
         const double by = m.moved + k * step;
         const Point centre = m.centre + m.out * by;
