@@ -93,7 +93,10 @@ std::vector<sheet_checks::Finding> findCourseNumbersCrowded(const printed_pdf::P
         const TextLine& own = *c.line;
         const double clear = kBlanksClear * kBlank * own.size;
         for (const TextLine& other : page.lines) {
-            if (&other == &own || !upright(other) || other.text.empty())
+            // The numbers among themselves stand a capital apart, above.
+            const bool aNumber = std::any_of(numbers.begin(), numbers.end(),
+                                             [&](const CourseNumber& n) { return n.line == &other; });
+            if (aNumber || !upright(other) || other.text.empty())
                 continue;
             // On one line: their capitals' heights meet.
             const bool oneLine = other.origin.y - other.capHeight < own.origin.y &&

@@ -18,6 +18,7 @@
 #include "report/report_mediator.h"
 #include "report/report_sheet.h"
 #include "report/tests/printed_bubbles.h"
+#include "report/tests/printed_course_scale.h"
 #include "report/tests/printed_pdf.h"
 #include "report/tests/sheet_checks.h"
 #include "view2d/framework/arc_2d.h"
@@ -328,6 +329,47 @@ TEST_F(SheetChecks, BubblesOverlappingAreNamed)
     ASSERT_EQ(found.size(), 1u) << sheet_checks::describe(found, 10);
     EXPECT_TRUE(names(found, "\"Ж\"") && names(found, "\"И\"") && names(found, "overlap by 1.3 mm"))
         << sheet_checks::describe(found, 10);
+}
+
+// A course plan's ruler is read as printed: its numbers from "1" up, each a
+// capital's height over the one below and two blanks clear of the heights
+// beside them. Planted on a page read as a course plan's: numbers 2 mm apart
+// (under their 2.5 mm capitals) and a "0" a blank from "1" are named.
+TEST_F(SheetChecks, CourseNumbersCrowdedOrBesideAHeightAreNamed)
+{
+    const Printed plan = print(report("План порядовки: ось 1"));
+    const auto numbers = printed_course_scale::courseNumbersOf(plan.page, plan.sheet);
+    ASSERT_GE(numbers.size(), 10u);
+    EXPECT_EQ(numbers.front().number, 1);
+    EXPECT_TRUE(printed_course_scale::findCourseNumbersCrowded(plan.page, plan.sheet).empty())
+        << sheet_checks::describe(printed_course_scale::findCourseNumbersCrowded(plan.page, plan.sheet), 10);
+
+    const auto table = report("Спецификация столбов");
+    ReportSheet& sheet = firstSheet(table);
+    const auto plant = [&sheet](const std::string& text, double x, double y, int alignment) {
+        auto label = boost::make_shared<View2D::Label2D>();
+        label->setText(text);
+        label->setPosition({x, y});
+        label->setHorizontalAlignment(alignment);
+        label->setTextStyle(TextStyle());
+        label->setScale(350.0 / (6.0 * 16.0));
+        sheet.getItems().push_back(label);
+    };
+    // Right-aligned at x 60 mm, 4 mm apart, then 2 mm; the "0" 1 mm right of "1".
+    plant("1", 6000.0, 20000.0, 0);
+    plant("2", 6000.0, 19600.0, 0);
+    plant("3", 6000.0, 19400.0, 0);
+    plant("0", 6100.0, 20000.0, 2);
+    Printed p = print(table);
+    p.sheet.title = "План порядовки: ось 1";
+    p.sheet.table = false;
+    ASSERT_EQ(printed_course_scale::courseNumbersOf(p.page, p.sheet).size(), 3u);
+    const std::vector<Finding> found = printed_course_scale::findCourseNumbersCrowded(p.page, p.sheet);
+    EXPECT_TRUE(names(found, "\"3\" at y") && names(found, "less than its capitals' height"))
+        << sheet_checks::describe(found, 10);
+    EXPECT_TRUE(names(found, "\"1\" at y") && names(found, "from \"0\" on its line"))
+        << sheet_checks::describe(found, 10);
+    EXPECT_EQ(found.size(), 2u) << sheet_checks::describe(found, 10);
 }
 
 // Every upright word the content streams show is the word poppler reads at
