@@ -7,8 +7,8 @@
 #include "platform/log_line.h"
 #include "platform/wx/toolkit_assertions.h"
 #include "platform/wx/toolkit_translations.h"
-#include "ui/crash_report.h"
-#include "ui/log.h"
+#include "ui/session/crash_report.h"
+#include "ui/session/log.h"
 
 #include <wx/init.h>
 

@@ -7,7 +7,7 @@
 
 #include "geometry/skeleton/roof_edge.h"
 #include "geometry/values/point3d.h"
-#include "mediator2d/slab_mediator.h"
+#include "mediator2d/slab/slab_mediator.h"
 #include "model/walls/opening_cut_params.h"
 
 namespace logic_model {

@@ -6,7 +6,7 @@
 #include "editor/gl_surface.h"
 #include "editor/model_editor.h"
 #include "editor/side_panel.h"
-#include "mediator2d/annotations_mediator.h"
+#include "mediator2d/annotations/annotations_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "model/core/project.h"
 #include "view2d/framework/batched_drawing.h"

@@ -4,14 +4,14 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "mediator2d/annotations_mediator.h"
-#include "mediator2d/basement_mediator.h"
+#include "mediator2d/annotations/annotations_mediator.h"
+#include "mediator2d/foundation/basement_mediator.h"
 #include "mediator2d/editor_manager_services.h"
-#include "mediator2d/plan_mediator.h"
+#include "mediator2d/plan/plan_mediator.h"
 #include "mediator2d/report_part.h"
-#include "mediator2d/roof_mediator.h"
-#include "mediator2d/slab_mediator.h"
-#include "mediator2d/walls_mediator.h"
+#include "mediator2d/roof/roof_mediator.h"
+#include "mediator2d/slab/slab_mediator.h"
+#include "mediator2d/walls/walls_mediator.h"
 #include "model/core/main_window_services.h"
 #include "model/core/project.h"
 #include "platform/folders.h"

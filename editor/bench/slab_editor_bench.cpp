@@ -5,7 +5,7 @@
 #include "editor/editors/slab_editor.h"
 #include "editor/editors_manager.h"
 #include "mediator2d/logic_2d_mediator.h"
-#include "mediator2d/slab_mediator.h"
+#include "mediator2d/slab/slab_mediator.h"
 #include "model/core/house.h"
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"

@@ -7,7 +7,7 @@
 #include "editor/tools/dimension/dimension_tools.h"
 #include "editor/tools/dimension/drawing_annotations.h"
 #include "editor/tools/label/label_tools.h"
-#include "mediator2d/annotations_mediator.h"
+#include "mediator2d/annotations/annotations_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "report/report_base.h"
 #include "report/report_mediator.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/tests/editor_test_support.h"
-#include "mediator2d/annotations_mediator.h"
+#include "mediator2d/annotations/annotations_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "model/core/project.h"
 

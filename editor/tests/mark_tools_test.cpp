@@ -9,7 +9,7 @@
 #include "editor/tests/plan_editor_fixture.h"
 #include "editor/tools/marks/mark_tool.h"
 #include "editor/tools/marks/slab_beams_mark_tool.h"
-#include "mediator2d/slab_mediator.h"
+#include "mediator2d/slab/slab_mediator.h"
 #include "model/core/slab.h"
 #include "model/walls/beam_profile.h"
 #include "model/walls/column.h"

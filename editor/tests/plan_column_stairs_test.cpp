@@ -9,7 +9,7 @@
 #include "editor/tests/plan_editor_fixture.h"
 #include "model/core/stairs.h"
 #include "model/core/update_guard.h"
-#include "mediator2d/walls_mediator.h"
+#include "mediator2d/walls/walls_mediator.h"
 #include "model/walls/column.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "editor/editors/roof/roof_edits.h"
 #include "editor/editors/roof/roof_tools.h"
-#include "mediator2d/roof_mediator.h"
+#include "mediator2d/roof/roof_mediator.h"
 #include "model/roof/enda_beam.h"
 #include "model/roof/ridge_beam.h"
 #include "view2d/annotations/slope_direction_dimension.h"

@@ -8,7 +8,7 @@
 #include "editor/editor_dialogs.h"
 #include "editor/editors/wall_editor.h"
 #include "editor/tests/plan_editor_fixture.h"
-#include "mediator2d/walls_mediator.h"
+#include "mediator2d/walls/walls_mediator.h"
 #include "model/core/house.h"
 #include "model/core/update_guard.h"
 #include "model/walls/column.h"

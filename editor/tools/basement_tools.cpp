@@ -5,9 +5,9 @@
 
 #include "editor/model_editor.h"
 #include "geometry/polygons/polygon2d.h"
-#include "mediator2d/basement_mediator.h"
+#include "mediator2d/foundation/basement_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
-#include "mediator2d/plan_mediator.h"
+#include "mediator2d/plan/plan_mediator.h"
 #include "model/core/house.h"
 #include "model/core/project.h"
 #include "model/core/project_params.h"

@@ -4,7 +4,7 @@
 
 #include "editor/editors/plan_editor.h"
 #include "mediator2d/logic_2d_mediator.h"
-#include "mediator2d/walls_mediator.h"
+#include "mediator2d/walls/walls_mediator.h"
 
 namespace model_editor {
 

@@ -3,7 +3,7 @@
 #include "editor/editor_dialogs.h"
 #include "editor/editors/plan_editor.h"
 #include "mediator2d/logic_2d_mediator.h"
-#include "mediator2d/plan_mediator.h"
+#include "mediator2d/plan/plan_mediator.h"
 #include "model/core/stairs.h"
 
 namespace model_editor {

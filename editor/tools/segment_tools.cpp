@@ -4,7 +4,7 @@
 
 #include "editor/editor_dialogs.h"
 #include "editor/model_editor.h"
-#include "mediator2d/annotations_mediator.h"
+#include "mediator2d/annotations/annotations_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "view2d/annotations/segment_view.h"
 

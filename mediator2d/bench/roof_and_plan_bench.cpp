@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "mediator2d/logic_2d_mediator.h"
-#include "mediator2d/plan_mediator.h"
-#include "mediator2d/roof_mediator.h"
+#include "mediator2d/plan/plan_mediator.h"
+#include "mediator2d/roof/roof_mediator.h"
 #include "model/core/editor_services.h"
 #include "model/core/house.h"
 #include "model/core/project.h"

@@ -3,10 +3,10 @@
 // undo snapshot the project takes for it.
 #include <benchmark/benchmark.h>
 
-#include "mediator2d/annotations_mediator.h"
+#include "mediator2d/annotations/annotations_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
-#include "mediator2d/slab_mediator.h"
-#include "mediator2d/walls_mediator.h"
+#include "mediator2d/slab/slab_mediator.h"
+#include "mediator2d/walls/walls_mediator.h"
 #include "model/core/editor_services.h"
 #include "model/core/house.h"
 #include "model/core/profile.h"

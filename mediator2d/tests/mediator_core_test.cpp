@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "mediator2d/annotations_mediator.h"
-#include "mediator2d/basement_mediator.h"
-#include "mediator2d/plan_mediator.h"
+#include "mediator2d/annotations/annotations_mediator.h"
+#include "mediator2d/foundation/basement_mediator.h"
+#include "mediator2d/plan/plan_mediator.h"
 #include "mediator2d/report_part.h"
-#include "mediator2d/roof_mediator.h"
-#include "mediator2d/slab_mediator.h"
+#include "mediator2d/roof/roof_mediator.h"
+#include "mediator2d/slab/slab_mediator.h"
 #include "model/core/report_root.h"
 #include "model/core/reports_collection.h"
 

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "mediator2d/annotations_mediator.h"
-#include "mediator2d/basement_mediator.h"
-#include "mediator2d/slab_mediator.h"
+#include "mediator2d/annotations/annotations_mediator.h"
+#include "mediator2d/foundation/basement_mediator.h"
+#include "mediator2d/slab/slab_mediator.h"
 #include "mediator2d/tests/mediator_picture.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/core/floor.h"

@@ -15,7 +15,7 @@
 #include "mediator2d/editor_manager_services.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/mediator_dialogs.h"
-#include "mediator2d/walls_mediator.h"
+#include "mediator2d/walls/walls_mediator.h"
 #include "model/core/editor_services.h"
 #include "model/core/house.h"
 #include "model/core/main_window_services.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <tuple>
 
-#include "mediator2d/annotations_mediator.h"
-#include "mediator2d/basement_mediator.h"
-#include "mediator2d/plan_mediator.h"
-#include "mediator2d/roof_mediator.h"
+#include "mediator2d/annotations/annotations_mediator.h"
+#include "mediator2d/foundation/basement_mediator.h"
+#include "mediator2d/plan/plan_mediator.h"
+#include "mediator2d/roof/roof_mediator.h"
 #include "mediator2d/tests/fake_drawing_report.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/core/stairs.h"

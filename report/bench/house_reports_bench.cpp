@@ -6,7 +6,7 @@
 #include <list>
 
 #include "mediator2d/logic_2d_mediator.h"
-#include "mediator2d/plan_mediator.h"
+#include "mediator2d/plan/plan_mediator.h"
 #include "model/core/project.h"
 #include "model/testing/report_house.h"
 #include "report/report_mediator.h"

@@ -4,9 +4,9 @@
 
 #include "geometry/values/number_text.h"
 #include "mediator2d/logic_2d_mediator.h"
-#include "mediator2d/plan_mediator.h"
-#include "mediator2d/slab_mediator.h"
-#include "mediator2d/walls_mediator.h"
+#include "mediator2d/plan/plan_mediator.h"
+#include "mediator2d/slab/slab_mediator.h"
+#include "mediator2d/walls/walls_mediator.h"
 #include "model/core/project.h"
 #include "model/walls/beam_end.h"
 #include "view2d/elements/report/beam_end_front_view.h"

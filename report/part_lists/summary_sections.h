@@ -8,7 +8,7 @@
 #include <string>
 
 #include "model/walls/log_marks.h"
-#include "mediator2d/roof_mediator.h"
+#include "mediator2d/roof/roof_mediator.h"
 #include "report/table.h"
 
 namespace logic_model {

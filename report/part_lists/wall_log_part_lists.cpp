@@ -8,7 +8,7 @@
 #include "geometry/values/number_text.h"
 #include "geometry/values/numeric.h"
 #include "mediator2d/logic_2d_mediator.h"
-#include "mediator2d/walls_mediator.h"
+#include "mediator2d/walls/walls_mediator.h"
 #include "model/core/project.h"
 #include "model/walls/beam.h"
 #include "model/walls/beam_profile.h"

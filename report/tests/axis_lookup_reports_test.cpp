@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "mediator2d/plan_mediator.h"
+#include "mediator2d/plan/plan_mediator.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/core/house.h"
 #include "model/core/project.h"

@@ -11,7 +11,7 @@
 #include <set>
 
 #include "geometry/lines/segment_box_clip.h"
-#include "mediator2d/plan_mediator.h"
+#include "mediator2d/plan/plan_mediator.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/core/house.h"
 #include "model/core/slab.h"

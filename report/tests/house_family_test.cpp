@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "mediator2d/logic_2d_mediator.h"
-#include "mediator2d/roof_mediator.h"
+#include "mediator2d/roof/roof_mediator.h"
 #include "model/core/house.h"
 #include "model/core/project.h"
 #include "model/roof/roof.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "mediator2d/plan_mediator.h"
+#include "mediator2d/plan/plan_mediator.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/core/project.h"
 #include "model/testing/report_house.h"

@@ -18,7 +18,7 @@
 
 #include "geometry/polygons/polygon_clip2d.h"
 #include "mediator2d/logic_2d_mediator.h"
-#include "mediator2d/roof_mediator.h"
+#include "mediator2d/roof/roof_mediator.h"
 #include "model/core/house.h"
 #include "model/core/plan_point.h"
 #include "model/core/profile.h"

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "mediator2d/plan_mediator.h"
+#include "mediator2d/plan/plan_mediator.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/testing/report_house.h"
 #include "report/report_mediator.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "mediator2d/plan_mediator.h"
+#include "mediator2d/plan/plan_mediator.h"
 #include "model/core/project.h"
 #include "model/io/model_stream.h"
 #include "report/report_mediator.h"

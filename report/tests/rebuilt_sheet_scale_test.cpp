@@ -8,7 +8,7 @@
 #include <map>
 #include <sstream>
 
-#include "mediator2d/plan_mediator.h"
+#include "mediator2d/plan/plan_mediator.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/core/project.h"
 #include "model/io/model_stream.h"

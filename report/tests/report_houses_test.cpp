@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <set>
 
-#include "mediator2d/plan_mediator.h"
+#include "mediator2d/plan/plan_mediator.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/core/house.h"
 #include "model/core/plan_point.h"

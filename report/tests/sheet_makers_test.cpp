@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "model/testing/generated_plan_elements.h"
-#include "mediator2d/slab_mediator.h"
+#include "mediator2d/slab/slab_mediator.h"
 #include "model/core/slab.h"
 #include "model/io/model_stream.h"
 #include "report/report_params.h"

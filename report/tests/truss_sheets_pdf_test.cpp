@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "mediator2d/plan_mediator.h"
+#include "mediator2d/plan/plan_mediator.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/testing/truss_houses.h"
 #include "report/report.h"

@@ -18,7 +18,7 @@
 
 #include "geometry/values/number_text.h"
 #include "mediator2d/logic_2d_mediator.h"
-#include "mediator2d/plan_mediator.h"
+#include "mediator2d/plan/plan_mediator.h"
 #include "model/core/house.h"
 #include "model/core/project.h"
 #include "model/testing/generated_house.h"

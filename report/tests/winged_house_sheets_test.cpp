@@ -16,7 +16,7 @@
 #include <regex>
 #include <string>
 
-#include "mediator2d/plan_mediator.h"
+#include "mediator2d/plan/plan_mediator.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/testing/winged_houses.h"
 #include "report/report.h"

@@ -7,8 +7,8 @@
 
 #include "report/output/printer_output.h"
 #include "ui/counted_text.h"
-#include "ui/document_commands.h"
-#include "ui/report_files.h"
+#include "ui/commands/document_commands.h"
+#include "ui/commands/report_files.h"
 
 namespace {
 

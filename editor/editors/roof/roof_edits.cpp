@@ -3,7 +3,7 @@
 #include "editor/editors/roof/roof_edits.h"
 
 #include "mediator2d/logic_2d_mediator.h"
-#include "mediator2d/roof_mediator.h"
+#include "mediator2d/roof/roof_mediator.h"
 #include "model/core/house.h"
 #include "model/roof/roof.h"
 

@@ -11,7 +11,7 @@
 #include "geometry/lines/lines2d.h"
 #include "geometry/polygons/polygon2d.h"
 #include "geometry/values/number_text.h"
-#include "mediator2d/annotations_mediator.h"
+#include "mediator2d/annotations/annotations_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/report_part.h"
 #include "model/core/editor_services.h"

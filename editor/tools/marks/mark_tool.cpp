@@ -7,7 +7,7 @@
 #include "geometry/lines/lines2d.h"
 #include "geometry/values/numeric.h"
 #include "mediator2d/logic_2d_mediator.h"
-#include "mediator2d/roof_mediator.h"
+#include "mediator2d/roof/roof_mediator.h"
 #include "model/roof/truss.h"
 #include "model/walls/common_beam.h"
 #include "view2d/framework/view_kind.h"

@@ -10,7 +10,7 @@
 #include "geometry/values/number_text.h"
 #include "geometry/values/numeric.h"
 #include "mediator2d/logic_2d_mediator.h"
-#include "mediator2d/slab_mediator.h"
+#include "mediator2d/slab/slab_mediator.h"
 #include "model/core/house.h"
 #include "model/core/slab.h"
 #include "model/walls/beam_profile.h"

@@ -9,7 +9,7 @@
 #include "geometry/values/numeric.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/mediator_dialogs.h"
-#include "mediator2d/slab_mediator.h"
+#include "mediator2d/slab/slab_mediator.h"
 #include "model/core/floor.h"
 #include "model/core/house.h"
 #include "model/core/profile.h"

@@ -11,7 +11,7 @@
 #include "editor/tools/segment_tools.h"
 #include "editor/tools/select_tools.h"
 #include "editor/tools/tests/tool_test_support.h"
-#include "mediator2d/annotations_mediator.h"
+#include "mediator2d/annotations/annotations_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "model/core/project.h"
 

@@ -5,7 +5,7 @@
 #include "editor/editors/wall_editor.h"
 #include "editor/tools/wall/wall_contour.h"
 #include "mediator2d/logic_2d_mediator.h"
-#include "mediator2d/walls_mediator.h"
+#include "mediator2d/walls/walls_mediator.h"
 
 namespace model_editor {
 

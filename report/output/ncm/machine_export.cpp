@@ -8,7 +8,7 @@
 
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/mediator_dialogs.h"
-#include "mediator2d/plan_mediator.h"
+#include "mediator2d/plan/plan_mediator.h"
 #include "model/core/house.h"
 #include "model/walls/beam.h"
 #include "model/walls/beam_profile.h"

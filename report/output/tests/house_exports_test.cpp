@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "mediator2d/plan_mediator.h"
+#include "mediator2d/plan/plan_mediator.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/core/project.h"
 #include "model/testing/report_house.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mediator2d/slab_mediator.h"
+#include "mediator2d/slab/slab_mediator.h"
 #include "model/walls/column.h"
 #include "report/part_lists/tests/part_list_test_support.h"
 #include "report/tests/box_house_fixture.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mediator2d/walls_mediator.h"
+#include "mediator2d/walls/walls_mediator.h"
 #include "model/testing/generated_plan_elements.h"
 #include "model/roof/roof.h"
 #include "model/walls/beam.h"

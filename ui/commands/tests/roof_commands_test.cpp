@@ -1,0 +1,149 @@
+// The roof editor's commands through the main view's command map: the
+// contour tools only over a roof, the fills' rafter profile, the overhang's
+// message, the keys and the frame.
+#include "ui/commands/roof_commands.h"
+
+#include "editor/tests/roof_editor_fixture.h"
+#include "editor/editors/roof/fill_truss_tools.h"
+#include "editor/editors/roof/roof_tools.h"
+#include "mediator2d/mediator_dialogs.h"
+#include "platform/headless_ui.h"
+#include "ui/frame/key_commands.h"
+#include "ui/frame/main_frame_ids.h"
+#include "ui/frame/main_frame_state.h"
+#include "ui/frame/main_view.h"
+#include "ui/frame/menu_tables.h"
+
+namespace {
+
+using roof_editor_test::RoofEditorFixture;
+
+class LibraryRecorder : public View2D::MediatorDialogs {
+public:
+    LibraryRecorder() { View2D::installMediatorDialogs(this); }
+    ~LibraryRecorder() override { View2D::installMediatorDialogs(nullptr); }
+    void showProfileLibrary(int kind) override { kinds.push_back(kind); }
+    void editBeamEnds(const std::list<logic_model::Beam*>&) override {}
+    bool editEmbrasure(View2D::EmbrasureDialogRequest&) override { return false; }
+    std::vector<int> kinds;
+};
+
+class RoofCommands : public RoofEditorFixture {
+protected:
+    void SetUp() override
+    {
+        RoofEditorFixture::SetUp();
+        model_editor::installEditorFrame(&frame);
+        gui::registerRoofCommands(view);
+        view.start();
+        view.onSize(400, 300);
+    }
+    void TearDown() override
+    {
+        RoofEditorFixture::TearDown();
+        model_editor::installEditorFrame(nullptr);
+    }
+    bool enabled(int command) const { return commands.state(command).enabled; }
+
+    gui::MainFrameState frame;
+    gui::CommandTable commands;
+    gui::MainView view{frame, commands};
+    LibraryRecorder library;
+    platform::HeadlessUiScope ui;
+};
+
+TEST_F(RoofCommands, ContourToolsWaitForARoofTheAutomaticOneDoesNot)
+{
+    manager().switchEditor(2u);
+    EXPECT_FALSE(enabled(gui::kCmdRoofEdgesByHand));
+    // A stale index keeps the items live; without a roof their handlers do nothing.
+    roofEditor().setCurrentRoof(0);
+    ASSERT_TRUE(enabled(gui::kCmdRoofEdgesByHand));
+    commands.run(gui::kCmdRoofEdgesByHand);
+    EXPECT_EQ(view.editor()->getTool()->getId(), model_editor::kSelectRectToolId);
+    commands.run(gui::kCmdRoofEdgesFromTemplate);
+    EXPECT_EQ(view.editor()->getTool()->getId(), model_editor::kSelectRectToolId);
+    commands.run(gui::kCmdRoofEdgesAutomatic);
+    EXPECT_TRUE(boost::dynamic_pointer_cast<model_editor::AddAutoRoofBrLineTool>(view.editor()->getTool()));
+}
+
+// The drop-down buttons: "Добавить ребра" over a house with roofs,
+// "Добавить стропила" where roof edges are shown.
+TEST_F(RoofCommands, DropDownButtonsFollowTheirSubmenusRules)
+{
+    manager().switchEditor(2u);
+    EXPECT_FALSE(enabled(2768));
+    EXPECT_FALSE(enabled(2777));
+    openRoof(3000, false);
+    EXPECT_TRUE(enabled(2768));
+    EXPECT_TRUE(enabled(2777));
+}
+
+TEST_F(RoofCommands, RaftersWithoutAProfileOpenTheLibraryAndKeepTheTool)
+{
+    openRoof(3000, false);
+    logic_model::House& house = *project().getHouse();
+    house.getProfileLibrary()->setActiveProfile(-1, logic_model::Profile::kRafters);
+    ASSERT_EQ(house.getProfileLibrary()->getActiveProfile(logic_model::Profile::kRafters), nullptr);
+    for (int command : {static_cast<int>(gui::kCmdRoofRafters), 2813, 2820}) {
+        ASSERT_TRUE(enabled(command)) << command;
+        library.kinds.clear();
+        const auto before = view.editor()->getTool();
+        ASSERT_TRUE(commands.run(command));
+        EXPECT_EQ(library.kinds, std::vector<int>{logic_model::Profile::kRafters});
+        EXPECT_EQ(view.editor()->getTool(), before);
+    }
+    house.getProfileLibrary()->setActiveProfile(house.getProfileLibrary()->getProfilesCount() - 3,
+                                                logic_model::Profile::kRafters);
+    ASSERT_TRUE(commands.run(gui::kCmdRoofRafters));
+    EXPECT_TRUE(boost::dynamic_pointer_cast<model_editor::FillTrussTool>(view.editor()->getTool()));
+}
+
+TEST_F(RoofCommands, OverhangWithoutAnEdgeAsksForOne)
+{
+    openRoof();
+    ASSERT_TRUE(commands.run(2947));
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(ui->messages()[0].text, "Выберите ребро от которого считать выпуск.");
+    EXPECT_FALSE(enabled(gui::kCmdRoofOverhang));
+}
+
+TEST_F(RoofCommands, KeysFrameAndTheMenuEntry)
+{
+    openRoof();
+    EXPECT_EQ(gui::keyAction('F', true, gui::kRoofEditor, {}).id, gui::kCmdRoofFrame);
+    EXPECT_TRUE(commands.state(gui::kCmdRoofFrame).checked);
+    ASSERT_TRUE(commands.run(gui::kCmdRoofFrame));
+    EXPECT_FALSE(roofEditor().isFrameShown());
+    EXPECT_TRUE(commands.state(gui::kCmdRoofFrame).checked);  // no handler changes the mark
+    EXPECT_FALSE(commands.state(2829).checked);
+    const std::vector<int> items = gui::menuCommands(gui::kMenuRoof);
+    for (int command : std::initializer_list<int>{2677, 2681, 2682, 2798, 2793, 2796, 2763, 2802, 2830, 2813, 2820, 2775, 2776, 2684, 2785,
+                        2833, 2828})
+        EXPECT_NE(std::find(items.begin(), items.end(), command), items.end()) << command;
+    const auto entries = gui::menuBar(gui::kMenuRoof);
+    EXPECT_TRUE(entries[gui::kRoofEntry].items[gui::kRoofEdgesItem].isSubmenu());
+    EXPECT_TRUE(entries[gui::kRoofEntry].items[gui::kRoofRaftersItem].isSubmenu());
+    // Ctrl+D: the roof goes.
+    view.onKeyDown('D', 1, 0, true);
+    EXPECT_EQ(project().getHouse()->getRoofsCount(), 0);
+}
+
+}  // namespace
+
+#include "editor/tools/marks/mark_tool.h"
+
+namespace {
+
+TEST_F(RoofCommands, TrussMarksStartTheMarkToolOnSelectedTrusses)
+{
+    openRoof();
+    EXPECT_FALSE(enabled(2767));
+    selectViews(model_editor::kTrussKind, [](const model_editor::View&) { return true; });
+    ASSERT_TRUE(enabled(2767));
+    ASSERT_TRUE(commands.run(2767));
+    EXPECT_TRUE(boost::dynamic_pointer_cast<model_editor::MarkTool>(view.editor()->getTool()));
+    EXPECT_FALSE(enabled(2831));
+}
+
+}  // namespace

@@ -1,0 +1,312 @@
+#include "ui/session/app_session.h"
+
+#include "editor/editors_manager.h"
+#include "editor/model_editor.h"
+#include "editor/status_bar.h"
+#include "mediator2d/editor_manager_services.h"
+#include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/mediator_dialogs.h"
+#include "mediator2d/plan/plan_mediator.h"
+#include "model/core/main_window_services.h"
+#include "model/core/programm.h"
+#include "model/core/project.h"
+#include "model/core/project_files.h"
+#include "model/core/update_guard.h"
+#include "model/core/house.h"
+#include "platform/file_dialogs.h"
+#include "platform/folders.h"
+#include "platform/log_line.h"
+#include "platform/notify_user.h"
+#include "ui/session/app_spawn.h"
+#include "ui/frame/main_frame_ids.h"
+#include "ui/frame/main_view_commands.h"
+#include "ui/dialogs/project_params_dialog.h"
+
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+namespace gui {
+
+namespace {
+
+constexpr char kProjectFilter[] = "Tarvel Project|*.tvp||";
+constexpr char kProjectExtension[] = "tvp";
+constexpr char kUntitled[] = "Untitled.tvp";
+constexpr char kRecoveryName[] = "autosave.tvp";
+constexpr char kRemoteSupportProgram[] = "TeamViewerQS.exe";
+
+bool canRead(const std::filesystem::path& file) {
+    std::error_code error;
+    if (file.empty() || !std::filesystem::is_regular_file(file, error))
+        return false;
+    return std::ifstream(file, std::ios::binary).good();
+}
+
+void removeFile(const std::filesystem::path& file) {
+    if (file.empty())
+        return;
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+}
+
+void rememberProjectPath(const std::string& path) {
+    if (View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance())
+        mediator->plan->setProjectPath(path);
+}
+
+// Empties the project the way the New command does, or the project alone
+// when no mediator exists.
+void startEmptyProject() {
+    if (View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance()) {
+        mediator->newProject();
+        return;
+    }
+    logic_model::ProjectSingleton::Instance().newProject();
+    titleMainWindow(kUntitled);
+}
+
+// What the last command did was done to the house shown before.
+void forgetCommandMessage() {
+    gui::IStatusBar::Instance().setPaneText(std::string(), gui::kMessagePane);
+}
+
+void switchToPlanEditor() {
+    if (model_editor::EditorsManagerImpl* manager = model_editor::EditorsManagerImpl::Instance())
+        manager->switchEditor(0u);
+}
+
+model_editor::ModelEditor* currentEditor() {
+    model_editor::EditorsManagerImpl* manager = model_editor::EditorsManagerImpl::Instance();
+    return manager ? manager->currentEditor() : nullptr;
+}
+
+// The profile kind the library shows first, by the editor it is opened from.
+int profileKindFor(int editorKind) {
+    switch (editorKind) {
+    case 2:
+        return 3;
+    case 4:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+}  // namespace
+
+std::string currentProjectPath() {
+    View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance();
+    return mediator ? mediator->plan->getProjectPath() : std::string();
+}
+
+void titleMainWindow(const std::string& text) {
+    if (logic_model::MainWindowServices* window = logic_model::mainWindowServices())
+        window->setTitle(text);
+}
+
+AppSession::AppSession(std::filesystem::path dataFolder, ShellHost* host, AutosaveTimer::Now now,
+                       AutosaveTimer::Busy busy)
+    : dataFolder_(std::move(dataFolder)),
+      recoveryFile_(dataFolder_.empty() ? std::filesystem::path() : dataFolder_ / kRecoveryName),
+      host_(host ? host : &defaultHost_),
+      autosave_([this] { writeRecoveryCopy(); }, std::move(now), std::move(busy)) {}
+
+void AppSession::startUp(const std::string& commandLineFile, const std::filesystem::path& startFolder) {
+    std::filesystem::path fileToOpen;
+    if (!commandLineFile.empty()) {
+        fileToOpen = commandLineFile;
+        if (fileToOpen.is_relative())
+            fileToOpen = startFolder / fileToOpen;
+        fileToOpen = fileToOpen.lexically_normal();
+    }
+    bool recovering = false;
+    if (canRead(recoveryFile_)) {
+        if (NotifyUser::Message("Программа была завершена не корректно.\nВосстановить данные?",
+                                MessageType::YesNo) == MessageResult::Yes) {
+            fileToOpen = recoveryFile_;
+            recovering = true;
+        } else if (!host_->ending()) {
+            // A question ended by the program's end keeps the copy for the
+            // next start.
+            removeFile(recoveryFile_);
+        }
+    }
+    if (!fileToOpen.empty()) {
+        const std::string path = fileToOpen.string();
+        const bool loaded = logic_model::ProjectSingleton::Instance().load(path);
+        if (model_editor::ModelEditor* editor = currentEditor()) {
+            editor->update();
+            editor->zoomToExtents();
+        }
+        // A recovered project is not the recovery file: it has no path, so
+        // Save asks for one and the next exit may delete the copy. A file
+        // that did not load gets no path either, so a later Save cannot
+        // overwrite it with an empty project.
+        rememberProjectPath(loaded && !recovering ? path : std::string());
+        if (!loaded) {
+            platform::logLine("the project " + path + " could not be loaded");
+            NotifyUser::Message("Ошибка при загрузке файла", MessageType::Ok);
+        }
+    }
+    const std::string projectPath = currentProjectPath();
+    titleMainWindow(projectPath.empty() ? kUntitled : projectPath);
+    rearmAutosave();
+}
+
+bool AppSession::confirmClose() {
+    if (NotifyUser::Message("Вы уверены, что хотите выйти?\nВсе несохраненные данные будут утеряны!",
+                            MessageType::YesNo) != MessageResult::Yes)
+        return false;
+    autosave_.disarm();
+    removeFile(recoveryFile_);
+    return true;
+}
+
+void AppSession::closeWithoutQuestions() {
+    autosave_.disarm();
+}
+
+void AppSession::newProject() {
+    if (NotifyUser::Message("Будут удалены все данные о модели! Продолжить?", MessageType::YesNo,
+                            "Внимание") != MessageResult::Yes)
+        return;
+    host_->showIn2D();
+    startEmptyProject();
+    forgetCommandMessage();
+    switchToPlanEditor();
+    host_->refillReportsPanel();
+}
+
+bool AppSession::openProject() {
+    // A file that did not load leaves the user where they were: the editor,
+    // its selection and the histories an editor switch would clear.
+    bool loaded = false;
+    if (!logic_model::openProjectFile(&loaded) || !loaded)
+        return false;
+    host_->showIn2D();
+    forgetCommandMessage();
+    switchToPlanEditor();
+    updateCurrentEditor();
+    host_->refillReportsPanel();
+    return true;
+}
+
+bool AppSession::saveProject() {
+    const bool saved = saveTo(currentProjectPath());
+    updateCurrentEditor();
+    return saved;
+}
+
+bool AppSession::saveProjectAs() {
+    const bool saved = saveTo({});
+    updateCurrentEditor();
+    return saved;
+}
+
+bool AppSession::saveTo(std::string path) {
+    if (path.empty()) {
+        const std::optional<std::filesystem::path> chosen =
+            platform::saveFileDialog(kProjectFilter, kProjectExtension, kUntitled);
+        if (!chosen || chosen->empty())
+            return false;
+        path = std::filesystem::absolute(*chosen).lexically_normal().string();
+    }
+    if (!logic_model::saveProjectFile(path))
+        return false;
+    rememberProjectPath(path);
+    titleMainWindow(path);
+    return true;
+}
+
+void AppSession::openProfileLibrary() {
+    model_editor::ModelEditor* editor = currentEditor();
+    View2D::mediatorDialogs().showProfileLibrary(profileKindFor(editor ? editor->getKind() : 0));
+    updateCurrentEditor();
+}
+
+void AppSession::editProjectProperties() {
+    logic_model::Project& project = logic_model::ProjectSingleton::Instance();
+    logic_model::ProjectParams working = project.getParams();
+    {
+        ProjectParamsDlg dialog(working);
+        host_->showProjectProperties(dialog);
+    }
+    // A dialog closed without a change leaves no undo step behind.
+    if (working != project.getParams()) {
+        logic_model::HouseUpdateGuard bracket;
+        project.setParams(working);
+        if (logic_model::House* house = bracket.house())
+            house->rebuildAxes();
+    }
+    rearmAutosave();
+    updateCurrentEditor();
+}
+
+void AppSession::startRemoteSupport() {
+    const std::filesystem::path folder = platform::programFolder();
+    const std::filesystem::path program = folder.empty() ? std::filesystem::path() : folder / kRemoteSupportProgram;
+    if (program.empty() || !startProgramAt(program, {})) {
+        NotifyUser::Message("Не удалось запустить программу удаленного подключения:\n" +
+                                (program.empty() ? std::string(kRemoteSupportProgram) : program.string()),
+                            MessageType::Ok);
+    }
+}
+
+void AppSession::openHelp() {
+    const std::filesystem::path folder = platform::programFolder();
+    const std::filesystem::path document =
+        folder.empty() ? std::filesystem::path() : folder / "documentation" / "Help.pdf";
+    std::error_code error;
+    if (document.empty() || !std::filesystem::is_regular_file(document, error) || !openDocument(document)) {
+        NotifyUser::Message("Не удалось открыть справку:\n" +
+                                (document.empty() ? std::string("Help.pdf") : document.string()),
+                            MessageType::Ok);
+    }
+}
+
+void AppSession::registerCommands(CommandTable& commands) {
+    commands.add({2148, 2468}, [this] { newProject(); });
+    commands.add({2282, 2469}, [this] { openProject(); });
+    commands.add({2462, 2471}, [this] { saveProject(); });
+    commands.add({2283}, [this] { saveProjectAs(); });
+    commands.add({2898, 2897}, [this] { openProfileLibrary(); },
+                 enabledWhen([] { return View2D::mediatorDialogsInstalled() != nullptr; }));
+    commands.add({2659, 2896}, [this] { editProjectProperties(); });
+    commands.add({3032}, [this] { startRemoteSupport(); });
+    commands.add({2229}, [this] { openHelp(); });
+    // House-wide wall commands of the plan part; the plan shows the result.
+    auto planCommand = [](void (View2D::PlanMediator::*operation)()) {
+        return [operation] {
+            if (View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance()) {
+                (mediator->plan.get()->*operation)();
+                View2D::editorManager().updateCurrentEditor();
+            }
+        };
+    };
+    commands.add({2399}, planCommand(&View2D::PlanMediator::invertHalfLogs));
+    commands.add({2351}, planCommand(&View2D::PlanMediator::recomputeDishes), enabledWhen([] {
+                     const model_editor::ModelEditor* editor = currentEditor();
+                     return editor && editor->getKind() == kPlanEditor;
+                 }));
+}
+
+void AppSession::rearmAutosave() {
+    autosave_.arm(logic_model::ProgrammSingleton::Instance().getParams().basic.autosavePeriod);
+}
+
+bool AppSession::writeRecoveryCopy() {
+    if (recoveryFile_.empty())
+        return false;
+    const bool written = logic_model::ProjectSingleton::Instance().save(recoveryFile_.string());
+    if (!written)
+        platform::logLine("the recovery copy " + recoveryFile_.string() + " could not be written");
+    return written;
+}
+
+void AppSession::updateCurrentEditor() {
+    if (model_editor::ModelEditor* editor = currentEditor())
+        editor->update();
+}
+
+}  // namespace gui

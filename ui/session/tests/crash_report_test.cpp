@@ -1,0 +1,78 @@
+#include "ui/session/crash_report.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contentOf(const fs::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class CrashReportTest : public testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("tarvel_crash_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    fs::path folder;
+};
+
+TEST_F(CrashReportTest, ReportNamesProgramVersionAndSignal) {
+    const fs::path file = folder / "report.txt";
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    gui::writeCrashReport(fd, SIGSEGV);
+    gui::writeCrashReport(fd, 77);
+    ::close(fd);
+    EXPECT_EQ("program: Tarvel\nversion: 3.0.147\nsignal: 11 (SIGSEGV)\n"
+              "program: Tarvel\nversion: 3.0.147\nsignal: 77 (unknown)\n",
+              contentOf(file));
+}
+
+using CrashReportDeathTest = CrashReportTest;
+
+TEST_F(CrashReportDeathTest, FatalSignalLeavesTheReportAndTheRecoveryCopy) {
+    std::ofstream(folder / "autosave.tvp") << "copy";
+    EXPECT_EXIT(
+        {
+            gui::installCrashReporter(folder);
+            ::raise(SIGSEGV);
+        },
+        testing::KilledBySignal(SIGSEGV), "");
+    EXPECT_EQ("program: Tarvel\nversion: 3.0.147\nsignal: 11 (SIGSEGV)\n",
+              contentOf(folder / "crash_report.txt"));
+    EXPECT_EQ("copy", contentOf(folder / "autosave.tvp"));
+}
+
+TEST_F(CrashReportDeathTest, AbortIsReportedToo) {
+    EXPECT_EXIT(
+        {
+            gui::installCrashReporter(folder);
+            ::abort();
+        },
+        testing::KilledBySignal(SIGABRT), "");
+    EXPECT_NE(std::string::npos, contentOf(folder / "crash_report.txt").find("signal: 6 (SIGABRT)"));
+}
+
+TEST(CrashReport, NoFolderInstallsNothing) {
+    EXPECT_FALSE(gui::installCrashReporter({}));
+}
+
+}  // namespace

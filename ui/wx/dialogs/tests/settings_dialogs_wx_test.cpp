@@ -1,0 +1,241 @@
+// The settings dialogs' views on the test display, driven from inside their
+// modal loops: the project properties stay open on Esc and Enter, close on
+// the close box, and show a page chosen in the page list; the floor plans
+// keep their changes on Esc; the sheet's size edits follow the format.
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/dialog.h>
+#include <wx/spinbutt.h>
+#include <wx/textctrl.h>
+#include <wx/toplevel.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/core/project_params.h"
+#include "model/core/report_frame_params.h"
+#include "platform/headless_ui.h"
+#include "ui/dialogs/floor_plans_dialog.h"
+#include "ui/dialogs/frame_params_dialog.h"
+#include "ui/dialogs/project_params_dialog.h"
+#include "ui/dialogs/sheet_dialogs.h"
+#include "ui/wx/dialogs/settings_dialogs_view.h"
+#include "ui/wx/tests/wx_test_app.h"
+#include "ui/wx/common/tree_grid_window.h"
+
+namespace {
+
+wxDialog* openDialog(const char* title) {
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* dialog = dynamic_cast<wxDialog*>(window);
+        if (dialog && dialog->IsModal() && dialog->GetTitle() == wxString::FromUTF8(title))
+            return dialog;
+    }
+    return nullptr;
+}
+
+using gui::testing::collect;
+
+void pressKey(wxWindow* window, int key) {
+    wxKeyEvent event(wxEVT_CHAR_HOOK);
+    event.m_keyCode = key;
+    event.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+void pressButton(wxWindow* dialog, int id) {
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(dialog->FindWindow(id));
+    dialog->GetEventHandler()->ProcessEvent(event);
+}
+
+// The dialog as drawn on the display, into the test artifacts.
+void saveShot(wxWindow* window, const char* name) {
+    gui::testing::pump();
+    window->Update();
+    const wxSize size = window->GetClientSize();
+    wxBitmap shot(size);
+    wxMemoryDC memory(shot);
+    wxClientDC screen(window);
+    memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+    memory.SelectObject(wxNullBitmap);
+    std::filesystem::create_directories(TARVEL_TEST_ARTIFACTS_DIR);
+    shot.SaveFile((std::filesystem::path(TARVEL_TEST_ARTIFACTS_DIR) / name).string(), wxBITMAP_TYPE_PNG);
+}
+
+class SettingsDialogsWxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!gui::testing::startWx())
+            GTEST_SKIP() << "no display";
+    }
+    static void whenOpen(std::function<void()> step) { gui::testing::whenModal(std::move(step)); }
+};
+
+TEST_F(SettingsDialogsWxTest, ProjectPropertiesStayOnEscAndEnterShowAPageAndCloseOnTheCloseBox) {
+    logic_model::ProjectParams params;
+    gui::ProjectParamsDlg model(params);
+    bool stayedOpen = false;
+    int rowsShown = 0;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::ProjectParamsDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        pressKey(dialog, WXK_ESCAPE);
+        pressKey(dialog, WXK_RETURN);
+        stayedOpen = dialog->IsModal();
+        std::vector<gui::TreeGridWindow*> grids;
+        collect(dialog, grids);
+        ASSERT_EQ(2u, grids.size());
+        // A click on the first page's line.
+        const wxPoint line = grids[0]->toWindow(wxPoint(20, model.pageList().lineHeight() / 2));
+        wxMouseEvent click(wxEVT_LEFT_DOWN);
+        click.SetPosition(line);
+        click.SetEventObject(grids[0]);
+        grids[0]->GetEventHandler()->ProcessEvent(click);
+        rowsShown = model.propertyList().lineCount();
+        saveShot(dialog, "project_properties_dialog.png");
+        dialog->Close();
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    gui::runProjectParamsDialog(nullptr, model);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(gui::ProjectParamsDlg::Basic, model.currentPage());
+    EXPECT_EQ(6, rowsShown);
+}
+
+TEST_F(SettingsDialogsWxTest, FloorPlansKeepAnAddedPlanOnEsc) {
+    logic_model::ProjectParamsReports reports;
+    gui::FloorPlansDlg model(reports);
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::FloorPlansDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        wxCommandEvent add(wxEVT_BUTTON, 1147);
+        dialog->GetEventHandler()->ProcessEvent(add);
+        pressKey(dialog, WXK_ESCAPE);
+        gui::testing::pump();
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    gui::runFloorPlansDialog(nullptr, model);
+    ASSERT_EQ(1u, reports.floorPlans.size());
+    EXPECT_EQ((logic_model::StoreyBounds{0, 1}), reports.floorPlans[0]);
+}
+
+TEST_F(SettingsDialogsWxTest, TheFrameScaleArrowsGoOnFromTheTypedScale) {
+    logic_model::report::ReportFrameParams frame;
+    gui::FrameParamsDlg model(frame);
+    int spinAfterTyping = 0;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::FrameParamsDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxTextCtrl*> edits;
+        collect(dialog, edits);
+        std::vector<wxSpinButton*> spins;
+        collect(dialog, spins);
+        ASSERT_FALSE(edits.empty());
+        ASSERT_EQ(1u, spins.size());
+        // The scale is the first edit.
+        edits[0]->SetValue("50");
+        spinAfterTyping = spins[0]->GetValue();
+        dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_FALSE(gui::runFrameParamsDialog(nullptr, model));
+    EXPECT_EQ(50, spinAfterTyping);
+    EXPECT_DOUBLE_EQ(1.0, frame.frameScale);
+}
+
+// "N =" keeps every typed key: "1o" is refused, where a character filter
+// left "1" and split the parts list by single courses.
+TEST_F(SettingsDialogsWxTest, TheRowCountKeepsWhatIsTypedAndALetterIsRefused) {
+    platform::HeadlessUiScope ui;
+    gui::RowNumberSpecificationDlg model;
+    std::string shown;
+    bool stayedOpen = false;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::RowNumberSpecificationDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxTextCtrl*> edits;
+        collect(dialog, edits);
+        ASSERT_EQ(1u, edits.size());
+        gui::testing::typeInto(edits[0], "1o");
+        shown = edits[0]->GetValue().utf8_string();
+        pressButton(dialog, wxID_OK);
+        stayedOpen = dialog->IsModal();
+        edits[0]->SetValue("12");
+        pressButton(dialog, wxID_OK);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    ASSERT_TRUE(gui::runRowNumberSpecificationDialog(nullptr, model));
+    EXPECT_EQ("1o", shown);
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(1u, ui->messages().size());
+    EXPECT_EQ("Введите целое число от 0 до 999.", ui->messages()[0].text);
+    EXPECT_EQ(12, model.n);
+}
+
+// The frame's scale and margins keep a point, a comma and a letter as typed.
+TEST_F(SettingsDialogsWxTest, TheFrameFieldsKeepWhatIsTyped) {
+    logic_model::report::ReportFrameParams frame;
+    gui::FrameParamsDlg model(frame);
+    std::vector<std::string> shown;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::FrameParamsDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxTextCtrl*> edits;
+        collect(dialog, edits);
+        shown = gui::testing::typeIntoEach(edits, "-1o.5,");
+        dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_FALSE(gui::runFrameParamsDialog(nullptr, model));
+    ASSERT_GE(shown.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(shown.size(), "-1o.5,"), shown);
+}
+
+TEST_F(SettingsDialogsWxTest, TheSheetSizeEditsOpenOnlyForAnOtherFormat) {
+    logic_model::report::SheetParams sheet;
+    sheet.setOrientation(1);
+    gui::SheetParamsDlg model(sheet);
+    std::vector<bool> enabled;
+    std::vector<std::string> height;
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::SheetParamsDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        std::vector<wxTextCtrl*> edits;
+        collect(dialog, edits);
+        std::vector<wxChoice*> choices;
+        collect(dialog, choices);
+        ASSERT_FALSE(edits.empty());
+        ASSERT_FALSE(choices.empty());
+        height.push_back(edits[0]->GetValue().utf8_string());
+        enabled.push_back(edits[0]->IsEnabled());
+        // "Другой", then A3.
+        for (int entry : {5, 3}) {
+            choices[0]->SetSelection(entry);
+            wxCommandEvent chosen(wxEVT_CHOICE, choices[0]->GetId());
+            chosen.SetEventObject(choices[0]);
+            chosen.SetInt(entry);
+            choices[0]->GetEventHandler()->ProcessEvent(chosen);
+            enabled.push_back(edits[0]->IsEnabled());
+            height.push_back(edits[0]->GetValue().utf8_string());
+        }
+        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+        dialog->GetEventHandler()->ProcessEvent(ok);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_TRUE(gui::runSheetParamsDialog(nullptr, model));
+    EXPECT_EQ((std::vector<bool>{false, true, false}), enabled);
+    EXPECT_EQ((std::vector<std::string>{"210", "210", "420"}), height);
+    EXPECT_EQ(1, sheet.getPaperFormat());
+    EXPECT_TRUE(sheet.getApplyToAllReports());
+}
+
+}  // namespace

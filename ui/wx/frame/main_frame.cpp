@@ -1,0 +1,509 @@
+#include "ui/wx/frame/main_frame.h"
+
+#include <gtk/gtk.h>
+
+#include <wx/aui/auibar.h>
+#include <wx/bitmap.h>
+#include <wx/icon.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/statusbr.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+#include "editor/editor_frame.h"
+#include "editor/model_editor.h"
+#include "editor/gl_surface.h"
+#include "model/core/main_window_services.h"
+#include "ui/commands/edit_commands.h"
+#include "ui/commands/element_dialog_commands.h"
+#include "ui/frame/main_frame_ids.h"
+#include "ui/frame/main_frame_toolbars.h"
+#include "ui/frame/menu_tables.h"
+#include "ui/commands/plan_commands.h"
+#include "ui/commands/report_commands.h"
+#include "ui/commands/roof_commands.h"
+#include "ui/wx/panels/print_editor_panel_view.h"
+#include "ui/wx/panels/reports_panel_view.h"
+#include "ui/wx/panels/roof_editor_panel_view.h"
+#include "ui/wx/panels/stage_window_view.h"
+#include "editor/side_panel.h"
+#include "editor/tools/multi_stage/stage_window.h"
+#include "ui/commands/wall_commands.h"
+#include "ui/commands/basement_commands.h"
+#include "ui/commands/mark_edit_commands.h"
+#include "ui/commands/slab_commands.h"
+#include "ui/commands/profile_commands.h"
+#include "ui/commands/view3d_commands.h"
+#include "ui/wx/panels/editor_panels_view.h"
+#include "ui/wx/frame/gl_canvas.h"
+#include "ui/wx/dialogs/profile_library_dialog_view.h"
+#include "ui/commands/view3d_model_commands.h"
+#include "ui/wx/frame/view3d_popups.h"
+
+namespace gui {
+
+namespace {
+
+constexpr int kStatusBarCommand = 59393;
+
+// wx menu ids stop below 0x7fff; the framework's own commands (exit
+// 57665, about 57664, the toolbar and status-bar switches 59392, 59393)
+// are numbered above it and shift down into 27000-29999, which no other
+// command uses.
+constexpr int kHighCommandShift = 30000;
+constexpr int kShiftedFirst = 27000;
+constexpr int kShiftedEnd = 30000;
+
+int toWxId(int command) { return command >= 0x7fff ? command - kHighCommandShift : command; }
+
+int toCommand(int wxId)
+{
+    return wxId >= kShiftedFirst && wxId < kShiftedEnd ? wxId + kHighCommandShift : wxId;
+}
+
+// Menu items that carry a check mark.
+bool isCheckItem(int command)
+{
+    for (const KindItem& kind : kindVisibilityItems())
+        if (kind.command == command)
+            return true;
+    return command == kCmdGridSnap || command == kCmdGeometrySnap || command == kCmdShowGrid ||
+           command == kStatusBarCommand || command == kCmdRoofFrame;
+}
+
+void appendItems(wxMenu* menu, const std::vector<MenuItem>& items)
+{
+    for (const MenuItem& item : items) {
+        if (item.isSeparator()) {
+            menu->AppendSeparator();
+        } else if (item.isSubmenu()) {
+            auto* sub = new wxMenu;
+            appendItems(sub, item.items);
+            menu->AppendSubMenu(sub, wxString::FromUTF8(item.text));
+        } else {
+            menu->Append(toWxId(item.command), wxString::FromUTF8(item.text), wxString(),
+                         isCheckItem(item.command) ? wxITEM_CHECK : wxITEM_NORMAL);
+        }
+    }
+}
+
+wxString programFolder()
+{
+    return wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+}
+
+// The drop-down buttons open a submenu of the current menu bar: entry and
+// item positions of the plan and wall entries.
+bool dropDownPosition(int button, int& entry, int& item)
+{
+    switch (button) {
+    case 2996: entry = kPlanEntry; item = kPlanOpeningItem; return true;
+    case 2906: entry = kPlanEntry; item = kPlanHalfLogItem; return true;
+    case 2928: entry = kWallEntry; item = kWallOpeningItem; return true;
+    case 2929: entry = kWallEntry; item = kWallTrimItem; return true;
+    case 2927: entry = kWallEntry; item = kWallRowItem; return true;
+    case 2933: entry = kSlabEntry; item = kSlabLevelItem; return true;
+    case 2768: entry = kRoofEntry; item = kRoofEdgesItem; return true;
+    case 2777: entry = kRoofEntry; item = kRoofRaftersItem; return true;
+    case 2879: entry = kModel3DEntry; item = kModel3DObjectsItem; return true;
+    case 2987: entry = kModel3DEntry; item = kModel3DCameraItem; return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+WxMainFrame::WxMainFrame()
+    : wxFrame(nullptr, wxID_ANY, "Tarvel", wxDefaultPosition, wxSize(1024, 768)), view_(state_, commands_)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    // wxGTK holds a frame's first show back until the window manager has told
+    // the size of its decorations, and then shows it at an allocation of 2 x 1
+    // pixels, below what the menu bar needs (GTK's critical "extra_space >=
+    // 0"). Shown at once, the frame is allocated its real size; it opens
+    // maximised anyway.
+    m_deferShow = false;
+
+    docking_.SetManagedWindow(this);
+    docking_.SetFlags(wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_RECTANGLE_HINT);
+    buildToolbars();
+    canvas_ = new GlCanvas(this, view_);
+    docking_.AddPane(canvas_, wxAuiPaneInfo().Name("view").CenterPane());
+
+    CreateStatusBar();
+    const wxString icon = programFolder() + "/images/icon128.png";
+    if (wxFileName::FileExists(icon))
+        SetIcon(wxIcon(icon, wxBITMAP_TYPE_PNG));
+
+    state_.onChanged = [this] { syncSoon(); };
+    state_.createToolbars();
+    model_editor::installEditorFrame(&state_);
+    logic_model::installMainWindowServices(&state_);
+    model_editor::installGlSurface(canvas_);
+
+    registerEditCommands(view_);
+    registerPlanCommands(view_);
+    registerWallCommands(view_);
+    registerBasementCommands(view_);
+    registerSlabCommands(view_);
+    registerMarkEditCommands(view_);
+    registerElementDialogCommands(view_);
+    registerProfileCommands(view_, [this](int kind) { return chooseProfileInLibrary(this, kind); });
+    registerView3DCommands(view_);
+    registerReportCommands(view_);
+    registerRoofCommands(view_);
+    installReportPanels();
+    commands_.add({kStatusBarCommand}, [this] {
+        GetStatusBar()->Show(!GetStatusBar()->IsShown());
+        SendSizeEvent();
+    }, [this] { return CommandState{true, GetStatusBar()->IsShown()}; });
+    commands_.add({kCmdFullScreen}, [this] {
+        state_.toggleFullScreen();
+        ShowFullScreen(state_.fullScreen(), wxFULLSCREEN_NOBORDER | wxFULLSCREEN_NOCAPTION);
+    }, [this] { return CommandState{true, state_.fullScreen()}; });
+
+    for (int menuId : menuBarIds())
+        for (int command : menuCommands(menuId))
+            knownCommands_.insert(toWxId(command));
+    for (const ToolbarLayout& toolbar : toolbarLayouts())
+        for (int command : toolbar.buttons)
+            if (command != 0)
+                knownCommands_.insert(command);
+
+    Bind(wxEVT_MENU, &WxMainFrame::onCommand, this);
+    Bind(wxEVT_UPDATE_UI, &WxMainFrame::onUpdateUI, this);
+    Bind(wxEVT_CLOSE_WINDOW, &WxMainFrame::onClose, this);
+    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent&) { canvas_->SetFocus(); });
+    // The panels over the view follow it when the window moves.
+    Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
+        placePanelsOverView();
+        event.Skip();
+    });
+    panels_ = std::make_unique<EditorPanels>(this, canvas_, view_);
+    // A toolbar docked beside the view moves it within the window, with or
+    // without a new size: the toolkit's new allocation of the view tells.
+    g_signal_connect_swapped(canvas_->GetHandle(), "size-allocate", G_CALLBACK(+[](WxMainFrame* frame) {
+                                 frame->placePanelsOverView();
+                             }),
+                             this);
+
+    sync();
+}
+
+void WxMainFrame::installReportPanels()
+{
+    auto viewOnScreen = [this] { return isOnScreen(canvas_) ? canvas_->GetScreenRect() : wxRect(); };
+    reportsPanel_ = new WxReportsPanel(this);
+    // A sheet opened from the panel in 3D mode must not stay under the 3D view.
+    reportsPanel_->model().setEditorShown([this] {
+        if (view_.viewMode() != kViewMode2D)
+            view_.setViewMode(kViewMode2D);
+    });
+    printPanel_ = new WxPrintEditorPanel(this, canvas_, view_);
+    stageWindow_ = new WxStageWindow(this, viewOnScreen);
+    model_editor::installSidePanel(kPrintEditor, printPanel_);
+    roofPanel_ = new WxRoofEditorPanel(this, canvas_, view_);
+    model_editor::installSidePanel(kRoofEditor, roofPanel_);
+    model_editor::installStageWindow(&stageWindow_->model());
+    // "Менеджер отчетов" (F8, the menu item and the selector's check button).
+    auto toggleReports = [this] {
+        if (isOnScreen(canvas_))
+            reportsPanel_->place(canvas_->GetScreenRect());
+        reportsPanel_->toggle();
+        // A window manager places a window as it likes when it first maps
+        // it; a move after that it follows.
+        // Its decorations' size is known only once the window manager has
+        // framed it: placed again then, so that the whole window stays
+        // within the view.
+        if (reportsPanel_->IsShown() && isOnScreen(canvas_)) {
+            reportsPanel_->place(canvas_->GetScreenRect());
+            CallAfter([this] {
+                if (reportsPanel_->IsShown() && isOnScreen(canvas_))
+                    reportsPanel_->place(canvas_->GetScreenRect());
+            });
+        }
+        syncSoon();
+    };
+    // Only the selector's button is greyed in 3D; the menu item and F8 stay live.
+    commands_.add({kCmdReportsPanel, kCmdReportsPanelMenu}, toggleReports,
+                  [this] { return CommandState{true, reportsPanel_->IsShown()}; });
+    commands_.add({kCmdReportsPanelButton}, toggleReports,
+                  [this] { return CommandState{!view_.view3DActive(), reportsPanel_->IsShown()}; });
+    canvas_->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        placePanelsOverView();
+        event.Skip();
+    });
+    // The selector's button stays pressed while the panel shows, however it
+    // was shown or hidden.
+    reportsPanel_->Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        syncSoon();
+        event.Skip();
+    });
+}
+
+void WxMainFrame::placePanelsOverView()
+{
+    if (!isOnScreen(canvas_))
+        return;
+    reportsPanel_->place(canvas_->GetScreenRect());
+    if (model_editor::ModelEditor* editor = view_.editor())
+        editor->onWindowPosChanged();
+}
+
+WxMainFrame::~WxMainFrame()
+{
+    g_signal_handlers_disconnect_by_data(canvas_->GetHandle(), this);
+    docking_.UnInit();
+    panels_.reset();
+    model_editor::installSidePanel(kPrintEditor, nullptr);
+    model_editor::installSidePanel(kRoofEditor, nullptr);
+    model_editor::installStageWindow(nullptr);
+    state_.onChanged = nullptr;
+    model_editor::installEditorFrame(nullptr);
+    logic_model::installMainWindowServices(nullptr);
+    model_editor::installGlSurface(nullptr);
+}
+
+wxAuiToolBar* WxMainFrame::toolbar(int id) const
+{
+    const auto found = toolbars_.find(id);
+    return found == toolbars_.end() ? nullptr : found->second;
+}
+
+void WxMainFrame::start()
+{
+    docking_.Update();
+    docking_.keepToolbarsReachable();
+    const wxSize size = canvas_->GetClientSize();
+    if (auto* e = view_.editor())
+        e->resize(size.x, size.y);
+    view_.start();
+    view_.onSize(size.x, size.y);
+    reportsPanel_->fill();
+    canvas_->SetFocus();
+    canvas_->Refresh(false);
+}
+
+void WxMainFrame::buildToolbars()
+{
+    for (const ToolbarLayout& toolbar : toolbarLayouts()) {
+        const long style = wxAUI_TB_GRIPPER | (toolbar.vertical ? wxAUI_TB_VERTICAL : 0);
+        auto* bar = new wxAuiToolBar(this, toolbar.id, wxDefaultPosition, wxDefaultSize, style);
+        bar->SetToolBitmapSize(wxSize(kToolbarPictureSize, kToolbarPictureSize));
+        // A missing strip leaves the buttons without pictures; start-up goes on.
+        wxBitmap strip;
+        const wxString path = programFolder() + "/" + wxString::FromUTF8(toolbarPicturePath(toolbar));
+        if (wxFileName::FileExists(path))
+            strip.LoadFile(path, wxBITMAP_TYPE_PNG);
+        int picture = 0;
+        for (int command : toolbar.buttons) {
+            if (command == 0) {
+                bar->AddSeparator();
+                continue;
+            }
+            // Without its picture a button is a plain light tile.
+            wxImage blank(kToolbarPictureSize, kToolbarPictureSize);
+            blank.SetRGB(wxRect(0, 0, kToolbarPictureSize, kToolbarPictureSize), 0xd8, 0xd8, 0xd8);
+            wxBitmap bitmap(blank);
+            const int left = picture * kToolbarPictureSize;
+            if (strip.IsOk() && left + kToolbarPictureSize <= strip.GetWidth())
+                bitmap = strip.GetSubBitmap(wxRect(left, 0, kToolbarPictureSize, kToolbarPictureSize));
+            ++picture;
+            const wxString tip = wxString::FromUTF8(buttonTooltip(command));
+            bar->AddTool(command, wxString(), bitmap, tip, isDropDownButton(command) ? wxITEM_NORMAL : wxITEM_CHECK);
+        }
+        bar->Realize();
+        toolbars_[toolbar.id] = bar;
+
+        // Default places: the selector down the left edge; the file, main
+        // editing and editor toolbars in that order along the top, the
+        // editor toolbars (one shows at a time) and the 3D one after the
+        // main editing toolbar.
+        wxAuiPaneInfo pane;
+        pane.Name(wxString::Format("toolbar%d", toolbar.id)).ToolbarPane().Gripper(true).Floatable(true);
+        if (toolbar.id == kToolbarSelector) {
+            pane.Left().Row(0).Position(0).TopDockable(false).BottomDockable(false).RightDockable(false);
+        } else {
+            const int position = toolbar.id == kToolbarFile ? 0 : toolbar.id == kToolbarMain ? 1 : 2;
+            pane.Top().Row(0).Position(position);
+        }
+        pane.Hide();
+        docking_.AddPane(bar, pane);
+    }
+}
+
+void WxMainFrame::dockAfter(int toolbarId, int otherId)
+{
+    wxAuiPaneInfo& pane = docking_.GetPane(toolbar(toolbarId));
+    const wxAuiPaneInfo& other = docking_.GetPane(toolbar(otherId));
+    if (!pane.IsOk())
+        return;
+    if (!other.IsOk() || other.IsFloating()) {
+        pane.Dock().Top().Row(0).Position(2);
+        return;
+    }
+    pane.Dock().Direction(other.dock_direction).Layer(other.dock_layer).Row(other.dock_row)
+        .Position(other.dock_pos + 1);
+}
+
+void WxMainFrame::syncSoon()
+{
+    // The state changes inside menu and toolbar handlers; rebuilding the
+    // menu bar there would pull the menu from under its own event.
+    if (syncPending_)
+        return;
+    syncPending_ = true;
+    CallAfter([this] {
+        syncPending_ = false;
+        sync();
+    });
+}
+
+void WxMainFrame::sync()
+{
+    syncMenuBar();
+    syncToolbars();
+    const wxString caption = wxString::FromUTF8(state_.caption());
+    if (!caption.empty() && GetTitle() != caption)
+        SetTitle(caption);
+}
+
+wxMenuBar* WxMainFrame::makeMenuBar(int menuId) const
+{
+    auto* bar = new wxMenuBar;
+    for (const MenuEntry& entry : menuBar(menuId)) {
+        auto* menu = new wxMenu;
+        appendItems(menu, entry.items);
+        bar->Append(menu, wxString::FromUTF8(entry.text));
+    }
+    return bar;
+}
+
+void WxMainFrame::syncMenuBar()
+{
+    if (shownMenu_ == state_.menu())
+        return;
+    const std::vector<MenuEntry> entries = menuBar(state_.menu());
+    if (entries.empty())
+        return;
+    wxMenuBar* old = GetMenuBar();
+    SetMenuBar(makeMenuBar(state_.menu()));
+    delete old;
+    for (size_t i = 0; i < entries.size(); ++i)
+        GetMenuBar()->EnableTop(i, entries[i].active);
+    shownMenu_ = state_.menu();
+}
+
+void WxMainFrame::syncToolbars()
+{
+    const std::vector<int> row = state_.topRow();
+    std::set<int> shown(row.begin(), row.end());
+    if (state_.isShown(kToolbarSelector))
+        shown.insert(kToolbarSelector);
+    // An editor toolbar that comes up docks just after the main editing
+    // toolbar, wherever the user has put that one; the 3D toolbar after the
+    // file toolbar.
+    for (int id : row)
+        if (!shownToolbars_.count(id) && id != kToolbarFile && id != kToolbarMain)
+            dockAfter(id, id == kToolbar3D ? kToolbarFile : kToolbarMain);
+    const bool layoutChanged = shown != shownToolbars_;
+    for (auto& [id, bar] : toolbars_)
+        docking_.GetPane(bar).Show(shown.count(id) != 0);
+    shownToolbars_ = shown;
+
+    const bool reportsShown = reportsPanel_ && reportsPanel_->IsShown();
+    for (const ToolbarLayout& toolbar : toolbarLayouts()) {
+        wxAuiToolBar* bar = toolbars_.at(toolbar.id);
+        bool toggled = false;
+        for (int command : toolbar.buttons) {
+            if (command == 0 || isDropDownButton(command))
+                continue;
+            bool pressed = state_.isPressed(toolbar.id, command);
+            if (toolbar.id == kToolbarSelector && command == kCmdReportsPanelButton && reportsShown)
+                pressed = true;
+            if (bar->GetToolToggled(command) != pressed) {
+                bar->ToggleTool(command, pressed);
+                toggled = true;
+            }
+        }
+        if (toggled)
+            bar->Refresh(false);
+    }
+    if (layoutChanged) {
+        docking_.Update();
+        docking_.keepToolbarsReachable();
+    }
+}
+
+void WxMainFrame::onCommand(wxCommandEvent& event)
+{
+    const int id = toCommand(event.GetId());
+    if (isDropDownButton(id)) {
+        dropDown(id);
+        return;
+    }
+    if (commands_.handles(id)) {
+        commands_.run(id);
+        // A check button pressed by the user keeps the state the command left.
+        syncSoon();
+        return;
+    }
+    event.Skip();
+}
+
+void WxMainFrame::dropDown(int button)
+{
+    int entry = 0, item = 0;
+    if (!dropDownPosition(button, entry, item))
+        return;
+    const std::vector<MenuEntry> entries = menuBar(state_.menu());
+    if (entry >= static_cast<int>(entries.size()) || item >= static_cast<int>(entries[entry].items.size()) ||
+        !entries[entry].items[item].isSubmenu())
+        return;
+    // A copy of the bar's submenu: a menu of the bar cannot be shown twice.
+    wxMenu popup;
+    appendItems(&popup, entries[entry].items[item].items);
+    // At the pressed button's lower left corner.
+    PopupMenu(&popup, ScreenToClient(popupCornerOf(this, button)));
+}
+
+void WxMainFrame::onUpdateUI(wxUpdateUIEvent& event)
+{
+    // Windows ask for updates under their own ids too: only menu items and
+    // toolbar buttons follow the command map, or the canvas would be disabled.
+    if (!knownCommands_.count(event.GetId())) {
+        event.Skip();
+        return;
+    }
+    const int id = toCommand(event.GetId());
+    if (isDropDownButton(id)) {
+        // A drop-down with a rule of its own follows it; the others are always live.
+        event.Enable(!commands_.handles(id) || commands_.state(id).enabled);
+        return;
+    }
+    const CommandState st = commands_.state(id);
+    event.Enable(st.enabled);
+    if (isCheckItem(id))
+        event.Check(st.checked);
+}
+
+void WxMainFrame::onClose(wxCloseEvent& event)
+{
+    if (!event.CanVeto()) {
+        if (onForcedClose)
+            onForcedClose();
+        Destroy();
+        return;
+    }
+    if (onCloseQuery && !onCloseQuery()) {
+        event.Veto();
+        return;
+    }
+    Destroy();
+}
+
+}  // namespace gui
