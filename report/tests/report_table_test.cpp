@@ -101,16 +101,27 @@ TEST(ReportTableLayout, AGivenEnlargementStaysAnyOtherScaleGivesWay)
     }
 }
 
+// Turned across, the sheet is still bound at its left edge as it is read.
+void expectBoundAtTheLeft(const SheetParams& page)
+{
+    EXPECT_EQ(page.getMarginLeft(), 2000);
+    EXPECT_EQ(page.getMarginTop(), 500);
+    EXPECT_EQ(page.getMarginRight(), 500);
+    EXPECT_EQ(page.getMarginBottom(), 500);
+}
+
 TEST(ReportTableLayout, ATableWiderThanAnUprightSheetGoesAcrossIt)
 {
     ReportTable report(table_test::columnOfRows(3, kAreaWidth * 1.3, 10));
     report.layout(false);
     ASSERT_EQ(report.getSheets().size(), 1u);
     EXPECT_EQ(report.getSheets().front()->getSheetParams().getOrientation(), SheetParams::Landscape);
+    expectBoundAtTheLeft(report.getSheets().front()->getSheetParams());
     expectInsideTheAreas(report);
     // Even where the report's own sheet is upright and kept.
     report.layout(true);
     EXPECT_EQ(report.getSheets().front()->getSheetParams().getOrientation(), SheetParams::Landscape);
+    expectBoundAtTheLeft(report.getSheets().front()->getSheetParams());
 }
 
 TEST(ReportTableLayout, ATableTooWideAcrossItsSheetWrapsItsTexts)
@@ -186,8 +197,7 @@ TEST(ReportTableLayout, LandscapeTurnsUprightUnlessKept)
     report.layout(false);
     const SheetParams& page = report.getSheets().front()->getSheetParams();
     EXPECT_EQ(page.getOrientation(), SheetParams::Portrait);
-    EXPECT_EQ(page.getMarginBottom(), 2000);
-    EXPECT_EQ(page.getMarginLeft(), 500);
+    expectBoundAtTheLeft(page);
 
     report.setSheetSettings(landscape, ReportFrameParams(), 0.0);
     report.layout(true);
