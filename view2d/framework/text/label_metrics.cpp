@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "view2d/framework/text/page_fonts.h"
+#include "view2d/framework/text/paper_lettering.h"
 #include "view2d/framework/utf8.h"
 
 namespace Text {
@@ -144,8 +145,9 @@ LabelMetrics measureText(const std::string& text, const TextStyle& style, double
     }
     m.size = std::min(0.6 * style.height, kLargestText);
     m.width = m.size * longest;
-    m.leading = 0.8 * m.size;
-    m.height = m.leading * static_cast<double>(m.lines.size());
+    m.leading = kLineStep * m.size;
+    const double lineCount = static_cast<double>(m.lines.size());
+    m.height = kAlignedLineHeight * m.size + m.leading * (lineCount - 1.0);
     const double a = angle * M_PI / 180.0;
     m.cosA = std::cos(a);
     m.sinA = std::sin(a);
@@ -157,20 +159,21 @@ LabelMetrics measureText(const std::string& text, const TextStyle& style, double
     case 2: m.dx = -h * m.sinA; break;
     default: break;
     }
+    // The top, middle and bottom alignments place the block by its last
+    // baseline; any other sets the first baseline on the anchor.
+    bool byLastBaseline = true;
     switch (vertical) {
     case 0: m.dy = h * m.cosA + w * m.sinA; break;
     case 1: m.dy = 0.5 * h * m.cosA + 0.5 * w * m.sinA; break;
     case 2: m.dy = f * w * m.sinA; break;
-    default: break;
+    default: byLastBaseline = false; break;
     }
     m.dx = std::trunc(m.dx);
     m.dy = std::trunc(m.dy);
+    const double rise = byLastBaseline ? m.leading * (lineCount - 1.0) : 0.0;
+    m.x = m.dx - rise * m.sinA;
+    m.y = -m.dy + rise * m.cosA;
     return m;
-}
-
-double firstBaselineDrop(const LabelMetrics& m)
-{
-    return m.lines.size() > 1 ? std::trunc(m.dy - 0.8 * m.height) - m.dy : 0.0;
 }
 
 double fontSizeOfHeight(int styleHeight) { return kDrawingUnitsPerPageUnit * std::min(0.6 * styleHeight, kLargestText); }
@@ -188,8 +191,8 @@ bool printedTextFrame(const View2D::Label2D& label, PrintedTextFrame& frame)
 PrintedTextFrame printedTextFrame(const LabelMetrics& m)
 {
     PrintedTextFrame frame;
-    frame.x = m.dx;
-    frame.y = -(m.dy + firstBaselineDrop(m));
+    frame.x = m.x;
+    frame.y = m.y;
     frame.cosA = m.cosA;
     frame.sinA = m.sinA;
     frame.width = m.width;
