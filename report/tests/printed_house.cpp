@@ -126,6 +126,9 @@ const std::vector<SheetRule>& sheetRules()
         {"drawing_words_too_small", sheet_checks::findDrawingWordsTooSmall},
         {"drawing_scale_off_row", sheet_checks::findDrawingScaleOffTheRow},
         {"continuations_unmarked", sheet_checks::findContinuationsUnmarked},
+        {"binding_edge", sheet_checks::findBindingEdgeNotAtTheLeft},
+        {"text_lines_touching", sheet_checks::findTextLinesTouching},
+        {"words_on_cell_borders", sheet_checks::findWordsOnCellBorders},
     };
     return rules;
 }
