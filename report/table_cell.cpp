@@ -60,11 +60,12 @@ void TableCell::fitContent(bool fitHeight, bool fitWidth)
 
 double TableCell::inset(double padding) const
 {
-    if (!hasBorder() || !holdsText())
+    if (!hasBorder())
         return padding;
     // Half of the border's printed width lies inside the cell.
     const double inkInside = kSheetUnitsPerPageUnit * report_output::printedLineWidth(lineWidth) / 2.0;
-    return std::max(padding, inkInside + kClearOfTheBorder);
+    const double least = inkInside + kClearOfTheBorder;
+    return padding >= least || !holdsText() ? padding : least;
 }
 
 void TableCell::computeSize(bool keepHeight, bool keepWidth)

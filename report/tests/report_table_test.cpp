@@ -217,6 +217,30 @@ TEST(ReportTableLayout, RowsRunDownThePagesAndOnToNewOnes)
     EXPECT_NEAR(items.top, first.getDrawingOrigin().y + 22000, 1e-6);
 }
 
+// A table of 3,000 rows goes on page after page: every row once, in order,
+// every border within its page's drawing area.
+TEST(ReportTableLayout, ThreeThousandRowsGoOnPageAfterPageEachOnce)
+{
+    ReportTable report(table_test::textRowsTable(3000));
+    const int pages = report.layout(true);
+    EXPECT_GT(pages, 30);
+    int next = 1;
+    for (const auto& page : report.getSheets()) {
+        const math::Extent area = page->getDrawingArea();
+        for (const auto& item : page->getItems()) {
+            if (item->getTypeId() == View2D::kLabel2D) {
+                EXPECT_EQ(static_cast<const View2D::Label2D&>(*item).getText(), "Строка " + std::to_string(next));
+                ++next;
+                continue;
+            }
+            const math::Extent border = item->getExtent();
+            EXPECT_GE(border.bottom, area.bottom - 1e-6);
+            EXPECT_LE(border.top, area.top + 1e-6);
+        }
+    }
+    EXPECT_EQ(next, 3001);
+}
+
 TEST(ReportTableLayout, RowTallerThanTheAreaStaysOnTheFirstPage)
 {
     ReportTable report(table_test::columnOfRows(2, 1000, 30000));
