@@ -819,12 +819,16 @@ std::vector<Finding> findBindingEdgeNotAtTheLeft(const PrintedPage& page, const 
 std::vector<Finding> findTextLinesTouching(const PrintedPage& page, const SheetOnPage& sheet)
 {
     std::vector<Finding> found;
-    const std::vector<PrintedWord> words = wordsOf(page);
+    std::vector<PrintedWord> words = wordsOf(page);
+    std::stable_sort(words.begin(), words.end(), [](const PrintedWord& a, const PrintedWord& b) {
+        return a.line->textObject < b.line->textObject;
+    });
     for (std::size_t i = 0; i < words.size(); ++i)
-        for (std::size_t j = i + 1; j < words.size(); ++j) {
+        for (std::size_t j = i + 1; j < words.size() && words[j].line->textObject == words[i].line->textObject;
+             ++j) {
             const PrintedWord& a = words[i];
             const PrintedWord& b = words[j];
-            if (a.line == b.line || a.line->textObject != b.line->textObject)
+            if (a.line == b.line)
                 continue;
             // The second word's line in the first one's frame: the lines of
             // one text run one way, each below the one before.
@@ -832,12 +836,12 @@ std::vector<Finding> findTextLinesTouching(const PrintedPage& page, const SheetO
             const double along = std::min(a.end, offset.x + b.end) - std::max(a.start, offset.x + b.start);
             const PrintedWord& upper = offset.y < 0.0 ? a : b;
             const PrintedWord& lower = offset.y < 0.0 ? b : a;
-            const double step = std::fabs(offset.y);
-            const double across = upper.line->descent + lower.line->ascent - step;
+            const double across = upper.line->descent + lower.line->ascent - std::fabs(offset.y);
             const double height = lower.line->ascent + lower.line->descent;
             if (along > kSamePlace && across > kLinesTouch * height)
-                found.push_back({sheet.name(), placed(upper) + " and " + placed(lower) + " below it, lines of one text, overlap by " +
-                                                   mm(across) + " mm of " + mm(height) + " mm: the lines touch"});
+                found.push_back({sheet.name(), placed(upper) + " and " + placed(lower) +
+                                                   " below it, lines of one text, overlap by " + mm(across) +
+                                                   " mm of " + mm(height) + " mm: the lines touch"});
         }
     return found;
 }
