@@ -130,6 +130,9 @@ const std::vector<SheetRule>& sheetRules()
         {"continuations_unmarked", sheet_checks::findContinuationsUnmarked},
         {"bubbles_overlapping", printed_bubbles::findBubblesOverlapping},
         {"course_numbers_crowded", printed_course_scale::findCourseNumbersCrowded},
+        {"binding_edge", sheet_checks::findBindingEdgeNotAtTheLeft},
+        {"text_lines_touching", sheet_checks::findTextLinesTouching},
+        {"words_on_cell_borders", sheet_checks::findWordsOnCellBorders},
     };
     return rules;
 }

@@ -89,7 +89,8 @@ protected:
                            sheet_checks::findWordsOverWords, sheet_checks::findWordsCrossedByLines,
                            sheet_checks::findOutsideTheCells, sheet_checks::findLettersTooSmall,
                            sheet_checks::findTableScaleOffTheRow, sheet_checks::findWordsTouching,
-                           printed_bubbles::findBubblesOverlapping}) {
+                           printed_bubbles::findBubblesOverlapping, sheet_checks::findBindingEdgeNotAtTheLeft,
+                           sheet_checks::findTextLinesTouching, sheet_checks::findWordsOnCellBorders}) {
             std::vector<Finding> found = check(p.page, p.sheet);
             all.insert(all.end(), found.begin(), found.end());
         }
@@ -370,6 +371,92 @@ TEST_F(SheetChecks, CourseNumbersCrowdedOrBesideAHeightAreNamed)
     EXPECT_TRUE(names(found, "\"1\" at y") && names(found, "from \"0\" on its line"))
         << sheet_checks::describe(found, 10);
     EXPECT_EQ(found.size(), 2u) << sheet_checks::describe(found, 10);
+}
+
+// A sheet bound at its top, and a word 10 mm from the paper's left edge, are
+// named.
+TEST_F(SheetChecks, ASheetBoundAtItsTopOrAWordInTheBindingStripIsNamed)
+{
+    const auto table = report("Спецификация столбов");
+    ReportSheet& sheet = firstSheet(table);
+    const logic_model::report::SheetParams bound = sheet.getSheetParams();
+    // The margins a sheet turned across took before: 20 mm at the top.
+    logic_model::report::SheetParams atTheTop = bound;
+    atTheTop.setMargins(500, 2000, 500, 500);
+    sheet.setSheetParams(atTheTop);
+    const Printed turned = print(table);
+    const std::vector<Finding> found = sheet_checks::findBindingEdgeNotAtTheLeft(turned.page, turned.sheet);
+    EXPECT_TRUE(names(found, "left edge stands 5.0 mm in")) << sheet_checks::describe(found, 10);
+    // Bound at its left, but a word moved 10 mm in from the paper's edge.
+    sheet.setSheetParams(bound);
+    View2D::Label2D* moved = label(sheet, "Ст1");
+    ASSERT_TRUE(moved);
+    moved->setPosition({1000.0, moved->getPosition().y});
+    const Printed p = print(table);
+    const std::vector<Finding> strayed = sheet_checks::findBindingEdgeNotAtTheLeft(p.page, p.sheet);
+    ASSERT_EQ(strayed.size(), 1u) << sheet_checks::describe(strayed, 10);
+    EXPECT_TRUE(names(strayed, "\"Ст1\"") && names(strayed, "into the binding strip"))
+        << sheet_checks::describe(strayed, 10);
+}
+
+// Two lines of one text (one text object of the stream) whose boxes overlap
+// by more than a tenth of their height touch: steps of 0.8 and 1.0 of the
+// size do, 1.02 and 1.25 do not, and lines of two texts are no lines of one.
+TEST(TextLinesTouching, LinesOfOneTextCloserThanTheirLettersAreNamed)
+{
+    const auto line = [](const std::string& text, double y, int textObject) {
+        printed_pdf::TextLine l;
+        l.text = text;
+        l.origin = {100.0, y};
+        l.size = 10.0;
+        l.ascent = 9.05;
+        l.descent = 2.12;
+        l.capHeight = 7.16;
+        l.textObject = textObject;
+        for (const char c : text) {
+            l.characters.push_back(std::string(1, c));
+            l.advances.push_back(5.56);
+        }
+        return l;
+    };
+    struct Case {
+        double step;
+        int secondText;
+        bool touch;
+    };
+    for (const Case& c :
+         {Case{8.0, 0, true}, Case{10.0, 0, true}, Case{10.2, 0, false}, Case{12.5, 0, false}, Case{8.0, 1, false}}) {
+        PrintedPage page;
+        page.width = 595.0;
+        page.height = 842.0;
+        page.lines = {line("B.1-2(7),", 200.0, 0), line("Gy.1-2(7)", 200.0 + c.step, c.secondText)};
+        const std::vector<Finding> found = sheet_checks::findTextLinesTouching(page, SheetOnPage{});
+        EXPECT_EQ(!found.empty(), c.touch) << c.step << ": " << sheet_checks::describe(found, 5);
+    }
+}
+
+TEST_F(SheetChecks, ACellTextTouchingItsBorderIsNamed)
+{
+    const auto table = report("Спецификация: ось 1");
+    const Printed clean = print(table);
+    const std::vector<PrintedWord> words = sheet_checks::wordsOf(clean.page);
+    const PrintedWord* mark = word(words, "1.1-2");
+    ASSERT_TRUE(mark);
+    const printed_pdf::Box markBox = sheet_checks::fontBounds(*mark);
+    const printed_pdf::Box* cell = nullptr;
+    const std::vector<printed_pdf::Box> cells = sheet_checks::tableCells(clean.page, clean.sheet);
+    for (const printed_pdf::Box& c : cells)
+        if (c.contains(markBox, 0.5))
+            cell = &c;
+    ASSERT_TRUE(cell);
+    // Raised until its box's top meets its cell's top border.
+    View2D::Label2D* moved = label(firstSheet(table), "1.1-2");
+    ASSERT_TRUE(moved);
+    moved->setPosition({moved->getPosition().x, moved->getPosition().y - toSheet(markBox.top - cell->top)});
+    const Printed p = print(table);
+    const std::vector<Finding> found = sheet_checks::findWordsOnCellBorders(p.page, p.sheet);
+    ASSERT_EQ(found.size(), 1u) << sheet_checks::describe(found, 10);
+    EXPECT_TRUE(names(found, "\"1.1-2\"") && names(found, "top border")) << sheet_checks::describe(found, 10);
 }
 
 // Every upright word the content streams show is the word poppler reads at
