@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "geometry/values/numeric.h"
+#include "report/sheet_layout/drawing_scale.h"
 #include "report/sheet_layout/standard_scales.h"
 
 namespace logic_model {
@@ -79,17 +80,7 @@ double Report::fittingScale(const math::Extent& extent, const math::Extent& area
 
 SheetParams Report::turnedPaper(const SheetParams& sheet)
 {
-    SheetParams result = sheet;
-    const double left = sheet.getMarginLeft(), top = sheet.getMarginTop();
-    const double right = sheet.getMarginRight(), bottom = sheet.getMarginBottom();
-    if (sheet.getOrientation() == SheetParams::Portrait) {
-        result.setOrientation(SheetParams::Landscape);
-        result.setMargins(bottom, left, top, right);
-    } else {
-        result.setOrientation(SheetParams::Portrait);
-        result.setMargins(top, right, bottom, left);
-    }
-    return result;
+    return paperLying(sheet, sheet.getOrientation() == SheetParams::Portrait);
 }
 
 double Report::alignmentOffset(int alignment, double room)

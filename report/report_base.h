@@ -64,7 +64,8 @@ public:
     // The scale text of a print scale: "1:100" for 1.0, "1:2.5" for 40.
     static std::string scaleText(double scale);
 
-    // The paper turned a quarter, its margins travelling with it.
+    // The paper turned a quarter. Each margin keeps its edge: a sheet is bound
+    // at its left edge as it is read whichever way it lies (ГОСТ 2.301).
     static SheetParams turnedPaper(const SheetParams& sheet);
     // The largest scale at which the extent fits the area (1:100 for an
     // extent without size).

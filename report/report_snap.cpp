@@ -10,7 +10,9 @@
 #include "view2d/framework/text/letter_metrics.h"
 #include "geometry/lines/lines2d.h"
 #include "geometry/values/numeric.h"
+#include "report/report_params.h"
 #include "report/sheet_layout/continuation_note.h"
+#include "report/sheet_layout/drawing_legibility.h"
 #include "report/sheet_layout/drawing_pieces.h"
 #include "report/sheet_layout/standard_scales.h"
 
@@ -146,6 +148,26 @@ void appendDrawnBoxes(const PrimitiveList& primitives, std::vector<math::Extent>
     for (const auto& primitive : primitives)
         if (primitive && Text::printedBox(*primitive, box))
             out.push_back(box);
+}
+
+// The page staggers the bubbles of close axes out along their axes, as far
+// as they need (axis_bubble_stagger.h): measured so, the drawing keeps room
+// for them within the frame wherever it stands on its sheet. They are
+// staggered as the page places them, at the scale and turned over, so that
+// they take the same rows.
+void staggerBubblesAsPrinted(PrimitiveList& axes, PrimitiveList& chain, double printScale)
+{
+    const double k = printScale > 0.0 ? printScale : 1.0;
+    const math::geometry2D::Affine onPage = math::geometry2D::scaling(1.0, -1.0) * math::geometry2D::scaling(k, k);
+    const math::geometry2D::Affine back =
+        math::geometry2D::scaling(1.0 / k, 1.0 / k) * math::geometry2D::scaling(1.0, -1.0);
+    for (PrimitiveList* family : {&axes, &chain})
+        for (const auto& item : *family)
+            item->transform(onPage);
+    staggerCloseBubbles({&axes, &chain});
+    for (PrimitiveList* family : {&axes, &chain})
+        for (const auto& item : *family)
+            item->transform(back);
 }
 
 // A slope's figure may stand this many of its letters' heights off its
@@ -427,8 +449,11 @@ math::Extent ReportSnap::letteredExtent(double printScale) const
             extents.push_back(box);
         }
     }
+    Families notes;
+    collectAnnotations(notes, Purpose::kMeasure, sizingAt(printScale));
+    staggerBubblesAsPrinted(notes.axes, notes.axisChain, printScale);
     PrimitiveList annotations;
-    appendAnnotations(annotations, Purpose::kMeasure, sizingAt(printScale));
+    notes.appendTo(annotations);
     appendDrawnBoxes(annotations, extents);
     return math::Extent::unionOf(extents);
 }
@@ -515,23 +540,16 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
                                                math::geometry2D::scaling(k, k) *
                                                math::geometry2D::translation(-extent.left, -extent.top);
     const math::AlignRect whole(0.0, 0.0, extent.width() * k, extent.height() * k);
-    const PrimitiveList items = arrange(k, placement, whole);
-    std::vector<math::AlignRect> texts;
-    appendPrintedSheetBoxes(items, texts);
+    const PieceSource source(arrange(k, placement, whole));
 
     const ReportSheet blank(choice.paper, getFrameParams());
     const math::Extent area = blank.getDrawingArea();
-    // A band above the pieces holds their notes, and one below when the
-    // drawing is cut across as well.
-    const bool oneRow = whole.height() <= area.height() - kNoteBand;
-    const double height = area.height() - kNoteBand * (oneRow ? 1.0 : 2.0);
+    const PieceRoom room = pieceRoom(area, whole.height());
     // A break line's zigzag stands out half its height either side of a cut
     // down the sheet: the pieces keep that far in from the area's sides. (The
     // note bands make room for it above and below.)
     const double inset = kBreakZigzag / 2.0;
-    const PieceGrid grid =
-        cutIntoPieces(whole, area.width() - 2.0 * inset, std::max(height, kNoteBand), pieceOverlap * k, texts);
-    const PieceSource source(items);
+    const PieceGrid grid = cutIntoPieces(whole, room.width, room.height, pieceOverlap * k, source.textBoxes());
 
     for (const DrawingPiece& piece : grid.pieces) {
         auto page = boost::make_shared<ReportSheet>(choice.paper, getFrameParams());
@@ -643,10 +661,30 @@ PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Aff
     return items;
 }
 
+double ReportSnap::savedLeastScale() const
+{
+    double lowest = 0.0;
+    for (const auto& scale : vertScales)
+        if (scale && scale->getRowHeight() > 0.0)
+            lowest = lowest > 0.0 ? std::min(lowest, scale->getRowHeight()) : scale->getRowHeight();
+    if (lowest > 0.0)
+        return leastCoursePlanScale(lowest);
+    const ReportParam* param = getParam();
+    const bool plan = dynamic_cast<const ReportFloorParam*>(param) || dynamic_cast<const ReportBasementParam*>(param) ||
+                      dynamic_cast<const ReportSubBeamParam*>(param) || dynamic_cast<const ReportSlabParam*>(param) ||
+                      dynamic_cast<const ReportRoofParam*>(param);
+    return plan ? kLeastPlanScale : 0.0;
+}
+
 void ReportSnap::onAfterLoad(unsigned version)
 {
-    if (version < 4 && !isStandardScale(getPrintScale()))
-        setPrintScale(0.0);
+    if (version < 4) {
+        if (!isStandardScale(getPrintScale()))
+            setPrintScale(0.0);
+        // A drawing saved before carries no legibility: a scale it kept that
+        // cannot hold its lettering gives way as a typed one does.
+        setLegibility(savedLeastScale(), pieceOverlap);
+    }
     layout(true);
 }
 

@@ -68,10 +68,15 @@ public:
 
     // A drawing's pages follow from it and are laid out again on load.
     // Reports before version 4 lettered their drawings in model units and
-    // chose scales off the standard row: such a scale is chosen anew.
+    // chose scales off the standard row: such a scale is chosen anew, and a
+    // scale of the row they kept stays only where it holds the lettering
+    // (their legibility read from what they show).
     void onAfterLoad(unsigned version);
 
 private:
+    // How small a drawing saved without it may print: a course plan's from
+    // its course scales' courses, a plan's by its kind; 0 for any other.
+    double savedLeastScale() const;
     void copyContent(const ReportSnap& other);
     // The report's own primitives leave out the vertical scales, which only
     // a page shows; measuring takes hidden level marks as well.

@@ -219,10 +219,14 @@ int ReportTable::layout(bool keepOrientation)
     return static_cast<int>(getSheets().size());
 }
 
-void ReportTable::onAfterLoad(unsigned version)
+void ReportTable::onAfterLoad(unsigned)
 {
-    if (version == 1)
-        layout(true);
+    // The pages a file holds were laid out by the rules of the version that
+    // saved it (older ones bound a sheet turned across at its top and set
+    // the lines of a cell closer than their letters): the cells are sized to
+    // their texts as they print now and the pages laid out again.
+    table.fitCells();
+    layout(true);
 }
 
 }  // namespace report

@@ -25,7 +25,7 @@ public:
     Table& getTable() { return table; }
     const Table& getTable() const { return table; }
 
-    // Reports of version 1 are laid out again.
+    // Laid out again, its cells fitted to their texts, whatever the version.
     void onAfterLoad(unsigned version);
 
 private:

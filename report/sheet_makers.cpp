@@ -29,7 +29,7 @@
 #include "report/report_mediator.h"
 #include "report/report_params.h"
 #include "report/report_titles.h"
-#include "report/sheet_layout/sheet_lettering.h"
+#include "report/sheet_layout/drawing_legibility.h"
 
 namespace View2D {
 namespace {
@@ -69,10 +69,6 @@ bool hasRoofMembers(const logic_model::Roof& roof)
     return !roof.getTrusses().empty() || !roof.getRidgeBeams().empty() || !roof.getEndaBeams().empty();
 }
 
-// A plan (of a floor, the foundation, a slab, a roof) is read at 1:200 at
-// least; what a sheet cannot hold there goes on to the next.
-constexpr double kLeastPlanScale = 0.5;
-
 // The log a plan's or course plan's pieces overlap by: the widest wall's.
 double widestLog(const std::list<logic_model::Wall*>& walls)
 {
@@ -94,7 +90,7 @@ double widestLogOfHouse()
 
 logic_model::report::ReportSnap* legiblePlan(logic_model::report::ReportSnap* plan)
 {
-    plan->setLegibility(kLeastPlanScale, widestLogOfHouse());
+    plan->setLegibility(logic_model::report::kLeastPlanScale, widestLogOfHouse());
     return plan;
 }
 
@@ -109,13 +105,7 @@ logic_model::report::ReportSnap* legibleCoursePlan(logic_model::report::ReportSn
             const double course = wall->getProfile()->getRowHeight();
             lowest = lowest > 0.0 ? std::min(lowest, course) : course;
         }
-    // The marks stand at their logs' middles, a half log's at its own: the
-    // marks of the lowest two courses stand the closest, 0.8 of a course
-    // apart, and need the capitals' height between their baselines.
-    const double capitals = logic_model::report::SheetLettering::kNormCapitals;
-    constexpr double kClosestMarks = 0.8;
-    plan->setLegibility(lowest > 0.0 ? capitals / (kClosestMarks * lowest) : kLeastPlanScale,
-                        widestLog(axis.getWallsConst()));
+    plan->setLegibility(logic_model::report::leastCoursePlanScale(lowest), widestLog(axis.getWallsConst()));
     return plan;
 }
 

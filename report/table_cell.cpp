@@ -1,8 +1,11 @@
 #include "report/table_cell.h"
 
+#include <algorithm>
+
 #include <boost/make_shared.hpp>
 
 #include "geometry/values/numeric.h"
+#include "report/output/line_widths.h"
 #include "view2d/framework/polygon_2d.h"
 #include "view2d/framework/text/label_metrics.h"
 
@@ -12,6 +15,10 @@ namespace {
 
 // A content thinner than this has no size to scale by.
 constexpr double kNoSize = 0.00001;
+// Sheet units per page unit of a printed line's width (report_output).
+constexpr double kSheetUnitsPerPageUnit = 10.0;
+// What a text keeps from the ink of its cell's border besides (0.05 mm).
+constexpr double kClearOfTheBorder = 5.0;
 
 }  // namespace
 
@@ -51,25 +58,37 @@ void TableCell::fitContent(bool fitHeight, bool fitWidth)
     computeSize(fitHeight, fitWidth);
 }
 
+double TableCell::inset(double padding) const
+{
+    if (!hasBorder())
+        return padding;
+    // Half of the border's printed width lies inside the cell.
+    const double inkInside = kSheetUnitsPerPageUnit * report_output::printedLineWidth(lineWidth) / 2.0;
+    const double least = inkInside + kClearOfTheBorder;
+    return padding >= least || !holdsText() ? padding : least;
+}
+
 void TableCell::computeSize(bool keepHeight, bool keepWidth)
 {
     const math::Extent content = getContentExtent();
     if (!keepHeight)
-        height = content.height() + paddingTop + paddingBottom;
+        height = content.height() + getPaddingTop() + getPaddingBottom();
     if (!keepWidth)
-        width = content.width() + paddingLeft + paddingRight;
+        width = content.width() + getPaddingLeft() + getPaddingRight();
 }
 
 math::Extent TableCell::getInnerRect() const
 {
-    return math::Extent(paddingLeft, paddingBottom, width - paddingRight, height - paddingTop, 0.0, 0.0);
+    return math::Extent(getPaddingLeft(), getPaddingBottom(), width - getPaddingRight(), height - getPaddingTop(), 0.0,
+                        0.0);
 }
 
 math::geometry2D::Affine TableCell::getContentTransform() const
 {
     const math::Extent content = getContentExtent();
-    const double innerWidth = width - paddingRight - paddingLeft;
-    const double innerHeight = height - paddingTop - paddingBottom;
+    const double left = getPaddingLeft(), bottom = getPaddingBottom();
+    const double innerWidth = width - getPaddingRight() - left;
+    const double innerHeight = height - getPaddingTop() - bottom;
     double dx = 0.0, dy = 0.0;
     if (horizontalAlignment == 1)
         dx = innerWidth - content.width();
@@ -81,7 +100,7 @@ math::geometry2D::Affine TableCell::getContentTransform() const
         dy = (innerHeight - content.height()) / 2.0;
     // A cell made before its texts were measured as printed holds content
     // whose box does not start at the origin.
-    return math::geometry2D::translation(paddingLeft + dx - content.left, paddingBottom + dy - content.bottom);
+    return math::geometry2D::translation(left + dx - content.left, bottom + dy - content.bottom);
 }
 
 TableCellSnap::TableCellSnap(const DrawSnap& content) : drawing(content)
@@ -99,6 +118,15 @@ void TableCellSnap::moveToOrigin()
 math::Extent TableCellSnap::getContentExtent() const
 {
     return drawing.isEmpty() ? math::Extent() : Text::printedExtent(drawing.getPrimitives());
+}
+
+bool TableCellSnap::holdsText() const
+{
+    const View2D::PrimitiveList& content = drawing.getPrimitives();
+    return std::any_of(content.begin(), content.end(), [](const auto& primitive) {
+        return primitive->getTypeId() == View2D::kLabel2D &&
+               !static_cast<const View2D::Label2D&>(*primitive).getText().empty();
+    });
 }
 
 bool TableCellSnap::holdsLoneText() const

@@ -73,10 +73,14 @@ public:
         paddingRight = right;
         paddingBottom = bottom;
     }
-    double getPaddingLeft() const { return paddingLeft; }
-    double getPaddingTop() const { return paddingTop; }
-    double getPaddingRight() const { return paddingRight; }
-    double getPaddingBottom() const { return paddingBottom; }
+    // The paddings as the cell keeps them: a cell holding text never less
+    // than keeps its letters clear of the ink of its drawn border.
+    double getPaddingLeft() const { return inset(paddingLeft); }
+    double getPaddingTop() const { return inset(paddingTop); }
+    double getPaddingRight() const { return inset(paddingRight); }
+    double getPaddingBottom() const { return inset(paddingBottom); }
+    // Whether the content prints any text; none here.
+    virtual bool holdsText() const { return false; }
     // 0 left, 1 right, 2 centre.
     int getHorizontalAlignment() const { return horizontalAlignment; }
     void setHorizontalAlignment(int value) { horizontalAlignment = value; }
@@ -91,6 +95,8 @@ public:
     math::geometry2D::Affine getContentTransform() const;
 
 private:
+    double inset(double padding) const;
+
     double height = 0.0;
     int rowSpan = 1;
     double width = 0.0;
@@ -150,6 +156,7 @@ public:
     int getCellKind() const override { return kDrawing; }
 
     const DrawSnap& getDrawing() const { return drawing; }
+    bool holdsText() const override;
     // Whether the content is one text alone, which may be wrapped.
     bool holdsLoneText() const;
     // A lone text is broken at its blanks into lines that print within the

@@ -202,8 +202,11 @@ void RoofMediator::makeTrussSheetViews(logic_model::Truss& truss, model_editor::
     const double end = chainX(right);
     if (chain.size() > 1 && end != chain.back())
         chain.push_back(end);
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        notes.addTierDimension(Point(chain[i - 1], chainY), Point(chain[i], chainY), 1, set);
+    // A chain of one link would print the overall figure twice, one over
+    // the other: the overall dimension stands alone then.
+    if (chain.size() > 2)
+        for (std::size_t i = 1; i < chain.size(); ++i)
+            notes.addTierDimension(Point(chain[i - 1], chainY), Point(chain[i], chainY), 1, set);
     notes.addTierDimension(Point(left, chainY), Point(right, chainY), 2, set);
 }
 

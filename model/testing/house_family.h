@@ -179,7 +179,7 @@ std::vector<HouseDescription> houseFamily();
 
 // Houses a designer draws by mistake or types oddly into: one wall, a roof
 // without trusses, names of 300 letters, a profile named in signs outside
-// the PDF's old code page, an empty signer.
+// the PDF's old code page, an empty signer, twenty axes 100 mm apart.
 std::vector<HouseDescription> badInputHouses();
 
 // A house drawn from the seed: a plan shape (box, L, T, U or cross) of drawn
@@ -189,8 +189,8 @@ std::vector<HouseDescription> badInputHouses();
 HouseDescription drawnHouse(std::uint64_t seed);
 
 // The named members of the family whose walls stand at any angle: trapezoids,
-// pavilions, a bay, offset blocks, sheds and hips of every slope, a veranda
-// on columns.
+// pavilions, an L at 60 degrees, a bay, offset blocks, sheds and hips of
+// every slope, a veranda on columns.
 std::vector<HouseDescription> slantedHouseFamily();
 
 // A house with walls at any angle drawn from the seed: a trapezoid, a

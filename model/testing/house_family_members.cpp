@@ -321,12 +321,39 @@ HouseDescription cutCornerHouse()
     return d;
 }
 
+// The drawn house of seed 8: a cross of lower wings whose walls stand 250
+// and 500 mm off the block's, so that three axes crowd together at the
+// plan's left edge, against the sheet's frame.
+HouseDescription closeAxesAtTheFrame()
+{
+    HouseDescription d = drawnHouse(8);
+    d.name = "CloseAxesAtTheFrame";
+    return d;
+}
+
+// Twenty walls a metre long, 100 mm apart across them, every third one
+// beside the next in a row along them, so that no two logs meet: twenty
+// axes 100 mm apart.
+HouseDescription twentyAxesCloseTogether()
+{
+    HouseDescription d;
+    d.name = "TwentyAxes100Apart";
+    for (int k = 0; k < 20; ++k) {
+        const double x = 100.0 * k, y = 1200.0 * (k % 3);
+        d.walls.push_back({PlanPoint(x, y), PlanPoint(x, y + 1000), 9});
+    }
+    d.floorPlans = {{0, 9}};
+    d.names = {"Гребёнка стен", "Иванов А.В.", "", ""};
+    return d;
+}
+
 }  // namespace
 
 std::vector<HouseDescription> houseFamily()
 {
     return {lShapedAutoRoof(),  tShapedLowWing(), uShapedAutoRoof(),    crossAutoRoof(),    longNarrowHouse(),
-            bathHouse(),        largeHipHouse(),  twoStoreyThinLogs(), savedChangedHouse(), cutCornerHouse()};
+            bathHouse(),        largeHipHouse(),  twoStoreyThinLogs(), savedChangedHouse(), cutCornerHouse(),
+            closeAxesAtTheFrame()};
 }
 
 std::vector<HouseDescription> badInputHouses()
@@ -351,7 +378,7 @@ std::vector<HouseDescription> badInputHouses()
     HouseDescription emptySigner = smallBox("EmptySigner", true);
     emptySigner.names = {"Дом 6х5 м", "", "Петров П.П.", "Сидоров С.С."};
 
-    return {oneWall, noTrusses, longNames, signs, emptySigner};
+    return {oneWall, noTrusses, longNames, signs, emptySigner, twentyAxesCloseTogether()};
 }
 
 }  // namespace model_testing

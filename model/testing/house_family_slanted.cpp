@@ -209,6 +209,17 @@ HouseDescription bayAndVeranda()
     return d;
 }
 
+// An L whose wings, 5 m wide and 12 m along their outer walls, meet at 60
+// degrees: an acute outer corner, its axes at 0 and 60 degrees.
+HouseDescription lAt60Degrees()
+{
+    const std::vector<PlanPoint> outline{PlanPoint(0, 0),       PlanPoint(12000, 0),    PlanPoint(12000, 5000),
+                                         PlanPoint(8660, 5000), PlanPoint(10330, 7892), PlanPoint(6000, 10392)};
+    HouseDescription d = houseRound("LAt60Degrees", outline, 30);
+    d.names = {"Дом углом 60°", "Иванов А.В.", "Петров П.П.", ""};
+    return d;
+}
+
 // Two blocks, 6 x 6 and 7 x 5 m, offset along a common wall: a Z under one
 // automatic roof, trusses in rows over each block.
 HouseDescription offsetBlocks()
@@ -373,6 +384,7 @@ std::vector<HouseDescription> slantedHouseFamily()
             hexagonPavilion(true),
             hexagonPavilion(false),
             octagonPavilion(),
+            lAt60Degrees(),
             bayAndVeranda(),
             offsetBlocks(),
             house40x12(),

@@ -199,11 +199,11 @@ bool DxfWriter::writePage(const DxfPage& page)
     return ok;
 }
 
-// A label as the PDF page sets it: size 0.6 of the text style's height (at
-// most 30 mm), the printed width of the longest line, lines 0.8 size apart,
-// shifted by the alignment along the text's angle, a text of several lines
-// hanging from its first. Computed in tenths of a millimetre as the PDF page
-// is.
+// A label as the PDF page sets it (label_metrics.h): size 0.6 of the text
+// style's height (at most 30 mm), the printed width of the longest line,
+// lines a leading apart, shifted by the alignment along the text's angle, a
+// text of several lines hanging from its first. Computed in tenths of a
+// millimetre as the PDF page is.
 bool DxfWriter::writeLabel(const View2D::BaseObject2D& primitive, double left, double paperHeight)
 {
     const auto& label = static_cast<const View2D::Label2D&>(primitive);
@@ -215,13 +215,11 @@ bool DxfWriter::writeLabel(const View2D::BaseObject2D& primitive, double left, d
     const double leading = metrics.leading;
     const double sinA = metrics.sinA;
     const double cosA = metrics.cosA;
-    const double dx = metrics.dx;
-    const double dy = metrics.dy + Text::firstBaselineDrop(metrics);
     // The first baseline, then each line one leading further down the text's
     // own y axis.
     const math::geometry2D::Point& at = label.getPosition();
-    const double x0 = 0.1 * at.x + dx;
-    const double y0 = 0.1 * paperHeight - 0.1 * at.y - dy;
+    const double x0 = 0.1 * at.x + metrics.x;
+    const double y0 = 0.1 * paperHeight - 0.1 * at.y + metrics.y;
     bool ok = true;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty())

@@ -111,15 +111,14 @@ void PdfDoc::drawText(const View2D::Label2D& label)
     if (label.getText().empty())
         return;
     const Text::LabelMetrics m = Text::measureLabel(label);
-    const double dy = m.dy + Text::firstBaselineDrop(m);
     const math::geometry2D::Point& at = label.getPosition();
     const Text::PageFonts& fonts = Text::PageFonts::forStyle(label.getTextStyle());
     Text::PageFace face = Text::PageFace::kMain;
     canvas.setFontAndSize(fonts, face, m.size);
     canvas.beginText();
     canvas.setTextLeading(m.leading);
-    canvas.setTextMatrix(m.cosA, m.sinA, -m.sinA, m.cosA, kSheetToPage * at.x + m.dx,
-                         pageHeight - kSheetToPage * at.y - dy);
+    canvas.setTextMatrix(m.cosA, m.sinA, -m.sinA, m.cosA, kSheetToPage * at.x + m.x,
+                         pageHeight - kSheetToPage * at.y + m.y);
     for (std::size_t i = 0; i < m.lines.size(); ++i) {
         // A line starts with its first run; the runs after it go on from
         // where the one before ended.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "view2d/framework/arc_2d.h"
 #include "view2d/framework/label_2d.h"
@@ -21,8 +22,8 @@ constexpr double kBubbleGap = 50.0;
 // by less than this (0.1 mm), and their axes run parallel within this sine.
 constexpr double kSameRow = 10.0;
 constexpr double kParallel = 0.01;
-// No group of axes is so tight that it needs more rows than these.
-constexpr int kMostRows = 4;
+// A bubble measured to reach the area's edge stands within it.
+constexpr double kAtTheEdge = 0.5;
 
 struct Marker {
     View2D::Arc2D* bubble = nullptr;
@@ -73,7 +74,8 @@ bool sameRow(const Marker& a, const Marker& b)
 
 bool within(const math::AlignRect& area, const Point& c, double r)
 {
-    return c.x - r >= area.left && c.x + r <= area.right && c.y - r >= area.bottom && c.y + r <= area.top;
+    return c.x - r >= area.left - kAtTheEdge && c.x + r <= area.right + kAtTheEdge &&
+           c.y - r >= area.bottom - kAtTheEdge && c.y + r <= area.top + kAtTheEdge;
 }
 
 // Sets the bubble `by` out of its place along its axis.
@@ -95,12 +97,13 @@ bool clearOf(const Marker& m, const Point& centre, const Marker& other)
 }
 
 // Moves the bubble out along its axis by the least step that clears it of
-// every other bubble, within the area; false when none does within the rows
-// a close group may take.
+// every other bubble, within the area; false when none does. Each other
+// bubble bars it from two bubbles' widths of its way at most.
 bool moveClear(Marker& m, const std::vector<Marker>& all, const math::AlignRect& area)
 {
     const double step = (2.0 * m.radius + kBubbleGap) / 4.0;
-    for (int k = 1; k <= 4 * kMostRows; ++k) {
+    const std::size_t steps = 8 * (all.size() + 1);
+    for (std::size_t k = 1; k <= steps; ++k) {
         const double by = m.moved + k * step;
         const Point centre = m.centre + m.out * by;
         if (!within(area, centre, m.radius))
@@ -128,6 +131,12 @@ void clearCrossingBubbles(std::vector<Marker>& all, const math::AlignRect& area)
 
 }  // namespace
 
+void staggerCloseBubbles(const std::vector<View2D::PrimitiveList*>& markers)
+{
+    const double far = std::numeric_limits<double>::infinity();
+    staggerCloseBubbles(markers, math::AlignRect(-far, -far, far, far));
+}
+
 void staggerCloseBubbles(const std::vector<View2D::PrimitiveList*>& markers, const math::AlignRect& area)
 {
     std::vector<Marker> all;
@@ -146,20 +155,25 @@ void staggerCloseBubbles(const std::vector<View2D::PrimitiveList*>& markers, con
             }
         std::sort(row.begin(), row.end(), [](const Marker* a, const Marker* b) { return a->across < b->across; });
         // Each bubble takes the nearest row out where it clears the last
-        // bubble set in that row.
-        std::vector<const Marker*> last(kMostRows, nullptr);
+        // bubble set in that row, as many rows out as the group needs; past
+        // the area's edge it stays in its place.
+        std::vector<const Marker*> last;
         for (Marker* m : row) {
-            for (int r = 0; r < kMostRows; ++r) {
-                const Marker* before = last[static_cast<std::size_t>(r)];
+            for (std::size_t r = 0;; ++r) {
+                if (r == last.size())
+                    last.push_back(nullptr);
+                const Marker* before = last[r];
                 const bool clears =
                     !before || m->across - before->across >= m->radius + before->radius + kBubbleGap;
-                const double by = r * (2.0 * m->radius + kBubbleGap);
-                if (!clears || (r > 0 && !within(area, m->centre + m->out * by, m->radius)))
+                const double by = static_cast<double>(r) * (2.0 * m->radius + kBubbleGap);
+                if (r > 0 && !within(area, m->centre + m->out * by, m->radius))
+                    break;
+                if (!clears)
                     continue;
                 if (r > 0)
                     moveOut(*m, by);
-                m->row = r;
-                last[static_cast<std::size_t>(r)] = m;
+                m->row = static_cast<int>(r);
+                last[r] = m;
                 break;
             }
         }

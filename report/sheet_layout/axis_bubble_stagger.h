@@ -16,8 +16,11 @@ namespace report {
 
 // The markers (a bubble, its leader towards the axis, its name) found in the
 // lists are staggered where they overlap; a bubble that would leave the area
-// stays where it is.
+// stays where it is. The layout measures a drawing with its bubbles
+// staggered as far out as they need, so that its page leaves them the room.
 void staggerCloseBubbles(const std::vector<View2D::PrimitiveList*>& markers, const math::AlignRect& area);
+// The same with no edge: as far out as they need.
+void staggerCloseBubbles(const std::vector<View2D::PrimitiveList*>& markers);
 
 }  // namespace report
 }  // namespace logic_model

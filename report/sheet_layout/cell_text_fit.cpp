@@ -19,29 +19,35 @@ math::Extent printedBoxOf(const View2D::Label2D& label)
     return box;
 }
 
-// Whether the text prints within the room's sides and no taller than the
-// room: settle() then moves it up or down into the room.
+// Whether the text prints no wider and no taller than the room: settle()
+// then moves it into the room.
 bool fits(const View2D::Label2D& label, const math::AlignRect& room)
 {
     if (label.getText().empty())
         return true;
     const math::Extent box = printedBoxOf(label);
-    return box.left >= room.left && box.right <= room.right && box.height() <= room.height();
+    return box.width() <= room.width() && box.height() <= room.height();
 }
 
-// Moved across its lines by the least that brings it into the room: a text
-// of several lines prints higher above its anchor than below it.
+// The least shift that brings [low, high] into [from, to].
+double shiftInto(double low, double high, double from, double to)
+{
+    if (high > to)
+        return to - high;
+    return low < from ? from - low : 0.0;
+}
+
+// Moved by the least that brings it into the room: a text of several lines
+// prints higher above its anchor than below it, and an alignment's shift is
+// cut to whole page units.
 void settle(View2D::Label2D& label, const math::AlignRect& room)
 {
     if (label.getText().empty())
         return;
     const math::Extent box = printedBoxOf(label);
-    double shift = 0.0;
-    if (box.top > room.top)
-        shift = room.top - box.top;
-    else if (box.bottom < room.bottom)
-        shift = room.bottom - box.bottom;
-    label.setPosition(label.getPosition() + math::geometry2D::Vector(0.0, shift));
+    label.setPosition(label.getPosition() +
+                      math::geometry2D::Vector(shiftInto(box.left, box.right, room.left, room.right),
+                                               shiftInto(box.bottom, box.top, room.bottom, room.top)));
 }
 
 void setHeight(View2D::Label2D& label, int height)
@@ -95,6 +101,28 @@ std::vector<std::string> brokenLines(View2D::Label2D& label, const std::string& 
     return lines;
 }
 
+// The text from where the last of the kept lines starts in it to its end,
+// its line breaks made blanks: the last line a cut text keeps is filled with
+// all it holds of the rest, not only of its own wrapped line. Each kept
+// line is a piece of the text, the lines broken at blanks, line breaks or
+// anywhere inside a word.
+std::string restFrom(const std::string& text, const std::vector<std::string>& kept)
+{
+    std::size_t at = 0;
+    for (std::size_t i = 0; i + 1 < kept.size(); ++i) {
+        const std::size_t found = text.find(kept[i], at);
+        if (found == std::string::npos)
+            return kept.back();
+        at = found + kept[i].size();
+    }
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\r' || text[at] == '\n'))
+        ++at;
+    std::string rest = text.substr(at);
+    for (std::size_t cut = rest.find("\r\n"); cut != std::string::npos; cut = rest.find("\r\n", cut))
+        rest.replace(cut, 2, " ");
+    return rest;
+}
+
 // The text and height that fit (see fitLabelInRoom), where it stands.
 void fitText(View2D::Label2D& label, const math::AlignRect& room, int smallest)
 {
@@ -109,8 +137,9 @@ void fitText(View2D::Label2D& label, const math::AlignRect& room, int smallest)
         if (fits(label, room))
             return;
     }
-    // At the least height: the lines that fit, the last one cut short for a
-    // mark when any is left out; nothing where not even the mark fits.
+    // At the least height: the lines that fit, the last one filled with as
+    // much of the rest as it holds and a mark for what is left out; nothing
+    // where not even the mark fits.
     const std::vector<std::string> lines = brokenLines(label, label.getText(), room);
     std::vector<std::string> kept;
     for (const std::string& line : lines) {
@@ -123,11 +152,17 @@ void fitText(View2D::Label2D& label, const math::AlignRect& room, int smallest)
     }
     if (kept.size() == lines.size())
         return;
+    if (!kept.empty()) {
+        const std::string rest = restFrom(text, kept);
+        kept.back() = rest.substr(0, std::max(fittingPrefix(label, rest, room), kept.back().size()));
+    }
     while (!kept.empty()) {
+        std::string& last = kept.back();
+        while (!last.empty() && last.back() == ' ')
+            last.pop_back();
         label.setText(joined(kept) + kEllipsis);
         if (fits(label, room))
             return;
-        std::string& last = kept.back();
         if (last.empty()) {
             kept.pop_back();
             continue;

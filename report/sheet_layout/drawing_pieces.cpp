@@ -288,6 +288,27 @@ void appendClipped(const boost::shared_ptr<View2D::BaseObject2D>& item, const Al
 
 }  // namespace
 
+double PieceRoom::columnsFor(double drawingWidth) const
+{
+    return width > 0.0 ? std::max(1.0, std::ceil(drawingWidth / width - 1e-9)) : 1.0;
+}
+
+double PieceRoom::rowsFor(double drawingHeight) const
+{
+    if (oneRow)
+        return 1.0;
+    return height > 0.0 ? std::max(1.0, std::ceil(drawingHeight / height - 1e-9)) : 1.0;
+}
+
+PieceRoom pieceRoom(const math::Extent& area, double drawingHeight)
+{
+    PieceRoom room;
+    room.width = area.width() - kBreakLineZigzag;
+    room.oneRow = drawingHeight <= area.height() - kContinuationNoteBand;
+    room.height = std::max(area.height() - kContinuationNoteBand * (room.oneRow ? 1.0 : 2.0), kContinuationNoteBand);
+    return room;
+}
+
 PieceGrid cutIntoPieces(const AlignRect& drawing, double width, double height, double overlap,
                         const std::vector<AlignRect>& texts)
 {
@@ -323,6 +344,7 @@ PieceSource::PieceSource(const PrimitiveList& items)
             // nothing shows on no piece.
             if (!printedSheetBox(static_cast<const View2D::Label2D&>(*item), box))
                 continue;
+            texts_.push_back(box);
         } else {
             const math::Extent e = item->getExtent();
             box = AlignRect(e.left, e.bottom, e.right, e.top);

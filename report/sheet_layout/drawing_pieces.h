@@ -9,11 +9,37 @@
 #include <vector>
 
 #include "geometry/values/align_rect.h"
+#include "geometry/values/extent.h"
 #include "geometry/values/point2d.h"
 #include "view2d/framework/base_object_2d.h"
 
 namespace logic_model {
 namespace report {
+
+// The band above a continued drawing's pieces, and below them where it is
+// cut across as well, that holds the notes at its cuts: a 3.5 mm font and a
+// line's gap.
+inline constexpr double kContinuationNoteBand = 350.0 * 1.6;
+
+// A break line's zigzag at a cut; a piece keeps half of it in from the
+// drawing area's sides.
+inline constexpr double kBreakLineZigzag = 500.0;
+
+// The room a piece of a drawing `drawingHeight` tall takes in a sheet's
+// drawing area: as wide as the area less a break line's zigzag, and as tall
+// as the area less the band of notes above it, and less one below it too
+// where the drawing does not fit one row of pieces under a single band.
+struct PieceRoom {
+    double width = 0.0;
+    double height = 0.0;
+    bool oneRow = true;
+
+    // The pieces a drawing that wide (tall) needs along (across) at least,
+    // their overlaps left aside.
+    double columnsFor(double drawingWidth) const;
+    double rowsFor(double drawingHeight) const;
+};
+PieceRoom pieceRoom(const math::Extent& area, double drawingHeight);
 
 struct DrawingPiece {
     math::AlignRect window;
@@ -48,6 +74,8 @@ View2D::PrimitiveList clippedToPiece(const View2D::PrimitiveList& items, const D
 class PieceSource {
 public:
     explicit PieceSource(const View2D::PrimitiveList& items);
+    // The printed boxes of the texts, which the cuts keep clear of.
+    const std::vector<math::AlignRect>& textBoxes() const { return texts_; }
     // As clippedToPiece.
     View2D::PrimitiveList clippedTo(const DrawingPiece& piece) const;
 
@@ -57,6 +85,7 @@ private:
         math::AlignRect box;  // a text's printed box, else its extent
     };
     std::vector<Item> items_;
+    std::vector<math::AlignRect> texts_;
 };
 
 // A break line from one point to the other: a thin line with one zigzag

@@ -6,6 +6,7 @@
 
 #include "report/report_base.h"
 #include "report/report_sheet.h"
+#include "report/sheet_layout/drawing_pieces.h"
 #include "report/sheet_layout/standard_scales.h"
 
 namespace logic_model {
@@ -48,15 +49,10 @@ struct Candidate {
 // area, its pieces leaving room for the notes at their cuts.
 void countPieces(const math::Extent& extent, double printScale, const math::Extent& area, Candidate& c)
 {
-    const auto along = [](double length, double room) {
-        return room > 0.0 ? std::max(1.0, std::ceil(length / room - 1e-9)) : 1.0;
-    };
     const double width = extent.width() * printScale, height = extent.height() * printScale;
-    const double columns = along(width, area.width() - kBreakLineZigzag);
-    c.rows = height <= area.height() - kContinuationNoteBand
-                 ? 1.0
-                 : along(height, area.height() - 2.0 * kContinuationNoteBand);
-    c.sheets = columns * c.rows;
+    const PieceRoom room = pieceRoom(area, height);
+    c.rows = room.rowsFor(height);
+    c.sheets = room.columnsFor(width) * c.rows;
 }
 
 Candidate chooseOn(const SheetParams& paper, const ReportFrameParams& frame, const math::Extent& lines,

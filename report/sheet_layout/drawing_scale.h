@@ -20,15 +20,6 @@ namespace report {
 // print scale.
 using LetteredExtent = std::function<math::Extent(double printScale)>;
 
-// The band (sheet units) above a continued drawing's pieces, and below them
-// where it is cut across as well, that holds the notes at its cuts: a 3.5 mm
-// font and a line's gap.
-inline constexpr double kContinuationNoteBand = 350.0 * 1.6;
-
-// A break line's zigzag at a cut (sheet units); a piece keeps half of it in
-// from the drawing area's sides.
-inline constexpr double kBreakLineZigzag = 500.0;
-
 struct DrawingSheetChoice {
     SheetParams paper;   // as it lies
     double scale = 1.0;  // print scale

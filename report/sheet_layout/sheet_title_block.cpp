@@ -41,13 +41,15 @@ struct Cell {
 // A text stands in the middle of its cell or starts this far (1 mm) in from
 // its left border, in both cases halfway up; a text that would come nearer
 // than kTextRoomInset to the side borders, or than kTextInsetAcross to the
-// upper and lower ones, is wrapped and set smaller down to the least legible
-// letters (cell_text_fit.h). The font's own room above and below its letters
-// keeps them clear of the rows' lines: a row of 5 mm holds two lines at the
-// least.
+// upper and lower ones, is wrapped and set smaller (cell_text_fit.h): a
+// field set in letters of 2.5 mm or more no smaller than 2.5 mm, a smaller
+// one down to the least legible letters. Its lines step 1.25 of their size,
+// so a row of 5 mm holds one line; a name too long for it is cut short.
 constexpr double kTextInset = 100.0;
 constexpr double kTextRoomInset = 50.0;
 constexpr double kTextInsetAcross = 25.0;
+// The least a field set larger shrinks to: a 2.5 mm font.
+constexpr int kLeastFieldTextHeight = Text::sheetTextHeight(2.5);
 
 enum class Placement { kCentred, kFromLeft };
 
@@ -116,11 +118,13 @@ public:
         style.height = t.height;
         fitted.setTextStyle(style);
         // The block's texts are set in its own units and scale with it: on
-        // the sheet they keep the least legible size however small the block.
-        const double blockUnits = kSmallestLegibleTextHeight / scale;
+        // the sheet they keep their least size however small the block.
+        const int onSheet =
+            t.height * scale >= kLeastFieldTextHeight ? kLeastFieldTextHeight : kSmallestLegibleTextHeight;
+        const double blockUnits = onSheet / scale;
         const int least = std::isfinite(blockUnits) && blockUnits > 0.0 && blockUnits < kLargestBlockText
                               ? static_cast<int>(std::ceil(blockUnits - 1e-9))
-                              : kSmallestLegibleTextHeight;
+                              : onSheet;
         fitLabelInRoom(fitted,
                        math::AlignRect(c.u0 + (t.placement == Placement::kCentred ? kTextRoomInset : kTextInset),
                                        c.v0 + kTextInsetAcross, c.u1 - kTextRoomInset, c.v1 - kTextInsetAcross),

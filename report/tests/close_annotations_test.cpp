@@ -5,6 +5,7 @@
 // so that nothing prints over anything.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -162,6 +163,29 @@ TEST(CloseAnnotations, EveryOtherBubbleOfACloseGroupStandsOneBubbleFurtherOutOnI
     EXPECT_EQ(moved.name->getPosition(), moved.circle->getCenter());
     EXPECT_NEAR(moved.leader->getStart().y, moved.circle->getCenter().y - Bubble::kRadius, 1e-6);
     EXPECT_EQ(moved.leader->getEnd(), Point(2750, 2000 - 5.0 * Bubble::kRadius));
+}
+
+// Twenty axes 100 mm apart at 1:100, a millimetre on paper: the group takes
+// as many rows out as its bubbles need, each row's bubbles clear of each
+// other; with no frame, as the layout measures a drawing.
+TEST(CloseAnnotations, AGroupTighterThanFourRowsTakesAsManyAsItNeeds)
+{
+    PrimitiveList axes;
+    std::vector<Bubble> bubbles;
+    bubbles.reserve(20);
+    for (int k = 0; k < 20; ++k)
+        bubbles.emplace_back(100.0 * k, std::to_string(k + 1), axes);
+    staggerCloseBubbles({&axes});
+    double farthest = 0.0;
+    for (std::size_t i = 0; i < bubbles.size(); ++i) {
+        farthest = std::max(farthest, bubbles[i].circle->getCenter().y - 2000.0);
+        for (std::size_t j = i + 1; j < bubbles.size(); ++j)
+            EXPECT_GE((bubbles[i].circle->getCenter() - bubbles[j].circle->getCenter()).length(),
+                      2.0 * Bubble::kRadius + 50.0 - 1e-6)
+                << i + 1 << " and " << j + 1;
+    }
+    // 7.1 mm a bubble and its gap, 1 mm apart: eight rows.
+    EXPECT_NEAR(farthest, 7.0 * (2.0 * Bubble::kRadius + 50.0), 1e-6);
 }
 
 TEST(CloseAnnotations, ABubbleWithNoRoomBeforeTheFrameStaysWhereItIs)

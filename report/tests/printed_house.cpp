@@ -12,6 +12,8 @@
 #include "report/report_sheet.h"
 #include "report/report_snap.h"
 #include "report/tests/pdf_tool_support.h"
+#include "report/tests/printed_bubbles.h"
+#include "report/tests/printed_course_scale.h"
 
 namespace printed_house {
 
@@ -126,6 +128,11 @@ const std::vector<SheetRule>& sheetRules()
         {"drawing_words_too_small", sheet_checks::findDrawingWordsTooSmall},
         {"drawing_scale_off_row", sheet_checks::findDrawingScaleOffTheRow},
         {"continuations_unmarked", sheet_checks::findContinuationsUnmarked},
+        {"bubbles_overlapping", printed_bubbles::findBubblesOverlapping},
+        {"course_numbers_crowded", printed_course_scale::findCourseNumbersCrowded},
+        {"binding_edge", sheet_checks::findBindingEdgeNotAtTheLeft},
+        {"text_lines_touching", sheet_checks::findTextLinesTouching},
+        {"words_on_cell_borders", sheet_checks::findWordsOnCellBorders},
     };
     return rules;
 }

@@ -76,8 +76,11 @@ struct SheetRule {
 
 // Frame margins, nothing outside the frame, no word over a word, no line
 // through a word, every table word and sketch inside its cell, every sheet
-// numbered in its file; on drawings, no word under 2.3 mm, a scale of the
-// row, continued sheets marked.
+// numbered in its file, the binding edge at the left, no two lines of a text
+// touching, no word on a cell's border; on drawings, no word under 2.3 mm, a
+// scale of the row, continued sheets marked; on every page, no axis bubble
+// over another; on course plans, the course numbers a capital apart and clear
+// of the heights.
 const std::vector<SheetRule>& sheetRules();
 
 // Every finding of the check on every page of the house.

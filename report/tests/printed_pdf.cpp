@@ -312,6 +312,7 @@ private:
             continuing_ = false;
         if (op == "BT") {
             textMatrix_ = lineMatrix_ = Matrix();
+            ++textObjects_;
         } else if (op == "Tf") {
             const auto it = o.empty() ? fonts_.end() : fonts_.find(o[0].bytes);
             font_ = it == fonts_.end() ? nullptr : it->second.get();
@@ -371,6 +372,7 @@ private:
             }
             line.size = size;
             line.font = font.name;
+            line.textObject = textObjects_ - 1;
             page_.lines.push_back(std::move(line));
         }
         TextLine& line = page_.lines.back();
@@ -395,6 +397,7 @@ private:
     const PageFontTable& fonts_;
     const PdfFont* font_ = nullptr;
     bool continuing_ = false;
+    int textObjects_ = 0;
     GraphicsState state_;
     std::vector<GraphicsState> stack_;
     std::vector<Subpath> path_;

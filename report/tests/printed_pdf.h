@@ -65,6 +65,9 @@ struct StrokedPath {
 struct TextLine {
     std::string text;  // UTF-8
     std::string font;  // the name of the font it starts in
+    // Which text object of the page (BT ... ET, from 0) set it: the lines of
+    // one text of several lines share it.
+    int textObject = 0;
     Point origin;
     Point along{1.0, 0.0};
     Point up{0.0, -1.0};

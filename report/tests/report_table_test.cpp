@@ -101,16 +101,27 @@ TEST(ReportTableLayout, AGivenEnlargementStaysAnyOtherScaleGivesWay)
     }
 }
 
+// Turned across, the sheet is still bound at its left edge as it is read.
+void expectBoundAtTheLeft(const SheetParams& page)
+{
+    EXPECT_EQ(page.getMarginLeft(), 2000);
+    EXPECT_EQ(page.getMarginTop(), 500);
+    EXPECT_EQ(page.getMarginRight(), 500);
+    EXPECT_EQ(page.getMarginBottom(), 500);
+}
+
 TEST(ReportTableLayout, ATableWiderThanAnUprightSheetGoesAcrossIt)
 {
     ReportTable report(table_test::columnOfRows(3, kAreaWidth * 1.3, 10));
     report.layout(false);
     ASSERT_EQ(report.getSheets().size(), 1u);
     EXPECT_EQ(report.getSheets().front()->getSheetParams().getOrientation(), SheetParams::Landscape);
+    expectBoundAtTheLeft(report.getSheets().front()->getSheetParams());
     expectInsideTheAreas(report);
     // Even where the report's own sheet is upright and kept.
     report.layout(true);
     EXPECT_EQ(report.getSheets().front()->getSheetParams().getOrientation(), SheetParams::Landscape);
+    expectBoundAtTheLeft(report.getSheets().front()->getSheetParams());
 }
 
 TEST(ReportTableLayout, ATableTooWideAcrossItsSheetWrapsItsTexts)
@@ -186,8 +197,7 @@ TEST(ReportTableLayout, LandscapeTurnsUprightUnlessKept)
     report.layout(false);
     const SheetParams& page = report.getSheets().front()->getSheetParams();
     EXPECT_EQ(page.getOrientation(), SheetParams::Portrait);
-    EXPECT_EQ(page.getMarginBottom(), 2000);
-    EXPECT_EQ(page.getMarginLeft(), 500);
+    expectBoundAtTheLeft(page);
 
     report.setSheetSettings(landscape, ReportFrameParams(), 0.0);
     report.layout(true);
@@ -205,6 +215,30 @@ TEST(ReportTableLayout, RowsRunDownThePagesAndOnToNewOnes)
     const math::Extent items = first.getItemsExtent();
     EXPECT_NEAR(items.bottom, first.getDrawingOrigin().y, 1e-6);  // y grows down the page: bottom is the smaller y
     EXPECT_NEAR(items.top, first.getDrawingOrigin().y + 22000, 1e-6);
+}
+
+// A table of 3,000 rows goes on page after page: every row once, in order,
+// every border within its page's drawing area.
+TEST(ReportTableLayout, ThreeThousandRowsGoOnPageAfterPageEachOnce)
+{
+    ReportTable report(table_test::textRowsTable(3000));
+    const int pages = report.layout(true);
+    EXPECT_GT(pages, 30);
+    int next = 1;
+    for (const auto& page : report.getSheets()) {
+        const math::Extent area = page->getDrawingArea();
+        for (const auto& item : page->getItems()) {
+            if (item->getTypeId() == View2D::kLabel2D) {
+                EXPECT_EQ(static_cast<const View2D::Label2D&>(*item).getText(), "Строка " + std::to_string(next));
+                ++next;
+                continue;
+            }
+            const math::Extent border = item->getExtent();
+            EXPECT_GE(border.bottom, area.bottom - 1e-6);
+            EXPECT_LE(border.top, area.top + 1e-6);
+        }
+    }
+    EXPECT_EQ(next, 3001);
 }
 
 TEST(ReportTableLayout, RowTallerThanTheAreaStaysOnTheFirstPage)

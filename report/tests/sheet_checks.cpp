@@ -751,4 +751,151 @@ std::vector<Finding> findContinuationsUnmarked(const PrintedPage& page, const Sh
     return found;
 }
 
+namespace {
+
+// ГОСТ 2.301 binds every sheet at its left edge as it is read.
+constexpr double kBindingMarginMillimetres = 20.0;
+// Two lines of a text touch where a word's box overlaps the box of a word on
+// a line above it by more than this share of the lower word's height.
+constexpr double kLinesTouch = 0.1;
+
+// The sheet's frame as it prints: the largest stroked rectangle.
+const StrokedPath* printedFrame(const PrintedPage& page, Box& frame)
+{
+    const StrokedPath* found = nullptr;
+    for (const StrokedPath& path : page.paths) {
+        Box box;
+        if (isRectangle(path, box) && (!found || box.width() * box.height() > frame.width() * frame.height())) {
+            found = &path;
+            frame = box;
+        }
+    }
+    return found;
+}
+
+// Whether every corner of the rectangle lies strictly inside the box.
+bool strictlyInside(const LineRect& r, const Box& box)
+{
+    const auto corners = r.corners();
+    return std::all_of(corners.begin(), corners.end(), [&](const Point& p) {
+        return p.x > box.left && p.x < box.right && p.y > box.top && p.y < box.bottom;
+    });
+}
+
+}  // namespace
+
+std::vector<Finding> findBindingEdgeNotAtTheLeft(const PrintedPage& page, const SheetOnPage& sheet)
+{
+    std::vector<Finding> found;
+    Box frame;
+    const StrokedPath* stroke = printedFrame(page, frame);
+    if (!stroke) {
+        found.push_back({sheet.name(), "no frame is stroked"});
+        return found;
+    }
+    const double binding = toPoints(kBindingMarginMillimetres * 100.0);
+    if (std::fabs(frame.left - binding) > kSamePlace)
+        found.push_back({sheet.name(), "the frame's left edge stands " + mm(frame.left) +
+                                           " mm in from the sheet's left edge, where the binding takes 20 mm"});
+    // The strip left of the frame's own left stroke, as wide as it is drawn.
+    const double strip = binding - stroke->width / 2.0 - kSamePlace;
+    for (const PrintedWord& w : wordsOf(page)) {
+        const Box box = fontBounds(w);
+        if (box.left < strip)
+            found.push_back({sheet.name(), placed(w) + " prints " + mm(binding - box.left) +
+                                               " mm into the binding strip"});
+    }
+    for (const StrokedPath& path : page.paths) {
+        if (&path == stroke)
+            continue;
+        const double left = printed_pdf::boxAround(path.points).left - path.width / 2.0;
+        if (left < strip)
+            found.push_back({sheet.name(), pathText(path) + " runs " + mm(binding - left) +
+                                               " mm into the binding strip"});
+    }
+    return found;
+}
+
+std::vector<Finding> findTextLinesTouching(const PrintedPage& page, const SheetOnPage& sheet)
+{
+    std::vector<Finding> found;
+    std::vector<PrintedWord> words = wordsOf(page);
+    std::stable_sort(words.begin(), words.end(), [](const PrintedWord& a, const PrintedWord& b) {
+        return a.line->textObject < b.line->textObject;
+    });
+    for (std::size_t i = 0; i < words.size(); ++i)
+        for (std::size_t j = i + 1; j < words.size() && words[j].line->textObject == words[i].line->textObject;
+             ++j) {
+            const PrintedWord& a = words[i];
+            const PrintedWord& b = words[j];
+            if (a.line == b.line)
+                continue;
+            // The second word's line in the first one's frame: the lines of
+            // one text run one way, each below the one before.
+            const Point offset = a.line->local(b.line->origin);
+            const double along = std::min(a.end, offset.x + b.end) - std::max(a.start, offset.x + b.start);
+            const PrintedWord& upper = offset.y < 0.0 ? a : b;
+            const PrintedWord& lower = offset.y < 0.0 ? b : a;
+            const double across = upper.line->descent + lower.line->ascent - std::fabs(offset.y);
+            const double height = lower.line->ascent + lower.line->descent;
+            if (along > kSamePlace && across > kLinesTouch * height)
+                found.push_back({sheet.name(), placed(upper) + " and " + placed(lower) +
+                                                   " below it, lines of one text, overlap by " + mm(across) +
+                                                   " mm of " + mm(height) + " mm: the lines touch"});
+        }
+    return found;
+}
+
+std::vector<Finding> findWordsOnCellBorders(const PrintedPage& page, const SheetOnPage& sheet)
+{
+    std::vector<Finding> found;
+    const std::vector<PrintedWord> words = wordsOf(page);
+    // A table's words: clear of the ink of their cell's border.
+    const std::vector<Rectangle> cells = sheet.table ? cellRectangles(page, sheet) : std::vector<Rectangle>{};
+    for (const PrintedWord& w : words) {
+        const Box box = fontBounds(w);
+        if (cells.empty() || inTitleBlock(sheet, box))
+            continue;
+        const Rectangle* cell = nullptr;
+        for (const Rectangle& c : cells)
+            if (c.box.contains(Point{box.midX(), box.midY()}, 0.0) &&
+                (!cell || c.box.width() * c.box.height() < cell->box.width() * cell->box.height()))
+                cell = &c;
+        if (!cell)
+            continue;  // out of every cell: findOutsideTheCells names it
+        const double half = cell->path->width / 2.0;
+        const Box inner{cell->box.left + half, cell->box.top + half, cell->box.right - half, cell->box.bottom - half};
+        if (!strictlyInside(fontBox(w), inner)) {
+            const auto [edge, by] = overshoot(box, inner);
+            found.push_back({sheet.name(), placed(w) + (by > 0.0 ? " crosses" : " touches") + " the " + edge +
+                                               " border of its cell " + boxText(cell->box)});
+        }
+    }
+    // The title block's words: their letters, from the descenders to the
+    // capitals' tops, clear of the ink of every line of the block. Its rows
+    // are as high as ГОСТ 2.104 draws them (3 mm in a block set at 0.6),
+    // where a legible font's whole box may reach a thick line's ink.
+    if (sheet.titleBlock.width() <= 0.0)
+        return found;
+    std::vector<const StrokedPath*> blockLines;
+    for (const StrokedPath& path : page.paths)
+        if (inTitleBlock(sheet, printed_pdf::boxAround(path.points)))
+            blockLines.push_back(&path);
+    for (const PrintedWord& w : words) {
+        if (!inTitleBlock(sheet, fontBounds(w)))
+            continue;
+        const LineRect box{w.line, w.start, w.end, -w.line->descent, w.line->capHeight};
+        for (const StrokedPath* path : blockLines) {
+            bool meetsLine = false;
+            for (std::size_t k = 0; k + 1 < path->points.size() && !meetsLine; ++k)
+                meetsLine = meets(box, path->points[k], path->points[k + 1], path->width / 2.0);
+            if (meetsLine) {
+                found.push_back({sheet.name(), placed(w) + " in the title block touches " + pathText(*path)});
+                break;
+            }
+        }
+    }
+    return found;
+}
+
 }  // namespace sheet_checks

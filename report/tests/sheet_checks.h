@@ -8,7 +8,9 @@
 // - on a table and in a title block, no word is set under a 2.3 mm font;
 // - a table's scale is one of ГОСТ 2.302's row;
 // - no two words of one line, on a table or a drawing, stand closer than a
-//   blank's width (two figures that touch read as one number: "165165").
+//   blank's width (two figures that touch read as one number: "165165");
+// - the sheet is bound at its left edge as it is read;
+// - no two lines of one text touch, and no word touches its cell's border.
 // Each finding names the page, its report and what stands where, in
 // millimetres from the paper's top left corner.
 #include <string>
@@ -109,5 +111,19 @@ std::vector<Finding> findDrawingScaleOffTheRow(const PrintedPage& page, const Sh
 // Each sheet of a drawing continued on others shows a break line at each cut
 // and the note "см. лист N" naming the sheet of each neighbouring piece.
 std::vector<Finding> findContinuationsUnmarked(const PrintedPage& page, const SheetOnPage& sheet);
+
+// ГОСТ 2.301's binding edge: the frame stands 20 mm in from the sheet's left
+// edge as it is read, portrait or landscape, and nothing prints in that strip
+// but the frame's own left stroke (20 mm less half its width and on).
+std::vector<Finding> findBindingEdgeNotAtTheLeft(const PrintedPage& page, const SheetOnPage& sheet);
+// No two lines of one text touch: no word's box (its advance over the font's
+// ascent and descent, the box poppler reads) overlaps the box of a word on a
+// line above it in the same text by more than a tenth of its height.
+std::vector<Finding> findTextLinesTouching(const PrintedPage& page, const SheetOnPage& sheet);
+// No word of a table's cell crosses or touches the ink of its cell's border
+// (its box poppler reads stays clear of it), and no word of the title block
+// the ink of any of the block's lines (its letters from their descenders to
+// the capitals' tops stay clear of it).
+std::vector<Finding> findWordsOnCellBorders(const PrintedPage& page, const SheetOnPage& sheet);
 
 }  // namespace sheet_checks

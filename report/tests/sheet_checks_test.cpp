@@ -2,8 +2,8 @@
 // rule: each check passes such a page, and names a fault planted on it (a
 // word moved over the frame, a line through a figure, a word over a word, a
 // cell text or sketch line out of its cell, letters too small, a scale off
-// the standard row, two figures run together) while a shelf under a text or
-// a border touching it passes. The content streams' texts agree with the words
+// the standard row, two figures run together, two axis bubbles over each
+// other) while a shelf under a text or a border touching it passes. The content streams' texts agree with the words
 // poppler reads.
 #include <gtest/gtest.h>
 
@@ -17,8 +17,11 @@
 #include "report/report.h"
 #include "report/report_mediator.h"
 #include "report/report_sheet.h"
+#include "report/tests/printed_bubbles.h"
+#include "report/tests/printed_course_scale.h"
 #include "report/tests/printed_pdf.h"
 #include "report/tests/sheet_checks.h"
+#include "view2d/framework/arc_2d.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/polyline_2d.h"
 
@@ -85,7 +88,9 @@ protected:
         for (auto check : {sheet_checks::findFrameNotAsTheTradeDraws, sheet_checks::findOutsideTheFrame,
                            sheet_checks::findWordsOverWords, sheet_checks::findWordsCrossedByLines,
                            sheet_checks::findOutsideTheCells, sheet_checks::findLettersTooSmall,
-                           sheet_checks::findTableScaleOffTheRow, sheet_checks::findWordsTouching}) {
+                           sheet_checks::findTableScaleOffTheRow, sheet_checks::findWordsTouching,
+                           printed_bubbles::findBubblesOverlapping, sheet_checks::findBindingEdgeNotAtTheLeft,
+                           sheet_checks::findTextLinesTouching, sheet_checks::findWordsOnCellBorders}) {
             std::vector<Finding> found = check(p.page, p.sheet);
             all.insert(all.end(), found.begin(), found.end());
         }
@@ -283,6 +288,175 @@ TEST_F(SheetChecks, FiguresOfOneLineCloserThanABlankAreNamed)
         }
         firstSheet(table).getItems().pop_back();
     }
+}
+
+// Axis bubbles are read as printed: the foundation plan's, apart; two
+// planted 6 mm apart (7.3 mm across) are named, two 8 mm apart and a circle
+// without a name over a bubble (a round log's section) are not.
+TEST_F(SheetChecks, BubblesOverlappingAreNamed)
+{
+    const Printed plan = print(report("План фундамента"));
+    const std::vector<printed_bubbles::PrintedBubble> bubbles = printed_bubbles::bubblesOf(plan.page);
+    EXPECT_GE(bubbles.size(), 4u);
+    EXPECT_TRUE(std::any_of(bubbles.begin(), bubbles.end(), [](const auto& b) { return b.name == "А"; }));
+    EXPECT_TRUE(printed_bubbles::findBubblesOverlapping(plan.page, plan.sheet).empty())
+        << sheet_checks::describe(printed_bubbles::findBubblesOverlapping(plan.page, plan.sheet), 10);
+
+    const auto table = report("Спецификация столбов");
+    ReportSheet& sheet = firstSheet(table);
+    const auto plant = [&sheet](const std::string& name, double x, double y) {
+        auto circle = boost::make_shared<View2D::Arc2D>(math::geometry2D::Point(), 365.0, 0.0, 360.0, 5.0);
+        circle->setCenter({x, y});
+        sheet.getItems().push_back(circle);
+        if (name.empty())
+            return;
+        auto text = boost::make_shared<View2D::Label2D>();
+        text->setText(name);
+        text->setPosition({x, y});
+        text->setHorizontalAlignment(1);
+        text->setVerticalAlignment(1);
+        text->setTextStyle(TextStyle());
+        text->setScale(350.0 / (6.0 * 16.0));
+        sheet.getItems().push_back(text);
+    };
+    plant("Ж", 6000.0, 20000.0);
+    plant("И", 6600.0, 20000.0);
+    plant("К", 12000.0, 20000.0);
+    plant("Л", 12800.0, 20000.0);
+    plant("", 12400.0, 20000.0);
+    const Printed p = print(table);
+    EXPECT_EQ(printed_bubbles::bubblesOf(p.page).size(), 4u);
+    const std::vector<Finding> found = printed_bubbles::findBubblesOverlapping(p.page, p.sheet);
+    ASSERT_EQ(found.size(), 1u) << sheet_checks::describe(found, 10);
+    EXPECT_TRUE(names(found, "\"Ж\"") && names(found, "\"И\"") && names(found, "overlap by 1.3 mm"))
+        << sheet_checks::describe(found, 10);
+}
+
+// A course plan's ruler is read as printed: its numbers from "1" up, each a
+// capital's height over the one below and two blanks clear of the heights
+// beside them. Planted on a page read as a course plan's: numbers 2 mm apart
+// (under their 2.5 mm capitals) and a "0" a blank from "1" are named.
+TEST_F(SheetChecks, CourseNumbersCrowdedOrBesideAHeightAreNamed)
+{
+    const Printed plan = print(report("План порядовки: ось 1"));
+    const auto numbers = printed_course_scale::courseNumbersOf(plan.page, plan.sheet);
+    ASSERT_GE(numbers.size(), 10u);
+    EXPECT_EQ(numbers.front().number, 1);
+    EXPECT_TRUE(printed_course_scale::findCourseNumbersCrowded(plan.page, plan.sheet).empty())
+        << sheet_checks::describe(printed_course_scale::findCourseNumbersCrowded(plan.page, plan.sheet), 10);
+
+    const auto table = report("Спецификация столбов");
+    ReportSheet& sheet = firstSheet(table);
+    const auto plant = [&sheet](const std::string& text, double x, double y, int alignment) {
+        auto label = boost::make_shared<View2D::Label2D>();
+        label->setText(text);
+        label->setPosition({x, y});
+        label->setHorizontalAlignment(alignment);
+        label->setTextStyle(TextStyle());
+        label->setScale(350.0 / (6.0 * 16.0));
+        sheet.getItems().push_back(label);
+    };
+    // Right-aligned at x 60 mm, 4 mm apart, then 2 mm; the "0" 1 mm right of "1".
+    plant("1", 6000.0, 20000.0, 0);
+    plant("2", 6000.0, 19600.0, 0);
+    plant("3", 6000.0, 19400.0, 0);
+    plant("0", 6100.0, 20000.0, 2);
+    Printed p = print(table);
+    p.sheet.title = "План порядовки: ось 1";
+    p.sheet.table = false;
+    ASSERT_EQ(printed_course_scale::courseNumbersOf(p.page, p.sheet).size(), 3u);
+    const std::vector<Finding> found = printed_course_scale::findCourseNumbersCrowded(p.page, p.sheet);
+    EXPECT_TRUE(names(found, "\"3\" at y") && names(found, "less than its capitals' height"))
+        << sheet_checks::describe(found, 10);
+    EXPECT_TRUE(names(found, "\"1\" at y") && names(found, "from \"0\" on its line"))
+        << sheet_checks::describe(found, 10);
+    EXPECT_EQ(found.size(), 2u) << sheet_checks::describe(found, 10);
+}
+
+// A sheet bound at its top, and a word 10 mm from the paper's left edge, are
+// named.
+TEST_F(SheetChecks, ASheetBoundAtItsTopOrAWordInTheBindingStripIsNamed)
+{
+    const auto table = report("Спецификация столбов");
+    ReportSheet& sheet = firstSheet(table);
+    const logic_model::report::SheetParams bound = sheet.getSheetParams();
+    // The margins a sheet turned across took before: 20 mm at the top.
+    logic_model::report::SheetParams atTheTop = bound;
+    atTheTop.setMargins(500, 2000, 500, 500);
+    sheet.setSheetParams(atTheTop);
+    const Printed turned = print(table);
+    const std::vector<Finding> found = sheet_checks::findBindingEdgeNotAtTheLeft(turned.page, turned.sheet);
+    EXPECT_TRUE(names(found, "left edge stands 5.0 mm in")) << sheet_checks::describe(found, 10);
+    // Bound at its left, but a word moved 10 mm in from the paper's edge.
+    sheet.setSheetParams(bound);
+    View2D::Label2D* moved = label(sheet, "Ст1");
+    ASSERT_TRUE(moved);
+    moved->setPosition({1000.0, moved->getPosition().y});
+    const Printed p = print(table);
+    const std::vector<Finding> strayed = sheet_checks::findBindingEdgeNotAtTheLeft(p.page, p.sheet);
+    ASSERT_EQ(strayed.size(), 1u) << sheet_checks::describe(strayed, 10);
+    EXPECT_TRUE(names(strayed, "\"Ст1\"") && names(strayed, "into the binding strip"))
+        << sheet_checks::describe(strayed, 10);
+}
+
+// Two lines of one text (one text object of the stream) whose boxes overlap
+// by more than a tenth of their height touch: steps of 0.8 and 1.0 of the
+// size do, 1.02 and 1.25 do not, and lines of two texts are no lines of one.
+TEST(TextLinesTouching, LinesOfOneTextCloserThanTheirLettersAreNamed)
+{
+    const auto line = [](const std::string& text, double y, int textObject) {
+        printed_pdf::TextLine l;
+        l.text = text;
+        l.origin = {100.0, y};
+        l.size = 10.0;
+        l.ascent = 9.05;
+        l.descent = 2.12;
+        l.capHeight = 7.16;
+        l.textObject = textObject;
+        for (const char c : text) {
+            l.characters.push_back(std::string(1, c));
+            l.advances.push_back(5.56);
+        }
+        return l;
+    };
+    struct Case {
+        double step;
+        int secondText;
+        bool touch;
+    };
+    for (const Case& c :
+         {Case{8.0, 0, true}, Case{10.0, 0, true}, Case{10.2, 0, false}, Case{12.5, 0, false}, Case{8.0, 1, false}}) {
+        PrintedPage page;
+        page.width = 595.0;
+        page.height = 842.0;
+        page.lines = {line("B.1-2(7),", 200.0, 0), line("Gy.1-2(7)", 200.0 + c.step, c.secondText)};
+        const std::vector<Finding> found = sheet_checks::findTextLinesTouching(page, SheetOnPage{});
+        EXPECT_EQ(!found.empty(), c.touch) << c.step << ": " << sheet_checks::describe(found, 5);
+    }
+}
+
+TEST_F(SheetChecks, ACellTextTouchingItsBorderIsNamed)
+{
+    const auto table = report("Спецификация: ось 1");
+    const Printed clean = print(table);
+    const std::vector<PrintedWord> words = sheet_checks::wordsOf(clean.page);
+    const PrintedWord* mark = word(words, "1.1-2");
+    ASSERT_TRUE(mark);
+    const printed_pdf::Box markBox = sheet_checks::fontBounds(*mark);
+    const printed_pdf::Box* cell = nullptr;
+    const std::vector<printed_pdf::Box> cells = sheet_checks::tableCells(clean.page, clean.sheet);
+    for (const printed_pdf::Box& c : cells)
+        if (c.contains(markBox, 0.5))
+            cell = &c;
+    ASSERT_TRUE(cell);
+    // Raised until its box's top meets its cell's top border.
+    View2D::Label2D* moved = label(firstSheet(table), "1.1-2");
+    ASSERT_TRUE(moved);
+    moved->setPosition({moved->getPosition().x, moved->getPosition().y - toSheet(markBox.top - cell->top)});
+    const Printed p = print(table);
+    const std::vector<Finding> found = sheet_checks::findWordsOnCellBorders(p.page, p.sheet);
+    ASSERT_EQ(found.size(), 1u) << sheet_checks::describe(found, 10);
+    EXPECT_TRUE(names(found, "\"1.1-2\"") && names(found, "top border")) << sheet_checks::describe(found, 10);
 }
 
 // Every upright word the content streams show is the word poppler reads at

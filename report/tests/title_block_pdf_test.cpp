@@ -71,8 +71,15 @@ TEST(TitleBlockPdf, LongNamesStayInTheirCellsOffTheBlocksLines)
             sheet_checks::sheetOnPage(*report, *report->getSheets().front(), static_cast<int>(i) + 1, file);
         EXPECT_GT(pages[i].words.size(), 20u) << sheet.name();
         for (const auto check : {sheet_checks::findWordsCrossedByLines, sheet_checks::findWordsOverWords,
-                                 sheet_checks::findOutsideTheFrame}) {
+                                 sheet_checks::findOutsideTheFrame, sheet_checks::findTextLinesTouching}) {
             const std::vector<sheet_checks::Finding> found = check(pages[i], sheet);
+            EXPECT_TRUE(found.empty()) << sheet_checks::describe(found, 20);
+        }
+        // Rows of 3 mm (a block set at 0.6) leave the letters of a legible
+        // font less room than a thick line's ink takes: only a block of
+        // 5 mm rows keeps every word clear of its lines.
+        if (report->getFrameParams().frameScale >= 1.0) {
+            const std::vector<sheet_checks::Finding> found = sheet_checks::findWordsOnCellBorders(pages[i], sheet);
             EXPECT_TRUE(found.empty()) << sheet_checks::describe(found, 20);
         }
         ++i;
@@ -81,9 +88,11 @@ TEST(TitleBlockPdf, LongNamesStayInTheirCellsOffTheBlocksLines)
 
 // The signers' names as people write them, and as they should never be
 // written: a double surname, 300 letters, nothing, only signs outside the
-// Cyrillic code page (one of them in no font). Each prints inside its own
-// cell, the double surname with its initials.
-TEST(TitleBlockPdf, SignersNamesPrintInsideTheirCellsWithTheirInitials)
+// Cyrillic code page (one of them in no font). Each prints on one line inside
+// its own cell, clear of the row's lines (a 5 mm row holds no second line
+// of legible letters apart from the first); a name longer than the line is
+// cut short with a mark, as much of it kept as the line holds.
+TEST(TitleBlockPdf, SignersNamesPrintOnOneLineInsideTheirCells)
 {
     const std::vector<std::string> names = {"Иванов-Красногорский А.В.", std::string(300, 'x'), "",
                                             "\xE2\x8C\x80 \xC3\x97 \xC3\x98 \xC2\xB2 \xE2\x9C\x93 \xF0\x9D\x84\x9E"};
@@ -128,14 +137,17 @@ TEST(TitleBlockPdf, SignersNamesPrintInsideTheirCellsWithTheirInitials)
                     << "\"" << word.text << "\" leaves its cell";
                 shown[row] += word.text + " ";
             }
-    EXPECT_EQ(shown[0], "Иванов- Красногорский А.В. ");
+    EXPECT_EQ(shown[0].rfind("Иванов-Красн", 0), 0u) << shown[0];
+    EXPECT_EQ(shown[0].find(' '), shown[0].size() - 1) << shown[0];
+    EXPECT_NE(shown[0].find("\xE2\x80\xA6"), std::string::npos) << shown[0];
     EXPECT_EQ(shown[1].back(), ' ');
     EXPECT_NE(shown[1].find("\xE2\x80\xA6"), std::string::npos) << shown[1];  // cut short with a mark
     EXPECT_TRUE(shown[2].empty()) << shown[2];
     EXPECT_EQ(shown[3], "\xE2\x8C\x80 \xC3\x97 \xC3\x98 \xC2\xB2 \xE2\x9C\x93 \xEF\xBF\xBD ");
     const sheet_checks::SheetOnPage sheet = sheet_checks::sheetOnPage(*report, *report->getSheets().front(), 1, file);
     for (const auto check : {sheet_checks::findWordsCrossedByLines, sheet_checks::findWordsOverWords,
-                             sheet_checks::findOutsideTheFrame}) {
+                             sheet_checks::findOutsideTheFrame, sheet_checks::findTextLinesTouching,
+                             sheet_checks::findWordsOnCellBorders}) {
         const std::vector<sheet_checks::Finding> found = check(pages[0], sheet);
         EXPECT_TRUE(found.empty()) << sheet_checks::describe(found, 20);
     }

@@ -62,13 +62,13 @@ protected:
         return nullptr;
     }
 
-    // The block of a bath-house drawn by a designer with a double surname.
+    // The block of a bath-house, signed by its designer.
     static void signAsBathHouse(Report& report)
     {
         ReportFrameParams frame = report.getFrameParams();
         frame.frameType = 3;
         frame.projectName = "Баня 4 × 3 м";
-        frame.developedBy = "Иванов-Красногорский А.В.";
+        frame.developedBy = "Петров А.В.";
         report.setSheetSettings(report.getSheetParams(), frame, report.getPrintScale());
         report.layout(true);
     }

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "geometry/values/extent.h"
+#include "view2d/framework/text/paper_lettering.h"
 #include "view2d/framework/text_style.h"
 
 namespace Text {
@@ -15,8 +16,10 @@ namespace Text {
 // millimetre, six drawing units (hundredths of a millimetre, or model
 // millimetres at 1:100) per unit of height.
 inline constexpr double kWorldTextScale = 6.0;
-// The distance between a world text's lines, in ems, as the page sets them.
-inline constexpr double kWorldLeading = 0.8;
+// A world text's line as an alignment places it, and the step from one
+// line's baseline to the next, in ems, as the page sets them.
+inline constexpr double kWorldLeading = kAlignedLineHeight;
+inline constexpr double kWorldLineStep = kLineStep;
 
 // Font kinds as getFontKind reports them.
 enum FontKind : int {
@@ -56,8 +59,10 @@ public:
     // The box from (0, 0) to the glyph's advance in output units: pixels for
     // texture fonts, model units for polygon fonts.
     virtual math::Extent glyphExtent(char32_t code) = 0;
-    // The distance between lines in output units.
+    // A line's height in output units, as an alignment places it.
     virtual double lineHeight() = 0;
+    // From one line's baseline to the next, in output units.
+    virtual double lineStep() { return lineHeight(); }
     virtual int getFontKind() const = 0;
 
     TextStyle getStyle() const { return style_; }

@@ -186,7 +186,7 @@ math::Extent GLFontManager::measureWith(GLFont& font, const std::vector<char32_t
         x += font.glyphExtent(codes[i]).right;
         widest = std::max(widest, x);
     }
-    const double height = widest == 0.0 ? lines : font.lineHeight() * lines;
+    const double height = widest == 0.0 ? lines : font.lineHeight() + font.lineStep() * (lines - 1);
     return math::Extent(0.0, 0.0, widest, height, 0.0, 0.0);
 }
 
@@ -209,7 +209,7 @@ math::Extent GLFontManager::measureText(const std::string& text, const TextStyle
 void GLFontManager::drawWorldText(GLFont& font, const std::string& text)
 {
     // Set as the page sets it (label_metrics.h): the first baseline where
-    // the alignment puts it, each line 0.8 of the size below the one before,
+    // the alignment puts it, each line a leading below the one before,
     // every glyph at the advance the page prints it with.
     const LabelMetrics m = Text::measureText(text, font.getStyle(), angle_, horizontalAlignment_, verticalAlignment_);
     const double em = kDrawingUnitsPerPageUnit * m.size;
@@ -217,14 +217,14 @@ void GLFontManager::drawWorldText(GLFont& font, const std::string& text)
         return;  // nothing of the text would be seen
     View2D::GlApi& gl = View2D::glApi();
     gl.pushMatrix();
-    gl.translated(kDrawingUnitsPerPageUnit * m.dx, -kDrawingUnitsPerPageUnit * (m.dy + firstBaselineDrop(m)), 0.0);
+    gl.translated(kDrawingUnitsPerPageUnit * m.x, kDrawingUnitsPerPageUnit * m.y, 0.0);
     if (angle_ != 0.0)
         gl.rotatef(static_cast<float>(angle_), 0.0f, 0.0f, 1.0f);
     gl.scalef(static_cast<float>(em), static_cast<float>(em), static_cast<float>(em));
     font.beginText();
     for (std::size_t i = 0; i < m.lines.size(); ++i) {
         gl.pushMatrix();
-        gl.translatef(0.0f, static_cast<float>(-kWorldLeading * static_cast<double>(i)), 0.0f);
+        gl.translatef(0.0f, static_cast<float>(-m.leading / m.size * static_cast<double>(i)), 0.0f);
         for (const char32_t code : decodeUtf8(m.lines[i]))
             font.drawGlyph(code);
         gl.popMatrix();

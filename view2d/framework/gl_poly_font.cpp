@@ -88,4 +88,6 @@ math::Extent GLPolyFont::glyphExtent(char32_t code)
 
 double GLPolyFont::lineHeight() { return kWorldTextScale * getStyle().height * kWorldLeading; }
 
+double GLPolyFont::lineStep() { return kWorldTextScale * getStyle().height * kWorldLineStep; }
+
 }  // namespace Text

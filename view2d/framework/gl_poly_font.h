@@ -51,6 +51,7 @@ public:
     // Advance times the world text scale and the style height: model units.
     math::Extent glyphExtent(char32_t code) override;
     double lineHeight() override;
+    double lineStep() override;
     int getFontKind() const override { return PolygonFont; }
 
 private:

@@ -58,4 +58,6 @@ double GLPolyFontClon::lineHeight()
     return kWorldTextScale * getStyle().height * kWorldLeading;
 }
 
+double GLPolyFontClon::lineStep() { return kWorldTextScale * getStyle().height * kWorldLineStep; }
+
 }  // namespace Text

@@ -19,6 +19,7 @@ public:
     math::Extent glyphExtent(char32_t code) override;
     // The base's line height scaled by clone height / base height.
     double lineHeight() override;
+    double lineStep() override;
     int getFontKind() const override { return PolygonFontClone; }
 
     const GLFont& base() const { return base_; }

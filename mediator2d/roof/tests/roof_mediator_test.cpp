@@ -743,6 +743,33 @@ TEST_F(RoofPart, TrussChainLinksAddUpToTheOverallFigureWithNoLinkOfZero)
 
 namespace {
 
+// Walls under both ends of the truss and none between: the chain would be
+// one link from end to end, the overall figure printed twice one over the
+// other; the overall dimension stands alone.
+TEST_F(RoofPart, TrussChainOfOneLinkIsItsOverallFigure)
+{
+    addWallProfile();
+    for (double x : {0.0, 6000.0})
+        drawWall(Point(0, 0, x), Point(9000, 0, x));
+    Roof* roof = addRoof();
+    Truss* truss = addTruss(roof, {Point(0, 4000, 3000), Point(3000, 4000, 5000), Point(6000, 4000, 3000)});
+    roofs().numberTrusses();
+
+    model_editor::ViewList views;
+    model_editor::EditorViewSet set;
+    roofs().makeTrussSheetViews(*truss, views, set);
+    EXPECT_EQ(set.dimensionAxes.size(), 2u);
+    const auto dims = threePointDimensions(set);
+    ASSERT_FALSE(dims.empty());
+    const auto* overall = dims.back();
+    EXPECT_EQ(overall->getMode(), 2);
+    std::vector<std::string> figures;
+    for (const auto* d : dims)
+        if (d->getFirstPoint().y == overall->getFirstPoint().y)
+            figures.push_back(d->getText());
+    EXPECT_EQ(figures, std::vector<std::string>{overall->getText()});
+}
+
 TEST_F(RoofPart, UnderlayShowsTheWallsWithinTheRoofsHeightRange)
 {
     addWallProfile();

@@ -180,7 +180,8 @@ TEST(ReportArchive, DrawingsAndTablesAreLaidOutOnLoadFromTheirWrittenVersions)
 
     // A drawing of an older version, which knew nothing of its legibility,
     // is laid out too, a scale it took off the standard row (1:58) chosen
-    // anew; a table of version 0 keeps its pages as written.
+    // anew; so is a table of version 0, whose pages were laid out by older
+    // rules.
     const std::string offTheRow = std::regex_replace(
         std::regex_replace(text, std::regex("<printScale>[^<]*</printScale>"),
                            "<printScale>1.72413793103448276e+00</printScale>", std::regex_constants::format_first_only),
@@ -196,8 +197,32 @@ TEST(ReportArchive, DrawingsAndTablesAreLaidOutOnLoadFromTheirWrittenVersions)
         ASSERT_EQ(drawn.getSheets().size(), 1u) << version;
         EXPECT_TRUE(isStandardScale(drawn.getPrintScale())) << drawn.getPrintScale();
         EXPECT_EQ(drawn.getSheets().front()->getFrameParams().scaleText, ratioText(drawn.getPrintScale()));
-        EXPECT_TRUE(dynamic_cast<const Report&>(*loaded.getReports()->back()).getSheets().empty());
+        EXPECT_EQ(dynamic_cast<const Report&>(*loaded.getReports()->back()).getSheets().size(), 1u);
     }
+}
+
+// A table laid out on a sheet turned across by an older version, which moved
+// the binding margin to the sheet's top: opened, its pages are bound at
+// their left edge again.
+TEST(ReportArchive, ATableSavedBoundAtItsTopIsBoundAtItsLeftOnceOpened)
+{
+    ReportsCollection reports;
+    auto* table = new ReportTable(table_test::columnOfRows(3, 500, 100));
+    table->layout(true);
+    reports.addReport(table);
+    const std::string text = write(reports);
+    // The page's margins come before the report's own.
+    const std::regex pageMargins("<marginLeft>([^<]*)</marginLeft>(\\s*)<marginTop>([^<]*)</marginTop>");
+    const std::string old =
+        std::regex_replace(text, pageMargins, "<marginLeft>$3</marginLeft>$2<marginTop>$1</marginTop>",
+                           std::regex_constants::format_first_only);
+    ASSERT_NE(old, text);
+    ReportsCollection loaded;
+    read(old, loaded);
+    const auto& back = dynamic_cast<const Report&>(*loaded.getReports()->back());
+    ASSERT_EQ(back.getSheets().size(), 1u);
+    EXPECT_EQ(back.getSheets().front()->getSheetParams().getMarginLeft(), 2000);
+    EXPECT_EQ(back.getSheets().front()->getSheetParams().getMarginTop(), 500);
 }
 
 // A roof sheet saved before roofs were told apart by place names none: it

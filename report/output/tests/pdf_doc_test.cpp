@@ -93,9 +93,11 @@ TEST(PdfDoc, MultiLineLabelIsLowered)
     style.height = 100;
     label.setTextStyle(style);
     doc.drawPrimitive(label);
-    // size 60, w = 0.6 x 60 x 3 = 108, leading 48, h = 96; dy = 48, lowered by 0.8 h = 76.8 to -28.
-    EXPECT_EQ(canvas.calls, (std::vector<std::string>{"SetFontAndSize(60)", "BeginText", "SetTextLeading(48)",
-                                                      "SetTextMatrix(1,0,-0,1,100,2798)", "ShowText(a)",
+    // Size 60, leading 1.25 x 60 = 75, the block 0.8 x 60 + 75 = 123 high
+    // centred on the anchor: the last baseline 61 below it, the first a
+    // leading above that, 14 above the anchor (page units, y up).
+    EXPECT_EQ(canvas.calls, (std::vector<std::string>{"SetFontAndSize(60)", "BeginText", "SetTextLeading(75)",
+                                                      "SetTextMatrix(1,0,-0,1,100,2784)", "ShowText(a)",
                                                       "ShowTextNextLine(bcd)", "EndText"}));
     EXPECT_EQ(PdfDoc::splitLines(label), (std::vector<std::string>{"a", "bcd"}));
 }

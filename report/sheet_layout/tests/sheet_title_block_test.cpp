@@ -140,6 +140,16 @@ std::string repeated(const std::string& words, int times)
 
 // The text with its line breaks undone: a break after a hyphen joins the
 // two lines again, any other break stands for the blank given.
+// The text's first `count` characters.
+std::string firstLetters(const std::string& text, int count)
+{
+    std::size_t end = 0;
+    for (int n = 0; end < text.size(); ++end)
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && n++ == count)
+            break;
+    return text.substr(0, end);
+}
+
 std::string withBlanksForBreaks(std::string text, const std::string& blank)
 {
     for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
@@ -174,15 +184,21 @@ TEST(SheetTitleBlock, ALongNameIsWrappedAndSetSmallerWithinItsCellDownToLegibleL
         std::string name;
         double u0, v0, u1, v1;  // the cell at scale 1, from the frame's lower right corner, v up
         Shows shows;
+        // A field set larger shrinks its letters no smaller than 2.5 mm.
+        bool twoAndAHalfMillimetres = false;
     };
     const auto projectName = [](ReportFrameParams& f, const std::string& n) { f.projectName = n; };
     const auto drawingName = [](ReportFrameParams& f, const std::string& n) { f.drawingName = n; };
     const auto developedBy = [](ReportFrameParams& f, const std::string& n) { f.developedBy = n; };
     const std::vector<Case> cases = {
         {"a project name of two lines", 3, 1.0, projectName, repeated(project, 1), -12000, 1500, -5000, 4000,
-         Shows::kEveryWord},
+         Shows::kEveryWord, true},
+        // Set smaller, no smaller than 2.5 mm, and wrapped, 300 letters fit
+        // the field; twice as many do not.
+        {"a project name of 300 letters", 3, 1.0, projectName, firstLetters(repeated(project, 4), 300), -12000,
+         1500, -5000, 4000, Shows::kEveryWord, true},
         {"a very long project name", 3, 1.0, projectName, repeated(project, 6), -12000, 1500, -5000, 4000,
-         Shows::kEveryWord},
+         Shows::kStartAndMark},
         // A half-size block holds fewer lines of legible letters.
         {"a very long project name, half-size block", 3, 0.5, projectName, repeated(project, 6), -12000, 1500,
          -5000, 4000, Shows::kStartAndMark},
@@ -196,11 +212,13 @@ TEST(SheetTitleBlock, ALongNameIsWrappedAndSetSmallerWithinItsCellDownToLegibleL
         // cell: broken where it must be, cut short with a mark.
         {"a long developer's name", 3, 1.0, developedBy, "Константинопольский А.Б.", -16800, 2500, -14500, 3000,
          Shows::kStartAndMark},
-        // Broken after its hyphen, a double surname keeps its initials; a
-        // half-size block's row holds no line of legible letters, and shows
-        // nothing rather than letters too small to read.
+        // A 5 mm row holds one line of legible letters with their lines apart
+        // as ГОСТ 2.304 sets them: a double surname too long for it is cut
+        // short, as much of it kept as the line holds; a half-size block's
+        // row holds no line of legible letters, and shows nothing rather than
+        // letters too small to read.
         {"a double surname", 3, 1.0, developedBy, "Иванов-Красногорский А.В.", -16800, 2500, -14500, 3000,
-         Shows::kEveryWord},
+         Shows::kStartAndMark},
         {"a double surname, half-size block", 3, 0.5, developedBy, "Константинопольский-Воскресенский А.Б.", -16800,
          2500, -14500, 3000, Shows::kNothing},
         {"a name only of signs outside the Cyrillic code page", 3, 1.0, developedBy,
@@ -234,6 +252,9 @@ TEST(SheetTitleBlock, ALongNameIsWrappedAndSetSmallerWithinItsCellDownToLegibleL
             << cell.top;
         // On the sheet, whatever the block's scale.
         EXPECT_GE(label->getTextStyle().height, kSmallestLegibleTextHeight) << c.what;
+        if (c.twoAndAHalfMillimetres) {
+            EXPECT_GE(label->getTextStyle().height, Text::sheetTextHeight(2.5)) << c.what;
+        }
         const std::string text = label->getText();
         switch (c.shows) {
         case Shows::kEveryWord:

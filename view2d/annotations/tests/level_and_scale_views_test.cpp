@@ -1,6 +1,7 @@
 // Slab level lines and vertical height rulers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "view2d/annotations/slab_level_view.h"
@@ -84,7 +85,8 @@ TEST(VertScaleView, SheetRulerOfAStorey)
         expectSegment(*r.lines[7 + k], Point(-60, 200 * k), Point(0, 200 * k));
         EXPECT_EQ(std::to_string(k + 1), r.labels[6 + k]->getText());
         EXPECT_EQ(0, r.labels[6 + k]->getHorizontalAlignment());
-        expectPoint(r.labels[6 + k]->getPosition(), -15, 200 * k + 10);
+        // Two blanks and more clear of the height figures right of the ruler.
+        expectPoint(r.labels[6 + k]->getPosition(), -45, 200 * k + 10);
     }
     for (int k = 0; k < 28; ++k)
         expectSegment(*r.lines[21 + k], Point(0, 100 * k), Point(15, 100 * k));
@@ -152,6 +154,65 @@ TEST(VertScaleView, TopTextTakesThePlaceOfAHeightTextJustBelowItOnSheetsAndInEdi
                       r.lines.size());
         }
     }
+}
+
+// A sheet's ruler at a scale where its courses stand closer than its
+// numbers' letters numbers every second, fifth or tenth course, the first
+// and the last always, the number just below the last left out where the
+// two would meet; the heights every 500 likewise. The window's numbers every
+// course. The text scale 1 sets 96 units of font, capitals of 69: numbers
+// need 86 between their baselines.
+TEST(VertScaleView, CoursesCloserThanTheirNumbersAreNumberedEverySecondFifthOrTenth)
+{
+    struct Case {
+        double rowHeight, height;
+        std::vector<std::string> numbers;
+    };
+    const Case cases[] = {
+        {170, 2550, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"}},
+        {85, 1275, {"1", "3", "5", "7", "9", "11", "13", "15"}},
+        {50, 800, {"1", "3", "5", "7", "9", "11", "13", "16"}},
+        {25, 375, {"1", "5", "10", "15"}},
+        {10, 200, {"1", "10", "20"}},
+        {5, 100, {"1", "20"}},
+    };
+    for (const Case& c : cases) {
+        VertScale scale(false);
+        scale.set(c.height, 0, 0, c.rowHeight);
+        VertScaleView view(&scale, VertScaleView::kSheetMode, 1.0);
+        const Ruler r = draw(view);
+        std::vector<std::string> numbers;
+        std::vector<double> baselines;
+        for (const auto& l : r.labels)
+            if (l->getHorizontalAlignment() == 0) {
+                numbers.push_back(l->getText());
+                baselines.push_back(l->getPosition().y);
+            }
+        EXPECT_EQ(c.numbers, numbers) << c.rowHeight;
+        for (std::size_t i = 1; i < baselines.size(); ++i)
+            EXPECT_GE(baselines[i] - baselines[i - 1], 86.0) << c.rowHeight << " " << numbers[i];
+        // Every course keeps its tick.
+        EXPECT_EQ(view.getRowTexts().size(), static_cast<std::size_t>(std::count_if(
+                                                  r.lines.begin(), r.lines.end(), [](const auto& line) {
+                                                      return line->getStart().x == -60.0;
+                                                  })));
+        WindowHost host(800, 600, 0.1, 0, 0);
+        VertScaleView window(&scale, VertScaleView::kWindowMode, 1.0);
+        window.attachEditor(&host);
+        std::size_t windowNumbers = 0;
+        for (const auto& l : draw(window).labels)
+            windowNumbers += l->getHorizontalAlignment() == 0 ? 1 : 0;
+        EXPECT_EQ(view.getRowTexts().size(), windowNumbers);
+    }
+    // Heights 500 apart at a text scale of 10 (capitals of 690): every
+    // second height, then the top.
+    VertScale tall(false);
+    tall.set(5300, 0, 0, 0);
+    VertScaleView small(&tall, VertScaleView::kSheetMode, 10.0);
+    std::vector<std::string> heights;
+    for (const auto& l : draw(small).labels)
+        heights.push_back(l->getText());
+    EXPECT_EQ((std::vector<std::string>{"0", "1000", "2000", "3000", "5300"}), heights);
 }
 
 TEST(VertScaleView, EditorRulerStaysInTheWindow)

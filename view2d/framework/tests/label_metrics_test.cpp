@@ -115,4 +115,43 @@ TEST(LabelMetrics, LinesBreakAtBlanksAndAfterAHyphenBetweenLetters)
     EXPECT_EQ(Text::wrappedText(labelOf("Иванов-Красногорский"), 1e6), "Иванов-Красногорский");
 }
 
+// ГОСТ 2.304 spacing: the lines of a text step 1.25 of the font size, so that
+// the descenders of one line stay clear of the capitals of the next; the
+// text hangs from its first line wherever its alignment puts the block. In
+// page units, y upwards, of a 60 size (style height 100).
+TEST(LabelMetrics, LinesStepAQuarterMoreThanTheirSizeFromTheFirstBaseline)
+{
+    struct Case {
+        int vertical;
+        double firstBaseline;  // below the anchor, for 1 line and for 3
+        double firstOfThree;
+    };
+    // Top: the first line 0.8 of the size under the anchor; middle: the block
+    // from that top to the last baseline centred; bottom: the last baseline
+    // on the anchor; any other: the first baseline on it.
+    const Case cases[] = {{0, 48, 48}, {1, 24, 24 - 75}, {2, 0, -150}, {3, 0, 0}};
+    for (const Case& c : cases) {
+        View2D::Label2D one = labelOf("Б.1-2(7)"), three = labelOf("Б.1-2(7),\r\nВ.1-2(7),\r\nГ.1-2(7)");
+        for (View2D::Label2D* label : {&one, &three})
+            label->setVerticalAlignment(c.vertical);
+        const Text::LabelMetrics m1 = Text::measureLabel(one), m3 = Text::measureLabel(three);
+        EXPECT_DOUBLE_EQ(m3.leading, 75.0);
+        EXPECT_DOUBLE_EQ(m1.y, -c.firstBaseline) << c.vertical;
+        EXPECT_DOUBLE_EQ(m3.y, -c.firstOfThree) << c.vertical;
+        // The printed box: the first line's ascent over two steps and the
+        // last line's descent; lines of the box never overlap.
+        const math::Extent box = Text::printedTextBox(three);
+        EXPECT_NEAR(box.height(), 60 * (m3.ascent + m3.descent) + 150, 1e-9) << c.vertical;
+        EXPECT_GT(m3.leading, 60 * (m3.ascent + m3.descent)) << c.vertical;
+    }
+    // Turned a quarter, the lines step along the text's own axis: across the
+    // page.
+    View2D::Label2D turned = labelOf("Разр.\r\nИванов");
+    turned.setAngle(90.0);
+    const math::Extent box = Text::printedTextBox(turned);
+    const Text::LabelMetrics m = Text::measureLabel(turned);
+    EXPECT_NEAR(box.width(), 60 * (m.ascent + m.descent) + 75, 1e-9);
+    EXPECT_NEAR(box.height(), m.width, 1e-9);
+}
+
 }  // namespace

@@ -101,14 +101,16 @@ TEST_F(FontManagerTest, EmptyTextMeasuresWidthZeroHeightOne)
     }
 }
 
-TEST_F(FontManagerTest, MeasuringNeedsNoGlAndLinesStackByTheLineHeight)
+TEST_F(FontManagerTest, MeasuringNeedsNoGlAndLinesStackByTheLineStep)
 {
-    // The line height is the tallest glyph built so far: "C" first.
+    // A world text's first line is 0.8 of its size high, and each line after
+    // it a step of 1.25 of its size, as the page sets them.
     const math::Extent two = fonts.measureText("AB\r\nC", arial(16), 0);
     const math::Extent one = fonts.measureText("AB", arial(16), 0);
     EXPECT_GT(one.width(), 0.0);
     EXPECT_EQ(two.width(), one.width());
-    EXPECT_NEAR(two.height(), 2 * one.height(), 1e-9);
+    EXPECT_NEAR(one.height(), kWorldTextScale * 16 * 0.8, 1e-9);
+    EXPECT_NEAR(two.height(), kWorldTextScale * 16 * (0.8 + 1.25), 1e-9);
     EXPECT_EQ(gl.calls.size(), 0u);
     // World sizes are 7 model units per em and unit of height.
     const math::Extent doubled = fonts.measureText("AB", arial(32), 0);
@@ -148,7 +150,7 @@ TEST_F(FontManagerTest, SecondLineStartsOneLineHeightBelowTheFirst)
 TEST_F(FontManagerTest, WorldTextIsSetAsThePageSetsIt)
 {
     // In ems of the page's size (0.6 of the height, ten drawing units to a
-    // page unit): each line 0.8 below the one before, from the first
+    // page unit): each line 1.25 below the one before, from the first
     // baseline where the page's alignment puts it.
     for (int alignment : {0, 1, 2, 3}) {
         gl.clear();
@@ -157,11 +159,11 @@ TEST_F(FontManagerTest, WorldTextIsSetAsThePageSetsIt)
         fonts.selectFont(arial(16));
         fonts.drawText("AB\r\nC");
         const LabelMetrics m = measureText("AB\r\nC", arial(16), 0.0, alignment, alignment);
-        EXPECT_EQ(gl.calls[1], (GlCall{"glTranslated", {10.0 * m.dx, -10.0 * (m.dy + firstBaselineDrop(m)), 0.0}}))
+        EXPECT_EQ(gl.calls[1], (GlCall{"glTranslated", {10.0 * m.x, 10.0 * m.y, 0.0}}))
             << alignment;
         EXPECT_EQ(gl.named("glScalef").front(), (GlCall{"glScalef", {96, 96, 96}}));
         EXPECT_NE(gl.find(GlCall{"glTranslatef", {0, 0, 0}}), std::string::npos);
-        EXPECT_NE(gl.find(GlCall{"glTranslatef", {0, static_cast<float>(-0.8), 0}}), std::string::npos);
+        EXPECT_NE(gl.find(GlCall{"glTranslatef", {0, static_cast<float>(-1.25), 0}}), std::string::npos);
     }
     // Every glyph moves the pen by the advance the page prints it with.
     const GLFont& font = current();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "view2d/framework/text/page_fonts.h"
+#include "view2d/framework/text/paper_lettering.h"
 #include "view2d/framework/utf8.h"
 
 namespace Text {
@@ -164,8 +165,9 @@ LabelMetrics shapeOf(const std::string& text, const TextStyle& style, double ang
     }
     m.size = std::min(0.6 * style.height, kLargestText);
     m.width = m.size * longest;
-    m.leading = 0.8 * m.size;
-    m.height = m.leading * static_cast<double>(count);
+    m.leading = kLineStep * m.size;
+    const double lineCount = static_cast<double>(count);
+    m.height = kAlignedLineHeight * m.size + m.leading * (lineCount - 1.0);
     const double a = angle * M_PI / 180.0;
     m.cosA = std::cos(a);
     m.sinA = std::sin(a);
@@ -177,27 +179,28 @@ LabelMetrics shapeOf(const std::string& text, const TextStyle& style, double ang
     case 2: m.dx = -h * m.sinA; break;
     default: break;
     }
+    // The top, middle and bottom alignments place the block by its last
+    // baseline; any other sets the first baseline on the anchor.
+    bool byLastBaseline = true;
     switch (vertical) {
     case 0: m.dy = h * m.cosA + w * m.sinA; break;
     case 1: m.dy = 0.5 * h * m.cosA + 0.5 * w * m.sinA; break;
     case 2: m.dy = f * w * m.sinA; break;
-    default: break;
+    default: byLastBaseline = false; break;
     }
     m.dx = std::trunc(m.dx);
     m.dy = std::trunc(m.dy);
+    const double rise = byLastBaseline ? m.leading * (lineCount - 1.0) : 0.0;
+    m.x = m.dx - rise * m.sinA;
+    m.y = -m.dy + rise * m.cosA;
     return m;
-}
-
-double baselineDrop(const LabelMetrics& m, std::size_t lineCount)
-{
-    return lineCount > 1 ? std::trunc(m.dy - 0.8 * m.height) - m.dy : 0.0;
 }
 
 PrintedTextFrame frameOf(const LabelMetrics& m, std::size_t lineCount)
 {
     PrintedTextFrame frame;
-    frame.x = m.dx;
-    frame.y = -(m.dy + baselineDrop(m, lineCount));
+    frame.x = m.x;
+    frame.y = m.y;
     frame.cosA = m.cosA;
     frame.sinA = m.sinA;
     frame.width = m.width;
@@ -214,8 +217,6 @@ LabelMetrics measureText(const std::string& text, const TextStyle& style, double
     std::size_t count = 0;
     return shapeOf(text, style, angle, horizontal, vertical, true, count);
 }
-
-double firstBaselineDrop(const LabelMetrics& m) { return baselineDrop(m, m.lines.size()); }
 
 double fontSizeOfHeight(int styleHeight) { return kDrawingUnitsPerPageUnit * std::min(0.6 * styleHeight, kLargestText); }
 

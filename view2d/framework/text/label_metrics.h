@@ -21,13 +21,22 @@ inline constexpr double kDrawingUnitsPerPageUnit = 10.0;
 struct LabelMetrics {
     std::vector<std::string> lines;  // the text cut at every CR LF
     double size = 0.0;               // 0.6 x the style's height, at most 300
-    double leading = 0.0;            // 0.8 x size
+    double leading = 0.0;            // baseline to baseline: kLineStep x size
     double width = 0.0;              // the longest line's printed advance
     double ascent = 0.0;             // above the baseline, in font sizes
     double descent = 0.0;            // below it, in font sizes, positive
-    double height = 0.0;             // leading x the line count
+    // The block the alignment places: the first line's kAlignedLineHeight x
+    // size above its baseline, and a leading for each line after it.
+    double height = 0.0;
     double cosA = 1.0, sinA = 0.0;   // of the label's angle
-    double dx = 0.0, dy = 0.0;       // the alignment shift, truncated
+    // The alignment shift, truncated, down the page (dy) to the last
+    // baseline of the text (the first, for a text aligned at its first
+    // baseline).
+    double dx = 0.0, dy = 0.0;
+    // Where the first baseline starts, relative to the anchor, y upwards: a
+    // text of several lines hangs from its first line, the others a leading
+    // apart down its own axis.
+    double x = 0.0, y = 0.0;
 };
 
 // The text cut at every CR LF; the text after the last pair is the last line.
@@ -36,9 +45,6 @@ LabelMetrics measureLabel(const View2D::Label2D& label);
 // The same for a text of that style, angle (degrees) and alignment.
 LabelMetrics measureText(const std::string& text, const TextStyle& style, double angle, int horizontal,
                          int vertical);
-// How far the PDF page lowers the first baseline below the alignment's shift:
-// a text of several lines hangs from its first line.
-double firstBaselineDrop(const LabelMetrics& m);
 // The printed text in its own frame: its first baseline's start (x, y)
 // relative to the anchor, its direction, and its box along the baseline from
 // 0 to `width` and across it from `low` (the last line's descent) to `high`

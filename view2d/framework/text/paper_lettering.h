@@ -7,6 +7,9 @@
 // of a millimetre (label_metrics.h).
 namespace Text {
 
+// The height of a capital (and a figure) of the page font, in font sizes.
+inline constexpr double kCapitalsPerFont = 0.716;
+
 // Millimetres of font per unit of style height on a sheet.
 inline constexpr double kFontMillimetresPerSheetHeight = 0.06;
 
@@ -25,6 +28,14 @@ inline constexpr double kNormFontMillimetres = 3.5;
 // The least a sheet prints.
 inline constexpr double kLeastFontMillimetres = 2.3;
 inline constexpr int kNormSheetTextHeight = sheetTextHeight(kNormFontMillimetres);
+
+// The lines of a text of several lines step 1.25 of the font size from
+// baseline to baseline, ГОСТ 2.304's spacing (1.7 of a capital's height): the
+// descenders of one line stay clear of the capitals of the next.
+inline constexpr double kLineStep = 1.25;
+// Where an alignment puts the top of a line of text: this far above its
+// baseline, in font sizes.
+inline constexpr double kAlignedLineHeight = 0.8;
 inline constexpr int kLeastSheetTextHeight = sheetTextHeight(kLeastFontMillimetres);
 
 }  // namespace Text

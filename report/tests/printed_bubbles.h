@@ -1,0 +1,28 @@
+#pragma once
+// The axis bubbles a printed page shows, read from its content stream as a
+// reader meets them: a stroked circle with a name set at its middle. Two
+// bubbles that overlap or touch read as one mark with two names.
+#include <string>
+#include <vector>
+
+#include "report/tests/printed_pdf.h"
+#include "report/tests/sheet_checks.h"
+
+namespace printed_bubbles {
+
+struct PrintedBubble {
+    printed_pdf::Point centre;  // points
+    double radius = 0.0;        // points
+    std::string name;
+};
+
+// Every whole circle of the page with a text line centred in it; a circle
+// cut by a continued drawing's break shows no whole bubble and is left out,
+// and so is a circle without a name (a round log's section).
+std::vector<PrintedBubble> bubblesOf(const printed_pdf::PrintedPage& page);
+
+// Two bubbles whose circles overlap or touch (less than 0.1 mm apart).
+std::vector<sheet_checks::Finding> findBubblesOverlapping(const printed_pdf::PrintedPage& page,
+                                                          const sheet_checks::SheetOnPage& sheet);
+
+}  // namespace printed_bubbles
