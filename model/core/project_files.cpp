@@ -58,6 +58,7 @@ bool readIntoNewProject(const std::string& path) {
     project.putBack(std::move(open));
     startNewProject();
     project.putBack(std::move(loaded));
+    project.markSaved();
     rememberProjectFile(path);
     return true;
 }

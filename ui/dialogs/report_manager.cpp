@@ -4,6 +4,7 @@
 
 #include "editor/editors_manager.h"
 #include "editor/model_editor.h"
+#include "model/core/project.h"
 #include "platform/file_dialogs.h"
 #include "platform/input_box.h"
 #include "platform/notify_user.h"
@@ -157,9 +158,10 @@ void ReportManager::renameSelected()
     if (!report)
         return;
     std::string title = report->getTitle();
-    if (!InputBox::ask("Введите название чертежа", &title))
+    if (!InputBox::ask("Введите название чертежа", &title) || title == report->getTitle())
         return;
     report->setTitle(title);
+    logic_model::ProjectSingleton::Instance().getReportsCollection()->noteChanged();
     tree_.setText(selection, title);
 }
 

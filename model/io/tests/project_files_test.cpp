@@ -342,6 +342,7 @@ TEST_F(ProjectFiles, FailedOpenReportsAndKeepsTheOpenProject) {
         EXPECT_EQ(project.getParams(), changedParams()) << path;
         EXPECT_TRUE(project.canUndoHouse()) << path;
         EXPECT_TRUE(project.canUndoReports()) << path;
+        EXPECT_TRUE(project.isModified()) << path;
         EXPECT_EQ(shell.newProjects, 0) << path;
         EXPECT_EQ(shell.projectPath, "previous.tvp") << path;
         EXPECT_EQ(shell.title, "previous.tvp") << path;
