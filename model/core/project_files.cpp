@@ -8,6 +8,7 @@
 #include "platform/notify_user.h"
 #include "model/io/model_stream.h"
 #include "platform/wait.h"
+#include "platform/write_failure.h"
 
 #include <memory>
 #include <ostream>
@@ -82,9 +83,14 @@ bool Project::load(std::string path) {
 }
 
 bool Project::save(std::string path) {
-    return writeArchiveFile(path, FileCompression::Gzip, [](std::ostream& out) {
-        return writeModel(out, ArchiveType::Binary, ModelType::Project);
-    });
+    std::error_code ignored;
+    return save(path, ignored);
+}
+
+bool Project::save(const std::string& path, std::error_code& error) {
+    return writeArchiveFile(
+        path, FileCompression::Gzip,
+        [](std::ostream& out) { return writeModel(out, ArchiveType::Binary, ModelType::Project); }, &error);
 }
 
 CurrentDirectoryKeeper::CurrentDirectoryKeeper() {
@@ -125,15 +131,27 @@ bool openProjectFile(bool* loaded) {
 }
 
 bool saveProjectFile(const std::string& path) {
+    Project& project = ProjectSingleton::Instance();
     bool saved = false;
+    std::error_code error;
     {
         const WaitGuard wait;
-        saved = ProjectSingleton::Instance().save(path);
+        saved = project.save(path, error);
     }
     if (!saved) {
-        NotifyUser::Message("Ошибка при сохранении файла", MessageType::Ok);
+        NotifyUser::Message("Не удалось сохранить проект в файл «" + path + "»: " +
+                                platform::writeFailureReason(path, error) +
+                                ".\nФайл на диске не изменён; изменения есть только в программе.",
+                            MessageType::Ok);
+        return false;
     }
-    return saved;
+    project.markSaved();
+    return true;
+}
+
+std::string projectName(const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    return name.empty() ? kUntitled : name;
 }
 
 }  // namespace logic_model
