@@ -37,6 +37,15 @@ public:
         return showMessage(text, kind);
     }
 
+    // A question with three labelled buttons (Yes the default, Cancel on
+    // Escape); nothing when the box could not be shown. Without labelled
+    // buttons of its own a backend asks with Yes, No and Cancel.
+    virtual std::optional<MessageResult::MessageResultsEnum> askQuestion(const std::string& text,
+                                                                         const ButtonLabels& labels) {
+        (void)labels;
+        return showMessage(text, MessageType::YesNoCancel);
+    }
+
     // The confirmed text, or nothing when the user cancelled or no box appeared.
     virtual std::optional<std::string> askText(const std::string& caption,
                                                const std::string& value) = 0;

@@ -161,6 +161,16 @@ std::optional<MessageResult::MessageResultsEnum> WxUi::showTitledMessage(
     return answerOf(kind, box.ShowModal());
 }
 
+std::optional<MessageResult::MessageResultsEnum> WxUi::askQuestion(const std::string& text,
+                                                                 const ButtonLabels& labels) {
+    if (!guiAvailable())
+        return std::nullopt;
+    wxMessageDialog box(dialogOwner(), fromUtf8(text), "Tarvel", wxYES_NO | wxCANCEL | wxYES_DEFAULT | wxICON_WARNING);
+    if (!box.SetYesNoCancelLabels(fromUtf8(labels.yes), fromUtf8(labels.no), fromUtf8(labels.cancel)))
+        return std::nullopt;
+    return answerOf(MessageType::YesNoCancel, box.ShowModal());
+}
+
 std::optional<std::string> WxUi::askText(const std::string& caption, const std::string& value) {
     if (!guiAvailable())
         return std::nullopt;
