@@ -109,7 +109,7 @@ bool CurrentDirectoryKeeper::restore() const {
 
 bool openProjectFile(bool* loaded) {
     const CurrentDirectoryKeeper keeper;
-    const auto chosen = platform::openFileDialog(kProjectFilter, "", {});
+    const auto chosen = platform::openFileDialog(platform::FileKind::Project);
     if (!chosen) {
         keeper.restore();
         return false;

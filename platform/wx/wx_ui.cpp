@@ -185,8 +185,7 @@ std::optional<std::filesystem::path> WxUi::chooseFile(const FileDialogRequest& r
         return std::nullopt;
     const bool save = request.mode == FileDialogMode::Save;
     wxFileDialog box(dialogOwner(), save ? wxString::FromUTF8("Сохранить как") : wxString::FromUTF8("Открыть"),
-                     fromUtf8(request.initialName.parent_path().string()),
-                     fromUtf8(request.initialName.filename().string()),
+                     fromUtf8(request.folder.string()), fromUtf8(request.initialName.filename().string()),
                      toWxWildcard(request.filter),
                      save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     setRussianButtonLabels(box, save);

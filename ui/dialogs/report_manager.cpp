@@ -216,7 +216,7 @@ bool ReportManager::exportPdf()
     View2D::ReportMediator* mediator = View2D::reportMediator();
     if (chosen.empty() || !mediator)
         return false;
-    const auto file = platform::saveFileDialog("Файлы PDF (*.pdf)|*.pdf||", "pdf", "Отчеты.pdf");
+    const auto file = platform::saveFileDialog(platform::FileKind::Pdf, "Отчеты.pdf");
     return file && writeReportsFile(chosen, ReportFile::Pdf, *file);
 }
 
@@ -226,7 +226,7 @@ bool ReportManager::exportDxf()
     View2D::ReportMediator* mediator = View2D::reportMediator();
     if (chosen.empty() || !mediator)
         return false;
-    const auto file = platform::saveFileDialog("Файлы DXF (*.dxf)|*.dxf||", "dxf", "Отчеты.dxf");
+    const auto file = platform::saveFileDialog(platform::FileKind::Dxf, "Отчеты.dxf");
     return file && writeReportsFile(chosen, ReportFile::Dxf, *file);
 }
 

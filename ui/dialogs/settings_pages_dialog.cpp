@@ -157,10 +157,10 @@ PropertyItemTree::Node* dialog(PropertyItemTree& tree, PropertyItemTree::Node* p
 }
 
 PropertyItemTree::Node* file(PropertyItemTree& tree, PropertyItemTree::Node* parent, const std::string& name,
-                             std::string* field, const std::string& filter) {
+                             std::string* field, platform::FileKind kind) {
     auto item = std::make_shared<OpenFileDlgItemData>();
     item->bind(field);
-    item->setFilter(filter);
+    item->setFileKind(kind);
     return append(tree, parent, name, item);
 }
 

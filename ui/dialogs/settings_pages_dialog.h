@@ -75,7 +75,7 @@ PropertyItemTree::Node* yesNo(PropertyItemTree& tree, PropertyItemTree::Node* pa
 PropertyItemTree::Node* dialog(PropertyItemTree& tree, PropertyItemTree::Node* parent, const std::string& name,
                                std::function<void()> run);
 PropertyItemTree::Node* file(PropertyItemTree& tree, PropertyItemTree::Node* parent, const std::string& name,
-                             std::string* field, const std::string& filter);
+                             std::string* field, platform::FileKind kind);
 }  // namespace rows
 
 }  // namespace gui

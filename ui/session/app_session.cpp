@@ -30,8 +30,6 @@ namespace gui {
 
 namespace {
 
-constexpr char kProjectFilter[] = "Tarvel Project|*.tvp||";
-constexpr char kProjectExtension[] = "tvp";
 constexpr char kUntitled[] = "Untitled.tvp";
 constexpr char kRecoveryName[] = "autosave.tvp";
 constexpr char kRemoteSupportProgram[] = "TeamViewerQS.exe";
@@ -207,7 +205,7 @@ bool AppSession::saveProjectAs() {
 bool AppSession::saveTo(std::string path) {
     if (path.empty()) {
         const std::optional<std::filesystem::path> chosen =
-            platform::saveFileDialog(kProjectFilter, kProjectExtension, kUntitled);
+            platform::saveFileDialog(platform::FileKind::Project, kUntitled);
         if (!chosen || chosen->empty())
             return false;
         path = std::filesystem::absolute(*chosen).lexically_normal().string();

@@ -376,7 +376,7 @@ TEST_F(ProjectFiles, OpenLoadsTheChosenFileAndRemembersIt) {
     EXPECT_EQ(shell.title, path.string());
     EXPECT_TRUE(ui->messages().empty());
     ASSERT_EQ(ui->fileDialogs().size(), 1u);
-    EXPECT_EQ(ui->fileDialogs()[0].filter, "Tarvel Project|*.tvp||");
+    EXPECT_EQ(ui->fileDialogs()[0].filter, "Проект Tarvel (*.tvp)|*.tvp||");
     EXPECT_EQ(ui->fileDialogs()[0].mode, platform::FileDialogMode::Open);
     EXPECT_EQ(ui->waitBegins(), ui->waitEnds());
     EXPECT_EQ(std::filesystem::current_path(), before);

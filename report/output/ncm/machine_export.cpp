@@ -127,7 +127,7 @@ bool exportToMachine(Project& project, const std::string& projectFile, const Mar
 
     const std::string order = orderName(projectFile);
     std::optional<std::filesystem::path> file =
-        platform::saveFileDialog("Файлы для станка (*.txt)|*.txt|Все файлы (*.*)|*.*||", "txt", order + ".txt");
+        platform::saveFileDialog(platform::FileKind::MachineJob, order + ".txt");
     if (!file)
         return false;
 

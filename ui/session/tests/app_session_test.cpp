@@ -285,7 +285,7 @@ TEST_F(AppSessionTest, SaveOfANeverSavedProjectAsksAndCancelledWritesNothing) {
     EXPECT_FALSE(session.saveProject());
     ASSERT_EQ(1u, ui->fileDialogs().size());
     EXPECT_EQ(platform::FileDialogMode::Save, ui->fileDialogs()[0].mode);
-    EXPECT_EQ("Tarvel Project|*.tvp||", ui->fileDialogs()[0].filter);
+    EXPECT_EQ("Проект Tarvel (*.tvp)|*.tvp||", ui->fileDialogs()[0].filter);
     EXPECT_EQ("tvp", ui->fileDialogs()[0].defaultExtension);
     EXPECT_TRUE(fs::is_empty(startFolder));
     EXPECT_EQ("", projectPath());

@@ -78,7 +78,7 @@ public:
         model_.pageList().setColumnWidth(1, 0);
         model_.propertyList().setColumnWidth(0, kPropertiesWidth / 2);
         model_.propertyList().setColumnWidth(1, kPropertiesWidth / 2 - 20);
-        attachFileChooser(model_.propertyList(), this);
+        attachFileChooser(model_.propertyList());
         model_.initDialog();
 
         auto* lists = new wxBoxSizer(wxHORIZONTAL);
