@@ -134,6 +134,14 @@ bool TarvelApp::OnInit() {
         frame_->Raise();
     endedDuringStart_ = terminationRequested != 0;
 
+    // The caption's mark of unsaved changes follows every change, whatever
+    // made it: a command, a tool, a dialog, an undo.
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        if (session_)
+            session_->showModified();
+        event.Skip();
+    });
+
     autosavePoll_.SetOwner(this);
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
         if (session_)

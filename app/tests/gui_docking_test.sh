@@ -27,7 +27,7 @@ rm -f "$out"/gui_docking_*.png "$out"/run-docking.log
 
 "$program" >"$out/run-docking.log" 2>&1 &
 pid=$!
-main=$(wait_window "Tarvel - Untitled.tvp") || fail "no main window \"Tarvel - Untitled.tvp\""
+main=$(wait_window "$(caption_of "")") || fail "no main window \"$(caption_of "")\""
 check_maximised "$main"
 shot_as_seen "$main" "$out/gui_docking_start.png"
 read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 }

@@ -120,7 +120,7 @@ check_views_item_greyed() {
 
 "$program" "$project" >"$out/run-reports-in-3d.log" 2>&1 &
 pid=$!
-main=$(wait_window "Tarvel - $project") || fail "no main window \"Tarvel - $project\""
+main=$(wait_window "$(caption_of "$project")") || fail "no main window \"$(caption_of "$project")\""
 check_maximised "$main"
 check_views_item_greyed 2D
 

@@ -25,7 +25,7 @@ rm -f "$project" "$out"/gui_project_properties*.png "$out"/run-settings-dialogs.
 
 "$program" "$project" >"$out/run-settings-dialogs.log" 2>&1 &
 pid=$!
-main=$(wait_window "Tarvel - $project") || fail "no main window \"Tarvel - $project\""
+main=$(wait_window "$(caption_of "$project")") || fail "no main window \"$(caption_of "$project")\""
 
 # "Проект" / "Свойства проекта".
 open_properties() {

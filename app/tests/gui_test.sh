@@ -15,7 +15,7 @@ project="$out/house.tvp"
 # --- first run: draw, save, exit
 "$program" >"$out/run1.log" 2>&1 &
 pid=$!
-main=$(wait_window "Tarvel - Untitled.tvp") || fail "no main window \"Tarvel - Untitled.tvp\""
+main=$(wait_window "$(caption_of "")") || fail "no main window \"$(caption_of "")\""
 sleep 1
 shot "$main" "$out/empty.png"
 
@@ -101,7 +101,7 @@ keys "$dialog" ctrl+a
 type_text "$project"
 keys "$dialog" Return
 wait_gone "Сохранить как" || fail "the save dialog stayed open"
-main=$(wait_window "Tarvel - $project" 10) || fail "after saving the caption is not \"Tarvel - $project\""
+main=$(wait_window "$(caption_of "$project")" 10) || fail "after saving the caption is not \"$(caption_of "$project")\""
 [ -s "$project" ] || fail "nothing saved in $project"
 exit_program "$main"
 [ -e "$data/autosave.tvp" ] && fail "the confirmed exit left autosave.tvp"
@@ -109,7 +109,7 @@ exit_program "$main"
 # --- second run: the saved file comes back as it was drawn
 "$program" "$project" >"$out/run2.log" 2>&1 &
 pid=$!
-main=$(wait_window "Tarvel - $project") || fail "started with the file, no window \"Tarvel - $project\""
+main=$(wait_window "$(caption_of "$project")") || fail "started with the file, no window \"$(caption_of "$project")\""
 keys "$main" Home F3
 shot "$main" "$out/b.png"
 diff=$(picture_difference "$out/a.png" "$out/b.png")
@@ -123,7 +123,7 @@ grep -q -- "-----------------\[End logfile of Tarvel " "$log" || fail "no End ba
 # --- third run: a crash leaves its report
 "$program" >"$out/run3.log" 2>&1 &
 pid=$!
-wait_window "Tarvel - Untitled.tvp" >/dev/null || fail "no main window on the third start"
+wait_window "$(caption_of "")" >/dev/null || fail "no main window on the third start"
 kill -SEGV "$pid"
 wait "$pid" 2>/dev/null
 pid=

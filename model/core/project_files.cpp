@@ -18,8 +18,7 @@ namespace logic_model {
 
 namespace {
 
-constexpr char kProjectFilter[] = "Tarvel Project|*.tvp||";
-constexpr char kUntitled[] = "Untitled.tvp";
+constexpr char kUntitled[] = "Без имени";
 
 // The mediator empties its annotations and reports along with the project and
 // titles the window; without one (tools, tests) the project alone starts anew.
@@ -30,7 +29,7 @@ void startNewProject() {
     }
     ProjectSingleton::Instance().newProject();
     if (MainWindowServices* window = mainWindowServices()) {
-        window->setTitle(kUntitled);
+        window->setTitle(projectName({}));
     }
 }
 
@@ -39,7 +38,7 @@ void rememberProjectFile(const std::string& path) {
         mediator->setProjectPath(path);
     }
     if (MainWindowServices* window = mainWindowServices()) {
-        window->setTitle(path);
+        window->setTitle(projectName(path));
     }
 }
 

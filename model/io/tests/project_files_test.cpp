@@ -373,7 +373,8 @@ TEST_F(ProjectFiles, OpenLoadsTheChosenFileAndRemembersIt) {
     EXPECT_TRUE(logic_model::openProjectFile());
     EXPECT_EQ(ProjectSingleton::Instance().getParams(), changedParams());
     EXPECT_EQ(shell.projectPath, path.string());
-    EXPECT_EQ(shell.title, path.string());
+    EXPECT_EQ(shell.title, "house.tvp");
+    EXPECT_FALSE(ProjectSingleton::Instance().isModified());
     EXPECT_TRUE(ui->messages().empty());
     ASSERT_EQ(ui->fileDialogs().size(), 1u);
     EXPECT_EQ(ui->fileDialogs()[0].filter, "Проект Tarvel (*.tvp)|*.tvp||");
@@ -461,7 +462,7 @@ TEST_F(ProjectFiles, OpenAfterAFailedOneLoadsTheFile) {
     EXPECT_FALSE(project.canUndoHouse()) << "a loaded project starts without history";
     EXPECT_EQ(shell.newProjects, 1);
     EXPECT_EQ(shell.projectPath, good.string());
-    EXPECT_EQ(shell.title, good.string());
+    EXPECT_EQ(shell.title, "house.tvp");
 }
 
 TEST_F(ProjectFiles, CancelledOpenChangesNothing) {

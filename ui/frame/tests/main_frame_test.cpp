@@ -130,8 +130,8 @@ TEST(MainFrameState, PlainStartShowsThePlanSet)
 {
     MainFrameState frame;
     frame.createToolbars();
-    frame.setTitle("Untitled.tvp");
-    EXPECT_EQ(frame.caption(), "Tarvel - Untitled.tvp");
+    frame.setTitle("Без имени");
+    EXPECT_EQ(frame.caption(), "Без имени — Tarvel");
     EXPECT_EQ(frame.menu(), 128);
     EXPECT_EQ(shownToolbars(frame), (std::vector<int>{253, 162, 173, 166}));
     EXPECT_TRUE(frame.isPressed(162, 2039));
@@ -379,3 +379,30 @@ TEST(Toolbars, WallFoundationAndSlabButtonsAndTooltips)
 }
 
 }  // namespace
+
+// The name first, as desktop programs put it, with a mark while there are
+// unsaved changes; a mark asked again unchanged tells nobody.
+TEST(MainFrameState, CaptionNamesTheProjectAndMarksUnsavedChanges)
+{
+    MainFrameState frame;
+    int told = 0;
+    frame.onChanged = [&told] { ++told; };
+    const struct {
+        const char* name;
+        bool modified;
+        const char* caption;
+    } steps[] = {
+        {"Без имени", false, "Без имени — Tarvel"},
+        {"Без имени", true, "*Без имени — Tarvel"},
+        {"дом.tvp", true, "*дом.tvp — Tarvel"},
+        {"дом.tvp", false, "дом.tvp — Tarvel"},
+    };
+    for (const auto& step : steps) {
+        frame.setTitle(step.name);
+        frame.setModified(step.modified);
+        EXPECT_EQ(step.caption, frame.caption());
+    }
+    const int before = told;
+    frame.setModified(false);
+    EXPECT_EQ(before, told);
+}

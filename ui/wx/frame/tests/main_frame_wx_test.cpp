@@ -48,7 +48,7 @@ protected:
         frame = new WxMainFrame;
         frame->Show();
         frame->start();
-        frame->state().setTitle("Untitled.tvp");
+        frame->state().setTitle("Без имени");
         pump();
     }
     void TearDown() override
@@ -78,7 +78,7 @@ protected:
 
 TEST_F(WxMainFrameTest, PlainStartBuildsThePlanMenuAndToolbars)
 {
-    EXPECT_EQ(frame->GetTitle().utf8_string(), "Tarvel - Untitled.tvp");
+    EXPECT_EQ(frame->GetTitle().utf8_string(), "Без имени — Tarvel");
     wxMenuBar* bar = frame->GetMenuBar();
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->GetMenuCount(), 12u);
@@ -137,7 +137,7 @@ TEST_F(WxMainFrameTest, AKeyRunsItsCommandOnce)
     // that takes the focus takes the key, so a key that never arrived is
     // typed again (one that arrived is never typed twice).
     for (int attempt = 0; attempt < 5 && runs == 0; ++attempt) {
-        if (std::system("xdotool search --onlyvisible --name '^Tarvel - Untitled.tvp$' windowfocus --sync") != 0) {
+        if (std::system("xdotool search --onlyvisible --name '^Без имени — Tarvel$' windowfocus --sync") != 0) {
             wxMilliSleep(200);
             continue;
         }
