@@ -356,6 +356,35 @@ answer_save_question() {
     esac
 }
 
+# A new wall profile with the dialog's defaults, made the active one in the
+# "Библиотека профилей" that a new project's first Ctrl+R opens.
+# Usage: make_wall_profile <library window>
+make_wall_profile() {
+    local library=$1 parameters
+    keys "$library" Return
+    parameters=$(wait_window "Параметры профиля" 5) || fail "\"Добавить\" opened no \"Параметры профиля\""
+    keys "$parameters" Return
+    wait_gone "Параметры профиля" || fail "\"Параметры профиля\" stayed open"
+    keys "$library" Escape
+    wait_gone "Библиотека профилей" || fail "\"Библиотека профилей\" stayed open"
+}
+
+# A box of walls 9 x 6 m in the main window $main: its first corner by
+# Shift+click, the second typed.
+draw_box() {
+    local position
+    keys "$main" ctrl+r
+    click_at "$main" 300 500 shift
+    click_at "$main" 400 400 ctrl
+    position=$(wait_window "Введите точные значения" 5) || fail "Ctrl+click asked no position"
+    keys "$position" ctrl+a
+    type_text 9000
+    keys "$position" Tab ctrl+a
+    type_text 6000
+    keys "$position" Return
+    wait_gone "Введите точные значения" || fail "the position dialog stayed open"
+}
+
 # Waits up to $1 seconds for the program to end.
 wait_for_end() {
     for _ in $(seq 1 $(($1 * 5))); do

@@ -26,22 +26,6 @@ caption_shot() {
     import -window root -crop "1000x60+0+0" +repage "$1" || fail "no screenshot $1"
 }
 
-# A box of walls 9 x 6 m: its first corner by Shift+click, the second typed.
-draw_box() {
-    keys "$main" ctrl+r
-    click_at "$main" 300 500 shift
-    click_at "$main" 400 400 ctrl
-    local position
-    position=$(wait_window "Введите точные значения" 5) || fail "Ctrl+click asked no position"
-    keys "$position" ctrl+a
-    type_text 9000
-    keys "$position" Tab ctrl+a
-    type_text 6000
-    keys "$position" Return
-    wait_gone "Введите точные значения" || fail "the position dialog stayed open"
-    keys "$main" Escape
-}
-
 walls_in() {
     "$helper" count "$1" || fail "$1 does not load"
 }
@@ -62,14 +46,10 @@ caption_shot "$out/gui_save_caption_new.png"
 # The first Ctrl+R of a new project makes its wall profile.
 keys "$main" ctrl+r
 library=$(wait_window "Библиотека профилей" 5) || fail "Ctrl+R opened no \"Библиотека профилей\""
-keys "$library" Return
-parameters=$(wait_window "Параметры профиля" 5) || fail "\"Добавить\" opened no \"Параметры профиля\""
-keys "$parameters" Return
-wait_gone "Параметры профиля" || fail "\"Параметры профиля\" stayed open"
-keys "$library" Escape
-wait_gone "Библиотека профилей" || fail "\"Библиотека профилей\" stayed open"
+make_wall_profile "$library"
 keys "$main" Escape
 draw_box
+keys "$main" Escape
 main=$(wait_window "$(caption_of "" changed)" 10) || fail "a drawn box left the caption unmarked"
 caption_shot "$out/gui_save_caption_changed.png"
 
@@ -96,6 +76,7 @@ main=$(wait_window "$(caption_of "$cottage")" 10) ||
 
 # --- Alt+F4 with changes: "Отмена" keeps everything, "Сохранить" saves and ends.
 draw_box
+keys "$main" Escape
 main=$(wait_window "$(caption_of "$cottage" changed)" 10) || fail "a drawn box left the caption unmarked"
 box=$(close_asks) || fail "Alt+F4 with unsaved changes asked nothing"
 shot_as_seen "$box" "$out/gui_save_question.png"

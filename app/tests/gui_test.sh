@@ -22,13 +22,7 @@ shot "$main" "$out/empty.png"
 walls_drawn=no
 keys "$main" ctrl+r
 if library=$(wait_window "Библиотека профилей" 5); then
-    # A new wall profile with the dialog's defaults becomes the active one.
-    keys "$library" Return
-    parameters=$(wait_window "Параметры профиля" 5) || fail "\"Добавить\" opened no \"Параметры профиля\""
-    keys "$parameters" Return
-    wait_gone "Параметры профиля" || fail "\"Параметры профиля\" stayed open"
-    keys "$library" Escape
-    wait_gone "Библиотека профилей" || fail "\"Библиотека профилей\" stayed open"
+    make_wall_profile "$library"
 
     # A corner typed with the letter o for a zero is no number: OK brings
     # "Введите число.", the dialog stays, and after Esc the plan is as it was
@@ -72,17 +66,7 @@ if library=$(wait_window "Библиотека профилей" 5); then
     diff=$(picture_difference "$out/before_refused.png" "$out/refused.png")
     awk -v d="$diff" 'BEGIN { exit !(d < 0.001) }' || fail "the refused corner changed the plan ($diff)"
 
-    # A box of walls: its first corner by Shift+click, the second typed.
-    keys "$main" ctrl+r
-    click_at "$main" 300 500 shift
-    click_at "$main" 400 400 ctrl
-    position=$(wait_window "Введите точные значения" 5) || fail "Ctrl+click asked no position"
-    keys "$position" ctrl+a
-    type_text 9000
-    keys "$position" Tab ctrl+a
-    type_text 6000
-    keys "$position" Return
-    wait_gone "Введите точные значения" || fail "the position dialog stayed open"
+    draw_box
     walls_drawn=yes
 else
     fail "Ctrl+R opened no \"Библиотека профилей\""
