@@ -1,10 +1,20 @@
 # The two commands a newcomer needs: `make run` and `make test`.
 # SAN=1 builds with AddressSanitizer + UBSan in a build folder of its own.
+# TSAN=1 builds with ThreadSanitizer in build-tsan, without the wx program,
+# and runs the tests of the layers whose work runs on several threads (the
+# platform's runner and wait box, the text measures, the mediator, the
+# reports and the family of houses); see TSAN_LAYERS.
 
 JOBS      ?= $(shell nproc)
 SAN       ?= 0
-BUILD_DIR ?= $(if $(filter 1,$(SAN)),build-san,build)
-CMAKE_ARGS = -DTARVEL_SANITIZE=$(if $(filter 1,$(SAN)),ON,OFF)
+TSAN      ?= 0
+BUILD_DIR ?= $(if $(filter 1,$(TSAN)),build-tsan,$(if $(filter 1,$(SAN)),build-san,build))
+CMAKE_ARGS = -DTARVEL_SANITIZE=$(if $(filter 1,$(SAN)),ON,OFF) \
+  $(if $(filter 1,$(TSAN)),-DTARVEL_TSAN=ON -DTARVEL_WITH_GUI=OFF,-DTARVEL_TSAN=OFF)
+# The test programs (CTest labels) a TSAN=1 run builds and runs. The GUI
+# drives and the 3D view's GL tests are left out: wx, GTK and Mesa are not
+# built for ThreadSanitizer, and their own threads would be all it reports.
+TSAN_LAYERS = platform view2d mediator2d report
 
 # Debian packages the build, the program and the tests need.
 DEB_PACKAGES = g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
@@ -49,13 +59,14 @@ configure: deps
 	@cmake -S . -B $(BUILD_DIR) $(CMAKE_ARGS) >/dev/null
 
 build: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS)
+	@cmake --build $(BUILD_DIR) -j $(JOBS) $(if $(filter 1,$(TSAN)),--target $(TSAN_LAYERS:%=tarvel_%_tests))
 
 # -noreset: the server would otherwise reset each time its last client left,
 # between two GUI drives, and a drive connecting during the reset would fail.
 test: build
 	cd $(BUILD_DIR) && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-	  ctest --output-on-failure -j $(JOBS) --timeout 600
+	  ctest --output-on-failure -j $(JOBS) --timeout $(if $(filter 1,$(TSAN)),1800,600) \
+	  $(if $(filter 1,$(TSAN)),-L '^($(subst $(eval) ,|,$(TSAN_LAYERS)))$$')
 
 run: build
 	$(BUILD_DIR)/bin/tarvel
@@ -73,4 +84,4 @@ fuzz: deps fuzz-deps
 	  -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=4096 -timeout=30
 
 clean:
-	rm -rf build build-san build-fuzz
+	rm -rf build build-san build-tsan build-fuzz

@@ -56,7 +56,12 @@ function(tarvel_add_tests name)
   target_link_libraries(tarvel_${name}_tests PRIVATE ${A_LINKS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(tarvel_${name}_tests PRIVATE
       TARVEL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
-  set(properties ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data")
+  # Labelled by program, so that a run can pick layers (`ctest -L report`).
+  set(environment "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data")
+  if(TARVEL_TSAN)
+    list(APPEND environment "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp")
+  endif()
+  set(properties ENVIRONMENT "${environment}" LABELS ${name})
   if(A_ON_DISPLAY)
     list(APPEND properties RESOURCE_LOCK test_display)
   endif()

@@ -46,6 +46,8 @@ public:
     int waitEnds() const { return waitEnds_; }
     int waitPulses() const { return waitPulses_; }
     bool waitShown() const { return waitBegins_ > waitEnds_; }
+    // Every progress text shown, in order.
+    const std::vector<std::string>& waitProgress() const { return waitProgress_; }
 
     std::optional<MessageResult::MessageResultsEnum> showMessage(
         const std::string& text, MessageType::MessageTypesEnum kind) override;
@@ -60,6 +62,7 @@ public:
     void beginWait() override { ++waitBegins_; }
     void endWait() override { ++waitEnds_; }
     void pulseWait() override { ++waitPulses_; }
+    void showWaitProgress(const std::string& text) override { waitProgress_.push_back(text); }
 
 private:
     // An empty entry stands for "cancelled" or "could not be shown".
@@ -73,6 +76,7 @@ private:
     int waitBegins_ = 0;
     int waitEnds_ = 0;
     int waitPulses_ = 0;
+    std::vector<std::string> waitProgress_;
 };
 
 // Installs a fresh headless backend for one test and puts the previous

@@ -63,6 +63,9 @@ public:
     // Called by nested BeginWait/EndWait while a period is open: a chance to
     // keep the indicator moving while the main thread computes.
     virtual void pulseWait() {}
+    // How far the open period's operation has come, shown beside the bar;
+    // a new period starts without.
+    virtual void showWaitProgress(const std::string& text) { (void)text; }
 
     // The screen's size in pixels; off-screen pictures are made this big.
     virtual std::pair<int, int> screenSize() { return {1280, 1024}; }

@@ -39,4 +39,9 @@ bool waitStopRequested() {
     return stopRequested;
 }
 
+void setWaitProgress(const std::string& text) {
+    if (nesting > 0)
+        userInterface()->showWaitProgress(text);
+}
+
 }  // namespace platform

@@ -31,6 +31,10 @@
 #include "view2d/framework/view.h"
 #include "view2d/framework/view_host.h"
 
+namespace logic_model {
+class HouseAxis;
+}
+
 namespace logic_model::report {
 struct PrintRequest;
 }
@@ -180,11 +184,25 @@ public:
                             std::unique_ptr<logic_model::report::ReportParam> param);
 
 private:
+    // What one axis adds: its course plan and its part list (none where
+    // their flags are off), and the marks the part list lists, in order.
+    struct AxisSheets {
+        std::unique_ptr<logic_model::report::ReportSnap> coursePlan;
+        std::unique_ptr<logic_model::report::ReportTable> partList;
+        logic_model::report::Table marks;
+    };
+    // Reads the model and the walls part's views only: the axes are made
+    // side by side.
+    AxisSheets makeAxisSheets(const logic_model::HouseAxis& axis);
+
     // Runs the makers while the default page settings are handed out and the
     // house's axis index is open.
     void runSheetMakers(const std::vector<SheetMaker>& makers);
-    // Lays out every report, each made current in turn, on its first page.
-    void layOutReports();
+    // Lays out every report on its first page, side by side on the
+    // machine's cores (platform::parallelThreads), counting them in the wait
+    // indicator; the last one is made current. The reports a rebuild
+    // replaced are let go meanwhile.
+    void layOutReports(std::vector<boost::shared_ptr<logic_model::report::ReportRoot>> released);
     // Hand-placed dimensions and text labels of the old drawing join the new
     // one, moved back by the shift of its axis start.
     void carryUserAnnotations(logic_model::report::ReportSnap& from, logic_model::report::ReportSnap& to,

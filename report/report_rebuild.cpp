@@ -3,6 +3,8 @@
 // views, the mark lists and the rebuild that runs the makers.
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include <boost/make_shared.hpp>
 
@@ -10,6 +12,9 @@
 #include "mediator2d/logic_2d_mediator.h"
 #include "model/core/house.h"
 #include "model/core/project.h"
+#include "platform/parallel_tasks.h"
+#include "platform/wait.h"
+#include "report/parallel_layout.h"
 #include "report/part_lists/part_list_blocks.h"
 #include "report/report_mediator.h"
 #include "report/report_params.h"
@@ -269,21 +274,29 @@ void ReportMediator::runSheetMakers(const std::vector<SheetMaker>& makers)
         maker();
 }
 
-void ReportMediator::layOutReports()
+void ReportMediator::layOutReports(std::vector<boost::shared_ptr<logic_model::report::ReportRoot>> released)
 {
-    for (const auto& stored : *collection().getReports()) {
-        auto* report = dynamic_cast<Report*>(stored.get());
-        if (!report)
-            continue;
-        setCurrentReport(report);
-        report->layout(true);
-        report->setCurrentSheetIndex(report->getSheets().empty() ? -1 : 0);
-    }
+    std::vector<Report*> reports;
+    for (const auto& stored : *collection().getReports())
+        if (auto* report = dynamic_cast<Report*>(stored.get()))
+            reports.push_back(report);
+    const std::string total = std::to_string(reports.size());
+    logic_model::report::layOutReports(reports, std::move(released), platform::parallelThreads(),
+                                       [&total](std::size_t done) {
+                                           platform::setWaitProgress("Отчеты: " + std::to_string(done) + " из " +
+                                                                     total);
+                                       });
+    // The last report stays current, as when each was made current to be
+    // laid out in turn.
+    if (!reports.empty())
+        setCurrentReport(reports.back());
 }
 
 void ReportMediator::buildAllReports(const std::vector<SheetMaker>& makers)
 {
-    const auto oldReports = *collection().getReports();
+    // Held until the new reports are laid out, and let go meanwhile.
+    std::vector<boost::shared_ptr<logic_model::report::ReportRoot>> oldReports(collection().getReports()->begin(),
+                                                                                collection().getReports()->end());
     runSheetMakers(makers);
 
     const auto current = *collection().getReports();
@@ -298,7 +311,7 @@ void ReportMediator::buildAllReports(const std::vector<SheetMaker>& makers)
     if (logic_model::House* house = logic_model::currentHouse())
         house->clearAllNotches();
 
-    layOutReports();
+    layOutReports(std::move(oldReports));
 }
 
 }  // namespace View2D

@@ -21,6 +21,8 @@
 #include "model/core/profile.h"
 #include "model/walls/house_axis.h"
 #include "model/walls/wall.h"
+#include "platform/parallel_tasks.h"
+#include "report/part_lists/part_list_blocks.h"
 #include "report/part_lists/element_part_lists.h"
 #include "report/part_lists/house_part_lists.h"
 #include "report/part_lists/wall_log_part_lists.h"
@@ -263,31 +265,51 @@ void ReportMediator::makeAnchorBoardPlanSheet()
                        std::make_unique<logic_model::report::ReportSubBeamParam>());
 }
 
+ReportMediator::AxisSheets ReportMediator::makeAxisSheets(const logic_model::HouseAxis& axis)
+{
+    AxisSheets made;
+    const math::geometry3D::Point start = axis.getStartPoint();
+    const math::geometry3D::Point end = axis.getEndPoint();
+    if (flag(0)) {
+        if (const logic_model::HouseAxis* found = mediator->walls->findAxis(start, end)) {
+            model_editor::EditorViewSet annotations;
+            mediator->walls->makeRowLayoutViews(*found, annotations);
+            model_editor::ViewList views;
+            mediator->walls->makeWallElevationViews(*found, views);
+            made.coursePlan.reset(legibleCoursePlan(makeDrawingSnap(views, annotations, ""), *found));
+        }
+    }
+    if (flag(1))
+        made.partList.reset(buildAxisSpecificationTable(start, end, made.marks));
+    return made;
+}
+
 void ReportMediator::makeAxisWallSheets()
 {
+    std::vector<const logic_model::HouseAxis*> axes;
+    for (const logic_model::HouseAxis& axis : house().getAxes())
+        axes.push_back(&axis);
+    // Each axis's sheets are drawn from the model alone, which nothing
+    // changes meanwhile: side by side, then taken in in the axes' order.
+    std::vector<AxisSheets> made(axes.size());
+    platform::runParallel(
+        axes.size(), [&](std::size_t i) { made[i] = makeAxisSheets(*axes[i]); }, platform::parallelThreads());
     Table marks;
-    for (const logic_model::HouseAxis& axis : house().getAxes()) {
-        const math::geometry3D::Point start = axis.getStartPoint();
-        const math::geometry3D::Point end = axis.getEndPoint();
-        if (flag(0)) {
-            if (const logic_model::HouseAxis* found = mediator->walls->findAxis(start, end)) {
-                model_editor::EditorViewSet annotations;
-                mediator->walls->makeRowLayoutViews(*found, annotations);
-                model_editor::ViewList views;
-                mediator->walls->makeWallElevationViews(*found, views);
-                auto drawingParam = std::make_unique<logic_model::report::ReportAxisWallsParam>();
-                drawingParam->set(start, end, false);
-                addGeneratedReport(legibleCoursePlan(makeDrawingSnap(views, annotations, ""), *found),
-                                   "План порядовки: ось " + axis.getName(),
-                                   std::move(drawingParam));
-            }
+    for (std::size_t i = 0; i < axes.size(); ++i) {
+        const logic_model::HouseAxis& axis = *axes[i];
+        if (made[i].coursePlan) {
+            auto drawingParam = std::make_unique<logic_model::report::ReportAxisWallsParam>();
+            drawingParam->set(axis.getStartPoint(), axis.getEndPoint(), false);
+            addGeneratedReport(made[i].coursePlan.release(), "План порядовки: ось " + axis.getName(),
+                               std::move(drawingParam));
         }
-        if (flag(1)) {
+        if (made[i].partList) {
             auto tableParam = std::make_unique<logic_model::report::ReportAxisWallsParam>();
-            tableParam->set(start, end, true);
-            addGeneratedReport(buildAxisSpecificationTable(start, end, marks), "Спецификация: ось " + axis.getName(),
+            tableParam->set(axis.getStartPoint(), axis.getEndPoint(), true);
+            addGeneratedReport(made[i].partList.release(), "Спецификация: ось " + axis.getName(),
                                std::move(tableParam));
         }
+        logic_model::report::appendGridCells(made[i].marks, marks);
     }
     if (!marks.getRows().empty())
         makeLabelsSheet(1, marks);

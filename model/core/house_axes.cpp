@@ -232,9 +232,33 @@ std::size_t firstHolding(const Pairs& byLine, double at, const std::vector<const
 
 }  // namespace
 
+void House::Impl::buildAxisIndex()
+{
+    auto index = std::make_unique<Impl::AxisIndex>();
+    for (const HouseAxis& axis : axes) {
+        const std::size_t at = index->order.size();
+        index->order.push_back(&axis);
+        if (axis.getKind() == 0)
+            index->alongZ.emplace_back(axis.getStartPoint().x(), at);
+        else if (axis.getKind() == 1)
+            index->alongX.emplace_back(axis.getStartPoint().z(), at);
+        else
+            index->oblique.push_back(at);
+    }
+    std::sort(index->alongZ.begin(), index->alongZ.end());
+    std::sort(index->alongX.begin(), index->alongX.end());
+    axisIndex = std::move(index);
+}
+
 void House::useAxisLookupIndex(bool on) { useIndex = on; }
 
-void House::openAxisLookup() { ++impl->axisLookups; }
+void House::openAxisLookup()
+{
+    // Built as the lookup opens rather than on the first question: what
+    // asks meanwhile may ask from several threads at once, and only reads.
+    if (++impl->axisLookups == 1 && useIndex)
+        impl->buildAxisIndex();
+}
 
 void House::closeAxisLookup()
 {
@@ -247,23 +271,10 @@ double House::distanceToWallNode(const Wall* wall) const
     const math::geometry3D::Point p = wall->getStartPoint();
     const math::geometry3D::Point q = wall->getEndPoint();
     const HouseAxis* holder = nullptr;
-    if (impl->axisLookups > 0 && useIndex) {
-        if (!impl->axisIndex) {
-            auto index = std::make_unique<Impl::AxisIndex>();
-            for (const HouseAxis& axis : impl->axes) {
-                const std::size_t at = index->order.size();
-                index->order.push_back(&axis);
-                if (axis.getKind() == 0)
-                    index->alongZ.emplace_back(axis.getStartPoint().x(), at);
-                else if (axis.getKind() == 1)
-                    index->alongX.emplace_back(axis.getStartPoint().z(), at);
-                else
-                    index->oblique.push_back(at);
-            }
-            std::sort(index->alongZ.begin(), index->alongZ.end());
-            std::sort(index->alongX.begin(), index->alongX.end());
-            impl->axisIndex = std::move(index);
-        }
+    // The index is read, never built here: the walls of several sheets ask
+    // from several threads at once. Axes rebuilt while a lookup is open
+    // have none, and are searched in order, as the index would find them.
+    if (impl->axisLookups > 0 && useIndex && impl->axisIndex) {
         const Impl::AxisIndex& index = *impl->axisIndex;
         const std::size_t none = index.order.size();
         std::size_t best = firstHolding(index.alongZ, q.x(), index.order, p, q, none);

@@ -59,7 +59,7 @@ public:
     std::list<PartLengthGroup> columnLengths;
     std::list<HouseAxis> axes;
     // The axes in list order, kinds 0 and 1 also sorted by their line's
-    // coordinate; built on the first distance asked while a lookup is open.
+    // coordinate; built as a lookup opens (axes rebuilt meanwhile go without).
     struct AxisIndex {
         std::vector<const HouseAxis*> order;
         std::vector<std::pair<double, std::size_t>> alongZ;  // kind 0 by x
@@ -69,6 +69,7 @@ public:
     int axisLookups = 0;
     std::unique_ptr<AxisIndex> axisIndex;
     void dropAxisIndex() { axisIndex.reset(); }
+    void buildAxisIndex();
     std::list<PartLengthGroup> slabBeamLengths;
     unsigned int dowelCount = 0;
     math::geometry3D::Affine houseTransform;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -68,6 +70,18 @@ TEST(Wait, GuardEndsThePeriodWhenTheOperationThrows) {
         std::runtime_error);
     EXPECT_FALSE(ui->waitShown());
     EXPECT_EQ(0, platform::waitNesting());
+}
+
+TEST(Wait, ProgressReachesTheIndicatorOnlyWithinAPeriod) {
+    platform::HeadlessUiScope ui;
+    platform::setWaitProgress("before");
+    {
+        WaitGuard wait;
+        platform::setWaitProgress("1 из 2");
+        platform::setWaitProgress("2 из 2");
+    }
+    platform::setWaitProgress("after");
+    EXPECT_EQ(ui->waitProgress(), (std::vector<std::string>{"1 из 2", "2 из 2"}));
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ public:
 
     unsigned long window() const { return window_; }
 
-    void show(const WaitBoxPlace& place, int position) {
+    void show(const WaitBoxPlace& place, int position, const std::string& progress) {
         layOut(place.scale > 0 ? place.scale : 1.0);
         const int screen = DefaultScreen(display_);
         int x = 0, y = 0;
@@ -110,7 +110,7 @@ public:
         cairo_xlib_surface_set_size(surface_, width_, height_);
         XMapRaised(display_, window_);
         XSync(display_, False);
-        draw(position);
+        draw(position, progress);
     }
 
     void hide() {
@@ -119,7 +119,7 @@ public:
     }
 
     // Repaints what the X server lost while the box was covered.
-    void handleEvents(int position) {
+    void handleEvents(int position, const std::string& progress) {
         bool exposed = false;
         while (XPending(display_) > 0) {
             XEvent event;
@@ -127,10 +127,10 @@ public:
             exposed = exposed || event.type == Expose;
         }
         if (exposed)
-            draw(position);
+            draw(position, progress);
     }
 
-    void draw(int position) {
+    void draw(int position, const std::string& progress) {
         cairo_t* cr = cairo_create(surface_);
         // Drawn off-screen first, so the bar never flickers.
         cairo_push_group(cr);
@@ -160,6 +160,23 @@ public:
             setColour(cr, kFill);
             cairo_rectangle(cr, barX_ + 1, barY_ + 1, fill, barHeight_ - 2);
             cairo_fill(cr);
+        }
+        if (!progress.empty()) {
+            // Over the middle of the bar, on a patch of the trough so that
+            // the sweeping fill never runs through the letters.
+            selectFont(cr);
+            cairo_text_extents_t text{};
+            cairo_text_extents(cr, progress.c_str(), &text);
+            cairo_font_extents_t font{};
+            cairo_font_extents(cr, &font);
+            const double x = barX_ + (barWidth_ - text.x_advance) / 2;
+            const double baseline = barY_ + (barHeight_ - font.height) / 2 + font.ascent;
+            setColour(cr, kTrough);
+            cairo_rectangle(cr, std::floor(x) - 2, barY_ + 1, std::ceil(text.x_advance) + 4, barHeight_ - 2);
+            cairo_fill(cr);
+            setColour(cr, kTextColour);
+            cairo_move_to(cr, std::round(x), std::round(baseline));
+            cairo_show_text(cr, progress.c_str());
         }
         cairo_pop_group_to_source(cr);
         cairo_paint(cr);
@@ -290,6 +307,16 @@ int WaitBox::barPosition() const {
     return position_;
 }
 
+void WaitBox::setProgress(std::string text) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    progress_ = std::move(text);
+}
+
+std::string WaitBox::progress() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return progress_;
+}
+
 unsigned long WaitBox::windowId() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return window_;
@@ -319,10 +346,11 @@ void WaitBox::run() {
             const WaitBoxPlace place = place_;
             if (show)
                 position_ = 0;  // every showing starts the bar from 0
+            const std::string progress = progress_;
             changing_ = true;
             lock.unlock();
             if (show)
-                painter.show(place, 0);
+                painter.show(place, 0, progress);
             else
                 painter.hide();
             lock.lock();
@@ -342,9 +370,10 @@ void WaitBox::run() {
         }
         position_ = position_ + 1 >= kBarRange ? 0 : position_ + 1;
         const int position = position_;
+        const std::string progress = progress_;
         lock.unlock();
-        painter.handleEvents(position);
-        painter.draw(position);
+        painter.handleEvents(position, progress);
+        painter.draw(position, progress);
         lock.lock();
         // A thread held up for longer than a pass goes on from now, it does
         // not race through the missed steps.

@@ -42,9 +42,13 @@ public:
               std::chrono::milliseconds delay = std::chrono::milliseconds(0));
     // Returns once the box is off the screen.
     void hide();
+    // The operation's progress, written over the middle of the bar from the
+    // next pass on (none: empty). Any thread.
+    void setProgress(std::string text);
 
     bool shown() const;
     int barPosition() const;
+    std::string progress() const;
     // The box's X window; 0 until the thread has made it (or without display).
     unsigned long windowId() const;
 
@@ -75,6 +79,7 @@ private:
     Clock::time_point showAt_;
     WaitBoxPlace place_;
     int position_ = 0;
+    std::string progress_;
     unsigned long window_ = 0;
 };
 

@@ -17,10 +17,43 @@
 #include <algorithm>
 #include <chrono>
 #include <iterator>
+#include <vector>
 
 namespace platform {
 
 namespace {
+
+// The keys and clicks that reached the main window while it computed and
+// drew nothing answer nothing the user saw then: a key pressed again while
+// its command ran (F9 twice) would only run the command once more. They
+// are dropped as the wait ends; every other event is kept, in its order.
+void dropInputQueuedDuringTheWait() {
+    GdkDisplay* display = gdk_display_get_default();
+    if (!display)
+        return;
+    // What the X server sent until now is in GDK's queue after this.
+    gdk_display_sync(display);
+    std::vector<GdkEvent*> kept;
+    while (GdkEvent* event = gdk_event_get()) {
+        switch (event->type) {
+        case GDK_KEY_PRESS:
+        case GDK_KEY_RELEASE:
+        case GDK_BUTTON_PRESS:
+        case GDK_2BUTTON_PRESS:
+        case GDK_3BUTTON_PRESS:
+        case GDK_BUTTON_RELEASE:
+        case GDK_SCROLL:
+            gdk_event_free(event);
+            break;
+        default:
+            kept.push_back(event);
+        }
+    }
+    for (GdkEvent* event : kept) {
+        gdk_event_put(event);
+        gdk_event_free(event);
+    }
+}
 
 // Dialogs need a running wx application; without one the box "cannot be shown".
 bool guiAvailable() {
@@ -201,7 +234,13 @@ void WxUi::beginWait() {
     coveringDialogs_.clear();
     if (!waitBox_)
         waitBox_ = std::make_unique<WaitBox>(toolkitDisplayName());
+    waitBox_->setProgress({});
     waitBox_->show(waitBoxPlace());
+}
+
+void WxUi::showWaitProgress(const std::string& text) {
+    if (waitBox_)
+        waitBox_->setProgress(text);
 }
 
 void WxUi::endWait() {
@@ -209,6 +248,8 @@ void WxUi::endWait() {
     coveringDialogs_.clear();
     if (waitBox_)
         waitBox_->hide();
+    if (guiAvailable())
+        dropInputQueuedDuringTheWait();
 }
 
 int WxUi::Enter(wxDialog* dialog) {

@@ -47,6 +47,7 @@ public:
     std::optional<std::filesystem::path> chooseFile(const FileDialogRequest& request) override;
     void beginWait() override;
     void endWait() override;
+    void showWaitProgress(const std::string& text) override;
     std::pair<int, int> screenSize() override;
 
     // The box of the wait periods; nothing before the first one.

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "report/output/cad_records.h"
+#include "report/output/dxf_memory_writer.h"
 
 namespace logic_model {
 namespace report {
@@ -243,19 +244,21 @@ int saveDataToFile(int handle, Value, Value request, Value)
     std::filesystem::path target(save->fileName);
     std::filesystem::path temporary = target;
     temporary += ".tmp-" + std::to_string(getpid());
+    std::error_code ec;
     {
         DL_Dxf dxf;
-        std::unique_ptr<DL_WriterA> dw(dxf.out(temporary.c_str(), DL_Codes::AC1009));
-        if (!dw)
+        // dxflib takes the file's version from the writer it opens; that
+        // writer only makes the file, the text is written in one piece.
+        std::unique_ptr<DL_WriterA> opened(dxf.out(temporary.c_str(), DL_Codes::AC1009));
+        if (!opened)
             return 0;
-        writeDrawing(dxf, *dw, *drawing);
-        dw->close();
-    }
-    std::error_code ec;
-    // dxflib does not report write errors: an empty or missing file is one.
-    if (std::filesystem::file_size(temporary, ec) == 0 || ec) {
-        std::filesystem::remove(temporary, ec);
-        return 0;
+        opened->close();
+        DxfMemoryWriter dw(DL_Codes::AC1009);
+        writeDrawing(dxf, dw, *drawing);
+        if (!dw.saveTo(temporary.string())) {
+            std::filesystem::remove(temporary, ec);
+            return 0;
+        }
     }
     std::filesystem::rename(temporary, target, ec);
     if (ec) {

@@ -235,16 +235,10 @@ int markGridColumns()
     return std::clamp(getProjectParams().basic.markSpecColumns, 1, Table::kMaxColumns);
 }
 
-void addGridCell(const std::string& text, Table& table)
-{
-    DrawSnap drawing;
-    drawing.addPrimitive(makeLabel(text));
-    auto cell = boost::make_shared<TableCellSnap>(drawing);
-    // Marks side by side keep more than a blank between them.
-    cell->setPaddings(50, 10, 50, 20);
-    cell->setHorizontalAlignment(2);
-    cell->setVerticalAlignment(1);
+namespace {
 
+void placeGridCell(const boost::shared_ptr<TableCell>& cell, Table& table)
+{
     const int columns = markGridColumns();
     const auto& rows = table.getRows();
     if (!rows.empty() && static_cast<int>(rows.back()->getCellCount()) < columns) {
@@ -259,6 +253,27 @@ void addGridCell(const std::string& text, Table& table)
     auto row = boost::make_shared<TableRow>();
     row->addCell(cell);
     table.addRow(row);
+}
+
+}  // namespace
+
+void addGridCell(const std::string& text, Table& table)
+{
+    DrawSnap drawing;
+    drawing.addPrimitive(makeLabel(text));
+    auto cell = boost::make_shared<TableCellSnap>(drawing);
+    // Marks side by side keep more than a blank between them.
+    cell->setPaddings(50, 10, 50, 20);
+    cell->setHorizontalAlignment(2);
+    cell->setVerticalAlignment(1);
+    placeGridCell(cell, table);
+}
+
+void appendGridCells(const Table& from, Table& to)
+{
+    for (const auto& row : from.getRows())
+        for (const auto& cell : row->getCells())
+            placeGridCell(cell, to);
 }
 
 void addViewDrawing(const model_editor::View& view, DrawSnap& picture)

@@ -68,6 +68,9 @@ void buildSpecRow(const std::string& columnTemplate, TableRow& row, const SpecRo
 // One text into a grid of the mark lists' column count (the project's
 // setting, clamped to 1..255); the first cell sets up the columns.
 void addGridCell(const std::string& text, Table& table);
+// The cells of one such grid, in order, go on filling another as if added
+// to it one by one (grids made apart, joined in their order).
+void appendGridCells(const Table& from, Table& to);
 // The mark lists' column count of the project, clamped to 1..255.
 int markGridColumns();
 

@@ -127,8 +127,9 @@ private:
     template <class F>
     void forEachCell(const AlignRect& box, F&& f) const
     {
-        for (int j = row(box.bottom); j <= row(box.top); ++j)
-            for (int i = column(box.left); i <= column(box.right); ++i)
+        const int j0 = row(box.bottom), j1 = row(box.top), i0 = column(box.left), i1 = column(box.right);
+        for (int j = j0; j <= j1; ++j)
+            for (int i = i0; i <= i1; ++i)
                 f(static_cast<std::size_t>(j) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(i));
     }
     int column(double x) const
@@ -302,6 +303,21 @@ public:
         return merged;
     }
 
+    // Whether the segment strikes any text: struckParts would not be empty.
+    bool strikes(const Point& a, const Point& b, double ink) const
+    {
+        const AlignRect reach = grown(boxOf(a, b), ink);
+        if (!boxesMeet(reach, grid_.area()))
+            return false;
+        bool struck = false;
+        grid_.forEachIn(reach, [&](std::size_t k) {
+            double t0 = 0.0, t1 = 0.0;
+            struck = struck || (boxesMeet(reach, strikeBoxes_[k]) && strikes_[k].clip(a, b, ink, t0, t1) &&
+                                opened_[k].clip(a, b, 0.0, t0, t1));
+        });
+        return struck;
+    }
+
 private:
     static std::vector<TextFrame> grownFrames(const std::vector<TextFrame>& texts, double gap)
     {
@@ -352,6 +368,7 @@ bool clearRuns(const std::vector<Point>& path, const TextIndex& boxes, double in
 {
     bool struck = false;
     std::vector<Point> run;
+    run.reserve(path.size() + 1);
     auto flush = [&] {
         if (run.size() > 1)
             runs.push_back(run);
@@ -398,17 +415,23 @@ bool brokenAtTexts(const View2D::BaseObject2D& primitive, const TextIndex& boxes
 {
     const double ink =
         reach == Reach::kInk ? kSheetPerPage * report_output::printedLineWidth(primitive.getLineWidth()) / 2.0 : 0.0;
+    const int type = primitive.getTypeId();
+    if (type == View2D::kPolygon2D && static_cast<const View2D::Polygon2D&>(primitive).isFilled())
+        return false;
+    // Most strokes strike no text: they are passed over before their points
+    // are copied and cut into runs.
+    bool struck = false;
+    forEachStroke(primitive, [&](const Point& a, const Point& b) { struck = struck || boxes.strikes(a, b, ink); });
+    if (!struck)
+        return false;
     std::vector<Point> path;
     int stipple = View2D::kSolidStipple;
-    const int type = primitive.getTypeId();
     if (type == View2D::kLine2D) {
         const auto& line = static_cast<const View2D::Line2D&>(primitive);
         path = {line.getStart(), line.getEnd()};
         stipple = line.getStipple();
     } else if (type == View2D::kPolyline2D || type == View2D::kArc2D || type == View2D::kPolygon2D) {
         const auto& polyline = static_cast<const View2D::Polyline2D&>(primitive);
-        if (type == View2D::kPolygon2D && static_cast<const View2D::Polygon2D&>(primitive).isFilled())
-            return false;
         path = polyline.getPoints();
         if (type == View2D::kPolygon2D && path.size() > 2)
             path.push_back(path.front());
@@ -801,6 +824,10 @@ void setLabelsClearOfStrokes(const std::vector<View2D::Label2D*>& labels, const 
     if (movable.empty())
         return;
     StrokeIndex strokes(drawing, places);
+    // Shifts d of a box along x at which a stroke would come nearer than the
+    // clearance: the stroke's x range within the text's band. One list,
+    // refilled for each label.
+    std::vector<std::pair<double, double>> blocked;
     for (std::size_t n = 0; n < movable.size(); ++n) {
         View2D::Label2D* label = movable[n];
         const AlignRect box = boxes[n];
@@ -809,9 +836,7 @@ void setLabelsClearOfStrokes(const std::vector<View2D::Label2D*>& labels, const 
         const double reach = 2.0 * box.width();
         double reachAhead = std::min(reach, std::max(0.0, area.right - box.right));
         double reachBack = std::min(reach, std::max(0.0, box.left - area.left));
-        // Shifts d of the box along x at which a stroke would come nearer
-        // than the clearance: the stroke's x range within the text's band.
-        std::vector<std::pair<double, double>> blocked;
+        blocked.clear();
         strokes.forEachNear(places[n], [&](const Segment& s) {
             double x0 = 0.0, x1 = 0.0;
             if (rangeInBand(s, box.bottom, box.top, x0, x1))

@@ -134,12 +134,14 @@ void ChildBeamView::rebuildPrimitives()
         if (!contour.visible)
             continue;
         auto polygon = boost::make_shared<Polygon2D>(color, false, 1.0, contour.solid ? kSolidStipple : kDotted);
+        polygon->reservePoints(contour.points.size());
         for (const Point& p : contour.points)
             polygon->addPoint(p);
         out.push_back(polygon);
     }
 
     auto body = boost::make_shared<Polygon2D>(color, true, 2.0, kSolidStipple);
+    body->reservePoints(outline.size());
     for (const Point& p : outline)
         body->addPoint(p);
     body->setFillColor(tooLong ? tooLongFill() : woodFill());

@@ -215,6 +215,21 @@ void WallView::getPrimitives(PrimitiveList& out) const
     }
 }
 
+// A plan of thousands of walls is drawn every frame: copying each wall's
+// picture only to colour it cost more than drawing it. The cache is the
+// view's own and its colour matters to nothing else.
+void WallView::render()
+{
+    const Color color = stateColor();
+    for (const auto& cached : cachedPrimitives_)
+        cached->setColor(color);
+    renderPrimitives(cachedPrimitives_);
+    // Then the openings and marks on it, as every composite view draws them.
+    PrimitiveList children;
+    collectPrimitives(children);
+    renderPrimitives(children);
+}
+
 void WallView::getReportPrimitives(PrimitiveList& out) const { appendPicture(out, Color::black(), true); }
 
 math::Extent WallView::getExtent() const

@@ -42,6 +42,8 @@ public:
     WallView(logic_model::Wall* wall, int firstCourse, int courseCount);
 
     void getPrimitives(PrimitiveList& out) const override;
+    // The cached picture itself, in the state's colour, then its children's.
+    void render() override;
     void getReportPrimitives(PrimitiveList& out) const override;
     void rebuildPrimitives() override;
     bool hitTest(const math::geometry2D::Point& p) const override { return outline.contains(p); }

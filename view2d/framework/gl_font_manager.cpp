@@ -192,6 +192,7 @@ math::Extent GLFontManager::measureWith(GLFont& font, const std::vector<char32_t
 
 math::Extent GLFontManager::measureText(const std::string& text, const TextStyle& style, int mode)
 {
+    const std::lock_guard<std::mutex> lock(measuring_);
     // The whole mode, scale included: a draw after a measure must not mix
     // world fonts with the screen scale.
     if (mode == 0)

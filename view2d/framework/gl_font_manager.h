@@ -5,6 +5,7 @@
 // Texts are UTF-8; lines are separated by CR LF.
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,9 @@ public:
     const std::vector<std::unique_ptr<GLFont>>& textureFonts() const { return fonts_->textureFonts; }
 
 private:
+    // Measuring is asked from the threads that draw a rebuild's sheets side
+    // by side; the fonts' glyph caches and the mode are the manager's own.
+    std::mutex measuring_;
     // The fonts of one context.
     struct ContextFonts {
         std::vector<std::unique_ptr<GLFont>> polygonFonts;

@@ -27,6 +27,8 @@ public:
     int testExtent(const math::Extent& e) const override;
 
     void addPoint(const math::geometry2D::Point& p) { points_.push_back(p); }
+    // Room for that many points, for a caller that knows how many it adds.
+    void reservePoints(std::size_t count) { points_.reserve(count); }
     void clearPoints();
     const std::vector<math::geometry2D::Point>& getPoints() const { return points_; }
     std::size_t getPointCount() const { return points_.size(); }

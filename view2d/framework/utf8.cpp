@@ -43,29 +43,31 @@ bool isWellFormed(char32_t code, int length)
 
 }  // namespace
 
+char32_t nextCodePoint(const std::string& text, std::size_t& at)
+{
+    const std::size_t size = text.size();
+    char32_t code = 0;
+    const int length = sequenceLength(static_cast<unsigned char>(text[at]), &code);
+    bool good = length > 0 && at + static_cast<std::size_t>(length) <= size;
+    for (int k = 1; good && k < length; ++k) {
+        const unsigned char byte = static_cast<unsigned char>(text[at + static_cast<std::size_t>(k)]);
+        good = isContinuation(byte);
+        code = (code << 6) | (byte & 0x3Fu);
+    }
+    if (good && isWellFormed(code, length)) {
+        at += static_cast<std::size_t>(length);
+        return code;
+    }
+    ++at;
+    return kReplacement;
+}
+
 std::vector<char32_t> decodeUtf8(const std::string& text)
 {
     std::vector<char32_t> codes;
     codes.reserve(text.size());
-    const std::size_t size = text.size();
-    std::size_t i = 0;
-    while (i < size) {
-        char32_t code = 0;
-        const int length = sequenceLength(static_cast<unsigned char>(text[i]), &code);
-        bool good = length > 0 && i + static_cast<std::size_t>(length) <= size;
-        for (int k = 1; good && k < length; ++k) {
-            const unsigned char byte = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            good = isContinuation(byte);
-            code = (code << 6) | (byte & 0x3Fu);
-        }
-        if (good && isWellFormed(code, length)) {
-            codes.push_back(code);
-            i += static_cast<std::size_t>(length);
-        } else {
-            codes.push_back(kReplacement);
-            ++i;
-        }
-    }
+    for (std::size_t at = 0; at < text.size();)
+        codes.push_back(nextCodePoint(text, at));
     return codes;
 }
 

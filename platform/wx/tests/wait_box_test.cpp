@@ -211,6 +211,42 @@ TEST(WaitBox, EveryShowingStartsTheBarFromZeroInTheSameWindow) {
     EXPECT_EQ(box.windowId(), window);
 }
 
+// Dark pixels in the box's lower half, inside its outer frame: where the bar
+// is, and the progress text over it.
+int inkInLowerHalf(Display* display, unsigned long window) {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return -1;
+    XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (!image)
+        return -1;
+    int ink = 0;
+    for (int y = attributes.height / 2; y < attributes.height - 3; ++y)
+        for (int x = 3; x < attributes.width - 3; ++x)
+            ink += isInk(pixelAt(image, x, y));
+    XDestroyImage(image);
+    return ink;
+}
+
+TEST(WaitBox, WritesTheProgressOverTheMovingBar) {
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display";
+    TestDisplay screen;
+    platform::WaitBox box("");
+    box.show(platform::WaitBoxPlace{});
+    const unsigned long window = box.windowId();
+    ASSERT_TRUE(eventually([&] { return readBox(screen.display, window).barInner > 0; }));
+    EXPECT_EQ(inkInLowerHalf(screen.display, window), 0) << "no progress told yet";
+    box.setProgress("Отчеты: 3 из 12");
+    EXPECT_TRUE(eventually([&] { return inkInLowerHalf(screen.display, window) > 20; }));
+    const int position = box.barPosition();
+    EXPECT_TRUE(eventually([&] { return box.barPosition() != position; })) << "the bar stopped";
+    box.setProgress({});
+    EXPECT_TRUE(eventually([&] { return inkInLowerHalf(screen.display, window) == 0; }));
+    box.hide();
+}
+
 // Hiding while a delayed showing is putting the box up returns only once the
 // box is off the screen again.
 TEST(WaitBox, HidingWhileTheBoxComesBackLeavesItOffTheScreen) {

@@ -2,12 +2,17 @@
 // the reports panel's refill, through the command table as the key runs it.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "mediator2d/logic_2d_mediator.h"
 #include "model/core/house.h"
 #include "model/core/project.h"
 #include "model/core/update_guard.h"
 #include "model/testing/generated_house.h"
 #include "platform/headless_ui.h"
+#include "platform/parallel_tasks.h"
 #include "report/report_mediator.h"
 #include "ui/commands/document_commands.h"
 #include "ui/frame/main_frame_ids.h"
@@ -17,9 +22,36 @@
 
 namespace {
 
-// Argument: the house's size in logs (boxes of four 6 m walls, 15 courses).
+// TARVEL_THREADS for the run; 0 leaves the machine's cores.
+class ThreadsSetting {
+public:
+    explicit ThreadsSetting(long threads)
+    {
+        if (const char* old = std::getenv("TARVEL_THREADS"))
+            old_ = old;
+        if (threads > 0)
+            setenv("TARVEL_THREADS", std::to_string(threads).c_str(), 1);
+        else
+            unsetenv("TARVEL_THREADS");
+    }
+    ~ThreadsSetting()
+    {
+        if (old_)
+            setenv("TARVEL_THREADS", old_->c_str(), 1);
+        else
+            unsetenv("TARVEL_THREADS");
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+// Arguments: the house's size in logs (boxes of four 6 m walls, 15
+// courses), and the threads the reports are laid out on (0: the machine's
+// cores, as the program takes them).
 void BM_CreateAllReports(benchmark::State& state)
 {
+    const ThreadsSetting threads(state.range(1));
     platform::HeadlessUiScope ui;
     View2D::installReportMediator();
     View2D::Logic2DMediatorImpl::createInstance();
@@ -42,16 +74,14 @@ void BM_CreateAllReports(benchmark::State& state)
     }
     state.counters["logs"] = static_cast<double>(model_testing::logCount(house));
     state.counters["reports"] = static_cast<double>(View2D::reportMediator()->getReports()->size());
+    state.counters["threads"] = static_cast<double>(platform::parallelThreads());
     logic_model::ProjectSingleton::Instance().newProject();
 }
 // Expected growth: n log n in the logs (the joints are fitted between walls
 // that meet, the marks group the logs by sorting).
 BENCHMARK(BM_CreateAllReports)
-    ->ArgName("logs")
-    ->Arg(2500)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Arg(20000)
+    ->ArgNames({"logs", "threads"})
+    ->ArgsProduct({{2500, 5000, 10000, 20000}, {0, 1}})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

@@ -128,24 +128,44 @@ LabelMetrics measureLabel(const View2D::Label2D& label)
                        label.getVerticalAlignment());
 }
 
-LabelMetrics measureText(const std::string& text, const TextStyle& style, double angle, int horizontal, int vertical)
+namespace {
+
+// The measures of the text, with `count` its number of lines; its lines are
+// copied into the measures only when kept (a text's frame needs only their
+// count, and is asked for far more often than its lines).
+LabelMetrics shapeOf(const std::string& text, const TextStyle& style, double angle, int horizontal, int vertical,
+                     bool keepLines, std::size_t& count)
 {
     LabelMetrics m;
-    m.lines = splitTextLines(text);
     const PageFonts& fonts = PageFonts::forStyle(style);
     double longest = 0.0;
     m.ascent = fonts.ascent({});
     m.descent = fonts.descent({});
-    for (const std::string& line : m.lines) {
+    const auto measureLine = [&](const std::string& line) {
         const PageFonts::LineMeasure printed = fonts.measure(line);
         longest = std::max(longest, printed.advance);
         m.ascent = std::max(m.ascent, printed.ascent);
         m.descent = std::max(m.descent, printed.descent);
+    };
+    if (keepLines) {
+        m.lines = splitTextLines(text);
+        for (const std::string& line : m.lines)
+            measureLine(line);
+        count = m.lines.size();
+    } else if (text.find("\r\n") == std::string::npos) {
+        measureLine(text);
+        count = 1;
+    } else {
+        count = 0;
+        for (const std::string& line : splitTextLines(text)) {
+            measureLine(line);
+            ++count;
+        }
     }
     m.size = std::min(0.6 * style.height, kLargestText);
     m.width = m.size * longest;
     m.leading = 0.8 * m.size;
-    m.height = m.leading * static_cast<double>(m.lines.size());
+    m.height = m.leading * static_cast<double>(count);
     const double a = angle * M_PI / 180.0;
     m.cosA = std::cos(a);
     m.sinA = std::sin(a);
@@ -168,10 +188,34 @@ LabelMetrics measureText(const std::string& text, const TextStyle& style, double
     return m;
 }
 
-double firstBaselineDrop(const LabelMetrics& m)
+double baselineDrop(const LabelMetrics& m, std::size_t lineCount)
 {
-    return m.lines.size() > 1 ? std::trunc(m.dy - 0.8 * m.height) - m.dy : 0.0;
+    return lineCount > 1 ? std::trunc(m.dy - 0.8 * m.height) - m.dy : 0.0;
 }
+
+PrintedTextFrame frameOf(const LabelMetrics& m, std::size_t lineCount)
+{
+    PrintedTextFrame frame;
+    frame.x = m.dx;
+    frame.y = -(m.dy + baselineDrop(m, lineCount));
+    frame.cosA = m.cosA;
+    frame.sinA = m.sinA;
+    frame.width = m.width;
+    frame.low = -m.descent * m.size - m.leading * static_cast<double>(lineCount - 1);
+    frame.high = m.ascent * m.size;
+    frame.size = m.size;
+    return frame;
+}
+
+}  // namespace
+
+LabelMetrics measureText(const std::string& text, const TextStyle& style, double angle, int horizontal, int vertical)
+{
+    std::size_t count = 0;
+    return shapeOf(text, style, angle, horizontal, vertical, true, count);
+}
+
+double firstBaselineDrop(const LabelMetrics& m) { return baselineDrop(m, m.lines.size()); }
 
 double fontSizeOfHeight(int styleHeight) { return kDrawingUnitsPerPageUnit * std::min(0.6 * styleHeight, kLargestText); }
 
@@ -181,23 +225,14 @@ bool printedTextFrame(const View2D::Label2D& label, PrintedTextFrame& frame)
 {
     if (label.getText().empty())
         return false;
-    frame = printedTextFrame(measureLabel(label));
+    std::size_t count = 0;
+    const LabelMetrics m = shapeOf(label.getText(), label.getTextStyle(), label.getAngle(),
+                                   label.getHorizontalAlignment(), label.getVerticalAlignment(), false, count);
+    frame = frameOf(m, count);
     return true;
 }
 
-PrintedTextFrame printedTextFrame(const LabelMetrics& m)
-{
-    PrintedTextFrame frame;
-    frame.x = m.dx;
-    frame.y = -(m.dy + firstBaselineDrop(m));
-    frame.cosA = m.cosA;
-    frame.sinA = m.sinA;
-    frame.width = m.width;
-    frame.low = -m.descent * m.size - m.leading * static_cast<double>(m.lines.size() - 1);
-    frame.high = m.ascent * m.size;
-    frame.size = m.size;
-    return frame;
-}
+PrintedTextFrame printedTextFrame(const LabelMetrics& m) { return frameOf(m, m.lines.size()); }
 
 math::Extent printedTextBox(const View2D::Label2D& label)
 {

@@ -15,7 +15,7 @@ namespace Text {
 // measure.
 struct LetterMetrics::Faces {
     FT_Library library = nullptr;
-    std::map<std::string, FT_Face> byFile;
+    std::map<PageFonts::FontFile, FT_Face, FileOrder> byFile;
 
     Faces()
     {
@@ -33,17 +33,15 @@ struct LetterMetrics::Faces {
     Faces(const Faces&) = delete;
     Faces& operator=(const Faces&) = delete;
 
-    static std::string keyOf(const PageFonts::FontFile& file) { return file.path + "#" + std::to_string(file.index); }
-
     FT_Face face(const PageFonts::FontFile& file)
     {
-        const auto known = byFile.find(keyOf(file));
+        const auto known = byFile.find(file);
         if (known != byFile.end())
             return known->second;
         FT_Face opened = nullptr;
         if (!library || file.path.empty() || FT_New_Face(library, file.path.c_str(), file.index, &opened) != 0)
             opened = nullptr;
-        byFile.emplace(keyOf(file), opened);
+        byFile.emplace(file, opened);
         return opened;
     }
 };
@@ -52,7 +50,7 @@ LetterMetrics::LetterMetrics() : faces_(std::make_unique<Faces>()) {}
 
 LetterMetrics::~LetterMetrics() = default;
 
-LetterMetrics::Glyphs& LetterMetrics::glyphsOf(const PageFonts::FontFile& file) { return glyphs_[Faces::keyOf(file)]; }
+LetterMetrics::Glyphs& LetterMetrics::glyphsOf(const PageFonts::FontFile& file) { return glyphs_[file]; }
 
 const LetterMetrics::Ink& LetterMetrics::ink(const PageFonts::FontFile& file, Glyphs& glyphs, char32_t code)
 {
@@ -93,7 +91,8 @@ bool LetterMetrics::letterFrame(const View2D::Label2D& label, PrintedTextFrame& 
         for (const FaceRun& run : fonts.runs(m.lines[i])) {
             const PageFonts::FontFile& file = fonts.file(run.face);
             Glyphs& glyphs = glyphsOf(file);
-            for (const char32_t code : decodeUtf8(run.text)) {
+            for (std::size_t at = 0; at < run.text.size();) {
+                const char32_t code = nextCodePoint(run.text, at);
                 const Ink& g = ink(file, glyphs, code);
                 if (g.any) {
                     const double l = pen + m.size * g.left, r = pen + m.size * g.right;

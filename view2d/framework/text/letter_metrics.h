@@ -39,12 +39,21 @@ private:
     };
     // The glyphs of one font file measured so far.
     using Glyphs = std::map<char32_t, Ink>;
+    // Font files in the order of their paths, then their face indices: looked
+    // up for every run of every label, without a key made for each look.
+    struct FileOrder {
+        bool operator()(const PageFonts::FontFile& a, const PageFonts::FontFile& b) const
+        {
+            const int byPath = a.path.compare(b.path);
+            return byPath != 0 ? byPath < 0 : a.index < b.index;
+        }
+    };
     Glyphs& glyphsOf(const PageFonts::FontFile& file);
     const Ink& ink(const PageFonts::FontFile& file, Glyphs& glyphs, char32_t code);
 
     struct Faces;
     std::unique_ptr<Faces> faces_;
-    std::map<std::string, Glyphs> glyphs_;
+    std::map<PageFonts::FontFile, Glyphs, FileOrder> glyphs_;
 };
 
 }  // namespace Text

@@ -38,6 +38,12 @@ int thousandths(long fontUnits, unsigned unitsPerEm) { return static_cast<int>(f
 // Type 1 or CFF face) is printed in the program's own family instead.
 constexpr const char* kProgramFamily = "Arial";
 
+const std::string& programFamily()
+{
+    static const std::string family = kProgramFamily;
+    return family;
+}
+
 PageFonts::FontFile fileOf(const std::string& family, bool bold, bool italic)
 {
     const FontFile found = findFontFile(family, bold, italic);
@@ -48,14 +54,33 @@ PageFonts::FontFile fileOf(const std::string& family, bool bold, bool italic)
 
 const PageFonts& PageFonts::forStyle(const TextStyle& style)
 {
+    const bool bold = style.bold != 0, italic = style.italic != 0;
+    const std::string& family = style.face.empty() ? programFamily() : style.face;
     // Every text of every page and every screen is measured with these, from
-    // any thread that lays out a page: the faces are read once per family,
-    // weight and slant, under a lock, and never change or move afterwards.
+    // every thread that lays out a page. Each thread keeps the few styles it
+    // has asked for, so the shared table's lock is taken once per thread and
+    // style, never for each text measured.
+    struct Seen {
+        std::string family;
+        bool bold, italic;
+        const PageFonts* fonts;
+    };
+    thread_local std::vector<Seen> seen;
+    for (const Seen& known : seen)
+        if (known.bold == bold && known.italic == italic && known.family == family)
+            return *known.fonts;
+    const PageFonts& fonts = read(family, bold, italic);
+    seen.push_back({family, bold, italic, &fonts});
+    return fonts;
+}
+
+const PageFonts& PageFonts::read(const std::string& family, bool bold, bool italic)
+{
+    // The faces are read once per family, weight and slant, under the lock,
+    // and never change or move afterwards.
     using Key = std::tuple<std::string, bool, bool>;
     static std::mutex guard;
     static std::map<Key, std::unique_ptr<PageFonts>> known;
-    const bool bold = style.bold != 0, italic = style.italic != 0;
-    const std::string family = style.face.empty() ? std::string(kProgramFamily) : style.face;
     const std::lock_guard<std::mutex> lock(guard);
     std::unique_ptr<PageFonts>& fonts = known[Key(family, bold, italic)];
     if (!fonts) {
@@ -139,7 +164,8 @@ void PageFonts::resolve(char32_t code, PageFace& face, char32_t& printed) const
 std::vector<FaceRun> PageFonts::runs(const std::string& line) const
 {
     std::vector<FaceRun> out;
-    for (const char32_t code : decodeUtf8(line)) {
+    for (std::size_t at = 0; at < line.size();) {
+        const char32_t code = nextCodePoint(line, at);
         PageFace face = PageFace::kMain;
         char32_t printed = code;
         resolve(code, face, printed);
@@ -152,10 +178,11 @@ std::vector<FaceRun> PageFonts::runs(const std::string& line) const
 
 PageFonts::LineMeasure PageFonts::measure(const std::string& line) const
 {
-    const std::vector<char32_t> codes = decodeUtf8(line);
     int total = 0;
     bool fallback = false;
-    for (const char32_t code : codes) {
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < line.size(); ++characters) {
+        const char32_t code = nextCodePoint(line, at);
         PageFace face = PageFace::kMain;
         char32_t printed = code;
         resolve(code, face, printed);
@@ -164,7 +191,7 @@ PageFonts::LineMeasure PageFonts::measure(const std::string& line) const
         total += f.has(printed) ? f.widths[printed] : 0;
     }
     LineMeasure m;
-    m.advance = hasFace(PageFace::kMain) ? total / 1000.0 : kEstimatedAdvance * static_cast<double>(codes.size());
+    m.advance = hasFace(PageFace::kMain) ? total / 1000.0 : kEstimatedAdvance * static_cast<double>(characters);
     const Face& main = faces_[index(PageFace::kMain)];
     const Face& second = faces_[index(PageFace::kFallback)];
     fallback = fallback && hasFace(PageFace::kFallback);

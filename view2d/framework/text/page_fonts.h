@@ -90,6 +90,8 @@ private:
     };
     static std::size_t index(PageFace face) { return static_cast<std::size_t>(face); }
     static bool load(const FontFile& file, Face& face);
+    // The shared table behind forStyle.
+    static const PageFonts& read(const std::string& family, bool bold, bool italic);
 
     std::array<Face, 2> faces_;
     char32_t replacement_ = U'?';
