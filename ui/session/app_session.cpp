@@ -18,6 +18,7 @@
 #include "platform/log_line.h"
 #include "platform/notify_user.h"
 #include "ui/session/app_spawn.h"
+#include "ui/session/project_messages.h"
 #include "ui/frame/main_frame_ids.h"
 #include "ui/frame/main_view_commands.h"
 #include "ui/dialogs/project_params_dialog.h"
@@ -64,11 +65,6 @@ void startEmptyProject() {
     }
     logic_model::ProjectSingleton::Instance().newProject();
     titleMainWindow(kUntitled);
-}
-
-// What the last command did was done to the house shown before.
-void forgetCommandMessage() {
-    gui::IStatusBar::Instance().setPaneText(std::string(), gui::kMessagePane);
 }
 
 void switchToPlanEditor() {
@@ -173,7 +169,7 @@ void AppSession::newProject() {
         return;
     host_->showIn2D();
     startEmptyProject();
-    forgetCommandMessage();
+    tellCommandResult(kNewProjectMessage);
     switchToPlanEditor();
     host_->refillReportsPanel();
 }
@@ -185,7 +181,7 @@ bool AppSession::openProject() {
     if (!logic_model::openProjectFile(&loaded) || !loaded)
         return false;
     host_->showIn2D();
-    forgetCommandMessage();
+    tellCommandResult(openedProjectMessage(currentProjectPath()));
     switchToPlanEditor();
     updateCurrentEditor();
     host_->refillReportsPanel();
@@ -216,6 +212,7 @@ bool AppSession::saveTo(std::string path) {
         return false;
     rememberProjectPath(path);
     titleMainWindow(path);
+    tellCommandResult(savedProjectMessage(path));
     return true;
 }
 

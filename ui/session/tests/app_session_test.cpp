@@ -214,7 +214,7 @@ TEST_F(AppSessionTest, NewYesEmptiesTheHouseInThePlanEditorUntitled) {
     statusBar.setPaneText("Сохранено 3 листа в plan.pdf", gui::kMessagePane);
     ui->answerMessage(MessageResult::Yes);
     session.newProject();
-    EXPECT_EQ("", statusBar.pane(gui::kMessagePane));
+    EXPECT_EQ("Создан новый проект", statusBar.pane(gui::kMessagePane));
     EXPECT_EQ(0, house().getWallsCount());
     EXPECT_EQ(0, model_editor::EditorsManagerImpl::Instance()->currentEditor()->getKind());
     EXPECT_EQ("Untitled.tvp", caption());
