@@ -272,17 +272,19 @@ void AppSession::registerCommands(CommandTable& commands) {
     commands.add({2659, 2896}, [this] { editProjectProperties(); });
     commands.add({3032}, [this] { startRemoteSupport(); });
     commands.add({2229}, [this] { openHelp(); });
-    // House-wide wall commands of the plan part; the plan shows the result.
-    auto planCommand = [](void (View2D::PlanMediator::*operation)()) {
-        return [operation] {
+    // House-wide wall commands of the plan part; the plan shows the result,
+    // which the status line names, as it changes the whole house at once.
+    auto planCommand = [](void (View2D::PlanMediator::*operation)(), const char* done) {
+        return [operation, done] {
             if (View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance()) {
                 (mediator->plan.get()->*operation)();
                 View2D::editorManager().updateCurrentEditor();
+                tellCommandResult(done);
             }
         };
     };
-    commands.add({2399}, planCommand(&View2D::PlanMediator::invertHalfLogs));
-    commands.add({2351}, planCommand(&View2D::PlanMediator::recomputeDishes), enabledWhen([] {
+    commands.add({2399}, planCommand(&View2D::PlanMediator::invertHalfLogs, "Полубревна всех стен инвертированы"));
+    commands.add({2351}, planCommand(&View2D::PlanMediator::recomputeDishes, "Чаши пересчитаны"), enabledWhen([] {
                      const model_editor::ModelEditor* editor = currentEditor();
                      return editor && editor->getKind() == kPlanEditor;
                  }));
