@@ -225,12 +225,13 @@ void AppSession::openProfileLibrary() {
 void AppSession::editProjectProperties() {
     logic_model::Project& project = logic_model::ProjectSingleton::Instance();
     logic_model::ProjectParams working = project.getParams();
+    bool confirmed = false;
     {
         ProjectParamsDlg dialog(working);
-        host_->showProjectProperties(dialog);
+        confirmed = host_->showProjectProperties(dialog);
     }
     // A dialog closed without a change leaves no undo step behind.
-    if (working != project.getParams()) {
+    if (confirmed && working != project.getParams()) {
         logic_model::HouseUpdateGuard bracket;
         project.setParams(working);
         if (logic_model::House* house = bracket.house())
