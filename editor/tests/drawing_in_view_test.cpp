@@ -49,29 +49,32 @@ protected:
     }
 
     // The editor drawn without its grid, cursor and anchor: every pixel that
-    // is not white belongs to the drawing or to the caption box.
-    Drawn drawnBesideTheCaption(model_editor::ModelEditor& editor, const std::string& picture)
+    // is not white and not the caption box's belongs to the drawing.
+    struct Picture {
+        Drawn drawn;
+        double captionBottom = 0.0;
+    };
+    Picture draw(model_editor::ModelEditor& editor, const std::string& name)
     {
         editor.hideGrid();
         editor.showCursor(false);
         editor.showAnchor(false);
         editor.render();
         const std::vector<std::uint8_t> rgba = surface.context().readRgba();
-        platform::writeRgbaPng(std::filesystem::path(TARVEL_TEST_ARTIFACTS_DIR) / picture, kWindowWidth,
-                               kWindowHeight, rgba);
-        double captionBottom = kWindowHeight;
-        const auto& caption =
-            dynamic_cast<const View2D::LabelEditorView&>(*editor.getCanvas()->captionView);
-        for (const Point& corner : caption.getBoxCorners())
-            captionBottom = std::min(captionBottom, corner.y);
-        Drawn drawn;
+        platform::writeRgbaPng(std::filesystem::path(TARVEL_TEST_ARTIFACTS_DIR) / name, kWindowWidth, kWindowHeight,
+                               rgba);
+        const auto& caption = dynamic_cast<const View2D::LabelEditorView&>(*editor.getCanvas()->captionView);
+        // The box's corners run round it: the first and the third are opposite.
+        const math::AlignRect box(caption.getBoxCorners()[0], caption.getBoxCorners()[2]);
+        Picture picture;
+        picture.captionBottom = box.bottom;
+        Drawn& drawn = picture.drawn;
         for (int y = 0; y < kWindowHeight; ++y) {
             for (int x = 0; x < kWindowWidth; ++x) {
                 const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * kWindowWidth + x) * 4];
                 if (p[0] > 245 && p[1] > 245 && p[2] > 245)
                     continue;
-                // The caption box hangs from the top-left corner.
-                if (y >= captionBottom - 1 && x < kWindowWidth / 2)
+                if (x >= box.left - 1 && x <= box.right + 1 && y >= box.bottom - 1 && y <= box.top + 1)
                     continue;
                 if (drawn.empty()) {
                     drawn = {x, y, x, y};
@@ -83,25 +86,24 @@ protected:
                 drawn.top = std::max(drawn.top, y);
             }
         }
-        // Nothing may touch the caption box's bottom from below either.
-        captionBottom_ = captionBottom;
-        return drawn;
+        return picture;
     }
 
     // The drawing stands clear of the window's edges, the panel and the
-    // caption, and fills the free part in one direction at least.
-    void expectShownWhole(model_editor::ModelEditor& editor, const std::string& picture)
+    // caption's strip, and fills the free part in one direction at least.
+    void expectShownWhole(model_editor::ModelEditor& editor, const std::string& name)
     {
-        const Drawn d = drawnBesideTheCaption(editor, picture);
-        ASSERT_FALSE(d.empty()) << picture;
+        const Picture picture = draw(editor, name);
+        const Drawn& d = picture.drawn;
+        ASSERT_FALSE(d.empty()) << name;
         const int freeRight = kWindowWidth - kPanelWidth;
-        EXPECT_GT(d.left, 2) << picture;
-        EXPECT_GT(d.bottom, 2) << picture;
-        EXPECT_LT(d.right, freeRight - 2) << picture;
-        EXPECT_LT(d.top, captionBottom_ - 2) << picture;
+        EXPECT_GT(d.left, 2) << name;
+        EXPECT_GT(d.bottom, 2) << name;
+        EXPECT_LT(d.right, freeRight - 2) << name;
+        EXPECT_LT(d.top, picture.captionBottom - 2) << name;
         const double widthShare = (d.right - d.left) / static_cast<double>(freeRight);
-        const double heightShare = (d.top - d.bottom) / captionBottom_;
-        EXPECT_GT(std::max(widthShare, heightShare), 0.8) << picture;
+        const double heightShare = (d.top - d.bottom) / picture.captionBottom;
+        EXPECT_GT(std::max(widthShare, heightShare), 0.8) << name;
     }
 
     // A corner typed in the position dialog: Ctrl+click, the offset from
@@ -117,7 +119,6 @@ protected:
     editor_test::OffscreenSurface surface{kWindowWidth, kWindowHeight};
     model_editor::test::ScriptedDialogs typed;
     CoveringPanel planPanel{0};
-    double captionBottom_ = kWindowHeight;
 };
 
 // The plan editor's wall tools with typed corners, and a wall lengthened
