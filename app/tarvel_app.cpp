@@ -83,8 +83,8 @@ public:
         // Another house comes: its first 3D view frames it.
         irr3D::irrViewer::Instance().forgetView();
     }
-    void showProjectProperties(gui::ProjectParamsDlg& dialog) override {
-        gui::runProjectParamsDialog(app_.frame_, dialog);
+    bool showProjectProperties(gui::ProjectParamsDlg& dialog) override {
+        return gui::runProjectParamsDialog(app_.frame_, dialog);
     }
     bool ending() const override { return terminationRequested != 0; }
     void refillReportsPanel() override {

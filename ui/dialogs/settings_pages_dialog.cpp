@@ -47,7 +47,10 @@ void SettingsPagesDlg::initDialog() {
     for (const std::string& name : pageNames())
         rows::group(pageTree_, nullptr, name, true);
     pages_.fill(pageTree_);
-    selectPage(-1);
+    // The first page shows at once: an empty table reads as a dialog that
+    // failed to load.
+    pages_.selectLine(0);
+    selectPage(0);
 }
 
 void SettingsPagesDlg::selectPage(int page) {

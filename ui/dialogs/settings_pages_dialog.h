@@ -18,7 +18,7 @@ public:
     SettingsPagesDlg(const SettingsPagesDlg&) = delete;
     SettingsPagesDlg& operator=(const SettingsPagesDlg&) = delete;
 
-    // The page names, none chosen, the property list empty.
+    // The page names, the first chosen and its rows in the property list.
     void initDialog();
 
     PropertyListCtrl& pageList() { return pages_; }

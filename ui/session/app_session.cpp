@@ -20,6 +20,7 @@
 #include "platform/notify_user.h"
 #include "ui/session/app_spawn.h"
 #include "ui/session/dialog_folders_file.h"
+#include "ui/session/project_messages.h"
 #include "ui/frame/main_frame_ids.h"
 #include "ui/frame/main_view_commands.h"
 #include "ui/dialogs/project_params_dialog.h"
@@ -73,11 +74,6 @@ logic_model::Project& project() {
 std::filesystem::path currentProjectFolder() {
     const std::filesystem::path path = currentProjectPath();
     return path.empty() ? std::filesystem::path() : path.parent_path();
-}
-
-// What the last command did was done to the house shown before.
-void forgetCommandMessage() {
-    gui::IStatusBar::Instance().setPaneText(std::string(), gui::kMessagePane);
 }
 
 void switchToPlanEditor() {
@@ -216,7 +212,7 @@ void AppSession::newProject() {
     startEmptyProject();
     fileAsKnown_.reset();
     showModified();
-    forgetCommandMessage();
+    tellCommandResult(kNewProjectMessage);
     switchToPlanEditor();
     host_->refillReportsPanel();
 }
@@ -232,7 +228,7 @@ bool AppSession::openProject() {
     fileAsKnown_ = fileStamp(currentProjectPath());
     showModified();
     host_->showIn2D();
-    forgetCommandMessage();
+    tellCommandResult(openedProjectMessage(currentProjectPath()));
     switchToPlanEditor();
     updateCurrentEditor();
     host_->refillReportsPanel();
@@ -266,6 +262,8 @@ bool AppSession::saveTo(std::string path) {
     }
     if (!logic_model::saveProjectFile(path)) {
         showModified();
+        // An earlier save's "Сохранено в …" would now claim this one went.
+        tellCommandResult({});
         return false;
     }
     savedTo(path);
@@ -287,6 +285,7 @@ void AppSession::savedTo(const std::string& path) {
     rememberProjectPath(path);
     titleMainWindow(path);
     showModified();
+    tellCommandResult(savedProjectMessage(path));
 }
 
 void AppSession::showModified() {
@@ -303,12 +302,13 @@ void AppSession::openProfileLibrary() {
 void AppSession::editProjectProperties() {
     logic_model::Project& project = logic_model::ProjectSingleton::Instance();
     logic_model::ProjectParams working = project.getParams();
+    bool confirmed = false;
     {
         ProjectParamsDlg dialog(working);
-        host_->showProjectProperties(dialog);
+        confirmed = host_->showProjectProperties(dialog);
     }
     // A dialog closed without a change leaves no undo step behind.
-    if (working != project.getParams()) {
+    if (confirmed && working != project.getParams()) {
         logic_model::HouseUpdateGuard bracket;
         project.setParams(working);
         if (logic_model::House* house = bracket.house())
@@ -350,17 +350,19 @@ void AppSession::registerCommands(CommandTable& commands) {
     commands.add({2659, 2896}, [this] { editProjectProperties(); });
     commands.add({3032}, [this] { startRemoteSupport(); });
     commands.add({2229}, [this] { openHelp(); });
-    // House-wide wall commands of the plan part; the plan shows the result.
-    auto planCommand = [](void (View2D::PlanMediator::*operation)()) {
-        return [operation] {
+    // House-wide wall commands of the plan part; the plan shows the result,
+    // which the status line names, as it changes the whole house at once.
+    auto planCommand = [](void (View2D::PlanMediator::*operation)(), const char* done) {
+        return [operation, done] {
             if (View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance()) {
                 (mediator->plan.get()->*operation)();
                 View2D::editorManager().updateCurrentEditor();
+                tellCommandResult(done);
             }
         };
     };
-    commands.add({2399}, planCommand(&View2D::PlanMediator::invertHalfLogs));
-    commands.add({2351}, planCommand(&View2D::PlanMediator::recomputeDishes), enabledWhen([] {
+    commands.add({2399}, planCommand(&View2D::PlanMediator::invertHalfLogs, "Полубревна всех стен инвертированы"));
+    commands.add({2351}, planCommand(&View2D::PlanMediator::recomputeDishes, "Чаши пересчитаны"), enabledWhen([] {
                      const model_editor::ModelEditor* editor = currentEditor();
                      return editor && editor->getKind() == kPlanEditor;
                  }));

@@ -23,8 +23,9 @@ public:
     // Back to the 2D editors when the 3D view is shown.
     virtual void showIn2D() {}
     virtual void refillReportsPanel() {}
-    // Shows "Параметры проекта" modally on the model until the user closes it.
-    virtual void showProjectProperties(ProjectParamsDlg&) {}
+    // Shows "Параметры проекта" modally on the model until the user closes
+    // it; true when it was confirmed, false when cancelled.
+    virtual bool showProjectProperties(ProjectParamsDlg&) { return false; }
     // True once the program has been told to end (SIGTERM, SIGINT): a
     // question it cancels is no answer of the user's.
     virtual bool ending() const { return false; }
@@ -77,9 +78,10 @@ public:
     bool saveProjectAs();
     void openProfileLibrary();
     // "Свойства проекта": the dialog edits a working copy of the project's
-    // settings; on closing the copy becomes the settings and the axes are
-    // rebuilt in one update bracket, the autosave timer takes the program's
-    // period again and the current editor shows the result.
+    // settings; confirmed, the copy becomes the settings and the axes are
+    // rebuilt in one update bracket (cancelled, the copy is dropped), the
+    // autosave timer takes the program's period again and the current
+    // editor shows the result.
     void editProjectProperties();
     void startRemoteSupport();
     void openHelp();

@@ -116,7 +116,8 @@ PartList collectMachineParts(const House& house, bool exportWhole, bool exportHa
     return parts;
 }
 
-bool exportToMachine(Project& project, const std::string& projectFile, const MarkPass& markPass)
+bool exportToMachine(Project& project, const std::string& projectFile, const MarkPass& markPass,
+                     std::filesystem::path* written)
 {
     ProjectParamsMachine settings = project.getParams().machine;
     if (!View2D::mediatorDialogs().editMachineExport(settings))
@@ -161,6 +162,8 @@ bool exportToMachine(Project& project, const std::string& projectFile, const Mar
         message += "\n\nНет параметров фрезеровки чаш для деталей: " + joined(report.marksWithoutNotchParams) +
                    ".\nЧаши этих деталей в файл не записаны.";
     NotifyUser::Message(message, MessageType::Ok);
+    if (written)
+        *written = *file;
     return true;
 }
 

@@ -427,7 +427,7 @@ TEST_F(AppSessionTest, NewEmptiesTheHouseInThePlanEditorUntitled) {
     statusBar.setPaneText("Сохранено 3 листа в plan.pdf", gui::kMessagePane);
     session.newProject();
     EXPECT_TRUE(ui->messages().empty());
-    EXPECT_EQ("", statusBar.pane(gui::kMessagePane));
+    EXPECT_EQ("Создан новый проект", statusBar.pane(gui::kMessagePane));
     EXPECT_EQ(0, house().getWallsCount());
     EXPECT_EQ(0, model_editor::EditorsManagerImpl::Instance()->currentEditor()->getKind());
     EXPECT_EQ("Без имени", caption());
@@ -540,10 +540,13 @@ TEST_F(AppSessionTest, HalfLogInversionAndNotchRecomputationAreCommands) {
     session.registerCommands(commands);
     drawWalls(1);
     house().getWall(0)->setWallType(3);
+    model_editor::test::RecordingStatusBar statusBar;
     EXPECT_TRUE(commands.run(2399));
     EXPECT_EQ(4, house().getWall(0)->getWallType());
+    EXPECT_EQ("Полубревна всех стен инвертированы", statusBar.pane(gui::kMessagePane));
     EXPECT_TRUE(commands.run(2351));
     EXPECT_EQ(1, house().getWallsCount());
+    EXPECT_EQ("Чаши пересчитаны", statusBar.pane(gui::kMessagePane));
     // The notches are the plan's command: greyed in the other editors.
     model_editor::EditorsManagerImpl::Instance()->switchEditor(5u);
     EXPECT_FALSE(commands.state(2351).enabled);
