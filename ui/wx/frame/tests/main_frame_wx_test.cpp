@@ -123,6 +123,10 @@ TEST_F(WxMainFrameTest, MenuItemsShowTheirPictureAndTellTheirHelpLine)
     EXPECT_TRUE(grid->IsCheckable());
     EXPECT_FALSE(grid->GetBitmapBundle().IsOk());
     EXPECT_FALSE(grid->GetHelp().empty());
+    // The "Проём" submenu shows the picture of the toolbar button that drops it down.
+    wxMenuItem* opening = bar->GetMenu(5)->FindItemByPosition(7);
+    ASSERT_TRUE(opening->IsSubMenu());
+    EXPECT_TRUE(opening->GetBitmapBundle().IsOk());
     // Highlighting an item puts its help line into the status bar's first pane.
     wxMenuEvent highlight(wxEVT_MENU_HIGHLIGHT, 2907);
     frame->ProcessWindowEvent(highlight);
