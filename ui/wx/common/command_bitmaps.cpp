@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <gtk/gtk.h>
+
 #include <wx/bmpbuttn.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -41,15 +43,36 @@ wxBitmapBundle toolPicture(const CommandPicture& picture)
     return wxBitmapBundle(wxBitmap(blank));
 }
 
+namespace {
+
+// The desktop theme pads a picture button as a toolbar's, wider than a text
+// button of the same panel; a thin padding keeps the panels as narrow as
+// their text buttons made them.
+void padThinly(wxButton* button)
+{
+    GtkCssProvider* css = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(css, "button { padding: 2px; min-width: 0; min-height: 0; }", -1, nullptr);
+    gtk_style_context_add_provider(gtk_widget_get_style_context(button->GetHandle()), GTK_STYLE_PROVIDER(css),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(css);
+    button->InvalidateBestSize();
+}
+
+}  // namespace
+
 wxButton* newPictureButton(wxWindow* parent, PanelButton which)
 {
     const PanelButtonLook& look = panelButtonLook(which);
-    const wxSize size(kToolbarPictureSize, kToolbarPictureSize);
+    // A button's picture takes the desktop's button icon size, so that the
+    // panel keeps the width its text buttons gave it.
+    const wxSize size(16, 16);
     const wxBitmapBundle bitmap = pictureBundle(look.picture, size, wxART_BUTTON);
     const wxString text = wxString::FromUTF8(look.tooltip);
     wxButton* button = bitmap.IsOk()
                            ? new wxBitmapButton(parent, wxID_ANY, bitmap, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT)
                            : new wxButton(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    if (bitmap.IsOk())
+        padThinly(button);
     button->SetToolTip(text);
     return button;
 }

@@ -23,7 +23,7 @@ wxBitmapBundle pictureBundle(const CommandPicture& picture, const wxSize& size, 
 // that keeps the tool's place (its tooltip still names it).
 wxBitmapBundle toolPicture(const CommandPicture& picture);
 
-// A panel's button showing its picture at the toolbars' size, its tooltip
+// A panel's button showing its picture at the menus' size, its tooltip
 // naming what it does; the tooltip's text stands in for a missing picture.
 wxButton* newPictureButton(wxWindow* parent, PanelButton button);
 
