@@ -11,7 +11,9 @@ set -u
 
 . "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
 gui_drive_setup --fresh status-data "$@"
-project="$out/дом.tvp"
+# A name of the keyboard's own letters: xdotool may drop the first letter
+# it has to map a key for.
+project="$out/house.tvp"
 
 "$program" >"$out/run-status.log" 2>&1 &
 pid=$!

@@ -297,10 +297,12 @@ TEST_F(AppSessionTest, SaveAnsweredForAnUntitledProjectGoesOnlyWhenItSaved) {
 TEST_F(AppSessionTest, CaptionMarksChangesThroughTheMediatorUndoAndDialogs) {
     struct PropertiesHost : gui::ShellHost {
         std::function<void(gui::ProjectParamsDlg&)> script;
-        void showProjectProperties(gui::ProjectParamsDlg& dialog) override {
+        // Confirmed, with or without a change.
+        bool showProjectProperties(gui::ProjectParamsDlg& dialog) override {
             dialog.initDialog();
             if (script)
                 script(dialog);
+            return true;
         }
     } host;
     writeProject(startFolder / "plan.tvp", 1);
