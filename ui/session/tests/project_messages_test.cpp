@@ -26,7 +26,10 @@ namespace fs = std::filesystem;
 class ProjectMessagesTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / "tarvel_project_messages";
+        // One folder a test: the suite runs the tests side by side.
+        folder = fs::temp_directory_path() /
+                 ("tarvel_project_messages_" +
+                  std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder);
         logic_model::installMainWindowServices(&window);
