@@ -87,14 +87,21 @@ done
 # F9: the long logs are confirmed; the reports made are named.
 status_bar "$out/gui_status_before_f9.png"
 keys "$main" F9
-if question=$(wait_window Tarvel 10); then
-    keys "$question" Return
-fi
-for _ in $(seq 1 60); do
-    [ -z "$(find_window "Идут расчеты. Пожалуйста ждите...")" ] && break
+# The question about long logs may come late on a busy machine: whenever it
+# shows it is answered, until the wait is over and the status bar changed.
+diff=0
+for _ in $(seq 1 120); do
+    if question=$(find_window Tarvel) && [ -n "$question" ]; then
+        keys "$question" Return
+    elif [ -z "$(find_window "Идут расчеты. Пожалуйста ждите...")" ]; then
+        status_bar "$out/gui_status_f9.png"
+        diff=$(picture_difference "$out/gui_status_before_f9.png" "$out/gui_status_f9.png")
+        awk -v d="$diff" 'BEGIN { exit !(d > 0.001) }' && break
+    fi
     sleep 0.5
 done
 sleep 1
+[ -z "$(find_window Tarvel)" ] || fail "a message of F9 is still open"
 status_bar "$out/gui_status_f9.png"
 diff=$(picture_difference "$out/gui_status_before_f9.png" "$out/gui_status_f9.png")
 awk -v d="$diff" 'BEGIN { exit !(d > 0.001) }' || fail "F9 left the status bar as it was ($diff)"
