@@ -175,7 +175,9 @@ TEST_F(WxMainFrameTest, AKeyRunsItsCommandOnce)
     // that takes the focus takes the key, so a key that never arrived is
     // typed again (one that arrived is never typed twice).
     for (int attempt = 0; attempt < 5 && runs == 0; ++attempt) {
-        if (std::system("xdotool search --onlyvisible --name '^Без имени — Tarvel$' windowfocus --sync") != 0) {
+        // xdotool matches the window's old X name, which GTK cannot set to a
+        // Cyrillic caption in the tests' C locale: only the caption's end is sure.
+        if (std::system("xdotool search --onlyvisible --name 'Tarvel$' windowfocus --sync") != 0) {
             wxMilliSleep(200);
             continue;
         }
