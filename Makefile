@@ -16,7 +16,8 @@ CMAKE_ARGS = -DTARVEL_SANITIZE=$(if $(filter 1,$(SAN)),ON,OFF) \
 # built for ThreadSanitizer, and their own threads would be all it reports.
 TSAN_LAYERS = platform view2d mediator2d report
 
-# Debian packages the build, the program and the tests need.
+# Debian packages the build, the program and the tests need (the icon theme
+# gives the pictures of the commands every desktop program has).
 DEB_PACKAGES = g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   libboost-dev libboost-serialization-dev zlib1g-dev libtinyxml-dev libcgal-dev \
   libhpdf-dev libirrlicht-dev libgl1-mesa-dev libglu1-mesa-dev \
@@ -25,7 +26,7 @@ DEB_PACKAGES = g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xauth x11-apps x11-utils imagemagick poppler-utils qpdf locales-all \
   xdotool libgl1-mesa-dri libcups2-dev cups printer-driver-cups-pdf wx3.2-i18n \
   libdxflib-dev python3-ezdxf libegl-dev libegl-mesa0 \
-  libx11-dev libcairo2-dev openbox xclip
+  libx11-dev libcairo2-dev openbox xclip adwaita-icon-theme
 
 # Only `make fuzz` needs these: clang and its libFuzzer runtime.
 FUZZ_PACKAGES = clang libclang-rt-14-dev

@@ -83,8 +83,8 @@ public:
         // Another house comes: its first 3D view frames it.
         irr3D::irrViewer::Instance().forgetView();
     }
-    void showProjectProperties(gui::ProjectParamsDlg& dialog) override {
-        gui::runProjectParamsDialog(app_.frame_, dialog);
+    bool showProjectProperties(gui::ProjectParamsDlg& dialog) override {
+        return gui::runProjectParamsDialog(app_.frame_, dialog);
     }
     bool ending() const override { return terminationRequested != 0; }
     void refillReportsPanel() override {
@@ -133,6 +133,14 @@ bool TarvelApp::OnInit() {
     if (frame_)
         frame_->Raise();
     endedDuringStart_ = terminationRequested != 0;
+
+    // The caption's mark of unsaved changes follows every change, whatever
+    // made it: a command, a tool, a dialog, an undo.
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        if (session_)
+            session_->showModified();
+        event.Skip();
+    });
 
     autosavePoll_.SetOwner(this);
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) {

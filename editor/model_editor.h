@@ -7,6 +7,7 @@
 // views, and keeps the selection across rebuilds of its view lists.
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -148,10 +149,25 @@ public:
     // The rectangle to fit so that the given one shows beside the editor's
     // side panel.
     math::AlignRect besideSidePanel(const math::AlignRect& rect) const;
-    // A drawing just finished that reaches past the window (or under the
-    // side panel) is brought into view: the view zooms out over what it
-    // showed and the points. Nothing moves while every point shows.
+    // A drawing just finished (its points) that reaches past the window,
+    // under the side panel or under the caption brings the whole drawing
+    // into view as fitDrawing does. Nothing moves while every point shows.
+    // Call it after the update that shows the new drawing.
     void bringIntoView(const std::vector<math::geometry2D::Point>& points);
+
+    // ---- keeping the drawing in view
+    // What the views draw now, annotations (axis bubbles, dimension chains)
+    // at their size on screen included; none when nothing is drawn.
+    std::optional<math::Extent> drawingExtent() const;
+    // The part of the window (GL window pixels, y up) the drawing has to
+    // itself: beside the side panel and below the caption box, less the
+    // margin on every side.
+    math::AlignRect freeWindowRect(double margin = 0.0) const;
+    // Whether the extent lies wholly within the free part of the window.
+    bool showsWhole(const math::Extent& extent) const;
+    // Zooms and pans so that the whole drawing, its annotations included,
+    // fills the free part of the window with a margin.
+    void fitDrawing();
 
     // ---- rendering and rebuilding
     // The views' geometry anew after a model change without a full update.
@@ -200,6 +216,10 @@ private:
     void collectSnapSegments(std::vector<Segment>& out) const;
     void addSegmentViews();
     void addAnnotationViews();
+    // After an update: an edit that took the drawing out of the window's
+    // free part, where all of it showed before, fits it in again. Views the
+    // user moved so that the drawing did not show whole stay as they are.
+    void keepDrawingInView();
 
     ViewList views_;
     ViewList segmentViews_;
@@ -212,6 +232,10 @@ private:
     bool constructed_ = false;
     // The project's edit count when the program last fitted the view.
     unsigned long fittedAtEdit_ = 0;
+    // The project's edit count at the last update and what was drawn then:
+    // the drawing the user saw before the next edit.
+    unsigned long drawnAtEdit_ = 0;
+    std::optional<math::Extent> drawn_;
 };
 
 }  // namespace model_editor

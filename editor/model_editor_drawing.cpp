@@ -74,36 +74,6 @@ math::AlignRect ModelEditor::besideSidePanel(const math::AlignRect& rect) const
     return math::AlignRect(rect.left, rect.bottom, rect.right + extra, rect.top);
 }
 
-void ModelEditor::bringIntoView(const std::vector<Point>& points)
-{
-    if (points.empty())
-        return;
-    const math::AlignRect visible = canvas_->getVisibleRect();
-    // The part of the window the side panel leaves free, in model units.
-    const double window = canvas_->getWindowWidth();
-    const double covered = sidePanel(getEditorKind()).coveredWidth();
-    double freeRight = visible.right;
-    if (covered > 0.0 && window > 2.0 * covered)
-        freeRight = visible.left + visible.width() * (window - covered) / window;
-    double left = visible.left;
-    double right = freeRight;
-    double bottom = visible.bottom;
-    double top = visible.top;
-    bool shown = true;
-    for (const Point& p : points) {
-        shown = shown && p.x >= visible.left && p.x <= freeRight && p.y >= visible.bottom && p.y <= visible.top;
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        bottom = std::min(bottom, p.y);
-        top = std::max(top, p.y);
-    }
-    if (shown)
-        return;
-    canvas_->zoomToFit(besideSidePanel(math::AlignRect(left, bottom, right, top)));
-    if (toolView_)
-        toolView_->updateGeometry();
-}
-
 void ModelEditor::zoomToExtents()
 {
     fitToExtents();
@@ -240,6 +210,8 @@ void ModelEditor::update()
     canvas_->pickList().clear();
     if (canvas_->snapToGeometry)
         rebuildSnapCandidates();
+    if (constructed_)
+        keepDrawingInView();
 }
 
 void ModelEditor::addAnnotationViews()

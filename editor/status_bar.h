@@ -29,4 +29,7 @@ constexpr const char* kDeltaPane = "delta";
 // it did ("Сохранено 12 листов в ..."); the cursor position never covers it.
 constexpr const char* kMessagePane = "сообщение";
 
+// Says in the message pane what a command just did; an empty text clears it.
+inline void tellCommandResult(const std::string& text) { IStatusBar::Instance().setPaneText(text, kMessagePane); }
+
 }  // namespace gui

@@ -14,13 +14,12 @@
 #include "mediator2d/walls/walls_mediator.h"
 #include "model/core/main_window_services.h"
 #include "model/core/project.h"
+#include "model/core/project_files.h"
 #include "platform/folders.h"
 
 namespace View2D {
 
 namespace {
-
-constexpr char kUntitled[] = "Untitled.tvp";
 
 // The owner keeps the mediator until the process ends; the raw pointer is what
 // Instance hands out.
@@ -89,7 +88,7 @@ void Logic2DMediatorImpl::newProject()
     report->clearReports();
     project.newProject();
     if (logic_model::MainWindowServices* window = logic_model::mainWindowServices())
-        window->setTitle(kUntitled);
+        window->setTitle(logic_model::projectName({}));
     plan->setProjectPath(std::string());
     EditorManagerServices& editors = editorManager();
     editors.setCurrentRoof(-1);

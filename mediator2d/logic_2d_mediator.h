@@ -82,7 +82,7 @@ public:
 
     // --- Project commands
     // Empty project: annotations reset, reports removed, new house, title
-    // "Untitled.tvp", no project path, no current roof, the floor editor
+    // "Без имени", no project path, no current roof, the floor editor
     // current and updated; the three 3D-view options survive.
     void newProject() override;
     void setProjectPath(const std::string& path) override;

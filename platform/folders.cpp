@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -36,7 +38,69 @@ std::filesystem::path homeFolder() {
     return {};
 }
 
+bool isFolder(const std::filesystem::path& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_directory(path, error);
+}
+
+// A value of user-dirs.dirs: "$HOME/Документы" or "/abs/path", quoted, as
+// the shell that xdg-user-dir runs reads it (only these two forms are
+// written there). Nothing for any other form.
+std::optional<std::filesystem::path> userDirValue(std::string value, const std::filesystem::path& home) {
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
+    const std::string homePrefix = "$HOME";
+    if (value.compare(0, homePrefix.size(), homePrefix) == 0) {
+        if (home.empty())
+            return std::nullopt;
+        const std::string rest = value.substr(homePrefix.size());
+        if (!rest.empty() && rest.front() != '/')
+            return std::nullopt;  // "$HOMEWORK" is no folder under home
+        return std::filesystem::path(home.string() + rest);
+    }
+    if (!value.empty() && value.front() == '/')
+        return std::filesystem::path(value);
+    return std::nullopt;
+}
+
+// XDG_DOCUMENTS_DIR as user-dirs.dirs sets it; the last line wins, as in the
+// shell.
+std::optional<std::filesystem::path> documentsFromUserDirs(const std::filesystem::path& home) {
+    std::filesystem::path config = absoluteFromEnvironment("XDG_CONFIG_HOME");
+    if (config.empty()) {
+        if (home.empty())
+            return std::nullopt;
+        config = home / ".config";
+    }
+    std::ifstream file(config / "user-dirs.dirs");
+    std::optional<std::filesystem::path> found;
+    const std::string key = "XDG_DOCUMENTS_DIR=";
+    for (std::string line; std::getline(file, line);) {
+        line.erase(0, line.find_first_not_of(" \t"));
+        if (line.compare(0, key.size(), key) != 0)
+            continue;
+        std::string value = line.substr(key.size());
+        value.erase(value.find_last_not_of(" \t\r") + 1);
+        if (std::optional<std::filesystem::path> folder = userDirValue(value, home))
+            found = folder;
+    }
+    return found;
+}
+
 }  // namespace
+
+std::filesystem::path documentsFolder() {
+    const std::filesystem::path home = homeFolder();
+    std::optional<std::filesystem::path> named = documentsFromUserDirs(home);
+    if (!named) {
+        const std::filesystem::path fromEnvironment = absoluteFromEnvironment("XDG_DOCUMENTS_DIR");
+        if (!fromEnvironment.empty())
+            named = fromEnvironment;
+    }
+    if (named && isFolder(*named))
+        return named->lexically_normal();
+    return home;
+}
 
 std::filesystem::path programFolder() {
     std::error_code error;

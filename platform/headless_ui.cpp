@@ -55,6 +55,12 @@ std::optional<MessageResult::MessageResultsEnum> HeadlessUi::showTitledMessage(
                      std::optional<MessageResult::MessageResultsEnum>(firstButtonAnswer(kind)));
 }
 
+std::optional<MessageResult::MessageResultsEnum> HeadlessUi::askQuestion(const std::string& text,
+                                                                     const ButtonLabels& labels) {
+    messages_.push_back({text, MessageType::YesNoCancel, "Tarvel", waitShown(), {labels.yes, labels.no, labels.cancel}});
+    return takeFront(messageScript_, std::optional<MessageResult::MessageResultsEnum>(MessageResult::Yes));
+}
+
 std::optional<std::string> HeadlessUi::askText(const std::string& caption,
                                                const std::string& value) {
     inputs_.push_back({caption, value});

@@ -22,6 +22,8 @@ public:
         MessageType::MessageTypesEnum kind;
         std::string title = "Tarvel";
         bool duringWait = false;  // a wait period was open when it came
+        // The buttons' own texts (Yes, No, Cancel); empty for the standard ones.
+        std::vector<std::string> buttons = {};
     };
     struct Input {
         std::string caption;
@@ -52,6 +54,8 @@ public:
     std::optional<MessageResult::MessageResultsEnum> showTitledMessage(
         const std::string& text, const std::string& title,
         MessageType::MessageTypesEnum kind) override;
+    std::optional<MessageResult::MessageResultsEnum> askQuestion(const std::string& text,
+                                                                 const ButtonLabels& labels) override;
     std::optional<std::string> askText(const std::string& caption,
                                        const std::string& value) override;
     std::optional<std::filesystem::path> chooseFile(const FileDialogRequest& request) override;

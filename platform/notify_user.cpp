@@ -92,3 +92,11 @@ MessageResult::MessageResultsEnum NotifyUser::Message(std::string text,
                                                       std::string title) {
     return showBox(text, &title, kind);
 }
+
+MessageResult::MessageResultsEnum NotifyUser::Ask(std::string text, ButtonLabels labels) {
+    const std::optional<MessageResult::MessageResultsEnum> answer =
+        platform::userInterface()->askQuestion(text, labels);
+    if (!answer || !platform::offersAnswer(MessageType::YesNoCancel, *answer))
+        return MessageResult::Cancel;
+    return *answer;
+}

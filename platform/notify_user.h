@@ -27,6 +27,14 @@ struct MessageResult {
     };
 };
 
+// The texts of a question's three buttons, which answer Yes, No and Cancel:
+// Yes is the default (Return), Cancel is what Escape answers.
+struct ButtonLabels {
+    std::string yes;
+    std::string no;
+    std::string cancel;
+};
+
 // The one way an error, notice or question reaches the user. The box is
 // titled "Tarvel", carries the warning icon and blocks until answered.
 class NotifyUser {
@@ -41,6 +49,10 @@ public:
     static MessageResult::MessageResultsEnum Message(std::string text,
                                                      MessageType::MessageTypesEnum kind,
                                                      std::string title);
+    // A question with three buttons of its own ("Сохранить", "Не
+    // сохранять", "Отмена"): Yes, No or Cancel; Cancel when the box cannot be
+    // shown.
+    static MessageResult::MessageResultsEnum Ask(std::string text, ButtonLabels labels);
 };
 
 namespace platform {

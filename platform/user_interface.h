@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dialog_folders.h"
 #include "platform/notify_user.h"
 
 #include <filesystem>
@@ -18,7 +19,10 @@ struct FileDialogRequest {
     FileDialogMode mode = FileDialogMode::Open;
     std::string filter;
     std::string defaultExtension;
+    // The name a save dialog offers; no folder.
     std::filesystem::path initialName;
+    // Where the dialog opens.
+    std::filesystem::path folder;
 };
 
 // What the program needs from a toolkit. One backend is installed at a time;
@@ -35,6 +39,15 @@ public:
         const std::string& text, const std::string& title, MessageType::MessageTypesEnum kind) {
         (void)title;
         return showMessage(text, kind);
+    }
+
+    // A question with three labelled buttons (Yes the default, Cancel on
+    // Escape); nothing when the box could not be shown. Without labelled
+    // buttons of its own a backend asks with Yes, No and Cancel.
+    virtual std::optional<MessageResult::MessageResultsEnum> askQuestion(const std::string& text,
+                                                                         const ButtonLabels& labels) {
+        (void)labels;
+        return showMessage(text, MessageType::YesNoCancel);
     }
 
     // The confirmed text, or nothing when the user cancelled or no box appeared.
@@ -56,6 +69,12 @@ public:
 
     // The screen's size in pixels; off-screen pictures are made this big.
     virtual std::pair<int, int> screenSize() { return {1280, 1024}; }
+
+    // Where this backend's file dialogs open; remembered while it is installed.
+    DialogFolders& dialogFolders() { return dialogFolders_; }
+
+private:
+    DialogFolders dialogFolders_;
 };
 
 // Installs the backend; nullptr goes back to the headless default.

@@ -175,6 +175,7 @@ void ReportMediator::setSheetSettings(logic_model::report::SheetParams sheet, do
     report->layout(rebuild != 0);
     *printScale = report->getPrintScale();
     report->setCurrentSheetIndex(0);
+    collection().noteChanged();
 }
 
 logic_model::report::ReportFrameParams* ReportMediator::getDefaultFrameParams(

@@ -26,7 +26,7 @@ TARVEL_TEST_HOUSE_FILE="$project" "$tests" --gtest_filter='TestHouseFile.*' >"$o
 
 "$program" "$project" >"$out/run.log" 2>&1 &
 pid=$!
-main=$(wait_window "Tarvel - $project") || fail "no main window \"Tarvel - $project\""
+main=$(wait_window "$(caption_of "$project")") || fail "no main window \"$(caption_of "$project")\""
 check_maximised "$main"
 keys "$main" Home
 shot "$main" "$out/plan.png"

@@ -23,7 +23,7 @@ rm -f "$project" "$out"/gui_answers_*.png "$out"/gui_answers_printed.pdf "$out"/
 export CUPS_SERVER="$out/no-printer-here.sock"
 "$program" "$project" >"$out/run-dialog-answers.log" 2>&1 &
 pid=$!
-main=$(wait_window "Tarvel - $project") || fail "no main window \"Tarvel - $project\""
+main=$(wait_window "$(caption_of "$project")") || fail "no main window \"$(caption_of "$project")\""
 keys "$main" Home F3
 
 # The message box the program answers with; Return closes it.

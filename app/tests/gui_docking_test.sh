@@ -13,26 +13,28 @@
 # the view docks on the left; the file toolbar at the view's right edge
 # docks there. After every
 # drop each toolbar shows all its buttons (their pictures are found on the
-# screen, first to last) and a floating one's window (xwininfo) lies wholly
-# on the screen and is as long as all its buttons.
+# screen, first to last, as the pictures helper draws them) and a floating
+# one's window (xwininfo) lies wholly on the screen and is as long as all its
+# buttons.
 # Pictures (after start, after the moves, after every drop) go to the output
 # folder.
-# Usage: gui_docking_test.sh <tarvel executable> <output folder>
+# Usage: gui_docking_test.sh <tarvel executable> <toolbar pictures helper> <output folder>
 # Exit 77 (skipped) without a display, xdotool or ImageMagick.
 set -u
 
 . "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
 gui_drive_setup docking-data "$@"
-rm -f "$out"/gui_docking_*.png "$out"/run-docking.log
+rm -rf "$out"/gui_docking_*.png "$out"/run-docking.log "$out/gui_docking_buttons"
+pictures="$out/gui_docking_buttons"
+"$2" "$pictures" || fail "the helper drew no toolbar pictures"
 
 "$program" >"$out/run-docking.log" 2>&1 &
 pid=$!
-main=$(wait_window "Tarvel - Untitled.tvp") || fail "no main window \"Tarvel - Untitled.tvp\""
+main=$(wait_window "$(caption_of "")") || fail "no main window \"$(caption_of "")\""
 check_maximised "$main"
 shot_as_seen "$main" "$out/gui_docking_start.png"
 read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 }
     END { print w, h }')
-pictures="$(dirname "$program")/images/toolbar"
 
 # The program's viewable windows other than the main one.
 other_windows() {
@@ -127,38 +129,33 @@ IFS='x+' read -r fw fh _ _ <<<"$(window_geometry "$floating")"
 
 # --- Where the buttons show.
 
-# The toolbars as the drive knows them: picture strip, the first and the
-# last button whose pictures show the same in every state the drive leaves
-# them in (a greyed one would not), and the number of pictures.
-declare -A strip=([plan]=405 [main]=406 [file]=408 [selector]=410)
-declare -A first_button=([plan]=0 [main]=0 [file]=0 [selector]=0)
-declare -A last_button=([plan]=6 [main]=8 [file]=5 [selector]=6)
+# The toolbars as the drive knows them: the first and the last button whose
+# pictures show the same in every state the drive leaves them in (a greyed
+# one would not, as undo and redo are), and the number of pictures.
+declare -A first_button=([plan]=2901 [main]=2912 [file]=2468 [selector]=2002)
+declare -A last_button=([plan]=2906 [main]=2917 [file]=2963 [selector]=2422)
+declare -A last_place=([plan]=6 [main]=8 [file]=5 [selector]=6)
 declare -A buttons=([plan]=7 [main]=11 [file]=6 [selector]=7)
 
-# The middle 16 x 16 pixels of a button's picture: what shows of it on the
-# toolbar, pressed, hovered or not.
-button_picture() {
-    local file="$out/gui_docking_button_$1_$2.png"
-    [ -f "$file" ] || convert "$pictures/toolbar$1.png" -crop "16x16+$(($2 * 24 + 4))+4" +repage "$file"
-    echo "$file"
-}
-
 # The centre ("x y", screen) of a button's picture where it shows within a
-# region ("WxH+X+Y") of a screenshot of the whole screen; fails where it
-# does not show whole.
+# region ("WxH+X+Y") of a screenshot of the whole screen, untouched or
+# pressed, as the helper painted them; fails where it does not show whole.
 find_button() {
     local shot=$1 region=$2 picture rw rh rx ry found score at
-    picture=$(button_picture "$3" "$4")
     IFS='x+' read -r rw rh rx ry <<<"$region"
-    [ "$rw" -ge 16 ] && [ "$rh" -ge 16 ] || return 1
+    [ "$rw" -ge 24 ] && [ "$rh" -ge 24 ] || return 1
     convert "$shot" -crop "$region" +repage "$out/gui_docking_search.png"
-    found=$(compare -metric RMSE -subimage-search "$out/gui_docking_search.png" "$picture" null: 2>&1)
-    score=$(sed -n 's/.*(\([0-9.e+-]*\)) @.*/\1/p' <<<"$found")
-    at=$(sed -n 's/.* @ \([0-9]*\),\([0-9]*\).*/\1 \2/p' <<<"$found")
-    [ -n "$score" ] && [ -n "$at" ] || return 1
-    awk -v s="$score" 'BEGIN { exit !(s < 0.02) }' || return 1
-    read -r x y <<<"$at"
-    echo "$((rx + x + 8)) $((ry + y + 8))"
+    for picture in "$pictures/button$3.png" "$pictures/button$3_pressed.png"; do
+        found=$(compare -metric RMSE -subimage-search "$out/gui_docking_search.png" "$picture" null: 2>&1)
+        score=$(sed -n 's/.*(\([0-9.e+-]*\)) @.*/\1/p' <<<"$found")
+        at=$(sed -n 's/.* @ \([0-9]*\),\([0-9]*\).*/\1 \2/p' <<<"$found")
+        [ -n "$score" ] && [ -n "$at" ] || continue
+        awk -v s="$score" 'BEGIN { exit !(s < 0.02) }' || continue
+        read -r x y <<<"$at"
+        echo "$((rx + x + 12)) $((ry + y + 12))"
+        return 0
+    done
+    return 1
 }
 
 # The program's window (not the main one) that holds the point; empty if none.
@@ -184,14 +181,14 @@ view_now() {
 # the toolbar).
 shows_whole() {
     local name=$1 shot=$2 region=$3 where=$4 first last fx fy lx ly
-    first=$(find_button "$shot" "$region" "${strip[$name]}" "${first_button[$name]}") ||
+    first=$(find_button "$shot" "$region" "${first_button[$name]}") ||
         fail "$where: the $name toolbar's first button does not show ($shot)"
-    last=$(find_button "$shot" "$region" "${strip[$name]}" "${last_button[$name]}") ||
+    last=$(find_button "$shot" "$region" "${last_button[$name]}") ||
         fail "$where: the $name toolbar's last button does not show, the toolbar is cut ($shot)"
     read -r fx fy <<<"$first"
     read -r lx ly <<<"$last"
     local along=$(((lx - fx) > (ly - fy) ? lx - fx : ly - fy))
-    local needed=$(((last_button[$name] - first_button[$name]) * 24))
+    local needed=$((last_place[$name] * 24))
     [ "$along" -ge "$needed" ] ||
         fail "$where: the $name toolbar's buttons are squeezed ($along px from first to last, $needed needed)"
     if [ $((lx - fx)) -gt $((ly - fy)) ]; then
@@ -228,7 +225,7 @@ expect_floating() {
     import -window root "$shot" || fail "no screenshot $shot"
     for id in $(other_windows); do
         geometry=$(window_geometry "$id")
-        find_button "$shot" "$geometry" "${strip[$name]}" "${first_button[$name]}" >/dev/null && break
+        find_button "$shot" "$geometry" "${first_button[$name]}" >/dev/null && break
         geometry=
     done
     [ -n "$geometry" ] || fail "$step: the $name toolbar floats in no window of its own"

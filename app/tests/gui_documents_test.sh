@@ -47,7 +47,8 @@ start_recovering() {
     box=$(wait_window Tarvel 20) || fail "the start after SIGTERM asked nothing"
     shot_as_seen "$box" "$out/gui_sigterm_question.png"
     keys "$box" Return
-    main=$(wait_window "Tarvel - Untitled.tvp" 20) || fail "no main window after the recovery"
+    # The recovered work is in no file: unsaved.
+    main=$(wait_window "$(caption_of "" changed)" 20) || fail "no main window after the recovery"
 }
 
 # "Печать" goes to a cups-pdf queue of the drive's own cupsd, which the
@@ -64,7 +65,7 @@ fi
 
 "$program" "$project" >"$out/run-documents.log" 2>&1 &
 pid=$!
-main=$(wait_window "Tarvel - $project") || fail "no main window \"Tarvel - $project\""
+main=$(wait_window "$(caption_of "$project")") || fail "no main window \"$(caption_of "$project")\""
 
 # "Проект" / "Выгрузка на станок", "Выгрузить данные", the job file named
 # in the save dialog, the report of where it went.

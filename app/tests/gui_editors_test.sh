@@ -37,7 +37,7 @@ rm -f "$project" "$out"/gui_foundation*.png "$out"/gui_slab.png "$out"/gui_slab_
 
 "$program" "$project" >"$out/run-editors.log" 2>&1 &
 pid=$!
-main=$(wait_window "Tarvel - $project") || fail "no main window \"Tarvel - $project\""
+main=$(wait_window "$(caption_of "$project")") || fail "no main window \"$(caption_of "$project")\""
 
 # Each editor fits the house into the window: plan x 0..6000 runs from 432 to
 # 762, plan y 0..9000 from 660 up to 163.

@@ -25,7 +25,7 @@ rm -f "$project" "$out"/gui_profile_*.png "$out"/gui_opening_*.png "$out"/gui_st
 
 "$program" "$project" >"$out/run-element-dialogs.log" 2>&1 &
 pid=$!
-main=$(wait_window "Tarvel - $project") || fail "no main window \"Tarvel - $project\""
+main=$(wait_window "$(caption_of "$project")") || fail "no main window \"$(caption_of "$project")\""
 keys "$main" Home F3
 shot "$main" "$out/gui_profile_plan_before.png"
 

@@ -8,7 +8,9 @@
 // on "Бревно", its window and the drive's opening 1000 from the first wall's
 // start ("Форма №2", slope height 300), a staircase of type 2, and a log of
 // that wall with a slant end (exit 0); else a message and exit 1. "walls <file>": the file loads as a
-// house of four walls. "view <file> <name>": the file holds a stored 3D view
+// house of four walls. "count <file>": prints the number of walls of the
+// file's house. "empty <file>": a house without walls on the wall profile of
+// "make", ready for a box of walls. "view <file> <name>": the file holds a stored 3D view
 // of that name. "gable <file> <width> <depth>": a house of four walls, width
 // along plan x and depth along plan y (mm), 15 courses, a window in its
 // front wall off the middle, under a gable roof over eaves of 400 mm.
@@ -72,6 +74,12 @@ int make(const std::string& path) {
         std::cerr << "the window does not fit\n";
         return 1;
     }
+    return project().save(path) ? 0 : 1;
+}
+
+int makeEmpty(const std::string& path) {
+    project().newProject();
+    project().getHouse()->getProfileLibrary()->addProfile(logic_model::Profile());
     return project().save(path) ? 0 : 1;
 }
 
@@ -178,6 +186,15 @@ int checkFourWalls(const std::string& path) {
     return 0;
 }
 
+int printWallCount(const std::string& path) {
+    if (!project().load(path)) {
+        std::cerr << "cannot load " << path << "\n";
+        return 1;
+    }
+    std::cout << project().getHouse()->getWallsCount() << "\n";
+    return 0;
+}
+
 // A project whose stored 3D views include one of that name.
 int checkStoredView(const std::string& path, const std::string& name) {
     if (!project().load(path)) {
@@ -228,7 +245,7 @@ int main(int argc, char** argv) {
     if (argc == 5 && std::string(argv[1]) == "gable")
         return makeGable(argv[2], std::stod(argv[3]), std::stod(argv[4]));
     if (argc != 3) {
-        std::cerr << "usage: tarvel_gui_fixture make|editors|check|walls <file> | view <file> <name> | gable <file> <width> <depth>\n";
+        std::cerr << "usage: tarvel_gui_fixture make|editors|empty|check|walls|count <file> | view <file> <name> | gable <file> <width> <depth>\n";
         return 2;
     }
     const std::string command = argv[1];
@@ -236,10 +253,14 @@ int main(int argc, char** argv) {
         return make(argv[2]);
     if (command == "editors")
         return makeEditors(argv[2]);
+    if (command == "empty")
+        return makeEmpty(argv[2]);
     if (command == "check")
         return check(argv[2]);
     if (command == "walls")
         return checkFourWalls(argv[2]);
+    if (command == "count")
+        return printWallCount(argv[2]);
     std::cerr << "unknown command " << command << "\n";
     return 2;
 }

@@ -333,22 +333,84 @@ picture_difference() {
     compare -metric MAE "$1" "$2" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p'
 }
 
-# The exit question answered Yes by its default button, through the file menu.
-exit_program() {
-    local window=$1
-    # F10 opens "&Файл"; its last item is "В&ыход".
-    keys "$window" F10
-    keys "$window" Up Return
-    local box
-    box=$(wait_window Tarvel 10) || fail "no exit question"
-    keys "$box" Return
-    for _ in $(seq 1 50); do
+# The main window's caption for the project file $1 (empty for a project
+# without one), with the mark of unsaved changes when $2 is "changed":
+# "дом.tvp — Tarvel", "*Без имени — Tarvel".
+caption_of() {
+    local name="Без имени"
+    [ -n "$1" ] && name=$(basename "$1")
+    [ "${2:-}" = changed ] && name="*$name"
+    echo "$name — Tarvel"
+}
+
+# The save question ("Сохранить изменения в проекте «…»?") answered by keys:
+# save (Return, its default), cancel (Escape) or discard ("Не сохранять",
+# first of the buttons "Не сохранять", "Отмена", "Сохранить").
+answer_save_question() {
+    local box=$1 answer=$2
+    case $answer in
+    save) keys "$box" Return ;;
+    cancel) keys "$box" Escape ;;
+    discard) keys "$box" shift+Tab shift+Tab space ;;
+    *) fail "no answer \"$answer\" to the save question" ;;
+    esac
+}
+
+# A new wall profile with the dialog's defaults, made the active one in the
+# "Библиотека профилей" that a new project's first Ctrl+R opens.
+# Usage: make_wall_profile <library window>
+make_wall_profile() {
+    local library=$1 parameters
+    keys "$library" Return
+    parameters=$(wait_window "Параметры профиля" 5) || fail "\"Добавить\" opened no \"Параметры профиля\""
+    keys "$parameters" Return
+    wait_gone "Параметры профиля" || fail "\"Параметры профиля\" stayed open"
+    keys "$library" Escape
+    wait_gone "Библиотека профилей" || fail "\"Библиотека профилей\" stayed open"
+}
+
+# A box of walls 9 x 6 m in the main window $main: its first corner by
+# Shift+click, the second typed.
+draw_box() {
+    local position
+    keys "$main" ctrl+r
+    click_at "$main" 300 500 shift
+    click_at "$main" 400 400 ctrl
+    position=$(wait_window "Введите точные значения" 5) || fail "Ctrl+click asked no position"
+    keys "$position" ctrl+a
+    type_text 9000
+    keys "$position" Tab ctrl+a
+    type_text 6000
+    keys "$position" Return
+    wait_gone "Введите точные значения" || fail "the position dialog stayed open"
+}
+
+# Waits up to $1 seconds for the program to end.
+wait_for_end() {
+    for _ in $(seq 1 $(($1 * 5))); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.2
     done
-    kill -0 "$pid" 2>/dev/null && fail "the program did not end after the exit question"
+    kill -0 "$pid" 2>/dev/null && return 1
     wait "$pid"
     pid=
+}
+
+# Exit through the file menu. With unsaved changes the program asks first;
+# the question is answered as $2 says (discard unless told).
+exit_program() {
+    local window=$1 answer=${2:-discard} box=
+    # F10 opens "&Файл"; its last item is "В&ыход".
+    keys "$window" F10
+    keys "$window" Up Return
+    for _ in $(seq 1 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        box=$(find_window Tarvel)
+        [ -n "$box" ] && break
+        sleep 0.2
+    done
+    [ -n "$box" ] && answer_save_question "$box" "$answer"
+    wait_for_end 10 || fail "the program did not end after Exit"
 }
 
 

@@ -83,7 +83,7 @@ status_pane() {
 # --- The empty scene: an empty project's first 3D view.
 "$program" >"$out/run-house-views-empty.log" 2>&1 &
 pid=$!
-main=$(wait_window "Tarvel - Untitled.tvp") || fail "no main window \"Tarvel - Untitled.tvp\""
+main=$(wait_window "$(caption_of "")") || fail "no main window \"$(caption_of "")\""
 check_maximised "$main"
 keys "$main" F7
 sleep "$shot_settle"
@@ -95,7 +95,7 @@ exit_program "$main"
 # --- The house.
 "$program" "$project" >"$out/run-house-views.log" 2>&1 &
 pid=$!
-main=$(wait_window "Tarvel - $project") || fail "no main window \"Tarvel - $project\""
+main=$(wait_window "$(caption_of "$project")") || fail "no main window \"$(caption_of "$project")\""
 check_maximised "$main"
 keys "$main" Home F3
 view_shot "$out/gui_house_views_plan.png"

@@ -92,8 +92,9 @@ back_to_plan() {
     sleep 0.5
 }
 
-# "Создать 3D виды" greyed in the open "Проект" menu: its text as light as
-# a greyed item's, while "Выгрузка на станок" above it reads dark.
+# "Создать 3D виды" greyed in the open "Проект" menu: its text (right of
+# the items' pictures) as light as a greyed item's, while "Выгрузка на
+# станок" above it reads dark.
 check_views_item_greyed() {
     click_at "$main" "$project_menu" 12
     sleep 0.5
@@ -101,7 +102,7 @@ check_views_item_greyed() {
     import -window root "$whole" || fail "no screenshot of the menu"
     IFS='x+' read -r _ _ mx my <<<"$(window_geometry "$main")"
     darkest() {
-        convert "$whole" -crop "200x16+$((mx + 180))+$((my + $1 - 8))" +repage -colorspace Gray -format "%[fx:minima]" info:
+        convert "$whole" -crop "194x16+$((mx + 186))+$((my + $1 - 8))" +repage -colorspace Gray -format "%[fx:minima]" info:
     }
     local live greyed
     live=$(darkest "$export_y")
@@ -120,7 +121,7 @@ check_views_item_greyed() {
 
 "$program" "$project" >"$out/run-reports-in-3d.log" 2>&1 &
 pid=$!
-main=$(wait_window "Tarvel - $project") || fail "no main window \"Tarvel - $project\""
+main=$(wait_window "$(caption_of "$project")") || fail "no main window \"$(caption_of "$project")\""
 check_maximised "$main"
 check_views_item_greyed 2D
 

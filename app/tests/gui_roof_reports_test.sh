@@ -37,7 +37,7 @@ differs() {
 
 "$program" "$project" >"$out/run-roof-reports.log" 2>&1 &
 pid=$!
-main=$(wait_window "Tarvel - $project") || fail "no main window \"Tarvel - $project\""
+main=$(wait_window "$(caption_of "$project")") || fail "no main window \"$(caption_of "$project")\""
 
 # The roof plan, then without its frame.
 keys "$main" F6

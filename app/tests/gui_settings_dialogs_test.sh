@@ -25,7 +25,7 @@ rm -f "$project" "$out"/gui_project_properties*.png "$out"/run-settings-dialogs.
 
 "$program" "$project" >"$out/run-settings-dialogs.log" 2>&1 &
 pid=$!
-main=$(wait_window "Tarvel - $project") || fail "no main window \"Tarvel - $project\""
+main=$(wait_window "$(caption_of "$project")") || fail "no main window \"$(caption_of "$project")\""
 
 # "Проект" / "Свойства проекта".
 open_properties() {
@@ -48,18 +48,22 @@ type_value() {
 }
 
 properties=$(open_properties) || fail "the project menu opened no \"Параметры проекта\""
-# The page list's first line: "Основные" (the list has no header).
+# The dialog edits a working copy: Esc drops what was typed.
+type_value "$properties" 85 "9999"
+keys "$properties" Escape
+wait_gone "Параметры проекта" || fail "Esc left \"Параметры проекта\" open"
+properties=$(open_properties) || fail "the project properties did not open after Esc"
+# The page list's first line: "Основные" (the list has no header), chosen
+# from the start.
 click_at "$properties" 60 18
 type_value "$properties" 85 "7500,5"
 type_value "$properties" 43 "%A.%K"
 # The mark row's description fills the box below.
 click_at "$properties" 300 43
 shot "$properties" "$out/gui_project_properties.png"
-keys "$properties" Escape Return
-[ -n "$(find_window "Параметры проекта")" ] || fail "Esc or Enter closed \"Параметры проекта\""
-# "Применить" in the lower right corner.
+# "Применить" beside "Отмена" in the lower right corner.
 read -r width height < <(xwininfo -id "$properties" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
-click_at "$properties" $((width - 60)) $((height - 24))
+click_at "$properties" $((width - 160)) $((height - 24))
 wait_gone "Параметры проекта" || fail "\"Применить\" left \"Параметры проекта\" open"
 
 properties=$(open_properties) || fail "the project properties did not open again"

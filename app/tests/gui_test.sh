@@ -15,20 +15,14 @@ project="$out/house.tvp"
 # --- first run: draw, save, exit
 "$program" >"$out/run1.log" 2>&1 &
 pid=$!
-main=$(wait_window "Tarvel - Untitled.tvp") || fail "no main window \"Tarvel - Untitled.tvp\""
+main=$(wait_window "$(caption_of "")") || fail "no main window \"$(caption_of "")\""
 sleep 1
 shot "$main" "$out/empty.png"
 
 walls_drawn=no
 keys "$main" ctrl+r
 if library=$(wait_window "Библиотека профилей" 5); then
-    # A new wall profile with the dialog's defaults becomes the active one.
-    keys "$library" Return
-    parameters=$(wait_window "Параметры профиля" 5) || fail "\"Добавить\" opened no \"Параметры профиля\""
-    keys "$parameters" Return
-    wait_gone "Параметры профиля" || fail "\"Параметры профиля\" stayed open"
-    keys "$library" Escape
-    wait_gone "Библиотека профилей" || fail "\"Библиотека профилей\" stayed open"
+    make_wall_profile "$library"
 
     # A corner typed with the letter o for a zero is no number: OK brings
     # "Введите число.", the dialog stays, and after Esc the plan is as it was
@@ -72,17 +66,7 @@ if library=$(wait_window "Библиотека профилей" 5); then
     diff=$(picture_difference "$out/before_refused.png" "$out/refused.png")
     awk -v d="$diff" 'BEGIN { exit !(d < 0.001) }' || fail "the refused corner changed the plan ($diff)"
 
-    # A box of walls: its first corner by Shift+click, the second typed.
-    keys "$main" ctrl+r
-    click_at "$main" 300 500 shift
-    click_at "$main" 400 400 ctrl
-    position=$(wait_window "Введите точные значения" 5) || fail "Ctrl+click asked no position"
-    keys "$position" ctrl+a
-    type_text 9000
-    keys "$position" Tab ctrl+a
-    type_text 6000
-    keys "$position" Return
-    wait_gone "Введите точные значения" || fail "the position dialog stayed open"
+    draw_box
     walls_drawn=yes
 else
     fail "Ctrl+R opened no \"Библиотека профилей\""
@@ -101,7 +85,7 @@ keys "$dialog" ctrl+a
 type_text "$project"
 keys "$dialog" Return
 wait_gone "Сохранить как" || fail "the save dialog stayed open"
-main=$(wait_window "Tarvel - $project" 10) || fail "after saving the caption is not \"Tarvel - $project\""
+main=$(wait_window "$(caption_of "$project")" 10) || fail "after saving the caption is not \"$(caption_of "$project")\""
 [ -s "$project" ] || fail "nothing saved in $project"
 exit_program "$main"
 [ -e "$data/autosave.tvp" ] && fail "the confirmed exit left autosave.tvp"
@@ -109,7 +93,7 @@ exit_program "$main"
 # --- second run: the saved file comes back as it was drawn
 "$program" "$project" >"$out/run2.log" 2>&1 &
 pid=$!
-main=$(wait_window "Tarvel - $project") || fail "started with the file, no window \"Tarvel - $project\""
+main=$(wait_window "$(caption_of "$project")") || fail "started with the file, no window \"$(caption_of "$project")\""
 keys "$main" Home F3
 shot "$main" "$out/b.png"
 diff=$(picture_difference "$out/a.png" "$out/b.png")
@@ -123,7 +107,7 @@ grep -q -- "-----------------\[End logfile of Tarvel " "$log" || fail "no End ba
 # --- third run: a crash leaves its report
 "$program" >"$out/run3.log" 2>&1 &
 pid=$!
-wait_window "Tarvel - Untitled.tvp" >/dev/null || fail "no main window on the third start"
+wait_window "$(caption_of "")" >/dev/null || fail "no main window on the third start"
 kill -SEGV "$pid"
 wait "$pid" 2>/dev/null
 pid=

@@ -17,7 +17,7 @@ rm -f "$project" "$out"/gui_wall_*.png "$out"/run-wall-editor.log
 
 "$program" "$project" >"$out/run-wall-editor.log" 2>&1 &
 pid=$!
-main=$(wait_window "Tarvel - $project") || fail "no main window \"Tarvel - $project\""
+main=$(wait_window "$(caption_of "$project")") || fail "no main window \"$(caption_of "$project")\""
 keys "$main" Home F3
 shot "$main" "$out/gui_wall_plan.png"
 

@@ -25,7 +25,7 @@ rm -f "$project" "$out"/gui_windows_*.png "$out"/run-windows.log "$out"/gui_wind
 
 "$program" "$project" >"$out/run-windows.log" 2>&1 &
 pid=$!
-main=$(wait_window "Tarvel - $project") || fail "no main window \"Tarvel - $project\""
+main=$(wait_window "$(caption_of "$project")") || fail "no main window \"$(caption_of "$project")\""
 check_maximised "$main"
 keys "$main" Home F3
 

@@ -7,7 +7,7 @@ set -u
 
 . "$(dirname "$(readlink -f "$0")")/gui_functions.sh"
 gui_drive_setup --display-only data "$@"
-title="Tarvel - Untitled.tvp"
+title=$(caption_of "")
 recovery="$XDG_DATA_HOME/Tarvel/autosave.tvp"
 log="$out/smoke.log"
 shot="$out/smoke-screenshot.png"

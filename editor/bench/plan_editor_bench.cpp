@@ -1,7 +1,8 @@
 // The plan editor on a large house, off screen on the software renderer: a
 // whole redraw (target: 60 frames per second or more), one snap of the
-// cursor per mouse move, and the rebuild of the snap candidates after an
-// update.
+// cursor per mouse move, the rebuild of the snap candidates after an
+// update, and what every update after an edit adds to keep the drawing in
+// view: its extent with the annotations' drawn figures, against the update.
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -160,5 +161,22 @@ void BM_RebuildSnapCandidates(benchmark::State& state)
     state.counters["candidates"] = static_cast<double>(LargePlan::plan().getCanvas()->snapData().candidates().size());
 }
 BENCHMARK(BM_RebuildSnapCandidates)->Unit(benchmark::kMillisecond);
+
+// Argument 0: the drawing's extent alone; 1: the whole update it is part of.
+// Target: the extent a small share of the update.
+void BM_DrawingExtentBesideTheUpdate(benchmark::State& state)
+{
+    LargePlan plan;
+    model_editor::FloorEditor& editor = LargePlan::plan();
+    editor.hideGrid();
+    for (auto _ : state) {
+        if (state.range(0) == 0)
+            benchmark::DoNotOptimize(editor.drawingExtent());
+        else
+            editor.update();
+    }
+    state.counters["views"] = static_cast<double>(editor.getViews().size() + editor.getSegmentViews().size());
+}
+BENCHMARK(BM_DrawingExtentBesideTheUpdate)->ArgName("update")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -70,6 +70,9 @@ TEST_F(PlanEditorEndToEnd, RectangleUndoRedoSelectDeleteMove)
     mediator().redo();
     ASSERT_EQ(house().getWallsCount(), 4);
     expectViewsMatchHouse();
+    // The box with its bubbles did not fit the window: the plan came into
+    // view whole. The clicks below are at the fixture's scale again.
+    showModelRectangle();
 
     // One click on the left wall selects it alone.
     plan().setTool(model_editor::kSelectRectToolId);
@@ -88,6 +91,8 @@ TEST_F(PlanEditorEndToEnd, RectangleUndoRedoSelectDeleteMove)
     expectViewsMatchHouse();
     for (const logic_model::Wall* wall : house().getWalls())
         EXPECT_NE(wall, deleted);
+    // The axes laid out anew without the left wall may have left the window.
+    showModelRectangle();
 
     // The right wall, moved 1000 to the left by one click of the move tool.
     View2D::WallView* right = wallViewAtPlanX(7000);

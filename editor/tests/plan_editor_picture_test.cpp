@@ -31,6 +31,9 @@ TEST_F(PlanEditorPicture, HouseOf6x9MetresOnWhiteWithItsCaption)
     clickAt(500, 500);
     clickAt(9500, 6500);
     ASSERT_EQ(house().getWallsCount(), 4);
+    // The plan came into view whole with its bubbles; the picture is read
+    // at the fixture's scale, where the grid leaves the checked points white.
+    showModelRectangle();
     plan().setDefaultTool();
     plan().showCursor(false);
     plan().render();

@@ -17,8 +17,8 @@ void AddWallBrLineTool::apply()
         return;
     if (View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance())
         mediator->walls->addWallPolyline(points, plan_.getFirstRow(), plan_.getLastRow());
-    plan_.bringIntoView(points);
     plan_.update();
+    plan_.bringIntoView(points);
 }
 
 }  // namespace model_editor

@@ -12,8 +12,8 @@ void AddWallLineTool::apply()
 {
     if (View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance())
         mediator->walls->addWallLine(getStart(), getEnd(), plan_.getFirstRow(), plan_.getLastRow());
-    plan_.bringIntoView({getStart(), getEnd()});
     plan_.update();
+    plan_.bringIntoView({getStart(), getEnd()});
 }
 
 }  // namespace model_editor

@@ -23,8 +23,8 @@ void AddWallRectTool::apply()
     rect.lastCourse = plan_.getLastRow();
     if (View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance())
         mediator->walls->addWallRect(rect);
-    plan_.bringIntoView({first, second});
     plan_.update();
+    plan_.bringIntoView({first, second});
 }
 
 }  // namespace model_editor

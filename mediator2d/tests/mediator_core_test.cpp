@@ -92,7 +92,7 @@ TEST_F(MediatorCore, NewProjectStartsEmptyButKeepsTheThree3dViewOptions)
     mediator().newProject();
 
     ASSERT_FALSE(mainWindow.titles.empty());
-    EXPECT_EQ(mainWindow.titles.back(), "Untitled.tvp");
+    EXPECT_EQ(mainWindow.titles.back(), "Без имени");
     EXPECT_EQ(editors.calls, (std::vector<std::string>{"roof -1", "switch 0", "update"}));
     EXPECT_TRUE(project().getReportsCollection()->getReports()->empty());
     EXPECT_EQ(project().getReportsCollection()->getActiveReport(), nullptr);

@@ -43,7 +43,9 @@ public:
 class FakeMainWindow : public logic_model::MainWindowServices {
 public:
     void setTitle(const std::string& text) override { titles.push_back(text); }
+    void setModified(bool marked) override { modified = marked; }
     std::vector<std::string> titles;
+    bool modified = false;
 };
 
 // Records every call in order ("update", "render", "switch 0", "roof -1",

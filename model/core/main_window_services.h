@@ -1,6 +1,6 @@
 #pragma once
-// What the model asks of the main window: its caption. Installed by the
-// program, faked by tests.
+// What the model asks of the main window: its caption, which names the
+// project and marks unsaved changes. Installed by the program, faked by tests.
 #include <string>
 
 namespace logic_model {
@@ -8,8 +8,10 @@ namespace logic_model {
 class MainWindowServices {
 public:
     virtual ~MainWindowServices() = default;
-    // Sets the caption to "Tarvel", then " - ", then the text.
+    // The project's name in the caption (projectName of its file).
     virtual void setTitle(const std::string& text) = 0;
+    // Whether the caption marks the project as changed since it was saved.
+    virtual void setModified(bool modified) { (void)modified; }
 };
 
 // Null uninstalls. The caller keeps the object alive while it is installed.

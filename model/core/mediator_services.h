@@ -21,7 +21,7 @@ public:
     // The folder of the executable, without a trailing separator.
     virtual std::string exeFolder() const = 0;
     // Resets the mediator's annotations and reports, starts a new project,
-    // titles the main window "Untitled.tvp" and forgets the project path.
+    // titles the main window "Без имени" and forgets the project path.
     virtual void newProject() = 0;
     // Remembers the path of the current project file.
     virtual void setProjectPath(const std::string& path) = 0;

@@ -28,13 +28,19 @@ Project& Project::operator=(const Project& other)
     // otherwise hand that container to this project's house.
     {
         SerializingScope serializing;
-        for (House& h : contents.houseUndo)
-            h.setParent(this);
-        for (House& h : contents.houseRedo)
-            h.setParent(this);
+        for (UndoStep<House>& step : contents.houseUndo)
+            step.state.setParent(this);
+        for (UndoStep<House>& step : contents.houseRedo)
+            step.state.setParent(this);
     }
     contents.undoSuspendCount = 0;
     contents.params = other.contents.params;
+    contents.versions = other.contents.versions;
+    contents.savedParams = other.contents.savedParams;
+    // The copied reports are of a revision of their own.
+    if (other.contents.reports->revision() != other.contents.reportsRevisionSeen)
+        contents.versions.changeForGood();
+    contents.reportsRevisionSeen = contents.reports->revision();
     ++edits;
     return *this;
 }
@@ -45,6 +51,8 @@ Project::Contents Project::freshContents()
     fresh.house = std::make_unique<House>();
     fresh.house->setParent(this);
     fresh.reports = std::make_unique<ReportsCollection>();
+    fresh.reportsRevisionSeen = fresh.reports->revision();
+    fresh.savedParams = fresh.params;
     return fresh;
 }
 
@@ -63,7 +71,32 @@ void Project::newProject()
     clearHistory();
     contents.undoSuspendCount = 0;
     contents.params.resetToDefaults();
+    contents.versions = DocumentVersions();
+    markSaved();
     ++edits;
+}
+
+bool Project::isModified() const
+{
+    return contents.versions.modified() || contents.reports->revision() != contents.reportsRevisionSeen ||
+           contents.params != contents.savedParams;
+}
+
+void Project::markSaved()
+{
+    contents.versions.markSaved();
+    contents.reportsRevisionSeen = contents.reports->revision();
+    contents.savedParams = contents.params;
+}
+
+void Project::markUnsaved() { contents.versions.changeForGood(); }
+
+void Project::takeAccountOfReports()
+{
+    if (contents.reports->revision() == contents.reportsRevisionSeen)
+        return;
+    contents.versions.changeForGood();
+    contents.reportsRevisionSeen = contents.reports->revision();
 }
 
 std::unique_ptr<Project::Contents> Project::setAside()
@@ -91,7 +124,13 @@ Project::~Project()
 
 void Project::onBeginUpdate()
 {
-    saveSnapshot();
+    // Every user action opens one outermost bracket; the snapshot it takes
+    // carries the version of the contents before it.
+    if (contents.undoSuspendCount == 0 && !g_serializing && !isNotifying()) {
+        takeAccountOfReports();
+        if (!saveSnapshot())
+            contents.versions.changeForGood();
+    }
     ++contents.undoSuspendCount;
     ++edits;
 }

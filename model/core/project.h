@@ -11,7 +11,9 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <system_error>
 
+#include "model/core/document_versions.h"
 #include "model/core/house.h"
 #include "model/core/model_element.h"
 #include "model/core/project_params.h"
@@ -45,23 +47,40 @@ public:
     // Empties house and reports, clears the histories, resets the settings.
     void newProject();
 
-    // Project files; defined with the file reading and writing.
+    // Project files; defined with the file reading and writing. A save that
+    // fails leaves the file as it was; error tells the system's reason.
     bool load(std::string path);
     bool save(std::string path);
+    bool save(const std::string& path, std::error_code& error);
+
+    // One step of an undo history: the contents it brings back and their
+    // version.
+    template <class State>
+    struct UndoStep {
+        UndoStep(const State& contents, DocumentVersions::Version of) : state(contents), version(of) {}
+        State state;
+        DocumentVersions::Version version;
+    };
 
     // Everything a project file holds or replaces: the house, the reports,
-    // the histories and the settings. The project keeps its own in one, so a
-    // set-aside takes exactly what the project holds.
+    // the histories, the settings and how far they are from the file. The
+    // project keeps its own in one, so a set-aside takes exactly what the
+    // project holds.
     struct Contents {
         // Dropped in the project's order: the reports before the house.
         std::unique_ptr<House> house;
         std::unique_ptr<ReportsCollection> reports;
-        std::list<House> houseUndo;
-        std::list<ReportsCollection> reportsUndo;
-        std::list<House> houseRedo;
-        std::list<ReportsCollection> reportsRedo;
+        std::list<UndoStep<House>> houseUndo;
+        std::list<UndoStep<ReportsCollection>> reportsUndo;
+        std::list<UndoStep<House>> houseRedo;
+        std::list<UndoStep<ReportsCollection>> reportsRedo;
         int undoSuspendCount = 0;
         ProjectParams params;
+        DocumentVersions versions;
+        // The reports' revision the versions have taken account of.
+        unsigned long reportsRevisionSeen = 0;
+        // The settings as the file holds them: no undo step holds settings.
+        ProjectParams savedParams;
     };
     // Takes them out and leaves the project new; a file can then be read
     // without touching what the user had open.
@@ -71,11 +90,23 @@ public:
     // does nothing.
     void putBack(std::unique_ptr<Contents> kept);
 
+    // Whether the project differs from what its file holds (or from the new
+    // project): every outermost update bracket, undo and redo step, report
+    // added or removed and change of the settings counts, and an undo or redo
+    // back to the saved contents counts as none.
+    bool isModified() const;
+    // The project is now what its file holds: after a save or an open.
+    void markSaved();
+    // The project is what no file holds (a recovered copy).
+    void markUnsaved();
+
     // Undo and redo of the history the active editor uses.
     HistoryKind historyKind() const;
-    void saveSnapshot();
-    void saveHouseSnapshot();
-    void saveReportsSnapshot();
+    // False when no snapshot was taken (no history, or inside a bracket,
+    // a copy or a notification).
+    bool saveSnapshot();
+    bool saveHouseSnapshot();
+    bool saveReportsSnapshot();
     void undo();
     void redo();
     bool canUndo() const;
@@ -109,6 +140,9 @@ private:
     // A fresh house attached to this project, no reports, no history, the
     // default settings.
     Contents freshContents();
+    // Reports changed outside the histories since the last look are a change
+    // no undo takes back.
+    void takeAccountOfReports();
 
     Contents contents;
     unsigned long edits = 0;

@@ -8,6 +8,7 @@
 #include "platform/notify_user.h"
 #include "model/io/model_stream.h"
 #include "platform/wait.h"
+#include "platform/write_failure.h"
 
 #include <memory>
 #include <ostream>
@@ -17,8 +18,7 @@ namespace logic_model {
 
 namespace {
 
-constexpr char kProjectFilter[] = "Tarvel Project|*.tvp||";
-constexpr char kUntitled[] = "Untitled.tvp";
+constexpr char kUntitled[] = "Без имени";
 
 // The mediator empties its annotations and reports along with the project and
 // titles the window; without one (tools, tests) the project alone starts anew.
@@ -29,7 +29,7 @@ void startNewProject() {
     }
     ProjectSingleton::Instance().newProject();
     if (MainWindowServices* window = mainWindowServices()) {
-        window->setTitle(kUntitled);
+        window->setTitle(projectName({}));
     }
 }
 
@@ -38,7 +38,7 @@ void rememberProjectFile(const std::string& path) {
         mediator->setProjectPath(path);
     }
     if (MainWindowServices* window = mainWindowServices()) {
-        window->setTitle(path);
+        window->setTitle(projectName(path));
     }
 }
 
@@ -58,6 +58,7 @@ bool readIntoNewProject(const std::string& path) {
     project.putBack(std::move(open));
     startNewProject();
     project.putBack(std::move(loaded));
+    project.markSaved();
     rememberProjectFile(path);
     return true;
 }
@@ -81,9 +82,14 @@ bool Project::load(std::string path) {
 }
 
 bool Project::save(std::string path) {
-    return writeArchiveFile(path, FileCompression::Gzip, [](std::ostream& out) {
-        return writeModel(out, ArchiveType::Binary, ModelType::Project);
-    });
+    std::error_code ignored;
+    return save(path, ignored);
+}
+
+bool Project::save(const std::string& path, std::error_code& error) {
+    return writeArchiveFile(
+        path, FileCompression::Gzip,
+        [](std::ostream& out) { return writeModel(out, ArchiveType::Binary, ModelType::Project); }, &error);
 }
 
 CurrentDirectoryKeeper::CurrentDirectoryKeeper() {
@@ -102,7 +108,7 @@ bool CurrentDirectoryKeeper::restore() const {
 
 bool openProjectFile(bool* loaded) {
     const CurrentDirectoryKeeper keeper;
-    const auto chosen = platform::openFileDialog(kProjectFilter, "", {});
+    const auto chosen = platform::openFileDialog(platform::FileKind::Project);
     if (!chosen) {
         keeper.restore();
         return false;
@@ -124,15 +130,27 @@ bool openProjectFile(bool* loaded) {
 }
 
 bool saveProjectFile(const std::string& path) {
+    Project& project = ProjectSingleton::Instance();
     bool saved = false;
+    std::error_code error;
     {
         const WaitGuard wait;
-        saved = ProjectSingleton::Instance().save(path);
+        saved = project.save(path, error);
     }
     if (!saved) {
-        NotifyUser::Message("Ошибка при сохранении файла", MessageType::Ok);
+        NotifyUser::Message("Не удалось сохранить проект в файл «" + path + "»: " +
+                                platform::writeFailureReason(path, error) +
+                                ".\nФайл на диске не изменён; изменения есть только в программе.",
+                            MessageType::Ok);
+        return false;
     }
-    return saved;
+    project.markSaved();
+    return true;
+}
+
+std::string projectName(const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    return name.empty() ? kUntitled : name;
 }
 
 }  // namespace logic_model

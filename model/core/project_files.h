@@ -23,12 +23,19 @@ private:
 // project. False when the dialog was cancelled (nothing changed); true when a
 // file was chosen, whether it loaded or not. A file that does not load is
 // reported to the user and leaves the open project as it was: its house,
-// reports, settings, both undo histories, its path and the caption.
+// reports, settings, both undo histories, its path and the caption. A project
+// that loaded is what its file holds.
 // loaded, when given, tells whether the file replaced the project. The
 // working directory is the one before the command in every case.
 bool openProjectFile(bool* loaded = nullptr);
 
-// Writes the project to path; a failure is reported to the user and returned.
+// Writes the project to path; the project is then what the file holds. A
+// failure is reported to the user with the file and the reason and returned;
+// the file is left as it was and the project stays unsaved.
 bool saveProjectFile(const std::string& path);
+
+// The name the caption and the questions give the project of that file: the
+// file's name, "Без имени" for a project without one.
+std::string projectName(const std::string& path);
 
 }  // namespace logic_model

@@ -41,7 +41,7 @@ unsigned long crcOf(const char* data, std::size_t size) {
     return crc;
 }
 
-// Writes everything to fd, retrying short writes.
+// Writes everything to fd, retrying short writes; errno tells why it failed.
 bool writeAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
         const ssize_t written = ::write(fd, data, size);
@@ -57,26 +57,87 @@ bool writeAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
-bool writeGzip(int fd, const std::string& data) {
-    // gzclose closes the descriptor too, on success and failure alike.
+// The reason a write failed, kept from the first failure: later calls on the
+// way out (close, remove) would overwrite errno.
+class WriteFailure {
+public:
+    void note(int error) {
+        if (code_ == 0) {
+            code_ = error != 0 ? error : EIO;
+        }
+    }
+    // The reason of the gzip stream's failure: the system's when a system
+    // call failed, else an input or output error.
+    void noteGzip(gzFile gz) {
+        const int error = errno;
+        int zlibError = Z_OK;
+        gzerror(gz, &zlibError);
+        note(zlibError == Z_ERRNO ? error : EIO);
+    }
+    int code() const { return code_; }
+
+private:
+    int code_ = 0;
+};
+
+// A gzip stream on a duplicate of fd: gzclose closes the duplicate, and fd
+// stays open to be synced to the disk.
+gzFile openGzip(int fd, WriteFailure& failure) {
+    const int duplicate = ::dup(fd);
+    if (duplicate < 0) {
+        failure.note(errno);
+        return nullptr;
+    }
     // Level 1: on a project's binary archive it packs as tightly as the
     // default level 6 (within a few per cent either way) in a third of the time.
-    gzFile gz = gzdopen(fd, "wb1");
+    gzFile gz = gzdopen(duplicate, "wb1");
     if (gz == nullptr) {
-        ::close(fd);
-        return false;
+        failure.note(ENOMEM);
+        ::close(duplicate);
     }
-    bool ok = true;
+    return gz;
+}
+
+// Every byte on the disk, then the file closed; false with the reason noted
+// when either fails or the writing before failed.
+bool syncAndClose(int fd, bool written, WriteFailure& failure) {
+    if (written && ::fsync(fd) != 0) {
+        failure.note(errno);
+        written = false;
+    }
+    if (::close(fd) != 0 && written) {
+        failure.note(errno);
+        written = false;
+    }
+    if (!written) {
+        failure.note(EIO);
+    }
+    return written;
+}
+
+bool writeGzip(int fd, const std::string& data, WriteFailure& failure) {
+    gzFile gz = openGzip(fd, failure);
+    bool ok = gz != nullptr;
     for (std::size_t pos = 0; ok && pos < data.size(); pos += kChunk) {
         const auto len = static_cast<unsigned>(std::min(kChunk, data.size() - pos));
         ok = gzwrite(gz, data.data() + pos, len) == static_cast<int>(len);
+        if (!ok) {
+            failure.noteGzip(gz);
+        }
     }
-    return gzclose(gz) == Z_OK && ok;
+    if (gz != nullptr && gzclose(gz) != Z_OK && ok) {
+        failure.note(errno);
+        ok = false;
+    }
+    return syncAndClose(fd, ok, failure);
 }
 
-bool writePlain(int fd, const std::string& data) {
-    const bool ok = writeAll(fd, data.data(), data.size()) && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
+bool writePlain(int fd, const std::string& data, WriteFailure& failure) {
+    const bool ok = writeAll(fd, data.data(), data.size());
+    if (!ok) {
+        failure.note(errno);
+    }
+    return syncAndClose(fd, ok, failure);
 }
 
 // The permissions the target has now, or those of a new file.
@@ -236,22 +297,42 @@ bool readPlainFile(const std::filesystem::path& path, std::string& text) {
 
 namespace {
 
+// The folder's entry of a renamed file reaches the disk only with the folder.
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+void report(std::error_code* error, int code) {
+    if (error != nullptr) {
+        *error = std::error_code(code, std::generic_category());
+    }
+}
+
 // Writes through writeTo (which closes the descriptor) into a new file beside
 // the target, renamed over the target only when every byte reached the disk.
+// error, when given, tells why it failed.
 template <class WriteTo>
-bool replaceFileWith(const std::filesystem::path& path, WriteTo&& writeTo) {
+bool replaceFileWith(const std::filesystem::path& path, std::error_code* error, WriteTo&& writeTo) {
+    report(error, 0);
     if (path.empty() || !path.has_filename()) {
+        report(error, EINVAL);
         return false;
     }
     std::string temp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
+        report(error, errno);
         return false;
     }
     ::fchmod(fd, targetMode(path));
+    WriteFailure failure;
     bool written = false;
     try {
-        written = writeTo(fd);
+        written = writeTo(fd, failure);
     } catch (...) {
         std::error_code ec;
         std::filesystem::remove(temp, ec);
@@ -261,9 +342,13 @@ bool replaceFileWith(const std::filesystem::path& path, WriteTo&& writeTo) {
     if (written) {
         std::filesystem::rename(temp, path, ec);
         if (!ec) {
+            syncFolder(path.parent_path());
             return true;
         }
+        failure.note(ec.value());
     }
+    failure.note(EIO);
+    report(error, failure.code());
     std::filesystem::remove(temp, ec);
     return false;
 }
@@ -273,10 +358,10 @@ bool replaceFileWith(const std::filesystem::path& path, WriteTo&& writeTo) {
 // handed on while it is still in the cache. The archive is never held whole.
 class SealingFileBuffer : public std::streambuf {
 public:
-    SealingFileBuffer(int fd, FileCompression compression) : fd_(fd), buffer_(kChunk) {
+    SealingFileBuffer(int fd, FileCompression compression, WriteFailure& failure)
+        : fd_(fd), failure_(failure), buffer_(kChunk) {
         if (compression == FileCompression::Gzip) {
-            // Level 1, as writeGzip.
-            gz_ = gzdopen(fd, "wb1");
+            gz_ = openGzip(fd, failure);
             ok_ = gz_ != nullptr;
         }
         setp(buffer_.data(), buffer_.data() + buffer_.size());
@@ -289,8 +374,8 @@ public:
         }
     }
 
-    // Seals what was written and closes the file (gzclose closes the
-    // descriptor too). True when every byte reached the disk.
+    // Seals what was written and closes the file. True when every byte
+    // reached the disk.
     bool finish() {
         bool ok = drain();
         if (ok) {
@@ -331,24 +416,29 @@ private:
         }
         if (gz_ != nullptr) {
             ok_ = gzwrite(gz_, data, static_cast<unsigned>(size)) == static_cast<int>(size);
+            if (!ok_) {
+                failure_.noteGzip(gz_);
+            }
         } else {
             ok_ = writeAll(fd_, data, size);
+            if (!ok_) {
+                failure_.note(errno);
+            }
         }
         return ok_;
     }
 
     bool close() {
         closed_ = true;
-        if (gz_ != nullptr) {
-            return gzclose(gz_) == Z_OK && ok_;
-        }
-        if (ok_ && ::fsync(fd_) != 0) {
+        if (gz_ != nullptr && gzclose(gz_) != Z_OK && ok_) {
+            failure_.note(errno);
             ok_ = false;
         }
-        return ::close(fd_) == 0 && ok_;
+        return syncAndClose(fd_, ok_, failure_);
     }
 
     int fd_;
+    WriteFailure& failure_;
     gzFile gz_ = nullptr;
     std::vector<char> buffer_;
     uLong crc_ = crc32(0L, Z_NULL, 0);
@@ -359,9 +449,9 @@ private:
 }  // namespace
 
 bool replaceFile(const std::filesystem::path& path, const std::string& data,
-                 FileCompression compression) {
-    return replaceFileWith(path, [&](int fd) {
-        return compression == FileCompression::Gzip ? writeGzip(fd, data) : writePlain(fd, data);
+                 FileCompression compression, std::error_code* error) {
+    return replaceFileWith(path, error, [&](int fd, WriteFailure& failure) {
+        return compression == FileCompression::Gzip ? writeGzip(fd, data, failure) : writePlain(fd, data, failure);
     });
 }
 
@@ -419,9 +509,9 @@ bool writeArchiveFile(const std::filesystem::path& path, std::string archive,
 }
 
 bool writeArchiveFile(const std::filesystem::path& path, FileCompression compression,
-                      const std::function<bool(std::ostream&)>& write) {
-    return replaceFileWith(path, [&](int fd) {
-        SealingFileBuffer buffer(fd, compression);
+                      const std::function<bool(std::ostream&)>& write, std::error_code* error) {
+    return replaceFileWith(path, error, [&](int fd, WriteFailure& failure) {
+        SealingFileBuffer buffer(fd, compression, failure);
         std::ostream out(&buffer);
         const bool written = write(out) && out.flush();
         return buffer.finish() && written;

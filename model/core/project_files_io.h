@@ -5,6 +5,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <system_error>
 
 namespace logic_model {
 
@@ -24,10 +25,12 @@ bool readPlainFile(const std::filesystem::path& path, std::string& text);
 enum class FileCompression { None, Gzip };
 
 // Writes the data to a new file beside the target and renames it over the
-// target only when every byte reached the disk, so a failed write leaves the
-// previous file as it was. False on any failure; no temporary file is left.
+// target only when every byte reached the disk (synced, the folder too), so a
+// failed write (no right to write in the folder, a full disk, a folder of
+// that name) leaves the previous file as it was. False on any failure, with
+// the system's reason in error when given; no temporary file is left.
 bool replaceFile(const std::filesystem::path& path, const std::string& data,
-                 FileCompression compression);
+                 FileCompression compression, std::error_code* error = nullptr);
 
 // Archive files (projects, program settings, notch parameters) end with a seal: a
 // closing comment line that carries the CRC-32 of the archive text before it. A
@@ -54,6 +57,6 @@ bool writeArchiveFile(const std::filesystem::path& path, std::string archive,
 // never held whole, nor copied for its seal. write returns false, or throws,
 // to give up; the target is then left as it was and no temporary file stays.
 bool writeArchiveFile(const std::filesystem::path& path, FileCompression compression,
-                      const std::function<bool(std::ostream&)>& write);
+                      const std::function<bool(std::ostream&)>& write, std::error_code* error = nullptr);
 
 }  // namespace logic_model

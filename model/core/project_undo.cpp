@@ -7,23 +7,29 @@ namespace logic_model {
 
 namespace {
 
-// Takes one snapshot: the redo list of the history goes, the copy joins the undo
-// list, and the oldest copy beyond the limit is dropped.
 template <class State>
-void pushSnapshot(const State& current, std::list<State>& undoList, std::list<State>& redoList)
+using Steps = std::list<Project::UndoStep<State>>;
+
+// Takes one snapshot before a change: the redo list of the history goes, the
+// copy joins the undo list with the version before the change, and the
+// oldest copy beyond the limit is dropped.
+template <class State>
+void pushSnapshot(const State& current, Steps<State>& undoList, Steps<State>& redoList, DocumentVersions& versions)
 {
     redoList.clear();
-    undoList.push_back(current);
+    undoList.emplace_back(current, versions.current());
+    versions.change();
     if (undoList.size() > Project::kMaxUndoSteps)
         undoList.pop_front();
 }
 
 // Moves the current state onto `to` and restores the newest entry of `from`.
 template <class State>
-void restore(State& current, std::list<State>& from, std::list<State>& to)
+void restore(State& current, Steps<State>& from, Steps<State>& to, DocumentVersions& versions)
 {
-    to.push_back(current);
-    current = from.back();
+    to.emplace_back(current, versions.current());
+    current = from.back().state;
+    versions.restore(from.back().version);
     from.pop_back();
 }
 
@@ -46,37 +52,38 @@ Project::HistoryKind Project::historyKind() const
     }
 }
 
-void Project::saveSnapshot()
+bool Project::saveSnapshot()
 {
     switch (historyKind()) {
     case HouseHistory:
-        saveHouseSnapshot();
-        break;
+        return saveHouseSnapshot();
     case ReportsHistory:
-        saveReportsSnapshot();
-        break;
+        return saveReportsSnapshot();
     case NoHistory:
         break;
     }
+    return false;
 }
 
-void Project::saveHouseSnapshot()
+bool Project::saveHouseSnapshot()
 {
     if (contents.undoSuspendCount != 0 || g_serializing || isNotifying())
-        return;
+        return false;
     // Brackets opened while the copy is made take no snapshot of their own.
     contents.undoSuspendCount = 1;
-    pushSnapshot(*contents.house, contents.houseUndo, contents.houseRedo);
+    pushSnapshot(*contents.house, contents.houseUndo, contents.houseRedo, contents.versions);
     --contents.undoSuspendCount;
+    return true;
 }
 
-void Project::saveReportsSnapshot()
+bool Project::saveReportsSnapshot()
 {
     if (contents.undoSuspendCount != 0 || g_serializing || isNotifying())
-        return;
+        return false;
     contents.undoSuspendCount = 1;
-    pushSnapshot(*contents.reports, contents.reportsUndo, contents.reportsRedo);
+    pushSnapshot(*contents.reports, contents.reportsUndo, contents.reportsRedo, contents.versions);
     --contents.undoSuspendCount;
+    return true;
 }
 
 void Project::undo()
@@ -111,8 +118,9 @@ void Project::undoHouse()
 {
     if (!canUndoHouse())
         return;
+    takeAccountOfReports();
     SerializingScope serializing;
-    restore(*contents.house, contents.houseUndo, contents.houseRedo);
+    restore(*contents.house, contents.houseUndo, contents.houseRedo, contents.versions);
     ++edits;
 }
 
@@ -120,8 +128,9 @@ void Project::redoHouse()
 {
     if (!canRedoHouse())
         return;
+    takeAccountOfReports();
     SerializingScope serializing;
-    restore(*contents.house, contents.houseRedo, contents.houseUndo);
+    restore(*contents.house, contents.houseRedo, contents.houseUndo, contents.versions);
     ++edits;
 }
 
@@ -129,7 +138,9 @@ void Project::undoReports()
 {
     if (!canUndoReports())
         return;
-    restore(*contents.reports, contents.reportsUndo, contents.reportsRedo);
+    takeAccountOfReports();
+    restore(*contents.reports, contents.reportsUndo, contents.reportsRedo, contents.versions);
+    contents.reportsRevisionSeen = contents.reports->revision();
     ++edits;
 }
 
@@ -137,7 +148,9 @@ void Project::redoReports()
 {
     if (!canRedoReports())
         return;
-    restore(*contents.reports, contents.reportsRedo, contents.reportsUndo);
+    takeAccountOfReports();
+    restore(*contents.reports, contents.reportsRedo, contents.reportsUndo, contents.versions);
+    contents.reportsRevisionSeen = contents.reports->revision();
     ++edits;
 }
 

@@ -15,10 +15,15 @@ ReportsCollection& ReportsCollection::operator=(const ReportsCollection& other)
     for (const auto& r : other.reportList)
         reportList.push_back(boost::shared_ptr<report::ReportRoot>(r->clone().release()));
     activeIndex = other.activeIndex;
+    noteChanged();
     return *this;
 }
 
-void ReportsCollection::addReport(report::ReportRoot* r) { reportList.push_back(boost::shared_ptr<report::ReportRoot>(r)); }
+void ReportsCollection::addReport(report::ReportRoot* r)
+{
+    reportList.push_back(boost::shared_ptr<report::ReportRoot>(r));
+    noteChanged();
+}
 
 void ReportsCollection::removeReport(report::ReportRoot* r)
 {
@@ -32,12 +37,14 @@ void ReportsCollection::removeReport(report::ReportRoot* r)
     else if (i == activeIndex)
         activeIndex = -1;
     reportList.erase(it);
+    noteChanged();
 }
 
 void ReportsCollection::clear()
 {
     activeIndex = -1;
     reportList.clear();
+    noteChanged();
 }
 
 void ReportsCollection::setActiveReport(report::ReportRoot* r)

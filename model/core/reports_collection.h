@@ -37,9 +37,17 @@ public:
     // Null unless the index names a report.
     report::ReportRoot* getActiveReport() const;
 
+    // Grows with every report added or removed, every assignment and every
+    // change a caller reports of a report in place; the current report is a
+    // choice of the view and changes nothing. The project tells unsaved
+    // reports by it.
+    unsigned long revision() const { return revisionCount; }
+    void noteChanged() { ++revisionCount; }
+
 private:
     ReportList reportList;
     int activeIndex = -1;
+    unsigned long revisionCount = 0;
 
     void onAfterLoad(unsigned) {}
 

@@ -1,4 +1,5 @@
 #include "platform/folders.h"
+#include "platform/tests/scoped_env.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,30 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Sets an environment variable for one test and restores it afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using platform_test::ScopedEnv;
 
 class ApplicationDataFolder : public ::testing::Test {
 protected:
@@ -67,6 +46,45 @@ TEST_F(ApplicationDataFolder, FallsBackToLocalShareUnderHome) {
         EXPECT_EQ(home / ".local" / "share" / "Tarvel", folder) << (xdg ? xdg : "(unset)");
         EXPECT_TRUE(fs::is_directory(folder));
     }
+}
+
+// As `xdg-user-dir DOCUMENTS` reads user-dirs.dirs: "$HOME/..." or an
+// absolute path, quoted, the last line winning; a folder that is not there,
+// another form or no line gives the home folder.
+TEST_F(ApplicationDataFolder, DocumentsFolderIsTheUserDirsOneElseHome) {
+    const fs::path home = root_ / "home";
+    const fs::path config = root_ / "config";
+    fs::create_directories(home / "Документы");
+    fs::create_directories(root_ / "elsewhere");
+    fs::create_directories(config);
+    ScopedEnv homeVar("HOME", home.c_str());
+    ScopedEnv configVar("XDG_CONFIG_HOME", config.c_str());
+    ScopedEnv documentsVar("XDG_DOCUMENTS_DIR", nullptr);
+    struct Case {
+        std::string lines;
+        fs::path documents;
+    };
+    const std::vector<Case> cases = {
+        {"XDG_DOCUMENTS_DIR=\"$HOME/Документы\"\n", home / "Документы"},
+        {"# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/\"\n  XDG_DOCUMENTS_DIR=\"$HOME/Документы\"  \n",
+         home / "Документы"},
+        {"XDG_DOCUMENTS_DIR=\"" + (root_ / "elsewhere").string() + "\"\n", root_ / "elsewhere"},
+        {"XDG_DOCUMENTS_DIR=\"$HOME/Нет такой\"\n", home},
+        {"XDG_DOCUMENTS_DIR=\"$HOMEWORK\"\n", home},
+        {"XDG_DOCUMENTS_DIR=\"relative\"\n", home},
+        {"XDG_DOCUMENTS_DIR=\"$HOME/Нет такой\"\nXDG_DOCUMENTS_DIR=\"$HOME/Документы\"\n", home / "Документы"},
+        {"XDG_MUSIC_DIR=\"$HOME/Музыка\"\n", home},
+        {"", home},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(config / "user-dirs.dirs") << c.lines;
+        EXPECT_EQ(c.documents, platform::documentsFolder()) << c.lines;
+    }
+    fs::remove(config / "user-dirs.dirs");
+    EXPECT_EQ(home, platform::documentsFolder());
+    // Without the file the environment's variable, as the shell would see it.
+    ScopedEnv named("XDG_DOCUMENTS_DIR", (root_ / "elsewhere").c_str());
+    EXPECT_EQ(root_ / "elsewhere", platform::documentsFolder());
 }
 
 TEST(ProgramFolder, IsTheFolderOfTheRunningExecutable) {

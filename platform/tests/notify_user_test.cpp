@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -127,6 +129,37 @@ TEST(NotifyUser, TitledBoxCarriesItsTitleAndTheSameAnswerRules) {
     EXPECT_EQ("Внимание", ui->messages()[0].title);
     EXPECT_EQ(MessageType::YesNo, ui->messages()[0].kind);
     EXPECT_EQ("Tarvel", ui->messages()[2].title);
+}
+
+}  // namespace
+
+namespace {
+
+// The three-button question: its labels reach the box, Return (an empty
+// script) answers Yes, and what is no answer of it is Cancel.
+TEST(NotifyUser, LabelledQuestionAnswersYesNoOrCancel) {
+    const ButtonLabels labels{"Сохранить", "Не сохранять", "Отмена"};
+    struct Case {
+        std::optional<Answer> scripted;  // nothing: the box cannot be shown
+        bool script;
+        Answer answer;
+    };
+    const std::vector<Case> cases = {
+        {MessageResult::Yes, true, MessageResult::Yes},       {MessageResult::No, true, MessageResult::No},
+        {MessageResult::Cancel, true, MessageResult::Cancel}, {MessageResult::Ok, true, MessageResult::Cancel},
+        {std::nullopt, true, MessageResult::Cancel},          {std::nullopt, false, MessageResult::Yes},
+    };
+    for (const Case& c : cases) {
+        platform::HeadlessUiScope ui;
+        if (c.script && c.scripted)
+            ui->answerMessage(*c.scripted);
+        else if (c.script)
+            ui->failMessage();
+        EXPECT_EQ(c.answer, NotifyUser::Ask("Сохранить изменения в проекте «дом.tvp»?", labels));
+        ASSERT_EQ(1u, ui->messages().size());
+        EXPECT_EQ(MessageType::YesNoCancel, ui->messages()[0].kind);
+        EXPECT_EQ((std::vector<std::string>{"Сохранить", "Не сохранять", "Отмена"}), ui->messages()[0].buttons);
+    }
 }
 
 }  // namespace

@@ -194,6 +194,16 @@ std::optional<MessageResult::MessageResultsEnum> WxUi::showTitledMessage(
     return answerOf(kind, box.ShowModal());
 }
 
+std::optional<MessageResult::MessageResultsEnum> WxUi::askQuestion(const std::string& text,
+                                                                 const ButtonLabels& labels) {
+    if (!guiAvailable())
+        return std::nullopt;
+    wxMessageDialog box(dialogOwner(), fromUtf8(text), "Tarvel", wxYES_NO | wxCANCEL | wxYES_DEFAULT | wxICON_WARNING);
+    if (!box.SetYesNoCancelLabels(fromUtf8(labels.yes), fromUtf8(labels.no), fromUtf8(labels.cancel)))
+        return std::nullopt;
+    return answerOf(MessageType::YesNoCancel, box.ShowModal());
+}
+
 std::optional<std::string> WxUi::askText(const std::string& caption, const std::string& value) {
     if (!guiAvailable())
         return std::nullopt;
@@ -208,8 +218,7 @@ std::optional<std::filesystem::path> WxUi::chooseFile(const FileDialogRequest& r
         return std::nullopt;
     const bool save = request.mode == FileDialogMode::Save;
     wxFileDialog box(dialogOwner(), save ? wxString::FromUTF8("Сохранить как") : wxString::FromUTF8("Открыть"),
-                     fromUtf8(request.initialName.parent_path().string()),
-                     fromUtf8(request.initialName.filename().string()),
+                     fromUtf8(request.folder.string()), fromUtf8(request.initialName.filename().string()),
                      toWxWildcard(request.filter),
                      save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     setRussianButtonLabels(box, save);

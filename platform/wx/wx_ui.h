@@ -39,6 +39,9 @@ public:
     std::optional<MessageResult::MessageResultsEnum> showTitledMessage(
         const std::string& text, const std::string& title,
         MessageType::MessageTypesEnum kind) override;
+    // wx's message box with the three labels; Return answers Yes, Escape Cancel.
+    std::optional<MessageResult::MessageResultsEnum> askQuestion(const std::string& text,
+                                                                 const ButtonLabels& labels) override;
     std::optional<std::string> askText(const std::string& caption,
                                        const std::string& value) override;
     std::optional<std::filesystem::path> chooseFile(const FileDialogRequest& request) override;

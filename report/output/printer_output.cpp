@@ -60,7 +60,7 @@ bool choosePrinter(PrintRequest& request)
     request.pdfFile.clear();
     if (dialog.toPdfFile) {
         const std::optional<std::filesystem::path> file =
-            platform::saveFileDialog("Файлы PDF (*.pdf)|*.pdf||", "pdf", "Отчеты.pdf");
+            platform::saveFileDialog(platform::FileKind::Pdf, "Отчеты.pdf");
         if (!file || file->empty())
             return false;
         request.pdfFile = *file;

@@ -1,5 +1,6 @@
 #include "ui/commands/document_commands.h"
 
+#include <algorithm>
 #include <exception>
 #include <limits>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "mediator2d/walls/walls_mediator.h"
 #include "model/core/house.h"
 #include "model/core/project.h"
+#include "model/core/reports_collection.h"
 #include "model/walls/house_axis.h"
 #include "model/walls/wall.h"
 #include "platform/input_box.h"
@@ -25,6 +27,7 @@
 #include "report/report_mediator.h"
 #include "ui/session/app_session.h"
 #include "ui/counted_text.h"
+#include "ui/shortened_path.h"
 #include "ui/frame/main_frame_ids.h"
 #include "ui/frame/main_view.h"
 
@@ -84,6 +87,22 @@ void updateSheetEditor(MainView& view)
         view.editor()->update();
 }
 
+// The reports of the collection that were not in it before, and their
+// pages: a rebuilt report replaces its predecessor with a new object.
+MadeReports reportsAddedTo(const logic_model::ReportsCollection::ReportList& before,
+                           const logic_model::ReportsCollection::ReportList& after)
+{
+    MadeReports made;
+    for (const auto& report : after) {
+        if (std::find(before.begin(), before.end(), report) != before.end())
+            continue;
+        ++made.reports;
+        if (const auto* pages = dynamic_cast<const logic_model::report::Report*>(report.get()))
+            made.sheets += static_cast<int>(pages->getSheets().size());
+    }
+    return made;
+}
+
 void createReports(MainView& view, DocumentBuilders& builders, const DocumentWindow& window)
 {
     const logic_model::Project& project = logic_model::ProjectSingleton::Instance();
@@ -91,14 +110,23 @@ void createReports(MainView& view, DocumentBuilders& builders, const DocumentWin
         house && !logsWithinMaximumLength(*house, project.getParams().basic.maxLogLength) &&
         NotifyUser::Message(kLongLogsQuestion, MessageType::YesNo) != MessageResult::Yes)
         return;
+    View2D::ReportMediator* reports = View2D::reportMediator();
+    // Held until counted: the replaced reports stay alive, so no new report
+    // can take an old one's address.
+    const logic_model::ReportsCollection::ReportList before =
+        reports ? *reports->getReports() : logic_model::ReportsCollection::ReportList();
+    bool built = false;
     guarded([&] {
         WaitGuard wait;
         withMarkedParts([&] {
             builders.buildAllReports();
             updateSheetEditor(view);
         });
+        built = true;
     });
     refill(window);
+    if (built && reports)
+        tellCommandResult(madeReportsMessage(reportsAddedTo(before, *reports->getReports())));
 }
 
 void optimise(DocumentBuilders& builders, const DocumentWindow& window)
@@ -113,7 +141,7 @@ void optimise(DocumentBuilders& builders, const DocumentWindow& window)
     });
     refill(window);
     if (summary)
-        IStatusBar::Instance().setPaneText(cuttingMessage(*summary), kMessagePane);
+        tellCommandResult(cuttingMessage(*summary));
 }
 
 void specifyByRows(MainView& view, DocumentBuilders& builders, const DocumentWindow& window)
@@ -127,6 +155,7 @@ void specifyByRows(MainView& view, DocumentBuilders& builders, const DocumentWin
     if (!core || !reports || !house)
         return;
     logic_model::report::Report* last = nullptr;
+    int sheets = 0;
     // A failing table keeps the sheets made before it.
     guarded([&] {
         WaitGuard wait;
@@ -147,6 +176,7 @@ void specifyByRows(MainView& view, DocumentBuilders& builders, const DocumentWin
             sheet->setTitle("Спецификация: ряд " + numberToString(a - courses + 1, 0) + "-" + numberToString(a, 0));
             reports->addReport(sheet);
             last = sheet;
+            ++sheets;
             // No house has courses past the last block an int can end.
             if (a > std::numeric_limits<int>::max() - courses)
                 break;
@@ -156,6 +186,7 @@ void specifyByRows(MainView& view, DocumentBuilders& builders, const DocumentWin
         reports->setCurrentReport(last);
     if (view.editor())
         view.editor()->update();
+    tellCommandResult(rowSheetsMessage(sheets));
 }
 
 void createDrawingSheet(MainView& view)
@@ -187,6 +218,27 @@ void editDefaultFrame(const DocumentWindow& window)
 }
 
 }  // namespace
+
+std::string madeReportsMessage(const MadeReports& made)
+{
+    if (made.reports == 0)
+        return "Отчёты не созданы";
+    return std::string(countForm(made.reports, "Создан", "Создано", "Создано")) + " " +
+           counted(made.reports, "отчёт", "отчёта", "отчётов") + ", " + counted(made.sheets, "лист", "листа", "листов");
+}
+
+std::string rowSheetsMessage(int sheets)
+{
+    if (sheets == 0)
+        return "Спецификация по рядам не создана: в стенах нет рядов";
+    return std::string(countForm(sheets, "Создан", "Создано", "Создано")) + " " +
+           counted(sheets, "лист", "листа", "листов") + " спецификации по рядам";
+}
+
+std::string machineJobMessage(const std::filesystem::path& file)
+{
+    return "Данные для станка записаны в " + shortenedPath(file);
+}
 
 std::string cuttingMessage(const logic_model::report::CuttingMapsSummary& summary)
 {
@@ -226,8 +278,12 @@ void registerDocumentCommands(MainView& view, DocumentBuilders* builders, Docume
         table.add({kCmdRowSpecification}, [&view, builders, window] { specifyByRows(view, *builders, window); });
     }
     table.add({kCmdMachineExport}, [] {
-        guarded([] { logic_model::ncm::exportToMachine(logic_model::ProjectSingleton::Instance(), currentProjectPath()); },
-                "Не удалось выгрузить данные.");
+        guarded([] {
+            std::filesystem::path written;
+            if (logic_model::ncm::exportToMachine(logic_model::ProjectSingleton::Instance(), currentProjectPath(),
+                                                  logic_model::ncm::markAllPartsFor, &written))
+                tellCommandResult(machineJobMessage(written));
+        }, "Не удалось выгрузить данные.");
     });
     table.add({kCmdDrawingSheet}, [&view] { createDrawingSheet(view); },
               enabledWhen([&view] { return view.editorKind() != kReportEditor; }));

@@ -4,6 +4,7 @@
 // drawing sheet of the current editor and the default frame. The three
 // document commands run the part-marking pass around their builders and
 // clear the wall-log marks again however the builders end.
+#include <filesystem>
 #include <functional>
 #include <list>
 #include <string>
@@ -44,6 +45,20 @@ struct DocumentWindow {
     std::function<bool(logic_model::report::ReportFrameParams&)> frameDialog;
     std::function<void()> refillReportsPanel;
 };
+
+// What one F9 put into the project: the reports it made anew and their pages.
+struct MadeReports {
+    int reports = 0;
+    int sheets = 0;
+};
+
+// "Создано 56 отчётов, 112 листов", or that none was made.
+std::string madeReportsMessage(const MadeReports& made);
+
+// "Создано 3 листа спецификации по рядам", or why none was made.
+std::string rowSheetsMessage(int sheets);
+// "Данные для станка записаны в …/дом.txt"
+std::string machineJobMessage(const std::filesystem::path& file);
 
 // What the status bar says after the cutting optimisation: how many parts
 // were cut from how many stock bars into how many maps, the parts left out,

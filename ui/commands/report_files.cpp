@@ -34,7 +34,7 @@ bool writeReportsFile(const ReportList& reports, ReportFile kind, const std::fil
     // The writers lay the reports out first: the count is of the pages
     // written.
     if (written)
-        IStatusBar::Instance().setPaneText(savedSheetsMessage(sheetCount(reports), file), kMessagePane);
+        tellCommandResult(savedSheetsMessage(sheetCount(reports), file));
     return written;
 }
 
@@ -46,7 +46,7 @@ std::string printedMessage(const logic_model::report::PrintRequest& request) {
 
 bool tellPrinted(bool printed, const logic_model::report::PrintRequest& request) {
     if (printed)
-        IStatusBar::Instance().setPaneText(printedMessage(request), kMessagePane);
+        tellCommandResult(printedMessage(request));
     return printed;
 }
 

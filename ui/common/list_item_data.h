@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialog_folders.h"
 #include "ui/common/field_number.h"
 #include "ui/common/item_info.h"
 
@@ -211,19 +212,18 @@ private:
     std::function<void()> dialog_;
 };
 
-// A file path with a button that opens a file-open dialog.
+// A file path with a button that opens a file-open dialog for a kind of file.
 class OpenFileDlgItemData : public StringListItemData {
 public:
     OpenFileDlgItemData() : StringListItemData(kOpenFile) {}
-    // "Формат TGA|*.tga||": description and pattern pairs.
-    void setFilter(const std::string& filter) { filter_ = filter; }
-    const std::string& getFilter() const { return filter_; }
+    void setFileKind(platform::FileKind kind) { kind_ = kind; }
+    platform::FileKind fileKind() const { return kind_; }
 
 protected:
     CItemInfo::CONTROLTYPE controlType() const override { return CItemInfo::dialogbutton; }
 
 private:
-    std::string filter_;
+    platform::FileKind kind_ = platform::FileKind::Picture;
 };
 
 }  // namespace gui

@@ -145,7 +145,7 @@ void PropertyListCtrl::onCellClick(const Hit& hit) {
             dialog();
     } else if (item->getKind() == ListItemData::kOpenFile) {
         std::string path;
-        if (!chooseFile || !chooseFile(static_cast<OpenFileDlgItemData*>(item)->getFilter(), path))
+        if (!chooseFile || !chooseFile(static_cast<OpenFileDlgItemData*>(item)->fileKind(), path))
             return;
         item->setValueText(path);
         item->apply();

@@ -24,9 +24,9 @@ public:
     // Every row, hidden ones too, takes its item's value text again.
     void refreshValues();
 
-    // Asks for a file to open: the filter of the row's item; true and the
+    // Asks for a file to open of the kind of the row's item; true and the
     // chosen path on OK. The view sets it; without it the button does nothing.
-    std::function<bool(const std::string& filter, std::string& path)> chooseFile;
+    std::function<bool(platform::FileKind kind, std::string& path)> chooseFile;
 
     // The item shown on a line, or null.
     ListItemData* itemAt(int line) const;

@@ -11,7 +11,6 @@ constexpr int kMinutesInADay = 24 * 60;
 
 const char* const ProgrammParamsDlg::kTitle = "Настройки программы";
 // Our textures are PNG pictures; TGA ones are still read.
-const char* const ProgrammParamsDlg::kTextureFilter = "Изображения|*.png;*.tga||";
 
 std::vector<std::string> ProgrammParamsDlg::pageNames() const {
     return {"Основные", "Текстуры"};
@@ -36,7 +35,8 @@ void ProgrammParamsDlg::buildPage(int page, PropertyItemTree& tree) {
     if (page != Textures)
         return;
     auto texture = [this, &tree](PropertyItemTree::Node* group, const char* name, int which) {
-        rows::file(tree, group, name, &params_.textures.paths[static_cast<std::size_t>(which)], kTextureFilter);
+        rows::file(tree, group, name, &params_.textures.paths[static_cast<std::size_t>(which)],
+                   platform::FileKind::Picture);
     };
     PropertyItemTree::Node* model = rows::group(tree, nullptr, "Текстуры модели", true);
     texture(model, "Фундамент", T::Basement);

@@ -18,7 +18,6 @@ namespace gui {
 class ProgrammParamsDlg : public SettingsPagesDlg {
 public:
     static const char* const kTitle;          // "Настройки программы"
-    static const char* const kTextureFilter;  // "Изображения|*.png;*.tga||"
     enum Page { Basic, Textures };
 
     explicit ProgrammParamsDlg(logic_model::ProgrammParams& params) : params_(params) {}

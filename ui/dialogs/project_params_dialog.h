@@ -4,7 +4,7 @@
 // pictures). It edits the record it is given, which the properties command
 // makes a working copy of the project's; every row writes its field when its
 // edit ends, and the four row dialogs (floor plans, sheet, frame, stored 3D
-// views) work on the same copy. There is no cancel.
+// views) work on the same copy, which a cancel drops whole.
 #include <functional>
 #include <string>
 #include <vector>

@@ -4,6 +4,7 @@
 
 #include "editor/editors_manager.h"
 #include "editor/model_editor.h"
+#include "model/core/project.h"
 #include "platform/file_dialogs.h"
 #include "platform/input_box.h"
 #include "platform/notify_user.h"
@@ -157,9 +158,10 @@ void ReportManager::renameSelected()
     if (!report)
         return;
     std::string title = report->getTitle();
-    if (!InputBox::ask("Введите название чертежа", &title))
+    if (!InputBox::ask("Введите название чертежа", &title) || title == report->getTitle())
         return;
     report->setTitle(title);
+    logic_model::ProjectSingleton::Instance().getReportsCollection()->noteChanged();
     tree_.setText(selection, title);
 }
 
@@ -214,7 +216,7 @@ bool ReportManager::exportPdf()
     View2D::ReportMediator* mediator = View2D::reportMediator();
     if (chosen.empty() || !mediator)
         return false;
-    const auto file = platform::saveFileDialog("Файлы PDF (*.pdf)|*.pdf||", "pdf", "Отчеты.pdf");
+    const auto file = platform::saveFileDialog(platform::FileKind::Pdf, "Отчеты.pdf");
     return file && writeReportsFile(chosen, ReportFile::Pdf, *file);
 }
 
@@ -224,7 +226,7 @@ bool ReportManager::exportDxf()
     View2D::ReportMediator* mediator = View2D::reportMediator();
     if (chosen.empty() || !mediator)
         return false;
-    const auto file = platform::saveFileDialog("Файлы DXF (*.dxf)|*.dxf||", "dxf", "Отчеты.dxf");
+    const auto file = platform::saveFileDialog(platform::FileKind::Dxf, "Отчеты.dxf");
     return file && writeReportsFile(chosen, ReportFile::Dxf, *file);
 }
 

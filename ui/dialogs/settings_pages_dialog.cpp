@@ -47,7 +47,10 @@ void SettingsPagesDlg::initDialog() {
     for (const std::string& name : pageNames())
         rows::group(pageTree_, nullptr, name, true);
     pages_.fill(pageTree_);
-    selectPage(-1);
+    // The first page shows at once: an empty table reads as a dialog that
+    // failed to load.
+    pages_.selectLine(0);
+    selectPage(0);
 }
 
 void SettingsPagesDlg::selectPage(int page) {
@@ -157,10 +160,10 @@ PropertyItemTree::Node* dialog(PropertyItemTree& tree, PropertyItemTree::Node* p
 }
 
 PropertyItemTree::Node* file(PropertyItemTree& tree, PropertyItemTree::Node* parent, const std::string& name,
-                             std::string* field, const std::string& filter) {
+                             std::string* field, platform::FileKind kind) {
     auto item = std::make_shared<OpenFileDlgItemData>();
     item->bind(field);
-    item->setFilter(filter);
+    item->setFileKind(kind);
     return append(tree, parent, name, item);
 }
 

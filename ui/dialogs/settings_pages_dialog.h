@@ -18,7 +18,7 @@ public:
     SettingsPagesDlg(const SettingsPagesDlg&) = delete;
     SettingsPagesDlg& operator=(const SettingsPagesDlg&) = delete;
 
-    // The page names, none chosen, the property list empty.
+    // The page names, the first chosen and its rows in the property list.
     void initDialog();
 
     PropertyListCtrl& pageList() { return pages_; }
@@ -75,7 +75,7 @@ PropertyItemTree::Node* yesNo(PropertyItemTree& tree, PropertyItemTree::Node* pa
 PropertyItemTree::Node* dialog(PropertyItemTree& tree, PropertyItemTree::Node* parent, const std::string& name,
                                std::function<void()> run);
 PropertyItemTree::Node* file(PropertyItemTree& tree, PropertyItemTree::Node* parent, const std::string& name,
-                             std::string* field, const std::string& filter);
+                             std::string* field, platform::FileKind kind);
 }  // namespace rows
 
 }  // namespace gui

@@ -143,7 +143,22 @@ void MainFrameState::checkMainToolBarButton(int commandId)
 
 void MainFrameState::setTitle(const std::string& text)
 {
-    caption_ = "Tarvel - " + text;
+    projectName_ = text;
+    composeCaption();
+}
+
+void MainFrameState::setModified(bool modified)
+{
+    // Asked whenever the program is idle: an unchanged mark costs nothing.
+    if (modified == modified_)
+        return;
+    modified_ = modified;
+    composeCaption();
+}
+
+void MainFrameState::composeCaption()
+{
+    caption_ = (modified_ ? "*" : "") + projectName_ + " — Tarvel";
     changed();
 }
 

@@ -35,8 +35,10 @@ public:
     void checkEditorToolBarButton(int commandId) override;
     void checkMainToolBarButton(int commandId) override;
 
-    // --- MainWindowServices
+    // --- MainWindowServices: "*дом.tvp — Tarvel" while there are unsaved
+    // changes, the name first as desktop programs put it.
     void setTitle(const std::string& text) override;
+    void setModified(bool modified) override;
 
     // Releases every button of the current editor toolbar; the number of its
     // buttons, 0 when there is none or the toolbars are not made yet.
@@ -61,7 +63,11 @@ private:
     void releaseAll(int toolbarId);
     void changed();
 
+    void composeCaption();
+
     int menu_;
+    std::string projectName_;
+    bool modified_ = false;
     std::string caption_;
     int editorToolbar_;
     bool toolbarsReady_ = false;

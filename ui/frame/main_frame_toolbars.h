@@ -1,6 +1,6 @@
 #pragma once
-// The ten toolbars of the main frame: their buttons in order and the picture
-// strip each draws its buttons from.
+// The ten toolbars of the main frame: their buttons in order. A button shows
+// its command's picture (ui/frame/command_looks.h).
 #include <string>
 #include <vector>
 
@@ -10,13 +10,11 @@ struct ToolbarLayout {
     int id = 0;
     // Command of each button in order; 0 stands for a separator.
     std::vector<int> buttons;
-    // Number of the picture strip (one 24 x 24 picture per button, separators
-    // excluded), "images/toolbar/toolbar<picture>.png" under the program folder.
-    int picture = 0;
     // The editor selector stands on the left; all others run along the top.
     bool vertical = false;
 };
 
+// The pictures' size on the toolbars, in pixels at the screen's own scale.
 constexpr int kToolbarPictureSize = 24;
 
 // In the order the frame creates them.
@@ -24,9 +22,6 @@ const std::vector<ToolbarLayout>& toolbarLayouts();
 
 // Null for a number that names no toolbar.
 const ToolbarLayout* findToolbar(int id);
-
-// Relative path of a toolbar's picture strip inside the program folder.
-std::string toolbarPicturePath(const ToolbarLayout& toolbar);
 
 // The tooltip of a button; empty where the button has none.
 std::string buttonTooltip(int command);

@@ -249,23 +249,23 @@ bool ReportsPanel::printChecked()
     return tellPrinted(logic_model::report::printReportArea(request, reports, nullptr), request);
 }
 
-bool ReportsPanel::exportChecked(const char* filter, const char* extension, bool pdf)
+bool ReportsPanel::exportChecked(platform::FileKind kind)
 {
     const std::vector<Report*> checked = checkedReports("Отметьте элементы для экспорта");
     if (checked.empty() || !View2D::reportMediator())
         return false;
-    const auto path = platform::saveFileDialog(filter, extension, std::filesystem::path());
+    const auto path = platform::saveFileDialog(kind, "Отчеты." + platform::fileExtension(kind));
     if (!path)
         return false;
     ReportList list;
     for (Report* report : checked)
         if (auto shared = sharedOf(report))
             list.push_back(shared);
-    return writeReportsFile(list, pdf ? ReportFile::Pdf : ReportFile::Dxf, *path);
+    return writeReportsFile(list, kind == platform::FileKind::Pdf ? ReportFile::Pdf : ReportFile::Dxf, *path);
 }
 
-bool ReportsPanel::exportPdf() { return exportChecked("PDF|*.pdf||", "pdf", true); }
+bool ReportsPanel::exportPdf() { return exportChecked(platform::FileKind::Pdf); }
 
-bool ReportsPanel::exportDxf() { return exportChecked("DXF|*.dxf||", "dxf", false); }
+bool ReportsPanel::exportDxf() { return exportChecked(platform::FileKind::Dxf); }
 
 }  // namespace gui

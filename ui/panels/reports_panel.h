@@ -16,6 +16,7 @@
 #include <boost/weak_ptr.hpp>
 
 #include "geometry/values/align_rect.h"
+#include "platform/dialog_folders.h"
 
 namespace logic_model {
 namespace report {
@@ -88,7 +89,7 @@ private:
     // The live reports of the checked items in tree order; the message when
     // there are none.
     std::vector<logic_model::report::Report*> checkedReports(const char* noneMessage) const;
-    bool exportChecked(const char* filter, const char* extension, bool pdf);
+    bool exportChecked(platform::FileKind kind);
     void switchEditor(unsigned kind) const;
 
     std::vector<Group> groups_;

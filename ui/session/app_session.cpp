@@ -13,11 +13,14 @@
 #include "model/core/project_files.h"
 #include "model/core/update_guard.h"
 #include "model/core/house.h"
+#include "platform/dialog_folders.h"
 #include "platform/file_dialogs.h"
 #include "platform/folders.h"
 #include "platform/log_line.h"
 #include "platform/notify_user.h"
 #include "ui/session/app_spawn.h"
+#include "ui/session/dialog_folders_file.h"
+#include "ui/session/project_messages.h"
 #include "ui/frame/main_frame_ids.h"
 #include "ui/frame/main_view_commands.h"
 #include "ui/dialogs/project_params_dialog.h"
@@ -30,10 +33,8 @@ namespace gui {
 
 namespace {
 
-constexpr char kProjectFilter[] = "Tarvel Project|*.tvp||";
-constexpr char kProjectExtension[] = "tvp";
-constexpr char kUntitled[] = "Untitled.tvp";
 constexpr char kRecoveryName[] = "autosave.tvp";
+constexpr char kDialogFoldersName[] = "file_dialogs.ini";
 constexpr char kRemoteSupportProgram[] = "TeamViewerQS.exe";
 
 bool canRead(const std::filesystem::path& file) {
@@ -63,12 +64,16 @@ void startEmptyProject() {
         return;
     }
     logic_model::ProjectSingleton::Instance().newProject();
-    titleMainWindow(kUntitled);
+    titleMainWindow({});
 }
 
-// What the last command did was done to the house shown before.
-void forgetCommandMessage() {
-    gui::IStatusBar::Instance().setPaneText(std::string(), gui::kMessagePane);
+logic_model::Project& project() {
+    return logic_model::ProjectSingleton::Instance();
+}
+
+std::filesystem::path currentProjectFolder() {
+    const std::filesystem::path path = currentProjectPath();
+    return path.empty() ? std::filesystem::path() : path.parent_path();
 }
 
 void switchToPlanEditor() {
@@ -100,9 +105,9 @@ std::string currentProjectPath() {
     return mediator ? mediator->plan->getProjectPath() : std::string();
 }
 
-void titleMainWindow(const std::string& text) {
+void titleMainWindow(const std::string& path) {
     if (logic_model::MainWindowServices* window = logic_model::mainWindowServices())
-        window->setTitle(text);
+        window->setTitle(logic_model::projectName(path));
 }
 
 AppSession::AppSession(std::filesystem::path dataFolder, ShellHost* host, AutosaveTimer::Now now,
@@ -110,7 +115,16 @@ AppSession::AppSession(std::filesystem::path dataFolder, ShellHost* host, Autosa
     : dataFolder_(std::move(dataFolder)),
       recoveryFile_(dataFolder_.empty() ? std::filesystem::path() : dataFolder_ / kRecoveryName),
       host_(host ? host : &defaultHost_),
-      autosave_([this] { writeRecoveryCopy(); }, std::move(now), std::move(busy)) {}
+      autosave_([this] { writeRecoveryCopy(); }, std::move(now), std::move(busy)) {
+    platform::dialogFolders().setProjectFolder(currentProjectFolder);
+    if (!dataFolder_.empty())
+        loadDialogFolders(dataFolder_ / kDialogFoldersName, platform::dialogFolders());
+}
+
+void AppSession::keepDialogFolders() const {
+    if (!dataFolder_.empty())
+        saveDialogFolders(dataFolder_ / kDialogFoldersName, platform::dialogFolders());
+}
 
 void AppSession::startUp(const std::string& commandLineFile, const std::filesystem::path& startFolder) {
     std::filesystem::path fileToOpen;
@@ -147,45 +161,74 @@ void AppSession::startUp(const std::string& commandLineFile, const std::filesyst
         if (!loaded) {
             platform::logLine("the project " + path + " could not be loaded");
             NotifyUser::Message("Ошибка при загрузке файла", MessageType::Ok);
+        } else if (recovering) {
+            // The recovered work is in no file the user chose: an exit
+            // without a save would delete the copy, the only one there is.
+            project().markUnsaved();
+        } else {
+            project().markSaved();
+            fileAsKnown_ = fileStamp(path);
         }
     }
-    const std::string projectPath = currentProjectPath();
-    titleMainWindow(projectPath.empty() ? kUntitled : projectPath);
+    titleMainWindow(currentProjectPath());
+    showModified();
     rearmAutosave();
 }
 
-bool AppSession::confirmClose() {
-    if (NotifyUser::Message("Вы уверены, что хотите выйти?\nВсе несохраненные данные будут утеряны!",
-                            MessageType::YesNo) != MessageResult::Yes)
+bool AppSession::offerToSave() {
+    if (!project().isModified())
+        return true;
+    const std::string question =
+        "Сохранить изменения в проекте «" + logic_model::projectName(currentProjectPath()) + "»?";
+    switch (NotifyUser::Ask(question, {"Сохранить", "Не сохранять", "Отмена"})) {
+    case MessageResult::Yes:
+        return saveProject();
+    case MessageResult::No:
+        return true;
+    default:
         return false;
+    }
+}
+
+bool AppSession::confirmClose() {
+    if (!offerToSave())
+        return false;
+    // Saved or given up on purpose: nothing is left to recover.
     autosave_.disarm();
     removeFile(recoveryFile_);
+    keepDialogFolders();
     return true;
 }
 
 void AppSession::closeWithoutQuestions() {
     autosave_.disarm();
+    keepDialogFolders();
 }
 
 void AppSession::newProject() {
-    if (NotifyUser::Message("Будут удалены все данные о модели! Продолжить?", MessageType::YesNo,
-                            "Внимание") != MessageResult::Yes)
+    if (!offerToSave())
         return;
     host_->showIn2D();
     startEmptyProject();
-    forgetCommandMessage();
+    fileAsKnown_.reset();
+    showModified();
+    tellCommandResult(kNewProjectMessage);
     switchToPlanEditor();
     host_->refillReportsPanel();
 }
 
 bool AppSession::openProject() {
+    if (!offerToSave())
+        return false;
     // A file that did not load leaves the user where they were: the editor,
     // its selection and the histories an editor switch would clear.
     bool loaded = false;
     if (!logic_model::openProjectFile(&loaded) || !loaded)
         return false;
+    fileAsKnown_ = fileStamp(currentProjectPath());
+    showModified();
     host_->showIn2D();
-    forgetCommandMessage();
+    tellCommandResult(openedProjectMessage(currentProjectPath()));
     switchToPlanEditor();
     updateCurrentEditor();
     host_->refillReportsPanel();
@@ -206,17 +249,48 @@ bool AppSession::saveProjectAs() {
 
 bool AppSession::saveTo(std::string path) {
     if (path.empty()) {
+        const std::string current = currentProjectPath();
+        const std::string offered =
+            current.empty() ? logic_model::projectName(current) + ".tvp" : logic_model::projectName(current);
         const std::optional<std::filesystem::path> chosen =
-            platform::saveFileDialog(kProjectFilter, kProjectExtension, kUntitled);
+            platform::saveFileDialog(platform::FileKind::Project, offered);
         if (!chosen || chosen->empty())
             return false;
         path = std::filesystem::absolute(*chosen).lexically_normal().string();
-    }
-    if (!logic_model::saveProjectFile(path))
+    } else if (!mayReplace(path)) {
         return false;
+    }
+    if (!logic_model::saveProjectFile(path)) {
+        showModified();
+        // An earlier save's "Сохранено в …" would now claim this one went.
+        tellCommandResult({});
+        return false;
+    }
+    savedTo(path);
+    return true;
+}
+
+bool AppSession::mayReplace(const std::string& path) {
+    const std::optional<FileStamp> now = fileStamp(path);
+    // A file deleted meanwhile is simply written again.
+    if (!now || !fileAsKnown_ || *now == *fileAsKnown_)
+        return true;
+    return NotifyUser::Message("Файл «" + logic_model::projectName(path) +
+                                   "» был изменён другой программой после открытия.\nЗаменить его?",
+                               MessageType::YesNo) == MessageResult::Yes;
+}
+
+void AppSession::savedTo(const std::string& path) {
+    fileAsKnown_ = fileStamp(path);
     rememberProjectPath(path);
     titleMainWindow(path);
-    return true;
+    showModified();
+    tellCommandResult(savedProjectMessage(path));
+}
+
+void AppSession::showModified() {
+    if (logic_model::MainWindowServices* window = logic_model::mainWindowServices())
+        window->setModified(project().isModified());
 }
 
 void AppSession::openProfileLibrary() {
@@ -228,12 +302,13 @@ void AppSession::openProfileLibrary() {
 void AppSession::editProjectProperties() {
     logic_model::Project& project = logic_model::ProjectSingleton::Instance();
     logic_model::ProjectParams working = project.getParams();
+    bool confirmed = false;
     {
         ProjectParamsDlg dialog(working);
-        host_->showProjectProperties(dialog);
+        confirmed = host_->showProjectProperties(dialog);
     }
     // A dialog closed without a change leaves no undo step behind.
-    if (working != project.getParams()) {
+    if (confirmed && working != project.getParams()) {
         logic_model::HouseUpdateGuard bracket;
         project.setParams(working);
         if (logic_model::House* house = bracket.house())
@@ -275,17 +350,19 @@ void AppSession::registerCommands(CommandTable& commands) {
     commands.add({2659, 2896}, [this] { editProjectProperties(); });
     commands.add({3032}, [this] { startRemoteSupport(); });
     commands.add({2229}, [this] { openHelp(); });
-    // House-wide wall commands of the plan part; the plan shows the result.
-    auto planCommand = [](void (View2D::PlanMediator::*operation)()) {
-        return [operation] {
+    // House-wide wall commands of the plan part; the plan shows the result,
+    // which the status line names, as it changes the whole house at once.
+    auto planCommand = [](void (View2D::PlanMediator::*operation)(), const char* done) {
+        return [operation, done] {
             if (View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance()) {
                 (mediator->plan.get()->*operation)();
                 View2D::editorManager().updateCurrentEditor();
+                tellCommandResult(done);
             }
         };
     };
-    commands.add({2399}, planCommand(&View2D::PlanMediator::invertHalfLogs));
-    commands.add({2351}, planCommand(&View2D::PlanMediator::recomputeDishes), enabledWhen([] {
+    commands.add({2399}, planCommand(&View2D::PlanMediator::invertHalfLogs, "Полубревна всех стен инвертированы"));
+    commands.add({2351}, planCommand(&View2D::PlanMediator::recomputeDishes, "Чаши пересчитаны"), enabledWhen([] {
                      const model_editor::ModelEditor* editor = currentEditor();
                      return editor && editor->getKind() == kPlanEditor;
                  }));

@@ -1,12 +1,14 @@
 #pragma once
 // The program's document life: start-up (recovery offer, the start-up
 // project, the caption, the autosave timer), the file and project commands
-// and the exit question. Toolkit-free: the window side reaches it through
-// the command table and the close handling, and answers the few things it
-// needs of the window through ShellHost.
+// and the offer to save what would be lost. Toolkit-free: the window side
+// reaches it through the command table and the close handling, and answers
+// the few things it needs of the window through ShellHost.
 #include "ui/session/autosave.h"
+#include "ui/session/file_stamp.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace gui {
@@ -21,8 +23,9 @@ public:
     // Back to the 2D editors when the 3D view is shown.
     virtual void showIn2D() {}
     virtual void refillReportsPanel() {}
-    // Shows "Параметры проекта" modally on the model until the user closes it.
-    virtual void showProjectProperties(ProjectParamsDlg&) {}
+    // Shows "Параметры проекта" modally on the model until the user closes
+    // it; true when it was confirmed, false when cancelled.
+    virtual bool showProjectProperties(ProjectParamsDlg&) { return false; }
     // True once the program has been told to end (SIGTERM, SIGINT): a
     // question it cancels is no answer of the user's.
     virtual bool ending() const { return false; }
@@ -31,7 +34,11 @@ public:
 class AppSession {
 public:
     // dataFolder: the program's data folder; empty when the system has none
-    // (then no recovery copy is read, written or deleted).
+    // (then no recovery copy is read, written or deleted). The file dialogs
+    // of the user interface installed now open in the project's folder when
+    // they know no better one, and in the folders they were last used in,
+    // the last run's too: the session ends by keeping them in the data
+    // folder.
     explicit AppSession(std::filesystem::path dataFolder, ShellHost* host = nullptr,
                         AutosaveTimer::Now now = {}, AutosaveTimer::Busy busy = {});
 
@@ -41,29 +48,40 @@ public:
     // After the editors exist and the plan editor is current: offers the
     // recovery copy, opens the start-up project (a relative command-line path
     // names a file in startFolder; the working directory never changes),
-    // titles the window and arms the autosave timer.
+    // titles the window and arms the autosave timer. A recovered project
+    // counts as unsaved.
     void startUp(const std::string& commandLineFile, const std::filesystem::path& startFolder);
 
-    // The exit question; true when the program may close. Yes deletes the
-    // recovery copy.
+    // With unsaved changes asks once "Сохранить изменения в проекте «…»?"
+    // (Сохранить, Не сохранять, Отмена); true when what follows may drop the
+    // project: nothing was unsaved, it was saved, or the user chose not to.
+    // A save that fails or is cancelled answers false.
+    bool offerToSave();
+
+    // Exit and the window's close: offers to save; true when the program
+    // may close, and the recovery copy is deleted then.
     bool confirmClose();
     // A close that cannot be refused (SIGTERM, session end): nothing is
     // asked and the recovery copy stays for the next start.
     void closeWithoutQuestions();
 
-    // Commands. New and Open go back to the plan editor in 2D. Open is true
-    // when a file replaced the project; a file that does not load is reported
-    // and changes nothing.
+    // Commands. New and Open offer to save first and go back to the plan
+    // editor in 2D. Open is true when a file replaced the project; a file
+    // that does not load is reported and changes nothing.
     void newProject();
     bool openProject();
-    // Save asks a name when the project has none; cancelled, nothing is written.
+    // Save asks a name when the project has none; cancelled, nothing is
+    // written. A file changed by another program since it was opened or
+    // saved here is replaced only when the user agrees; a file deleted
+    // meanwhile is written again.
     bool saveProject();
     bool saveProjectAs();
     void openProfileLibrary();
     // "Свойства проекта": the dialog edits a working copy of the project's
-    // settings; on closing the copy becomes the settings and the axes are
-    // rebuilt in one update bracket, the autosave timer takes the program's
-    // period again and the current editor shows the result.
+    // settings; confirmed, the copy becomes the settings and the axes are
+    // rebuilt in one update bracket (cancelled, the copy is dropped), the
+    // autosave timer takes the program's period again and the current
+    // editor shows the result.
     void editProjectProperties();
     void startRemoteSupport();
     void openHelp();
@@ -78,21 +96,35 @@ public:
     // Writes the recovery copy; the project's path and caption stay as they are.
     bool writeRecoveryCopy();
 
+    // The caption marks unsaved changes or not, as the project is now; the
+    // program calls it whenever it is idle.
+    void showModified();
+
 private:
     bool saveTo(std::string path);
+    // Whether a plain Save may write over the file at path.
+    bool mayReplace(const std::string& path);
+    // The project was just written to path: the file's stamp, the path, the
+    // caption. Everything a successful save is followed by belongs here.
+    void savedTo(const std::string& path);
     void updateCurrentEditor();
+
+    void keepDialogFolders() const;
 
     std::filesystem::path dataFolder_;
     std::filesystem::path recoveryFile_;
     ShellHost defaultHost_;
     ShellHost* host_;
     AutosaveTimer autosave_;
+    // The project file as it was when it was last opened or saved here.
+    std::optional<FileStamp> fileAsKnown_;
 };
 
 // The stored project path, "" when the project has none.
 std::string currentProjectPath();
 
-// "Tarvel - " + text as the caption reads.
-void titleMainWindow(const std::string& text);
+// Names the project in the caption: the name of the file at path, "Без имени"
+// for none.
+void titleMainWindow(const std::string& path);
 
 }  // namespace gui

@@ -1,6 +1,7 @@
 // What the status bar says after a command that ends without a window of its
 // own: the sheets a file got, the pages a printer got, what the cutting
-// optimisation cut; each count with its noun in the form Russian asks for.
+// optimisation cut, the reports F9 made, where a file went; each count with
+// its noun in the form Russian asks for, each path short enough for the pane.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "ui/counted_text.h"
 #include "ui/commands/document_commands.h"
 #include "ui/commands/report_files.h"
+#include "ui/shortened_path.h"
 
 namespace {
 
@@ -27,6 +29,43 @@ TEST(StatusMessages, ASavedFileNamesItsSheetsAndWhereTheyWent) {
     EXPECT_EQ("Сохранен 1 лист в …/дом.pdf", gui::savedSheetsMessage(1, "/дом/дом.pdf"));
     EXPECT_EQ("Сохранено 3 листа в …/дом.dxf", gui::savedSheetsMessage(3, "/дом/дом.dxf"));
     EXPECT_EQ("Сохранен 21 лист в отчет.pdf", gui::savedSheetsMessage(21, "отчет.pdf"));
+}
+
+TEST(ShortenedPath, ALongPathKeepsItsNameAndTheLastFoldersThatFit) {
+    struct Case {
+        const char* path;
+        std::size_t letters;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"/home/мастер/дом.tvp", 50, "/home/мастер/дом.tvp"},
+        {"/home/мастер/дом.tvp", 20, "/home/мастер/дом.tvp"},
+        {"/home/мастер/дом.tvp", 19, "…/мастер/дом.tvp"},
+        {"/home/мастер/дом.tvp", 16, "…/мастер/дом.tvp"},
+        {"/home/мастер/дом.tvp", 15, "…/дом.tvp"},
+        // The name stays whole however long.
+        {"/home/мастер/дом.tvp", 3, "…/дом.tvp"},
+        {"дом.tvp", 3, "дом.tvp"},
+        {"проекты/2024/дом.tvp", 14, "…/2024/дом.tvp"},
+        {"проекты/2024/дом.tvp", 13, "…/дом.tvp"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.shown, gui::shortenedPath(c.path, c.letters)) << c.path << " " << c.letters;
+}
+
+TEST(StatusMessages, F9NamesTheReportsAndSheetsItMade) {
+    EXPECT_EQ("Создано 56 отчётов, 112 листов", gui::madeReportsMessage({56, 112}));
+    EXPECT_EQ("Создан 1 отчёт, 1 лист", gui::madeReportsMessage({1, 1}));
+    EXPECT_EQ("Создано 22 отчёта, 43 листа", gui::madeReportsMessage({22, 43}));
+    EXPECT_EQ("Создан 21 отчёт, 21 лист", gui::madeReportsMessage({21, 21}));
+    EXPECT_EQ("Отчёты не созданы", gui::madeReportsMessage({0, 0}));
+}
+
+TEST(StatusMessages, RowSheetsAndTheMachineJobSayWhatWasMadeAndWhere) {
+    EXPECT_EQ("Создано 3 листа спецификации по рядам", gui::rowSheetsMessage(3));
+    EXPECT_EQ("Создан 1 лист спецификации по рядам", gui::rowSheetsMessage(1));
+    EXPECT_EQ("Спецификация по рядам не создана: в стенах нет рядов", gui::rowSheetsMessage(0));
+    EXPECT_EQ("Данные для станка записаны в /дом/дом.txt", gui::machineJobMessage("/дом/дом.txt"));
 }
 
 TEST(StatusMessages, APrintRunNamesItsPrinterOrItsFile) {

@@ -206,6 +206,23 @@ math::Extent GLFontManager::measureText(const std::string& text, const TextStyle
     return box;
 }
 
+math::Extent GLFontManager::screenTextBox(const std::string& text, const TextStyle& style, int horizontal,
+                                          int vertical)
+{
+    setScreenMode();
+    GLFont* previous = current_;
+    selectFont(style);
+    const math::Extent box = measureWith(*current_, decodeUtf8(text));
+    const double line = current_->lineHeight();
+    current_ = previous;
+    const double left = horizontalAlignmentShift(horizontal, box.width(), true);
+    const double baseline = verticalAlignmentShift(vertical, box.height(), line, true);
+    // As drawText sets it: the first line on the baseline, the others below;
+    // the last line's descenders reach a quarter of a line under its baseline.
+    return math::Extent(left, baseline + line - box.height() - line / 4.0, left + box.width(), baseline + line, 0.0,
+                        0.0);
+}
+
 void GLFontManager::drawWorldText(GLFont& font, const std::string& text)
 {
     // Set as the page sets it (label_metrics.h): the first baseline where

@@ -85,6 +85,9 @@ public:
     // style's font and makes the font current before the call current again.
     // The box from (0, 0) to (width, height): an empty text is 0 wide and 1 high.
     math::Extent measureText(const std::string& text, const TextStyle& style, int mode);
+    // Switches to screen mode and gives the box the text covers there drawn
+    // with that alignment at the origin, unturned: pixels, y up.
+    math::Extent screenTextBox(const std::string& text, const TextStyle& style, int horizontal, int vertical);
 
     // Draws the text with the current font at the model-view origin, with
     // the current angle and alignment. Without a current font nothing is drawn.

@@ -137,7 +137,7 @@ RecordingShell::~RecordingShell() {
 void RecordingShell::newProject() {
     ++newProjects;
     logic_model::ProjectSingleton::Instance().newProject();
-    title = "Untitled.tvp";
+    title = "Без имени";
     projectPath.clear();
 }
 

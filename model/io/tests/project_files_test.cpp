@@ -11,11 +11,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <ostream>
 #include <random>
 #include <stdexcept>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -106,18 +111,91 @@ TEST_F(ProjectFiles, SaveReplacesAnExistingFile) {
     EXPECT_EQ(ProjectSingleton::Instance().getParams(), changedParams());
 }
 
-TEST_F(ProjectFiles, FailedSaveIsReportedAndKeepsWhatWasThere) {
+// A save that cannot be made says where and why, leaves what was on the disk
+// as it was, no temporary file beside it, and the project unsaved.
+TEST_F(ProjectFiles, FailedSaveSaysWhyAndKeepsWhatWasThere) {
     // A folder where the file should go: the rename over it fails.
-    const auto target = folder / "taken.tvp";
-    std::filesystem::create_directory(target);
-    writeBytes(target / "inside", "kept");
-    EXPECT_FALSE(ProjectSingleton::Instance().save(target.string()));
-    EXPECT_FALSE(ProjectSingleton::Instance().save((folder / "missing" / "x.tvp").string()));
+    const auto taken = folder / "taken.tvp";
+    std::filesystem::create_directory(taken);
+    writeBytes(taken / "inside", "kept");
+    const auto missing = folder / "missing" / "x.tvp";
+    const struct {
+        std::filesystem::path target;
+        std::string reason;
+    } cases[] = {
+        {taken, "«" + taken.string() + "» — это папка"},
+        {missing, "папки «" + missing.parent_path().string() + "» нет"},
+    };
+    logic_model::Project& project = ProjectSingleton::Instance();
+    for (const auto& c : cases) {
+        project.markUnsaved();
+        const std::size_t messages = ui->messages().size();
+        EXPECT_FALSE(logic_model::saveProjectFile(c.target.string())) << c.target;
+        ASSERT_EQ(ui->messages().size(), messages + 1) << c.target;
+        EXPECT_EQ(ui->messages().back().text, "Не удалось сохранить проект в файл «" + c.target.string() + "»: " +
+                                                  c.reason + ".\nФайл на диске не изменён; изменения есть только в программе.");
+        EXPECT_TRUE(project.isModified()) << c.target;
+    }
+    EXPECT_EQ(readBytes(taken / "inside"), "kept");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 
-    EXPECT_FALSE(logic_model::saveProjectFile(target.string()));
-    ASSERT_EQ(ui->messages().size(), 1u);
-    EXPECT_EQ(ui->messages()[0].text, "Ошибка при сохранении файла");
-    EXPECT_EQ(readBytes(target / "inside"), "kept");
+    ASSERT_TRUE(logic_model::saveProjectFile((folder / "house.tvp").string()));
+    EXPECT_FALSE(project.isModified());
+}
+
+// A folder the user may not write in: the system's reason reaches the caller.
+// Root writes anywhere, so as root the save runs in a child process that
+// has given up its rights.
+TEST_F(ProjectFiles, SaveIntoAFolderWithoutTheRightToWriteTellsSo) {
+    const auto locked = folder / "locked";
+    std::filesystem::create_directory(locked);
+    writeBytes(locked / "house.tvp", "old contents");
+    const auto target = (locked / "house.tvp").string();
+    auto saveError = [&target] {
+        std::error_code error;
+        ProjectSingleton::Instance().save(target, error);
+        return error.value();
+    };
+    int error = 0;
+    if (::geteuid() == 0) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            ::_exit(::setgid(65534) == 0 && ::setuid(65534) == 0 ? saveError() : 255);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        error = WEXITSTATUS(status);
+    } else {
+        std::filesystem::permissions(locked, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+        error = saveError();
+        std::filesystem::permissions(locked, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    }
+    EXPECT_EQ(error, EACCES);
+    EXPECT_EQ(readBytes(locked / "house.tvp"), "old contents");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(locked), {}), 1);
+}
+
+// A disk that fills up while the file is written (the process's file size
+// limit stands in for it): the write fails part-way, the old file stays whole.
+TEST_F(ProjectFiles, WriteThatFailsPartWayLeavesTheOldFileWhole) {
+    const auto path = folder / "house.tvp";
+    writeBytes(path, "old contents");
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::error_code error;
+    const bool written = logic_model::writeArchiveFile(
+        path, logic_model::FileCompression::None,
+        [](std::ostream& out) { return static_cast<bool>(out << std::string(256 * 1024, 'x')); }, &error);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error.value(), EFBIG);
+    EXPECT_EQ(readBytes(path), "old contents");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
@@ -295,10 +373,11 @@ TEST_F(ProjectFiles, OpenLoadsTheChosenFileAndRemembersIt) {
     EXPECT_TRUE(logic_model::openProjectFile());
     EXPECT_EQ(ProjectSingleton::Instance().getParams(), changedParams());
     EXPECT_EQ(shell.projectPath, path.string());
-    EXPECT_EQ(shell.title, path.string());
+    EXPECT_EQ(shell.title, "house.tvp");
+    EXPECT_FALSE(ProjectSingleton::Instance().isModified());
     EXPECT_TRUE(ui->messages().empty());
     ASSERT_EQ(ui->fileDialogs().size(), 1u);
-    EXPECT_EQ(ui->fileDialogs()[0].filter, "Tarvel Project|*.tvp||");
+    EXPECT_EQ(ui->fileDialogs()[0].filter, "Проект Tarvel (*.tvp)|*.tvp||");
     EXPECT_EQ(ui->fileDialogs()[0].mode, platform::FileDialogMode::Open);
     EXPECT_EQ(ui->waitBegins(), ui->waitEnds());
     EXPECT_EQ(std::filesystem::current_path(), before);
@@ -342,6 +421,7 @@ TEST_F(ProjectFiles, FailedOpenReportsAndKeepsTheOpenProject) {
         EXPECT_EQ(project.getParams(), changedParams()) << path;
         EXPECT_TRUE(project.canUndoHouse()) << path;
         EXPECT_TRUE(project.canUndoReports()) << path;
+        EXPECT_TRUE(project.isModified()) << path;
         EXPECT_EQ(shell.newProjects, 0) << path;
         EXPECT_EQ(shell.projectPath, "previous.tvp") << path;
         EXPECT_EQ(shell.title, "previous.tvp") << path;
@@ -382,7 +462,7 @@ TEST_F(ProjectFiles, OpenAfterAFailedOneLoadsTheFile) {
     EXPECT_FALSE(project.canUndoHouse()) << "a loaded project starts without history";
     EXPECT_EQ(shell.newProjects, 1);
     EXPECT_EQ(shell.projectPath, good.string());
-    EXPECT_EQ(shell.title, good.string());
+    EXPECT_EQ(shell.title, "house.tvp");
 }
 
 TEST_F(ProjectFiles, CancelledOpenChangesNothing) {

@@ -304,7 +304,7 @@ TEST(WaitBoxDialogs, BoxIsOffTheScreenWhileADialogIsUpAndComesBackAfter) {
              std::string value = "1";
              InputBox::ask("Название", &value);
          }},
-        {"file dialog", [] { platform::saveFileDialog("Файлы для станка (*.txt)|*.txt||", "txt", "a.txt"); }},
+        {"file dialog", [] { platform::saveFileDialog(platform::FileKind::MachineJob, "a.txt"); }},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.name);

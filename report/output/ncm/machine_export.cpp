@@ -116,7 +116,8 @@ PartList collectMachineParts(const House& house, bool exportWhole, bool exportHa
     return parts;
 }
 
-bool exportToMachine(Project& project, const std::string& projectFile, const MarkPass& markPass)
+bool exportToMachine(Project& project, const std::string& projectFile, const MarkPass& markPass,
+                     std::filesystem::path* written)
 {
     ProjectParamsMachine settings = project.getParams().machine;
     if (!View2D::mediatorDialogs().editMachineExport(settings))
@@ -127,7 +128,7 @@ bool exportToMachine(Project& project, const std::string& projectFile, const Mar
 
     const std::string order = orderName(projectFile);
     std::optional<std::filesystem::path> file =
-        platform::saveFileDialog("Файлы для станка (*.txt)|*.txt|Все файлы (*.*)|*.*||", "txt", order + ".txt");
+        platform::saveFileDialog(platform::FileKind::MachineJob, order + ".txt");
     if (!file)
         return false;
 
@@ -161,6 +162,8 @@ bool exportToMachine(Project& project, const std::string& projectFile, const Mar
         message += "\n\nНет параметров фрезеровки чаш для деталей: " + joined(report.marksWithoutNotchParams) +
                    ".\nЧаши этих деталей в файл не записаны.";
     NotifyUser::Message(message, MessageType::Ok);
+    if (written)
+        *written = *file;
     return true;
 }
 

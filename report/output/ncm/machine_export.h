@@ -2,6 +2,7 @@
 // The export of the house's wall logs to the machine's job file: the export
 // dialog, a file chosen by the user, the logs marked with the machine's
 // template for the time of the export, selected, grouped and written.
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,8 +31,10 @@ PartList collectMachineParts(const House& house, bool exportWhole, bool exportHa
 // The whole run. projectFile names the order (its name without extension,
 // "Untitled" for a new project). False when the user cancelled or the file
 // could not be written; the user is told where the file went, which marks
-// lack notch milling parameters, or why nothing was written.
-bool exportToMachine(Project& project, const std::string& projectFile, const MarkPass& markPass = markAllPartsFor);
+// lack notch milling parameters, or why nothing was written. The file
+// written goes to written when it is given.
+bool exportToMachine(Project& project, const std::string& projectFile, const MarkPass& markPass = markAllPartsFor,
+                     std::filesystem::path* written = nullptr);
 
 }  // namespace ncm
 }  // namespace logic_model

@@ -102,6 +102,7 @@ TEST_F(PrinterOutput, WithoutAPrinterTheDialogsPdfFileIsNamedInASaveDialog)
     EXPECT_EQ(request.pdfFile, file);
     EXPECT_EQ(request.area, 2);
     ASSERT_EQ(ui->fileDialogs().size(), 1u);
+    EXPECT_EQ(ui->fileDialogs()[0].filter, "Файлы PDF (*.pdf)|*.pdf||") << "as every PDF dialog";
     // The save dialog cancelled: nothing to print to.
     EXPECT_FALSE(logic_model::report::choosePrinter(request));
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "editor/tests/editor_test_support.h"
@@ -213,7 +214,9 @@ TEST_F(DocumentCommandsTest, CreateThreeDViewsStandsInEveryProjectMenuGreyed)
 TEST_F(DocumentCommandsTest, RowsOfTenOverTwentyFiveCoursesMakeThreeSheetsTheLastCurrent)
 {
     makeWalls(24);
+    model_editor::test::RecordingStatusBar statusBar;
     commands.run(2490);
+    EXPECT_EQ("Создано 3 листа спецификации по рядам", statusBar.pane(gui::kMessagePane));
     EXPECT_EQ((std::vector<std::string>{"rows 0-10", "rows 10-20", "rows 20-30"}), builders.calls);
     EXPECT_EQ((std::vector<std::string>{"Спецификация: ряд 1-10", "Спецификация: ряд 11-20",
                                         "Спецификация: ряд 21-30"}),
@@ -281,6 +284,25 @@ TEST_F(DocumentCommandsTest, AFailingMachineExportIsToldAndTheProgramGoesOn)
     EXPECT_EQ(unmarked, logMarks());
 }
 
+// The job file written, the status line says where it went.
+TEST_F(DocumentCommandsTest, TheMachineExportSaysWhereTheJobWent)
+{
+    struct AcceptingMachineDialog : FailingMachineDialog {
+        bool editMachineExport(logic_model::ProjectParamsMachine&) override { return true; }
+    } accepting;
+    makeWalls(4);
+    model_editor::test::RecordingStatusBar statusBar;
+    View2D::MediatorDialogs* const before = View2D::mediatorDialogsInstalled();
+    View2D::installMediatorDialogs(&accepting);
+    const std::filesystem::path job = std::filesystem::temp_directory_path() / "tarvel_status_job.txt";
+    ui->answerFileDialog(job);
+    commands.run(3026);
+    View2D::installMediatorDialogs(before);
+    EXPECT_TRUE(std::filesystem::exists(job));
+    EXPECT_EQ(gui::machineJobMessage(job), statusBar.pane(gui::kMessagePane));
+    std::filesystem::remove(job);
+}
+
 TEST_F(DocumentCommandsTest, DefaultFrameIsStoredOnlyOnOk)
 {
     logic_model::report::ReportFrameParams before;
@@ -341,6 +363,25 @@ TEST_F(DocumentCommandsOnReportPartTest, F9BuildsTheSheetsAndRowsMakeTheirTables
     EXPECT_EQ((std::vector<std::string>{"Спецификация: ряд 1-10", "Спецификация: ряд 11-20",
                                         "Спецификация: ряд 21-30"}),
               reportTitles());
+}
+
+// F9 names in the status bar what it made: every report it rebuilt is a new
+// one, counted with its sheets; a sheet made by hand stays and is not.
+TEST_F(DocumentCommandsOnReportPartTest, F9SaysHowManyReportsAndSheetsItMade)
+{
+    makeWalls(4);
+    model_editor::test::RecordingStatusBar statusBar;
+    View2D::reportMediator()->addReport(new report_test::PlainReport);
+    for (int run = 0; run < 2; ++run) {
+        commands.run(2452);
+        MadeReports all;
+        for (const auto& report : *View2D::reportMediator()->getReports()) {
+            ++all.reports;
+            all.sheets += static_cast<int>(dynamic_cast<logic_model::report::Report&>(*report).getSheets().size());
+        }
+        ASSERT_GT(all.reports, 1);
+        EXPECT_EQ(madeReportsMessage({all.reports - 1, all.sheets}), statusBar.pane(gui::kMessagePane)) << run;
+    }
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ struct Dialog {
         tree.add(nullptr, flag);
         auto file = std::make_shared<gui::OpenFileDlgItemData>();
         file->setName("Текстура");
-        file->setFilter("Формат TGA|*.tga||");
+        file->setFileKind(platform::FileKind::Picture);
         file->bind(&texture);
         tree.add(nullptr, file);
         auto dialog = std::make_shared<gui::DlgListItemData>();
@@ -128,9 +128,9 @@ TEST(PropertyListCtrl, EnterEditsTheValueColumnWhateverTheCurrentColumn) {
 
 TEST(PropertyListCtrl, OnlyTheButtonOfADialogCellOpensItsDialog) {
     Dialog d;
-    std::string askedFilter;
-    d.list.chooseFile = [&](const std::string& filter, std::string& path) {
-        askedFilter = filter;
+    std::optional<platform::FileKind> askedKind;
+    d.list.chooseFile = [&](platform::FileKind kind, std::string& path) {
+        askedKind = kind;
         path = "/tmp/new.tga";
         return true;
     };
@@ -142,7 +142,7 @@ TEST(PropertyListCtrl, OnlyTheButtonOfADialogCellOpensItsDialog) {
     EXPECT_EQ(1, d.dialogRuns);
     d.width = 7;  // changed behind the list: a chosen file re-reads every row
     d.list.leftButtonDown(Dialog::kButtonX, Dialog::y(3));
-    EXPECT_EQ("Формат TGA|*.tga||", askedFilter);
+    EXPECT_EQ(platform::FileKind::Picture, askedKind);
     EXPECT_EQ("/tmp/new.tga", d.texture);
     EXPECT_EQ("/tmp/new.tga", d.list.cellText(3, 1));
     d.list.selectLine(0);

@@ -48,19 +48,23 @@ struct ProjectParamsDlgTest : testing::Test {
     void SetUp() override { dialog.initDialog(); }
 };
 
-TEST_F(ProjectParamsDlgTest, OpensOnSixPagesWithNoneChosenAndNoRows) {
+// The first page is chosen and its table filled from the start: an empty
+// table read as a dialog that had failed.
+TEST_F(ProjectParamsDlgTest, OpensOnSixPagesWithTheFirstChosenAndItsRowsShown) {
     gui::PropertyListCtrl& pages = dialog.pageList();
     const std::vector<std::string> expected = {"Основные",         "Генерация отчетов", "Нагели",
                                                "Фундамент",        "Параметры торцов",  "3D визуализация"};
     ASSERT_EQ(6, pages.lineCount());
     for (int line = 0; line < 6; ++line)
         EXPECT_EQ(expected[line], pages.cellText(line, 0));
-    EXPECT_EQ(-1, pages.selectedLine());
-    EXPECT_EQ(-1, dialog.currentPage());
-    EXPECT_EQ(0, dialog.propertyList().lineCount());
+    EXPECT_EQ(0, pages.selectedLine());
+    EXPECT_EQ(ProjectParamsDlg::Basic, dialog.currentPage());
+    EXPECT_EQ(6, dialog.propertyList().lineCount());
 }
 
 TEST_F(ProjectParamsDlgTest, BasicPageHasTenRowsSixShownAndTheAxisGroupClosed) {
+    dialog.pageList().selectLine(ProjectParamsDlg::Reports);
+    ASSERT_TRUE(dialog.followPageSelection());
     dialog.pageList().selectLine(ProjectParamsDlg::Basic);
     ASSERT_TRUE(dialog.followPageSelection());
     EXPECT_EQ(10, countRows(dialog.pageRows().first()));

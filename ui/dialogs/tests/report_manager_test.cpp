@@ -159,6 +159,7 @@ TEST_F(ReportManagerTest, CheckedReportsGoToTheFileTheUserNames)
     EXPECT_FALSE(manager.exportPdf());
     ASSERT_EQ(1u, ui->fileDialogs().size());
     EXPECT_EQ("pdf", ui->fileDialogs()[0].defaultExtension);
+    EXPECT_EQ("Файлы PDF (*.pdf)|*.pdf||", ui->fileDialogs()[0].filter) << "as every PDF dialog";
     EXPECT_TRUE(ui->messages().empty());
 }
 

@@ -414,7 +414,7 @@ TEST(ProgrammParamsDlg, TextureRowsOfferPicturesAndStoreTheChosenPath) {
     list.expand(list.rowAt(1), 1);  // "Текстуры окружения"
     ASSERT_EQ("Небо", list.cellText(2, 0));
     auto* sky = static_cast<gui::OpenFileDlgItemData*>(list.itemAt(2));
-    EXPECT_EQ("Изображения|*.png;*.tga||", sky->getFilter());
+    EXPECT_EQ(platform::FileKind::Picture, sky->fileKind());
     sky->setValueText("/tmp/sky2.png");
     sky->apply();
     EXPECT_EQ("/tmp/sky2.png", params.textures.paths[logic_model::ProgrammParamsTextures::Sky]);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -101,15 +100,12 @@ TEST(MenuBars, TheRoofBarsFoundationEntryCarriesTheBandLedges)
     EXPECT_EQ(buttonTooltip(3000), "Добавить столб");
 }
 
-TEST(Toolbars, TenInCreationOrderWithTheirPictures)
+TEST(Toolbars, TenInCreationOrder)
 {
-    std::vector<int> ids, pictures;
-    for (const ToolbarLayout& t : toolbarLayouts()) {
+    std::vector<int> ids;
+    for (const ToolbarLayout& t : toolbarLayouts())
         ids.push_back(t.id);
-        pictures.push_back(t.picture);
-    }
     EXPECT_EQ(ids, (std::vector<int>{253, 162, 173, 163, 179, 166, 245, 354, 243, 378}));
-    EXPECT_EQ(pictures, (std::vector<int>{408, 410, 406, 407, 409, 405, 411, 413, 412, 414}));
     EXPECT_EQ(findToolbar(166)->buttons, (std::vector<int>{2901, 2902, 2903, 0, 2739, 2904, 2996, 0, 2906}));
     EXPECT_TRUE(findToolbar(162)->vertical);
     EXPECT_EQ(findToolbar(1), nullptr);
@@ -130,8 +126,8 @@ TEST(MainFrameState, PlainStartShowsThePlanSet)
 {
     MainFrameState frame;
     frame.createToolbars();
-    frame.setTitle("Untitled.tvp");
-    EXPECT_EQ(frame.caption(), "Tarvel - Untitled.tvp");
+    frame.setTitle("Без имени");
+    EXPECT_EQ(frame.caption(), "Без имени — Tarvel");
     EXPECT_EQ(frame.menu(), 128);
     EXPECT_EQ(shownToolbars(frame), (std::vector<int>{253, 162, 173, 166}));
     EXPECT_TRUE(frame.isPressed(162, 2039));
@@ -221,30 +217,6 @@ TEST(MainFrameState, EditorsCheckButtonsByTheirMenuCommands)
 }  // namespace
 
 namespace {
-
-// Width and height from a PNG file's header; (0, 0) when it is not there.
-std::pair<int, int> pngSize(const std::string& path)
-{
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return {0, 0};
-    unsigned char header[24] = {};
-    const size_t read = std::fread(header, 1, sizeof header, file);
-    std::fclose(file);
-    if (read != sizeof header)
-        return {0, 0};
-    auto be32 = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
-    return {be32(16), be32(20)};
-}
-
-TEST(Toolbars, EveryStripHasOnePicturePerButton)
-{
-    for (const gui::ToolbarLayout& t : gui::toolbarLayouts()) {
-        const int buttons = static_cast<int>(std::count_if(t.buttons.begin(), t.buttons.end(), [](int b) { return b != 0; }));
-        const auto size = pngSize(std::string(TARVEL_TEST_DATA_DIR) + "/../" + gui::toolbarPicturePath(t));
-        EXPECT_EQ(size, std::make_pair(buttons * gui::kToolbarPictureSize, gui::kToolbarPictureSize)) << t.id;
-    }
-}
 
 TEST(Toolbars, FileAnd3DButtonsCarryTheirTooltips)
 {
@@ -379,3 +351,30 @@ TEST(Toolbars, WallFoundationAndSlabButtonsAndTooltips)
 }
 
 }  // namespace
+
+// The name first, as desktop programs put it, with a mark while there are
+// unsaved changes; a mark asked again unchanged tells nobody.
+TEST(MainFrameState, CaptionNamesTheProjectAndMarksUnsavedChanges)
+{
+    MainFrameState frame;
+    int told = 0;
+    frame.onChanged = [&told] { ++told; };
+    const struct {
+        const char* name;
+        bool modified;
+        const char* caption;
+    } steps[] = {
+        {"Без имени", false, "Без имени — Tarvel"},
+        {"Без имени", true, "*Без имени — Tarvel"},
+        {"дом.tvp", true, "*дом.tvp — Tarvel"},
+        {"дом.tvp", false, "дом.tvp — Tarvel"},
+    };
+    for (const auto& step : steps) {
+        frame.setTitle(step.name);
+        frame.setModified(step.modified);
+        EXPECT_EQ(step.caption, frame.caption());
+    }
+    const int before = told;
+    frame.setModified(false);
+    EXPECT_EQ(before, told);
+}

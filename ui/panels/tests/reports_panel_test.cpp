@@ -166,7 +166,7 @@ TEST_F(ReportsPanelTest, ExportsWriteTheCheckedReports)
     ui->answerFileDialog(path);
     EXPECT_TRUE(panel.exportPdf());
     ASSERT_EQ(ui->fileDialogs().size(), 1u);
-    EXPECT_EQ(ui->fileDialogs()[0].filter, "PDF|*.pdf||");
+    EXPECT_EQ(ui->fileDialogs()[0].filter, "Файлы PDF (*.pdf)|*.pdf||");
     EXPECT_TRUE(std::filesystem::exists(path));
     // The status bar says what was written where.
     EXPECT_EQ(statusBar.pane(gui::kMessagePane), "Сохранен 1 лист в …/" + path.filename().string());

@@ -5,6 +5,7 @@
 #include "editor/tests/editor_test_support.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/plan/plan_mediator.h"
+#include "mediator2d/walls/walls_mediator.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/core/house.h"
 #include "model/walls/wall.h"
@@ -13,15 +14,20 @@
 #include "model/core/project.h"
 #include "model/core/project_files_io.h"
 #include "model/core/update_guard.h"
+#include "platform/file_dialogs.h"
 #include "platform/headless_ui.h"
 #include "platform/wait.h"
+#include "ui/dialogs/project_params_dialog.h"
 #include "ui/frame/main_view_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -96,7 +102,7 @@ TEST_F(AppSessionTest, PlainStartIsAnEmptyUntitledProjectWithAutosaveArmed) {
     AppSession session(dataFolder);
     session.startUp("", startFolder);
     EXPECT_TRUE(ui->messages().empty());
-    EXPECT_EQ("Untitled.tvp", caption());
+    EXPECT_EQ("Без имени", caption());
     EXPECT_EQ(0, house().getWallsCount());
     EXPECT_TRUE(session.autosave().armed());
 }
@@ -112,8 +118,13 @@ TEST_F(AppSessionTest, RecoveryYesLoadsTheCopyInsteadOfTheCommandLineFileWithout
     EXPECT_EQ("Программа была завершена не корректно.\nВосстановить данные?", ui->messages()[0].text);
     EXPECT_EQ(MessageType::YesNo, ui->messages()[0].kind);
     EXPECT_EQ(2, house().getWallsCount());
-    EXPECT_EQ("Untitled.tvp", caption());
+    EXPECT_EQ("Без имени", caption());
     EXPECT_EQ("", projectPath());
+    EXPECT_TRUE(fs::exists(dataFolder / "autosave.tvp"));
+    // The recovered work is in no file: it is unsaved, and an exit asks.
+    EXPECT_TRUE(window.modified);
+    ui->answerMessage(MessageResult::Cancel);
+    EXPECT_FALSE(session.confirmClose());
     EXPECT_TRUE(fs::exists(dataFolder / "autosave.tvp"));
 }
 
@@ -127,7 +138,7 @@ TEST_F(AppSessionTest, RecoveryNoDeletesTheCopyAndLoadsARelativeFileFromTheStart
     EXPECT_FALSE(fs::exists(dataFolder / "autosave.tvp"));
     EXPECT_EQ(1, house().getWallsCount());
     EXPECT_EQ((startFolder / "plan.tvp").string(), projectPath());
-    EXPECT_EQ((startFolder / "plan.tvp").string(), caption());
+    EXPECT_EQ("plan.tvp", caption());
     EXPECT_EQ(workingDirectory, fs::current_path());
 }
 
@@ -165,22 +176,238 @@ TEST_F(AppSessionTest, CommandLineFileThatDoesNotLoadIsReportedAndGetsNoPath) {
     ASSERT_EQ(1u, ui->messages().size());
     EXPECT_EQ("Ошибка при загрузке файла", ui->messages()[0].text);
     EXPECT_EQ("", projectPath());
-    EXPECT_EQ("Untitled.tvp", caption());
+    EXPECT_EQ("Без имени", caption());
 }
 
-TEST_F(AppSessionTest, ExitNoKeepsRunningAndYesDeletesTheCopyEvenOneNeverWritten) {
+TEST_F(AppSessionTest, ExitNewAndOpenAskNothingWithoutUnsavedChanges) {
+    const fs::path plan = writeProject(startFolder / "plan.tvp", 1);
     writeProject(dataFolder / "autosave.tvp", 1);
     AppSession session(dataFolder);
-    ui->answerMessage(MessageResult::No);
+    ASSERT_FALSE(project().isModified());
+    session.newProject();
+    ui->answerFileDialog(plan);
+    EXPECT_TRUE(session.openProject());
+    EXPECT_EQ(1, house().getWallsCount());
+    EXPECT_TRUE(session.confirmClose());
+    EXPECT_TRUE(ui->messages().empty());
+    EXPECT_FALSE(fs::exists(dataFolder / "autosave.tvp")) << "a confirmed exit leaves nothing to recover";
+}
+
+// With unsaved changes Exit, New and Open ask once; "Отмена" keeps the
+// program and the house as they were, "Не сохранять" goes on, "Сохранить"
+// saves, then goes on.
+TEST_F(AppSessionTest, UnsavedChangesAskOnceBeforeExitNewAndOpen) {
+    enum Command { Exit, New, Open };
+    struct Case {
+        Command command;
+        MessageResult::MessageResultsEnum answer;
+        bool goesOn;
+    };
+    const std::vector<Case> cases = {
+        {Exit, MessageResult::Cancel, false}, {Exit, MessageResult::No, true}, {Exit, MessageResult::Yes, true},
+        {New, MessageResult::Cancel, false},  {New, MessageResult::No, true},  {New, MessageResult::Yes, true},
+        {Open, MessageResult::Cancel, false}, {Open, MessageResult::No, true}, {Open, MessageResult::Yes, true},
+    };
+    for (const Case& c : cases) {
+        const std::string what = "command " + std::to_string(c.command) + " answer " + std::to_string(c.answer);
+        const fs::path plan = writeProject(startFolder / "plan.tvp", 1);
+        const fs::path other = writeProject(startFolder / "other.tvp", 4);
+        fs::remove(dataFolder / "autosave.tvp");
+        platform::HeadlessUiScope local;
+        AppSession session(dataFolder);
+        session.startUp("plan.tvp", startFolder);
+        fs::copy_file(plan, dataFolder / "autosave.tvp");
+        for (double x : {20000.0, 25000.0}) {
+            logic_model::HouseUpdateGuard guard;
+            house().createWall({x, 0.0, 0.0}, {x, 0.0, 2500.0}, 0, 5);
+        }
+        ASSERT_EQ(3, house().getWallsCount());
+        ASSERT_TRUE(project().isModified());
+        const auto planSize = fs::file_size(plan);
+
+        local->answerMessage(c.answer);
+        bool wentOn = false;
+        switch (c.command) {
+        case Exit:
+            wentOn = session.confirmClose();
+            EXPECT_EQ(c.goesOn, !fs::exists(dataFolder / "autosave.tvp")) << what;
+            break;
+        case New:
+            session.newProject();
+            wentOn = house().getWallsCount() == 0;
+            break;
+        case Open:
+            local->answerFileDialog(other);
+            wentOn = session.openProject();
+            EXPECT_EQ(c.goesOn ? 4 : 3, house().getWallsCount()) << what;
+            break;
+        }
+        EXPECT_EQ(c.goesOn, wentOn) << what;
+        ASSERT_EQ(1u, local->messages().size()) << what;
+        EXPECT_EQ("Сохранить изменения в проекте «plan.tvp»?", local->messages()[0].text);
+        EXPECT_EQ((std::vector<std::string>{"Сохранить", "Не сохранять", "Отмена"}), local->messages()[0].buttons);
+        EXPECT_EQ(c.answer == MessageResult::Yes, fs::file_size(plan) != planSize) << what << ": saved";
+        if (!c.goesOn) {
+            EXPECT_EQ(3, house().getWallsCount()) << what;
+            EXPECT_TRUE(project().isModified()) << what;
+        } else if (c.command != Exit) {
+            EXPECT_FALSE(project().isModified()) << what;
+        }
+    }
+}
+
+// "Сохранить" on a project without a file asks its name; a save that is
+// cancelled or fails keeps the program and the house, still unsaved.
+TEST_F(AppSessionTest, SaveAnsweredForAnUntitledProjectGoesOnlyWhenItSaved) {
+    writeProject(dataFolder / "autosave.tvp", 1);
+    AppSession session(dataFolder);
+    drawWalls(2);
+    const fs::path taken = startFolder / "taken.tvp";
+    fs::create_directory(taken);
+
+    ui->answerMessage(MessageResult::Yes);
+    ui->cancelFileDialog();
     EXPECT_FALSE(session.confirmClose());
-    EXPECT_EQ("Вы уверены, что хотите выйти?\nВсе несохраненные данные будут утеряны!", ui->messages()[0].text);
+    EXPECT_EQ("Сохранить изменения в проекте «Без имени»?", ui->messages().at(0).text);
+    ASSERT_EQ(1u, ui->fileDialogs().size());
+    EXPECT_EQ("Без имени.tvp", ui->fileDialogs()[0].initialName);
+
+    ui->answerMessage(MessageResult::Yes);
+    ui->answerFileDialog(taken);
+    session.newProject();
+    ASSERT_EQ(3u, ui->messages().size());
+    EXPECT_NE(std::string::npos, ui->messages()[2].text.find("это папка")) << ui->messages()[2].text;
+    EXPECT_EQ(2, house().getWallsCount());
+    EXPECT_TRUE(project().isModified());
+    EXPECT_TRUE(window.modified);
+    EXPECT_EQ("", projectPath());
     EXPECT_TRUE(fs::exists(dataFolder / "autosave.tvp"));
 
     ui->answerMessage(MessageResult::Yes);
+    ui->answerFileDialog(startFolder / "дом");
     EXPECT_TRUE(session.confirmClose());
+    EXPECT_TRUE(fs::exists(startFolder / "дом.tvp"));
     EXPECT_FALSE(fs::exists(dataFolder / "autosave.tvp"));
+    EXPECT_EQ("дом.tvp", caption());
+    EXPECT_FALSE(window.modified);
+}
+
+// Every undo step, every dialog's OK that changed something, and an undo back
+// to the saved house counts as unchanged.
+TEST_F(AppSessionTest, CaptionMarksChangesThroughTheMediatorUndoAndDialogs) {
+    struct PropertiesHost : gui::ShellHost {
+        std::function<void(gui::ProjectParamsDlg&)> script;
+        // Confirmed, with or without a change.
+        bool showProjectProperties(gui::ProjectParamsDlg& dialog) override {
+            dialog.initDialog();
+            if (script)
+                script(dialog);
+            return true;
+        }
+    } host;
+    writeProject(startFolder / "plan.tvp", 1);
+    AppSession session(dataFolder, &host);
+    session.startUp("plan.tvp", startFolder);
+    View2D::Logic2DMediatorImpl& mediator = *View2D::Logic2DMediatorImpl::Instance();
+    auto marked = [&session, this] {
+        session.showModified();
+        return window.modified;
+    };
+    EXPECT_FALSE(marked());
+    EXPECT_EQ("plan.tvp", caption());
+
+    mediator.walls->addWallLine({0.0, 10000.0}, {5000.0, 10000.0}, 0, 5);
+    ASSERT_EQ(2, house().getWallsCount());
+    EXPECT_TRUE(marked());
+    mediator.undo();
+    EXPECT_FALSE(marked());
+    mediator.redo();
+    EXPECT_TRUE(marked());
+    EXPECT_TRUE(session.saveProject());
+    EXPECT_FALSE(window.modified) << "the mark goes as the project is saved";
+    mediator.undo();
+    EXPECT_TRUE(marked());
+    mediator.redo();
+    EXPECT_FALSE(marked());
+
+    // Looking around changes nothing.
+    model_editor::EditorsManagerImpl::Instance()->switchEditor(5u);
+    model_editor::EditorsManagerImpl::Instance()->switchEditor(0u);
+    EXPECT_FALSE(marked());
+    session.editProjectProperties();
+    EXPECT_FALSE(marked()) << "a dialog closed without a change";
+    host.script = [](gui::ProjectParamsDlg& dialog) {
+        dialog.selectPage(gui::ProjectParamsDlg::Basic);
+        dialog.propertyList().editSubItem(2, 1);
+        dialog.propertyList().endEdit("7500");
+    };
+    session.editProjectProperties();
+    EXPECT_TRUE(marked()) << "a dialog's OK that changed the project";
+    EXPECT_TRUE(ui->messages().empty());
+}
+
+// Two programs on one file: a Save over a file another program changed since
+// it was opened or saved here asks first; a file deleted meanwhile is written
+// again.
+TEST_F(AppSessionTest, SaveAsksBeforeReplacingAFileChangedBehindItsBack) {
+    const fs::path plan = writeProject(startFolder / "plan.tvp", 1);
+    AppSession session(dataFolder);
+    session.startUp("plan.tvp", startFolder);
+    drawWalls(1);
+    std::ofstream(plan, std::ios::trunc) << "saved by the other program";
+
+    ui->answerMessage(MessageResult::No);
+    EXPECT_FALSE(session.saveProject());
+    ASSERT_EQ(1u, ui->messages().size());
+    EXPECT_EQ("Файл «plan.tvp» был изменён другой программой после открытия.\nЗаменить его?", ui->messages()[0].text);
+    EXPECT_EQ(MessageType::YesNo, ui->messages()[0].kind);
+    EXPECT_TRUE(project().isModified());
+    std::string onDisk;
+    std::getline(std::ifstream(plan), onDisk);
+    EXPECT_EQ("saved by the other program", onDisk);
+
     ui->answerMessage(MessageResult::Yes);
-    EXPECT_TRUE(session.confirmClose());
+    EXPECT_TRUE(session.saveProject());
+    EXPECT_FALSE(project().isModified());
+    drawWalls(1);
+    EXPECT_TRUE(session.saveProject());
+    EXPECT_EQ(2u, ui->messages().size()) << "the file is as this program left it";
+
+    fs::remove(plan);
+    project().markUnsaved();
+    EXPECT_TRUE(session.saveProject());
+    EXPECT_EQ(2u, ui->messages().size());
+    const int walls = house().getWallsCount();
+    project().newProject();
+    ASSERT_TRUE(project().load(plan.string()));
+    EXPECT_EQ(walls, house().getWallsCount());
+}
+
+// Open after a save starts in the project's folder; every dialog starts where
+// its kind of file was last chosen, in the next run too.
+TEST_F(AppSessionTest, FileDialogsOpenWhereTheWorkIsAlsoInTheNextRun) {
+    const fs::path exports = root / "exports";
+    fs::create_directories(exports);
+    writeProject(startFolder / "plan.tvp", 1);
+    {
+        AppSession session(dataFolder);
+        session.startUp("plan.tvp", startFolder);
+        ui->answerFileDialog(startFolder / "plan.tvp");
+        EXPECT_TRUE(session.openProject());
+        EXPECT_EQ(startFolder, ui->fileDialogs().back().folder) << "the open project's folder";
+        ui->answerFileDialog(exports / "Отчеты.pdf");
+        ASSERT_TRUE(platform::saveFileDialog(platform::FileKind::Pdf, "Отчеты.pdf"));
+        EXPECT_TRUE(session.confirmClose());
+    }
+    platform::HeadlessUiScope nextRun;
+    AppSession session(dataFolder);
+    session.startUp("", startFolder);
+    nextRun->cancelFileDialog();
+    EXPECT_FALSE(platform::saveFileDialog(platform::FileKind::Pdf, "Отчеты.pdf"));
+    EXPECT_EQ(exports, nextRun->fileDialogs().back().folder) << "the last PDF's folder, kept from the last run";
+    nextRun->cancelFileDialog();
+    EXPECT_FALSE(session.openProject());
+    EXPECT_EQ(startFolder, nextRun->fileDialogs().back().folder) << "where the last project was chosen";
 }
 
 TEST_F(AppSessionTest, CloseWithoutQuestionsAsksNothingAndKeepsTheCopy) {
@@ -192,19 +419,7 @@ TEST_F(AppSessionTest, CloseWithoutQuestionsAsksNothingAndKeepsTheCopy) {
     EXPECT_FALSE(session.autosave().armed());
 }
 
-TEST_F(AppSessionTest, NewAsksUnderItsOwnTitleAndNoChangesNothing) {
-    drawWalls(1);
-    AppSession session(dataFolder);
-    ui->answerMessage(MessageResult::No);
-    session.newProject();
-    ASSERT_EQ(1u, ui->messages().size());
-    EXPECT_EQ("Будут удалены все данные о модели! Продолжить?", ui->messages()[0].text);
-    EXPECT_EQ("Внимание", ui->messages()[0].title);
-    EXPECT_EQ(MessageType::YesNo, ui->messages()[0].kind);
-    EXPECT_EQ(1, house().getWallsCount());
-}
-
-TEST_F(AppSessionTest, NewYesEmptiesTheHouseInThePlanEditorUntitled) {
+TEST_F(AppSessionTest, NewEmptiesTheHouseInThePlanEditorUntitled) {
     writeProject(startFolder / "plan.tvp", 1);
     AppSession session(dataFolder);
     session.startUp("plan.tvp", startFolder);
@@ -212,12 +427,12 @@ TEST_F(AppSessionTest, NewYesEmptiesTheHouseInThePlanEditorUntitled) {
     // What the last command said was of the house that goes.
     model_editor::test::RecordingStatusBar statusBar;
     statusBar.setPaneText("Сохранено 3 листа в plan.pdf", gui::kMessagePane);
-    ui->answerMessage(MessageResult::Yes);
     session.newProject();
-    EXPECT_EQ("", statusBar.pane(gui::kMessagePane));
+    EXPECT_TRUE(ui->messages().empty());
+    EXPECT_EQ("Создан новый проект", statusBar.pane(gui::kMessagePane));
     EXPECT_EQ(0, house().getWallsCount());
     EXPECT_EQ(0, model_editor::EditorsManagerImpl::Instance()->currentEditor()->getKind());
-    EXPECT_EQ("Untitled.tvp", caption());
+    EXPECT_EQ("Без имени", caption());
     EXPECT_EQ("", projectPath());
 }
 
@@ -248,14 +463,17 @@ TEST_F(AppSessionTest, OpenOfAFileThatDoesNotLoadKeepsTheOpenHouse) {
     project().saveReportsSnapshot();
     const logic_model::House* openHouse = &house();
     const std::string captionBefore = caption();
-    ASSERT_EQ(good.string(), captionBefore);
+    ASSERT_EQ("box.tvp", captionBefore);
 
     for (const fs::path& file : {textFile, damaged}) {
+        // The unsaved walls: "Не сохранять", then the file.
+        ui->answerMessage(MessageResult::No);
         ui->answerFileDialog(file);
         const std::size_t messages = ui->messages().size();
         EXPECT_FALSE(session.openProject()) << file;
-        ASSERT_EQ(messages + 1, ui->messages().size()) << file;
+        ASSERT_EQ(messages + 2, ui->messages().size()) << file;
         EXPECT_EQ("Ошибка при загрузке файла", ui->messages().back().text);
+        EXPECT_TRUE(project().isModified()) << file;
         EXPECT_EQ(openHouse, &house()) << file;
         EXPECT_EQ(6, house().getWallsCount()) << file;
         EXPECT_EQ(good.string(), projectPath()) << file;
@@ -285,7 +503,7 @@ TEST_F(AppSessionTest, SaveOfANeverSavedProjectAsksAndCancelledWritesNothing) {
     EXPECT_FALSE(session.saveProject());
     ASSERT_EQ(1u, ui->fileDialogs().size());
     EXPECT_EQ(platform::FileDialogMode::Save, ui->fileDialogs()[0].mode);
-    EXPECT_EQ("Tarvel Project|*.tvp||", ui->fileDialogs()[0].filter);
+    EXPECT_EQ("Проект Tarvel (*.tvp)|*.tvp||", ui->fileDialogs()[0].filter);
     EXPECT_EQ("tvp", ui->fileDialogs()[0].defaultExtension);
     EXPECT_TRUE(fs::is_empty(startFolder));
     EXPECT_EQ("", projectPath());
@@ -294,7 +512,7 @@ TEST_F(AppSessionTest, SaveOfANeverSavedProjectAsksAndCancelledWritesNothing) {
     EXPECT_TRUE(session.saveProject());
     EXPECT_TRUE(fs::exists(startFolder / "house.tvp"));
     EXPECT_EQ((startFolder / "house.tvp").string(), projectPath());
-    EXPECT_EQ((startFolder / "house.tvp").string(), caption());
+    EXPECT_EQ("house.tvp", caption());
 
     // Saved once, Save asks no more; Save As always asks.
     EXPECT_TRUE(session.saveProject());
@@ -311,9 +529,11 @@ TEST_F(AppSessionTest, CommandsAreRegisteredUnderTheirMenuToolbarAndKeyIds) {
     session.registerCommands(commands);
     for (int id : {2148, 2468, 2282, 2469, 2462, 2471, 2283, 3032, 2229})
         EXPECT_TRUE(commands.state(id).enabled) << id;
-    ui->answerMessage(MessageResult::No);
+    drawWalls(1);
+    ui->answerMessage(MessageResult::Cancel);
     EXPECT_TRUE(commands.run(2468));
-    EXPECT_EQ("Будут удалены все данные о модели! Продолжить?", ui->messages().at(0).text);
+    EXPECT_EQ("Сохранить изменения в проекте «Без имени»?", ui->messages().at(0).text);
+    EXPECT_EQ(1, house().getWallsCount());
 }
 
 TEST_F(AppSessionTest, HalfLogInversionAndNotchRecomputationAreCommands) {
@@ -322,10 +542,13 @@ TEST_F(AppSessionTest, HalfLogInversionAndNotchRecomputationAreCommands) {
     session.registerCommands(commands);
     drawWalls(1);
     house().getWall(0)->setWallType(3);
+    model_editor::test::RecordingStatusBar statusBar;
     EXPECT_TRUE(commands.run(2399));
     EXPECT_EQ(4, house().getWall(0)->getWallType());
+    EXPECT_EQ("Полубревна всех стен инвертированы", statusBar.pane(gui::kMessagePane));
     EXPECT_TRUE(commands.run(2351));
     EXPECT_EQ(1, house().getWallsCount());
+    EXPECT_EQ("Чаши пересчитаны", statusBar.pane(gui::kMessagePane));
     // The notches are the plan's command: greyed in the other editors.
     model_editor::EditorsManagerImpl::Instance()->switchEditor(5u);
     EXPECT_FALSE(commands.state(2351).enabled);

@@ -25,15 +25,18 @@ logic_model::House& house() {
     return *project().getHouse();
 }
 
-// Runs a scripted edit on the dialog the command shows.
+// Runs a scripted edit on the dialog the command shows, then confirms or
+// cancels it.
 struct ScriptedHost : gui::ShellHost {
     std::function<void(gui::ProjectParamsDlg&)> script;
+    bool confirm = true;
     int shown = 0;
-    void showProjectProperties(gui::ProjectParamsDlg& dialog) override {
+    bool showProjectProperties(gui::ProjectParamsDlg& dialog) override {
         ++shown;
         dialog.initDialog();
         if (script)
             script(dialog);
+        return confirm;
     }
 };
 
@@ -91,6 +94,26 @@ TEST_F(ProjectPropertiesCommand, TheWorkingCopyBecomesTheSettingsWithTheTemplate
     EXPECT_EQ(1, host.shown);
     EXPECT_EQ("%a.%w-%i", project().getParams().basic.markTemplate);
     EXPECT_DOUBLE_EQ(7500.5, project().getParams().basic.maxLogLength);
+}
+
+// The dialog edits a working copy: cancelled, the project's settings stay
+// as they were and no undo step is left.
+TEST_F(ProjectPropertiesCommand, CancelLeavesTheSettingsUntouched) {
+    gui::AppSession session({}, &host);
+    project().clearHistory();
+    const logic_model::ProjectParams before = project().getParams();
+    const unsigned long edits = project().editCount();
+    host.script = [](gui::ProjectParamsDlg& dialog) {
+        type(dialog, gui::ProjectParamsDlg::Basic, 0, "%A.%W-%I");
+        type(dialog, gui::ProjectParamsDlg::Basic, 2, "7500,5");
+        type(dialog, gui::ProjectParamsDlg::Nagel, 0, "1200");
+    };
+    host.confirm = false;
+    session.editProjectProperties();
+    EXPECT_EQ(1, host.shown);
+    EXPECT_TRUE(before == project().getParams());
+    EXPECT_EQ(edits, project().editCount());
+    EXPECT_FALSE(project().canUndoHouse());
 }
 
 TEST_F(ProjectPropertiesCommand, ClosingRebuildsTheAxesAndRearmsTheAutosave) {

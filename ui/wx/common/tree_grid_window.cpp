@@ -2,7 +2,6 @@
 
 #include <wx/choice.h>
 #include <wx/dcbuffer.h>
-#include <wx/filedlg.h>
 #include <wx/image.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
@@ -11,8 +10,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/file_dialogs.h"
 #include "platform/folders.h"
-#include "platform/wx/own_button_labels.h"
 #include "platform/wx/wx_ui.h"
 #include "ui/common/property_list_ctrl.h"
 #include "ui/session/log.h"
@@ -434,14 +433,12 @@ bool TreeGridWindow::keepRefusedEdit() {
     return true;
 }
 
-void attachFileChooser(PropertyListCtrl& list, wxWindow* parent) {
-    list.chooseFile = [parent](const std::string& filter, std::string& path) {
-        wxFileDialog dialog(parent, wxFileSelectorPromptStr, wxEmptyString, wxEmptyString,
-                            platform::toWxWildcard(filter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-        platform::setRussianButtonLabels(dialog, false);
-        if (dialog.ShowModal() != wxID_OK)
+void attachFileChooser(PropertyListCtrl& list) {
+    list.chooseFile = [](platform::FileKind kind, std::string& path) {
+        const std::optional<std::filesystem::path> chosen = platform::openFileDialog(kind);
+        if (!chosen)
             return false;
-        path = platform::toUtf8(dialog.GetPath());
+        path = chosen->string();
         return true;
     };
 }

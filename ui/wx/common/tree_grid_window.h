@@ -69,7 +69,9 @@ private:
     bool ending_ = false;
 };
 
-// A file-open dialog for the property list's file rows ("Формат TGA|*.tga||").
-void attachFileChooser(PropertyListCtrl& list, wxWindow* parent);
+// The platform's file-open dialog for the property list's file rows: it
+// opens where files of the row's kind were last chosen and belongs to the
+// newest modal dialog, the one of the list.
+void attachFileChooser(PropertyListCtrl& list);
 
 }  // namespace gui

@@ -31,7 +31,7 @@ namespace gui {
 namespace {
 
 constexpr int kApplyId = 1139;
-constexpr int kHiddenCancelId = 1147;
+constexpr int kCancelId = 1147;
 constexpr int kAddPlanId = 1147;
 constexpr int kDeletePlanId = 1139;
 constexpr int kDefaultsFrameId = 1340;
@@ -78,7 +78,7 @@ public:
         model_.pageList().setColumnWidth(1, 0);
         model_.propertyList().setColumnWidth(0, kPropertiesWidth / 2);
         model_.propertyList().setColumnWidth(1, kPropertiesWidth / 2 - 20);
-        attachFileChooser(model_.propertyList(), this);
+        attachFileChooser(model_.propertyList());
         model_.initDialog();
 
         auto* lists = new wxBoxSizer(wxHORIZONTAL);
@@ -136,23 +136,24 @@ public:
         : SettingsPagesView(parent, ProjectParamsDlg::kTitle, model) {
         auto* buttons = new wxBoxSizer(wxHORIZONTAL);
         buttons->AddStretchSpacer();
-        auto* hidden = new wxButton(this, kHiddenCancelId, text("Отмена"));
-        hidden->Hide();
-        buttons->Add(hidden);
-        buttons->Add(new wxButton(this, kApplyId, text("Применить")));
+        auto* apply = new wxButton(this, kApplyId, text("Применить"));
+        buttons->Add(apply, 0, wxRIGHT, 6);
+        buttons->Add(new wxButton(this, kCancelId, text("Отмена")));
         column_->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
         SetSizerAndFit(column_);
-        // No cancel: Enter and Esc do nothing, every way out keeps the edits.
+        // The dialog edits a working copy: "Отмена", Esc and the close box
+        // drop it, "Применить" and Return keep it. An open cell editor takes
+        // its own Esc and Return first.
+        returnConfirms(*apply);
         SetAffirmativeId(wxID_NONE);
-        SetEscapeId(wxID_NONE);
-        auto close = [this] {
+        SetEscapeId(kCancelId);
+        Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
             if (!properties_->finishEditor(true))
                 return;
             EndModal(wxID_OK);
-        };
-        Bind(wxEVT_BUTTON, [close](wxCommandEvent&) { close(); }, kApplyId);
-        Bind(wxEVT_BUTTON, [close](wxCommandEvent&) { close(); }, kHiddenCancelId);
-        Bind(wxEVT_CLOSE_WINDOW, [close](wxCloseEvent&) { close(); });
+        }, kApplyId);
+        Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); }, kCancelId);
+        Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { EndModal(wxID_CANCEL); });
 
         model.rowDialogs.floorPlans = [this](FloorPlansDlg& dialog) { runFloorPlansDialog(this, dialog); };
         model.rowDialogs.sheet = [this](SheetParamsDlg& dialog) { runSheetParamsDialog(this, dialog); };
@@ -171,18 +172,18 @@ public:
         buttons->AddStretchSpacer();
         auto* ok = new wxButton(this, kApplyId, "OK");
         buttons->Add(ok, 0, wxRIGHT, 6);
-        buttons->Add(new wxButton(this, kHiddenCancelId, "Cancel"));
+        buttons->Add(new wxButton(this, kCancelId, text("Отмена")));
         column_->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
         SetSizerAndFit(column_);
         returnConfirms(*ok);
         SetAffirmativeId(wxID_NONE);
-        SetEscapeId(wxID_NONE);
+        SetEscapeId(kCancelId);
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
             if (!properties_->finishEditor(true))
                 return;
             EndModal(wxID_OK);
         }, kApplyId);
-        Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); }, kHiddenCancelId);
+        Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); }, kCancelId);
         Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { EndModal(wxID_CANCEL); });
         Bind(wxEVT_BUTTON, [&model](wxCommandEvent&) { model.restoreDefaults(); }, kDefaultsProgramId);
         showAll();
@@ -585,9 +586,9 @@ private:
 
 }  // namespace
 
-void runProjectParamsDialog(wxWindow* parent, ProjectParamsDlg& model) {
+bool runProjectParamsDialog(wxWindow* parent, ProjectParamsDlg& model) {
     ProjectParamsView view(parent, model);
-    view.ShowModal();
+    return view.ShowModal() == wxID_OK;
 }
 
 bool runProgrammParamsDialog(wxWindow* parent, ProgrammParamsDlg& model) {

@@ -16,8 +16,8 @@ class Edit3dViewsDlg;
 class EditSnap3dNameDlg;
 class RowNumberSpecificationDlg;
 
-// Until the user closes it; the row dialogs open over it.
-void runProjectParamsDialog(wxWindow* parent, ProjectParamsDlg& model);
+// The row dialogs open over it; true on "Применить".
+bool runProjectParamsDialog(wxWindow* parent, ProjectParamsDlg& model);
 // True on OK.
 bool runProgrammParamsDialog(wxWindow* parent, ProgrammParamsDlg& model);
 void runFloorPlansDialog(wxWindow* parent, FloorPlansDlg& model);

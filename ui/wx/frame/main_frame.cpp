@@ -19,6 +19,7 @@
 #include "model/core/main_window_services.h"
 #include "ui/commands/edit_commands.h"
 #include "ui/commands/element_dialog_commands.h"
+#include "ui/frame/command_looks.h"
 #include "ui/frame/main_frame_ids.h"
 #include "ui/frame/main_frame_toolbars.h"
 #include "ui/frame/menu_tables.h"
@@ -38,6 +39,8 @@
 #include "ui/commands/profile_commands.h"
 #include "ui/commands/view3d_commands.h"
 #include "ui/wx/panels/editor_panels_view.h"
+#include "ui/wx/common/command_bitmaps.h"
+#include "ui/wx/frame/flat_toolbar_art.h"
 #include "ui/wx/frame/gl_canvas.h"
 #include "ui/wx/dialogs/profile_library_dialog_view.h"
 #include "ui/commands/view3d_model_commands.h"
@@ -48,6 +51,8 @@ namespace gui {
 namespace {
 
 constexpr int kStatusBarCommand = 59393;
+
+const wxSize kMenuPictureSize(16, 16);
 
 // wx menu ids stop below 0x7fff; the framework's own commands (exit
 // 57665, about 57664, the toolbar and status-bar switches 59392, 59393)
@@ -74,27 +79,6 @@ bool isCheckItem(int command)
            command == kStatusBarCommand || command == kCmdRoofFrame;
 }
 
-void appendItems(wxMenu* menu, const std::vector<MenuItem>& items)
-{
-    for (const MenuItem& item : items) {
-        if (item.isSeparator()) {
-            menu->AppendSeparator();
-        } else if (item.isSubmenu()) {
-            auto* sub = new wxMenu;
-            appendItems(sub, item.items);
-            menu->AppendSubMenu(sub, wxString::FromUTF8(item.text));
-        } else {
-            menu->Append(toWxId(item.command), wxString::FromUTF8(item.text), wxString(),
-                         isCheckItem(item.command) ? wxITEM_CHECK : wxITEM_NORMAL);
-        }
-    }
-}
-
-wxString programFolder()
-{
-    return wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
-}
-
 // The drop-down buttons open a submenu of the current menu bar: entry and
 // item positions of the plan and wall entries.
 bool dropDownPosition(int button, int& entry, int& item)
@@ -112,6 +96,73 @@ bool dropDownPosition(int button, int& entry, int& item)
     case 2987: entry = kModel3DEntry; item = kModel3DCameraItem; return true;
     default: return false;
     }
+}
+
+// The drop-down button that opens the submenu at that place of the menu
+// bar (entry, item counted with separators); 0 for none.
+int dropDownButtonAt(int entry, int item)
+{
+    for (const ToolbarLayout& toolbar : toolbarLayouts())
+        for (int button : toolbar.buttons) {
+            int buttonEntry = 0, buttonItem = 0;
+            if (isDropDownButton(button) && dropDownPosition(button, buttonEntry, buttonItem) &&
+                buttonEntry == entry && buttonItem == item)
+                return button;
+        }
+    return 0;
+}
+
+// GTK 3 leaves a menu item's picture out unless the desktop's old
+// "gtk-menu-images" setting asks for pictures; the item's own property shows
+// it whatever the desktop says.
+void showPictureAlways(wxMenuItem* entry)
+{
+    GtkWidget* widget = entry->GetMenuItem();
+    if (widget && g_object_class_find_property(G_OBJECT_GET_CLASS(widget), "always-show-image"))
+        g_object_set(widget, "always-show-image", TRUE, nullptr);
+}
+
+// The item with the picture, where it has one, at the menus' size.
+void appendPictured(wxMenu* menu, wxMenuItem* entry, const CommandPicture& picture)
+{
+    const wxBitmapBundle bitmap = pictureBundle(picture, kMenuPictureSize, wxART_MENU);
+    if (bitmap.IsOk())
+        entry->SetBitmap(bitmap);
+    menu->Append(entry);
+    if (bitmap.IsOk())
+        showPictureAlways(entry);
+}
+
+// entry: the menu bar entry the items fill, -1 for a submenu or a popup.
+void appendItems(wxMenu* menu, const std::vector<MenuItem>& items, int entry = -1)
+{
+    for (size_t position = 0; position < items.size(); ++position) {
+        const MenuItem& item = items[position];
+        if (item.isSeparator()) {
+            menu->AppendSeparator();
+        } else if (item.isSubmenu()) {
+            auto* sub = new wxMenu;
+            appendItems(sub, item.items);
+            // A submenu a toolbar button drops down shows that button's picture.
+            const int button = entry < 0 ? 0 : dropDownButtonAt(entry, static_cast<int>(position));
+            appendPictured(menu,
+                           new wxMenuItem(menu, wxID_ANY, wxString::FromUTF8(item.text),
+                                          wxString::FromUTF8(commandHelp(button)), wxITEM_NORMAL, sub),
+                           commandPicture(button));
+        } else {
+            const bool check = isCheckItem(item.command);
+            auto* added = new wxMenuItem(menu, toWxId(item.command), wxString::FromUTF8(item.text),
+                                         wxString::FromUTF8(commandHelp(item.command)),
+                                         check ? wxITEM_CHECK : wxITEM_NORMAL);
+            // A check item shows its mark where a picture would go.
+            appendPictured(menu, added, check ? CommandPicture{} : commandPicture(item.command));
+        }
+    }
+}
+
+wxString programFolder()
+{
+    return wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
 }
 
 }  // namespace
@@ -293,28 +344,16 @@ void WxMainFrame::buildToolbars()
     for (const ToolbarLayout& toolbar : toolbarLayouts()) {
         const long style = wxAUI_TB_GRIPPER | (toolbar.vertical ? wxAUI_TB_VERTICAL : 0);
         auto* bar = new wxAuiToolBar(this, toolbar.id, wxDefaultPosition, wxDefaultSize, style);
+        bar->SetArtProvider(new FlatToolbarArt);
         bar->SetToolBitmapSize(wxSize(kToolbarPictureSize, kToolbarPictureSize));
-        // A missing strip leaves the buttons without pictures; start-up goes on.
-        wxBitmap strip;
-        const wxString path = programFolder() + "/" + wxString::FromUTF8(toolbarPicturePath(toolbar));
-        if (wxFileName::FileExists(path))
-            strip.LoadFile(path, wxBITMAP_TYPE_PNG);
-        int picture = 0;
         for (int command : toolbar.buttons) {
             if (command == 0) {
                 bar->AddSeparator();
                 continue;
             }
-            // Without its picture a button is a plain light tile.
-            wxImage blank(kToolbarPictureSize, kToolbarPictureSize);
-            blank.SetRGB(wxRect(0, 0, kToolbarPictureSize, kToolbarPictureSize), 0xd8, 0xd8, 0xd8);
-            wxBitmap bitmap(blank);
-            const int left = picture * kToolbarPictureSize;
-            if (strip.IsOk() && left + kToolbarPictureSize <= strip.GetWidth())
-                bitmap = strip.GetSubBitmap(wxRect(left, 0, kToolbarPictureSize, kToolbarPictureSize));
-            ++picture;
             const wxString tip = wxString::FromUTF8(buttonTooltip(command));
-            bar->AddTool(command, wxString(), bitmap, tip, isDropDownButton(command) ? wxITEM_NORMAL : wxITEM_CHECK);
+            bar->AddTool(command, wxString(), toolPicture(commandPicture(command)), tip,
+                         isDropDownButton(command) ? wxITEM_NORMAL : wxITEM_CHECK);
         }
         bar->Realize();
         toolbars_[toolbar.id] = bar;
@@ -375,9 +414,11 @@ void WxMainFrame::sync()
 wxMenuBar* WxMainFrame::makeMenuBar(int menuId) const
 {
     auto* bar = new wxMenuBar;
-    for (const MenuEntry& entry : menuBar(menuId)) {
+    const std::vector<MenuEntry> entries = menuBar(menuId);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const MenuEntry& entry = entries[i];
         auto* menu = new wxMenu;
-        appendItems(menu, entry.items);
+        appendItems(menu, entry.items, static_cast<int>(i));
         bar->Append(menu, wxString::FromUTF8(entry.text));
     }
     return bar;

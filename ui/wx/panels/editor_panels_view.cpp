@@ -12,6 +12,7 @@
 #include "ui/panels/beam_edit_panel.h"
 #include "ui/panels/floor_editor_panel.h"
 #include "ui/frame/main_view.h"
+#include "ui/wx/common/command_bitmaps.h"
 #include "ui/wx/common/refused_field.h"
 #include "ui/wx/panels/side_panel_window.h"
 
@@ -32,6 +33,15 @@ wxButton* addButton(wxWindow* parent, wxSizer* sizer, const char* caption, std::
     return button;
 }
 
+wxButton* addButton(wxWindow* parent, wxSizer* sizer, PanelButton which, std::function<void()> action,
+                    int proportion = 0)
+{
+    wxButton* button = newPictureButton(parent, which);
+    button->Bind(wxEVT_BUTTON, [action](wxCommandEvent&) { action(); });
+    sizer->Add(button, proportion, wxALL | wxEXPAND, 2);
+    return button;
+}
+
 class FloorPanelWindow : public SidePanelWindow {
 public:
     FloorPanelWindow(wxWindow* owner, wxWindow* anchor, MainView& view) : SidePanelWindow(owner, anchor, view)
@@ -44,11 +54,15 @@ public:
         length_ = new wxTextCtrl(lengthParent, wxID_ANY, "", wxDefaultPosition, wxSize(80, -1), wxTE_RIGHT);
         lengthBox->Add(length_, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 3);
         auto* arrows = new wxBoxSizer(wxHORIZONTAL);
-        addButton(lengthParent, arrows, "<-", [this] { lengthCommand(&FloorEditorPanel::lengthenAtStart); });
-        addButton(lengthParent, arrows, "->", [this] { lengthCommand(&FloorEditorPanel::shortenAtStart); });
+        addButton(lengthParent, arrows, PanelButton::LongerAtStart,
+                  [this] { lengthCommand(&FloorEditorPanel::lengthenAtStart); });
+        addButton(lengthParent, arrows, PanelButton::ShorterAtStart,
+                  [this] { lengthCommand(&FloorEditorPanel::shortenAtStart); });
         arrows->AddSpacer(8);
-        addButton(lengthParent, arrows, "<-", [this] { lengthCommand(&FloorEditorPanel::shortenAtEnd); });
-        addButton(lengthParent, arrows, "->", [this] { lengthCommand(&FloorEditorPanel::lengthenAtEnd); });
+        addButton(lengthParent, arrows, PanelButton::ShorterAtEnd,
+                  [this] { lengthCommand(&FloorEditorPanel::shortenAtEnd); });
+        addButton(lengthParent, arrows, PanelButton::LongerAtEnd,
+                  [this] { lengthCommand(&FloorEditorPanel::lengthenAtEnd); });
         lengthBox->Add(arrows, 0, wxALIGN_CENTER_HORIZONTAL);
         outer->Add(lengthBox, 0, wxALL | wxEXPAND, 3);
 
@@ -129,21 +143,21 @@ public:
         logBox->Add(distance_, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 3);
         logBox->Add(new wxStaticText(p, wxID_ANY, text("Изменить длину(мм):")), 0, wxALL, 2);
         auto* lengths = new wxBoxSizer(wxHORIZONTAL);
-        addButton(p, lengths, "<-", [this] { run(&BeamEditPanel::lengthenAtStart); });
-        addButton(p, lengths, "->", [this] { run(&BeamEditPanel::shortenAtStart); });
+        addButton(p, lengths, PanelButton::LongerAtStart, [this] { run(&BeamEditPanel::lengthenAtStart); });
+        addButton(p, lengths, PanelButton::ShorterAtStart, [this] { run(&BeamEditPanel::shortenAtStart); });
         lengths->AddSpacer(8);
-        addButton(p, lengths, "<-", [this] { run(&BeamEditPanel::shortenAtEnd); });
-        addButton(p, lengths, "->", [this] { run(&BeamEditPanel::lengthenAtEnd); });
+        addButton(p, lengths, PanelButton::ShorterAtEnd, [this] { run(&BeamEditPanel::shortenAtEnd); });
+        addButton(p, lengths, PanelButton::LongerAtEnd, [this] { run(&BeamEditPanel::lengthenAtEnd); });
         logBox->Add(lengths, 0, wxALIGN_CENTER_HORIZONTAL);
         logBox->Add(new wxStaticText(p, wxID_ANY, text("Сделать разрез(мм):")), 0, wxALL, 2);
         auto* cuts = new wxBoxSizer(wxHORIZONTAL);
-        addButton(p, cuts, "--->|", [this] { run(&BeamEditPanel::cutFromStart); }, 1);
-        addButton(p, cuts, "|<---", [this] { run(&BeamEditPanel::cutFromEnd); }, 1);
+        addButton(p, cuts, PanelButton::CutFromStart, [this] { run(&BeamEditPanel::cutFromStart); }, 1);
+        addButton(p, cuts, PanelButton::CutFromEnd, [this] { run(&BeamEditPanel::cutFromEnd); }, 1);
         logBox->Add(cuts, 0, wxEXPAND);
         logBox->Add(new wxStaticText(p, wxID_ANY, text("Добавить нагель")), 0, wxALL, 2);
         auto* dowels = new wxBoxSizer(wxHORIZONTAL);
-        addButton(p, dowels, "-->!", [this] { run(&BeamEditPanel::dowelFromStart); }, 1);
-        addButton(p, dowels, "!<--", [this] { run(&BeamEditPanel::dowelFromEnd); }, 1);
+        addButton(p, dowels, PanelButton::DowelFromStart, [this] { run(&BeamEditPanel::dowelFromStart); }, 1);
+        addButton(p, dowels, PanelButton::DowelFromEnd, [this] { run(&BeamEditPanel::dowelFromEnd); }, 1);
         logBox->Add(dowels, 0, wxEXPAND);
         addButton(p, logBox, "Изменить торцы", [this] { run(&BeamEditPanel::editEnds); });
         addButton(p, logBox, "Объединить бревна", [this] { run(&BeamEditPanel::mergeLogs); });

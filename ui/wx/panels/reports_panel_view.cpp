@@ -1,11 +1,11 @@
 #include "ui/wx/panels/reports_panel_view.h"
 
-#include <wx/bitmap.h>
-#include <wx/filename.h>
-#include <wx/image.h>
 #include <wx/sizer.h>
-#include <wx/stdpaths.h>
 #include <wx/toolbar.h>
+
+#include "ui/frame/main_frame_toolbars.h"
+#include "ui/panels/panel_button_looks.h"
+#include "ui/wx/common/command_bitmaps.h"
 
 namespace gui {
 
@@ -19,14 +19,11 @@ enum PanelCommand : int {
     kDeleteReports = 3006,
 };
 
-wxBitmap picture(const wxBitmap& strip, int index)
+// The toolbar's tool of a panel button: its picture, its tooltip.
+void addTool(wxToolBar* bar, int id, PanelButton button)
 {
-    const int size = 24;
-    if (strip.IsOk() && (index + 1) * size <= strip.GetWidth())
-        return strip.GetSubBitmap(wxRect(index * size, 0, size, size));
-    wxImage blank(size, size);
-    blank.SetRGB(wxRect(0, 0, size, size), 0xd8, 0xd8, 0xd8);
-    return wxBitmap(blank);
+    const PanelButtonLook& look = panelButtonLook(button);
+    bar->AddTool(id, wxString(), toolPicture(look.picture), wxString::FromUTF8(look.tooltip));
 }
 
 }  // namespace
@@ -40,19 +37,14 @@ WxReportsPanel::WxReportsPanel(wxWindow* parent)
     m_deferShow = false;
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* bar = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_FLAT | wxTB_HORIZONTAL);
-    bar->SetToolBitmapSize(wxSize(24, 24));
-    wxBitmap strip;
-    const wxString path = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath() +
-                          "/images/toolbar/toolbar422.png";
-    if (wxFileName::FileExists(path))
-        strip.LoadFile(path, wxBITMAP_TYPE_PNG);
-    bar->AddTool(kPreview, wxString(), picture(strip, 0), wxString::FromUTF8("Предварительный просмотр"));
-    bar->AddTool(kPrint, wxString(), picture(strip, 1), wxString::FromUTF8("Печать"));
+    bar->SetToolBitmapSize(wxSize(kToolbarPictureSize, kToolbarPictureSize));
+    addTool(bar, kPreview, PanelButton::PreviewReport);
+    addTool(bar, kPrint, PanelButton::PrintReports);
     bar->AddSeparator();
-    bar->AddTool(kExportPdf, wxString(), picture(strip, 2), wxString::FromUTF8("Экспорт в PDF"));
-    bar->AddTool(kExportDxf, wxString(), picture(strip, 3), wxString::FromUTF8("Экспорт в DXF"));
+    addTool(bar, kExportPdf, PanelButton::ExportPdf);
+    addTool(bar, kExportDxf, PanelButton::ExportDxf);
     bar->AddSeparator();
-    bar->AddTool(kDeleteReports, wxString(), picture(strip, 4), wxString::FromUTF8("Удалить отчеты"));
+    addTool(bar, kDeleteReports, PanelButton::DeleteReports);
     bar->Realize();
     sizer->Add(bar, 0, wxEXPAND);
     tree_ = new wxTreeListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTL_CHECKBOX | wxTL_SINGLE);

@@ -7,6 +7,7 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
+#include "ui/wx/common/command_bitmaps.h"
 #include "ui/wx/common/refused_field.h"
 
 namespace gui {
@@ -24,16 +25,14 @@ WxRoofEditorPanel::WxRoofEditorPanel(wxWindow* owner, wxWindow* anchor, MainView
     group->Add(projection_, 0, wxALL, 2);
     auto* arrows = new wxBoxSizer(wxHORIZONTAL);
     const struct {
-        const char* text;
+        PanelButton look;
         RoofEditorPanel::LengthButton button;
-    } buttons[] = {{"<-", RoofEditorPanel::kLongerAtStart},
-                   {"->", RoofEditorPanel::kShorterAtStart},
-                   {"<-", RoofEditorPanel::kShorterAtEnd},
-                   {"->", RoofEditorPanel::kLongerAtEnd}};
+    } buttons[] = {{PanelButton::LongerAtStart, RoofEditorPanel::kLongerAtStart},
+                   {PanelButton::ShorterAtStart, RoofEditorPanel::kShorterAtStart},
+                   {PanelButton::ShorterAtEnd, RoofEditorPanel::kShorterAtEnd},
+                   {PanelButton::LongerAtEnd, RoofEditorPanel::kLongerAtEnd}};
     for (const auto& b : buttons) {
-        // Only as wide as the arrow needs: a narrower button shows no text.
-        auto* button =
-            new wxButton(group->GetStaticBox(), wxID_ANY, b.text, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+        wxButton* button = newPictureButton(group->GetStaticBox(), b.look);
         const RoofEditorPanel::LengthButton which = b.button;
         button->Bind(wxEVT_BUTTON, [this, which](wxCommandEvent&) {
             fromControls();

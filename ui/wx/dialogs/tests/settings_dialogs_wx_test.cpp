@@ -1,6 +1,6 @@
 // The settings dialogs' views on the test display, driven from inside their
-// modal loops: the project properties stay open on Esc and Enter, close on
-// the close box, and show a page chosen in the page list; the floor plans
+// modal loops: the project properties open on their first page, cancel on
+// Esc and show a page chosen in the page list; the floor plans
 // keep their changes on Esc; the sheet's size edits follow the format.
 #include <gtest/gtest.h>
 
@@ -36,35 +36,54 @@ using namespace dialog_wx_test;
 
 class SettingsDialogsWxTest : public dialog_wx_test::DialogWxTest {};
 
-TEST_F(SettingsDialogsWxTest, ProjectPropertiesStayOnEscAndEnterShowAPageAndCloseOnTheCloseBox) {
+// "Параметры проекта" opens on its first page with the rows shown and has
+// "Отмена": Esc cancels as in every dialog, "Применить" confirms; another
+// page shows when its line is clicked.
+TEST_F(SettingsDialogsWxTest, ProjectPropertiesOpenOnTheFirstPageAndEscCancels) {
     logic_model::ProjectParams params;
     gui::ProjectParamsDlg model(params);
-    bool stayedOpen = false;
-    int rowsShown = 0;
+    int rowsAtOpen = 0;
+    bool cancelShown = false;
+    int pageClicked = -1;
     whenOpen([&] {
         wxDialog* dialog = openDialog(gui::ProjectParamsDlg::kTitle);
         ASSERT_NE(nullptr, dialog);
-        pressKey(dialog, WXK_ESCAPE);
-        pressKey(dialog, WXK_RETURN);
-        stayedOpen = dialog->IsModal();
+        rowsAtOpen = model.propertyList().lineCount();
+        std::vector<wxButton*> buttons;
+        collect(dialog, buttons);
+        for (wxButton* button : buttons)
+            cancelShown = cancelShown || (button->IsShown() && button->GetLabel() == wxString::FromUTF8("Отмена"));
+        saveShot(dialog, "project_properties_dialog.png");
         std::vector<gui::TreeGridWindow*> grids;
         collect(dialog, grids);
         ASSERT_EQ(2u, grids.size());
-        // A click on the first page's line.
-        const wxPoint line = grids[0]->toWindow(wxPoint(20, model.pageList().lineHeight() / 2));
+        // A click on the second page's line.
+        const int lineHeight = model.pageList().lineHeight();
+        const wxPoint line = grids[0]->toWindow(wxPoint(20, lineHeight + lineHeight / 2));
         wxMouseEvent click(wxEVT_LEFT_DOWN);
         click.SetPosition(line);
         click.SetEventObject(grids[0]);
         grids[0]->GetEventHandler()->ProcessEvent(click);
-        rowsShown = model.propertyList().lineCount();
-        saveShot(dialog, "project_properties_dialog.png");
-        dialog->Close();
-        cancelIfOpen(dialog);
+        pageClicked = model.currentPage();
+        pressKey(dialog, WXK_ESCAPE);
+        gui::testing::pump();
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_OK);
     });
-    gui::runProjectParamsDialog(nullptr, model);
-    EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(gui::ProjectParamsDlg::Basic, model.currentPage());
-    EXPECT_EQ(6, rowsShown);
+    EXPECT_FALSE(gui::runProjectParamsDialog(nullptr, model));
+    EXPECT_EQ(6, rowsAtOpen);
+    EXPECT_TRUE(cancelShown);
+    EXPECT_EQ(gui::ProjectParamsDlg::Reports, pageClicked);
+
+    whenOpen([&] {
+        wxDialog* dialog = openDialog(gui::ProjectParamsDlg::kTitle);
+        ASSERT_NE(nullptr, dialog);
+        pressButton(dialog, 1139);
+        gui::testing::pump();
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_TRUE(gui::runProjectParamsDialog(nullptr, model));
 }
 
 TEST_F(SettingsDialogsWxTest, FloorPlansKeepAnAddedPlanOnEsc) {

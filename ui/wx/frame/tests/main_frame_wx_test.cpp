@@ -42,7 +42,7 @@ protected:
         MainFrameWxTest::SetUp();
         if (IsSkipped())
             return;
-        frame->state().setTitle("Untitled.tvp");
+        frame->state().setTitle("Без имени");
         pump();
     }
 
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(WxMainFrameTest, PlainStartBuildsThePlanMenuAndToolbars)
 {
-    EXPECT_EQ(frame->GetTitle().utf8_string(), "Tarvel - Untitled.tvp");
+    EXPECT_EQ(frame->GetTitle().utf8_string(), "Без имени — Tarvel");
     wxMenuBar* bar = frame->GetMenuBar();
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->GetMenuCount(), 12u);
@@ -77,6 +77,44 @@ TEST_F(WxMainFrameTest, PlainStartBuildsThePlanMenuAndToolbars)
         EXPECT_FALSE(toolbar(id)->IsShown()) << id;
     EXPECT_TRUE(toolbar(162)->GetToolToggled(2039));
     EXPECT_TRUE(toolbar(173)->GetToolToggled(2912));
+}
+
+// What the user sees of a command in the menu: its picture (a check item
+// its mark instead) and the help line the status bar reads while it is
+// highlighted; on the toolbar the same picture.
+TEST_F(WxMainFrameTest, MenuItemsShowTheirPictureAndTellTheirHelpLine)
+{
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    wxMenuItem* wall = bar->FindItem(2907);
+    ASSERT_NE(wall, nullptr);
+    EXPECT_TRUE(wall->GetBitmapBundle().IsOk());
+    EXPECT_EQ(wall->GetHelp().utf8_string(), "Добавить стену");
+    wxMenuItem* save = bar->FindItem(2462);
+    ASSERT_NE(save, nullptr);
+    EXPECT_TRUE(save->GetBitmapBundle().IsOk());
+    EXPECT_EQ(save->GetHelp().utf8_string(), "Сохранить проект");
+    wxMenuItem* grid = bar->FindItem(2362);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->IsCheckable());
+    EXPECT_FALSE(grid->GetBitmapBundle().IsOk());
+    EXPECT_FALSE(grid->GetHelp().empty());
+    // The "Проём" submenu shows the picture of the toolbar button that drops it down.
+    wxMenuItem* opening = bar->GetMenu(5)->FindItemByPosition(7);
+    ASSERT_TRUE(opening->IsSubMenu());
+    EXPECT_TRUE(opening->GetBitmapBundle().IsOk());
+    // Highlighting an item puts its help line into the status bar's first pane.
+    wxMenuEvent highlight(wxEVT_MENU_HIGHLIGHT, 2907);
+    frame->ProcessWindowEvent(highlight);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0).utf8_string(), "Добавить стену");
+
+    const wxAuiToolBarItem* button = toolbar(166)->FindTool(2901);
+    ASSERT_NE(button, nullptr);
+    const wxBitmap picture = button->GetBitmapBundle().GetBitmap(wxSize(24, 24));
+    const wxImage image = picture.ConvertToImage();
+    ASSERT_TRUE(image.HasAlpha());
+    // A drawing on a clear ground, not the light tile of a missing picture.
+    EXPECT_EQ(image.GetAlpha(0, 0), 0);
 }
 
 TEST_F(WxMainFrameTest, TheReportSetAndThe3DSetFollowTheState)
@@ -113,7 +151,9 @@ TEST_F(WxMainFrameTest, AKeyRunsItsCommandOnce)
     // that takes the focus takes the key, so a key that never arrived is
     // typed again (one that arrived is never typed twice).
     for (int attempt = 0; attempt < 5 && runs == 0; ++attempt) {
-        if (std::system("xdotool search --onlyvisible --name '^Tarvel - Untitled.tvp$' windowfocus --sync") != 0) {
+        // xdotool matches the window's old X name, which GTK cannot set to a
+        // Cyrillic caption in the tests' C locale: only the caption's end is sure.
+        if (std::system("xdotool search --onlyvisible --name 'Tarvel$' windowfocus --sync") != 0) {
             wxMilliSleep(200);
             continue;
         }
