@@ -27,7 +27,7 @@
 #include "report/report_mediator.h"
 #include "ui/session/app_session.h"
 #include "ui/counted_text.h"
-#include "ui/shortened_path.h"
+#include "ui/common/shortened_path.h"
 #include "ui/frame/main_frame_ids.h"
 #include "ui/frame/main_view.h"
 

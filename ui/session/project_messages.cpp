@@ -1,6 +1,6 @@
 #include "ui/session/project_messages.h"
 
-#include "ui/shortened_path.h"
+#include "ui/common/shortened_path.h"
 
 namespace gui {
 

@@ -10,7 +10,7 @@
 #include "ui/counted_text.h"
 #include "ui/commands/document_commands.h"
 #include "ui/commands/report_files.h"
-#include "ui/shortened_path.h"
+#include "ui/common/shortened_path.h"
 
 namespace {
 

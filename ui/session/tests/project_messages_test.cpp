@@ -17,7 +17,7 @@
 #include "model/core/programm.h"
 #include "model/core/project.h"
 #include "platform/headless_ui.h"
-#include "ui/shortened_path.h"
+#include "ui/common/shortened_path.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/shortened_path.h"
+#include "ui/common/shortened_path.h"
 
 #include <vector>
 
