@@ -35,7 +35,13 @@ protected:
     View2D::ScopedGlApi scoped{gl};
     GLFontManager& fonts = GLFontManager::Instance();
 
-    void SetUp() override { reset(); }
+    // The fonts an earlier test drew go with their GL lists: those calls are
+    // not this test's.
+    void SetUp() override
+    {
+        reset();
+        gl.clear();
+    }
     GLFont& current() { return const_cast<GLFont&>(*fonts.currentFont()); }
     void TearDown() override { reset(); }
     void reset()
