@@ -57,11 +57,13 @@ function(tarvel_add_tests name)
   target_compile_definitions(tarvel_${name}_tests PRIVATE
       TARVEL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   # Labelled by program, so that a run can pick layers (`ctest -L report`).
-  set(environment "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data")
+  # One value per property: the discovered tests take the properties as a
+  # flat list of name and value, so a second ENVIRONMENT entry would be read
+  # as a property name and swallow the labels after it.
+  set(properties ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data" LABELS ${name})
   if(TARVEL_TSAN)
-    list(APPEND environment "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp")
+    list(APPEND properties ENVIRONMENT_MODIFICATION "TSAN_OPTIONS=set:suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp")
   endif()
-  set(properties ENVIRONMENT "${environment}" LABELS ${name})
   if(A_ON_DISPLAY)
     list(APPEND properties RESOURCE_LOCK test_display)
   endif()

@@ -28,8 +28,11 @@ struct Run {
     std::exception_ptr failure;
 };
 
+thread_local bool parallelWorker = false;
+
 void work(Run& run, std::size_t count, const std::function<void(std::size_t)>& task)
 {
+    parallelWorker = true;
     std::unique_lock<std::mutex> lock(run.mutex);
     while (!run.stopped && run.next < count) {
         const std::size_t index = run.next++;
@@ -66,6 +69,8 @@ void runInOrder(std::size_t count, const std::function<void(std::size_t)>& task,
 }
 
 }  // namespace
+
+bool onParallelWorker() { return parallelWorker; }
 
 unsigned parallelThreads()
 {

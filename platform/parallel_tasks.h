@@ -20,6 +20,11 @@ unsigned parallelThreads();
 // ended. With one thread, or one task, everything runs in order on the
 // calling thread. The worker threads block every signal: a signal's handler
 // runs on the threads that expect it.
+// True on the worker threads of runParallel (never on the calling thread):
+// they have no window or GL context, so whatever keeps state for one such
+// context keeps another for them.
+bool onParallelWorker();
+
 void runParallel(std::size_t count, const std::function<void(std::size_t)>& task, unsigned threads,
                  const std::function<void(std::size_t)>& progress = {});
 

@@ -1,10 +1,13 @@
 #include "platform/parallel_tasks.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -93,6 +96,17 @@ TEST(ParallelTasks, OneThreadRunsInOrderOnTheCallingThread)
     EXPECT_FALSE(elsewhere);
 }
 
+TEST(ParallelTasks, OnlyTheWorkerThreadsCountAsWorkers)
+{
+    for (const unsigned threads : {1u, 4u}) {
+        std::atomic<int> onWorkers{0};
+        platform::runParallel(
+            8, [&](std::size_t) { onWorkers += platform::onParallelWorker() ? 1 : 0; }, threads);
+        EXPECT_EQ(onWorkers, threads == 1 ? 0 : 8) << threads << " threads";
+        EXPECT_FALSE(platform::onParallelWorker());
+    }
+}
+
 TEST(ParallelTasks, ManyThreadsUseSeveral)
 {
     // Each task waits until two run at once: one thread alone would never
@@ -127,6 +141,47 @@ TEST(ParallelTasks, TheFailureOfTheLowestIndexReachesTheCaller)
             EXPECT_STREQ(failure.what(), "task 7");
         }
     }
+}
+
+// SIGTERM while the tasks run (the session ending during F9): the handler
+// runs on the calling thread, whose loop acts on it once the operation is
+// over, and every task still runs to its end, so nothing is left half made.
+pthread_t callingThread;
+volatile std::sig_atomic_t handledOnCaller = 0;
+volatile std::sig_atomic_t handledElsewhere = 0;
+
+void noteTermination(int)
+{
+    if (pthread_equal(pthread_self(), callingThread))
+        handledOnCaller = 1;
+    else
+        handledElsewhere = 1;
+}
+
+TEST(ParallelTasks, ATerminationSignalIsHandledOnTheCallingThreadAndTheTasksEnd)
+{
+    struct sigaction mine {}, previous {};
+    mine.sa_handler = noteTermination;
+    sigemptyset(&mine.sa_mask);
+    ASSERT_EQ(sigaction(SIGTERM, &mine, &previous), 0);
+    callingThread = pthread_self();
+    handledOnCaller = handledElsewhere = 0;
+    constexpr std::size_t kTasks = 64;
+    std::vector<std::atomic<int>> runs(kTasks);
+    platform::runParallel(
+        kTasks,
+        [&](std::size_t i) {
+            if (i == 3)
+                kill(getpid(), SIGTERM);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            ++runs[i];
+        },
+        4);
+    sigaction(SIGTERM, &previous, nullptr);
+    EXPECT_EQ(handledOnCaller, 1);
+    EXPECT_EQ(handledElsewhere, 0);
+    for (std::size_t i = 0; i < kTasks; ++i)
+        EXPECT_EQ(runs[i], 1) << "task " << i;
 }
 
 TEST(ParallelTasks, NoTasksCallNothing)

@@ -139,6 +139,40 @@ TEST(ParallelRebuild, AnEmptyHouseGetsWhatOneThreadGives)
     EXPECT_EQ(lists[1], lists[0]);
 }
 
+// A project an earlier version saved lists its parts lists under the old
+// spelling ("Спецификация:Кровля"): opened and rebuilt on several threads,
+// each takes its new title in place, as on one thread.
+TEST(ParallelRebuild, AReportListSavedByAnEarlierVersionRebuildsAsOnOneThread)
+{
+    const std::string now = "Спецификация: ", old = "Спецификация:";
+    std::vector<std::string> lists[2];
+    const char* ways[] = {"1", "4"};
+    for (int way = 0; way < 2; ++way) {
+        const ThreadsSetting setting(ways[way]);
+        ProjectSession session;
+        model_testing::buildFamilyHouse(model_testing::houseFamily().front());
+        session.buildAllReports();
+        int renamed = 0;
+        for (const auto& report : session.reports())
+            if (report->getTitle().rfind(now, 0) == 0) {
+                report->setTitle(old + report->getTitle().substr(now.size()));
+                ++renamed;
+            }
+        ASSERT_GT(renamed, 0) << "the house has no parts list";
+        const std::size_t count = session.reports().size();
+        session.saveAndLoad();
+        ASSERT_NO_THROW(session.buildAllReports());
+        EXPECT_EQ(session.reports().size(), count);
+        for (const auto& report : session.reports()) {
+            const std::string& title = report->getTitle();
+            EXPECT_FALSE(title.rfind(old, 0) == 0 && title.rfind(now, 0) != 0) << title;
+            EXPECT_FALSE(report->getSheets().empty()) << report->getTitle();
+            lists[way].push_back(report->getTitle());
+        }
+    }
+    EXPECT_EQ(lists[1], lists[0]);
+}
+
 struct HouseName {
     std::string operator()(const ::testing::TestParamInfo<HouseDescription>& info) const { return info.param.name; }
 };

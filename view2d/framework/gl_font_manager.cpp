@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/values/numeric.h"
+#include "platform/parallel_tasks.h"
 #include "view2d/framework/batched_drawing.h"
 #include "view2d/framework/gl_api.h"
 #include "view2d/framework/gl_map_font.h"
@@ -23,6 +24,21 @@ bool isLineBreak(const std::vector<char32_t>& codes, std::size_t i)
 {
     return codes[i] == kCarriageReturn && i + 1 < codes.size() && codes[i + 1] == kLineFeed;
 }
+
+// The measuring fonts a worker thread took from the shelf, put back as the
+// thread ends.
+class BorrowedMeasuringFonts {
+public:
+    explicit BorrowedMeasuringFonts(MeasuringFontsShelf& shelf) : shelf_(shelf), fonts_(shelf.take()) {}
+    ~BorrowedMeasuringFonts() { shelf_.putBack(std::move(fonts_)); }
+    BorrowedMeasuringFonts(const BorrowedMeasuringFonts&) = delete;
+    BorrowedMeasuringFonts& operator=(const BorrowedMeasuringFonts&) = delete;
+    MeasuringFonts& fonts() { return *fonts_; }
+
+private:
+    MeasuringFontsShelf& shelf_;
+    std::unique_ptr<MeasuringFonts> fonts_;
+};
 
 }  // namespace
 
@@ -192,7 +208,10 @@ math::Extent GLFontManager::measureWith(GLFont& font, const std::vector<char32_t
 
 math::Extent GLFontManager::measureText(const std::string& text, const TextStyle& style, int mode)
 {
-    const std::lock_guard<std::mutex> lock(measuring_);
+    if (platform::onParallelWorker()) {
+        thread_local BorrowedMeasuringFonts borrowed(measuringShelf_);
+        return measureWith(borrowed.fonts().select(style, mode != 0), decodeUtf8(text));
+    }
     // The whole mode, scale included: a draw after a measure must not mix
     // world fonts with the screen scale.
     if (mode == 0)

@@ -5,7 +5,6 @@
 // Texts are UTF-8; lines are separated by CR LF.
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "geometry/values/point2d.h"
 #include "view2d/framework/color.h"
 #include "view2d/framework/gl_font.h"
+#include "view2d/framework/measuring_fonts.h"
 #include "view2d/framework/text_style.h"
 
 namespace View2D {
@@ -84,6 +84,9 @@ public:
     // Switches to the mode (0 world, 1 screen), measures the text with the
     // style's font and makes the font current before the call current again.
     // The box from (0, 0) to (width, height): an empty text is 0 wide and 1 high.
+    // On a worker thread of a parallel operation (which has no GL context)
+    // the text is measured with that thread's own fonts, to the same box,
+    // and the manager's mode and fonts are left to the thread that draws.
     math::Extent measureText(const std::string& text, const TextStyle& style, int mode);
     // Switches to screen mode and gives the box the text covers there drawn
     // with that alignment at the origin, unturned: pixels, y up.
@@ -104,9 +107,8 @@ public:
     const std::vector<std::unique_ptr<GLFont>>& textureFonts() const { return fonts_->textureFonts; }
 
 private:
-    // Measuring is asked from the threads that draw a rebuild's sheets side
-    // by side; the fonts' glyph caches and the mode are the manager's own.
-    std::mutex measuring_;
+    // The worker threads' measuring fonts between their runs.
+    MeasuringFontsShelf measuringShelf_;
     // The fonts of one context.
     struct ContextFonts {
         std::vector<std::unique_ptr<GLFont>> polygonFonts;

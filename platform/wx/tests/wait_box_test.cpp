@@ -364,4 +364,35 @@ TEST(WaitBoxDialogs, AMessageAfterTheWaitFindsNoBox) {
     platform::installUserInterface(nullptr);
 }
 
+// F9 pressed again while F9 runs reaches the frozen window as a queued key:
+// it is dropped as the wait ends, so the reports are not built twice; what
+// is not a key or a click stays queued.
+TEST(WaitBoxDialogs, KeysAndClicksQueuedDuringTheWaitAreDroppedAsItEnds) {
+    if (!startWx())
+        GTEST_SKIP() << "no display";
+    auto ui = std::make_shared<platform::WxUi>();
+    platform::installUserInterface(ui);
+    // Whatever was queued before is not the test's.
+    while (GdkEvent* old = gdk_event_get())
+        gdk_event_free(old);
+    BeginWait();
+    for (const GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE, GDK_BUTTON_PRESS, GDK_DELETE}) {
+        GdkEvent* event = gdk_event_new(type);
+        if (type == GDK_KEY_PRESS || type == GDK_KEY_RELEASE)
+            event->key.keyval = GDK_KEY_F9;
+        gdk_event_put(event);
+        gdk_event_free(event);
+    }
+    EndWait();
+    int input = 0, kept = 0;
+    while (GdkEvent* event = gdk_event_get()) {
+        input += event->type == GDK_KEY_PRESS || event->type == GDK_KEY_RELEASE || event->type == GDK_BUTTON_PRESS;
+        kept += event->type == GDK_DELETE;
+        gdk_event_free(event);
+    }
+    EXPECT_EQ(input, 0);
+    EXPECT_EQ(kept, 1);
+    platform::installUserInterface(nullptr);
+}
+
 }  // namespace

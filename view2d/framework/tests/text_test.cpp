@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "platform/parallel_tasks.h"
 #include "view2d/framework/font_file.h"
 #include "view2d/framework/gl_font_manager.h"
 #include "view2d/framework/gl_poly_font_clon.h"
@@ -33,7 +35,13 @@ protected:
     View2D::ScopedGlApi scoped{gl};
     GLFontManager& fonts = GLFontManager::Instance();
 
-    void SetUp() override { reset(); }
+    // The fonts an earlier test drew go with their GL lists: those calls are
+    // not this test's.
+    void SetUp() override
+    {
+        reset();
+        gl.clear();
+    }
     GLFont& current() { return const_cast<GLFont&>(*fonts.currentFont()); }
     void TearDown() override { reset(); }
     void reset()
@@ -125,6 +133,52 @@ TEST_F(FontManagerTest, MeasureLeavesTheModeItWasGivenAndThePreviousFontCurrent)
     fonts.measureText("x", arial(12), 0);
     EXPECT_FALSE(fonts.isScreenMode());
     EXPECT_EQ(fonts.currentFont(), before);
+}
+
+TEST_F(FontManagerTest, WorkerThreadsMeasureAsTheManagerDoesAndLeaveItsStateAlone)
+{
+    // World mode, where the pages measure: every face, height and text the
+    // same box to the bit, on the workers as on the drawing thread.
+    TextStyle bold = arial(16);
+    bold.bold = 1;
+    TextStyle serif = arial(20);
+    serif.face = "DejaVu Serif";
+    const std::vector<TextStyle> styles = {arial(12), arial(16), arial(35), bold, serif, arial(0)};
+    const std::vector<std::string> texts = {"", "AB", "Стена 12", "AB\r\nC", "\xD0", "\xE2\x80\x94 \xF0\x9F\x98\x80"};
+    struct Box {
+        double width = 0.0, height = 0.0;
+    };
+    std::vector<Box> drawing;
+    for (const TextStyle& style : styles)
+        for (const std::string& text : texts) {
+            const math::Extent box = fonts.measureText(text, style, 0);
+            drawing.push_back({box.width(), box.height()});
+        }
+    fonts.setScreenMode();
+    fonts.selectFont(arial(16));
+    const GLFont* before = fonts.currentFont();
+    const std::size_t texturesBefore = fonts.textureFonts().size();
+    const std::size_t polygonsBefore = fonts.polygonFonts().size();
+    // Twice: the second run's workers measure with the fonts the first put back.
+    for (int run = 0; run < 2; ++run) {
+        std::vector<Box> workers(drawing.size());
+        platform::runParallel(
+            workers.size(),
+            [&](std::size_t i) {
+                const math::Extent box = fonts.measureText(texts[i % texts.size()], styles[i / texts.size()], 0);
+                workers[i] = {box.width(), box.height()};
+            },
+            4);
+        for (std::size_t i = 0; i < drawing.size(); ++i) {
+            EXPECT_EQ(workers[i].width, drawing[i].width) << i << " run " << run;
+            EXPECT_EQ(workers[i].height, drawing[i].height) << i << " run " << run;
+        }
+    }
+    EXPECT_TRUE(fonts.isScreenMode());
+    EXPECT_EQ(fonts.currentFont(), before);
+    EXPECT_EQ(fonts.textureFonts().size(), texturesBefore);
+    EXPECT_EQ(fonts.polygonFonts().size(), polygonsBefore);
+    EXPECT_EQ(gl.calls.size(), 0u);
 }
 
 TEST_F(FontManagerTest, SecondLineStartsOneLineHeightBelowTheFirst)
