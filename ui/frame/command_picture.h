@@ -1,7 +1,7 @@
 #pragma once
 // Where the picture of a command or a panel button comes from. What every
 // desktop program has (new, open, save, undo, print...) takes the desktop's
-// own icon, named as the freedesktop icon naming specification names it, so
+// own icon, under the standard name icon themes give it ("document-open"...), so
 // it follows the user's icon theme; the house commands take our drawings,
 // one SVG file a command under the program folder.
 #include <string>
