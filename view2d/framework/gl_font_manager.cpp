@@ -6,6 +6,7 @@
 #include "geometry/values/numeric.h"
 #include "platform/parallel_tasks.h"
 #include "view2d/framework/batched_drawing.h"
+#include "view2d/framework/font_choice.h"
 #include "view2d/framework/gl_api.h"
 #include "view2d/framework/gl_map_font.h"
 #include "view2d/framework/gl_poly_font.h"
@@ -140,49 +141,13 @@ bool GLFontManager::currentFits(const TextStyle& style) const
     return screenMode_ ? current_->getFontKind() == TextureFont : current_->getFontKind() == PolygonFont;
 }
 
-GLFont* GLFontManager::findFont(const std::vector<std::unique_ptr<GLFont>>& fonts, const TextStyle& style) const
-{
-    for (const auto& font : fonts)
-        if (font->getStyle() == style)
-            return font.get();
-    return nullptr;
-}
-
-GLFont* GLFontManager::makeClone(const TextStyle& style)
-{
-    GLFont* base = nullptr;
-    if (current_ && current_->getFontKind() == PolygonFont && current_->getStyle().equalsIgnoringHeight(style))
-        base = current_;
-    std::vector<std::unique_ptr<GLFont>>& fonts = fonts_->polygonFonts;
-    for (std::size_t i = 0; !base && i < fonts.size(); ++i)
-        if (fonts[i]->getFontKind() == PolygonFont && fonts[i]->getStyle().equalsIgnoringHeight(style))
-            base = fonts[i].get();
-    if (!base)
-        return nullptr;
-    fonts.push_back(std::make_unique<GLPolyFontClon>(*base, style.height));
-    return fonts.back().get();
-}
-
 void GLFontManager::selectFont(const TextStyle& style)
 {
     if (currentFits(style))
         return;
-    std::vector<std::unique_ptr<GLFont>>& fonts = screenMode_ ? fonts_->textureFonts : fonts_->polygonFonts;
-    if (GLFont* found = findFont(fonts, style)) {
-        current_ = found;
-        return;
-    }
-    if (!screenMode_) {
-        if (GLFont* clone = makeClone(style)) {
-            current_ = clone;
-            return;
-        }
-    }
-    if (screenMode_)
-        fonts.push_back(std::make_unique<GLMapFont>(deviceContext_, style));
-    else
-        fonts.push_back(std::make_unique<GLPolyFont>(deviceContext_, style));
-    current_ = fonts.back().get();
+    // A new height of the current polygon face is cloned from it.
+    current_ = &chooseFont(screenMode_ ? fonts_->textureFonts : fonts_->polygonFonts, style, screenMode_,
+                           deviceContext_, current_);
 }
 
 math::Extent GLFontManager::measureWith(GLFont& font, const std::vector<char32_t>& codes) const

@@ -119,8 +119,6 @@ private:
     ~GLFontManager();
 
     bool currentFits(const TextStyle& style) const;
-    GLFont* findFont(const std::vector<std::unique_ptr<GLFont>>& fonts, const TextStyle& style) const;
-    GLFont* makeClone(const TextStyle& style);
     math::Extent measureWith(GLFont& font, const std::vector<char32_t>& codes) const;
     void drawWorldText(GLFont& font, const std::string& text);
 

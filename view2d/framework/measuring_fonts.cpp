@@ -1,28 +1,12 @@
 #include "view2d/framework/measuring_fonts.h"
 
-#include "view2d/framework/gl_map_font.h"
-#include "view2d/framework/gl_poly_font.h"
-#include "view2d/framework/gl_poly_font_clon.h"
+#include "view2d/framework/font_choice.h"
 
 namespace Text {
 
 GLFont& MeasuringFonts::select(const TextStyle& style, bool screenMode)
 {
-    std::vector<std::unique_ptr<GLFont>>& fonts = screenMode ? textureFonts_ : polygonFonts_;
-    for (const auto& font : fonts)
-        if (font->getStyle() == style)
-            return *font;
-    if (screenMode) {
-        fonts.push_back(std::make_unique<GLMapFont>(nullptr, style));
-        return *fonts.back();
-    }
-    for (const auto& font : fonts)
-        if (font->getFontKind() == PolygonFont && font->getStyle().equalsIgnoringHeight(style)) {
-            fonts.push_back(std::make_unique<GLPolyFontClon>(*font, style.height));
-            return *fonts.back();
-        }
-    fonts.push_back(std::make_unique<GLPolyFont>(nullptr, style));
-    return *fonts.back();
+    return chooseFont(screenMode ? textureFonts_ : polygonFonts_, style, screenMode, nullptr);
 }
 
 std::unique_ptr<MeasuringFonts> MeasuringFontsShelf::take()
