@@ -2,6 +2,8 @@
 // parts, a table report per cutting map, the mark lists, the parts left out
 // and the summary.
 
+#include <utility>
+
 #include "model/core/house.h"
 #include "model/core/project.h"
 #include "model/core/slab.h"
@@ -160,19 +162,19 @@ logic_model::report::CuttingMapsSummary ReportMediator::buildCuttingMaps()
             param->groupNumber = groupNumber;
             param->upperRow = map.upperRow;
             param->fromRemainders = map.fromRemainders;
-            addGeneratedReport(new logic_model::report::ReportTable(table), title, std::move(param));
+            addGeneratedReport(new logic_model::report::ReportTable(std::move(table)), title, std::move(param));
         }
     }
     for (int category = 0; category < kCategoryCount; ++category)
         if (!marks[category].getRows().empty())
-            makeLabelsSheet(kMarkListKinds[category], marks[category]);
+            makeLabelsSheet(kMarkListKinds[category], std::move(marks[category]));
 
     for (const CuttingPartList& parts : leftOut)
         summary.leftOut += static_cast<int>(parts.size());
     if (!leftOut.empty()) {
         Table table;
         logic_model::report::buildLeftOutPartsTable(leftOut, table);
-        addGeneratedReport(new logic_model::report::ReportTable(table),
+        addGeneratedReport(new logic_model::report::ReportTable(std::move(table)),
                            logic_model::report::leftOutPartsTitle(leftOut), cuttingParam(-1));
     }
     for (CommonBeam* part : turned)
@@ -180,7 +182,7 @@ logic_model::report::CuttingMapsSummary ReportMediator::buildCuttingMaps()
 
     Table totals;
     logic_model::report::buildCuttingSummaryTable(groups, leftOut, totals);
-    addGeneratedReport(new logic_model::report::ReportTable(totals), "Карта раскроя. Сводная. ", cuttingParam(-2));
+    addGeneratedReport(new logic_model::report::ReportTable(std::move(totals)), "Карта раскроя. Сводная. ", cuttingParam(-2));
     return summary;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
+#include <iterator>
 #include <numeric>
 
 #include "platform/parallel_tasks.h"
@@ -29,7 +31,8 @@ std::size_t layoutWeight(Report& report)
 }  // namespace
 
 void layOutReports(const std::vector<Report*>& reports, std::vector<boost::shared_ptr<ReportRoot>> released,
-                   unsigned threads, const std::function<void(std::size_t)>& progress)
+                   unsigned threads, const std::function<void(std::size_t)>& progress,
+                   const std::function<void()>& meanwhile)
 {
     std::vector<std::size_t> order(reports.size());
     std::iota(order.begin(), order.end(), 0);
@@ -40,20 +43,27 @@ void layOutReports(const std::vector<Report*>& reports, std::vector<boost::share
                      [&](std::size_t a, std::size_t b) { return weights[a] > weights[b]; });
 
     std::atomic<std::size_t> laidOut{0};
-    const auto task = [&](std::size_t i) {
-        if (i >= order.size()) {
-            // The last owner of a replaced report lets it go here, not on
-            // the waiting thread afterwards.
-            released[i - order.size()].reset();
-            return;
-        }
-        Report& report = *reports[order[i]];
-        report.layout(true);
-        report.setCurrentSheetIndex(report.getSheets().empty() ? -1 : 0);
-        ++laidOut;
-    };
+    std::vector<std::function<void()>> jobs;
+    jobs.reserve(reports.size() + released.size() + 1);
+    for (const std::size_t index : order)
+        jobs.emplace_back([&report = *reports[index], &laidOut] {
+            report.layout(true);
+            report.setCurrentSheetIndex(report.getSheets().empty() ? -1 : 0);
+            ++laidOut;
+        });
+    // Once the largest report is under way: the work handed along, and the
+    // replaced reports let go by their last owner, so that the memory they
+    // give back serves the pages laid out after them.
+    std::vector<std::function<void()>> early;
+    if (meanwhile)
+        early.push_back(meanwhile);
+    for (auto& report : released)
+        early.emplace_back([&report] { report.reset(); });
+    jobs.insert(jobs.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(1, jobs.size())),
+                std::make_move_iterator(early.begin()), std::make_move_iterator(early.end()));
+
     std::size_t told = 0;
-    platform::runParallel(order.size() + released.size(), task, threads, [&](std::size_t) {
+    platform::runParallel(jobs.size(), [&jobs](std::size_t i) { jobs[i](); }, threads, [&](std::size_t) {
         const std::size_t now = laidOut;
         if (progress && now != told)
             progress(told = now);

@@ -129,7 +129,7 @@ public:
     // The mark list of kind 1 walls, 2 slabs, 3 columns, 4 roofs from a grid
     // of marks (padded to full rows), through the equivalence rule into the
     // collection.
-    void makeLabelsSheet(int kind, logic_model::report::Table& marks);
+    void makeLabelsSheet(int kind, logic_model::report::Table marks);
     // "30;abc,7.5x" gives 30, 0, 7.5: each piece's leading number, 0 for none.
     static std::list<double> parseNumberList(const std::string& text);
     bool isApplyingDefaultSheetSettings() const { return applyDefaultSheetSettings; }
@@ -201,8 +201,9 @@ private:
     // Lays out every report on its first page, side by side on the
     // machine's cores (platform::parallelThreads), counting them in the wait
     // indicator; the last one is made current. The reports a rebuild
-    // replaced are let go meanwhile.
-    void layOutReports(std::vector<boost::shared_ptr<logic_model::report::ReportRoot>> released);
+    // replaced are let go meanwhile, and `meanwhile` runs beside the layout.
+    void layOutReports(std::vector<boost::shared_ptr<logic_model::report::ReportRoot>> released,
+                       const std::function<void()>& meanwhile = {});
     // Hand-placed dimensions and text labels of the old drawing join the new
     // one, moved back by the shift of its axis start.
     void carryUserAnnotations(logic_model::report::ReportSnap& from, logic_model::report::ReportSnap& to,

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/make_shared.hpp>
@@ -230,7 +231,7 @@ std::optional<math::Extent> ReportMediator::drawnExtent(const model_editor::View
     return Text::printedExtent(primitives);
 }
 
-void ReportMediator::makeLabelsSheet(int kind, logic_model::report::Table& marks)
+void ReportMediator::makeLabelsSheet(int kind, logic_model::report::Table marks)
 {
     const int columns = logic_model::report::markGridColumns();
     if (!marks.getRows().empty()) {
@@ -245,7 +246,7 @@ void ReportMediator::makeLabelsSheet(int kind, logic_model::report::Table& marks
     marks.arrange();
     auto param = std::make_unique<logic_model::report::ReportLabelsParam>();
     param->setMarkKind(kind);
-    addGeneratedReport(new ReportTable(marks), labelsSheetTitle(kind), std::move(param));
+    addGeneratedReport(new ReportTable(std::move(marks)), labelsSheetTitle(kind), std::move(param));
 }
 
 void ReportMediator::runSheetMakers(const std::vector<SheetMaker>& makers)
@@ -274,7 +275,8 @@ void ReportMediator::runSheetMakers(const std::vector<SheetMaker>& makers)
         maker();
 }
 
-void ReportMediator::layOutReports(std::vector<boost::shared_ptr<logic_model::report::ReportRoot>> released)
+void ReportMediator::layOutReports(std::vector<boost::shared_ptr<logic_model::report::ReportRoot>> released,
+                                   const std::function<void()>& meanwhile)
 {
     std::vector<Report*> reports;
     for (const auto& stored : *collection().getReports())
@@ -285,7 +287,8 @@ void ReportMediator::layOutReports(std::vector<boost::shared_ptr<logic_model::re
                                        [&total](std::size_t done) {
                                            platform::setWaitProgress("Отчеты: " + std::to_string(done) + " из " +
                                                                      total);
-                                       });
+                                       },
+                                       meanwhile);
     // The last report stays current, as when each was made current to be
     // laid out in turn.
     if (!reports.empty())
@@ -308,10 +311,14 @@ void ReportMediator::buildAllReports(const std::vector<SheetMaker>& makers)
             removeReport(report);
     }
 
-    if (logic_model::House* house = logic_model::currentHouse())
-        house->clearAllNotches();
-
-    layOutReports(std::move(oldReports));
+    // The notches were fitted for the mark pass and the reports' content;
+    // the pages are laid out from that content alone, so the notches are
+    // cleared beside them.
+    logic_model::House* house = logic_model::currentHouse();
+    layOutReports(std::move(oldReports), [house] {
+        if (house)
+            house->clearAllNotches();
+    });
 }
 
 }  // namespace View2D

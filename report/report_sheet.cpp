@@ -51,6 +51,7 @@ math::Extent ReportSheet::getDrawingArea() const
 math::Extent ReportSheet::getItemsExtent() const
 {
     std::vector<math::Extent> extents;
+    extents.reserve(items.size());
     for (const auto& item : items)
         extents.push_back(item->getExtent());
     return extents.empty() ? math::Extent() : math::Extent::unionOf(extents);

@@ -1,6 +1,8 @@
 #pragma once
 // A table report: its table laid out at a print scale over as many pages as
 // the rows need.
+#include <utility>
+
 #include <boost/serialization/export.hpp>
 
 #include "report/report_base.h"
@@ -13,6 +15,7 @@ class ReportTable : public Report {
 public:
     ReportTable() = default;
     explicit ReportTable(const Table& content) : table(content) {}
+    explicit ReportTable(Table&& content) : table(std::move(content)) {}
     ReportTable(const ReportTable& other) : Report(other), table(other.table) {}
     ReportTable& operator=(const ReportTable& other);
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "geometry/values/number_text.h"
 #include "geometry/values/numeric.h"
@@ -150,42 +151,42 @@ ReportTable* ReportMediator::buildSummarySpecificationTable()
 {
     Table table;
     logic_model::report::buildSummarySpecification(house().getAxes(), house().getSlabsCount(), table);
-    return new ReportTable(table);
+    return new ReportTable(std::move(table));
 }
 
 ReportTable* ReportMediator::buildDishSpecificationTable()
 {
     Table table;
     logic_model::report::buildNotchSpecification(table);
-    return new ReportTable(table);
+    return new ReportTable(std::move(table));
 }
 
 ReportTable* ReportMediator::buildBeamEndTypesTable()
 {
     Table table;
     logic_model::report::buildBeamEndTypesTable(table);
-    return new ReportTable(table);
+    return new ReportTable(std::move(table));
 }
 
 ReportTable* ReportMediator::buildSlabSpecificationTable(int slabIndex, Table& marks)
 {
     Table table;
     logic_model::report::buildSlabSpecification(slabIndex, table, marks);
-    return new ReportTable(table);
+    return new ReportTable(std::move(table));
 }
 
 ReportTable* ReportMediator::buildFlatCutsTable()
 {
     Table table;
     logic_model::report::buildFlatCutTable(table);
-    return table.getRows().empty() ? nullptr : new ReportTable(table);
+    return table.getRows().empty() ? nullptr : new ReportTable(std::move(table));
 }
 
 ReportTable* ReportMediator::buildRoofSpecificationTable(int roofIndex, Table& marks)
 {
     Table table;
     logic_model::report::buildRoofSpecification(roofIndex, table, marks);
-    return new ReportTable(table);
+    return new ReportTable(std::move(table));
 }
 
 ReportTable* ReportMediator::buildAxisSpecificationTable(const math::geometry3D::Point& start,
@@ -193,7 +194,7 @@ ReportTable* ReportMediator::buildAxisSpecificationTable(const math::geometry3D:
 {
     Table table;
     logic_model::report::buildAxisSpecification(start, end, table, marks);
-    return new ReportTable(table);
+    return new ReportTable(std::move(table));
 }
 
 ReportTable* ReportMediator::buildColumnSpecificationTable()
@@ -201,15 +202,15 @@ ReportTable* ReportMediator::buildColumnSpecificationTable()
     Table table, marks;
     logic_model::report::buildColumnSpecification(table, marks);
     if (!marks.getRows().empty())
-        makeLabelsSheet(3, marks);
-    return new ReportTable(table);
+        makeLabelsSheet(3, std::move(marks));
+    return new ReportTable(std::move(table));
 }
 
 ReportTable* ReportMediator::buildRowSpecificationTable(int firstCourse, int lastCourse)
 {
     Table table;
     logic_model::report::buildRowSpecification(house().getAxes(), firstCourse, lastCourse, table);
-    return new ReportTable(table);
+    return new ReportTable(std::move(table));
 }
 
 // --- Makers
@@ -302,7 +303,7 @@ void ReportMediator::makeAxisWallSheets()
         logic_model::report::appendGridCells(made[i].marks, marks);
     }
     if (!marks.getRows().empty())
-        makeLabelsSheet(1, marks);
+        makeLabelsSheet(1, std::move(marks));
 }
 
 void ReportMediator::makeSlabSheets()
@@ -330,7 +331,7 @@ void ReportMediator::makeSlabSheets()
                                param<logic_model::report::ReportSlabParam>(level, true, number));
     }
     if (!marks.getRows().empty())
-        makeLabelsSheet(2, marks);
+        makeLabelsSheet(2, std::move(marks));
 }
 
 void ReportMediator::makeColumnSpecificationSheet()
@@ -441,7 +442,7 @@ void ReportMediator::makeRoofSheets()
     for (const auto& roofSheets : trussSheets)
         shareAutomaticScale(roofSheets.second);
     if (!marks.getRows().empty())
-        makeLabelsSheet(4, marks);
+        makeLabelsSheet(4, std::move(marks));
 }
 
 void ReportMediator::makeSummarySpecificationSheet()

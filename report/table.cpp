@@ -142,6 +142,25 @@ void Table::setColumns(int count, const double* widths, const int* groups)
     }
 }
 
+Table& Table::operator=(Table&& other) noexcept
+{
+    if (&other == this)
+        return *this;
+    columnCount = other.columnCount;
+    columnWidths = other.columnWidths;
+    columnGroups = other.columnGroups;
+    rows = std::move(other.rows);
+    for (const auto& row : rows)
+        row->setTable(this);
+    headingRows = other.headingRows;
+    other.columnCount = 0;
+    other.columnWidths.fill(0.0);
+    other.columnGroups.fill(0);
+    other.rows.clear();
+    other.headingRows = 0;
+    return *this;
+}
+
 double Table::getColumnWidth(int column) const
 {
     if (column < 0 || column >= columnCount)

@@ -6,6 +6,7 @@
 // origin, rows going down.
 #include <array>
 #include <list>
+#include <utility>
 #include <vector>
 
 #include <boost/make_shared.hpp>
@@ -81,6 +82,9 @@ public:
     // Deep: the rows and their cells are copied and point at the new table.
     Table(const Table& other) : Table() { *this = other; }
     Table& operator=(const Table& other);
+    // The rows move over and point at this table; the other is left empty.
+    Table(Table&& other) noexcept : Table() { *this = std::move(other); }
+    Table& operator=(Table&& other) noexcept;
 
     // count is clamped to 0..255.
     void setColumns(int count, const double* widths, const int* groups);

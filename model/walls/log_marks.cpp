@@ -102,8 +102,12 @@ void expandAxisMarks(const std::string& markTemplate, std::list<HouseAxis>& axes
         std::list<LogGroup> groups;
         groupIdenticalLogs(axisLogs, groups);
         numberGroups(groups, descending, "%i");
-        houseLogs.merge(axisLogs, isShorterRounded);
+        houseLogs.splice(houseLogs.end(), axisLogs);
     }
+    // One stable sort of the axes' runs in axis order puts equal lengths in
+    // the order merging them axis by axis would, without walking the whole
+    // list again for every axis.
+    houseLogs.sort(isShorterRounded);
     std::list<LogGroup> groups;
     groupIdenticalLogs(houseLogs, groups);
     numberGroups(groups, descending, "%p");

@@ -171,7 +171,7 @@ TEST_F(ReportRebuild, AMarkListIsPaddedToFullRows)
     Table marks;
     for (const char* mark : {"A", "B", "C", "D", "E"})
         addGridCell(mark, marks);
-    part().makeLabelsSheet(1, marks);
+    part().makeLabelsSheet(1, std::move(marks));
     ASSERT_EQ(reportCount(), 1u);
     auto* sheet = dynamic_cast<ReportTable*>(reportAt(0));
     ASSERT_NE(sheet, nullptr);

@@ -4,7 +4,11 @@
 #include <exception>
 #include <limits>
 #include <optional>
+#include <set>
 #include <string>
+
+#include <boost/smart_ptr/owner_less.hpp>
+#include <boost/weak_ptr.hpp>
 
 #include "editor/editors_manager.h"
 #include "editor/model_editor.h"
@@ -87,14 +91,25 @@ void updateSheetEditor(MainView& view)
         view.editor()->update();
 }
 
+// The reports of a collection as they were, known by their ownership rather
+// than their addresses: a report let go since cannot be confused with a new
+// one made at its address, yet none is kept alive by being remembered, so
+// the replaced ones are freed where the rebuild lets them go.
+using KnownReports = std::set<boost::weak_ptr<logic_model::report::ReportRoot>,
+                               boost::owner_less<boost::weak_ptr<logic_model::report::ReportRoot>>>;
+
+KnownReports knownReports(const logic_model::ReportsCollection::ReportList& reports)
+{
+    return KnownReports(reports.begin(), reports.end());
+}
+
 // The reports of the collection that were not in it before, and their
 // pages: a rebuilt report replaces its predecessor with a new object.
-MadeReports reportsAddedTo(const logic_model::ReportsCollection::ReportList& before,
-                           const logic_model::ReportsCollection::ReportList& after)
+MadeReports reportsAddedTo(const KnownReports& before, const logic_model::ReportsCollection::ReportList& after)
 {
     MadeReports made;
     for (const auto& report : after) {
-        if (std::find(before.begin(), before.end(), report) != before.end())
+        if (before.count(report) != 0)
             continue;
         ++made.reports;
         if (const auto* pages = dynamic_cast<const logic_model::report::Report*>(report.get()))
@@ -111,10 +126,7 @@ void createReports(MainView& view, DocumentBuilders& builders, const DocumentWin
         NotifyUser::Message(kLongLogsQuestion, MessageType::YesNo) != MessageResult::Yes)
         return;
     View2D::ReportMediator* reports = View2D::reportMediator();
-    // Held until counted: the replaced reports stay alive, so no new report
-    // can take an old one's address.
-    const logic_model::ReportsCollection::ReportList before =
-        reports ? *reports->getReports() : logic_model::ReportsCollection::ReportList();
+    const KnownReports before = reports ? knownReports(*reports->getReports()) : KnownReports();
     bool built = false;
     guarded([&] {
         WaitGuard wait;
