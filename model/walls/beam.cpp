@@ -177,10 +177,7 @@ bool Beam::addDish(const NotchRequest& request)
     if (len <= a + b / 2.0 && a - b / 2.0 <= 0.0)
         return false;
 
-    dishes.push_back(makeDish(request));
-    std::stable_sort(dishes.begin(), dishes.end(), [](const std::unique_ptr<Dish>& x, const std::unique_ptr<Dish>& y) {
-        return x->getPosition() < y->getPosition();
-    });
+    insertByPosition(dishes, makeDish(request));
     return true;
 }
 

@@ -110,10 +110,7 @@ void BeamsRow::addNotch(const NotchRequest& request)
         return;
     NotchRequest recorded = request;
     recorded.kind = kind;
-    notches.push_back(makeDish(recorded));
-    std::stable_sort(notches.begin(), notches.end(), [](const std::unique_ptr<Dish>& x, const std::unique_ptr<Dish>& y) {
-        return x->getPosition() < y->getPosition();
-    });
+    insertByPosition(notches, makeDish(recorded));
 }
 void BeamsRow::copyNotchesOf(const BeamsRow& other)
 {

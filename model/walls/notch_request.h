@@ -2,6 +2,7 @@
 // How the joints of crossing walls and the fitting of cover beams ask a course
 // (and through it a log) for a notch, and how a request becomes a notch object.
 #include <memory>
+#include <vector>
 
 #include "model/walls/dish.h"
 
@@ -26,5 +27,9 @@ struct NotchRequest {
 // Kind 4 a slab seat, kind 5 a dovetail socket, any other kind a bowl. A log
 // passes the request with the position measured along itself.
 std::unique_ptr<Dish> makeDish(const NotchRequest& request);
+
+// Adds the notch where a stable sort of the list by position puts it: after
+// those at or before its position.
+void insertByPosition(std::vector<std::unique_ptr<Dish>>& notches, std::unique_ptr<Dish> notch);
 
 }  // namespace logic_model

@@ -491,6 +491,12 @@ class PageObstacles {
 public:
     PageObstacles(const std::vector<const View2D::PrimitiveList*>& page, const AlignRect& area)
     {
+        // Most primitives draw a stroke or more: room for one each at least.
+        std::size_t primitives = 0;
+        for (const View2D::PrimitiveList* list : page)
+            primitives += list->size();
+        segments_.reserve(primitives);
+        inks_.reserve(primitives);
         for (const View2D::PrimitiveList* list : page)
             for (const auto& primitive : *list) {
                 if (!primitive)
@@ -509,8 +515,10 @@ public:
                 }
             }
         std::vector<AlignRect> boxes;
+        boxes.reserve(segments_.size());
         for (const Segment& s : segments_)
             boxes.push_back(boxOf(s.a, s.b));
+        textBoxes_.reserve(texts_.size());
         for (const TextFrame& t : texts_)
             textBoxes_.push_back(t.bounds());
         grid_ = std::make_unique<CellGrid>(area, boxes, cellFor(textBoxes_));
