@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "model/core/project.h"
 #include "model/walls/beam_end_kinds.h"
@@ -54,6 +55,26 @@ TEST(TableModel, ColumnWidthOutsideTheUsedColumnsIsZero)
     View2D::PrimitiveList out;
     table.collectPrimitives(out);
     EXPECT_TRUE(out.empty());
+}
+
+// A table handed over keeps its rows, each pointing at the table that now
+// holds it, and its heading; the one it came from is left empty.
+TEST(TableModel, AMovedTableTakesItsRowsAlong)
+{
+    Table from = table_test::textRowsTable(1);
+    from.markHeading();
+    from.addRowCopy(**table_test::textRowsTable(2).getRows().rbegin());
+    const std::size_t rows = from.getRows().size();
+    const double width = from.getColumnWidth(0);
+
+    const Table to(std::move(from));
+    ASSERT_EQ(to.getRows().size(), rows);
+    for (const auto& row : to.getRows())
+        EXPECT_EQ(row->getTable(), &to);
+    EXPECT_FALSE(to.listsNothing());
+    EXPECT_EQ(to.getColumnWidth(0), width);
+    EXPECT_TRUE(from.getRows().empty());
+    EXPECT_EQ(from.getColumnCount(), 0);
 }
 
 TEST(TableModel, EmptyDrawingCellMeasuresOnlyItsPaddings)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/core/profile.h"
@@ -166,6 +167,35 @@ TEST(Dish, SubclassCopiesKeepTheirSizes)
     other.assign(seat);
     EXPECT_TRUE(other.equals(seat));
     EXPECT_EQ(p.getDishes().size(), 5u);
+}
+
+// A notch at a position already taken goes after the ones there, as a
+// stable sort puts it; a list out of order (a notch moved by hand) comes out
+// sorted whole.
+TEST(Dish, ANewNotchTakesItsPlaceInOrderOfPosition)
+{
+    const auto notchAt = [](double position, int kind) {
+        NotchRequest r;
+        r.position = position;
+        r.width = 100;
+        r.kind = kind;
+        return makeDish(r);
+    };
+    const auto listed = [](const std::vector<std::unique_ptr<Dish>>& notches) {
+        std::vector<std::pair<double, int>> out;
+        for (const auto& notch : notches)
+            out.emplace_back(notch->getPosition(), notch->getKind());
+        return out;
+    };
+    std::vector<std::unique_ptr<Dish>> notches;
+    for (const auto& [position, kind] : std::vector<std::pair<double, int>>{{500, 1}, {100, 1}, {500, 2}, {900, 1}, {100, 3}})
+        insertByPosition(notches, notchAt(position, kind));
+    EXPECT_EQ(listed(notches), (std::vector<std::pair<double, int>>{{100, 1}, {100, 3}, {500, 1}, {500, 2}, {900, 1}}));
+
+    notches.front()->setPosition(700);
+    insertByPosition(notches, notchAt(500, 6));
+    EXPECT_EQ(listed(notches),
+              (std::vector<std::pair<double, int>>{{100, 3}, {500, 1}, {500, 2}, {500, 6}, {700, 1}, {900, 1}}));
 }
 
 }  // namespace
