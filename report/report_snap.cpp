@@ -613,7 +613,7 @@ PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Aff
     setLabelsClearOfStrokes(notes.generatedLabels, items, area);
     PrimitiveList extensions;
     setFiguresClear(memberMarks(items), notes.withDrawing(items), area, extensions);
-    Text::LetterMetrics letters;
+    Text::LetterMetrics& letters = Text::LetterMetrics::ofThisThread();
     std::vector<TextFrame> labels;
     appendPrintedLetterFrames(items, letters, labels);
     for (const Label2D* label : notes.generatedLabels) {

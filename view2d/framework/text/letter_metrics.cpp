@@ -48,6 +48,12 @@ struct LetterMetrics::Faces {
 
 LetterMetrics::LetterMetrics() : faces_(std::make_unique<Faces>()) {}
 
+LetterMetrics& LetterMetrics::ofThisThread()
+{
+    thread_local LetterMetrics metrics;
+    return metrics;
+}
+
 LetterMetrics::~LetterMetrics() = default;
 
 LetterMetrics::Glyphs& LetterMetrics::glyphsOf(const PageFonts::FontFile& file) { return glyphs_[file]; }

@@ -22,6 +22,10 @@ public:
     LetterMetrics(const LetterMetrics&) = delete;
     LetterMetrics& operator=(const LetterMetrics&) = delete;
 
+    // The calling thread's own: every page of a layout asks for the same few
+    // faces and glyphs, read once per thread rather than once per page.
+    static LetterMetrics& ofThisThread();
+
     // The label's letters in the text's own frame (printedTextFrame): the
     // frame's start moved along the baseline to where the first ink is,
     // `width` the ink's length, `low` and `high` its lowest and highest
