@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <list>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "geometry/values/numeric.h"
 #include "model/core/house.h"
@@ -12,6 +15,7 @@
 #include "model/walls/beams_row.h"
 #include "model/walls/house_axis.h"
 #include "model/walls/wall.h"
+#include "platform/parallel_tasks.h"
 
 namespace logic_model {
 
@@ -52,6 +56,15 @@ private:
     std::vector<int> counters;
 };
 
+bool eachWallOnOneAxis(const std::vector<HouseAxis*>& axes)
+{
+    std::vector<const Wall*> walls;
+    for (const HouseAxis* axis : axes)
+        walls.insert(walls.end(), axis->getWallsConst().begin(), axis->getWallsConst().end());
+    std::sort(walls.begin(), walls.end());
+    return std::adjacent_find(walls.begin(), walls.end()) == walls.end();
+}
+
 }  // namespace
 
 std::string replaceAll(std::string text, const std::string& code, const std::string& value)
@@ -76,13 +89,21 @@ void expandMarkTemplate(const std::string& markTemplate)
 
 void expandAxisMarks(const std::string& markTemplate, std::list<HouseAxis>& axes, bool descending)
 {
-    std::list<Beam*> houseLogs;
-    for (HouseAxis& axis : axes) {
+    std::vector<HouseAxis*> ordered;
+    for (HouseAxis& axis : axes)
+        ordered.push_back(&axis);
+    // Each axis's logs sorted by length and numbered within the axis. The
+    // axes own their walls, so each axis is marked on a thread of its own; a
+    // wall listed on two axes would be labelled by both, so then the axes
+    // are marked one after another and the last one's labels stand.
+    std::vector<std::list<Beam*>> axisLogs(ordered.size());
+    const auto markAxis = [&](std::size_t i) {
+        const HouseAxis& axis = *ordered[i];
         const std::string t = replaceAll(markTemplate, "%a", axis.getName());
         CourseCounters counters;
-        std::list<Beam*> axisLogs;
+        std::list<Beam*>& logs = axisLogs[i];
         int w = 1;
-        for (Wall* wall : axis.getWalls()) {
+        for (Wall* wall : axis.getWallsConst()) {
             const std::string tw = replaceAll(t, "%w", std::to_string(w++));
             std::size_t c = 0;
             for (BeamsRow& course : wall->getRows()) {
@@ -93,17 +114,22 @@ void expandAxisMarks(const std::string& markTemplate, std::list<HouseAxis>& axes
                     label = replaceAll(label, "%n", std::to_string(n++));
                     label = replaceAll(label, "%k", std::to_string(counters.next(c)));
                     log.setLabel(label);
-                    axisLogs.push_back(&log);
+                    logs.push_back(&log);
                 }
                 ++c;
             }
         }
-        axisLogs.sort(isShorterRounded);
+        logs.sort(isShorterRounded);
         std::list<LogGroup> groups;
-        groupIdenticalLogs(axisLogs, groups);
+        groupIdenticalLogs(logs, groups);
         numberGroups(groups, descending, "%i");
-        houseLogs.splice(houseLogs.end(), axisLogs);
-    }
+    };
+    const bool apart = !platform::onParallelWorker() && eachWallOnOneAxis(ordered);
+    platform::runParallel(ordered.size(), markAxis, apart ? platform::parallelThreads() : 1);
+
+    std::list<Beam*> houseLogs;
+    for (std::list<Beam*>& logs : axisLogs)
+        houseLogs.splice(houseLogs.end(), logs);
     // One stable sort of the axes' runs in axis order puts equal lengths in
     // the order merging them axis by axis would, without walking the whole
     // list again for every axis.
