@@ -85,6 +85,36 @@ TEST_F(LogMarks, CourseCountersReachEveryCourseOfATallWall)
     EXPECT_EQ(labels(*tall).back(), "1/1005");
 }
 
+// Each axis numbers its own logs; the part numbers run over the whole house
+// by length, equal lengths in the order of the axes.
+TEST_F(LogMarks, AxesNumberTheirOwnLogsAndTheHouseNumbersThemAll)
+{
+    Wall* a = wall(0, 3000, 1);
+    Wall* b = wall(5000, 2000, 1);
+    Wall* c = wall(10000, 3000, 0);
+    std::list<HouseAxis> axes = axisOf({a}, "А");
+    axes.splice(axes.end(), axisOf({b}, "Б"));
+    axes.splice(axes.end(), axisOf({c}, "В"));
+    logic_model::expandAxisMarks("%a-%i/%p", axes, false);
+    EXPECT_EQ(labels(*a), (std::vector<std::string>{"А-1/2", "А-1/2"}));
+    EXPECT_EQ(labels(*b), (std::vector<std::string>{"Б-1/1", "Б-1/1"}));
+    EXPECT_EQ(labels(*c), (std::vector<std::string>{"В-1/2"}));
+}
+
+// A wall listed on two axes is labelled by each in turn: the last one's
+// labels stand.
+TEST_F(LogMarks, AWallOnTwoAxesKeepsTheLastAxisLabels)
+{
+    Wall* shared = wall(0, 3000, 0);
+    Wall* other = wall(5000, 2000, 0);
+    std::list<HouseAxis> axes = axisOf({shared}, "А");
+    axes.splice(axes.end(), axisOf({other}, "Б"));
+    axes.splice(axes.end(), axisOf({shared}, "В"));
+    logic_model::expandAxisMarks("%a.%w-%i", axes, false);
+    EXPECT_EQ(labels(*shared), (std::vector<std::string>{"В.1-1"}));
+    EXPECT_EQ(labels(*other), (std::vector<std::string>{"Б.1-1"}));
+}
+
 TEST(NotchMarks, EqualNotchesShareTheMarkOfTheirFirstAppearance)
 {
     logic_model::NotchRequest a;
