@@ -3,7 +3,9 @@
 // a mark "T" and a number, numbered without gaps from 1. The groups are kept
 // for the report part tables that read them right after the pass.
 #include <algorithm>
+#include <list>
 #include <string>
+#include <vector>
 
 #include "mediator2d/walls/walls_mediator.h"
 #include "model/core/house.h"
@@ -20,9 +22,9 @@ namespace {
 
 // Walls in house order, courses bottom first, logs in course order, notches
 // in log order.
-std::list<NotchLogPair> collectNotchesWithLogs(const std::vector<logic_model::Wall*>& walls)
+std::vector<NotchLogPair> collectNotchesWithLogs(const std::vector<logic_model::Wall*>& walls)
 {
-    std::list<NotchLogPair> notches;
+    std::vector<NotchLogPair> notches;
     for (logic_model::Wall* wall : walls) {
         for (logic_model::BeamsRow& row : wall->getRows()) {
             for (logic_model::Beam& log : row.getBeams()) {
@@ -36,7 +38,7 @@ std::list<NotchLogPair> collectNotchesWithLogs(const std::vector<logic_model::Wa
 
 // Each notch joins the first group whose first member it equals, else opens
 // a group at the end.
-void groupNotchesWithLogs(const std::list<NotchLogPair>& notches, std::list<NotchLogGroup>& groups)
+void groupNotchesWithLogs(const std::vector<NotchLogPair>& notches, std::list<NotchLogGroup>& groups)
 {
     for (const NotchLogPair& notch : notches) {
         auto group = std::find_if(groups.begin(), groups.end(), [&](const NotchLogGroup& g) {
@@ -57,7 +59,7 @@ void WallsMediator::markFlatCuts()
     logic_model::House* house = logic_model::currentHouse();
     if (!house)
         return;
-    const std::list<NotchLogPair> notches = collectNotchesWithLogs(house->getWalls());
+    const std::vector<NotchLogPair> notches = collectNotchesWithLogs(house->getWalls());
     for (const NotchLogPair& notch : notches)
         notch.first->setMark(std::string());
     groupNotchesWithLogs(notches, flatCutGroups);
