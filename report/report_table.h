@@ -14,8 +14,8 @@ namespace report {
 class ReportTable : public Report {
 public:
     ReportTable() = default;
-    explicit ReportTable(const Table& content) : table(content) {}
-    explicit ReportTable(Table&& content) : table(std::move(content)) {}
+    // Takes the table over; a caller that keeps its own passes a copy.
+    explicit ReportTable(Table content) : table(std::move(content)) {}
     ReportTable(const ReportTable& other) : Report(other), table(other.table) {}
     ReportTable& operator=(const ReportTable& other);
 
