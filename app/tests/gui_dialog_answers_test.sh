@@ -85,10 +85,7 @@ long_logs=$(wait_window Tarvel 10) || fail "\"Создать отчеты\" aske
 keys "$long_logs" Return
 wait_gone Tarvel || fail "the long-log question stayed open"
 # The sheets are built behind the wait box.
-for _ in $(seq 1 6); do
-    wait_gone "Идут расчеты. Пожалуйста ждите..." && break
-done
-[ -z "$(find_window "Идут расчеты. Пожалуйста ждите...")" ] || fail "the reports were not built within a minute"
+wait_work_done || fail "the reports were not built within two minutes"
 sleep 1
 menu_item 194 262 238
 panel=$(wait_window "Менеджер отчетов" 10) || fail "\"Менеджер отчетов\" showed no reports panel"

@@ -205,6 +205,24 @@ wait_gone() {
     return 1
 }
 
+# Waits for the work behind the wait box ("Идут расчеты. Пожалуйста
+# ждите...") to end: up to $1 seconds (default 5) for the box to show, as it
+# shows only once the command has got past its questions, then up to two
+# minutes for it to go (a sanitized build's F9 on a roofed house is slow).
+# Fails (1) if the box stays.
+wait_work_done() {
+    local box="Идут расчеты. Пожалуйста ждите..." i
+    for i in $(seq 1 $((${1:-5} * 5))); do
+        [ -n "$(find_window "$box")" ] && break
+        sleep 0.2
+    done
+    for i in $(seq 1 600); do
+        [ -z "$(find_window "$box")" ] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
 # Keys to the window, made the active one first as a user's click would
 # (under a window manager through it, which may have given another window of
 # the program the focus), as real XTEST input.

@@ -67,10 +67,7 @@ create_reports() {
     sleep 0.5
     click_at "$box" 380 103
     wait_gone Tarvel || fail "the long-log question stayed open"
-    for _ in $(seq 1 100); do
-        [ -z "$(find_window "Идут расчеты. Пожалуйста ждите...")" ] && break
-        sleep 0.2
-    done
+    wait_work_done || fail "the reports were not built within two minutes"
     sleep 1
 }
 
