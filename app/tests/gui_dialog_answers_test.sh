@@ -63,11 +63,20 @@ shot_as_seen "$main" "$out/gui_answers_opening_plan.png"
 # The first wall's elevation (F4), a log picked: "Порядовка стены" /
 # "Изменить параметры торцов", the left end "Скос", its width 75 typed and
 # Return.
+# A slow build may show the elevation after the first click: the log is
+# picked again and the item chosen again (a greyed item leaves its menu
+# open, closed by Escape).
 click_at "$main" 432 600
 keys "$main" F4
-click_at "$main" 800 505
-menu_item 491 555 187
-ends=$(wait_window "Параметры торцов" 10) || fail "\"Изменить параметры торцов\" opened no \"Параметры торцов\""
+ends=
+for _ in 1 2 3; do
+    sleep 1
+    click_at "$main" 800 505
+    menu_item 491 555 187
+    ends=$(wait_window "Параметры торцов" 5) && break
+    xdotool key Escape
+done
+[ -n "$ends" ] || fail "\"Изменить параметры торцов\" opened no \"Параметры торцов\""
 click_at "$ends" 112 46
 click_at "$ends" 37 78
 click_at "$ends" 113 216
