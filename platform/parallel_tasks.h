@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <functional>
 
+#include "platform/task_stream.h"
+
 namespace platform {
 
 // The threads a parallel operation uses: TARVEL_THREADS when it holds a
@@ -11,20 +13,15 @@ namespace platform {
 // machine's cores (1 when it cannot tell).
 unsigned parallelThreads();
 
-// Runs task(0) .. task(count - 1), each once, on up to `threads` threads of
-// their own; the calling thread waits and is the one that calls progress,
-// with the number finished so far, as they finish (the last call with
-// count). Tasks are handed out in index order, the next to the first thread
-// that is free. A task that throws stops the handing out; the exception of
+// Runs task(0) .. task(count - 1), each once, on up to `threads` threads,
+// the calling thread among them; the calling thread is the one that calls
+// progress, with the number finished so far, as they finish (the last call
+// with count). Tasks are handed out in index order, the next to the first
+// thread that is free. A task that throws stops the handing out; the exception of
 // the lowest index that threw is rethrown here once every started task has
 // ended. With one thread, or one task, everything runs in order on the
 // calling thread. The worker threads block every signal: a signal's handler
 // runs on the threads that expect it.
-// True on the worker threads of runParallel (never on the calling thread):
-// they have no window or GL context, so whatever keeps state for one such
-// context keeps another for them.
-bool onParallelWorker();
-
 void runParallel(std::size_t count, const std::function<void(std::size_t)>& task, unsigned threads,
                  const std::function<void(std::size_t)>& progress = {});
 

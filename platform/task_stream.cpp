@@ -1,0 +1,218 @@
+#include "platform/task_stream.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <csignal>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+namespace platform {
+namespace {
+
+thread_local bool parallelWorker = false;
+
+// The heap's order: a task that should wait behind another compares less.
+struct TakenLater {
+    template <class Waiting>
+    bool operator()(const Waiting& a, const Waiting& b) const
+    {
+        return a.weight != b.weight ? a.weight < b.weight : a.order > b.order;
+    }
+};
+
+}  // namespace
+
+bool onParallelWorker() { return parallelWorker; }
+
+TaskStream::TaskStream(unsigned threads) : threadLimit_(threads) {}
+
+TaskStream::~TaskStream()
+{
+    std::vector<Waiting> dropped;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        stopped_ = true;
+        dropped.swap(waiting_);
+    }
+    endThreads();
+    // The dropped tasks' captures are let go outside the lock.
+}
+
+void TaskStream::add(std::function<void()> task, std::size_t weight)
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (closing_)
+        throw std::logic_error("TaskStream: a task added after finish");
+    waiting_.push_back({weight, added_++, std::move(task)});
+    std::push_heap(waiting_.begin(), waiting_.end(), TakenLater());
+    startThreadIfUseful();
+    changed_.notify_all();
+}
+
+void TaskStream::startThreadIfUseful()
+{
+    // The calling thread is the last of the stream's threads.
+    if (noMoreThreads_ || threads_.size() + 1 >= threadLimit_ || idle_ >= waiting_.size())
+        return;
+    // The threads start with every signal blocked and keep them so: a
+    // signal's handler runs on the threads that expect it.
+    sigset_t all, previous;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &previous);
+    try {
+        threads_.emplace_back([this] { work(); });
+    } catch (const std::system_error&) {
+        // No more threads to be had: those started do the work, or the
+        // calling thread in finish() when there are none.
+        noMoreThreads_ = true;
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+}
+
+bool TaskStream::takeNext(Waiting& next)
+{
+    if (stopped_ || waiting_.empty())
+        return false;
+    std::pop_heap(waiting_.begin(), waiting_.end(), TakenLater());
+    next = std::move(waiting_.back());
+    waiting_.pop_back();
+    return true;
+}
+
+void TaskStream::recordFailure(std::size_t order, std::exception_ptr failure)
+{
+    stopped_ = true;
+    if (!failure_ || order < failedOrder_) {
+        failedOrder_ = order;
+        failure_ = std::move(failure);
+    }
+}
+
+void TaskStream::work()
+{
+    parallelWorker = true;
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (true) {
+        Waiting next;
+        if (!takeNext(next)) {
+            if (closing_)
+                return;
+            ++idle_;
+            changed_.wait(lock, [this] { return closing_ || (!stopped_ && !waiting_.empty()); });
+            --idle_;
+            continue;
+        }
+        runTaken(next, lock);
+    }
+}
+
+void TaskStream::runTaken(Waiting& next, std::unique_lock<std::mutex>& lock)
+{
+    ++running_;
+    lock.unlock();
+    std::exception_ptr failure;
+    try {
+        next.task();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // What the task captured goes with it, outside the lock.
+    next.task = nullptr;
+    lock.lock();
+    --running_;
+    ++done_;
+    if (failure)
+        recordFailure(next.order, std::move(failure));
+    changed_.notify_all();
+}
+
+void TaskStream::finish(const std::function<void(std::size_t)>& progress)
+{
+    bool threaded = false;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (closing_)
+            throw std::logic_error("TaskStream: finished twice");
+        threaded = !threads_.empty();
+    }
+    if (threaded)
+        waitForThreads(progress);
+    else
+        runHere(progress);
+}
+
+void TaskStream::runHere(const std::function<void(std::size_t)>& progress)
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    closing_ = true;
+    Waiting next;
+    while (takeNext(next)) {
+        lock.unlock();
+        next.task();
+        next.task = nullptr;
+        lock.lock();
+        const std::size_t done = ++done_;
+        if (progress) {
+            lock.unlock();
+            progress(done);
+            lock.lock();
+        }
+    }
+}
+
+void TaskStream::waitForThreads(const std::function<void(std::size_t)>& progress)
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    const auto allEnded = [this] { return running_ == 0 && (waiting_.empty() || stopped_); };
+    std::size_t told = 0;
+    // A progress call that throws stops the stream as a failing task does.
+    std::exception_ptr progressFailure;
+    while (true) {
+        // The calling thread is one of the stream's threads while it waits.
+        Waiting next;
+        if (takeNext(next))
+            runTaken(next, lock);
+        else
+            changed_.wait(lock, [&] { return done_ != told || allEnded() || (!stopped_ && !waiting_.empty()); });
+        const std::size_t done = done_;
+        const bool ended = allEnded();
+        if (done != told && progress && !progressFailure) {
+            lock.unlock();
+            try {
+                progress(done);
+            } catch (...) {
+                progressFailure = std::current_exception();
+            }
+            lock.lock();
+            if (progressFailure)
+                stopped_ = true;
+        }
+        told = done;
+        if (ended)
+            break;
+    }
+    const std::exception_ptr failure = failure_ ? failure_ : progressFailure;
+    std::vector<Waiting> dropped;
+    dropped.swap(waiting_);
+    lock.unlock();
+    endThreads();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void TaskStream::endThreads()
+{
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        closing_ = true;
+        changed_.notify_all();
+    }
+    for (std::thread& thread : threads_)
+        if (thread.joinable())
+            thread.join();
+    threads_.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,113 @@
+#include "platform/late_release.h"
+#include "platform/task_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(TaskStream, TheHeaviestWaitingTaskGoesFirstAndEqualsInTheOrderAdded)
+{
+    // One thread: everything waits for finish() and runs there in turn.
+    std::vector<int> ran;
+    platform::TaskStream stream(1);
+    const std::vector<std::size_t> weights{1, 5, 3, 5, 0};
+    for (std::size_t i = 0; i < weights.size(); ++i)
+        stream.add([&ran, i] { ran.push_back(static_cast<int>(i)); }, weights[i]);
+    EXPECT_TRUE(ran.empty());
+    stream.finish();
+    EXPECT_EQ(ran, (std::vector<int>{1, 3, 2, 0, 4}));
+}
+
+TEST(TaskStream, TasksAddedWhileOthersRunAllRunOnceBeforeFinishReturns)
+{
+    for (const unsigned threads : {1u, 2u, 8u}) {
+        constexpr int kTasks = 200;
+        std::vector<std::atomic<int>> runs(kTasks);
+        std::size_t lastTold = 0;
+        platform::TaskStream stream(threads);
+        for (int i = 0; i < kTasks; ++i) {
+            stream.add([&runs, i] { ++runs[i]; }, static_cast<std::size_t>(i % 7));
+            if (i % 50 == 0)
+                std::this_thread::sleep_for(1ms);  // the threads catch up meanwhile
+        }
+        stream.finish([&](std::size_t done) { lastTold = done; });
+        for (int i = 0; i < kTasks; ++i)
+            EXPECT_EQ(runs[i], 1) << "task " << i << " on " << threads << " threads";
+        EXPECT_EQ(lastTold, static_cast<std::size_t>(kTasks));
+    }
+}
+
+TEST(TaskStream, AFailureStopsTheRestAndReachesFinish)
+{
+    platform::TaskStream stream(4);
+    std::atomic<int> ran{0};
+    stream.add([] { throw std::runtime_error("first"); }, 100);
+    for (int i = 0; i < 50; ++i)
+        stream.add([&ran] {
+            std::this_thread::sleep_for(1ms);
+            ++ran;
+        });
+    EXPECT_THROW(stream.finish(), std::runtime_error);
+    EXPECT_LT(ran, 50);
+}
+
+TEST(TaskStream, DroppedUnfinishedItEndsTheTasksUnderWayAndRunsNoMore)
+{
+    std::atomic<bool> started{false}, ended{false};
+    std::atomic<int> later{0};
+    {
+        platform::TaskStream stream(2);
+        stream.add([&] {
+            started = true;
+            std::this_thread::sleep_for(50ms);
+            ended = true;
+        });
+        while (!started)
+            std::this_thread::sleep_for(1ms);
+        for (int i = 0; i < 10; ++i)
+            stream.add([&later] { ++later; });
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(later, 0);
+}
+
+TEST(LateRelease, ReleasesInTheOrderHandedOffTheCallingThread)
+{
+    std::vector<int> order;
+    std::atomic<int> here{0};
+    const std::thread::id caller = std::this_thread::get_id();
+    platform::LateRelease release;
+    for (int i = 0; i < 5; ++i)
+        release.hand([&, i] {
+            order.push_back(i);
+            here += std::this_thread::get_id() == caller ? 1 : 0;
+        });
+    release.wait();
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(here, 0);
+}
+
+TEST(LateRelease, WhatIsStillWaitingIsReleasedBeforeItGoes)
+{
+    std::atomic<int> released{0};
+    {
+        platform::LateRelease release;
+        release.hand([&] {
+            std::this_thread::sleep_for(20ms);
+            ++released;
+        });
+        for (int i = 0; i < 3; ++i)
+            release.hand([&] { ++released; });
+    }
+    EXPECT_EQ(released, 4);
+}
+
+}  // namespace
