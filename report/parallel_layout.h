@@ -1,8 +1,9 @@
 #pragma once
-// Laying out many reports at once: each report's pages are its own, made
-// from its own content and settings, so the reports of a rebuild are laid
-// out side by side on the machine's cores, with the same pages as one after
-// another.
+// Laying out the reports of a rebuild while it is still making them: each
+// report's pages are its own, made from its own content and settings, so a
+// report is laid out on one of the machine's cores as soon as its maker is
+// done with it, with the same pages as when laid out one after another.
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -10,21 +11,37 @@
 #include <boost/shared_ptr.hpp>
 
 #include "model/core/report_root.h"
-#include "report/report_base.h"
+#include "platform/task_stream.h"
 
 namespace logic_model {
 namespace report {
 
-// Lays out every report as a rebuild does (its orientation kept, its first
-// page current, or none without pages) on up to `threads` threads, the
-// largest first; the reports handed over to be let go (those a rebuild
-// replaced) are freed meanwhile, and `meanwhile` runs on one of the threads
-// beside the layout, which must not read what it changes. `progress` hears on
-// the calling thread how many of the reports are laid out. A report's
-// failure is rethrown here, once every report under way has ended.
-void layOutReports(const std::vector<Report*>& reports, std::vector<boost::shared_ptr<ReportRoot>> released,
-                   unsigned threads, const std::function<void(std::size_t laidOut)>& progress = {},
-                   const std::function<void()>& meanwhile = {});
+class ReportLayoutStream {
+public:
+    // Up to `threads` threads; with one, everything is done in finish().
+    explicit ReportLayoutStream(unsigned threads);
+
+    // Lays the report out as a rebuild does (its orientation kept, its first
+    // page current, or none without pages), the largest of those waiting
+    // first; the report is kept until then. Anything but a report is passed
+    // over.
+    void layOut(boost::shared_ptr<ReportRoot> report);
+    // Runs `work` on one of the threads, ahead of the reports waiting; it
+    // must not change what the reports' layout reads.
+    void meanwhile(std::function<void()> work);
+    // Waits for all of it; `progress` hears on the calling thread how many
+    // reports are laid out. A failure is rethrown here, once everything
+    // under way has ended.
+    void finish(const std::function<void(std::size_t laidOut)>& progress = {});
+
+    std::size_t reportsHandedOver() const { return handedOver_; }
+
+private:
+    std::atomic<std::size_t> laidOut_{0};
+    std::size_t handedOver_ = 0;
+    // Last: its threads end before what they use goes.
+    platform::TaskStream tasks_;
+};
 
 }  // namespace report
 }  // namespace logic_model

@@ -23,6 +23,7 @@
 #include "mediator2d/report_part.h"
 #include "model/core/reports_collection.h"
 #include "model/core/snap3d_params.h"
+#include "platform/late_release.h"
 #include "report/cutting_maps_summary.h"
 #include "report/report_base.h"
 #include "report/report_snap.h"
@@ -111,7 +112,9 @@ public:
     void buildAllReports() { buildAllReports(sheetMakers()); }
     // Runs the makers, drops the old reports no maker replaced (cutting maps
     // and reports made by hand stay), clears the notches and lays every
-    // report out; the last one stays current.
+    // report out; the last one stays current. Each maker's reports are laid
+    // out on the machine's other cores while the makers after it run; the
+    // reports replaced are freed on a thread of their own.
     void buildAllReports(const std::vector<SheetMaker>& makers);
     // Gives the new report (titled, with its parameter) its page settings and
     // removes its predecessor, whose page settings and hand-placed
@@ -196,20 +199,17 @@ private:
     AxisSheets makeAxisSheets(const logic_model::HouseAxis& axis);
 
     // Runs the makers while the default page settings are handed out and the
-    // house's axis index is open.
-    void runSheetMakers(const std::vector<SheetMaker>& makers);
-    // Lays out every report on its first page, side by side on the
-    // machine's cores (platform::parallelThreads), counting them in the wait
-    // indicator; the last one is made current. The reports a rebuild
-    // replaced are let go meanwhile, and `meanwhile` runs beside the layout.
-    void layOutReports(std::vector<boost::shared_ptr<logic_model::report::ReportRoot>> released,
-                       const std::function<void()>& meanwhile = {});
+    // house's axis index is open; `afterEach` after each maker.
+    void runSheetMakers(const std::vector<SheetMaker>& makers, const std::function<void()>& afterEach = {});
     // Hand-placed dimensions and text labels of the old drawing join the new
     // one, moved back by the shift of its axis start.
     void carryUserAnnotations(logic_model::report::ReportSnap& from, logic_model::report::ReportSnap& to,
                               double shift);
 
     bool applyDefaultSheetSettings = false;
+    // The reports a rebuild replaced are freed here, off the thread that
+    // waits for the new ones.
+    platform::LateRelease replacedReports;
 
     // The report editor's views of a drawing's annotations: dimensions (by
     // kind), text labels, axes, vertical scales, slab levels, then the chain

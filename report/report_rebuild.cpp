@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -249,7 +250,7 @@ void ReportMediator::makeLabelsSheet(int kind, logic_model::report::Table marks)
     addGeneratedReport(new ReportTable(std::move(marks)), labelsSheetTitle(kind), std::move(param));
 }
 
-void ReportMediator::runSheetMakers(const std::vector<SheetMaker>& makers)
+void ReportMediator::runSheetMakers(const std::vector<SheetMaker>& makers, const std::function<void()>& afterEach)
 {
     const auto& params = logic_model::getProjectParams();
     applyDefaultSheetSettings = params.frame.applyToAllReports || params.sheet.getApplyToAllReports();
@@ -271,36 +272,50 @@ void ReportMediator::runSheetMakers(const std::vector<SheetMaker>& makers)
     } lookup{house};
     if (house)
         house->openAxisLookup();
-    for (const auto& maker : makers)
+    for (const auto& maker : makers) {
         maker();
-}
-
-void ReportMediator::layOutReports(std::vector<boost::shared_ptr<logic_model::report::ReportRoot>> released,
-                                   const std::function<void()>& meanwhile)
-{
-    std::vector<Report*> reports;
-    for (const auto& stored : *collection().getReports())
-        if (auto* report = dynamic_cast<Report*>(stored.get()))
-            reports.push_back(report);
-    const std::string total = std::to_string(reports.size());
-    logic_model::report::layOutReports(reports, std::move(released), platform::parallelThreads(),
-                                       [&total](std::size_t done) {
-                                           platform::setWaitProgress("Отчеты: " + std::to_string(done) + " из " +
-                                                                     total);
-                                       },
-                                       meanwhile);
-    // The last report stays current, as when each was made current to be
-    // laid out in turn.
-    if (!reports.empty())
-        setCurrentReport(reports.back());
+        if (afterEach)
+            afterEach();
+    }
 }
 
 void ReportMediator::buildAllReports(const std::vector<SheetMaker>& makers)
 {
-    // Held until the new reports are laid out, and let go meanwhile.
+    // Held until nothing reads them, and let go meanwhile.
     std::vector<boost::shared_ptr<logic_model::report::ReportRoot>> oldReports(collection().getReports()->begin(),
                                                                                 collection().getReports()->end());
-    runSheetMakers(makers);
+    // A maker is done with its reports when it ends: they are laid out on
+    // the other cores while the makers after it run, and the old reports
+    // they replaced are let go. A report handed over is known by its
+    // address while it is alive (held here or by its layout).
+    logic_model::report::ReportLayoutStream layout(platform::parallelThreads());
+    std::unordered_set<const logic_model::report::ReportRoot*> handedOver;
+    for (const auto& old : oldReports)
+        handedOver.insert(old.get());
+    // One thread frees them as it goes, as it would any other work.
+    const bool oneThread = platform::parallelThreads() == 1;
+    const auto letGo = [oneThread, this](std::vector<boost::shared_ptr<logic_model::report::ReportRoot>> reports) {
+        if (oneThread)
+            reports.clear();
+        else if (!reports.empty())
+            replacedReports.hand([reports = std::move(reports)]() mutable { reports.clear(); });
+    };
+    const auto afterMaker = [&] {
+        std::unordered_set<const logic_model::report::ReportRoot*> present;
+        for (const auto& report : *collection().getReports()) {
+            present.insert(report.get());
+            if (handedOver.insert(report.get()).second)
+                layout.layOut(report);
+        }
+        std::vector<boost::shared_ptr<logic_model::report::ReportRoot>> replaced;
+        for (auto& old : oldReports)
+            if (old && present.count(old.get()) == 0) {
+                handedOver.erase(old.get());
+                replaced.push_back(std::move(old));
+            }
+        letGo(std::move(replaced));
+    };
+    runSheetMakers(makers, afterMaker);
 
     const auto current = *collection().getReports();
     for (const auto& old : oldReports) {
@@ -310,15 +325,30 @@ void ReportMediator::buildAllReports(const std::vector<SheetMaker>& makers)
         if (std::find(current.begin(), current.end(), old) != current.end())
             removeReport(report);
     }
+    // The reports kept from before (made by hand, the cutting maps) are laid
+    // out again as well.
+    for (const auto& report : *collection().getReports())
+        if (report && std::find(oldReports.begin(), oldReports.end(), report) != oldReports.end())
+            layout.layOut(report);
 
     // The notches were fitted for the mark pass and the reports' content;
     // the pages are laid out from that content alone, so the notches are
     // cleared beside them.
-    logic_model::House* house = logic_model::currentHouse();
-    layOutReports(std::move(oldReports), [house] {
-        if (house)
-            house->clearAllNotches();
+    if (logic_model::House* house = logic_model::currentHouse())
+        layout.meanwhile([house] { house->clearAllNotches(); });
+    letGo(std::move(oldReports));
+    const std::string total = std::to_string(layout.reportsHandedOver());
+    layout.finish([&total](std::size_t done) {
+        platform::setWaitProgress("Отчеты: " + std::to_string(done) + " из " + total);
     });
+    // The last report stays current, as when each was made current to be
+    // laid out in turn.
+    Report* last = nullptr;
+    for (const auto& stored : *collection().getReports())
+        if (auto* report = dynamic_cast<Report*>(stored.get()))
+            last = report;
+    if (last)
+        setCurrentReport(last);
 }
 
 }  // namespace View2D
