@@ -286,10 +286,12 @@ void ReportMediator::buildAllReports(const std::vector<SheetMaker>& makers)
                                                                                 collection().getReports()->end());
     // A maker is done with its reports when it ends: they are laid out on
     // the other cores while the makers after it run, and the old reports
-    // they replaced are let go. A report handed over is known by its
-    // address while it is alive (held here or by its layout).
+    // they replaced are let go. A report is known by its address: the new
+    // ones are held to the end, so that none taken out again by a later
+    // maker can leave its address to another.
     logic_model::report::ReportLayoutStream layout(platform::parallelThreads());
     std::unordered_set<const logic_model::report::ReportRoot*> handedOver;
+    std::vector<boost::shared_ptr<logic_model::report::ReportRoot>> newReports;
     for (const auto& old : oldReports)
         handedOver.insert(old.get());
     // One thread frees them as it goes, as it would any other work.
@@ -304,8 +306,10 @@ void ReportMediator::buildAllReports(const std::vector<SheetMaker>& makers)
         std::unordered_set<const logic_model::report::ReportRoot*> present;
         for (const auto& report : *collection().getReports()) {
             present.insert(report.get());
-            if (handedOver.insert(report.get()).second)
+            if (handedOver.insert(report.get()).second) {
+                newReports.push_back(report);
                 layout.layOut(report);
+            }
         }
         std::vector<boost::shared_ptr<logic_model::report::ReportRoot>> replaced;
         for (auto& old : oldReports)

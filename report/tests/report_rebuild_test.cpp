@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <boost/make_shared.hpp>
 
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/core/project.h"
+#include "platform/parallel_tasks.h"
 #include "report/part_lists/part_list_blocks.h"
 #include "report/part_lists/tests/part_list_test_support.h"
 #include "report/report_mediator.h"
@@ -163,6 +168,55 @@ TEST_F(ReportRebuild, ReportsNoMakerProducesGoButCuttingMapsAndHandMadeDrawingsS
     EXPECT_EQ(reportAt(1), handMade);
     EXPECT_EQ(reportAt(2)->getTitle(), "Другая");
     EXPECT_EQ(part().getCurrentReport(), reportAt(2));
+}
+
+// A table that tells when it is laid out, from whichever thread does it.
+class WatchedTable : public ReportTable {
+public:
+    explicit WatchedTable(std::atomic<bool>& laidOut)
+        : ReportTable(table_test::columnOfRows(2, 1000, 1000)), laidOut_(laidOut)
+    {
+    }
+    int layout(bool keepOrientation) override
+    {
+        const int pages = ReportTable::layout(keepOrientation);
+        laidOut_ = true;
+        return pages;
+    }
+
+private:
+    std::atomic<bool>& laidOut_;
+};
+
+TEST_F(ReportRebuild, AMakersReportsAreLaidOutWhileTheMakersAfterItRun)
+{
+    if (platform::parallelThreads() < 2)
+        GTEST_SKIP() << "one thread lays everything out after the makers";
+    std::atomic<bool> laidOut{false};
+    bool seenByTheNextMaker = false;
+    part().buildAllReports({[&] {
+                                part().addGeneratedReport(new WatchedTable(laidOut), "Спецификация столбов ",
+                                                          std::make_unique<ReportColumnSpecif>());
+                            },
+                            [&] {
+                                for (int i = 0; i < 5000 && !laidOut; ++i)
+                                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                seenByTheNextMaker = laidOut;
+                            }});
+    EXPECT_TRUE(seenByTheNextMaker);
+    ASSERT_EQ(reportCount(), 1u);
+    EXPECT_FALSE(reportAt(0)->getSheets().empty());
+}
+
+TEST_F(ReportRebuild, AReportAMakerAfterItReplacesLeavesEveryReportLaidOut)
+{
+    // The second maker's table takes the first one's place; the reports
+    // made after it are laid out all the same, whatever address they get.
+    part().buildAllReports({tableMaker("Другая"), tableMaker("Другая"), tableMaker("Спецификация столбов "),
+                            tableMaker("Третья")});
+    ASSERT_EQ(reportCount(), 3u);
+    for (std::size_t i = 0; i < reportCount(); ++i)
+        EXPECT_FALSE(reportAt(i)->getSheets().empty()) << reportAt(i)->getTitle();
 }
 
 TEST_F(ReportRebuild, AMarkListIsPaddedToFullRows)
