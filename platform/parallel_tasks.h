@@ -13,11 +13,11 @@ namespace platform {
 // machine's cores (1 when it cannot tell).
 unsigned parallelThreads();
 
-// Runs task(0) .. task(count - 1), each once, on up to `threads` threads,
-// the calling thread among them; the calling thread is the one that calls
-// progress, with the number finished so far, as they finish (the last call
-// with count). Tasks are handed out in index order, the next to the first
-// thread that is free. A task that throws stops the handing out; the exception of
+// Runs task(0) .. task(count - 1), each once, on up to `threads` threads of
+// their own; the calling thread waits and is the one that calls progress,
+// with the number finished so far, as they finish (the last call with
+// count). Tasks are handed out in index order, the next to the first thread
+// that is free. A task that throws stops the handing out; the exception of
 // the lowest index that threw is rethrown here once every started task has
 // ended. With one thread, or one task, everything runs in order on the
 // calling thread. The worker threads block every signal: a signal's handler

@@ -26,7 +26,7 @@ struct TakenLater {
 
 bool onParallelWorker() { return parallelWorker; }
 
-TaskStream::TaskStream(unsigned threads) : threadLimit_(threads) {}
+TaskStream::TaskStream(unsigned threads, Caller caller) : threadLimit_(threads), caller_(caller) {}
 
 TaskStream::~TaskStream()
 {
@@ -53,8 +53,9 @@ void TaskStream::add(std::function<void()> task, std::size_t weight)
 
 void TaskStream::startThreadIfUseful()
 {
-    // The calling thread is the last of the stream's threads.
-    if (noMoreThreads_ || threads_.size() + 1 >= threadLimit_ || idle_ >= waiting_.size())
+    // A working caller is the last of the stream's threads.
+    const std::size_t own = caller_ == Caller::works && threadLimit_ > 0 ? threadLimit_ - 1 : threadLimit_;
+    if (threadLimit_ <= 1 || noMoreThreads_ || threads_.size() >= own || idle_ >= waiting_.size())
         return;
     // The threads start with every signal blocked and keep them so: a
     // signal's handler runs on the threads that expect it.
@@ -170,12 +171,13 @@ void TaskStream::waitForThreads(const std::function<void(std::size_t)>& progress
     // A progress call that throws stops the stream as a failing task does.
     std::exception_ptr progressFailure;
     while (true) {
-        // The calling thread is one of the stream's threads while it waits.
         Waiting next;
-        if (takeNext(next))
+        if (caller_ == Caller::works && takeNext(next))
             runTaken(next, lock);
         else
-            changed_.wait(lock, [&] { return done_ != told || allEnded() || (!stopped_ && !waiting_.empty()); });
+            changed_.wait(lock, [&] {
+                return done_ != told || allEnded() || (caller_ == Caller::works && !stopped_ && !waiting_.empty());
+            });
         const std::size_t done = done_;
         const bool ended = allEnded();
         if (done != told && progress && !progressFailure) {

@@ -13,17 +13,23 @@
 namespace platform {
 
 // True on the threads a TaskStream (and so runParallel) starts, never on the
-// calling thread, though it runs tasks too: they have no window or GL context, so whatever keeps state
+// calling thread, even where it runs tasks too: they have no window or GL context, so whatever keeps state
 // for one such context keeps another for them.
 bool onParallelWorker();
 
 class TaskStream {
 public:
-    // Up to `threads` threads: up to threads - 1 of its own, started as
-    // tasks come, and the calling thread once it waits in finish(). With one
-    // (or when no thread can be had) every task runs on the calling thread
-    // in finish().
-    explicit TaskStream(unsigned threads);
+    // Who runs the tasks besides the stream's own threads.
+    enum class Caller {
+        waits,  // the calling thread only waits in finish(): its own state is left alone
+        works,  // the calling thread takes tasks too once it waits in finish()
+    };
+
+    // Up to `threads` threads: as many of its own, started as tasks come, or
+    // one fewer and the calling thread in finish() when the caller works.
+    // With one (or when no thread can be had) every task runs on the calling
+    // thread in finish().
+    explicit TaskStream(unsigned threads, Caller caller = Caller::waits);
     TaskStream(const TaskStream&) = delete;
     TaskStream& operator=(const TaskStream&) = delete;
     // Without finish(): the tasks waiting are dropped and those under way
@@ -59,6 +65,7 @@ private:
     void recordFailure(std::size_t order, std::exception_ptr failure);
 
     const unsigned threadLimit_;
+    const Caller caller_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<Waiting> waiting_;  // a heap: heaviest, then first added, at the front

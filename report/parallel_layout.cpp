@@ -29,7 +29,9 @@ constexpr std::size_t kAhead = std::numeric_limits<std::size_t>::max();
 
 }  // namespace
 
-ReportLayoutStream::ReportLayoutStream(unsigned threads) : tasks_(threads) {}
+// The calling thread makes the reports while the others lay them out, and
+// lays them out too once it has made them all.
+ReportLayoutStream::ReportLayoutStream(unsigned threads) : tasks_(threads, platform::TaskStream::Caller::works) {}
 
 void ReportLayoutStream::layOut(boost::shared_ptr<ReportRoot> root)
 {

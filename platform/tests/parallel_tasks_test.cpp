@@ -96,26 +96,13 @@ TEST(ParallelTasks, OneThreadRunsInOrderOnTheCallingThread)
     EXPECT_FALSE(elsewhere);
 }
 
-TEST(ParallelTasks, OnlyTheStartedThreadsCountAsWorkers)
+TEST(ParallelTasks, OnlyTheWorkerThreadsCountAsWorkers)
 {
-    const std::thread::id caller = std::this_thread::get_id();
     for (const unsigned threads : {1u, 4u}) {
-        std::atomic<int> onWorkers{0}, onCaller{0}, misnamed{0};
+        std::atomic<int> onWorkers{0};
         platform::runParallel(
-            64,
-            [&](std::size_t) {
-                const bool here = std::this_thread::get_id() == caller;
-                ++(here ? onCaller : onWorkers);
-                misnamed += platform::onParallelWorker() == here ? 1 : 0;
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-            },
-            threads);
-        EXPECT_EQ(misnamed, 0) << threads << " threads";
-        EXPECT_EQ(onWorkers + onCaller, 64);
-        if (threads == 1)
-            EXPECT_EQ(onWorkers, 0);
-        else
-            EXPECT_GT(onWorkers, 0);
+            8, [&](std::size_t) { onWorkers += platform::onParallelWorker() ? 1 : 0; }, threads);
+        EXPECT_EQ(onWorkers, threads == 1 ? 0 : 8) << threads << " threads";
         EXPECT_FALSE(platform::onParallelWorker());
     }
 }

@@ -45,6 +45,25 @@ TEST(TaskStream, TasksAddedWhileOthersRunAllRunOnceBeforeFinishReturns)
     }
 }
 
+TEST(TaskStream, AWorkingCallerTakesTasksOnceItWaitsAndIsNoWorker)
+{
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> onCaller{0}, elsewhere{0}, misnamed{0};
+    platform::TaskStream stream(2, platform::TaskStream::Caller::works);
+    for (int i = 0; i < 40; ++i)
+        stream.add([&] {
+            const bool here = std::this_thread::get_id() == caller;
+            ++(here ? onCaller : elsewhere);
+            misnamed += platform::onParallelWorker() == here ? 1 : 0;
+            std::this_thread::sleep_for(1ms);
+        });
+    stream.finish();
+    EXPECT_GT(onCaller, 0);
+    EXPECT_GT(elsewhere, 0);
+    EXPECT_EQ(onCaller + elsewhere, 40);
+    EXPECT_EQ(misnamed, 0);
+}
+
 TEST(TaskStream, AFailureStopsTheRestAndReachesFinish)
 {
     platform::TaskStream stream(4);
