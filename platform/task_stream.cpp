@@ -150,16 +150,30 @@ void TaskStream::runHere(const std::function<void(std::size_t)>& progress)
     closing_ = true;
     Waiting next;
     while (takeNext(next)) {
-        lock.unlock();
-        next.task();
-        next.task = nullptr;
-        lock.lock();
-        const std::size_t done = ++done_;
-        if (progress) {
+        runTaken(next, lock);
+        if (progress && !stopped_) {
+            const std::size_t done = done_;
             lock.unlock();
             progress(done);
             lock.lock();
         }
+    }
+    if (failure_)
+        std::rethrow_exception(failure_);
+}
+
+void TaskStream::settle()
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    // The calling thread runs tasks itself where it would in finish().
+    const bool callerRuns = caller_ == Caller::works || threads_.empty();
+    const auto settled = [this] { return running_ == 0 && (waiting_.empty() || stopped_); };
+    while (!settled()) {
+        Waiting next;
+        if (callerRuns && takeNext(next))
+            runTaken(next, lock);
+        else
+            changed_.wait(lock, [&] { return settled() || (callerRuns && !stopped_ && !waiting_.empty()); });
     }
 }
 

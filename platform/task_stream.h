@@ -40,6 +40,10 @@ public:
     // the first added.
     void add(std::function<void()> task, std::size_t weight = 0);
 
+    // Returns once every task added so far has run (or the stream stopped
+    // on a failure, which finish() rethrows); the stream takes more after.
+    void settle();
+
     // Waits until every task added has run; the calling thread is the one
     // that calls progress, with the number finished so far, as they finish
     // (the last call with their number). A task that throws stops the

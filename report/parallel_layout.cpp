@@ -39,6 +39,9 @@ void ReportLayoutStream::layOut(boost::shared_ptr<ReportRoot> root)
     if (!report)
         return;
     ++handedOver_;
+    handedOverSettings_.insert_or_assign(report,
+                                         PageSettings{report->getSheetParams(), report->getFrameParams(),
+                                                      report->getPrintScale()});
     tasks_.add(
         [report, kept = std::move(root), this] {
             report->layout(true);
@@ -46,6 +49,16 @@ void ReportLayoutStream::layOut(boost::shared_ptr<ReportRoot> root)
             ++laidOut_;
         },
         layoutWeight(*report));
+}
+
+bool ReportLayoutStream::takeBack(Report& report)
+{
+    const auto found = handedOverSettings_.find(&report);
+    if (found == handedOverSettings_.end())
+        return false;
+    tasks_.settle();
+    report.setSheetSettings(found->second.sheet, found->second.frame, found->second.printScale);
+    return true;
 }
 
 void ReportLayoutStream::meanwhile(std::function<void()> work) { tasks_.add(std::move(work), kAhead); }

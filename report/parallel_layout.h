@@ -6,12 +6,14 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
 
 #include "model/core/report_root.h"
 #include "platform/task_stream.h"
+#include "report/report_base.h"
 
 namespace logic_model {
 namespace report {
@@ -26,6 +28,12 @@ public:
     // first; the report is kept until then. Anything but a report is passed
     // over.
     void layOut(boost::shared_ptr<ReportRoot> report);
+    // A report handed over is needed as it was when handed over (a later
+    // maker's equivalent report takes its place and its page settings):
+    // once the layout handed over so far is done, the report gets back the
+    // page settings it had then. False, and nothing done, for a report not
+    // handed over.
+    bool takeBack(Report& report);
     // Runs `work` on one of the threads, ahead of the reports waiting; it
     // must not change what the reports' layout reads.
     void meanwhile(std::function<void()> work);
@@ -37,6 +45,13 @@ public:
     std::size_t reportsHandedOver() const { return handedOver_; }
 
 private:
+    struct PageSettings {
+        SheetParams sheet;
+        ReportFrameParams frame;
+        double printScale;
+    };
+
+    std::unordered_map<const Report*, PageSettings> handedOverSettings_;
     std::atomic<std::size_t> laidOut_{0};
     std::size_t handedOver_ = 0;
     // Last: its threads end before what they use goes.

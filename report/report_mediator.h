@@ -25,6 +25,7 @@
 #include "model/core/snap3d_params.h"
 #include "platform/late_release.h"
 #include "report/cutting_maps_summary.h"
+#include "report/parallel_layout.h"
 #include "report/report_base.h"
 #include "report/report_snap.h"
 #include "report/report_snap_3d.h"
@@ -207,6 +208,9 @@ private:
                               double shift);
 
     bool applyDefaultSheetSettings = false;
+    // The layout of a rebuild under way, which lays reports out as they are
+    // made: a report it holds is taken back before it is replaced.
+    logic_model::report::ReportLayoutStream* layingOut = nullptr;
     // The reports a rebuild replaced are freed here, off the thread that
     // waits for the new ones.
     platform::LateRelease replacedReports;

@@ -155,6 +155,10 @@ bool ReportMediator::replaceEquivalentReport(Report* report)
         if (!old || !old->getParam() || !old->getParam()->equals(*param) ||
             logic_model::report::currentReportTitle(old->getTitle()) != report->getTitle())
             continue;
+        // One made earlier in this rebuild is read as it was made, not as
+        // its layout left it (nor while it is being laid out).
+        if (layingOut)
+            layingOut->takeBack(*old);
         if (!applyDefaultSheetSettings) {
             logic_model::report::ReportFrameParams carried = old->getFrameParams();
             // The sheet's name the rebuild gave follows the title; one the
@@ -290,6 +294,10 @@ void ReportMediator::buildAllReports(const std::vector<SheetMaker>& makers)
     // ones are held to the end, so that none taken out again by a later
     // maker can leave its address to another.
     logic_model::report::ReportLayoutStream layout(platform::parallelThreads());
+    struct LayingOut {
+        logic_model::report::ReportLayoutStream*& current;
+        ~LayingOut() { current = nullptr; }
+    } layingOutNow{layingOut = &layout};
     std::unordered_set<const logic_model::report::ReportRoot*> handedOver;
     std::vector<boost::shared_ptr<logic_model::report::ReportRoot>> newReports;
     for (const auto& old : oldReports)

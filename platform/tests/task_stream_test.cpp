@@ -64,6 +64,24 @@ TEST(TaskStream, AWorkingCallerTakesTasksOnceItWaitsAndIsNoWorker)
     EXPECT_EQ(misnamed, 0);
 }
 
+TEST(TaskStream, SettlingRunsWhatWasAddedAndTheStreamTakesMoreAfter)
+{
+    for (const unsigned threads : {1u, 4u}) {
+        std::atomic<int> ran{0};
+        platform::TaskStream stream(threads, platform::TaskStream::Caller::works);
+        for (int i = 0; i < 20; ++i)
+            stream.add([&ran] {
+                std::this_thread::sleep_for(1ms);
+                ++ran;
+            });
+        stream.settle();
+        EXPECT_EQ(ran, 20) << threads << " threads";
+        stream.add([&ran] { ++ran; });
+        stream.finish();
+        EXPECT_EQ(ran, 21) << threads << " threads";
+    }
+}
+
 TEST(TaskStream, AFailureStopsTheRestAndReachesFinish)
 {
     platform::TaskStream stream(4);
