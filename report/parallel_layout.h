@@ -20,7 +20,8 @@ namespace report {
 
 class ReportLayoutStream {
 public:
-    // Up to `threads` threads; with one, everything is done in finish().
+    // Up to `threads` threads, the calling one among them once it waits in
+    // finish(); with one, everything is done in finish().
     explicit ReportLayoutStream(unsigned threads);
 
     // Lays the report out as a rebuild does (its orientation kept, its first

@@ -206,18 +206,24 @@ wait_gone() {
 }
 
 # Waits for the work behind the wait box ("Идут расчеты. Пожалуйста
-# ждите...") to end: up to $1 seconds (default 5) for the box to show, as it
-# shows only once the command has got past its questions, then up to two
-# minutes for it to go (a sanitized build's F9 on a roofed house is slow).
+# ждите...") to end: up to $1 seconds (default 15) for the box to show, as it
+# shows only once the command has got past its questions (slowly in a
+# sanitized build), then up to two minutes until it has stayed away for two
+# seconds (it may leave and come back between the steps of a long command).
 # Fails (1) if the box stays.
 wait_work_done() {
-    local box="Идут расчеты. Пожалуйста ждите..." i
-    for i in $(seq 1 $((${1:-5} * 5))); do
+    local box="Идут расчеты. Пожалуйста ждите..." i away=0
+    for i in $(seq 1 $((${1:-15} * 5))); do
         [ -n "$(find_window "$box")" ] && break
         sleep 0.2
     done
     for i in $(seq 1 600); do
-        [ -z "$(find_window "$box")" ] && return 0
+        if [ -n "$(find_window "$box")" ]; then
+            away=0
+        else
+            away=$((away + 1))
+            [ "$away" -ge 10 ] && return 0
+        fi
         sleep 0.2
     done
     return 1
