@@ -150,6 +150,8 @@ same_picture "$out/gui_in3d_plan_before.png" "$out/gui_in3d_plan_after.png" \
 # The roof plan's sheet opened from the reports panel while the 3D view
 # shows: the sheet as it read before, not the 3D picture over it.
 keys "$main" F7
+# The 3D view is built behind the wait box (slowly in a sanitized build).
+wait_work_done 3 || fail "F7 did not end its wait"
 open_roof_plan_sheet
 view_shot "$out/gui_in3d_sheet_from_3d.png"
 same_picture "$out/gui_in3d_sheet_before.png" "$out/gui_in3d_sheet_from_3d.png" \
