@@ -1,13 +1,13 @@
 #include "platform/late_release.h"
 
-#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <system_error>
 #include <utility>
+
+#include "platform/quiet_thread.h"
 
 namespace platform {
 
@@ -26,16 +26,10 @@ void LateRelease::hand(std::function<void()> release)
 {
     std::unique_lock<std::mutex> lock(mutex_);
     if (!thread_.joinable()) {
-        // The thread starts with every signal blocked and keeps them so: a
-        // signal's handler runs on the threads that expect it.
-        sigset_t all, previous;
-        sigfillset(&all);
-        pthread_sigmask(SIG_SETMASK, &all, &previous);
         try {
-            thread_ = std::thread([this] { work(); });
+            thread_ = startQuietThread([this] { work(); });
         } catch (const std::system_error&) {
         }
-        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
         if (!thread_.joinable()) {
             lock.unlock();
             release();

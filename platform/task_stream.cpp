@@ -1,12 +1,11 @@
 #include "platform/task_stream.h"
 
-#include <pthread.h>
-
 #include <algorithm>
-#include <csignal>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
+
+#include "platform/quiet_thread.h"
 
 namespace platform {
 namespace {
@@ -57,19 +56,13 @@ void TaskStream::startThreadIfUseful()
     const std::size_t own = caller_ == Caller::works && threadLimit_ > 0 ? threadLimit_ - 1 : threadLimit_;
     if (threadLimit_ <= 1 || noMoreThreads_ || threads_.size() >= own || idle_ >= waiting_.size())
         return;
-    // The threads start with every signal blocked and keep them so: a
-    // signal's handler runs on the threads that expect it.
-    sigset_t all, previous;
-    sigfillset(&all);
-    pthread_sigmask(SIG_SETMASK, &all, &previous);
     try {
-        threads_.emplace_back([this] { work(); });
+        threads_.push_back(startQuietThread([this] { work(); }));
     } catch (const std::system_error&) {
         // No more threads to be had: those started do the work, or the
         // calling thread in finish() when there are none.
         noMoreThreads_ = true;
     }
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
 bool TaskStream::takeNext(Waiting& next)

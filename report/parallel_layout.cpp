@@ -38,10 +38,8 @@ void ReportLayoutStream::layOut(boost::shared_ptr<ReportRoot> root)
     auto* report = dynamic_cast<Report*>(root.get());
     if (!report)
         return;
-    ++handedOver_;
-    handedOverSettings_.insert_or_assign(report,
-                                         PageSettings{report->getSheetParams(), report->getFrameParams(),
-                                                      report->getPrintScale()});
+    handedOverSettings_.emplace(report, PageSettings{report->getSheetParams(), report->getFrameParams(),
+                                                     report->getPrintScale()});
     tasks_.add(
         [report, kept = std::move(root), this] {
             report->layout(true);

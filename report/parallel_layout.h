@@ -27,7 +27,7 @@ public:
     // Lays the report out as a rebuild does (its orientation kept, its first
     // page current, or none without pages), the largest of those waiting
     // first; the report is kept until then. Anything but a report is passed
-    // over.
+    // over; each report is handed over once.
     void layOut(boost::shared_ptr<ReportRoot> report);
     // A report handed over is needed as it was when handed over (a later
     // maker's equivalent report takes its place and its page settings):
@@ -43,7 +43,7 @@ public:
     // under way has ended.
     void finish(const std::function<void(std::size_t laidOut)>& progress = {});
 
-    std::size_t reportsHandedOver() const { return handedOver_; }
+    std::size_t reportsHandedOver() const { return handedOverSettings_.size(); }
 
 private:
     struct PageSettings {
@@ -54,7 +54,6 @@ private:
 
     std::unordered_map<const Report*, PageSettings> handedOverSettings_;
     std::atomic<std::size_t> laidOut_{0};
-    std::size_t handedOver_ = 0;
     // Last: its threads end before what they use goes.
     platform::TaskStream tasks_;
 };

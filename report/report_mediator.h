@@ -25,7 +25,6 @@
 #include "model/core/snap3d_params.h"
 #include "platform/late_release.h"
 #include "report/cutting_maps_summary.h"
-#include "report/parallel_layout.h"
 #include "report/report_base.h"
 #include "report/report_snap.h"
 #include "report/report_snap_3d.h"
@@ -39,6 +38,7 @@ class HouseAxis;
 
 namespace logic_model::report {
 struct PrintRequest;
+class ReportLayoutStream;
 }
 
 namespace View2D {

@@ -293,7 +293,8 @@ void ReportMediator::buildAllReports(const std::vector<SheetMaker>& makers)
     // they replaced are let go. A report is known by its address: the new
     // ones are held to the end, so that none taken out again by a later
     // maker can leave its address to another.
-    logic_model::report::ReportLayoutStream layout(platform::parallelThreads());
+    const unsigned threads = platform::parallelThreads();
+    logic_model::report::ReportLayoutStream layout(threads);
     struct LayingOut {
         logic_model::report::ReportLayoutStream*& current;
         ~LayingOut() { current = nullptr; }
@@ -303,7 +304,7 @@ void ReportMediator::buildAllReports(const std::vector<SheetMaker>& makers)
     for (const auto& old : oldReports)
         handedOver.insert(old.get());
     // One thread frees them as it goes, as it would any other work.
-    const bool oneThread = platform::parallelThreads() == 1;
+    const bool oneThread = threads == 1;
     const auto letGo = [oneThread, this](std::vector<boost::shared_ptr<logic_model::report::ReportRoot>> reports) {
         if (oneThread)
             reports.clear();

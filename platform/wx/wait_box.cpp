@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <csignal>
-#include <pthread.h>
 #include <system_error>
+
+#include "platform/quiet_thread.h"
 
 namespace platform {
 
@@ -264,17 +264,13 @@ bool WaitBox::startThread() {
         thread_.join();
     }
     // Signals (SIGTERM, SIGINT, the session's) stay with the main thread,
-    // whose handlers expect them there: the thread starts with all blocked.
-    sigset_t all, previous;
-    sigfillset(&all);
-    pthread_sigmask(SIG_SETMASK, &all, &previous);
+    // whose handlers expect them there.
     try {
         running_ = true;
-        thread_ = std::thread([this] { run(); });
+        thread_ = startQuietThread([this] { run(); });
     } catch (const std::system_error&) {
         running_ = false;  // no thread: the next period tries again
     }
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     return running_;
 }
 
