@@ -118,7 +118,7 @@ void Profile::addColumn(Column* column) { addToSet(columns, column); }
 void Profile::addDish(Dish* dish)
 {
     dishes.push_back(dish);
-    dishSlots.emplace(dish, dishes.size() - 1);
+    keepProfileSlot(dish, dishes.size() - 1);
 }
 
 void Profile::removeWall(Wall* wall) { eraseFirst(walls, wall); }
@@ -129,17 +129,15 @@ void Profile::removeRidgeBeam(RidgeBeam* beam) { eraseFirst(ridgeBeams, beam); }
 void Profile::removeColumn(Column* column) { eraseFirst(columns, column); }
 void Profile::removeDish(Dish* dish)
 {
-    const auto [from, to] = dishSlots.equal_range(dish);
-    if (from == to)
-        return;
-    // The first of the slots the notch has, as erasing the first would.
-    auto first = from;
-    for (auto it = from; it != to; ++it) {
-        if (it->second < first->second)
-            first = it;
+    std::size_t slot = profileSlotOf(dish);
+    if (slot >= dishes.size() || dishes[slot] != dish) {
+        // Only a notch listed twice gets here (its slot is that of its later
+        // entry, already emptied): the first entry left goes, as ever.
+        slot = static_cast<std::size_t>(std::find(dishes.begin(), dishes.end(), dish) - dishes.begin());
+        if (slot == dishes.size())
+            return;
     }
-    dishes[first->second] = nullptr;
-    dishSlots.erase(first);
+    dishes[slot] = nullptr;
     ++emptiedDishes;
     if (2 * emptiedDishes > dishes.size())
         closeUpDishes();
@@ -162,9 +160,8 @@ void Profile::closeUpDishes() const
     }
     dishes.resize(to);
     emptiedDishes = 0;
-    dishSlots.clear();
     for (std::size_t i = 0; i < dishes.size(); ++i)
-        dishSlots.emplace(dishes[i], i);
+        keepProfileSlot(dishes[i], i);
 }
 
 bool Profile::hasNoUsers() const
@@ -187,7 +184,6 @@ void Profile::clearUsers()
     for (Dish* notch : notches)
         takeProfile(notch, nullptr);
     dishes.clear();
-    dishSlots.clear();
     emptiedDishes = 0;
 }
 

@@ -4,7 +4,6 @@
 // elements that use it, so that an edit of the profile reaches every user and a
 // deleted profile leaves no element pointing at it.
 #include <array>
-#include <unordered_map>
 #include <vector>
 
 #include "model/core/serialization_support.h"
@@ -124,12 +123,11 @@ private:
     std::vector<EndaBeam*> endaBeams;
     std::vector<RidgeBeam*> ridgeBeams;
     std::vector<Column*> columns;
-    // A removed notch leaves an empty slot, found through the slots of each
-    // notch, and the list is closed up when it is read or half of it is
+    // A removed notch leaves an empty slot, found through the slot the notch
+    // keeps, and the list is closed up when it is read or half of it is
     // empty: clearing the notches of a large house would otherwise search
     // and move the rest of the list for every notch.
     mutable std::vector<Dish*> dishes;
-    mutable std::unordered_multimap<const Dish*, std::size_t> dishSlots;
     mutable std::size_t emptiedDishes = 0;
     void closeUpDishes() const;
     ProfileLibrary* library = nullptr;

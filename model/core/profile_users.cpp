@@ -37,4 +37,7 @@ void refitToProfile(RidgeBeam* user, Profile* profile) { user->relinkProfile(pro
 void refitToProfile(Column* user, Profile* profile) { user->setProfile(profile); }
 void refitToProfile(Dish* user, Profile* profile) { user->updateFromProfile(profile); }
 
+void keepProfileSlot(Dish* user, std::size_t slot) { user->profileSlot = slot; }
+std::size_t profileSlotOf(const Dish* user) { return user->profileSlot; }
+
 }  // namespace logic_model

@@ -1,6 +1,8 @@
 #pragma once
 // How a library profile reaches the elements that use it, one overload per
 // kind of user, so the profile itself needs none of the element classes.
+#include <cstddef>
+
 namespace logic_model {
 
 class Profile;
@@ -30,5 +32,11 @@ void refitToProfile(EndaBeam* user, Profile* profile);
 void refitToProfile(RidgeBeam* user, Profile* profile);
 void refitToProfile(Column* user, Profile* profile);
 void refitToProfile(Dish* user, Profile* profile);
+
+// A notch keeps its place in its profile's notch list, so that leaving the
+// list finds it at once: a large house has tens of thousands of notches, all
+// dropped and cut again whenever the joints are fitted.
+void keepProfileSlot(Dish* user, std::size_t slot);
+std::size_t profileSlotOf(const Dish* user);
 
 }  // namespace logic_model

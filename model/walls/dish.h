@@ -3,6 +3,7 @@
 // a cover beam of a slab, crosses it. A small polymorphic value owned by one
 // list (a log's or a course's); it registers itself with the library profile of
 // the crossing member, so that a profile knows the notches cut for it.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -90,6 +91,11 @@ private:
 
     // The place of the profile an archive named, until the house resolves it.
     ProfilePosition storedProfile;
+
+    // Where the profile's notch list holds this notch; the profile keeps it.
+    std::size_t profileSlot = static_cast<std::size_t>(-1);
+    friend void keepProfileSlot(Dish* user, std::size_t slot);
+    friend std::size_t profileSlotOf(const Dish* user);
 
     friend class boost::serialization::access;
     template <class Archive>

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/walls/dish.h"
+
 namespace {
 
 using logic_model::BeamProfile;
@@ -23,7 +25,8 @@ Profile profileOfKind(int kind)
 }
 
 // Stand-in user addresses: the profile only stores and compares them. Each
-// test takes them off again, so no profile ever asks them to leave.
+// test takes them off again, so no profile ever asks them to leave. A notch
+// keeps its place in the profile's list, so notches are real ones, unlinked.
 template <class T>
 T* fakeUser(std::uintptr_t n)
 {
@@ -86,13 +89,15 @@ TEST(Profile, ElementListsAreSetsAndTheNotchListIsNot)
     EXPECT_EQ(p.getWalls(), (std::vector<Wall*>{b, a}));
     EXPECT_FALSE(p.hasNoUsers());
 
-    Dish* d = fakeUser<Dish>(3);
+    Dish notch;
+    Dish* d = &notch;
     p.addDish(d);
     p.addDish(d);
     EXPECT_EQ(p.getDishes().size(), 2u);
     p.removeDish(d);
     EXPECT_EQ(p.getDishes().size(), 1u);
     p.removeDish(d);
+    EXPECT_TRUE(p.getDishes().empty());
 
     p.removeWall(a);
     p.removeWall(a);
@@ -100,10 +105,41 @@ TEST(Profile, ElementListsAreSetsAndTheNotchListIsNot)
     EXPECT_TRUE(p.hasNoUsers());
 }
 
+// Notches leave in any order, before and after the list closes up, and the
+// rest keep theirs: the profile numbers notches by that order.
+TEST(Profile, NotchesLeaveInAnyOrderAndTheRestKeepTheirs)
+{
+    Profile p;
+    std::vector<Dish> notches(7);
+    for (Dish& notch : notches)
+        p.addDish(&notch);
+    const auto listed = [&p, &notches] {
+        std::vector<int> at;
+        for (const Dish* notch : p.getDishes())
+            at.push_back(static_cast<int>(notch - notches.data()));
+        return at;
+    };
+    p.removeDish(&notches[5]);
+    p.removeDish(&notches[0]);
+    p.removeDish(&notches[5]);  // gone already: nothing changes
+    EXPECT_EQ(listed(), (std::vector<int>{1, 2, 3, 4, 6}));
+    p.removeDish(&notches[3]);
+    p.removeDish(&notches[1]);
+    p.removeDish(&notches[6]);  // over half emptied: the list closed up
+    EXPECT_EQ(listed(), (std::vector<int>{2, 4}));
+    p.addDish(&notches[0]);
+    p.removeDish(&notches[4]);
+    EXPECT_EQ(listed(), (std::vector<int>{2, 0}));
+    p.removeDish(&notches[2]);
+    p.removeDish(&notches[0]);
+    EXPECT_TRUE(listed().empty());
+}
+
 TEST(Profile, NotchesAloneDoNotCountAsUsers)
 {
     Profile p;
-    Dish* d = fakeUser<Dish>(1);
+    Dish notch;
+    Dish* d = &notch;
     p.addDish(d);
     EXPECT_TRUE(p.hasNoUsers());
     p.removeDish(d);
@@ -225,7 +261,8 @@ TEST(ProfileLibrary, NumbersRunAcrossProfilesInLibraryOrder)
     first->addWall(b);
     first->addWall(a);
     second->addWall(c);
-    Dish* d = fakeUser<Dish>(1);
+    Dish notch;
+    Dish* d = &notch;
     second->addDish(d);
 
     EXPECT_EQ(library.getWallNumber(a), 0);
