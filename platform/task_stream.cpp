@@ -42,7 +42,8 @@ TaskStream::~TaskStream()
 void TaskStream::add(std::function<void()> task, std::size_t weight)
 {
     const std::lock_guard<std::mutex> lock(mutex_);
-    if (closing_)
+    // A task under way may add more, in finish() too: they run before it returns.
+    if (closing_ && running_ == 0)
         throw std::logic_error("TaskStream: a task added after finish");
     waiting_.push_back({weight, added_++, std::move(task)});
     std::push_heap(waiting_.begin(), waiting_.end(), TakenLater());

@@ -37,7 +37,7 @@ public:
     ~TaskStream();
 
     // Of the tasks waiting, the heaviest is taken first; of equal weight,
-    // the first added.
+    // the first added. A task may add more while it runs.
     void add(std::function<void()> task, std::size_t weight = 0);
 
     // Returns once every task added so far has run (or the stream stopped

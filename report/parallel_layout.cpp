@@ -1,6 +1,9 @@
 #include "report/parallel_layout.h"
 
+#include <algorithm>
 #include <limits>
+#include <memory>
+#include <typeinfo>
 #include <utility>
 
 #include "report/report_base.h"
@@ -26,12 +29,32 @@ std::size_t layoutWeight(Report& report)
 }
 
 constexpr std::size_t kAhead = std::numeric_limits<std::size_t>::max();
+// The pieces of a table already begun go before any report waiting: the
+// table is the one everything else waits for.
+constexpr std::size_t kPieceOfBegunTable = kAhead - 1;
+// Fewer pages than this a piece are not worth handing to another thread.
+constexpr std::size_t kLeastPagesAPiece = 4;
 
 }  // namespace
 
+struct ReportLayoutStream::TablePieces {
+    TablePieces(ReportTable& of, boost::shared_ptr<ReportRoot> keep)
+        : table(of), kept(std::move(keep)), plan(of.planPages(true)), pages(plan->pages.size())
+    {
+    }
+    ReportTable& table;
+    boost::shared_ptr<ReportRoot> kept;
+    const std::shared_ptr<const ReportTable::PagePlan> plan;
+    std::vector<boost::shared_ptr<ReportSheet>> pages;
+    std::atomic<std::size_t> piecesLeft{0};
+};
+
 // The calling thread makes the reports while the others lay them out, and
 // lays them out too once it has made them all.
-ReportLayoutStream::ReportLayoutStream(unsigned threads) : tasks_(threads, platform::TaskStream::Caller::works) {}
+ReportLayoutStream::ReportLayoutStream(unsigned threads)
+    : threads_(threads), tasks_(threads, platform::TaskStream::Caller::works)
+{
+}
 
 void ReportLayoutStream::layOut(boost::shared_ptr<ReportRoot> root)
 {
@@ -42,11 +65,44 @@ void ReportLayoutStream::layOut(boost::shared_ptr<ReportRoot> root)
                                                      report->getPrintScale()});
     tasks_.add(
         [report, kept = std::move(root), this] {
+            // A kind of table with a layout of its own goes through it whole.
+            if (threads_ > 1 && typeid(*report) == typeid(ReportTable)) {
+                layOutInPieces(static_cast<ReportTable&>(*report), kept);
+                return;
+            }
             report->layout(true);
             report->setCurrentSheetIndex(report->getSheets().empty() ? -1 : 0);
             ++laidOut_;
         },
         layoutWeight(*report));
+}
+
+void ReportLayoutStream::layOutInPieces(ReportTable& table, boost::shared_ptr<ReportRoot> kept)
+{
+    auto pieces = std::make_shared<TablePieces>(table, std::move(kept));
+    const std::size_t pageCount = pieces->pages.size();
+    const std::size_t pieceCount = std::max<std::size_t>(std::min<std::size_t>(threads_, pageCount / kLeastPagesAPiece), 1);
+    pieces->piecesLeft = pieceCount;
+    const auto makePiece = [this, pieces, pageCount, pieceCount](std::size_t piece) {
+        const std::size_t from = pageCount * piece / pieceCount;
+        const std::size_t to = pageCount * (piece + 1) / pieceCount;
+        for (std::size_t i = from; i < to; ++i)
+            pieces->pages[i] = ReportTable::makePage(*pieces->plan, i);
+        if (--pieces->piecesLeft == 0)
+            endPieces(*pieces);
+    };
+    for (std::size_t piece = 1; piece < pieceCount; ++piece)
+        tasks_.add([makePiece, piece] { makePiece(piece); }, kPieceOfBegunTable);
+    makePiece(0);
+}
+
+// The last piece made puts the pages in place, in order.
+void ReportLayoutStream::endPieces(TablePieces& pieces)
+{
+    for (auto& page : pieces.pages)
+        pieces.table.getSheets().push_back(std::move(page));
+    pieces.table.setCurrentSheetIndex(pieces.pages.empty() ? -1 : 0);
+    ++laidOut_;
 }
 
 bool ReportLayoutStream::takeBack(Report& report)

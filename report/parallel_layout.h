@@ -14,6 +14,7 @@
 #include "model/core/report_root.h"
 #include "platform/task_stream.h"
 #include "report/report_base.h"
+#include "report/report_table.h"
 
 namespace logic_model {
 namespace report {
@@ -46,6 +47,13 @@ public:
     std::size_t reportsHandedOver() const { return handedOverSettings_.size(); }
 
 private:
+    struct TablePieces;
+
+    // A long table's pages are made a piece at a time, the pieces shared out
+    // to the threads like reports (a short table's in one piece).
+    void layOutInPieces(ReportTable& table, boost::shared_ptr<ReportRoot> kept);
+    void endPieces(TablePieces& pieces);
+
     struct PageSettings {
         SheetParams sheet;
         ReportFrameParams frame;
@@ -54,6 +62,7 @@ private:
 
     std::unordered_map<const Report*, PageSettings> handedOverSettings_;
     std::atomic<std::size_t> laidOut_{0};
+    const unsigned threads_;
     // Last: its threads end before what they use goes.
     platform::TaskStream tasks_;
 };

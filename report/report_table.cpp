@@ -6,7 +6,6 @@
 #include <string>
 
 #include "geometry/values/number_text.h"
-#include "report/sheet_layout/table_pages.h"
 #include "report/sheet_layout/table_width_fit.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/text/paper_lettering.h"
@@ -147,6 +146,14 @@ ReportTable& ReportTable::operator=(const ReportTable& other)
 
 int ReportTable::layout(bool keepOrientation)
 {
+    const std::shared_ptr<const PagePlan> plan = planPages(keepOrientation);
+    for (std::size_t i = 0; i < plan->pages.size(); ++i)
+        getSheets().push_back(makePage(*plan, i));
+    return static_cast<int>(getSheets().size());
+}
+
+std::shared_ptr<const ReportTable::PagePlan> ReportTable::planPages(bool keepOrientation)
+{
     clearSheets();
     // A table is printed at its own size, 1:1, where its letters are set
     // for paper; one whose letters would print too small (a table of an
@@ -185,38 +192,44 @@ int ReportTable::layout(bool keepOrientation)
         fitted = fitColumns(table, room(paper));
     }
 
-    ReportFrameParams frame = getFrameParams();
-    frame.scaleText = ratioText(ratio);
-    const ReportSheet scratch(paper, frame);
+    auto plan = std::make_shared<PagePlan>();
+    plan->paper = paper;
+    plan->frame = getFrameParams();
+    plan->frame.scaleText = ratioText(ratio);
+    plan->ratio = ratio;
+    plan->bands = std::move(fitted.bands);
+    const ReportSheet scratch(paper, plan->frame);
     const double areaHeight = scratch.getDrawingArea().height();
     const math::geometry2D::Point origin = scratch.getDrawingOrigin();
-    const math::geometry2D::Affine toPage = math::geometry2D::translation(origin.x, origin.y) *
-                                            math::geometry2D::scaling(1.0, -1.0) *
-                                            math::geometry2D::scaling(ratio, ratio);
+    plan->toPage = math::geometry2D::translation(origin.x, origin.y) * math::geometry2D::scaling(1.0, -1.0) *
+                   math::geometry2D::scaling(ratio, ratio);
     std::vector<const Table*> bands;
-    for (const Table& band : fitted.bands)
+    for (const Table& band : plan->bands)
         bands.push_back(&band);
     if (bands.empty())
         bands.push_back(&table);
-    for (const Table* band : bands) {
-        for (const PageRows& rows : pageRows(*band, areaHeight / ratio)) {
-            auto page = boost::make_shared<ReportSheet>(paper, frame);
-            double y = 0.0;
-            for (const auto& row : rows) {
-                y += row->getHeight(false) * ratio;
-                View2D::PrimitiveList primitives;
-                row->collectPrimitives(primitives);
-                const math::geometry2D::Affine place = math::geometry2D::translation(0.0, y) * toPage;
-                for (const auto& primitive : primitives) {
-                    primitive->transform(place);
-                    page->getItems().push_back(primitive);
-                }
-            }
-            alignPage(*page);
-            getSheets().push_back(page);
+    for (const Table* band : bands)
+        for (PageRows& rows : pageRows(*band, areaHeight / ratio))
+            plan->pages.push_back(std::move(rows));
+    return plan;
+}
+
+boost::shared_ptr<ReportSheet> ReportTable::makePage(const PagePlan& plan, std::size_t index)
+{
+    auto page = boost::make_shared<ReportSheet>(plan.paper, plan.frame);
+    double y = 0.0;
+    for (const auto& row : plan.pages.at(index)) {
+        y += row->getHeight(false) * plan.ratio;
+        View2D::PrimitiveList primitives;
+        row->collectPrimitives(primitives);
+        const math::geometry2D::Affine place = math::geometry2D::translation(0.0, y) * plan.toPage;
+        for (const auto& primitive : primitives) {
+            primitive->transform(place);
+            page->getItems().push_back(primitive);
         }
     }
-    return static_cast<int>(getSheets().size());
+    alignPage(*page);
+    return page;
 }
 
 void ReportTable::onAfterLoad(unsigned)

@@ -45,6 +45,27 @@ TEST(TaskStream, TasksAddedWhileOthersRunAllRunOnceBeforeFinishReturns)
     }
 }
 
+// A task may share its own work out, also once finish() waits, and on a
+// stream that runs everything in finish(): what it adds runs before finish
+// returns; after finish nothing more is taken.
+TEST(TaskStream, TasksAddedByATaskRunBeforeFinishReturns)
+{
+    for (const unsigned threads : {1u, 2u, 8u})
+        for (const auto caller : {platform::TaskStream::Caller::waits, platform::TaskStream::Caller::works}) {
+            std::atomic<int> pieces{0};
+            platform::TaskStream stream(threads, caller);
+            for (int i = 0; i < 4; ++i)
+                stream.add([&] {
+                    std::this_thread::sleep_for(1ms);  // finish() is waiting by now
+                    for (int piece = 0; piece < 3; ++piece)
+                        stream.add([&] { ++pieces; }, 100);
+                });
+            stream.finish();
+            EXPECT_EQ(pieces, 12) << threads << " threads";
+            EXPECT_THROW(stream.add([] {}), std::logic_error);
+        }
+}
+
 TEST(TaskStream, AWorkingCallerTakesTasksOnceItWaitsAndIsNoWorker)
 {
     const std::thread::id caller = std::this_thread::get_id();

@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <sstream>
+#include <string>
+#include <vector>
 #include <thread>
 
 #include <boost/make_shared.hpp>
@@ -217,6 +220,48 @@ TEST_F(ReportRebuild, AReportAMakerAfterItReplacesLeavesEveryReportLaidOut)
     ASSERT_EQ(reportCount(), 3u);
     for (std::size_t i = 0; i < reportCount(); ++i)
         EXPECT_FALSE(reportAt(i)->getSheets().empty()) << reportAt(i)->getTitle();
+}
+
+// What a reader sees of a page: each item's kind, place and text, in order.
+std::vector<std::string> pageContent(const ReportSheet& page)
+{
+    std::vector<std::string> items;
+    for (const auto& item : page.getItems()) {
+        const math::Extent e = item->getExtent();
+        std::ostringstream line;
+        line.precision(17);
+        line << item->getTypeId() << ' ' << e.left << ' ' << e.bottom << ' ' << e.right << ' ' << e.top;
+        if (const auto* label = dynamic_cast<const View2D::Label2D*>(item.get()))
+            line << ' ' << label->getText();
+        items.push_back(line.str());
+    }
+    return items;
+}
+
+TEST_F(ReportRebuild, ALongTableMadeInPiecesHasThePagesOfOneLaidOutWhole)
+{
+    if (platform::parallelThreads() < 2)
+        GTEST_SKIP() << "one thread lays every table out whole";
+    part().buildAllReports({[] {
+        part().addGeneratedReport(new ReportTable(table_test::textRowsTable(3000)), "Спецификация столбов ",
+                                  std::make_unique<ReportColumnSpecif>());
+    }});
+    ASSERT_EQ(reportCount(), 1u);
+    const Report& pieces = *reportAt(0);
+    // Enough pages for a piece on every thread.
+    ASSERT_GE(pieces.getSheets().size(), 4u * platform::parallelThreads());
+    EXPECT_EQ(pieces.getCurrentSheetIndex(), 0);
+
+    const std::unique_ptr<ReportRoot> copy = pieces.clone();
+    auto& whole = dynamic_cast<ReportTable&>(*copy);
+    whole.layout(true);
+    ASSERT_EQ(whole.getSheets().size(), pieces.getSheets().size());
+    auto made = pieces.getSheets().begin();
+    for (const auto& page : whole.getSheets()) {
+        EXPECT_EQ(pageContent(**made), pageContent(*page));
+        ++made;
+    }
+    EXPECT_EQ(whole.getPrintScale(), pieces.getPrintScale());
 }
 
 TEST_F(ReportRebuild, AMarkListIsPaddedToFullRows)
