@@ -69,7 +69,7 @@ void PlanMediator::runMarkPass(const std::function<void()>& output, const std::s
         // that bracket themselves nest in this one.
         logic_model::HouseUpdateGuard guard;
         logic_model::House* house = guard.house();
-        house->removeEmptyWalls();
+        // Refitting the joints drops the empty walls and short logs first.
         recomputeDishes();
         mediator->walls->markFlatCuts();
         mediator->walls->markBeamEnds();
