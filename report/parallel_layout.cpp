@@ -81,7 +81,8 @@ void ReportLayoutStream::layOutInPieces(ReportTable& table, boost::shared_ptr<Re
 {
     auto pieces = std::make_shared<TablePieces>(table, std::move(kept));
     const std::size_t pageCount = pieces->pages.size();
-    const std::size_t pieceCount = std::max<std::size_t>(std::min<std::size_t>(threads_, pageCount / kLeastPagesAPiece), 1);
+    const std::size_t pieceCount =
+        std::max<std::size_t>(std::min<std::size_t>(threads_, pageCount / kLeastPagesAPiece), 1);
     pieces->piecesLeft = pieceCount;
     const auto makePiece = [this, pieces, pageCount, pieceCount](std::size_t piece) {
         const std::size_t from = pageCount * piece / pieceCount;
