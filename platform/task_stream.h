@@ -52,6 +52,9 @@ public:
     // throws. The stream takes no task after this.
     void finish(const std::function<void(std::size_t)>& progress = {});
 
+    // The threads it was given, the calling one counted where it works.
+    unsigned threadLimit() const { return threadLimit_; }
+
 private:
     struct Waiting {
         std::size_t weight;

@@ -51,10 +51,7 @@ struct ReportLayoutStream::TablePieces {
 
 // The calling thread makes the reports while the others lay them out, and
 // lays them out too once it has made them all.
-ReportLayoutStream::ReportLayoutStream(unsigned threads)
-    : threads_(threads), tasks_(threads, platform::TaskStream::Caller::works)
-{
-}
+ReportLayoutStream::ReportLayoutStream(unsigned threads) : tasks_(threads, platform::TaskStream::Caller::works) {}
 
 void ReportLayoutStream::layOut(boost::shared_ptr<ReportRoot> root)
 {
@@ -66,13 +63,12 @@ void ReportLayoutStream::layOut(boost::shared_ptr<ReportRoot> root)
     tasks_.add(
         [report, kept = std::move(root), this] {
             // A kind of table with a layout of its own goes through it whole.
-            if (threads_ > 1 && typeid(*report) == typeid(ReportTable)) {
+            if (tasks_.threadLimit() > 1 && typeid(*report) == typeid(ReportTable)) {
                 layOutInPieces(static_cast<ReportTable&>(*report), kept);
                 return;
             }
             report->layout(true);
-            report->setCurrentSheetIndex(report->getSheets().empty() ? -1 : 0);
-            ++laidOut_;
+            countLaidOut(*report);
         },
         layoutWeight(*report));
 }
@@ -82,7 +78,7 @@ void ReportLayoutStream::layOutInPieces(ReportTable& table, boost::shared_ptr<Re
     auto pieces = std::make_shared<TablePieces>(table, std::move(kept));
     const std::size_t pageCount = pieces->pages.size();
     const std::size_t pieceCount =
-        std::max<std::size_t>(std::min<std::size_t>(threads_, pageCount / kLeastPagesAPiece), 1);
+        std::max<std::size_t>(std::min<std::size_t>(tasks_.threadLimit(), pageCount / kLeastPagesAPiece), 1);
     pieces->piecesLeft = pieceCount;
     const auto makePiece = [this, pieces, pageCount, pieceCount](std::size_t piece) {
         const std::size_t from = pageCount * piece / pieceCount;
@@ -102,7 +98,12 @@ void ReportLayoutStream::endPieces(TablePieces& pieces)
 {
     for (auto& page : pieces.pages)
         pieces.table.getSheets().push_back(std::move(page));
-    pieces.table.setCurrentSheetIndex(pieces.pages.empty() ? -1 : 0);
+    countLaidOut(pieces.table);
+}
+
+void ReportLayoutStream::countLaidOut(Report& report)
+{
+    report.setCurrentSheetIndex(report.getSheets().empty() ? -1 : 0);
     ++laidOut_;
 }
 

@@ -53,6 +53,8 @@ private:
     // to the threads like reports (a short table's in one piece).
     void layOutInPieces(ReportTable& table, boost::shared_ptr<ReportRoot> kept);
     void endPieces(TablePieces& pieces);
+    // The report's first page current (none without pages), and it counted.
+    void countLaidOut(Report& report);
 
     struct PageSettings {
         SheetParams sheet;
@@ -62,7 +64,6 @@ private:
 
     std::unordered_map<const Report*, PageSettings> handedOverSettings_;
     std::atomic<std::size_t> laidOut_{0};
-    const unsigned threads_;
     // Last: its threads end before what they use goes.
     platform::TaskStream tasks_;
 };

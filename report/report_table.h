@@ -36,8 +36,8 @@ public:
         ReportFrameParams frame;
         math::geometry2D::Affine toPage;
         double ratio = 1.0;
-        std::vector<Table> bands;          // the table narrowed or cut into bands, if it had to be
-        std::vector<PageRows> pages;       // each page's rows, band after band
+        std::vector<Table> bands;     // the table narrowed or cut into bands, if it had to be
+        std::vector<PageRows> pages;  // each page's rows, band after band
     };
     std::shared_ptr<const PagePlan> planPages(bool keepOrientation);
     static boost::shared_ptr<ReportSheet> makePage(const PagePlan& plan, std::size_t index);
