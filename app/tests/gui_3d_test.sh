@@ -3,7 +3,8 @@
 # F7 shows the house, Tab starts the flight round it where the camera
 # stands and Tab again changes the picture, the plan editor's toolbar
 # button returns to the plan, and F7 again shows the picture of the moment of
-# leaving.
+# leaving; a click on the menu bar at once after F7 leaves no toolkit
+# assertion.
 # Usage: gui_3d_test.sh <tarvel executable> <3D test program> <output folder>
 # Exit 77 (skipped) without a display, xdotool or ImageMagick.
 set -u
@@ -62,6 +63,19 @@ again=$(picture_difference "$out/tab.png" "$out/3d_again.png")
 first=$(picture_difference "$out/3d.png" "$out/3d_again.png")
 awk -v a="$again" -v f="$first" 'BEGIN { exit !(a < f) }' ||
     fail "F7 again did not show the picture of the moment of leaving ($again against $first)"
+
+# The menu bar clicked at once after F7, while the view changes and the bar
+# is replaced: the bar that took the click goes quietly (the drive's end
+# looks for the toolkit's assertions in the program's output).
+xdotool mousemove --window "$main" 22 122 click 1
+sleep 0.5
+xdotool key F7 mousemove --window "$main" 60 12 click 1
+sleep 2
+xdotool key Escape
+sleep 0.5
+shot "$main" "$out/3d_after_menu_click.png"
+d=$(picture_difference "$out/plan.png" "$out/3d_after_menu_click.png")
+awk -v d="$d" 'BEGIN { exit !(d > 0.05) }' || fail "F7 with a click on the menu bar showed no 3D view ($d)"
 
 kill -TERM "$pid"
 wait "$pid"

@@ -432,6 +432,11 @@ void WxMainFrame::syncMenuBar()
     if (entries.empty())
         return;
     wxMenuBar* old = GetMenuBar();
+    // A click on the bar while the view changed (F7, then the menu at once)
+    // leaves it active; closed only as it is destroyed, away from the frame,
+    // it would tell a window no longer there to hide its mnemonics.
+    if (old && GTK_IS_MENU_SHELL(old->GetHandle()))
+        gtk_menu_shell_deactivate(GTK_MENU_SHELL(old->GetHandle()));
     SetMenuBar(makeMenuBar(state_.menu()));
     delete old;
     for (size_t i = 0; i < entries.size(); ++i)
