@@ -24,17 +24,29 @@ constexpr double kSameRow = 10.0;
 constexpr double kParallel = 0.01;
 // A bubble measured to reach the area's edge stands within it.
 constexpr double kAtTheEdge = 0.5;
+// A leader passes another bubble at least this far (0.3 mm) off its circle.
+constexpr double kLeaderGap = 30.0;
+// Two bubbles stepping out together try this many steps each at most.
+constexpr std::size_t kJointSteps = 16;
+// A leader slanted off a nearer bubble leaves its axis by steps of this many
+// degrees, up to the most.
+constexpr int kSlantStep = 5;
+constexpr int kSlantMost = 45;
+constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
 struct Marker {
     View2D::Arc2D* bubble = nullptr;
     View2D::Line2D* leader = nullptr;
     View2D::Label2D* name = nullptr;
     Point centre;
-    Vector out;  // from the axis to the bubble, unit
+    Point axisEnd;  // where the leader leaves the axis
+    Point nameAt;   // where the name stood
+    Vector out;     // from the axis to the bubble, unit
     double radius = 0.0;
     double step = 0.0;    // how far out along its axis
     double across = 0.0;  // where across the axes
-    double moved = 0.0;   // how far out of its place it stands
+    double moved = 0.0;   // how far out of its place it stands, along its axis
+    Point at;             // where it stands
     int row = 0;
 };
 
@@ -54,11 +66,14 @@ void collect(View2D::PrimitiveList& list, std::vector<Marker>& out)
         m.leader = static_cast<View2D::Line2D*>(leader->get());
         m.name = static_cast<View2D::Label2D*>(name->get());
         m.centre = m.bubble->getCenter();
+        m.at = m.centre;
         const Vector run = m.leader->getStart() - m.leader->getEnd();
         const double length = run.length();
         if (length <= 0.0 || m.bubble->getPoints().empty())
             continue;
         m.out = run * (1.0 / length);
+        m.axisEnd = m.leader->getEnd();
+        m.nameAt = m.name->getPosition();
         m.radius = (m.bubble->getPoints().front() - m.centre).length();
         m.step = m.centre.x * m.out.x + m.centre.y * m.out.y;
         m.across = m.centre.y * m.out.x - m.centre.x * m.out.y;
@@ -78,38 +93,89 @@ bool within(const math::AlignRect& area, const Point& c, double r)
            c.y - r >= area.bottom - kAtTheEdge && c.y + r <= area.top + kAtTheEdge;
 }
 
-// Sets the bubble `by` out of its place along its axis.
-void moveOut(Marker& m, double by)
+// Sets the bubble at the centre, its leader drawn from the axis's end
+// straight to its edge.
+void placeAt(Marker& m, const Point& centre)
 {
-    const Vector shift = m.out * by;
-    m.bubble->setCenter(m.centre + shift);
-    m.name->setPosition(m.name->getPosition() + m.out * (by - m.moved));
-    m.moved = by;
-    // The leader reaches on from the axis to the moved bubble's edge.
-    m.leader->setPoints(m.centre + shift - m.out * m.radius, m.leader->getEnd());
+    m.bubble->setCenter(centre);
+    // From where it stood: a name stands at whole units, and each move from
+    // the last would round it off once more.
+    m.name->setPosition(m.nameAt + (centre - m.centre));
+    m.at = centre;
+    m.moved = (centre - m.centre).dot(m.out);
+    const Vector fromAxis = centre - m.axisEnd;
+    const double length = fromAxis.length();
+    const Vector towards = length > 0.0 ? fromAxis * (1.0 / length) : m.out;
+    m.leader->setPoints(centre - towards * m.radius, m.axisEnd);
 }
 
-Point centreOf(const Marker& m) { return m.centre + m.out * m.moved; }
+Point alongAxis(const Marker& m, double by) { return m.centre + m.out * by; }
+
+// Sets the bubble `by` out of its place along its axis.
+void moveOut(Marker& m, double by) { placeAt(m, alongAxis(m, by)); }
+
+Point centreOf(const Marker& m) { return m.at; }
 
 bool clearOf(const Marker& m, const Point& centre, const Marker& other)
 {
     return (centre - centreOf(other)).length() >= m.radius + other.radius + kBubbleGap;
 }
 
-// Moves the bubble out along its axis by the least step that clears it of
-// every other bubble, within the area; false when none does. Each other
-// bubble bars it from two bubbles' widths of its way at most.
-bool moveClear(Marker& m, const std::vector<Marker>& all, const math::AlignRect& area)
+double distanceToSegment(const Point& p, const Point& a, const Point& b)
 {
-    const double step = (2.0 * m.radius + kBubbleGap) / 4.0;
+    const Vector run = b - a;
+    const double squared = run.dot(run);
+    const double t = squared > 0.0 ? std::clamp((p - a).dot(run) / squared, 0.0, 1.0) : 0.0;
+    return (p - (a + run * t)).length();
+}
+
+// The leader of the bubble standing at the centre runs from the axis's end
+// to the bubble's edge; it must not run through the other bubble.
+bool leaderPasses(const Marker& m, const Point& centre, const Point& otherCentre, double otherRadius)
+{
+    Vector towards = centre - m.axisEnd;
+    const double length = towards.length();
+    if (length <= m.radius)
+        return true;  // no leader left to draw
+    towards = towards * (1.0 / length);
+    return distanceToSegment(otherCentre, m.axisEnd, centre - towards * m.radius) >= otherRadius + kLeaderGap;
+}
+
+// Neither bubble over the other, neither leader through the other bubble.
+bool standApart(const Marker& a, const Point& aCentre, const Marker& b, const Point& bCentre)
+{
+    return (aCentre - bCentre).length() >= a.radius + b.radius + kBubbleGap &&
+           leaderPasses(a, aCentre, bCentre, b.radius) && leaderPasses(b, bCentre, aCentre, a.radius);
+}
+
+// The bubble `m` standing at the centre keeps apart from every bubble but
+// itself and `beside`, as they stand.
+bool apartFromTheRest(const Marker& m, const Point& centre, const std::vector<Marker>& all,
+                      const Marker* beside = nullptr)
+{
+    return std::all_of(all.begin(), all.end(), [&](const Marker& other) {
+        return &other == &m || &other == beside || standApart(m, centre, other, other.at);
+    });
+}
+
+double stepOf(const Marker& m) { return (2.0 * m.radius + kBubbleGap) / 4.0; }
+
+// Moves the bubble out along its axis by the least step that clears it of
+// every other bubble (and, `withLeaders`, keeps the leaders out of the
+// bubbles), within the area; false when none does. Each other bubble bars
+// it from two bubbles' widths of its way at most.
+bool moveClear(Marker& m, const std::vector<Marker>& all, const math::AlignRect& area, bool withLeaders)
+{
     const std::size_t steps = 8 * (all.size() + 1);
     for (std::size_t k = 1; k <= steps; ++k) {
-        const double by = m.moved + k * step;
+        const double by = m.moved + k * stepOf(m);
         const Point centre = m.centre + m.out * by;
         if (!within(area, centre, m.radius))
             return false;
-        const bool clear = std::all_of(all.begin(), all.end(),
-                                       [&](const Marker& other) { return &other == &m || clearOf(m, centre, other); });
+        const bool clear = withLeaders ? apartFromTheRest(m, centre, all)
+                                       : std::all_of(all.begin(), all.end(), [&](const Marker& other) {
+                                             return &other == &m || clearOf(m, centre, other);
+                                         });
         if (clear) {
             moveOut(m, by);
             return true;
@@ -118,15 +184,81 @@ bool moveClear(Marker& m, const std::vector<Marker>& all, const math::AlignRect&
     return false;
 }
 
+// Two bubbles whose axes cross by their ends (the one's leader would run
+// through the other wherever either stood alone) step out together, the
+// least steps in all first: past the crossing both leaders run clear.
+bool moveBothClear(Marker& a, Marker& b, const std::vector<Marker>& all, const math::AlignRect& area)
+{
+    for (std::size_t total = 1; total <= 2 * kJointSteps; ++total)
+        for (std::size_t k = 0; k <= total; ++k) {
+            const std::size_t l = total - k;
+            if (k > kJointSteps || l > kJointSteps)
+                continue;
+            const double aBy = a.moved + k * stepOf(a), bBy = b.moved + l * stepOf(b);
+            if (!within(area, alongAxis(a, aBy), a.radius) || !within(area, alongAxis(b, bBy), b.radius))
+                continue;
+            const Point aCentre = alongAxis(a, aBy), bCentre = alongAxis(b, bBy);
+            if (standApart(a, aCentre, b, bCentre) && apartFromTheRest(a, aCentre, all, &b) &&
+                apartFromTheRest(b, bCentre, all, &a)) {
+                moveOut(a, aBy);
+                moveOut(b, bBy);
+                return true;
+            }
+        }
+    return false;
+}
+
+// A bubble a row out whose leader, drawn on along its axis, would run
+// through a nearer bubble (axes closer than a bubble's width and a half)
+// stands aside at its row: its leader leaves the axis's end slanted away
+// from that bubble, as little as clears every bubble.
+void slantPastNearerBubbles(std::vector<Marker>& all, const math::AlignRect& area)
+{
+    for (Marker& m : all) {
+        if (m.moved <= 0.0)
+            continue;
+        const auto crossed = std::find_if(all.begin(), all.end(), [&](const Marker& other) {
+            return &other != &m && !leaderPasses(m, m.at, other.at, other.radius);
+        });
+        if (crossed == all.end())
+            continue;
+        Vector side(-m.out.y, m.out.x);
+        if ((crossed->at - m.axisEnd).dot(side) > 0.0)
+            side = side * -1.0;
+        const double along = (m.at - m.axisEnd).dot(m.out);
+        for (int degrees = kSlantStep; degrees <= kSlantMost; degrees += kSlantStep) {
+            const Point centre = m.axisEnd + m.out * along + side * (along * std::tan(degrees * kDegree));
+            if (!within(area, centre, m.radius))
+                break;
+            if (apartFromTheRest(m, centre, all)) {
+                placeAt(m, centre);
+                break;
+            }
+        }
+    }
+}
+
 // Bubbles of axes of different directions ending near one spot (slanted
-// axes meeting a straight one's end) print over each other whatever the rows:
-// one of each such pair steps out along its own axis until it clears them.
+// axes meeting a straight one's end) print over each other whatever the
+// rows, or one's leader, drawn on, runs through the other: one of each such
+// pair steps out along its own axis until both stand clear, else both step
+// out together. Where no place within the area keeps the leaders clear, the
+// circles at least are set apart.
 void clearCrossingBubbles(std::vector<Marker>& all, const math::AlignRect& area)
 {
     for (std::size_t i = 0; i < all.size(); ++i)
-        for (std::size_t j = 0; j < i; ++j)
-            if (!clearOf(all[i], centreOf(all[i]), all[j]) && !moveClear(all[i], all, area))
-                moveClear(all[j], all, area);
+        for (std::size_t j = 0; j < i; ++j) {
+            Marker& a = all[i];
+            Marker& b = all[j];
+            if (standApart(a, a.at, b, b.at))
+                continue;
+            // A row's leaders run past its nearer bubbles as the rows set them.
+            if (!sameRow(a, b) &&
+                (moveClear(a, all, area, true) || moveClear(b, all, area, true) || moveBothClear(a, b, all, area)))
+                continue;
+            if (!clearOf(a, centreOf(a), b) && !moveClear(a, all, area, false))
+                moveClear(b, all, area, false);
+        }
 }
 
 }  // namespace
@@ -178,6 +310,7 @@ void staggerCloseBubbles(const std::vector<View2D::PrimitiveList*>& markers, con
             }
         }
     }
+    slantPastNearerBubbles(all, area);
     clearCrossingBubbles(all, area);
 }
 

@@ -3,9 +3,12 @@
 // the bubbles of neighbouring axes of one row would print over each other,
 // every other one of the close group stands one bubble further out along
 // its axis, the axis's leader drawn on to it, as a draughtsman staggers the
-// marks of a tight grid. A bubble of an axis of another direction that still
-// prints over one steps out along its own axis, its leader drawn on, until
-// it clears them.
+// marks of a tight grid; where that leader would run through a nearer
+// bubble (axes closer than a bubble's width and a half), it leaves the
+// axis's end slanted away from it. A bubble of an axis of another direction
+// that still prints over one, or whose leader runs through one, steps out
+// along its own axis (both do, where their axes cross by their ends) until
+// circles and leaders stand clear.
 #include <vector>
 
 #include "geometry/values/align_rect.h"

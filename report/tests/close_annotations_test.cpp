@@ -117,6 +117,13 @@ TEST(CloseAnnotations, ChainFiguresOfCloseAxesStandARowApartAndNeverPrintOverEac
     EXPECT_LT(unplaced.size(), 4u);
 }
 
+double distanceToSegment(const Point& p, const Point& a, const Point& b)
+{
+    const Vector run = b - a;
+    const double t = std::clamp((p - a).dot(run) / run.dot(run), 0.0, 1.0);
+    return (p - (a + run * t)).length();
+}
+
 // A bubble of the sheet's norm size at the end of an axis running from it
 // the other way than `out` (along y by default, the axis running up from it,
 // y down): bubble, leader to the axis, name.
@@ -188,6 +195,35 @@ TEST(CloseAnnotations, AGroupTighterThanFourRowsTakesAsManyAsItNeeds)
     EXPECT_NEAR(farthest, 7.0 * (2.0 * Bubble::kRadius + 50.0), 1e-6);
 }
 
+// Two axes closer than a bubble's width and a half (2.5 mm): the bubble a
+// row out cannot take its leader straight on past the nearer one, so its
+// leader leaves the axis's end slanted away from it, the bubble clear.
+TEST(CloseAnnotations, ALeaderPastANearerBubbleSlantsAwayFromIt)
+{
+    PrimitiveList axes;
+    Bubble first(0, "6", axes), second(250, "5", axes);
+    const Point firstAxisEnd = first.leader->getEnd(), secondAxisEnd = second.leader->getEnd();
+    staggerCloseBubbles({&axes}, kSheet);
+    const bool firstStays = first.circle->getCenter() == Point(0, 2000);
+    const Bubble& nearer = firstStays ? first : second;
+    const Bubble& farther = firstStays ? second : first;
+    const Point axisEnd = firstStays ? secondAxisEnd : firstAxisEnd;
+    EXPECT_EQ(nearer.circle->getCenter(), Point(nearer.circle->getCenter().x, 2000)) << "neither stays";
+    EXPECT_EQ(nearer.circle->getCenter().x, nearer.leader->getEnd().x) << "the nearer one left its axis";
+    const Point at = farther.circle->getCenter();
+    EXPECT_NEAR(at.y, 2000 + 2.0 * Bubble::kRadius + 50.0, 1e-6) << "not a row out";
+    EXPECT_GT(std::fabs(at.x - nearer.circle->getCenter().x), std::fabs(axisEnd.x - nearer.circle->getCenter().x))
+        << "not aside, away from the nearer bubble";
+    EXPECT_GE((at - nearer.circle->getCenter()).length(), 2.0 * Bubble::kRadius + 50.0 - 1e-6);
+    EXPECT_EQ(farther.leader->getEnd(), axisEnd);
+    EXPECT_NEAR((farther.leader->getStart() - at).length(), Bubble::kRadius, 1e-6);
+    EXPECT_GT(distanceToSegment(nearer.circle->getCenter(), farther.leader->getStart(), farther.leader->getEnd()),
+              Bubble::kRadius);
+    const Vector nameOff = farther.name->getPosition() - at;
+    EXPECT_LE(std::fabs(nameOff.x), 1.0);
+    EXPECT_LE(std::fabs(nameOff.y), 1.0);
+}
+
 TEST(CloseAnnotations, ABubbleWithNoRoomBeforeTheFrameStaysWhereItIs)
 {
     PrimitiveList axes;
@@ -196,28 +232,51 @@ TEST(CloseAnnotations, ABubbleWithNoRoomBeforeTheFrameStaysWhereItIs)
     EXPECT_EQ(second.circle->getCenter(), Point(400, 2000));
 }
 
-// Two slanted axes of different directions ending near one spot: one bubble
-// steps out along its own axis until the two circles stand apart, its name
-// inside it and its leader drawn on from the axis to its edge.
+// Two axes of different directions ending near one spot: the bubbles step
+// out along their own axes until the two circles stand apart and neither
+// leader, drawn on from the axis to its bubble's edge, runs through the
+// other bubble; each name inside its bubble. An upright axis met by a
+// slanted one's end, and two slanted axes crossing by their ends (the
+// octagon's diagonals), where the one's leader would run through the other
+// wherever either stood alone.
 TEST(CloseAnnotations, BubblesOfAxesOfTwoDirectionsEndingTogetherStandApart)
 {
-    PrimitiveList axes;
     const double half = std::sqrt(0.5);
-    Bubble upright(Point(1000, 2000), Vector(0, 1), "В*", axes);
-    Bubble slanted(Point(1100, 2050), Vector(half, half), "Г*", axes);
-    const Point slantedLeaderEnd = slanted.leader->getEnd(), uprightLeaderEnd = upright.leader->getEnd();
-    staggerCloseBubbles({&axes}, kSheet);
-    EXPECT_GT((upright.circle->getCenter() - slanted.circle->getCenter()).length(), 2.0 * Bubble::kRadius);
-    for (const Bubble* b : {&upright, &slanted}) {
-        // A label keeps its place to a tenth of a sheet unit.
-        EXPECT_LT((b->name->getPosition() - b->circle->getCenter()).length(), 0.2);
-        const Vector out = b == &upright ? Vector(0, 1) : Vector(half, half);
-        const Vector fromAxis = b->circle->getCenter() - b->leader->getEnd();
-        EXPECT_NEAR(fromAxis.x * out.y - fromAxis.y * out.x, 0.0, 1e-6) << "off its own axis";
-        EXPECT_NEAR((b->leader->getStart() - b->circle->getCenter()).length(), Bubble::kRadius, 1e-6);
+    struct Case {
+        const char* name;
+        Point firstAt;
+        Vector firstOut;
+        Point secondAt;
+        Vector secondOut;
+    };
+    for (const Case& c : {Case{"upright and slanted", Point(1000, 2000), Vector(0, 1), Point(1100, 2050),
+                               Vector(half, half)},
+                          Case{"crossing diagonals", Point(1000, 2000), Vector(half, half), Point(1050, 2000),
+                               Vector(-half, half)}}) {
+        SCOPED_TRACE(c.name);
+        PrimitiveList axes;
+        Bubble first(c.firstAt, c.firstOut, "В*", axes);
+        Bubble second(c.secondAt, c.secondOut, "Г*", axes);
+        const Point firstLeaderEnd = first.leader->getEnd(), secondLeaderEnd = second.leader->getEnd();
+        staggerCloseBubbles({&axes}, kSheet);
+        EXPECT_GT((first.circle->getCenter() - second.circle->getCenter()).length(), 2.0 * Bubble::kRadius);
+        for (const Bubble* b : {&first, &second}) {
+            const Bubble* other = b == &first ? &second : &first;
+            // A label stands at whole sheet units: at the middle to within one.
+            const Vector nameOff = b->name->getPosition() - b->circle->getCenter();
+            EXPECT_LE(std::fabs(nameOff.x), 1.0);
+            EXPECT_LE(std::fabs(nameOff.y), 1.0);
+            const Vector out = b == &first ? c.firstOut : c.secondOut;
+            const Vector fromAxis = b->circle->getCenter() - b->leader->getEnd();
+            EXPECT_NEAR(fromAxis.x * out.y - fromAxis.y * out.x, 0.0, 1e-6) << "off its own axis";
+            EXPECT_NEAR((b->leader->getStart() - b->circle->getCenter()).length(), Bubble::kRadius, 1e-6);
+            EXPECT_GT(distanceToSegment(other->circle->getCenter(), b->leader->getStart(), b->leader->getEnd()),
+                      Bubble::kRadius)
+                << b->name->getText() << "'s leader runs through " << other->name->getText();
+        }
+        EXPECT_EQ(first.leader->getEnd(), firstLeaderEnd);
+        EXPECT_EQ(second.leader->getEnd(), secondLeaderEnd);
     }
-    EXPECT_EQ(upright.leader->getEnd(), uprightLeaderEnd);
-    EXPECT_EQ(slanted.leader->getEnd(), slantedLeaderEnd);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "report/tests/printed_bubbles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -22,8 +23,20 @@ constexpr double kGreatestRadius = 15.0 / 25.4 * 72.0;
 constexpr double kNameOffCentre = 0.5;
 // Circles nearer than this (0.1 mm) touch.
 constexpr double kTouching = 0.1 / 25.4 * 72.0;
+// A line reaching this far (0.2 mm) inside a circle runs through it.
+constexpr double kThrough = 0.2 / 25.4 * 72.0;
 
 double distance(const Point& a, const Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+double distanceToSegment(const Point& p, const Point& a, const Point& b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double squared = dx * dx + dy * dy;
+    if (squared <= 0.0)
+        return distance(p, a);
+    const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / squared, 0.0, 1.0);
+    return distance(p, {a.x + t * dx, a.y + t * dy});
+}
 
 bool circleOf(const printed_pdf::StrokedPath& path, Point& centre, double& radius)
 {
@@ -108,6 +121,31 @@ std::vector<sheet_checks::Finding> findBubblesOverlapping(const printed_pdf::Pri
                                                    (gap < 0.0 ? " overlap by " + mm(-gap) + " mm"
                                                               : " touch, " + mm(gap) + " mm apart")});
         }
+    return found;
+}
+
+std::vector<sheet_checks::Finding> findLinesThroughBubbles(const printed_pdf::PrintedPage& page,
+                                                           const sheet_checks::SheetOnPage& sheet)
+{
+    std::vector<sheet_checks::Finding> found;
+    for (const PrintedBubble& bubble : bubblesOf(page)) {
+        // The first line through a bubble names the fault.
+        bool crossed = false;
+        for (const printed_pdf::StrokedPath& path : page.paths) {
+            for (std::size_t i = 0; i + 1 < path.points.size() && !crossed; ++i) {
+                const Point& a = path.points[i];
+                const Point& b = path.points[i + 1];
+                if (distanceToSegment(bubble.centre, a, b) < bubble.radius - kThrough) {
+                    found.push_back({sheet.name(), described(bubble) + " is crossed by a line from x " + mm(a.x) +
+                                                       " mm, y " + mm(a.y) + " mm to x " + mm(b.x) + " mm, y " +
+                                                       mm(b.y) + " mm"});
+                    crossed = true;
+                }
+            }
+            if (crossed)
+                break;
+        }
+    }
     return found;
 }
 

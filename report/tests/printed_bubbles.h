@@ -25,4 +25,10 @@ std::vector<PrintedBubble> bubblesOf(const printed_pdf::PrintedPage& page);
 std::vector<sheet_checks::Finding> findBubblesOverlapping(const printed_pdf::PrintedPage& page,
                                                           const sheet_checks::SheetOnPage& sheet);
 
+// A line that runs through a bubble: one crossing the circle, or a leader
+// drawn on through a neighbour's bubble to its own. A bubble's own leader
+// ends at its circle and is no fault.
+std::vector<sheet_checks::Finding> findLinesThroughBubbles(const printed_pdf::PrintedPage& page,
+                                                           const sheet_checks::SheetOnPage& sheet);
+
 }  // namespace printed_bubbles

@@ -129,6 +129,7 @@ const std::vector<SheetRule>& sheetRules()
         {"drawing_scale_off_row", sheet_checks::findDrawingScaleOffTheRow},
         {"continuations_unmarked", sheet_checks::findContinuationsUnmarked},
         {"bubbles_overlapping", printed_bubbles::findBubblesOverlapping},
+        {"lines_through_bubbles", printed_bubbles::findLinesThroughBubbles},
         {"course_numbers_crowded", printed_course_scale::findCourseNumbersCrowded},
         {"binding_edge", sheet_checks::findBindingEdgeNotAtTheLeft},
         {"text_lines_touching", sheet_checks::findTextLinesTouching},
