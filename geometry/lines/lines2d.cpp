@@ -1,5 +1,6 @@
 #include "geometry/lines/lines2d.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/lines/lines3d.h"
@@ -79,6 +80,14 @@ void projectPointOnLine(Point p, Point a, Point b, double* distance, Point* foot
 bool projectsOntoSegment(Point p, Point a, Point b) { return geometry3D::projectsOntoSegment(p, a, b); }
 
 bool projectsOntoSegment(Point p, const Point* segment) { return projectsOntoSegment(p, segment[0], segment[1]); }
+
+double distanceToSegment(Point p, Point a, Point b)
+{
+    const Vector ab = b - a;
+    const double squared = ab.dot(ab);
+    const double t = squared > 0.0 ? std::clamp((p - a).dot(ab) / squared, 0.0, 1.0) : 0.0;
+    return (p - (a + ab * t)).length();
+}
 
 double signedDistanceToLine(Point p, Point a, Point b)
 {

@@ -48,6 +48,10 @@ bool projectsOntoSegment(Point p, Point a, Point b);
 // The segment given as two consecutive points.
 bool projectsOntoSegment(Point p, const Point* segment);
 
+// Distance from p to the nearest point of the segment ab; a == b gives
+// |p - a|.
+double distanceToSegment(Point p, Point a, Point b);
+
 // Positive when p lies left of the direction a -> b; a == b gives |p - a|
 // with no sign.
 double signedDistanceToLine(Point p, Point a, Point b);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/lines/lines2d.h"
 #include "geometry/polygons/polygon_clip2d.h"
 #include "model/core/house.h"
 #include "model/core/plan_point.h"
@@ -16,6 +17,7 @@ namespace logic_model {
 namespace {
 
 using Point2 = math::geometry2D::Point;
+using math::geometry2D::distanceToSegment;
 using Point3 = math::geometry3D::Point;
 using Polygon = math::geometry2D::Polygon;
 
@@ -56,15 +58,6 @@ bool standsOnWallOrColumn(const House& house, const Point2& a, const Point2& b)
             return true;
     }
     return false;
-}
-
-double distanceToSegment(const Point2& p, const Point2& a, const Point2& b)
-{
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double squared = dx * dx + dy * dy;
-    const double t = squared > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / squared, 0.0, 1.0) : 0.0;
-    return std::hypot(p.x - (a.x + dx * t), p.y - (a.y + dy * t));
 }
 
 // Whether p lies on a line two surfaces of the roof share: a ridge, a hip or

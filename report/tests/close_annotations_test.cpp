@@ -12,6 +12,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "geometry/lines/lines2d.h"
 #include "report/sheet_layout/axis_bubble_stagger.h"
 #include "report/sheet_layout/sheet_lettering.h"
 #include "report/sheet_layout/sheet_text_clearance.h"
@@ -23,6 +24,7 @@ namespace {
 
 using namespace logic_model::report;
 using math::AlignRect;
+using math::geometry2D::distanceToSegment;
 using math::geometry2D::Point;
 using math::geometry2D::Vector;
 using View2D::PrimitiveList;
@@ -115,13 +117,6 @@ TEST(CloseAnnotations, ChainFiguresOfCloseAxesStandARowApartAndNeverPrintOverEac
         below = below || chain.texts[k]->getPosition().y > 0.0;
     EXPECT_TRUE(below);
     EXPECT_LT(unplaced.size(), 4u);
-}
-
-double distanceToSegment(const Point& p, const Point& a, const Point& b)
-{
-    const Vector run = b - a;
-    const double t = std::clamp((p - a).dot(run) / run.dot(run), 0.0, 1.0);
-    return (p - (a + run * t)).length();
 }
 
 // A bubble of the sheet's norm size at the end of an axis running from it

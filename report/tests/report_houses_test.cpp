@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 
+#include "geometry/lines/lines2d.h"
 #include "mediator2d/plan/plan_mediator.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/core/house.h"
@@ -27,6 +28,7 @@
 namespace {
 
 using logic_model::House;
+using math::geometry2D::distanceToSegment;
 using math::geometry2D::Point;
 namespace fs = std::filesystem;
 
@@ -58,13 +60,6 @@ Counts countsOf(House& house)
     c.columns = static_cast<int>(house.getColumns().size());
     c.stairs = static_cast<int>(house.getStairsList().size());
     return c;
-}
-
-double distanceToSegment(const Point& p, const Point& a, const Point& b)
-{
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
 // Every truss of every roof has its mark on its own axis, the marks of a

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "geometry/lines/arcs2d.h"
@@ -57,6 +58,12 @@ TEST(Lines2D, ProjectionsAndDistances)
     EXPECT_TRUE(math::geometry2D::projectsOntoSegment(Point(10.000005, 7), segment));
     EXPECT_FALSE(math::geometry2D::projectsOntoSegment(Point(10.001, 7), Point(0, 0), Point(10, 0)));
 
+    // To a segment: across it between its ends, to the nearer end beyond them.
+    for (const auto& [p, expected] : std::vector<std::pair<Point, double>>{
+             {Point(3, 4), 4.0}, {Point(-3, 4), 5.0}, {Point(13, -4), 5.0}, {Point(10, 0), 0.0}})
+        EXPECT_DOUBLE_EQ(math::geometry2D::distanceToSegment(p, Point(0, 0), Point(10, 0)), expected)
+            << p.x << ", " << p.y;
+    EXPECT_DOUBLE_EQ(math::geometry2D::distanceToSegment(Point(3, 4), Point(0, 0), Point(0, 0)), 5.0);
     EXPECT_DOUBLE_EQ(math::geometry2D::signedDistanceToLine(Point(3, 4), Point(0, 0), Point(10, 0)), 4.0);
     EXPECT_DOUBLE_EQ(math::geometry2D::signedDistanceToLine(Point(3, -4), Point(0, 0), Point(10, 0)), -4.0);
     EXPECT_GT(math::geometry2D::crossProduct(Point(0, 0), Point(10, 0), Point(3, -1)), 0.0);
