@@ -5,6 +5,8 @@
 #include <iterator>
 #include <limits>
 
+#include "geometry/lines/lines2d.h"
+#include "geometry/values/numeric.h"
 #include "view2d/framework/arc_2d.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/line_2d.h"
@@ -13,6 +15,7 @@ namespace logic_model {
 namespace report {
 namespace {
 
+using math::geometry2D::distanceToSegment;
 using math::geometry2D::Point;
 using math::geometry2D::Vector;
 
@@ -32,7 +35,6 @@ constexpr std::size_t kJointSteps = 16;
 // degrees, up to the most.
 constexpr int kSlantStep = 5;
 constexpr int kSlantMost = 45;
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
 struct Marker {
     View2D::Arc2D* bubble = nullptr;
@@ -45,9 +47,7 @@ struct Marker {
     double radius = 0.0;
     double step = 0.0;    // how far out along its axis
     double across = 0.0;  // where across the axes
-    double moved = 0.0;   // how far out of its place it stands, along its axis
     Point at;             // where it stands
-    int row = 0;
 };
 
 void collect(View2D::PrimitiveList& list, std::vector<Marker>& out)
@@ -102,7 +102,6 @@ void placeAt(Marker& m, const Point& centre)
     // the last would round it off once more.
     m.name->setPosition(m.nameAt + (centre - m.centre));
     m.at = centre;
-    m.moved = (centre - m.centre).dot(m.out);
     const Vector fromAxis = centre - m.axisEnd;
     const double length = fromAxis.length();
     const Vector towards = length > 0.0 ? fromAxis * (1.0 / length) : m.out;
@@ -114,19 +113,12 @@ Point alongAxis(const Marker& m, double by) { return m.centre + m.out * by; }
 // Sets the bubble `by` out of its place along its axis.
 void moveOut(Marker& m, double by) { placeAt(m, alongAxis(m, by)); }
 
-Point centreOf(const Marker& m) { return m.at; }
+// How far out of its place along its axis the bubble stands.
+double movedOf(const Marker& m) { return (m.at - m.centre).dot(m.out); }
 
 bool clearOf(const Marker& m, const Point& centre, const Marker& other)
 {
-    return (centre - centreOf(other)).length() >= m.radius + other.radius + kBubbleGap;
-}
-
-double distanceToSegment(const Point& p, const Point& a, const Point& b)
-{
-    const Vector run = b - a;
-    const double squared = run.dot(run);
-    const double t = squared > 0.0 ? std::clamp((p - a).dot(run) / squared, 0.0, 1.0) : 0.0;
-    return (p - (a + run * t)).length();
+    return (centre - other.at).length() >= m.radius + other.radius + kBubbleGap;
 }
 
 // The leader of the bubble standing at the centre runs from the axis's end
@@ -168,7 +160,7 @@ bool moveClear(Marker& m, const std::vector<Marker>& all, const math::AlignRect&
 {
     const std::size_t steps = 8 * (all.size() + 1);
     for (std::size_t k = 1; k <= steps; ++k) {
-        const double by = m.moved + k * stepOf(m);
+        const double by = movedOf(m) + k * stepOf(m);
         const Point centre = m.centre + m.out * by;
         if (!within(area, centre, m.radius))
             return false;
@@ -194,10 +186,10 @@ bool moveBothClear(Marker& a, Marker& b, const std::vector<Marker>& all, const m
             const std::size_t l = total - k;
             if (k > kJointSteps || l > kJointSteps)
                 continue;
-            const double aBy = a.moved + k * stepOf(a), bBy = b.moved + l * stepOf(b);
-            if (!within(area, alongAxis(a, aBy), a.radius) || !within(area, alongAxis(b, bBy), b.radius))
-                continue;
+            const double aBy = movedOf(a) + k * stepOf(a), bBy = movedOf(b) + l * stepOf(b);
             const Point aCentre = alongAxis(a, aBy), bCentre = alongAxis(b, bBy);
+            if (!within(area, aCentre, a.radius) || !within(area, bCentre, b.radius))
+                continue;
             if (standApart(a, aCentre, b, bCentre) && apartFromTheRest(a, aCentre, all, &b) &&
                 apartFromTheRest(b, bCentre, all, &a)) {
                 moveOut(a, aBy);
@@ -215,7 +207,7 @@ bool moveBothClear(Marker& a, Marker& b, const std::vector<Marker>& all, const m
 void slantPastNearerBubbles(std::vector<Marker>& all, const math::AlignRect& area)
 {
     for (Marker& m : all) {
-        if (m.moved <= 0.0)
+        if (movedOf(m) <= 0.0)
             continue;
         const auto crossed = std::find_if(all.begin(), all.end(), [&](const Marker& other) {
             return &other != &m && !leaderPasses(m, m.at, other.at, other.radius);
@@ -227,7 +219,7 @@ void slantPastNearerBubbles(std::vector<Marker>& all, const math::AlignRect& are
             side = side * -1.0;
         const double along = (m.at - m.axisEnd).dot(m.out);
         for (int degrees = kSlantStep; degrees <= kSlantMost; degrees += kSlantStep) {
-            const Point centre = m.axisEnd + m.out * along + side * (along * std::tan(degrees * kDegree));
+            const Point centre = m.axisEnd + m.out * along + side * (along * std::tan(math::degToRad(degrees)));
             if (!within(area, centre, m.radius))
                 break;
             if (apartFromTheRest(m, centre, all)) {
@@ -256,7 +248,7 @@ void clearCrossingBubbles(std::vector<Marker>& all, const math::AlignRect& area)
             if (!sameRow(a, b) &&
                 (moveClear(a, all, area, true) || moveClear(b, all, area, true) || moveBothClear(a, b, all, area)))
                 continue;
-            if (!clearOf(a, centreOf(a), b) && !moveClear(a, all, area, false))
+            if (!clearOf(a, a.at, b) && !moveClear(a, all, area, false))
                 moveClear(b, all, area, false);
         }
 }
@@ -304,7 +296,6 @@ void staggerCloseBubbles(const std::vector<View2D::PrimitiveList*>& markers, con
                     continue;
                 if (r > 0)
                     moveOut(*m, by);
-                m->row = static_cast<int>(r);
                 last[r] = m;
                 break;
             }

@@ -1,8 +1,9 @@
 #include "report/tests/printed_bubbles.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+#include "geometry/lines/lines2d.h"
 
 namespace printed_bubbles {
 namespace {
@@ -28,14 +29,23 @@ constexpr double kThrough = 0.2 / 25.4 * 72.0;
 
 double distance(const Point& a, const Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+math::geometry2D::Point onPaper(const Point& p) { return math::geometry2D::Point(p.x, p.y); }
+
 double distanceToSegment(const Point& p, const Point& a, const Point& b)
 {
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double squared = dx * dx + dy * dy;
-    if (squared <= 0.0)
-        return distance(p, a);
-    const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / squared, 0.0, 1.0);
-    return distance(p, {a.x + t * dx, a.y + t * dy});
+    return math::geometry2D::distanceToSegment(onPaper(p), onPaper(a), onPaper(b));
+}
+
+// The first stroke of the path that runs through the bubble, if any.
+bool strokeThrough(const PrintedBubble& bubble, const printed_pdf::StrokedPath& path, Point& a, Point& b)
+{
+    for (std::size_t i = 0; i + 1 < path.points.size(); ++i)
+        if (distanceToSegment(bubble.centre, path.points[i], path.points[i + 1]) < bubble.radius - kThrough) {
+            a = path.points[i];
+            b = path.points[i + 1];
+            return true;
+        }
+    return false;
 }
 
 bool circleOf(const printed_pdf::StrokedPath& path, Point& centre, double& radius)
@@ -130,20 +140,14 @@ std::vector<sheet_checks::Finding> findLinesThroughBubbles(const printed_pdf::Pr
     std::vector<sheet_checks::Finding> found;
     for (const PrintedBubble& bubble : bubblesOf(page)) {
         // The first line through a bubble names the fault.
-        bool crossed = false;
         for (const printed_pdf::StrokedPath& path : page.paths) {
-            for (std::size_t i = 0; i + 1 < path.points.size() && !crossed; ++i) {
-                const Point& a = path.points[i];
-                const Point& b = path.points[i + 1];
-                if (distanceToSegment(bubble.centre, a, b) < bubble.radius - kThrough) {
-                    found.push_back({sheet.name(), described(bubble) + " is crossed by a line from x " + mm(a.x) +
-                                                       " mm, y " + mm(a.y) + " mm to x " + mm(b.x) + " mm, y " +
-                                                       mm(b.y) + " mm"});
-                    crossed = true;
-                }
-            }
-            if (crossed)
+            Point a, b;
+            if (strokeThrough(bubble, path, a, b)) {
+                found.push_back({sheet.name(), described(bubble) + " is crossed by a line from x " + mm(a.x) +
+                                                   " mm, y " + mm(a.y) + " mm to x " + mm(b.x) + " mm, y " +
+                                                   mm(b.y) + " mm"});
                 break;
+            }
         }
     }
     return found;
