@@ -14,10 +14,11 @@
 #include "model/core/report_root.h"
 #include "platform/task_stream.h"
 #include "report/report_base.h"
-#include "report/report_table.h"
 
 namespace logic_model {
 namespace report {
+
+class ReportTable;
 
 class ReportLayoutStream {
 public:

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <sstream>
 #include <string>
-#include <vector>
 #include <thread>
+#include <vector>
 
 #include <boost/make_shared.hpp>
 
