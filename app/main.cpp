@@ -2,9 +2,9 @@
 // place before the toolkit starts and stay until it has ended, so both
 // banners of the log and any crash report cover the whole run.
 #include "app/tarvel_app.h"
-#include "platform/folders.h"
-#include "platform/heap_policy.h"
-#include "platform/log_line.h"
+#include "platform/files/folders.h"
+#include "platform/threads/heap_policy.h"
+#include "platform/files/log_line.h"
 #include "platform/wx/toolkit_assertions.h"
 #include "platform/wx/toolkit_translations.h"
 #include "ui/session/crash_report.h"

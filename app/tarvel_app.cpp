@@ -9,10 +9,10 @@
 #include "model/core/programm.h"
 #include "model/core/project.h"
 #include "model/walls/dish_params_object.h"
-#include "platform/log_line.h"
+#include "platform/files/log_line.h"
 #include "platform/cups/cups_printers.h"
-#include "platform/printers.h"
-#include "platform/user_interface.h"
+#include "platform/surface/printers.h"
+#include "platform/surface/user_interface.h"
 #include "platform/wx/own_button_labels.h"
 #include "platform/wx/toolkit_assertions.h"
 #include "platform/wx/toolkit_translations.h"
@@ -42,7 +42,7 @@
 #include "ui/wx/frame/gl_canvas.h"
 #include "ui/wx/frame/view3d_popups.h"
 #include "ui/wx/frame/view3d_window.h"
-#include "platform/folders.h"
+#include "platform/files/folders.h"
 #include "view3d/interactive/irr_viewer.h"
 
 #include <wx/display.h>

@@ -15,7 +15,7 @@
 #include "model/core/main_window_services.h"
 #include "model/core/project.h"
 #include "model/core/project_files.h"
-#include "platform/folders.h"
+#include "platform/files/folders.h"
 
 namespace View2D {
 

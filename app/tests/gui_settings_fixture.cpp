@@ -20,9 +20,9 @@
 #include "model/roof/roof.h"
 #include "report/io/report_registration.h"
 #include "report/report_mediator.h"
-#include "report/report_params.h"
-#include "report/report_sheet.h"
-#include "report/report_snap.h"
+#include "report/pages/report_params.h"
+#include "report/pages/report_sheet.h"
+#include "report/snaps/report_snap.h"
 
 namespace {
 

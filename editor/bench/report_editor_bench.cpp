@@ -11,7 +11,7 @@
 #include "model/core/update_guard.h"
 #include "model/testing/generated_house.h"
 #include "report/report_mediator.h"
-#include "report/report_snap.h"
+#include "report/snaps/report_snap.h"
 
 namespace {
 

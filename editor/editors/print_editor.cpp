@@ -3,7 +3,7 @@
 #include "editor/editor_frame.h"
 #include "editor/editors_manager.h"
 #include "editor/side_panel.h"
-#include "report/report_base.h"
+#include "report/pages/report_base.h"
 #include "report/report_mediator.h"
 
 namespace model_editor {

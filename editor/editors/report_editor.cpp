@@ -9,7 +9,7 @@
 #include "editor/tools/label/label_tools.h"
 #include "mediator2d/annotations/annotations_mediator.h"
 #include "mediator2d/logic_2d_mediator.h"
-#include "report/report_base.h"
+#include "report/pages/report_base.h"
 #include "report/report_mediator.h"
 #include "view2d/annotations/angle_dimension_view.h"
 #include "view2d/annotations/text_label_view.h"

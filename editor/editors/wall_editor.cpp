@@ -28,7 +28,7 @@
 #include "model/walls/embrasure.h"
 #include "model/walls/house_axis.h"
 #include "model/walls/wall.h"
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 #include "view2d/elements/beam_row_view.h"
 #include "view2d/elements/child_beam_view.h"
 #include "view2d/elements/child_embrasure_view.h"

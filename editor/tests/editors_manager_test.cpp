@@ -17,7 +17,7 @@
 #include "model/core/update_guard.h"
 #include "platform/offscreen_gl/offscreen_gl_context.h"
 #include "report/report_mediator.h"
-#include "report/report_snap.h"
+#include "report/snaps/report_snap.h"
 
 namespace model_editor {
 namespace {

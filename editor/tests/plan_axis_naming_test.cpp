@@ -6,7 +6,7 @@
 
 #include "editor/tests/plan_editor_fixture.h"
 #include "model/walls/house_axis.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 
 namespace {
 

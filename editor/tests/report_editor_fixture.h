@@ -14,7 +14,7 @@
 #include "mediator2d/logic_2d_mediator.h"
 #include "model/core/project.h"
 #include "report/report_mediator.h"
-#include "report/report_snap.h"
+#include "report/snaps/report_snap.h"
 #include "view2d/annotations/text_label.h"
 #include "view2d/framework/polygon_2d.h"
 

@@ -5,7 +5,7 @@
 #include "editor/editors/print_editor.h"
 #include "editor/tests/report_editor_fixture.h"
 #include "editor/tools/dimension/dimension_tools.h"
-#include "report/report_table.h"
+#include "report/tables/report_table.h"
 #include "view2d/annotations/angle_dimension.h"
 #include "view2d/annotations/three_points_dimension.h"
 

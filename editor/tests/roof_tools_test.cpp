@@ -11,7 +11,7 @@
 #include "editor/editors/roof/roof_tools.h"
 #include "editor/tools/multi_stage/stage_window.h"
 #include "geometry/values/numeric.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "view2d/elements/roof/roof_edge_view.h"
 #include "view2d/elements/roof/roof_surface_view.h"
 #include "view2d/framework/primitives.h"

@@ -13,7 +13,7 @@
 #include "model/core/update_guard.h"
 #include "model/walls/column.h"
 #include "model/walls/wall.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 
 namespace {
 

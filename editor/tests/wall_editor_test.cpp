@@ -18,7 +18,7 @@
 #include "model/walls/embrasure.h"
 #include "model/walls/house_axis.h"
 #include "model/walls/wall.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "platform/offscreen_gl/png_file.h"
 #include "view2d/elements/roof/roof_on_axis_view.h"
 #include "view2d/elements/tests/element_test_support.h"

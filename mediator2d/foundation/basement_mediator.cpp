@@ -16,7 +16,7 @@
 #include "model/core/project_params.h"
 #include "model/core/update_guard.h"
 #include "model/walls/substrate_beam.h"
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 #include "view2d/elements/foundation/band_view.h"
 #include "view2d/elements/foundation/basement_plate_view.h"
 #include "view2d/elements/foundation/basement_view.h"

@@ -17,7 +17,7 @@
 #include "model/walls/house_axis.h"
 #include "model/walls/log_marks.h"
 #include "model/walls/wall.h"
-#include "platform/wait.h"
+#include "platform/surface/wait.h"
 
 namespace View2D {
 

@@ -17,7 +17,7 @@
 #include "model/roof/roof.h"
 #include "model/roof/roof_beam.h"
 #include "model/roof/truss.h"
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 
 namespace View2D {
 

@@ -16,7 +16,7 @@
 #include "model/walls/beam_end.h"
 #include "model/walls/beam_end_kinds.h"
 #include "model/walls/common_beam.h"
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 #include "view2d/framework/view.h"
 #include "view2d/framework/view_kind.h"
 

@@ -12,7 +12,7 @@
 #include "model/roof/ridge_beam.h"
 #include "model/roof/roof.h"
 #include "model/roof/truss.h"
-#include "platform/input_box.h"
+#include "platform/surface/input_box.h"
 
 namespace View2D {
 

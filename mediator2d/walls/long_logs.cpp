@@ -19,7 +19,7 @@
 #include "model/walls/beams_row.h"
 #include "model/walls/dish.h"
 #include "model/walls/wall.h"
-#include "platform/wait.h"
+#include "platform/surface/wait.h"
 
 namespace View2D {
 

@@ -5,7 +5,7 @@
 #include "model/core/house.h"
 #include "model/core/list_positions.h"
 #include "model/core/update_guard.h"
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 
 namespace logic_model {
 

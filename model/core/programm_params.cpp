@@ -1,6 +1,6 @@
 #include "model/core/programm_params.h"
 
-#include "platform/folders.h"
+#include "platform/files/folders.h"
 
 #include <tuple>
 

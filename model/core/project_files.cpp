@@ -4,11 +4,11 @@
 #include "model/core/mediator_services.h"
 #include "model/core/project.h"
 #include "model/core/project_files_io.h"
-#include "platform/file_dialogs.h"
-#include "platform/notify_user.h"
+#include "platform/surface/file_dialogs.h"
+#include "platform/surface/notify_user.h"
 #include "model/io/model_stream.h"
-#include "platform/wait.h"
-#include "platform/write_failure.h"
+#include "platform/surface/wait.h"
+#include "platform/files/write_failure.h"
 
 #include <memory>
 #include <ostream>

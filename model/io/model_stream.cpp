@@ -1,7 +1,7 @@
 #include "model/io/model_stream.h"
 
 #include "model/core/model_element.h"
-#include "platform/log_line.h"
+#include "platform/files/log_line.h"
 #include "model/io/model_objects.h"
 #include "platform/serialization/binary_archive_header.h"
 #include "platform/serialization/text_view_stream.h"

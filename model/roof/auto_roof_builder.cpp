@@ -5,7 +5,7 @@
 #include "geometry/polygons/polygon2d.h"
 #include "geometry/skeleton/straight_skeleton.h"
 #include "model/roof/roof.h"
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 
 namespace logic_model {
 

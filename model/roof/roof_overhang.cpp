@@ -11,7 +11,7 @@
 #include "model/roof/roof.h"
 #include "model/walls/element_chains.h"
 #include "model/walls/element_graph.h"
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 
 namespace logic_model {
 

@@ -7,7 +7,7 @@
 #include "geometry/values/vector3d.h"
 #include "model/core/plan_point.h"
 #include "model/roof/roof_shapes.h"
-#include "platform/folders.h"
+#include "platform/files/folders.h"
 
 namespace logic_model {
 

@@ -7,8 +7,8 @@
 #include "geometry/values/numeric.h"
 #include "geometry/values/tolerances.h"
 #include "model/core/project_files_io.h"
-#include "platform/folders.h"
-#include "platform/log_line.h"
+#include "platform/files/folders.h"
+#include "platform/files/log_line.h"
 #include "model/io/model_stream.h"
 
 namespace logic_model {

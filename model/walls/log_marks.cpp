@@ -15,7 +15,7 @@
 #include "model/walls/beams_row.h"
 #include "model/walls/house_axis.h"
 #include "model/walls/wall.h"
-#include "platform/parallel_tasks.h"
+#include "platform/threads/parallel_tasks.h"
 
 namespace logic_model {
 

@@ -1,7 +1,7 @@
 // The benchmarks' entry: the heap behaves as it does in the program.
 #include <benchmark/benchmark.h>
 
-#include "platform/heap_policy.h"
+#include "platform/threads/heap_policy.h"
 
 int main(int argc, char** argv)
 {

@@ -2,7 +2,7 @@
 
 // The printer backend of the program: the CUPS queues of the machine (or of
 // the server named by CUPS_SERVER), jobs submitted with cupsPrintFile.
-#include "platform/printers.h"
+#include "platform/surface/printers.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
-#include "platform/file_dialogs.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/file_dialogs.h"
+#include "platform/surface/headless_ui.h"
 #include "platform/tests/scoped_env.h"
 
 #include <gtest/gtest.h>

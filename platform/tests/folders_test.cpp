@@ -1,4 +1,4 @@
-#include "platform/folders.h"
+#include "platform/files/folders.h"
 #include "platform/tests/scoped_env.h"
 
 #include <gtest/gtest.h>

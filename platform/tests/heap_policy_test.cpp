@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/heap_policy.h"
+#include "platform/threads/heap_policy.h"
 
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 #include <malloc.h>

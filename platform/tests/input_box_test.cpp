@@ -1,5 +1,5 @@
-#include "platform/headless_ui.h"
-#include "platform/input_box.h"
+#include "platform/surface/headless_ui.h"
+#include "platform/surface/input_box.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/headless_ui.h"
-#include "platform/notify_user.h"
+#include "platform/surface/headless_ui.h"
+#include "platform/surface/notify_user.h"
 
 #include <gtest/gtest.h>
 

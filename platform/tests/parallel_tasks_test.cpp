@@ -1,4 +1,4 @@
-#include "platform/parallel_tasks.h"
+#include "platform/threads/parallel_tasks.h"
 
 #include <gtest/gtest.h>
 #include <pthread.h>

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/printers.h"
+#include "platform/surface/printers.h"
 
 namespace {
 

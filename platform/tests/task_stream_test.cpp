@@ -1,5 +1,5 @@
-#include "platform/late_release.h"
-#include "platform/task_stream.h"
+#include "platform/threads/late_release.h"
+#include "platform/threads/task_stream.h"
 
 #include <gtest/gtest.h>
 

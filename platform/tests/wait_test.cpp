@@ -1,5 +1,5 @@
-#include "platform/headless_ui.h"
-#include "platform/wait.h"
+#include "platform/surface/headless_ui.h"
+#include "platform/surface/wait.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/write_failure.h"
+#include "platform/files/write_failure.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <utility>
 
-#include "platform/log_line.h"
+#include "platform/files/log_line.h"
 
 namespace platform {
 

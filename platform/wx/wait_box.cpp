@@ -10,7 +10,7 @@
 #include <cmath>
 #include <system_error>
 
-#include "platform/quiet_thread.h"
+#include "platform/threads/quiet_thread.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/wx/wx_ui.h"
 
-#include "platform/file_dialogs.h"
+#include "platform/surface/file_dialogs.h"
 #include "platform/wx/input_dialog.h"
 #include "platform/wx/own_button_labels.h"
 #include "platform/wx/wait_box.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/user_interface.h"
+#include "platform/surface/user_interface.h"
 
 #include <wx/modalhook.h>
 #include <wx/string.h>

@@ -13,10 +13,10 @@
 #include "model/core/profile.h"
 #include "model/walls/beam_profile.h"
 #include "model/walls/wall.h"
-#include "report/cutting_optimizer.h"
+#include "report/cutting/cutting_optimizer.h"
 #include "report/output/haru_canvas.h"
 #include "report/output/pdf_doc.h"
-#include "report/report_table.h"
+#include "report/tables/report_table.h"
 #include "report/tests/table_test_support.h"
 
 namespace {

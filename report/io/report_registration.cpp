@@ -13,10 +13,10 @@
 #include <boost/serialization/export.hpp>
 
 #include "report/io/report_registration.h"
-#include "report/report_params.h"
-#include "report/report_snap.h"
-#include "report/report_snap_3d.h"
-#include "report/report_table.h"
+#include "report/pages/report_params.h"
+#include "report/snaps/report_snap.h"
+#include "report/snaps/report_snap_3d.h"
+#include "report/tables/report_table.h"
 #include "view2d/annotations/annotation_registration.h"
 #include "view2d/framework/primitive_registration.h"
 

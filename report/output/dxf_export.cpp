@@ -1,8 +1,8 @@
 #include "report/output/dxf_export.h"
 
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 #include "report/output/pdf_export.h"
-#include "report/report_sheet.h"
+#include "report/pages/report_sheet.h"
 #include "report/sheet_layout/sheet_numbering.h"
 
 namespace logic_model {

@@ -7,7 +7,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "report/output/dxf_writer.h"
-#include "report/report_base.h"
+#include "report/pages/report_base.h"
 
 namespace logic_model {
 namespace report {

@@ -7,7 +7,7 @@
 
 #include "geometry/values/affine2d.h"
 #include "report/output/pdf_canvas.h"
-#include "report/report_sheet.h"
+#include "report/pages/report_sheet.h"
 #include "view2d/framework/base_object_2d.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/pixel_buffer.h"

@@ -1,9 +1,9 @@
 #include "report/output/pdf_export.h"
 
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 #include "report/output/haru_canvas.h"
 #include "report/output/pdf_doc.h"
-#include "report/report_snap.h"
+#include "report/snaps/report_snap.h"
 #include "report/sheet_layout/sheet_numbering.h"
 
 namespace report_output {

@@ -6,7 +6,7 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "report/report_base.h"
+#include "report/pages/report_base.h"
 #include "report/sheet_layout/sheet_numbering.h"
 
 namespace report_output {

@@ -3,7 +3,7 @@
 // code (9 A4, 8 A3, 0 custom), orientation (1 portrait, 2 landscape) and, for
 // a custom paper, its length and width in 0.1 mm.
 #include "model/core/sheet_params.h"
-#include "platform/printers.h"
+#include "platform/surface/printers.h"
 
 namespace logic_model {
 namespace report {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 #include "report/output/haru_canvas.h"
 #include "report/output/pdf_doc.h"
 #include "report/output/pdf_export.h"

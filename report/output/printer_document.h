@@ -9,8 +9,8 @@
 #include <boost/shared_ptr.hpp>
 
 #include "report/output/printer_output.h"
-#include "report/report_base.h"
-#include "report/report_sheet.h"
+#include "report/pages/report_base.h"
+#include "report/pages/report_sheet.h"
 
 namespace report_output {
 class HaruCanvas;

@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include "mediator2d/mediator_dialogs.h"
-#include "platform/file_dialogs.h"
-#include "platform/notify_user.h"
-#include "platform/printers.h"
+#include "platform/surface/file_dialogs.h"
+#include "platform/surface/notify_user.h"
+#include "platform/surface/printers.h"
 
 namespace logic_model {
 namespace report {

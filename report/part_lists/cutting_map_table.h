@@ -4,8 +4,8 @@
 // remainder, and the machining note when a machine is chosen.
 #include <string>
 
-#include "report/cutting_optimizer.h"
-#include "report/table.h"
+#include "report/cutting/cutting_optimizer.h"
+#include "report/tables/table.h"
 
 namespace logic_model {
 namespace report {

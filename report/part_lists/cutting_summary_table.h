@@ -4,8 +4,8 @@
 // and the parts the optimiser could not place.
 #include <list>
 
-#include "report/cutting_optimizer.h"
-#include "report/table.h"
+#include "report/cutting/cutting_optimizer.h"
+#include "report/tables/table.h"
 
 namespace logic_model {
 namespace report {

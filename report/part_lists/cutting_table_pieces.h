@@ -6,8 +6,8 @@
 #include <string>
 
 #include "model/walls/log_marks.h"
-#include "report/cutting_optimizer.h"
-#include "report/table.h"
+#include "report/cutting/cutting_optimizer.h"
+#include "report/tables/table.h"
 
 namespace logic_model {
 namespace report {

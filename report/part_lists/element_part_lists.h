@@ -8,7 +8,7 @@
 
 #include "report/part_lists/part_list_blocks.h"
 #include "report/part_lists/summary_sections.h"
-#include "report/table.h"
+#include "report/tables/table.h"
 
 namespace logic_model {
 namespace report {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "report/part_lists/summary_sections.h"
-#include "report/table.h"
+#include "report/tables/table.h"
 
 namespace logic_model {
 class HouseAxis;

@@ -9,8 +9,8 @@
 
 #include "geometry/values/number_text.h"
 #include "model/core/project.h"
-#include "report/report_base.h"
-#include "report/report_sheet.h"
+#include "report/pages/report_base.h"
+#include "report/pages/report_sheet.h"
 #include "view2d/framework/composite_view.h"
 
 namespace logic_model {

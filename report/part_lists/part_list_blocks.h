@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "report/draw_snap.h"
-#include "report/table.h"
+#include "report/snaps/draw_snap.h"
+#include "report/tables/table.h"
 #include "view2d/elements/report/lettering.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/text/paper_lettering.h"

@@ -9,7 +9,7 @@
 
 #include "model/walls/log_marks.h"
 #include "mediator2d/roof/roof_mediator.h"
-#include "report/table.h"
+#include "report/tables/table.h"
 
 namespace logic_model {
 class HouseAxis;

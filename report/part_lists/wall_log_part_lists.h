@@ -9,7 +9,7 @@
 
 #include "geometry/values/point3d.h"
 #include "model/walls/log_marks.h"
-#include "report/table.h"
+#include "report/tables/table.h"
 
 namespace logic_model {
 class HouseAxis;

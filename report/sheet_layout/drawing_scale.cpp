@@ -4,8 +4,8 @@
 #include <cmath>
 #include <map>
 
-#include "report/report_base.h"
-#include "report/report_sheet.h"
+#include "report/pages/report_base.h"
+#include "report/pages/report_sheet.h"
 #include "report/sheet_layout/drawing_pieces.h"
 #include "report/sheet_layout/standard_scales.h"
 

@@ -7,8 +7,8 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "report/report_base.h"
-#include "report/report_sheet.h"
+#include "report/pages/report_base.h"
+#include "report/pages/report_sheet.h"
 #include "report/sheet_layout/sheet_number.h"
 
 namespace logic_model {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "report/report_sheet.h"
+#include "report/pages/report_sheet.h"
 #include "report/sheet_layout/cell_text_fit.h"
 #include "view2d/framework/gl_font_manager.h"
 #include "view2d/framework/label_2d.h"

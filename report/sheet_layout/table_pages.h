@@ -9,7 +9,7 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "report/table.h"
+#include "report/tables/table.h"
 
 namespace logic_model {
 namespace report {

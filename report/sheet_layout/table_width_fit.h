@@ -4,7 +4,7 @@
 // wide continued on further sheets, a band of columns at a time.
 #include <vector>
 
-#include "report/table.h"
+#include "report/tables/table.h"
 
 namespace logic_model {
 namespace report {

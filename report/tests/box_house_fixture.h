@@ -10,7 +10,7 @@
 #include "model/core/house.h"
 #include "model/core/project.h"
 #include "report/report_mediator.h"
-#include "report/report_table.h"
+#include "report/tables/report_table.h"
 
 namespace report_test {
 

@@ -24,7 +24,7 @@
 #include "model/walls/wall.h"
 #include "report/output/line_widths.h"
 #include "report/report_mediator.h"
-#include "report/report_snap.h"
+#include "report/snaps/report_snap.h"
 #include "report/sheet_layout/sheet_text_clearance.h"
 #include "view2d/annotations/text_label.h"
 #include "view2d/framework/arc_2d.h"

@@ -1,4 +1,4 @@
-#include "report/cutting_optimizer.h"
+#include "report/cutting/cutting_optimizer.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "model/walls/beam_profile.h"
 #include "model/walls/common_beam.h"
 #include "model/walls/wall.h"
-#include "report/cutting_optimizer.h"
+#include "report/cutting/cutting_optimizer.h"
 
 namespace cutting_test {
 

@@ -1,4 +1,4 @@
-#include "report/notched_parts_order.h"
+#include "report/cutting/notched_parts_order.h"
 
 #include <gtest/gtest.h>
 

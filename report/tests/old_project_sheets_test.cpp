@@ -19,7 +19,7 @@
 #include <string>
 
 #include "model/core/project.h"
-#include "report/report_snap.h"
+#include "report/snaps/report_snap.h"
 #include "report/sheet_layout/standard_scales.h"
 #include "report/tests/printed_course_scale.h"
 #include "report/tests/printed_house.h"

@@ -14,7 +14,7 @@
 #include "model/io/model_stream.h"
 #include "model/testing/report_house.h"
 #include "report/report_mediator.h"
-#include "report/report_snap.h"
+#include "report/snaps/report_snap.h"
 #include "report/sheet_layout/sheet_text_clearance.h"
 #include "view2d/framework/label_2d.h"
 

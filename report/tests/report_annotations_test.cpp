@@ -6,8 +6,8 @@
 
 #include "mediator2d/tests/mediator_test_support.h"
 #include "report/report_mediator.h"
-#include "report/report_snap.h"
-#include "report/report_table.h"
+#include "report/snaps/report_snap.h"
+#include "report/tables/report_table.h"
 #include "report/sheet_layout/sheet_lettering.h"
 #include "report/views/report_content_views.h"
 #include "view2d/annotations/axis_dim_view.h"

@@ -21,7 +21,7 @@
 #include "model/walls/embrasure.h"
 #include "model/walls/wall.h"
 #include "report/report_mediator.h"
-#include "report/report_snap.h"
+#include "report/snaps/report_snap.h"
 #include "report/tests/printed_pdf.h"
 #include "report/tests/sheet_checks.h"
 

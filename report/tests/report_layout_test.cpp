@@ -2,9 +2,9 @@
 
 #include <boost/make_shared.hpp>
 
-#include "report/draw_snap.h"
-#include "report/report_snap.h"
-#include "report/report_snap_3d.h"
+#include "report/snaps/draw_snap.h"
+#include "report/snaps/report_snap.h"
+#include "report/snaps/report_snap_3d.h"
 #include "report/sheet_layout/sheet_number.h"
 #include "report/sheet_layout/sheet_text_clearance.h"
 #include "report/sheet_layout/standard_scales.h"

@@ -7,8 +7,8 @@
 #include <boost/make_shared.hpp>
 
 #include "mediator2d/tests/mediator_test_support.h"
-#include "report/report_snap.h"
-#include "report/report_table.h"
+#include "report/snaps/report_snap.h"
+#include "report/tables/report_table.h"
 #include "report/tests/report_test_support.h"
 #include "report/tests/table_test_support.h"
 #include "report/views/report_content_views.h"

@@ -1,8 +1,8 @@
-#include "report/report_base.h"
+#include "report/pages/report_base.h"
 
 #include <gtest/gtest.h>
 
-#include "report/report_params.h"
+#include "report/pages/report_params.h"
 #include "report/tests/report_test_support.h"
 #include "view2d/framework/point_2d.h"
 

@@ -12,13 +12,13 @@
 #include <boost/make_shared.hpp>
 
 #include "mediator2d/tests/mediator_test_support.h"
-#include "platform/headless_ui.h"
-#include "platform/printers.h"
+#include "platform/surface/headless_ui.h"
+#include "platform/surface/printers.h"
 #include "report/output/tests/dxf_test_support.h"
 #include "report/output/tests/print_test_support.h"
 #include "report/report_mediator.h"
-#include "report/report_snap.h"
-#include "report/report_table.h"
+#include "report/snaps/report_snap.h"
+#include "report/tables/report_table.h"
 #include "report/tests/table_test_support.h"
 #include "view2d/framework/polygon_2d.h"
 

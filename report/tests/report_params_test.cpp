@@ -1,4 +1,4 @@
-#include "report/report_params.h"
+#include "report/pages/report_params.h"
 
 #include <gtest/gtest.h>
 

@@ -11,11 +11,11 @@
 
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/core/project.h"
-#include "platform/parallel_tasks.h"
+#include "platform/threads/parallel_tasks.h"
 #include "report/part_lists/part_list_blocks.h"
 #include "report/part_lists/tests/part_list_test_support.h"
 #include "report/report_mediator.h"
-#include "report/report_params.h"
+#include "report/pages/report_params.h"
 #include "report/tests/table_test_support.h"
 #include "view2d/annotations/text_label.h"
 #include "view2d/annotations/three_points_dimension.h"

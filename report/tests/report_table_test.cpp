@@ -1,4 +1,4 @@
-#include "report/report_table.h"
+#include "report/tables/report_table.h"
 
 #include <gtest/gtest.h>
 

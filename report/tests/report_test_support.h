@@ -2,7 +2,7 @@
 // A minimal concrete report for the tests of the shared report behaviour.
 #include <memory>
 
-#include "report/report_base.h"
+#include "report/pages/report_base.h"
 
 namespace report_test {
 

@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "report/report.h"
-#include "report/report_sheet.h"
-#include "report/report_table.h"
+#include "report/pages/report_sheet.h"
+#include "report/tables/report_table.h"
 #include "report/sheet_layout/standard_scales.h"
 
 namespace sheet_checks {

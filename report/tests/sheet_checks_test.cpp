@@ -16,7 +16,7 @@
 #include "model/testing/report_house.h"
 #include "report/report.h"
 #include "report/report_mediator.h"
-#include "report/report_sheet.h"
+#include "report/pages/report_sheet.h"
 #include "report/tests/printed_bubbles.h"
 #include "report/tests/printed_course_scale.h"
 #include "report/tests/printed_pdf.h"

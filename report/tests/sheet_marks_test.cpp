@@ -15,8 +15,8 @@
 #include <boost/make_shared.hpp>
 
 #include "geometry/values/align_rect.h"
-#include "report/report_sheet.h"
-#include "report/report_snap.h"
+#include "report/pages/report_sheet.h"
+#include "report/snaps/report_snap.h"
 #include "report/sheet_layout/sheet_text_clearance.h"
 #include "view2d/annotations/three_points_dimension.h"
 #include "view2d/framework/line_2d.h"

@@ -9,8 +9,8 @@
 #include <boost/make_shared.hpp>
 
 #include "geometry/lines/segment_box_clip.h"
-#include "report/report_sheet.h"
-#include "report/report_snap.h"
+#include "report/pages/report_sheet.h"
+#include "report/snaps/report_snap.h"
 #include "report/sheet_layout/sheet_text_clearance.h"
 #include "view2d/annotations/slope_direction_dimension.h"
 #include "view2d/annotations/slope_direction_dimension_view.h"

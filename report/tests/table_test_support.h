@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "report/table.h"
+#include "report/tables/table.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/polygon_2d.h"
 #include "view2d/framework/text/label_metrics.h"

@@ -10,7 +10,7 @@
 #include <boost/make_shared.hpp>
 
 #include "report/output/pdf_export.h"
-#include "report/report_snap.h"
+#include "report/snaps/report_snap.h"
 #include "report/tests/printed_pdf.h"
 #include "report/tests/sheet_checks.h"
 #include "view2d/framework/polygon_2d.h"

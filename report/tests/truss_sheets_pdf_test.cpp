@@ -16,7 +16,7 @@
 #include "model/testing/truss_houses.h"
 #include "report/report.h"
 #include "report/report_mediator.h"
-#include "report/report_sheet.h"
+#include "report/pages/report_sheet.h"
 #include "report/tests/printed_pdf.h"
 #include "report/tests/sheet_checks.h"
 

@@ -4,7 +4,7 @@
 
 #include <boost/make_shared.hpp>
 
-#include "report/picture_image.h"
+#include "report/pages/picture_image.h"
 
 namespace View2D {
 

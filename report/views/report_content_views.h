@@ -3,9 +3,9 @@
 // pages: the report itself (a composite holding the content view) and one
 // content view by kind, a drawing, a table or a picture. All are passive:
 // selection finds the annotation views built beside them only.
-#include "report/draw_snap.h"
-#include "report/report_base.h"
-#include "report/table.h"
+#include "report/snaps/draw_snap.h"
+#include "report/pages/report_base.h"
+#include "report/tables/table.h"
 #include "view2d/framework/composite_view.h"
 #include "view2d/framework/pixel_buffer.h"
 

@@ -5,7 +5,7 @@
 // paper's top edge) turned over into the editor's y-up world, so that the
 // sheet's top edge lies at y = H. Never picked.
 #include "geometry/values/affine2d.h"
-#include "report/report_sheet.h"
+#include "report/pages/report_sheet.h"
 #include "view2d/framework/view.h"
 
 namespace View2D {

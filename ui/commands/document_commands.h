@@ -9,7 +9,7 @@
 #include <list>
 #include <string>
 
-#include "report/cutting_maps_summary.h"
+#include "report/cutting/cutting_maps_summary.h"
 
 namespace logic_model {
 class House;

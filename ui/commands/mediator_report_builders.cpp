@@ -1,7 +1,7 @@
 #include "ui/commands/mediator_report_builders.h"
 
 #include "report/report_mediator.h"
-#include "report/report_table.h"
+#include "report/tables/report_table.h"
 
 namespace gui {
 

@@ -2,7 +2,7 @@
 
 #include "editor/status_bar.h"
 #include "report/output/printer_output.h"
-#include "report/report_base.h"
+#include "report/pages/report_base.h"
 #include "report/report_mediator.h"
 #include "ui/counted_text.h"
 

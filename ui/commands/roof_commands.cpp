@@ -12,7 +12,7 @@
 #include "model/core/house.h"
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 #include "ui/frame/key_commands.h"
 #include "ui/frame/main_frame_ids.h"
 #include "ui/frame/main_frame_state.h"

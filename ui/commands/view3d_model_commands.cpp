@@ -3,7 +3,7 @@
 #include "model/core/project.h"
 #include "model/core/project_params.h"
 #include "model/core/view3d_choices.h"
-#include "platform/input_box.h"
+#include "platform/surface/input_box.h"
 #include "ui/frame/main_view.h"
 #include "ui/frame/view3d_port.h"
 #include "view3d/mediator/logic3d_mediator.h"

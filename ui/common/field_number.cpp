@@ -1,7 +1,7 @@
 #include "ui/common/field_number.h"
 
 #include "geometry/values/number_range.h"
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 
 
 namespace gui {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialog_folders.h"
+#include "platform/surface/dialog_folders.h"
 #include "ui/common/field_number.h"
 #include "ui/common/item_info.h"
 

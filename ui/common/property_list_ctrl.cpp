@@ -1,6 +1,6 @@
 #include "ui/common/property_list_ctrl.h"
 
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 
 namespace gui {
 

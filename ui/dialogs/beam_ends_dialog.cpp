@@ -5,7 +5,7 @@
 #include "model/core/update_guard.h"
 #include "model/walls/beam_end_kinds.h"
 #include "model/walls/common_beam.h"
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 #include "ui/common/field_number.h"
 
 namespace gui {

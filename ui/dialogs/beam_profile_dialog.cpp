@@ -6,7 +6,7 @@
 #include "model/core/half_sections.h"
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 #include "ui/common/property_item_tree.h"
 #include "ui/dialogs/position_dialogs.h"
 

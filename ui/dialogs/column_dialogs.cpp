@@ -5,7 +5,7 @@
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
 #include "model/core/project_params.h"
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 #include "ui/common/field_number.h"
 #include "ui/dialogs/house_levels.h"
 

@@ -1,7 +1,7 @@
 #include "ui/dialogs/dish_library_dialog.h"
 
-#include "platform/input_box.h"
-#include "platform/notify_user.h"
+#include "platform/surface/input_box.h"
+#include "platform/surface/notify_user.h"
 
 namespace gui {
 

@@ -9,7 +9,7 @@
 #include "model/core/house.h"
 #include "model/core/slab.h"
 #include "model/walls/cover_beam.h"
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 #include "ui/common/field_number.h"
 
 namespace gui {

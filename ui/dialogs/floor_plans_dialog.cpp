@@ -1,7 +1,7 @@
 #include "ui/dialogs/floor_plans_dialog.h"
 
 #include "model/core/project_params.h"
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 #include "ui/dialogs/settings_pages_dialog.h"
 
 namespace gui {

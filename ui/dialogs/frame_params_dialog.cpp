@@ -3,7 +3,7 @@
 #include "model/core/project.h"
 #include "model/core/project_params.h"
 #include "model/core/report_frame_params.h"
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 #include "report/report_mediator.h"
 #include "report/sheet_layout/sheet_room.h"
 #include "ui/common/field_number.h"

@@ -1,6 +1,6 @@
 #include "ui/dialogs/mediator_dialog_requests.h"
 
-#include "platform/input_box.h"
+#include "platform/surface/input_box.h"
 #include "ui/dialogs/column_dialogs.h"
 #include "ui/dialogs/stairs_dialog.h"
 #include "view2d/annotations/text_label.h"

@@ -3,7 +3,7 @@
 
 #include "geometry/values/number_text.h"
 #include "model/core/project_params.h"
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 
 namespace gui {
 

@@ -7,7 +7,7 @@
 #include "model/core/half_sections.h"
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 #include "ui/common/field_number.h"
 
 namespace gui {

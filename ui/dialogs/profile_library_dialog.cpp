@@ -14,7 +14,7 @@
 #include "model/core/update_guard.h"
 #include "model/walls/cover_beam.h"
 #include "model/walls/wall.h"
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 #include "ui/dialogs/beam_profile_dialog.h"
 #include "view2d/elements/child_column_view.h"
 #include "view2d/framework/view_kind.h"

@@ -4,7 +4,7 @@
 #include "geometry/values/numeric.h"
 #include "model/roof/roof_shape.h"
 #include "model/roof/roof_shape_param.h"
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 #include "ui/dialogs/settings_pages_dialog.h"
 
 #include <cmath>

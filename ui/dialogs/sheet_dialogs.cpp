@@ -3,7 +3,7 @@
 #include "model/core/project.h"
 #include "model/core/project_params.h"
 #include "model/core/sheet_params.h"
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 #include "ui/common/field_number.h"
 #include "ui/common/field_text.h"
 #include "ui/dialogs/sheet_values.h"

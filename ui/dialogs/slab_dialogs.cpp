@@ -6,7 +6,7 @@
 #include "model/core/slab.h"
 #include "model/core/update_guard.h"
 #include "model/walls/substrate_beam.h"
-#include "platform/input_box.h"
+#include "platform/surface/input_box.h"
 #include "ui/common/field_number.h"
 #include "ui/common/field_text.h"
 #include "ui/dialogs/house_levels.h"

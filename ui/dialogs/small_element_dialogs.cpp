@@ -3,7 +3,7 @@
 #include "geometry/values/number_text.h"
 #include "geometry/values/numeric.h"
 #include "model/core/project_params.h"
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 #include "ui/common/field_number.h"
 #include "ui/common/field_text.h"
 #include "ui/dialogs/house_levels.h"

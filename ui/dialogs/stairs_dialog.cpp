@@ -2,8 +2,8 @@
 
 #include "geometry/values/number_text.h"
 #include "model/core/stairs.h"
-#include "platform/folders.h"
-#include "platform/notify_user.h"
+#include "platform/files/folders.h"
+#include "platform/surface/notify_user.h"
 #include "ui/dialogs/house_levels.h"
 
 namespace gui {

@@ -2,7 +2,7 @@
 
 #include "model/core/irr_scene_objects.h"
 #include "model/core/snap3d_params.h"
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 
 #include <iterator>
 

@@ -14,7 +14,7 @@
 #include "mediator2d/logic_2d_mediator.h"
 #include "model/core/project.h"
 #include "model/core/project_params.h"
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 #include "view2d/framework/view_kind.h"
 #include "view3d/mediator/logic3d_mediator.h"
 #include "view3d/mediator/report_snapshot_pass.h"

@@ -7,13 +7,13 @@
 
 #include "editor/editors_manager.h"
 #include "editor/model_editor.h"
-#include "platform/file_dialogs.h"
-#include "platform/notify_user.h"
+#include "platform/surface/file_dialogs.h"
+#include "platform/surface/notify_user.h"
 #include "report/output/printer_document.h"
 #include "report/output/printer_output.h"
-#include "report/report_base.h"
+#include "report/pages/report_base.h"
 #include "report/report_mediator.h"
-#include "report/report_param.h"
+#include "report/pages/report_param.h"
 #include "ui/commands/report_files.h"
 
 namespace gui {

@@ -16,7 +16,7 @@
 #include <boost/weak_ptr.hpp>
 
 #include "geometry/values/align_rect.h"
-#include "platform/dialog_folders.h"
+#include "platform/surface/dialog_folders.h"
 
 namespace logic_model {
 namespace report {

@@ -2,7 +2,7 @@
 
 #include "model/core/house.h"
 #include "model/core/project.h"
-#include "platform/wait.h"
+#include "platform/surface/wait.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The folders the file dialogs remembered, kept from one run to the next in
 // an INI file of the data folder ("[folders]", a line per kind of file).
-#include "platform/dialog_folders.h"
+#include "platform/surface/dialog_folders.h"
 
 #include <filesystem>
 

@@ -1,6 +1,6 @@
 #include "ui/session/log.h"
 
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 
 #include <cstdlib>
 #include <iomanip>

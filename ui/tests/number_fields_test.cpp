@@ -26,7 +26,7 @@
 #include "model/core/report_frame_params.h"
 #include "model/core/sheet_params.h"
 #include "model/walls/beam_profile.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "ui/panels/beam_edit_panel.h"
 #include "ui/dialogs/beam_ends_dialog.h"
 #include "ui/dialogs/beam_profile_dialog.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "geometry/values/numeric.h"
-#include "platform/parallel_tasks.h"
+#include "platform/threads/parallel_tasks.h"
 #include "view2d/framework/batched_drawing.h"
 #include "view2d/framework/font_choice.h"
 #include "view2d/framework/gl_api.h"

@@ -8,7 +8,7 @@
 #include "model/core/house.h"
 #include "model/core/project.h"
 #include "model/core/view3d_choices.h"
-#include "platform/log_line.h"
+#include "platform/files/log_line.h"
 #include "view3d/interactive/camera_framing.h"
 #include "view3d/interactive/irr_beam3d.h"
 #include "view3d/interactive/irr_camera_node.h"

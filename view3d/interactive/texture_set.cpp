@@ -5,7 +5,7 @@
 
 #include <tinyxml.h>
 
-#include "platform/log_line.h"
+#include "platform/files/log_line.h"
 
 namespace irr3D {
 

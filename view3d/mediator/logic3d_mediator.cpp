@@ -9,14 +9,14 @@
 #include "model/core/project.h"
 #include "model/core/project_params.h"
 #include "model/walls/wall.h"
-#include "platform/notify_user.h"
-#include "platform/user_interface.h"
+#include "platform/surface/notify_user.h"
+#include "platform/surface/user_interface.h"
 #include "view2d/framework/gl_font_manager.h"
 #include "view3d/mediator/snapshot_context.h"
 #include "view3d/scene/scene_object.h"
 #include "view3d/scene/texture_pool.h"
 #include "model/walls/substrate_beam.h"
-#include "platform/log_line.h"
+#include "platform/files/log_line.h"
 #include "view3d/scene/scene.h"
 
 namespace View3D {

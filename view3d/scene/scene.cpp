@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "platform/log_line.h"
+#include "platform/files/log_line.h"
 #include "view2d/framework/gl_api.h"
 #include "view2d/framework/gl_font_manager.h"
 #include "view2d/framework/text_style.h"

@@ -1,6 +1,6 @@
 #include "view3d/scene/texture_pool.h"
 
-#include "platform/log_line.h"
+#include "platform/files/log_line.h"
 #include "view2d/framework/gl_api.h"
 
 namespace View3D {

@@ -13,8 +13,8 @@
 #include "mediator2d/logic_2d_mediator.h"
 #include "model/roof/roof.h"
 #include "model/roof/roof_shape.h"
-#include "platform/input_box.h"
-#include "platform/notify_user.h"
+#include "platform/surface/input_box.h"
+#include "platform/surface/notify_user.h"
 
 namespace model_editor {
 

@@ -39,7 +39,7 @@ WallContour makeWallContour(const std::vector<math::geometry2D::Point>& closed,
 
 }  // namespace model_editor
 
-#include "platform/notify_user.h"
+#include "platform/surface/notify_user.h"
 
 namespace model_editor {
 

@@ -9,7 +9,7 @@
 #include "model/core/basement_plate.h"
 #include "model/core/profile.h"
 #include "model/walls/substrate_beam.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "view2d/elements/foundation/band_view.h"
 #include "view2d/elements/foundation/basement_plate_view.h"
 #include "view2d/elements/foundation/basement_view.h"

@@ -8,8 +8,8 @@
 #include "model/walls/beam.h"
 #include "model/walls/beams_row.h"
 #include "model/walls/column.h"
-#include "platform/headless_ui.h"
-#include "platform/wait.h"
+#include "platform/surface/headless_ui.h"
+#include "platform/surface/wait.h"
 
 namespace mediator_test {
 namespace {

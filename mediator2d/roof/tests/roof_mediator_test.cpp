@@ -18,7 +18,7 @@
 #include "model/walls/house_axis.h"
 #include "model/walls/beam_end.h"
 #include "model/walls/beam_end_kinds.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "model/roof/tests/roof_fill_test_support.h"
 #include "model/walls/wall.h"
 #include "view2d/annotations/axis.h"

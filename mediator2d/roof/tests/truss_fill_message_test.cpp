@@ -8,7 +8,7 @@
 #include "model/roof/roof.h"
 #include "model/roof/tests/roof_fill_test_support.h"
 #include "model/roof/tests/roof_test_support.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 
 namespace {
 

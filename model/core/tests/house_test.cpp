@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/core/tests/house_test_support.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 
 using house_test::HouseFixture;
 using logic_model::House;

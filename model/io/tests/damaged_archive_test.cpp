@@ -9,7 +9,7 @@
 #include "model/core/programm.h"
 #include "model/core/project_files.h"
 #include "model/walls/dish_params_object.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "model/io/model_stream.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "archive_test_support.h"
 
 #include "model/core/programm.h"
-#include "platform/folders.h"
+#include "platform/files/folders.h"
 
 #include <gtest/gtest.h>
 

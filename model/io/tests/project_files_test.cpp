@@ -5,7 +5,7 @@
 #include "model/core/editor_services.h"
 #include "model/core/project_files.h"
 #include "model/core/project_files_io.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "model/io/model_stream.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/roof/roof.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 
 namespace {
 

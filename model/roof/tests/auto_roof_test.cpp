@@ -9,7 +9,7 @@
 #include "geometry/skeleton/straight_skeleton.h"
 #include "model/core/profile.h"
 #include "model/roof/roof.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "roof_test_support.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "geometry/values/numeric.h"
 #include "model/roof/roof.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "roof_fill_test_support.h"
 #include "roof_test_support.h"
 

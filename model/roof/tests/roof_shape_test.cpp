@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/roof/roof_shapes.h"
-#include "platform/folders.h"
+#include "platform/files/folders.h"
 
 namespace logic_model {
 namespace {

@@ -1,7 +1,7 @@
 // The program's dialogs on a real X server: a message box belongs to the
 // window that asked for it, and a dialog is wide enough for its caption.
-#include "platform/input_box.h"
-#include "platform/notify_user.h"
+#include "platform/surface/input_box.h"
+#include "platform/surface/notify_user.h"
 #include "platform/wx/caption_fit.h"
 #include "platform/wx/input_dialog.h"
 #include "platform/wx/tests/wx_dialog_testing.h"

@@ -1,9 +1,9 @@
 // The wait box on a real X server: its bar moves while the main thread is
 // busy elsewhere, and it is off the screen whenever a dialog is up.
-#include "platform/file_dialogs.h"
-#include "platform/input_box.h"
-#include "platform/notify_user.h"
-#include "platform/wait.h"
+#include "platform/surface/file_dialogs.h"
+#include "platform/surface/input_box.h"
+#include "platform/surface/notify_user.h"
+#include "platform/surface/wait.h"
 #include "platform/wx/wait_box.h"
 #include "platform/wx/wx_ui.h"
 #include "platform/wx/tests/wx_dialog_testing.h"

@@ -8,8 +8,8 @@
 
 #include "model/core/project.h"
 #include "report/io/report_registration.h"
-#include "report/report_snap.h"
-#include "report/report_table.h"
+#include "report/snaps/report_snap.h"
+#include "report/tables/report_table.h"
 #include "report/tests/table_test_support.h"
 #include "view2d/annotations/three_points_dimension.h"
 #include "view2d/framework/polygon_2d.h"

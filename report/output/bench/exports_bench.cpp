@@ -9,7 +9,7 @@
 #include "model/core/project.h"
 #include "model/testing/generated_house.h"
 #include "model/walls/dish_params_object.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "report/output/dxf_export.h"
 #include "report/output/ncm/krusi_ncm.h"
 #include "report/output/ncm/machine_export.h"

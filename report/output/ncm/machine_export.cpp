@@ -15,10 +15,10 @@
 #include "model/walls/beams_row.h"
 #include "model/walls/log_marks.h"
 #include "model/walls/wall.h"
-#include "platform/file_dialogs.h"
-#include "platform/notify_user.h"
-#include "platform/wait.h"
-#include "report/cutting_optimizer.h"
+#include "platform/surface/file_dialogs.h"
+#include "platform/surface/notify_user.h"
+#include "platform/surface/wait.h"
+#include "report/cutting/cutting_optimizer.h"
 
 namespace logic_model {
 namespace ncm {

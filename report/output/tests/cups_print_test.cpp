@@ -16,9 +16,9 @@
 
 #include "platform/cups/cups_printers.h"
 #include "platform/cups/tests/private_cupsd.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "report/output/printer_document.h"
-#include "report/report_table.h"
+#include "report/tables/report_table.h"
 #include "report/tests/table_test_support.h"
 
 namespace {

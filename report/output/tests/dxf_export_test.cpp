@@ -7,13 +7,13 @@
 #include <iterator>
 #include <sstream>
 
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "report/output/cad_drawing_store.h"
 #include "report/output/dxf_export.h"
 #include "report/output/pdf_doc.h"
 #include "report/output/tests/recording_canvas.h"
 #include "report/output/tests/dxf_test_support.h"
-#include "report/report_table.h"
+#include "report/tables/report_table.h"
 #include "report/tests/table_test_support.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/line_2d.h"

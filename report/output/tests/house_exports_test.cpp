@@ -12,7 +12,7 @@
 #include "model/core/project.h"
 #include "model/testing/report_house.h"
 #include "model/walls/dish_params_object.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "report/output/cp1251.h"
 #include "report/output/ncm/machine_export.h"
 #include "report/output/tests/dxf_test_support.h"

@@ -13,11 +13,11 @@
 
 #include <boost/make_shared.hpp>
 
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "report/output/pdf_export.h"
-#include "report/report_snap.h"
-#include "report/report_snap_3d.h"
-#include "report/report_table.h"
+#include "report/snaps/report_snap.h"
+#include "report/snaps/report_snap_3d.h"
+#include "report/tables/report_table.h"
 #include "report/tests/pdf_tool_support.h"
 #include "report/tests/table_test_support.h"
 #include "view2d/framework/label_2d.h"

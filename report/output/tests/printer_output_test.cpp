@@ -5,16 +5,16 @@
 
 #include <boost/make_shared.hpp>
 
-#include "platform/headless_ui.h"
-#include "platform/printers.h"
+#include "platform/surface/headless_ui.h"
+#include "platform/surface/printers.h"
 #include "report/output/printer_document.h"
 #include "report/output/tests/print_test_support.h"
-#include "report/report_table.h"
+#include "report/tables/report_table.h"
 #include "report/tests/printed_pdf.h"
 #include "report/tests/sheet_checks.h"
 #include "report/tests/table_test_support.h"
 #include "report/output/printer_output.h"
-#include "report/report_snap.h"
+#include "report/snaps/report_snap.h"
 #include "report/tests/pdf_tool_support.h"
 #include "view2d/framework/label_2d.h"
 

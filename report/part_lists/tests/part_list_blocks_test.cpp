@@ -4,7 +4,7 @@
 
 #include "model/core/project.h"
 #include "report/part_lists/tests/part_list_test_support.h"
-#include "report/report_table.h"
+#include "report/tables/report_table.h"
 #include "report/tests/table_test_support.h"
 #include "view2d/framework/polyline_2d.h"
 

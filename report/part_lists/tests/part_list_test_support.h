@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "report/table.h"
+#include "report/tables/table.h"
 #include "view2d/framework/label_2d.h"
 
 namespace part_list_test {

@@ -4,7 +4,7 @@
 
 #include <boost/make_shared.hpp>
 
-#include "report/report_table.h"
+#include "report/tables/report_table.h"
 #include "report/sheet_layout/sheet_text_clearance.h"
 #include "report/tests/table_test_support.h"
 #include "view2d/framework/label_2d.h"

@@ -1,4 +1,4 @@
-#include "report/report_sheet.h"
+#include "report/pages/report_sheet.h"
 
 #include <gtest/gtest.h>
 

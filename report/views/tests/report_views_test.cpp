@@ -9,8 +9,8 @@
 
 #include "platform/offscreen_gl/offscreen_gl_context.h"
 #include "platform/offscreen_gl/png_file.h"
-#include "report/report_snap.h"
-#include "report/report_table.h"
+#include "report/snaps/report_snap.h"
+#include "report/tables/report_table.h"
 #include "report/tests/table_test_support.h"
 #include "report/views/report_content_views.h"
 #include "report/views/report_sheet_view.h"

@@ -18,7 +18,7 @@
 #include "model/core/project.h"
 #include "model/core/update_guard.h"
 #include "model/walls/wall.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "report/report_mediator.h"
 #include "report/tests/report_test_support.h"
 #include "ui/frame/main_frame_state.h"

@@ -7,7 +7,7 @@
 #include "editor/editors/roof/fill_truss_tools.h"
 #include "editor/editors/roof/roof_tools.h"
 #include "mediator2d/mediator_dialogs.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "ui/frame/key_commands.h"
 #include "ui/frame/main_frame_ids.h"
 #include "ui/frame/main_frame_state.h"

@@ -8,7 +8,7 @@
 #include "editor/editor_dialogs.h"
 #include "editor/tests/roof_editor_fixture.h"
 #include "mediator2d/mediator_dialogs.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "ui/frame/main_frame_ids.h"
 #include "ui/frame/main_frame_state.h"
 #include "ui/frame/main_view.h"

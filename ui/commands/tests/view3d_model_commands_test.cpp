@@ -9,7 +9,7 @@
 #include "model/core/project.h"
 #include "model/core/project_params.h"
 #include "model/core/view3d_choices.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "ui/frame/main_frame_state.h"
 #include "ui/frame/main_view.h"
 #include "ui/commands/view3d_model_commands.h"

@@ -1,7 +1,7 @@
 #include "ui/common/field_number.h"
 #include "ui/common/list_item_data.h"
 
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "model/core/project.h"
 #include "model/walls/beam_end_kinds.h"
 #include "model/walls/wall.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 
 namespace {
 

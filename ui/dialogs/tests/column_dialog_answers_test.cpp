@@ -6,7 +6,7 @@
 
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "ui/dialogs/column_dialogs.h"
 
 namespace {

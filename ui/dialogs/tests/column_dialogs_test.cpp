@@ -5,7 +5,7 @@
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
 #include "model/core/project.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "model/core/project_params.h"
 #include "model/walls/dish_params_object.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "ui/dialogs/dish_library_dialog.h"
 #include "ui/dialogs/export_to_machine_dialog.h"
 #include "ui/dialogs/optimization_params_dialog.h"

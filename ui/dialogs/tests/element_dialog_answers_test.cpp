@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/core/stairs.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "ui/dialogs/column_dialogs.h"
 #include "ui/dialogs/embrasure_dialog.h"
 #include "ui/dialogs/stairs_dialog.h"

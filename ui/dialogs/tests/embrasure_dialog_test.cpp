@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "ui/dialogs/tests/opening_request.h"
 
 namespace {

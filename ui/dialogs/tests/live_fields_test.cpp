@@ -16,7 +16,7 @@
 #include "model/core/profile_library.h"
 #include "model/core/project.h"
 #include "model/walls/wall.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "ui/dialogs/beam_ends_dialog.h"
 #include "ui/dialogs/embrasure_dialog.h"
 #include "ui/dialogs/position_dialogs.h"

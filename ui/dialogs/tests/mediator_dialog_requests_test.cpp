@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "ui/dialogs/column_dialogs.h"
 #include "ui/dialogs/stairs_dialog.h"
 #include "view2d/annotations/text_label.h"

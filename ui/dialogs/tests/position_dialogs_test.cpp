@@ -1,6 +1,6 @@
 #include "ui/dialogs/position_dialogs.h"
 
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "model/core/project.h"
 #include "model/walls/beams_row.h"
 #include "model/walls/wall.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 
 namespace {
 

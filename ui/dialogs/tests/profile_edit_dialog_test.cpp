@@ -4,7 +4,7 @@
 
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 
 namespace {
 

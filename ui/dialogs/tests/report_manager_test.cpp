@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "mediator2d/tests/mediator_test_support.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "report/report_mediator.h"
-#include "report/report_params.h"
+#include "report/pages/report_params.h"
 #include "report/tests/report_test_support.h"
 
 namespace {

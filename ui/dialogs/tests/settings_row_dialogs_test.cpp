@@ -8,7 +8,7 @@
 #include "model/core/project.h"
 #include "model/core/project_params.h"
 #include "model/core/snap3d_params.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "ui/dialogs/floor_plans_dialog.h"
 #include "ui/dialogs/frame_params_dialog.h"
 #include "ui/dialogs/programm_params_dialog.h"

@@ -6,7 +6,7 @@
 #include "model/walls/beam_end_kinds.h"
 #include "model/walls/beam_profile.h"
 #include "model/walls/substrate_beam.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "ui/dialogs/roof_dialogs.h"
 #include "ui/dialogs/roof_shape_dialog.h"
 #include "ui/dialogs/slab_dialogs.h"

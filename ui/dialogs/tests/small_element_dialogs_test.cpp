@@ -5,7 +5,7 @@
 #include "model/core/house.h"
 #include "model/core/project.h"
 #include "model/core/project_params.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 
 namespace {
 

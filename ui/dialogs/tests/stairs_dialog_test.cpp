@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/core/stairs.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "ui/common/property_list_ctrl.h"
 
 namespace {

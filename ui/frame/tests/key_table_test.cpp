@@ -27,7 +27,7 @@
 #include "model/core/floor.h"
 #include "model/core/house.h"
 #include "model/core/slab.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "ui/commands/basement_commands.h"
 #include "ui/commands/document_commands.h"
 #include "ui/commands/edit_commands.h"

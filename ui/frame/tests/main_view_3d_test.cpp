@@ -9,7 +9,7 @@
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/core/project.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "ui/commands/edit_commands.h"
 #include "ui/frame/key_commands.h"
 #include "ui/frame/main_frame_ids.h"

@@ -37,7 +37,7 @@
 #include "model/walls/beams_row.h"
 #include "model/walls/house_axis.h"
 #include "model/walls/wall.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "ui/commands/edit_commands.h"
 #include "ui/commands/element_dialog_commands.h"
 #include "ui/frame/key_commands.h"

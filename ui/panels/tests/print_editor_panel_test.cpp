@@ -6,9 +6,9 @@
 #include "ui/dialogs/sheet_dialogs.h"
 
 #include "editor/tests/report_editor_fixture.h"
-#include "platform/headless_ui.h"
-#include "report/report_table.h"
-#include "report/report_sheet.h"
+#include "platform/surface/headless_ui.h"
+#include "report/tables/report_table.h"
+#include "report/pages/report_sheet.h"
 #include "report/tests/table_test_support.h"
 
 namespace {

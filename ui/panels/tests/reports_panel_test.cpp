@@ -9,8 +9,8 @@
 #include "model/core/update_guard.h"
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
-#include "platform/headless_ui.h"
-#include "report/report_param.h"
+#include "platform/surface/headless_ui.h"
+#include "report/pages/report_param.h"
 
 namespace {
 

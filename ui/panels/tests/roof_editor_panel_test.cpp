@@ -6,7 +6,7 @@
 #include "editor/tests/roof_editor_fixture.h"
 #include "model/roof/ridge_beam.h"
 #include "model/roof/roof_beam.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "model/walls/beam.h"
 #include "model/walls/beams_row.h"
 #include "model/walls/wall.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "ui/panels/beam_edit_panel.h"
 #include "ui/commands/edit_commands.h"
 #include "ui/panels/floor_editor_panel.h"

@@ -16,7 +16,7 @@
 #include "model/core/project.h"
 #include "model/core/update_guard.h"
 #include "model/testing/generated_house.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "ui/session/app_session.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "model/core/project.h"
 #include "model/core/project_files_io.h"
 #include "model/core/update_guard.h"
-#include "platform/file_dialogs.h"
-#include "platform/headless_ui.h"
-#include "platform/wait.h"
+#include "platform/surface/file_dialogs.h"
+#include "platform/surface/headless_ui.h"
+#include "platform/surface/wait.h"
 #include "ui/dialogs/project_params_dialog.h"
 #include "ui/frame/main_view_commands.h"
 

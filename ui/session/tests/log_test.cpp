@@ -1,6 +1,6 @@
 #include "ui/session/log.h"
 
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/core/programm.h"
 #include "model/core/project.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "ui/common/shortened_path.h"
 
 namespace {

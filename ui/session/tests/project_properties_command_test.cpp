@@ -10,7 +10,7 @@
 #include "model/core/programm.h"
 #include "model/core/project.h"
 #include "model/core/update_guard.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "ui/frame/main_view_commands.h"
 #include "ui/dialogs/project_params_dialog.h"
 

@@ -8,7 +8,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
-#include "platform/folders.h"
+#include "platform/files/folders.h"
 #include "ui/frame/main_frame_toolbars.h"
 
 namespace gui {

@@ -3,7 +3,7 @@
 #include <wx/bitmap.h>
 #include <wx/dcclient.h>
 
-#include "platform/folders.h"
+#include "platform/files/folders.h"
 #include "platform/wx/wx_ui.h"
 
 namespace gui {

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/file_dialogs.h"
-#include "platform/folders.h"
+#include "platform/surface/file_dialogs.h"
+#include "platform/files/folders.h"
 #include "platform/wx/wx_ui.h"
 #include "ui/common/property_list_ctrl.h"
 #include "ui/session/log.h"

@@ -21,7 +21,7 @@
 
 #include "mediator2d/mediator_dialogs.h"
 #include "model/core/project_params.h"
-#include "platform/folders.h"
+#include "platform/files/folders.h"
 #include "platform/wx/wx_ui.h"
 #include "ui/dialogs/dish_library_dialog.h"
 #include "ui/dialogs/export_to_machine_dialog.h"

@@ -25,7 +25,7 @@
 #include "editor/editors/slab_editor.h"
 #include "editor/editors_manager.h"
 #include "mediator2d/roof/roof_mediator.h"
-#include "platform/folders.h"
+#include "platform/files/folders.h"
 #include "platform/wx/wx_ui.h"
 #include "ui/dialogs/label_dialogs.h"
 #include "ui/dialogs/roof_dialogs.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The program's snapshot context: an EGL pbuffer beside the canvas's GLX one.
 #include "platform/offscreen_egl/egl_gl_context.h"
-#include "platform/log_line.h"
+#include "platform/files/log_line.h"
 #include "view3d/mediator/snapshot_context.h"
 
 namespace gui {

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/user_interface.h"
+#include "platform/surface/user_interface.h"
 #include "platform/wx/input_dialog.h"
 #include "platform/wx/own_button_labels.h"
 #include "platform/wx/toolkit_translations.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/parallel_tasks.h"
+#include "platform/threads/parallel_tasks.h"
 #include "view2d/framework/font_file.h"
 #include "view2d/framework/gl_font_manager.h"
 #include "view2d/framework/gl_poly_font_clon.h"

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "model/testing/generated_house.h"
-#include "platform/folders.h"
+#include "platform/files/folders.h"
 #include "view3d/interactive/irr_viewer.h"
 #include "view3d/interactive/tests/x11_host.h"
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <set>
 
-#include "platform/folders.h"
+#include "platform/files/folders.h"
 #include "view3d/interactive/irr_camera_node.h"
 #include "view3d/interactive/irr_viewer.h"
 #include "view3d/interactive/tests/test_house.h"

@@ -5,7 +5,7 @@
 #include "model/core/profile_library.h"
 #include "model/roof/tests/roof_test_support.h"
 #include "model/walls/column.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "view3d/interactive/tests/test_house.h"
 #include "view3d/mediator/logic3d_mediator.h"
 #include "view3d/mediator/snapshot_context.h"

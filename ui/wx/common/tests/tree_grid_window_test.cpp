@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "ui/common/property_list_ctrl.h"
 #include "ui/wx/tests/wx_test_app.h"
 #include "ui/wx/common/tree_grid_window.h"

@@ -26,7 +26,7 @@
 #include "mediator2d/mediator_dialogs.h"
 #include "model/core/project_params.h"
 #include "model/walls/dish_params_object.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "ui/dialogs/dish_library_dialog.h"
 #include "ui/dialogs/optimization_params_dialog.h"
 #include "ui/dialogs/print_dialog.h"

@@ -25,7 +25,7 @@
 #include "model/core/project.h"
 #include "model/walls/beam_end.h"
 #include "model/walls/wall.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "ui/dialogs/beam_ends_dialog.h"
 #include "ui/dialogs/beam_profile_dialog.h"
 #include "ui/dialogs/column_dialogs.h"

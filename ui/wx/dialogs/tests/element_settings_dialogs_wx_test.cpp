@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "model/core/house.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "ui/dialogs/label_dialogs.h"
 #include "ui/dialogs/roof_shape_dialog.h"
 #include "ui/dialogs/slab_dialogs.h"

@@ -27,7 +27,7 @@
 #include "model/core/project.h"
 #include "model/walls/beam_end.h"
 #include "model/walls/wall.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "ui/dialogs/beam_ends_dialog.h"
 #include "ui/dialogs/small_element_dialogs.h"
 #include "ui/wx/dialogs/beam_ends_dialog_view.h"

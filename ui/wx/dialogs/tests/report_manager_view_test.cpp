@@ -10,9 +10,9 @@
 
 #include "mediator2d/logic_2d_mediator.h"
 #include "model/core/project.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "report/report_mediator.h"
-#include "report/report_params.h"
+#include "report/pages/report_params.h"
 #include "report/tests/report_test_support.h"
 #include "ui/dialogs/report_manager.h"
 #include "ui/wx/dialogs/report_manager_view.h"

@@ -20,7 +20,7 @@
 
 #include "model/core/project_params.h"
 #include "model/core/report_frame_params.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "ui/dialogs/floor_plans_dialog.h"
 #include "ui/dialogs/frame_params_dialog.h"
 #include "ui/dialogs/project_params_dialog.h"

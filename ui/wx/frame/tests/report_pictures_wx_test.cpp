@@ -14,7 +14,7 @@
 #include "mediator2d/logic_2d_mediator.h"
 #include "model/core/house.h"
 #include "model/core/project.h"
-#include "platform/headless_ui.h"
+#include "platform/surface/headless_ui.h"
 #include "ui/wx/frame/gl_canvas.h"
 #include "ui/wx/frame/main_frame.h"
 #include "ui/wx/frame/tests/main_frame_wx_fixture.h"

@@ -21,7 +21,7 @@
 #include "mediator2d/logic_2d_mediator.h"
 #include "model/core/project.h"
 #include "report/report_mediator.h"
-#include "report/report_snap.h"
+#include "report/snaps/report_snap.h"
 #include "ui/dialogs/frame_params_dialog.h"
 #include "ui/wx/frame/gl_canvas.h"
 #include "ui/wx/frame/main_frame.h"

@@ -1,0 +1,692 @@
+#include "report/snaps/report_snap.h"
+
+#include <cmath>
+
+#include <boost/make_shared.hpp>
+
+#include "report/sheet_layout/axis_bubble_stagger.h"
+#include "report/sheet_layout/sheet_text_clearance.h"
+#include "view2d/framework/text/label_metrics.h"
+#include "view2d/framework/text/letter_metrics.h"
+#include "geometry/lines/lines2d.h"
+#include "geometry/values/numeric.h"
+#include "report/pages/report_params.h"
+#include "report/sheet_layout/continuation_note.h"
+#include "report/sheet_layout/drawing_legibility.h"
+#include "report/sheet_layout/drawing_pieces.h"
+#include "report/sheet_layout/standard_scales.h"
+
+#include "view2d/annotations/angle_dimension.h"
+#include "view2d/annotations/angle_dimension_view.h"
+#include "view2d/annotations/axis_dim_view.h"
+#include "view2d/annotations/axis_view.h"
+#include "view2d/annotations/level_dimension.h"
+#include "view2d/annotations/level_dimension_view.h"
+#include "view2d/annotations/slab_level_view.h"
+#include "view2d/annotations/slope_direction_dimension.h"
+#include "view2d/annotations/slope_direction_dimension_view.h"
+#include "view2d/annotations/text_label_view.h"
+#include "view2d/annotations/three_points_dimension.h"
+#include "view2d/annotations/three_points_dimension_view.h"
+#include "view2d/annotations/vert_scale_view.h"
+
+namespace logic_model {
+namespace report {
+namespace {
+
+using namespace View2D;
+using namespace View2D::Service;
+
+// The view's report primitives, as they go on a sheet.
+void appendReport(const model_editor::View& view, PrimitiveList& out) { view.getReportPrimitives(out); }
+
+// The view drawing a dimension on a page, by its kind; none for kinds
+// without a report view.
+std::unique_ptr<model_editor::View> drawingView(Dimension& dimension, double textScale)
+{
+    switch (dimension.getKind()) {
+    case kThreePointsDimension:
+        return std::make_unique<ThreePointsDimensionView>(static_cast<ThreePointsDimension*>(&dimension), textScale);
+    case kLevelDimension:
+        return std::make_unique<LevelDimensionView>(static_cast<LevelDimension*>(&dimension), 1, textScale);
+    case kAngleDimension:
+        return std::make_unique<AngleDimensionView>(static_cast<AngleDimension*>(&dimension), textScale);
+    case kSlopeDirectionDimension:
+        return std::make_unique<SlopeDirectionDimensionView>(static_cast<SlopeDirectionDimension*>(&dimension), 0,
+                                                             textScale);
+    default:
+        return nullptr;
+    }
+}
+
+// What a sheet generated beyond its drawing's lines (a chain's points and
+// tiers, an axis's bubble, a level mark beside a wall) stands off them in the
+// sheet's steps, which grow with the lettering: its distance beyond the
+// lines' box is scaled with the texts. What stands within the box, and what
+// the user placed, stays.
+struct Margins {
+    math::AlignRect lines;
+    bool any = false;
+
+    double along(double v, double low, double high, double factor) const
+    {
+        if (v < low)
+            return low - (low - v) * factor;
+        return v > high ? high + (v - high) * factor : v;
+    }
+    math::geometry2D::Point place(const math::geometry2D::Point& p, double factor) const
+    {
+        if (!any)
+            return p;
+        return {along(p.x, lines.left, lines.right, factor), along(p.y, lines.bottom, lines.top, factor)};
+    }
+};
+
+// A generated chain at the sheet's size: its points off the lines, its tier
+// the sheet's steps off its points.
+std::unique_ptr<Dimension> atSheetSize(const Dimension& dimension, double factor, const Margins& margins)
+{
+    if (dimension.isUserDefined() || factor == 1.0)
+        return nullptr;
+    if (dimension.getKind() == kThreePointsDimension) {
+        const auto& chain = static_cast<const ThreePointsDimension&>(dimension);
+        if (chain.getMode() < 1)
+            return nullptr;
+        auto moved = std::make_unique<ThreePointsDimension>(chain);
+        const math::geometry2D::Point middle =
+            math::geometry2D::midpoint(chain.getFirstPoint(), chain.getSecondPoint());
+        const math::geometry2D::Point first = margins.place(chain.getFirstPoint(), factor);
+        const math::geometry2D::Point second = margins.place(chain.getSecondPoint(), factor);
+        moved->setFirstPoint(first);
+        moved->setSecondPoint(second);
+        moved->setThirdPoint(math::geometry2D::midpoint(first, second) + (chain.getThirdPoint() - middle) * factor);
+        return moved;
+    }
+    if (dimension.getKind() == kLevelDimension) {
+        // Sideways only: its height is what it tells.
+        const auto& level = static_cast<const LevelDimension&>(dimension);
+        auto moved = std::make_unique<LevelDimension>(level);
+        const double x = margins.place(level.getSecondPoint(), factor).x;
+        moved->setFirstPoint({x, level.getFirstPoint().y});
+        moved->setSecondPoint({x, level.getSecondPoint().y});
+        return moved;
+    }
+    return nullptr;
+}
+
+boost::shared_ptr<Axis> axisAtSheetSize(const boost::shared_ptr<Axis>& axis, double factor, const Margins& margins)
+{
+    if (axis->isUserDefined() || factor == 1.0)
+        return axis;
+    auto moved = boost::make_shared<Axis>(*axis);
+    moved->setPosition(margins.place(axis->getPosition(), factor));
+    return moved;
+}
+
+// A level mark on a sheet is its sheet picture, which stands on its point;
+// every other view gives its report primitives. A level mark whose flag is
+// off is not drawn, but the room for it is kept when measuring.
+void appendDimension(Dimension& stored, double textScale, const Margins& margins, bool measuring,
+                     PrimitiveList& out)
+{
+    if (stored.getKind() == kLevelDimension && !stored.getFlag() && !measuring)
+        return;
+    const std::unique_ptr<Dimension> moved = atSheetSize(stored, textScale, margins);
+    Dimension& dimension = moved ? *moved : stored;
+    const auto view = drawingView(dimension, textScale);
+    if (!view)
+        return;
+    if (dimension.getKind() == kLevelDimension)
+        static_cast<const LevelDimensionView&>(*view).getSheetReportPrimitives(out);
+    else
+        view->getReportPrimitives(out);
+}
+
+void appendDrawnBoxes(const PrimitiveList& primitives, std::vector<math::Extent>& out)
+{
+    math::Extent box;
+    for (const auto& primitive : primitives)
+        if (primitive && Text::printedBox(*primitive, box))
+            out.push_back(box);
+}
+
+// The page staggers the bubbles of close axes out along their axes, as far
+// as they need (axis_bubble_stagger.h): measured so, the drawing keeps room
+// for them within the frame wherever it stands on its sheet. They are
+// staggered as the page places them, at the scale and turned over, so that
+// they take the same rows.
+void staggerBubblesAsPrinted(PrimitiveList& axes, PrimitiveList& chain, double printScale)
+{
+    const double k = printScale > 0.0 ? printScale : 1.0;
+    const math::geometry2D::Affine onPage = math::geometry2D::scaling(1.0, -1.0) * math::geometry2D::scaling(k, k);
+    const math::geometry2D::Affine back =
+        math::geometry2D::scaling(1.0 / k, 1.0 / k) * math::geometry2D::scaling(1.0, -1.0);
+    for (PrimitiveList* family : {&axes, &chain})
+        for (const auto& item : *family)
+            item->transform(onPage);
+    staggerCloseBubbles({&axes, &chain});
+    for (PrimitiveList* family : {&axes, &chain})
+        for (const auto& item : *family)
+            item->transform(back);
+}
+
+// A slope's figure may stand this many of its letters' heights off its
+// arrow's tail and still read as the arrow's: where slopes of small surfaces
+// meet at one corner, their figures need room beside each other.
+constexpr double kSlopeFigureAcross = 1.5;
+
+// A dimension's figure: its first text, with the longest of its lines that
+// runs the way the text reads (its dimension line). A figure that stands by
+// its mark rather than on a line (a slope's, behind its arrow's tail) slides
+// along itself instead, also when the arrow runs the way it reads: the
+// arrow's shaft points at the figure's middle, it is no line to stand on.
+void noteFigure(const PrimitiveList& drawn, bool slidesAlone, std::vector<DimensionFigure>& out)
+{
+    DimensionFigure figure;
+    for (const auto& item : drawn)
+        if (item->getTypeId() == kLabel2D && !static_cast<Label2D&>(*item).getText().empty()) {
+            figure.text = static_cast<Label2D*>(item.get());
+            break;
+        }
+    if (!figure.text)
+        return;
+    if (slidesAlone) {
+        figure.alongItself = true;
+        figure.across = kSlopeFigureAcross;
+        out.push_back(figure);
+        return;
+    }
+    const double a = figure.text->getAngle() * M_PI / 180.0;
+    const math::geometry2D::Vector reads(std::cos(a), std::sin(a));
+    double longest = 0.0;
+    for (const auto& item : drawn) {
+        if (item->getTypeId() != kLine2D)
+            continue;
+        const auto* line = static_cast<const Line2D*>(item.get());
+        const math::geometry2D::Vector d = line->getEnd() - line->getStart();
+        const double length = d.length();
+        if (length > longest && std::fabs(d.x * reads.y - d.y * reads.x) < 0.02 * length) {
+            longest = length;
+            figure.line = line;
+        }
+    }
+    out.push_back(figure);
+}
+
+// A slope's figure that found no clear place and prints over the same
+// figure of a neighbouring surface (small surfaces of one slope meeting at a
+// corner) tells the reader nothing the other does not: it is left out, its
+// arrow kept.
+void dropRepeatedSlopeFigures(const std::vector<DimensionFigure>& figures, std::vector<Label2D*>& unplaced)
+{
+    for (const DimensionFigure& repeated : figures) {
+        if (!repeated.alongItself || std::find(unplaced.begin(), unplaced.end(), repeated.text) == unplaced.end())
+            continue;
+        TextFrame own;
+        if (!printedSheetFrame(*repeated.text, own))
+            continue;
+        const bool covered = std::any_of(figures.begin(), figures.end(), [&](const DimensionFigure& other) {
+            TextFrame frame;
+            return other.alongItself && other.text != repeated.text &&
+                   other.text->getText() == repeated.text->getText() && printedSheetFrame(*other.text, frame) &&
+                   frame.overlaps(own);
+        });
+        if (!covered)
+            continue;
+        repeated.text->setText("");
+        unplaced.erase(std::find(unplaced.begin(), unplaced.end(), repeated.text));
+    }
+}
+
+template <class T>
+void copyEach(const std::list<boost::shared_ptr<T>>& from, std::list<boost::shared_ptr<T>>& to)
+{
+    to.clear();
+    for (const auto& object : from)
+        if (object)
+            to.push_back(boost::make_shared<T>(*object));
+}
+
+}  // namespace
+
+ReportSnap& ReportSnap::operator=(const ReportSnap& other)
+{
+    if (&other == this)
+        return *this;
+    Report::operator=(other);
+    copyContent(other);
+    return *this;
+}
+
+void ReportSnap::copyContent(const ReportSnap& other)
+{
+    drawSnap = other.drawSnap;
+    dimensions.clear();
+    for (const auto& dimension : other.dimensions)
+        if (dimension)
+            dimensions.push_back(boost::shared_ptr<Dimension>(dimension->clone().release()));
+    copyEach(other.textLabels, textLabels);
+    copyEach(other.axes, axes);
+    copyEach(other.dimensionedAxes, dimensionedAxes);
+    copyEach(other.slabLevels, slabLevels);
+    copyEach(other.vertScales, vertScales);
+    leastScale = other.leastScale;
+    pieceOverlap = other.pieceOverlap;
+}
+
+struct ReportSnap::Families {
+    PrimitiveList dimensions;
+    PrimitiveList textLabels;
+    PrimitiveList axes;
+    PrimitiveList axisChain;
+    PrimitiveList slabLevels;
+    PrimitiveList vertScales;
+    // The texts of the labels the sheet generated (every log's), which a
+    // page may set clear of the drawing; the user's stay where he put them.
+    std::vector<Label2D*> generatedLabels;
+    // The dimensions' figures with their lines, which a page sets clear of
+    // every other line and text.
+    std::vector<DimensionFigure> figures;
+
+    void transform(const math::geometry2D::Affine& placement)
+    {
+        for (PrimitiveList* family : {&dimensions, &textLabels, &axes, &axisChain, &slabLevels, &vertScales})
+            for (const auto& item : *family)
+                item->transform(placement);
+    }
+    // Everything a page holds: the drawing's items, then the families.
+    std::vector<const PrimitiveList*> withDrawing(const PrimitiveList& items) const
+    {
+        return {&items, &dimensions, &textLabels, &axes, &axisChain, &slabLevels, &vertScales};
+    }
+    void appendTo(PrimitiveList& out)
+    {
+        for (PrimitiveList* family : {&dimensions, &textLabels, &axes, &axisChain, &slabLevels, &vertScales})
+            out.splice(out.end(), *family);
+    }
+};
+
+namespace {
+
+// The drawing's marks of members that run along them (a rafter's, level or
+// sloped) and its other sloped texts, which may slide along themselves clear
+// of other lines.
+std::vector<DimensionFigure> memberMarks(const PrimitiveList& items)
+{
+    std::vector<DimensionFigure> marks;
+    for (const auto& item : items)
+        if (item && item->getTypeId() == kLabel2D) {
+            auto* label = static_cast<Label2D*>(item.get());
+            if (label->getSecondFlag() == Label2D::kRunsAlongItsMember || std::fmod(label->getAngle(), 180.0) != 0.0)
+                marks.push_back({label, nullptr, true});
+        }
+    return marks;
+}
+
+}  // namespace
+
+struct ReportSnap::Sizing {
+    AnnotationScales scales;
+    Margins margins;
+};
+
+ReportSnap::Sizing ReportSnap::sizingAt(double printScale) const
+{
+    Sizing sizing;
+    sizing.scales = AnnotationScales::at(printScale, getSheetParams().getTextScales());
+    for (const auto& item : drawSnap.getPrimitives())
+        if (item && item->getTypeId() != kLabel2D) {
+            const math::Extent e = item->getExtent();
+            if (!sizing.margins.any)
+                sizing.margins.lines = e;
+            else
+                sizing.margins.lines = math::AlignRect(std::min(e.left, sizing.margins.lines.left),
+                                                       std::min(e.bottom, sizing.margins.lines.bottom),
+                                                       std::max(e.right, sizing.margins.lines.right),
+                                                       std::max(e.top, sizing.margins.lines.top));
+            sizing.margins.any = true;
+        }
+    return sizing;
+}
+
+void ReportSnap::collectAnnotations(Families& out, Purpose purpose, const Sizing& sizing) const
+{
+    const AnnotationScales& scales = sizing.scales;
+    for (const auto& dimension : dimensions)
+        if (dimension) {
+            PrimitiveList drawn;
+            appendDimension(*dimension, scales.dimensions, sizing.margins, purpose == Purpose::kMeasure, drawn);
+            noteFigure(drawn, dimension->getKind() == kSlopeDirectionDimension, out.figures);
+            out.dimensions.splice(out.dimensions.end(), drawn);
+        }
+    for (const auto& label : textLabels) {
+        if (!label)
+            continue;
+        PrimitiveList drawn;
+        appendReport(TextLabelView(label.get(), 1, scales.textLabel(label->getTextStyle().height)), drawn);
+        if (!label->isUserDefined())
+            for (const auto& item : drawn)
+                if (item->getTypeId() == kLabel2D)
+                    out.generatedLabels.push_back(static_cast<Label2D*>(item.get()));
+        out.textLabels.splice(out.textLabels.end(), drawn);
+    }
+    for (const auto& axis : axes)
+        if (axis)
+            appendReport(AxisView(axisAtSheetSize(axis, scales.axisMarks, sizing.margins).get(), 1, scales.axisMarks),
+                         out.axes);
+    if (!dimensionedAxes.empty()) {
+        AxisList placed;
+        for (const auto& axis : dimensionedAxes)
+            if (axis)
+                placed.push_back(axisAtSheetSize(axis, scales.axisMarks, sizing.margins));
+        appendReport(AxisDimView(placed, 1, scales.axisMarks), out.axisChain);
+    }
+    for (const auto& level : slabLevels)
+        if (level)
+            appendReport(SlabLevelView(level.get(), 1), out.slabLevels);
+    if (purpose != Purpose::kPrimitives)
+        for (const auto& scale : vertScales)
+            if (scale) {
+                // The ruler stands at twice its x on a sheet.
+                VertScale placed = *scale;
+                placed.setX(sizing.margins.place({2.0 * scale->getX(), 0.0}, scales.verticalScales).x / 2.0);
+                appendReport(VertScaleView(&placed, 0, scales.verticalScales), out.vertScales);
+            }
+}
+
+void ReportSnap::appendAnnotations(PrimitiveList& out, Purpose purpose, const Sizing& sizing) const
+{
+    Families families;
+    collectAnnotations(families, purpose, sizing);
+    families.appendTo(out);
+}
+
+void ReportSnap::setLegibility(double least, double overlap)
+{
+    leastScale = least > 0.0 && std::isfinite(least) ? least : 0.0;
+    pieceOverlap = overlap > 0.0 && std::isfinite(overlap) ? overlap : 0.0;
+}
+
+AnnotationScales ReportSnap::annotationScales() const
+{
+    const double scale = getPrintScale();
+    return AnnotationScales::at(scale > 0.0 ? scale : 1.0, getSheetParams().getTextScales());
+}
+
+PrimitiveList ReportSnap::letteredDrawing(double printScale) const
+{
+    PrimitiveList items;
+    drawSnap.appendPrimitivesTo(items);
+    for (const auto& item : items)
+        if (item->getTypeId() == kLabel2D)
+            SheetLettering::letter(static_cast<Label2D&>(*item), printScale);
+    return items;
+}
+
+void ReportSnap::getPrimitives(PrimitiveList& out) const
+{
+    out.splice(out.end(), letteredDrawing(annotationScales().printScale));
+    appendAnnotations(out, Purpose::kPrimitives, sizingAt(annotationScales().printScale));
+}
+
+math::Extent ReportSnap::letteredExtent(double printScale) const
+{
+    // Measured on what the page shows, texts at their printed size, so that
+    // the layout's scale keeps every mark inside the frame.
+    std::vector<math::Extent> extents;
+    if (drawSnap.isEmpty())
+        extents.push_back(drawSnap.getExtent());
+    math::Extent box;
+    for (const auto& item : drawSnap.getPrimitives()) {
+        if (!item)
+            continue;
+        if (item->getTypeId() == kLabel2D) {
+            Label2D label = static_cast<const Label2D&>(*item);
+            SheetLettering::letter(label, printScale);
+            if (Text::printedBox(label, box))
+                extents.push_back(box);
+        } else if (Text::printedBox(*item, box)) {
+            extents.push_back(box);
+        }
+    }
+    Families notes;
+    collectAnnotations(notes, Purpose::kMeasure, sizingAt(printScale));
+    staggerBubblesAsPrinted(notes.axes, notes.axisChain, printScale);
+    PrimitiveList annotations;
+    notes.appendTo(annotations);
+    appendDrawnBoxes(annotations, extents);
+    return math::Extent::unionOf(extents);
+}
+
+math::Extent ReportSnap::getExtent() const { return letteredExtent(annotationScales().printScale); }
+
+void ReportSnap::getSegments(std::vector<model_editor::Segment>& out) const { drawSnap.getSegments(out); }
+
+namespace {
+
+// Within this of zero a print scale is automatic.
+constexpr double kAutomatic = 0.00001;
+
+// What the drawing's lines alone cover, its texts left out: what the scale
+// the drawing can take at most is found from.
+math::Extent linesExtent(const DrawSnap& drawing)
+{
+    std::vector<math::Extent> extents;
+    for (const auto& item : drawing.getPrimitives())
+        if (item && item->getTypeId() != kLabel2D)
+            extents.push_back(item->getExtent());
+    return extents.empty() ? math::Extent() : math::Extent::unionOf(extents);
+}
+
+constexpr double kNoteBand = kContinuationNoteBand;
+constexpr double kBreakZigzag = kBreakLineZigzag;
+
+}  // namespace
+
+DrawingSheetChoice ReportSnap::automaticSheet() const
+{
+    return chooseDrawingSheet(getSheetParams(), getFrameParams(), linesExtent(drawSnap),
+                              [this](double scale) { return letteredExtent(scale); }, leastScale);
+}
+
+int ReportSnap::layout(bool)
+{
+    clearSheets();
+    // A scale typed off the standard row is read as the row's next smaller
+    // one: the drawing takes no more paper than the user allowed it.
+    const double typed = getPrintScale();
+    const double fixed = math::isZero(typed, kAutomatic) || isStandardScale(typed) ? typed : standardScaleAtMost(typed);
+    if (!math::isZero(fixed, kAutomatic) && fixed > 0.0) {
+        const ReportSheet page(getSheetParams(), getFrameParams());
+        // A scale the user typed or a rebuild carried stays while it keeps
+        // the drawing's texts legible and the drawing fits one sheet at it;
+        // else the sheet is chosen anew.
+        const bool legible = leastScale <= 0.0 || fixed >= standardScaleAtLeast(leastScale) * (1.0 - 1e-9);
+        const math::Extent extent = legible ? letteredExtent(fixed) : math::Extent();
+        if (legible && fitsArea(extent, fixed, page.getDrawingArea())) {
+            if (fixed != typed)
+                setSheetSettings(getSheetParams(), getFrameParams(), fixed);
+            layOutOnePage({getSheetParams(), fixed, true, extent, true});
+            return static_cast<int>(getSheets().size());
+        }
+    }
+    const DrawingSheetChoice choice = automaticSheet();
+    // The paper's position is chosen with the scale and stays with it.
+    setSheetSettings(choice.paper, getFrameParams(), choice.scale);
+    if (choice.onePage)
+        layOutOnePage(choice);
+    else
+        layOutPieces(choice);
+    return static_cast<int>(getSheets().size());
+}
+
+void ReportSnap::layOutOnePage(const DrawingSheetChoice& choice)
+{
+    auto page = boost::make_shared<ReportSheet>(choice.paper, getFrameParams());
+    writeScaleText(*page, choice.scale);
+    const math::geometry2D::Affine placement =
+        placementOnPage(*page, choice.measured ? choice.lettered : letteredExtent(choice.scale), choice.scale,
+                        PageTurn::kMirrorY);
+    page->getItems() = arrange(choice.scale, placement, page->getDrawingArea());
+    getSheets().push_back(page);
+}
+
+void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
+{
+    const double k = choice.scale;
+    // The whole drawing laid out from the origin, then cut.
+    const math::Extent extent = choice.measured ? choice.lettered : letteredExtent(k);
+    const math::geometry2D::Affine placement = math::geometry2D::scaling(1.0, -1.0) *
+                                               math::geometry2D::scaling(k, k) *
+                                               math::geometry2D::translation(-extent.left, -extent.top);
+    const math::AlignRect whole(0.0, 0.0, extent.width() * k, extent.height() * k);
+    const PieceSource source(arrange(k, placement, whole));
+
+    const ReportSheet blank(choice.paper, getFrameParams());
+    const math::Extent area = blank.getDrawingArea();
+    const PieceRoom room = pieceRoom(area, whole.height());
+    // A break line's zigzag stands out half its height either side of a cut
+    // down the sheet: the pieces keep that far in from the area's sides. (The
+    // note bands make room for it above and below.)
+    const double inset = kBreakZigzag / 2.0;
+    const PieceGrid grid = cutIntoPieces(whole, room.width, room.height, pieceOverlap * k, source.textBoxes());
+
+    for (const DrawingPiece& piece : grid.pieces) {
+        auto page = boost::make_shared<ReportSheet>(choice.paper, getFrameParams());
+        writeScaleText(*page, k);
+        PrimitiveList content = source.clippedTo(piece);
+        // area.bottom is the area's upper edge: sheet y runs down.
+        const double top = area.bottom + kNoteBand;
+        const math::geometry2D::Affine shift =
+            math::geometry2D::translation(area.left + inset - piece.window.left, top - piece.window.bottom);
+        for (const auto& item : content)
+            item->transform(shift);
+        const double left = area.left + inset, right = left + piece.window.width();
+        const double bottom = top + piece.window.height();
+        const double noteLine = area.bottom + SheetLettering::kNormFont * 1.1;
+        using math::geometry2D::Point;
+        if (piece.column > 0) {
+            appendBreakLine(Point(left, top), Point(left, bottom), kBreakZigzag, content);
+            content.push_back(continuationNote(-1, Point(left, noteLine), 2, SheetLettering::kNormFont));
+        }
+        if (piece.column + 1 < grid.columns) {
+            appendBreakLine(Point(right, top), Point(right, bottom), kBreakZigzag, content);
+            content.push_back(continuationNote(1, Point(right, noteLine), 0, SheetLettering::kNormFont));
+        }
+        // Clear of the zigzag at the middle of a break line across.
+        const double middle = left + (right - left) / 4.0;
+        if (piece.row > 0) {
+            appendBreakLine(Point(left, top), Point(right, top), kBreakZigzag, content);
+            content.push_back(
+                continuationNote(-grid.columns, Point(middle, noteLine), 1, SheetLettering::kNormFont));
+        }
+        if (piece.row + 1 < grid.rows) {
+            appendBreakLine(Point(left, bottom), Point(right, bottom), kBreakZigzag, content);
+            content.push_back(continuationNote(grid.columns,
+                                               Point(middle, bottom + SheetLettering::kNormFont * 1.3), 1,
+                                               SheetLettering::kNormFont));
+        }
+        page->getItems() = std::move(content);
+        getSheets().push_back(page);
+    }
+}
+
+PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Affine& placement,
+                                  const math::AlignRect& area) const
+{
+    PrimitiveList items = letteredDrawing(printScale);
+    for (const auto& item : items)
+        item->transform(placement);
+    Families notes;
+    collectAnnotations(notes, Purpose::kPage, sizingAt(printScale));
+    notes.transform(placement);
+    staggerCloseBubbles({&notes.axes, &notes.axisChain}, area);
+    // Every text readable as printed: the logs' labels off the joints and
+    // wall ends they stand at, a member's mark (a rafter's, level or sloped)
+    // along its member off the lines that end on it; the drawing's lines
+    // broken behind its own texts (a column's mark across the column) and
+    // behind a label that found no clear place (a half log is lower than its
+    // label) where their ink would meet the letters, a gap short of the
+    // letters and no further, so that a line passing beside them (a
+    // neighbouring log's edge) stays whole; then the slab levels and the axes
+    // broken where they would run through a figure or a label.
+    setLabelsClearOfStrokes(notes.generatedLabels, items, area);
+    PrimitiveList extensions;
+    setFiguresClear(memberMarks(items), notes.withDrawing(items), area, extensions);
+    Text::LetterMetrics& letters = Text::LetterMetrics::ofThisThread();
+    std::vector<TextFrame> labels;
+    appendPrintedLetterFrames(items, letters, labels);
+    for (const Label2D* label : notes.generatedLabels) {
+        TextFrame frame;
+        if (printedLetterFrame(*label, letters, frame))
+            labels.push_back(frame);
+    }
+    breakStrokesAtTexts(items, labels, kStrokeGrazingText, kLineGapToText, Strokes::kAll, Reach::kInk);
+    // The dimensions' figures off every line and text they meet; behind one
+    // with no clear place every line is opened, stopping the gap short of its
+    // letters (its own line runs on under it).
+    std::vector<Label2D*> unplaced = setFiguresClear(notes.figures, notes.withDrawing(items), area, extensions);
+    dropRepeatedSlopeFigures(notes.figures, unplaced);
+    notes.dimensions.splice(notes.dimensions.end(), extensions);
+    // A dimension's line opens behind a mark of the drawing that found no
+    // clear place (a member's mark between the rafters crossing its member,
+    // where the rafter's length is measured from its end), as the drawing's
+    // own lines do.
+    breakStrokesAtTexts(notes.dimensions, labels, kStrokeGrazingText, kLineGapToText, Strokes::kAll, Reach::kInk);
+    std::vector<TextFrame> crowded;
+    for (const Label2D* figure : unplaced) {
+        TextFrame frame;
+        if (printedSheetFrame(*figure, frame)) {
+            frame.t0 = kLineGapToText;
+            crowded.push_back(frame);
+        }
+    }
+    breakStrokesAtTexts(items, crowded, kLineGapToText, kLineGapToText, Strokes::kAll);
+    breakStrokesAtTexts(notes.dimensions, crowded, kLineGapToText, kLineGapToText, Strokes::kAll);
+    // What no text could move from: a course number or a level mark that a
+    // roof's line crosses opens the line behind its letters.
+    std::vector<TextFrame> annotated;
+    for (const PrimitiveList* family : {&notes.dimensions, &notes.textLabels, &notes.axes, &notes.axisChain,
+                                        &notes.slabLevels, &notes.vertScales})
+        appendPrintedLetterFrames(*family, letters, annotated);
+    breakStrokesAtTexts(items, annotated, kStrokeGrazingText, kLineGapToText, Strokes::kAll, Reach::kInk);
+    std::vector<math::AlignRect> texts;
+    appendPrintedSheetBoxes(items, texts);
+    for (const PrimitiveList* family :
+         {&notes.dimensions, &notes.textLabels, &notes.axes, &notes.axisChain, &notes.vertScales})
+        appendPrintedSheetBoxes(*family, texts);
+    for (PrimitiveList* family : {&notes.axes, &notes.axisChain, &notes.slabLevels})
+        breakStrokesAtTexts(*family, texts, kLineGapToText, kLineGapToText, Strokes::kLines);
+    notes.appendTo(items);
+    return items;
+}
+
+double ReportSnap::savedLeastScale() const
+{
+    double lowest = 0.0;
+    for (const auto& scale : vertScales)
+        if (scale && scale->getRowHeight() > 0.0)
+            lowest = lowest > 0.0 ? std::min(lowest, scale->getRowHeight()) : scale->getRowHeight();
+    if (lowest > 0.0)
+        return leastCoursePlanScale(lowest);
+    const ReportParam* param = getParam();
+    const bool plan = dynamic_cast<const ReportFloorParam*>(param) || dynamic_cast<const ReportBasementParam*>(param) ||
+                      dynamic_cast<const ReportSubBeamParam*>(param) || dynamic_cast<const ReportSlabParam*>(param) ||
+                      dynamic_cast<const ReportRoofParam*>(param);
+    return plan ? kLeastPlanScale : 0.0;
+}
+
+void ReportSnap::onAfterLoad(unsigned version)
+{
+    if (version < 4) {
+        if (!isStandardScale(getPrintScale()))
+            setPrintScale(0.0);
+        // A drawing saved before carries no legibility: a scale it kept that
+        // cannot hold its lettering gives way as a typed one does.
+        setLegibility(savedLeastScale(), pieceOverlap);
+    }
+    layout(true);
+}
+
+}  // namespace report
+}  // namespace logic_model
