@@ -47,6 +47,7 @@
 
 #include <wx/display.h>
 #include <wx/gdicmn.h>
+#include <wx/generic/notifmsg.h>
 
 #include <csignal>
 #include <utility>
@@ -70,6 +71,8 @@ extern "C" void requestTermination(int) {
 constexpr int kTerminationPollMilliseconds = 200;
 // How often the autosave timer looks at the clock.
 constexpr int kAutosavePollMilliseconds = 1000;
+// How long a reminder stands in the corner of the screen.
+constexpr int kReminderSeconds = 20;
 
 }  // namespace
 
@@ -91,9 +94,17 @@ public:
         if (app_.frame_ && app_.frame_->reportsPanel())
             app_.frame_->reportsPanel()->fill();
     }
+    // The toolkit's own note, not the desktop's: it shows under any window
+    // manager, with or without a notification service, and takes no focus.
+    void remind(const std::string& text) override {
+        note_ = std::make_unique<wxGenericNotificationMessage>(
+            "Tarvel", wxString::FromUTF8(text + "\nСохранить проект: Ctrl+S."), app_.frame_);
+        note_->Show(kReminderSeconds);
+    }
 
 private:
     TarvelApp& app_;
+    std::unique_ptr<wxGenericNotificationMessage> note_;
 };
 
 void TarvelApp::setStartParameters(StartParameters parameters) {

@@ -24,7 +24,10 @@
 #include "ui/frame/main_frame_ids.h"
 #include "ui/frame/main_view_commands.h"
 #include "ui/dialogs/project_params_dialog.h"
+#include "ui/counted_text.h"
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <system_error>
 #include <utility>
@@ -36,6 +39,8 @@ namespace {
 constexpr char kRecoveryName[] = "autosave.tvp";
 constexpr char kDialogFoldersName[] = "file_dialogs.ini";
 constexpr char kRemoteSupportProgram[] = "TeamViewerQS.exe";
+// The program settings' autosave mode "Напоминать" ("Сохранять" is 0).
+constexpr int kAutosaveRemind = 1;
 
 bool canRead(const std::filesystem::path& file) {
     std::error_code error;
@@ -115,7 +120,7 @@ AppSession::AppSession(std::filesystem::path dataFolder, ShellHost* host, Autosa
     : dataFolder_(std::move(dataFolder)),
       recoveryFile_(dataFolder_.empty() ? std::filesystem::path() : dataFolder_ / kRecoveryName),
       host_(host ? host : &defaultHost_),
-      autosave_([this] { writeRecoveryCopy(); }, std::move(now), std::move(busy)) {
+      autosave_([this] { autosavePeriodEnded(); }, std::move(now), std::move(busy)) {
     platform::dialogFolders().setProjectFolder(currentProjectFolder);
     if (!dataFolder_.empty())
         loadDialogFolders(dataFolder_ / kDialogFoldersName, platform::dialogFolders());
@@ -289,8 +294,13 @@ void AppSession::savedTo(const std::string& path) {
 }
 
 void AppSession::showModified() {
+    const bool modified = project().isModified();
+    if (!modified)
+        unsavedSince_.reset();
+    else if (!unsavedSince_)
+        unsavedSince_ = autosave_.now();
     if (logic_model::MainWindowServices* window = logic_model::mainWindowServices())
-        window->setModified(project().isModified());
+        window->setModified(modified);
 }
 
 void AppSession::openProfileLibrary() {
@@ -379,6 +389,24 @@ bool AppSession::writeRecoveryCopy() {
     if (!written)
         platform::logLine("the recovery copy " + recoveryFile_.string() + " could not be written");
     return written;
+}
+
+void AppSession::autosavePeriodEnded() {
+    writeRecoveryCopy();
+    showModified();
+    if (!unsavedSince_ || logic_model::ProgrammSingleton::Instance().getParams().basic.autosaveMode != kAutosaveRemind)
+        return;
+    // Changes made within the last minute still count as a minute's.
+    const auto waited = std::chrono::duration_cast<std::chrono::minutes>(autosave_.now() - *unsavedSince_);
+    const std::string text =
+        unsavedReminder(logic_model::projectName(currentProjectPath()), std::max(1, static_cast<int>(waited.count())));
+    tellCommandResult(text);
+    host_->remind(text);
+}
+
+std::string unsavedReminder(const std::string& projectName, int minutes) {
+    return "Изменения в проекте «" + projectName + "» не сохранены уже " +
+           counted(minutes, "минуту", "минуты", "минут") + ".";
 }
 
 void AppSession::updateCurrentEditor() {

@@ -568,11 +568,23 @@ class AutosaveTest : public AppSessionTest {
 protected:
     void SetUp() override {
         AppSessionTest::SetUp();
-        owned = std::make_unique<AppSession>(dataFolder, nullptr, [this] { return now; },
+        owned = std::make_unique<AppSession>(dataFolder, &host, [this] { return now; },
                                              [this] { return busy; });
     }
     fs::path copy() const { return dataFolder / "autosave.tvp"; }
+    void setAutosave(int period, int mode) {
+        auto params = logic_model::ProgrammSingleton::Instance().getParams();
+        params.basic.autosavePeriod = period;
+        params.basic.autosaveMode = mode;
+        logic_model::ProgrammSingleton::Instance().setParams(params);
+        session().rearmAutosave();
+    }
 
+    struct RemindingHost : gui::ShellHost {
+        void remind(const std::string& text) override { notes.push_back(text); }
+        std::vector<std::string> notes;
+    } host;
+    model_editor::test::RecordingStatusBar statusBar;
     Clock::time_point now{};
     bool busy = false;
     std::unique_ptr<AppSession> owned;
@@ -590,6 +602,75 @@ TEST_F(AutosaveTest, PeriodOfZeroOrLessArmsNoTimer) {
         EXPECT_FALSE(session().autosave().poll());
     }
     EXPECT_FALSE(fs::exists(copy()));
+}
+
+// Both modes keep the recovery copy; "Напоминать" also tells, once a period,
+// how long the changes have waited, and only while there are any.
+TEST_F(AutosaveTest, RemindModeTellsOnceAPeriodHowLongChangesWaitSaveModeOnlyWrites) {
+    enum { kSave = 0, kRemind = 1 };
+    const std::string reminder = "Изменения в проекте «Без имени» не сохранены уже ";
+    for (int mode : {kSave, kRemind}) {
+        SCOPED_TRACE(mode);
+        project().newProject();
+        host.notes.clear();
+        statusBar.panes.clear();
+        fs::remove(copy());
+        setAutosave(15, mode);
+        session().showModified();
+
+        // Nothing to save: the copy alone.
+        now += std::chrono::minutes(15);
+        EXPECT_TRUE(session().autosave().poll());
+        EXPECT_TRUE(fs::exists(copy()));
+        EXPECT_TRUE(host.notes.empty());
+
+        now += std::chrono::minutes(5);
+        drawWalls(1);
+        session().showModified();
+        now += std::chrono::minutes(10);
+        EXPECT_TRUE(session().autosave().poll());
+        now += std::chrono::minutes(15);
+        EXPECT_TRUE(session().autosave().poll());
+        if (mode == kSave) {
+            EXPECT_TRUE(host.notes.empty());
+            EXPECT_EQ("", statusBar.pane(gui::kMessagePane));
+            continue;
+        }
+        ASSERT_EQ(2u, host.notes.size());
+        EXPECT_EQ(reminder + "10 минут.", host.notes[0]);
+        EXPECT_EQ(reminder + "25 минут.", host.notes[1]);
+        EXPECT_EQ(host.notes[1], statusBar.pane(gui::kMessagePane));
+
+        // Saved, nothing is waiting any more.
+        project().markSaved();
+        session().showModified();
+        now += std::chrono::minutes(15);
+        EXPECT_TRUE(session().autosave().poll());
+        EXPECT_EQ(2u, host.notes.size());
+    }
+}
+
+// A period of 0 is "off" for both modes: no timer, so nothing to remind of
+// and nothing polled in a loop.
+TEST_F(AutosaveTest, RemindModeWithAPeriodOfZeroNeitherWritesNorReminds) {
+    drawWalls(1);
+    session().showModified();
+    setAutosave(0, 1);
+    EXPECT_FALSE(session().autosave().armed());
+    for (int i = 0; i < 100; ++i) {
+        now += std::chrono::minutes(1);
+        EXPECT_FALSE(session().autosave().poll());
+    }
+    EXPECT_TRUE(host.notes.empty());
+    EXPECT_FALSE(fs::exists(copy()));
+}
+
+TEST(UnsavedReminder, CountsTheMinutesInRussian) {
+    const std::pair<int, const char*> cases[] = {
+        {1, "1 минуту"}, {2, "2 минуты"}, {5, "5 минут"}, {11, "11 минут"}, {21, "21 минуту"}, {24, "24 минуты"}};
+    for (const auto& [minutes, words] : cases)
+        EXPECT_EQ(std::string("Изменения в проекте «дом.tvp» не сохранены уже ") + words + ".",
+                  gui::unsavedReminder("дом.tvp", minutes));
 }
 
 TEST_F(AutosaveTest, ExpiryWritesACopyThatLoadsBackAsTheSameHouse) {
