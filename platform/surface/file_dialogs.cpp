@@ -58,6 +58,10 @@ std::string fileFilter(FileKind kind) {
         return std::string("Файлы для станка (*.txt)|*.txt|") + kAllFiles + "||";
     case FileKind::Picture:
         return "Изображения (*.png, *.tga)|*.png;*.tga||";
+    case FileKind::Jpeg:
+        return "Изображения JPEG (*.jpg, *.jpeg)|*.jpg;*.jpeg||";
+    case FileKind::Model3D:
+        return "Модели Wavefront OBJ (*.obj)|*.obj||";
     }
     return std::string(kAllFiles) + "||";
 }
@@ -74,6 +78,10 @@ std::string fileExtension(FileKind kind) {
         return "txt";
     case FileKind::Picture:
         return "png";
+    case FileKind::Jpeg:
+        return "jpg";
+    case FileKind::Model3D:
+        return "obj";
     }
     return {};
 }

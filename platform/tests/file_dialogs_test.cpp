@@ -19,8 +19,8 @@ using platform::FileFilter;
 using platform::FileKind;
 using platform_test::ScopedEnv;
 
-const FileKind kAllKinds[] = {FileKind::Project, FileKind::Pdf, FileKind::Dxf, FileKind::MachineJob,
-                              FileKind::Picture};
+const FileKind kAllKinds[] = {FileKind::Project, FileKind::Pdf,  FileKind::Dxf,    FileKind::MachineJob,
+                              FileKind::Picture, FileKind::Jpeg, FileKind::Model3D};
 
 struct FilterCase {
     std::string filter;
@@ -49,6 +49,8 @@ TEST(FileDialogs, EveryKindHasItsRussianFilterNamingItsPatterns) {
         {FileKind::Dxf, {{"Файлы DXF (*.dxf)", "*.dxf"}}},
         {FileKind::MachineJob, {{"Файлы для станка (*.txt)", "*.txt"}, {"Все файлы (*)", "*"}}},
         {FileKind::Picture, {{"Изображения (*.png, *.tga)", "*.png;*.tga"}}},
+        {FileKind::Jpeg, {{"Изображения JPEG (*.jpg, *.jpeg)", "*.jpg;*.jpeg"}}},
+        {FileKind::Model3D, {{"Модели Wavefront OBJ (*.obj)", "*.obj"}}},
     };
     for (const auto& [kind, filters] : cases)
         EXPECT_EQ(filters, platform::parseFileFilter(platform::fileFilter(kind))) << static_cast<int>(kind);

@@ -199,6 +199,7 @@ const std::vector<CommandLook>& commandLooks()
         drawn({3023}, "view-right", "Вид справа"),
         drawn({3024}, "view-top", "Вид сверху"),
         drawn({2990, 2997}, "view-add", "Добавить 3D вид"),
+        unpictured({2991}, "Показать или удалить сохранённый 3D вид"),
         drawn({2868, 2962}, "view-save-jpg", "Сохранить вид в файл JPG"),
         drawn({2866, 2986}, "model-save-obj", "Сохранить модель в файл OBJ"),
         drawn({2894}, "foundation-texture", "Текстура фундамента"),

@@ -214,6 +214,7 @@ std::vector<MenuItem> model3DItems()
                                  item(3023, "Вид справа"), item(3024, "Вид сверху")}),
         separator(),
         item(2990, "Добавить 3D вид"),
+        item(2991, "Список 3D видов"),
         separator(),
         item(2868, "Сохранить вид в JPG"),
         item(2866, "Сохранить модель в OBJ")};

@@ -37,6 +37,7 @@ constexpr int kDeletePlanId = 1139;
 constexpr int kDefaultsFrameId = 1340;
 constexpr int kDefaultsProgramId = 1356;
 constexpr int kDeleteViewId = 1147;
+constexpr int kShowViewId = 1148;
 
 wxString text(const char* utf8) {
     return wxString::FromUTF8(utf8);
@@ -516,6 +517,11 @@ public:
         list_ = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(240, 240));
         columns->Add(list_, 1, wxEXPAND | wxALL, 8);
         auto* buttons = new wxBoxSizer(wxVERTICAL);
+        if (model_.canShow()) {
+            buttons->Add(new wxButton(this, kShowViewId, text(Edit3dViewsDlg::kShow)), 0, wxEXPAND | wxBOTTOM, 6);
+            Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { model_.show(list_->GetSelection()); }, kShowViewId);
+            list_->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { model_.show(list_->GetSelection()); });
+        }
         buttons->Add(new wxButton(this, kDeleteViewId, text("Удалить")), 0, wxEXPAND);
         buttons->AddStretchSpacer();
         auto* close = new wxButton(this, wxID_OK, text("Закрыть"));
