@@ -47,6 +47,7 @@
 
 #include <wx/display.h>
 #include <wx/gdicmn.h>
+#include <wx/notifmsg.h>
 #include <wx/generic/notifmsg.h>
 
 #include <csignal>
