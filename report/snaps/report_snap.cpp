@@ -540,7 +540,9 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
                                                math::geometry2D::scaling(k, k) *
                                                math::geometry2D::translation(-extent.left, -extent.top);
     const math::AlignRect whole(0.0, 0.0, extent.width() * k, extent.height() * k);
-    const PieceSource source(arrange(k, placement, whole));
+    std::vector<FigureOnLine> figures;
+    const PrimitiveList items = arrange(k, placement, whole, &figures);
+    const PieceSource source(items, figures);
 
     const ReportSheet blank(choice.paper, getFrameParams());
     const math::Extent area = blank.getDrawingArea();
@@ -592,7 +594,7 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
 }
 
 PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Affine& placement,
-                                  const math::AlignRect& area) const
+                                  const math::AlignRect& area, std::vector<FigureOnLine>* figures) const
 {
     PrimitiveList items = letteredDrawing(printScale);
     for (const auto& item : items)
@@ -600,6 +602,11 @@ PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Aff
     Families notes;
     collectAnnotations(notes, Purpose::kPage, sizingAt(printScale));
     notes.transform(placement);
+    // The lines as placed, before any is broken behind a text.
+    if (figures)
+        for (const DimensionFigure& figure : notes.figures)
+            if (figure.line && !figure.alongItself)
+                figures->push_back({figure.text, figure.line->getStart(), figure.line->getEnd()});
     staggerCloseBubbles({&notes.axes, &notes.axisChain}, area);
     // Every text readable as printed: the logs' labels off the joints and
     // wall ends they stand at, a member's mark (a rafter's, level or sloped)
