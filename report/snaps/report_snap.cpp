@@ -83,7 +83,10 @@ struct Margins {
 };
 
 // A generated chain at the sheet's size: its points off the lines, its tier
-// the sheet's steps off its points.
+// the sheet's steps off its points. A dimension along a member measures the
+// member: it moves whole, by as much as its middle, so that it tells the
+// length it was made with (a rafter's end beyond the drawn lines, where its
+// top is cut away, would else stretch or shrink it).
 std::unique_ptr<Dimension> atSheetSize(const Dimension& dimension, double factor, const Margins& margins)
 {
     if (dimension.isUserDefined() || factor == 1.0)
@@ -95,8 +98,12 @@ std::unique_ptr<Dimension> atSheetSize(const Dimension& dimension, double factor
         auto moved = std::make_unique<ThreePointsDimension>(chain);
         const math::geometry2D::Point middle =
             math::geometry2D::midpoint(chain.getFirstPoint(), chain.getSecondPoint());
-        const math::geometry2D::Point first = margins.place(chain.getFirstPoint(), factor);
-        const math::geometry2D::Point second = margins.place(chain.getSecondPoint(), factor);
+        const math::geometry2D::Vector whole = margins.place(middle, factor) - middle;
+        const bool aligned = chain.getValueMode() == kAlignedValue;
+        const math::geometry2D::Point first =
+            aligned ? chain.getFirstPoint() + whole : margins.place(chain.getFirstPoint(), factor);
+        const math::geometry2D::Point second =
+            aligned ? chain.getSecondPoint() + whole : margins.place(chain.getSecondPoint(), factor);
         moved->setFirstPoint(first);
         moved->setSecondPoint(second);
         moved->setThirdPoint(math::geometry2D::midpoint(first, second) + (chain.getThirdPoint() - middle) * factor);
