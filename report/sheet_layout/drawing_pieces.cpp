@@ -394,8 +394,17 @@ PieceSource::PieceSource(const PrimitiveList& items, const std::vector<FigureOnL
 
 void PieceSource::appendRepeatedFigure(const Item& item, const DrawingPiece& piece, PrimitiveList& out) const
 {
+    // The room the piece gives a text: its window, less the strip by the
+    // break line at each side the drawing is cut at.
+    const AlignRect& r = piece.window;
+    const AlignRect& own = piece.own;
+    const AlignRect room(own.left > r.left + kSamePlace ? r.left + kBreakClearance : r.left,
+                         own.bottom > r.bottom + kSamePlace ? r.bottom + kBreakClearance : r.bottom,
+                         own.right < r.right - kSamePlace ? r.right - kBreakClearance : r.right,
+                         own.top < r.top - kSamePlace ? r.top - kBreakClearance : r.top);
     double t0 = 0.0, t1 = 0.0;
-    if (!math::clipSegmentToBox(item.from, item.to, piece.window, t0, t1) || t1 - t0 <= 0.0)
+    if (room.left >= room.right || room.bottom >= room.top ||
+        !math::clipSegmentToBox(item.from, item.to, room, t0, t1) || t1 - t0 <= 0.0)
         return;
     const math::geometry2D::Vector line = item.to - item.from;
     const double length = line.length();
@@ -405,37 +414,73 @@ void PieceSource::appendRepeatedFigure(const Item& item, const DrawingPiece& pie
     // Where the figure stands along its line, and how far off it.
     const double at = (centre - item.from).dot(u);
     const math::geometry2D::Vector off = (centre - item.from) - u * at;
-    const double half = (std::fabs(u.x) * box.width() + std::fabs(u.y) * box.height()) / 2.0;
+    // The figure keeps within the part of its line the piece shows, a
+    // letter's gap in from its ends (where the next link's extension line
+    // stands); a part too short for it leaves the figure to the sheets that
+    // show more of the line.
+    const double gap = std::min(box.width(), box.height()) / 2.0;
+    const double half = (std::fabs(u.x) * box.width() + std::fabs(u.y) * box.height()) / 2.0 + gap;
     const double from = t0 * length + half;
     const double to = t1 * length - half;
+    if (to < from)
+        return;
     // The middle of the part shown first, then steps out either way along
-    // it to the first place clear of the piece's texts.
-    std::vector<double> places{(t0 + t1) * length / 2.0};
-    if (to > from) {
-        const double step = std::max(half, (to - from) / 16.0);
-        for (double d = step; d <= (to - from) / 2.0 + kSamePlace; d += step)
-            for (double place : {places.front() - d, places.front() + d})
-                places.push_back(std::clamp(place, from, to));
+    // it to the first place clear of the piece's other texts by a gap.
+    const double middle = (from + to) / 2.0;
+    std::vector<double> places{middle};
+    const double step = std::max(gap, (to - from) / 16.0);
+    for (double d = step; d <= (to - from) / 2.0 + kSamePlace; d += step) {
+        places.push_back(std::max(from, middle - d));
+        places.push_back(std::min(to, middle + d));
     }
-    const auto shiftTo = [&](double place) {
-        const math::geometry2D::Vector shift = (item.from + u * place + off) - centre;
-        return shift + intoPiece(moved(box, shift), piece);
-    };
-    math::geometry2D::Vector best = shiftTo(places.front());
     for (double place : places) {
-        const math::geometry2D::Vector shift = shiftTo(place);
+        const math::geometry2D::Vector shift = (item.from + u * place + off) - centre;
         const AlignRect there = moved(box, shift);
-        const bool clear = std::none_of(texts_.begin(), texts_.end(), [&](const AlignRect& text) {
-            return !(text == box) && showsText(text, piece) && overlaps(text, there);
-        });
-        if (clear) {
-            best = shift;
-            break;
+        const AlignRect clearance(there.left - gap, there.bottom - gap, there.right + gap, there.top + gap);
+        const bool clear = within(there, room) && std::none_of(texts_.begin(), texts_.end(), [&](const AlignRect& text) {
+                               return !(text == box) && showsText(text, piece) && overlaps(text, clearance);
+                           });
+        if (!clear || crossedByStroke(there, item))
+            continue;
+        boost::shared_ptr<View2D::BaseObject2D> copy(item.object->clone().release());
+        copy->transform(math::geometry2D::translation(shift.x, shift.y));
+        out.push_back(copy);
+        return;
+    }
+}
+
+bool PieceSource::crossedByStroke(const AlignRect& box, const Item& figure) const
+{
+    const math::geometry2D::Vector u = (figure.to - figure.from) / (figure.to - figure.from).length();
+    // The figure's own dimension line, broken behind texts into runs along
+    // it, is what it stands beside, not a stroke through it.
+    const auto crosses = [&](const Point& a, const Point& b) {
+        const math::geometry2D::Vector d = b - a;
+        const math::geometry2D::Vector normal(-u.y, u.x);
+        if (std::fabs(d.dot(normal)) < kSamePlace + 1e-9 * d.length() &&
+            std::fabs((a - figure.from).dot(normal)) < 1.0)
+            return false;
+        double t0 = 0.0, t1 = 0.0;
+        return math::clipSegmentToBox(a, b, box, t0, t1);
+    };
+    for (const Item& item : items_) {
+        if (item.object->getTypeId() == View2D::kLabel2D || !overlaps(item.box, box))
+            continue;
+        if (item.object->getTypeId() == View2D::kLine2D) {
+            const auto& line = static_cast<const View2D::Line2D&>(*item.object);
+            if (crosses(line.getStart(), line.getEnd()))
+                return true;
+            continue;
+        }
+        if (item.object->getTypeId() == View2D::kPolyline2D || item.object->getTypeId() == View2D::kPolygon2D) {
+            const std::vector<Point>& points = static_cast<const View2D::Polyline2D&>(*item.object).getPoints();
+            const bool closed = item.object->getTypeId() == View2D::kPolygon2D;
+            for (std::size_t i = 0; i + 1 < points.size() + (closed ? 1 : 0); ++i)
+                if (crosses(points[i], points[(i + 1) % points.size()]))
+                    return true;
         }
     }
-    boost::shared_ptr<View2D::BaseObject2D> copy(item.object->clone().release());
-    copy->transform(math::geometry2D::translation(best.x, best.y));
-    out.push_back(copy);
+    return false;
 }
 
 PrimitiveList PieceSource::clippedTo(const DrawingPiece& piece) const

@@ -108,6 +108,9 @@ private:
     // of the piece's other texts where the part leaves room; nothing where
     // the piece shows none of the line.
     void appendRepeatedFigure(const Item& item, const DrawingPiece& piece, View2D::PrimitiveList& out) const;
+    // Whether a stroke of the drawing other than the figure's own dimension
+    // line runs through the box.
+    bool crossedByStroke(const math::AlignRect& box, const Item& figure) const;
     std::vector<Item> items_;
     std::vector<math::AlignRect> texts_;
 };
