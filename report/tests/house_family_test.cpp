@@ -201,6 +201,8 @@ TEST_P(HouseFamily, EverySheetAndCuttingMapKeepsTheRules)
         << "trusses left out for bearing on nothing: " << joined(house.leftOut);
     expectSoundTrusses(house);
     expectOneLengthPerPiece(house);
+    // A remainder, a level or an offset that rounds to zero reads "0".
+    EXPECT_FALSE(printsWord(house.printed, "-0"));
     expectTheRulesKept(GetParam(), house.printed);
 }
 
