@@ -18,6 +18,7 @@
 #include "model/core/project.h"
 #include "model/walls/beam.h"
 #include "model/walls/beam_profile.h"
+#include "model/walls/cut_length.h"
 #include "model/walls/embrasure.h"
 #include "model/walls/house_axis.h"
 #include "model/walls/substrate_beam.h"
@@ -117,14 +118,14 @@ void collectWallLogRecords(const std::list<HouseAxis>& axes, std::list<LogGroup>
         record.width = section->getWidth();
         const BeamProfile* lowerHalf = profile ? profile->getBeamProfile(Profile::kLowerHalfSection) : section;
         record.height = section->halfPart != 0 && lowerHalf ? lowerHalf->getRowHeight() : whole->getFullHeight();
-        record.length = log.getLength();
+        record.length = cutLength(log);
         record.count = static_cast<unsigned>(group.size());
         record.round = section->round ? 1 : 0;
         record.halfKind = section->halfPart;
         record.mark = section->abbreviation;
         record.owner = profile;
         record.kind = SummaryRecord::kWallLogs;
-        record.value = section->getArea() * log.getLength() * group.size() * kCubicMetres;
+        record.value = section->getArea() * cutLength(log) * group.size() * kCubicMetres;
         mergeSummaryRecord(record, records);
     }
 
@@ -139,9 +140,9 @@ void collectWallLogRecords(const std::list<HouseAxis>& axes, std::list<LogGroup>
     for (const SubstrateBeam& beam : house->getSubstrateBeams()) {
         const BeamProfile* section = beam.getBeamProfile();
         board.width = section ? section->getWidth() : 0.0;
-        board.length += beam.getLength();
+        board.length += cutLength(beam);
         board.count += 1;
-        board.value += beam.getLength() * board.width * board.height * kCubicMetres;
+        board.value += cutLength(beam) * board.width * board.height * kCubicMetres;
     }
     records.push_back(board);
 }
@@ -302,10 +303,10 @@ void addProfileTotalRows(const std::string& columnTemplate, Table& table)
                     const BeamProfile* section = log.getBeamProfile();
                     if (section && section->halfPart != 0) {
                         ++halfCount;
-                        halfLength += log.getLength();
+                        halfLength += cutLength(log);
                     } else {
                         ++fullCount;
-                        fullLength += log.getLength();
+                        fullLength += cutLength(log);
                     }
                 }
         }
