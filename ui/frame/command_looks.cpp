@@ -78,7 +78,7 @@ const std::vector<CommandLook>& commandLooks()
         drawn({2555, 2741}, "plate-outline", "Добавить плиту произвольной формы"),
         drawn({2999, 3000}, "foundation-pillar", "Добавить столб фундамента"),
         drawn({2795, 2920}, "embedded-board", "Добавить закладную доску"),
-        drawn({2665, 2921}, "embedded-boards-place", "Раставить закладную доску по всем лентам"),
+        drawn({2665, 2921}, "embedded-boards-place", "Расставить закладную доску по всем лентам"),
         drawn({2696, 2951}, "embedded-boards-delete", "Удалить все закладные доски"),
         drawn({2006}, "foundation-params", "Параметры фундамента"),
         drawn({2551}, "band-ledges", "Изменить выступы ленты фундамента"),

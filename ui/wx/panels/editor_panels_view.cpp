@@ -163,12 +163,12 @@ public:
         addButton(p, logBox, "Объединить бревна", [this] { run(&BeamEditPanel::mergeLogs); });
         outer->Add(logBox, 0, wxALL | wxEXPAND, 3);
 
-        auto* rowBox = new wxStaticBoxSizer(wxVERTICAL, this, text("Редактрировать ряд"));
+        auto* rowBox = new wxStaticBoxSizer(wxVERTICAL, this, text("Редактировать ряд"));
         wxWindow* r = rowBox->GetStaticBox();
         addButton(r, rowBox, "Очистить ряд", [this] { run(&BeamEditPanel::clearRows); });
         addButton(r, rowBox, "Заполнить ряд", [this] { run(&BeamEditPanel::fillRows); });
-        addButton(r, rowBox, "Копировать  ряд", [this] { run(&BeamEditPanel::copyRows); });
-        addButton(r, rowBox, "Удалить  ряд", [this] { run(&BeamEditPanel::deleteRows); });
+        addButton(r, rowBox, "Копировать ряд", [this] { run(&BeamEditPanel::copyRows); });
+        addButton(r, rowBox, "Удалить ряд", [this] { run(&BeamEditPanel::deleteRows); });
         addButton(r, rowBox, "Удалить нагели", [this] { run(&BeamEditPanel::removeDowels); });
         outer->Add(rowBox, 0, wxALL | wxEXPAND, 3);
         SetSizerAndFit(outer);
