@@ -36,11 +36,16 @@ bool writeButton(wxAuiToolBar& bar, wxAuiToolBarArt& art, int command, int state
     {
         wxMemoryDC dc(canvas);
         art.DrawPlainBackground(dc, &bar, wxRect(canvas.GetSize()));
-        art.DrawButton(dc, &bar, *item, button);
+        if (item->HasDropDown())
+            art.DrawDropDownButton(dc, &bar, *item, button);
+        else
+            art.DrawButton(dc, &bar, *item, button);
     }
-    // The art centres a picture without a label in the button.
+    // The art centres a picture without a label in the button, left of the
+    // arrow of a drop-down button (the art's arrow strip is 10 pixels wide).
     const int side = kToolbarPictureSize;
-    const wxRect picture(button.width / 2 - side / 2, button.height / 2 - side / 2, side, side);
+    const int width = item->HasDropDown() ? button.width - bar.FromDIP(10) : button.width;
+    const wxRect picture(width / 2 - side / 2, button.height / 2 - side / 2, side, side);
     return canvas.GetSubBitmap(picture).SaveFile(wxString::FromUTF8(file), wxBITMAP_TYPE_PNG);
 }
 
@@ -69,8 +74,12 @@ int main(int argc, char** argv)
         bar->SetArtProvider(new FlatToolbarArt);
         bar->SetToolBitmapSize(wxSize(kToolbarPictureSize, kToolbarPictureSize));
         for (int command : toolbar.buttons)
-            if (command != 0)
-                bar->AddTool(command, wxString(), toolPicture(commandPicture(command)), wxString(), wxITEM_CHECK);
+            if (command != 0) {
+                bar->AddTool(command, wxString(), toolPicture(commandPicture(command)), wxString(),
+                             isDropDownButton(command) ? wxITEM_NORMAL : wxITEM_CHECK);
+                if (isDropDownButton(command))
+                    bar->SetToolDropDown(command, true);
+            }
         bar->Realize();
         bar->SetSize(bar->GetBestSize());
         for (int command : toolbar.buttons) {
