@@ -1,8 +1,9 @@
 // The toolbar drive's helper: every toolbar button's picture as the program
 // paints it, for the drive to find the buttons on its screenshots. Each
 // button is painted by the toolbars' own art on their ground, once as it
-// shows untouched (button<command>.png) and once pressed
-// (button<command>_pressed.png); each file holds the picture's square.
+// shows untouched (button<command>.png), once pressed
+// (button<command>_pressed.png) and once greyed (button<command>_greyed.png);
+// each file holds the picture's square.
 // Usage: tarvel_gui_toolbar_pictures <output folder>; exit 1 when it cannot.
 #include <filesystem>
 #include <iostream>
@@ -89,6 +90,9 @@ int main(int argc, char** argv)
             written = writeButton(*bar, *bar->GetArtProvider(), command, 0, stem + ".png") && written;
             written = writeButton(*bar, *bar->GetArtProvider(), command, wxAUI_BUTTON_STATE_CHECKED,
                                   stem + "_pressed.png") &&
+                      written;
+            written = writeButton(*bar, *bar->GetArtProvider(), command, wxAUI_BUTTON_STATE_DISABLED,
+                                  stem + "_greyed.png") &&
                       written;
         }
     }
