@@ -122,9 +122,9 @@ void ProjectParamsDlg::buildNagel(PropertyItemTree& tree) {
     rows::number(tree, nullptr, "Диаметр нагеля", &nagel.diameter, house::size());
     rows::number(tree, nullptr, "Шаг между нагелями", &nagel.step, house::size());
     // A dowel may stand right at the end of a log or beside a notch.
-    rows::number(tree, nullptr, "Мин. растояние между нагелями", &nagel.minDistance, house::sizeOrNone());
-    rows::number(tree, nullptr, "Растояние от торцов", &nagel.distanceFromEnds, house::sizeOrNone());
-    rows::number(tree, nullptr, "Растояние от чаш", &nagel.distanceFromNotches, house::sizeOrNone());
+    rows::number(tree, nullptr, "Мин. расстояние между нагелями", &nagel.minDistance, house::sizeOrNone());
+    rows::number(tree, nullptr, "Расстояние от торцов", &nagel.distanceFromEnds, house::sizeOrNone());
+    rows::number(tree, nullptr, "Расстояние от чаш", &nagel.distanceFromNotches, house::sizeOrNone());
 }
 
 void ProjectParamsDlg::buildBasement(PropertyItemTree& tree) {

@@ -305,7 +305,7 @@ void FillTrussTool::buildStages()
 
 void FillTrussAltTool::buildStages()
 {
-    addStages("Выбор ребра", "Выделите ребро, по которому будут раставлены стропильные конструкции", true);
+    addStages("Выбор ребра", "Выделите ребро, по которому будут расставлены стропильные конструкции", true);
 }
 
 void FillTrussRadTool::buildStages() { addStages(nullptr, nullptr, true); }

@@ -361,7 +361,7 @@ TEST_F(MainViewTest, FoundationKeysArmTheirToolsAndItsPillarStaysInItsEditor)
     EXPECT_TRUE(dynamic_cast<model_editor::AddBasementBandRectTool*>(editor().getTool().get()));
     EXPECT_TRUE(frame.isPressed(kToolbarBasement, 2923));
     EXPECT_FALSE(commands.state(kCmdDeleteEmbeddedBoards).enabled);  // no boards
-    EXPECT_TRUE(commands.state(2951).enabled);                      // the button has no rule
+    EXPECT_FALSE(commands.state(2951).enabled);                      // nor its button
     commands.run(2999);
     EXPECT_TRUE(dynamic_cast<model_editor::AddPlateColumnTool*>(editor().getTool().get()));
 }
@@ -630,7 +630,7 @@ protected:
     }
 };
 
-TEST_F(WallRowsTest, CutAlongOpeningsWaitsForAnOpeningAndMergeStaysLive)
+TEST_F(WallRowsTest, CutAlongOpeningsWaitsForAnOpeningAndMergeForTwoLogs)
 {
     struct CutDialog : model_editor::EditorDialogs {
         bool askPosition(double&, double&) override { return false; }
@@ -656,10 +656,10 @@ TEST_F(WallRowsTest, CutAlongOpeningsWaitsForAnOpeningAndMergeStaysLive)
     EXPECT_EQ(cutDialog.asked, 1);
     model_editor::installEditorDialogs(nullptr);
 
-    // The join button has no rule of its own: live with nothing picked.
+    // Joining needs two picked logs, on the button and the panel alike.
     editor().clearSelection();
-    EXPECT_TRUE(commands.state(2926).enabled);
-    EXPECT_TRUE(commands.state(2799).enabled);
+    EXPECT_FALSE(commands.state(2926).enabled);
+    EXPECT_FALSE(commands.state(2799).enabled);
 }
 
 TEST_F(WallRowsTest, JoiningTwoLogsOfACourseIsOneUndoStep)
@@ -678,6 +678,7 @@ TEST_F(WallRowsTest, JoiningTwoLogsOfACourseIsOneUndoStep)
                 &house().getWall(0)->getRows().back())
             log->setHighlighted();
     ASSERT_EQ(view.selectedCount(model_editor::kBeamKind), 2);
+    ASSERT_TRUE(commands.state(2926).enabled);
     commands.run(2926);
     EXPECT_EQ(house().getWall(0)->getRows().back().getBeams().size(), 1u);
     m.undo();

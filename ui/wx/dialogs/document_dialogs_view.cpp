@@ -219,7 +219,7 @@ public:
         box = machine->GetStaticBox();
         machine_ = makeChoice(box, OptimizationParamsDlg::machineTexts(), model_.machineType);
         addLabelled(machineGrid, box, "Тип станка", machine_);
-        addLabelled(machineGrid, box, "Парамерты венцовых пазов",
+        addLabelled(machineGrid, box, "Параметры венцовых пазов",
                     new wxButton(box, kNotchLibraryId, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT));
         machine->Add(machineGrid, 0, wxALL, 6);
         right->Add(machine, 0, wxEXPAND);

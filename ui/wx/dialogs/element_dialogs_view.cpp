@@ -383,7 +383,7 @@ bool runProfileEditDialog(wxWindow* parent, CProfileEditDlg& model) {
     auto* prefix = new wxTextCtrl(&view, wxID_ANY, platform::fromUtf8(model.prefix));
     names->Add(prefix);
     view.column()->Add(names, 0, wxALL, 8);
-    auto* round = new wxRadioButton(&view, wxID_ANY, text("Оцилинрованное бревно"), wxDefaultPosition, wxDefaultSize,
+    auto* round = new wxRadioButton(&view, wxID_ANY, text("Оцилиндрованное бревно"), wxDefaultPosition, wxDefaultSize,
                                     wxRB_GROUP);
     auto* bar = new wxRadioButton(&view, wxID_ANY, text("Брус"));
     round->SetValue(model.round);
@@ -395,7 +395,7 @@ bool runProfileEditDialog(wxWindow* parent, CProfileEditDlg& model) {
     view.placeFields();
     std::vector<wxTextCtrl*> edits;
     edits.push_back(view.field("Диаметр бревна (мм):", model.texts[CProfileEditDlg::Diameter], ""));
-    edits.push_back(view.field("Зачетная высота  (мм):", model.texts[CProfileEditDlg::CountedHeight], ""));
+    edits.push_back(view.field("Зачетная высота (мм):", model.texts[CProfileEditDlg::CountedHeight], ""));
     edits.push_back(view.field("Толщина (мм):", model.texts[CProfileEditDlg::Thickness], ""));
     edits.push_back(view.field("Габаритная высота (мм):", model.texts[CProfileEditDlg::OverallHeight], ""));
     edits.push_back(view.field("Фаска (мм):", model.texts[CProfileEditDlg::Chamfer], ""));
