@@ -13,6 +13,7 @@
 #include "mediator2d/plan/plan_mediator.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/core/house.h"
+#include "model/core/update_guard.h"
 #include "model/testing/generated_house.h"
 #include "model/testing/house_family.h"
 #include "model/testing/report_house.h"
@@ -261,11 +262,13 @@ TEST_F(HouseNorms, TheNormsAgreeWithTheSummaryPartList)
                 wallMetres += n.runningMetres;
         EXPECT_NEAR(wallMetres, printed.profileMetres, 0.002) << name;
         EXPECT_EQ(numberToString(sum(norms, &MaterialNorm::area, "Кровля"), 3), printed.roofArea) << name;
-        if (!printed.floorArea.empty())
+        if (!printed.floorArea.empty()) {
             EXPECT_EQ(numberToString(sum(norms, &MaterialNorm::area, "Напольные покрытия"), 3), printed.floorArea)
                 << name;
-        if (!printed.foundation.empty())
+        }
+        if (!printed.foundation.empty()) {
             EXPECT_EQ(numberToString(sum(norms, &MaterialNorm::volume, "Фундамент"), 3), printed.foundation) << name;
+        }
     }
 }
 
@@ -290,7 +293,13 @@ TEST_F(HouseNorms, TheReportHouseListsEveryKindOfMaterial)
 TEST_F(HouseNorms, ALargeHouseIsCountedWhole)
 {
     logic_model::House& large = model_testing::newHouseWithLogProfile();
-    model_testing::drawWalls(large, model_testing::boxesOfAboutLogs(20000));
+    {
+        // One undo step for all the walls: a step each would copy the house
+        // thousands of times.
+        logic_model::HouseUpdateGuard guard;
+        model_testing::drawWalls(large, model_testing::boxesOfAboutLogs(20000));
+    }
+    project().clearHistory();
     const MaterialNorms norms = gather();
     // Counted after the marking pass, which refits the joints first.
     long long pieces = 0;

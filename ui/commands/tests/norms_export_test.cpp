@@ -14,7 +14,6 @@
 #include "editor/tests/editor_test_support.h"
 #include "editor/status_bar.h"
 #include "mediator2d/tests/mediator_test_support.h"
-#include "model/testing/report_house.h"
 #include "platform/surface/file_dialogs.h"
 #include "platform/surface/headless_ui.h"
 #include "report/report_mediator.h"
@@ -53,6 +52,15 @@ protected:
         fs::remove_all(folder);
         MediatorFixture::TearDown();
     }
+    // Four log walls of ten courses around 6 x 4 m.
+    void buildHouse()
+    {
+        addWallProfile();
+        using mediator_test::Point;
+        const Point corners[] = {Point(0, 0, 0), Point(6000, 0, 0), Point(6000, 0, 4000), Point(0, 0, 4000)};
+        for (int i = 0; i < 4; ++i)
+            drawWall(corners[i], corners[(i + 1) % 4]);
+    }
 
     const fs::path folder = fs::temp_directory_path() / ("tarvel-norms-" + std::to_string(::getpid()));
     platform::HeadlessUiScope ui;
@@ -77,7 +85,7 @@ TEST_F(NormsExportCommand, AnEmptyHouseIsToldBeforeAnyFileIsAsked)
 // The dialog's file type decides the format; the status line names the file.
 TEST_F(NormsExportCommand, TheChosenFileIsWrittenInItsFormat)
 {
-    model_testing::newReportHouse();
+    buildHouse();
     struct Case {
         const char* chosen;
         int fileType;  // the filter's entry, -1 when not told
@@ -109,7 +117,7 @@ TEST_F(NormsExportCommand, TheChosenFileIsWrittenInItsFormat)
 
 TEST_F(NormsExportCommand, ACancelledDialogWritesNothing)
 {
-    model_testing::newReportHouse();
+    buildHouse();
     ui->cancelFileDialog();
     EXPECT_TRUE(commands.run(kMaterialNorms));
     EXPECT_EQ(ui->fileDialogs().size(), 1u);
@@ -119,7 +127,7 @@ TEST_F(NormsExportCommand, ACancelledDialogWritesNothing)
 
 TEST_F(NormsExportCommand, AFolderThatCannotBeWrittenIsToldWithTheReason)
 {
-    model_testing::newReportHouse();
+    buildHouse();
     for (const fs::path& file : {fs::path("/proc/нормы.xlsx"), folder / "нет такой папки" / "нормы.csv"}) {
         ui->answerFileDialog(file);
         const std::size_t before = ui->messages().size();
