@@ -142,9 +142,17 @@ MaterialNorms collectMaterialNorms(const std::list<HouseAxis>& axes, int slabCou
 NormsSheet normsSheet(const MaterialNorms& norms)
 {
     NormsSheet sheet;
-    sheet.header = {"№",           "Раздел",         "Материал",          "Марка",
-                    "Ширина (диаметр), мм", "Высота, мм", "Длина, мм",  "Количество, шт",
-                    "Погонные метры, м", "Площадь, м²", "Объём, м³"};
+    sheet.header = {"№",
+                    "Раздел",
+                    "Материал",
+                    "Марка",
+                    "Ширина (диаметр), мм",
+                    "Высота, мм",
+                    "Длина, мм",
+                    "Количество, шт",
+                    "Погонные метры, м",
+                    "Площадь, м²",
+                    "Объём, м³"};
     sheet.columnWidths = {5, 20, 28, 10, 12, 10, 10, 12, 12, 12, 12};
     int index = 0;
     for (const MaterialNorm& norm : norms.rows) {
