@@ -25,7 +25,7 @@ DEB_PACKAGES = g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   fonts-dejavu-core libwxgtk3.2-dev libwxgtk-gl3.2-1 libgtk-3-dev \
   xvfb xauth x11-apps x11-utils imagemagick poppler-utils qpdf locales-all \
   xdotool libgl1-mesa-dri libcups2-dev cups printer-driver-cups-pdf wx3.2-i18n \
-  libdxflib-dev python3-ezdxf libegl-dev libegl-mesa0 \
+  libdxflib-dev python3-ezdxf libxlsxwriter-dev python3-openpyxl libegl-dev libegl-mesa0 \
   libx11-dev libcairo2-dev openbox xclip adwaita-icon-theme \
   libjpeg-dev assimp-utils
 

@@ -62,6 +62,8 @@ std::string fileFilter(FileKind kind) {
         return "Изображения JPEG (*.jpg, *.jpeg)|*.jpg;*.jpeg||";
     case FileKind::Model3D:
         return "Модели Wavefront OBJ (*.obj)|*.obj||";
+    case FileKind::Spreadsheet:
+        return "Книга Excel (*.xlsx)|*.xlsx|Текст CSV (*.csv)|*.csv||";
     }
     return std::string(kAllFiles) + "||";
 }
@@ -82,6 +84,8 @@ std::string fileExtension(FileKind kind) {
         return "jpg";
     case FileKind::Model3D:
         return "obj";
+    case FileKind::Spreadsheet:
+        return "xlsx";
     }
     return {};
 }
@@ -106,6 +110,24 @@ std::filesystem::path withKindExtension(const std::filesystem::path& name, FileK
     }
     std::filesystem::path extended = name;
     extended += "." + extension;
+    return extended;
+}
+
+std::filesystem::path withFilterExtension(const std::filesystem::path& name, const std::string& filter,
+                                          int chosenFilter) {
+    const std::vector<FileFilter> filters = parseFileFilter(filter);
+    const std::string fileName = name.filename().string();
+    if (fileName.empty() || chosenFilter < 0 || chosenFilter >= static_cast<int>(filters.size()))
+        return name;
+    for (const FileFilter& entry : filters)
+        for (const std::string& pattern : split(entry.pattern, ';'))
+            if (pattern != "*" && ::fnmatch(pattern.c_str(), fileName.c_str(), FNM_CASEFOLD) == 0)
+                return name;
+    const std::string first = split(filters[static_cast<std::size_t>(chosenFilter)].pattern, ';').front();
+    if (first.size() < 3 || first.compare(0, 2, "*.") != 0 || first.find_first_of("*?[", 2) != std::string::npos)
+        return name;
+    std::filesystem::path extended = name;
+    extended += first.substr(1);
     return extended;
 }
 
@@ -134,7 +156,8 @@ std::optional<std::filesystem::path> saveFileDialog(FileKind kind, const std::fi
             ui->chooseFile({FileDialogMode::Save, fileFilter(kind), fileExtension(kind), offered, folder});
         if (!chosen || chosen->empty())
             return std::nullopt;
-        const std::filesystem::path target = withKindExtension(*chosen, kind);
+        const std::filesystem::path target =
+            withKindExtension(withFilterExtension(*chosen, fileFilter(kind), ui->chosenFileType()), kind);
         // GTK's dialog takes the name as typed and asked only about that one.
         if (target != *chosen && fileExists(target) &&
             NotifyUser::Message("Файл «" + target.filename().string() + "» уже существует.\nЗаменить его?",

@@ -64,6 +64,7 @@ SummaryRecord groupRecord(const Group& group, double area, int count, int kind)
     record.mark = group.mark;
     record.kind = kind;
     record.value = area * group.length * count * kCubicMetres;
+    record.runningLength = group.length * count;
     return record;
 }
 
@@ -76,6 +77,8 @@ void mergeSummaryRecord(const SummaryRecord& record, SummaryRecordList& records)
             continue;
         if (record.kind == SummaryRecord::kWallLogs) {
             if (existing.owner == record.owner && existing.name == record.name) {
+                existing.count += record.count;
+                existing.runningLength += record.runningLength;
                 existing.value += record.value;
                 return;
             }
@@ -89,6 +92,7 @@ void mergeSummaryRecord(const SummaryRecord& record, SummaryRecordList& records)
             math::isEqual(existing.width, record.width, 0.00001) &&
             (record.kind != SummaryRecord::kRoofBeams || existing.mark == record.mark)) {
             existing.count += record.count;
+            existing.runningLength += record.runningLength;
             existing.value += record.value;
             return;
         }
@@ -126,6 +130,7 @@ void collectWallLogRecords(const std::list<HouseAxis>& axes, std::list<LogGroup>
         record.owner = profile;
         record.kind = SummaryRecord::kWallLogs;
         record.value = section->getArea() * cutLength(log) * group.size() * kCubicMetres;
+        record.runningLength = cutLength(log) * group.size();
         mergeSummaryRecord(record, records);
     }
 
@@ -141,6 +146,7 @@ void collectWallLogRecords(const std::list<HouseAxis>& axes, std::list<LogGroup>
         const BeamProfile* section = beam.getBeamProfile();
         board.width = section ? section->getWidth() : 0.0;
         board.length += cutLength(beam);
+        board.runningLength += cutLength(beam);
         board.count += 1;
         board.value += cutLength(beam) * board.width * board.height * kCubicMetres;
     }
@@ -177,6 +183,7 @@ void collectRoofBeamRecords(std::list<RoofBeamTableRow>& rows, SummaryRecordList
         record.mark = row.mark;
         record.kind = SummaryRecord::kRoofBeams;
         record.value = row.area * row.length * row.count * kCubicMetres;
+        record.runningLength = row.length * row.count;
         mergeSummaryRecord(record, records);
     }
 }
@@ -200,6 +207,7 @@ void collectColumnRecords(std::list<View2D::ColumnTableRow>& rows, SummaryRecord
         record.mark = row.mark;
         record.kind = SummaryRecord::kColumns;
         record.value = row.area * row.length * row.count * kCubicMetres;
+        record.runningLength = row.length * row.count;
         mergeSummaryRecord(record, records);
     }
 }
@@ -223,6 +231,7 @@ void collectDowelRecord(SummaryRecordList& records)
     record.length = dowel.length;
     record.count = count;
     record.kind = SummaryRecord::kDowels;
+    record.runningLength = dowel.length * count;
     // n cylinders of the dowel's length and diameter.
     record.value = kPi * dowel.diameter * (dowel.length * count * dowel.diameter) / 4e9;
     records.push_back(record);
