@@ -51,7 +51,7 @@ struct ReportLayoutStream::TablePieces {
 
 // The calling thread makes the reports while the others lay them out, and
 // lays them out too once it has made them all.
-ReportLayoutStream::ReportLayoutStream(unsigned threads) : tasks_(threads, platform::TaskStream::Caller::works) {}
+ReportLayoutStream::ReportLayoutStream(unsigned threads) : tasks_(threads) {}
 
 void ReportLayoutStream::layOut(boost::shared_ptr<ReportRoot> root)
 {
