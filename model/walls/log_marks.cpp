@@ -125,7 +125,7 @@ void expandAxisMarks(const std::string& markTemplate, std::list<HouseAxis>& axes
         groupIdenticalLogs(logs, groups);
         numberGroups(groups, descending, "%i");
     };
-    const bool apart = !platform::onParallelWorker() && eachWallOnOneAxis(ordered);
+    const bool apart = eachWallOnOneAxis(ordered);
     platform::runParallel(ordered.size(), markAxis, apart ? platform::parallelThreads() : 1);
 
     std::list<Beam*> houseLogs;
