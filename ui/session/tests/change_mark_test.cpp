@@ -104,6 +104,8 @@ protected:
     void TearDown() override
     {
         session.reset();
+        // The project's path goes with the project, as New takes it.
+        View2D::Logic2DMediatorImpl::Instance()->newProject();
         logic_model::installMainWindowServices(nullptr);
         fs::remove_all(folder);
         MainViewOver::TearDown();
