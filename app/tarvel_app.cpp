@@ -147,10 +147,12 @@ bool TarvelApp::OnInit() {
     endedDuringStart_ = terminationRequested != 0;
 
     // The caption's mark of unsaved changes follows every change, whatever
-    // made it: a command, a tool, a dialog, an undo.
+    // made it: a command, a tool, a dialog, an undo; a command's message in
+    // the status line goes with the next change or editor switch.
     Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
         if (session_)
             session_->showModified();
+        gui_impl::StatusBarImpl::programInstance().expireMessage();
         event.Skip();
     });
 

@@ -138,9 +138,11 @@ bool saveProjectFile(const std::string& path) {
         saved = project.save(path, error);
     }
     if (!saved) {
+        // Only changes the file lacks are at risk; a project without any is
+        // kept whole by the file it came from.
         NotifyUser::Message("Не удалось сохранить проект в файл «" + path + "»: " +
-                                platform::writeFailureReason(path, error) +
-                                ".\nФайл на диске не изменён; изменения есть только в программе.",
+                                platform::writeFailureReason(path, error) + ".\nФайл на диске не изменён" +
+                                (project.isModified() ? "; изменения есть только в программе." : "."),
                             MessageType::Ok);
         return false;
     }

@@ -68,6 +68,17 @@ std::string fileFilter(FileKind kind) {
     return std::string(kAllFiles) + "||";
 }
 
+std::string openFileFilter(FileKind kind) {
+    std::string filter = fileFilter(kind);
+    for (const FileFilter& entry : parseFileFilter(filter))
+        if (entry.pattern == "*")
+            return filter;
+    // "||" ends the list; the entry goes before it.
+    if (filter.size() >= 2 && filter.compare(filter.size() - 2, 2, "||") == 0)
+        filter.pop_back();
+    return filter + kAllFiles + "||";
+}
+
 std::string fileExtension(FileKind kind) {
     switch (kind) {
     case FileKind::Project:
@@ -139,7 +150,7 @@ std::optional<std::filesystem::path> openFileDialog(FileKind kind) {
     const std::shared_ptr<UserInterface> ui = userInterface();
     DialogFolders& folders = ui->dialogFolders();
     std::optional<std::filesystem::path> chosen =
-        ui->chooseFile({FileDialogMode::Open, fileFilter(kind), fileExtension(kind), {}, folders.folderFor(kind)});
+        ui->chooseFile({FileDialogMode::Open, openFileFilter(kind), fileExtension(kind), {}, folders.folderFor(kind)});
     if (!chosen || chosen->empty())
         return std::nullopt;
     folders.remember(kind, *chosen);

@@ -25,6 +25,9 @@ std::vector<FileFilter> parseFileFilter(const std::string& filter);
 // The filter of the kind's dialogs in the form above, each entry named in
 // Russian with its pattern, the same in every dialog of the kind.
 std::string fileFilter(FileKind kind);
+// The filter of the kind's open dialogs: the kind's, then "Все файлы (*)",
+// for a file of the kind that was named without its extension.
+std::string openFileFilter(FileKind kind);
 // The extension a saved file of the kind gets, without the dot ("tvp").
 std::string fileExtension(FileKind kind);
 

@@ -58,6 +58,19 @@ TEST(FileDialogs, EveryKindHasItsRussianFilterNamingItsPatterns) {
         EXPECT_EQ(filters, platform::parseFileFilter(platform::fileFilter(kind))) << static_cast<int>(kind);
 }
 
+// An open dialog offers every file beside the kind's own, once; a save
+// dialog keeps to the kind, so the saved file gets its extension.
+TEST(FileDialogs, OpenDialogsOfferAllFilesToo) {
+    const FileFilter all{"Все файлы (*)", "*"};
+    for (FileKind kind : kAllKinds) {
+        std::vector<FileFilter> expected = platform::parseFileFilter(platform::fileFilter(kind));
+        if (!(expected.back() == all))
+            expected.push_back(all);
+        EXPECT_EQ(expected, platform::parseFileFilter(platform::openFileFilter(kind))) << static_cast<int>(kind);
+        EXPECT_EQ("||", platform::openFileFilter(kind).substr(platform::openFileFilter(kind).size() - 2));
+    }
+}
+
 TEST(FileDialogs, RequestReachesTheBackend) {
     platform::HeadlessUiScope ui;
     ui->answerFileDialog("/tmp/house.tvp");
@@ -67,7 +80,7 @@ TEST(FileDialogs, RequestReachesTheBackend) {
     ASSERT_EQ(1u, ui->fileDialogs().size());
     const platform::FileDialogRequest& request = ui->fileDialogs()[0];
     EXPECT_EQ(platform::FileDialogMode::Open, request.mode);
-    EXPECT_EQ("Проект Tarvel (*.tvp)|*.tvp||", request.filter);
+    EXPECT_EQ("Проект Tarvel (*.tvp)|*.tvp|Все файлы (*)|*||", request.filter);
     EXPECT_EQ("tvp", request.defaultExtension);
     EXPECT_TRUE(request.folder.is_absolute());
 

@@ -217,9 +217,10 @@ void AppSession::newProject() {
     startEmptyProject();
     fileAsKnown_.reset();
     showModified();
-    tellCommandResult(kNewProjectMessage);
     switchToPlanEditor();
     host_->refillReportsPanel();
+    // Told last: the message is about the project in the editor it ends in.
+    tellCommandResult(kNewProjectMessage);
 }
 
 bool AppSession::openProject() {
@@ -233,10 +234,10 @@ bool AppSession::openProject() {
     fileAsKnown_ = fileStamp(currentProjectPath());
     showModified();
     host_->showIn2D();
-    tellCommandResult(openedProjectMessage(currentProjectPath()));
     switchToPlanEditor();
     updateCurrentEditor();
     host_->refillReportsPanel();
+    tellCommandResult(openedProjectMessage(currentProjectPath()));
     return true;
 }
 

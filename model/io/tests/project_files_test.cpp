@@ -143,6 +143,20 @@ TEST_F(ProjectFiles, FailedSaveSaysWhyAndKeepsWhatWasThere) {
     EXPECT_FALSE(project.isModified());
 }
 
+// A project without changes loses nothing when its save fails: the message
+// says why and does not claim changes live only in the program. A folder
+// that is there but makes no new files is not called missing.
+TEST_F(ProjectFiles, FailedSaveOfAnUnchangedProjectClaimsNoChanges) {
+    logic_model::Project& project = ProjectSingleton::Instance();
+    project.markSaved();
+    ASSERT_FALSE(project.isModified());
+    EXPECT_FALSE(logic_model::saveProjectFile("/proc/x.tvp"));
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(ui->messages().back().text, "Не удалось сохранить проект в файл «/proc/x.tvp»: папка «/proc» не "
+                                          "принимает новых файлов.\nФайл на диске не изменён.");
+    EXPECT_FALSE(project.isModified());
+}
+
 // A folder the user may not write in: the system's reason reaches the caller.
 // Root writes anywhere, so as root the save runs in a child process that
 // has given up its rights.
@@ -377,7 +391,7 @@ TEST_F(ProjectFiles, OpenLoadsTheChosenFileAndRemembersIt) {
     EXPECT_FALSE(ProjectSingleton::Instance().isModified());
     EXPECT_TRUE(ui->messages().empty());
     ASSERT_EQ(ui->fileDialogs().size(), 1u);
-    EXPECT_EQ(ui->fileDialogs()[0].filter, "Проект Tarvel (*.tvp)|*.tvp||");
+    EXPECT_EQ(ui->fileDialogs()[0].filter, "Проект Tarvel (*.tvp)|*.tvp|Все файлы (*)|*||");
     EXPECT_EQ(ui->fileDialogs()[0].mode, platform::FileDialogMode::Open);
     EXPECT_EQ(ui->waitBegins(), ui->waitEnds());
     EXPECT_EQ(std::filesystem::current_path(), before);

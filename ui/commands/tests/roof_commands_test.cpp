@@ -6,6 +6,9 @@
 #include "editor/tests/roof_editor_fixture.h"
 #include "editor/editors/roof/fill_truss_tools.h"
 #include "editor/editors/roof/roof_tools.h"
+#include "editor/key_codes.h"
+#include "editor/status_bar.h"
+#include "editor/tests/editor_test_support.h"
 #include "mediator2d/mediator_dialogs.h"
 #include "platform/surface/headless_ui.h"
 #include "ui/frame/key_commands.h"
@@ -72,6 +75,22 @@ TEST_F(RoofCommands, ContourToolsAndDeleteWaitForAShownRoof)
     ASSERT_TRUE(enabled(gui::kCmdRoofEdgesAutomatic));
     view.onKeyDown('T', 1, 0, true);
     EXPECT_TRUE(boost::dynamic_pointer_cast<model_editor::AddAutoRoofBrLineTool>(view.editor()->getTool()));
+}
+
+// "Автоматически" waits for the roof's contour and says so, corner by corner.
+TEST_F(RoofCommands, AutomaticRoofSaysItWaitsForAContour)
+{
+    model_editor::test::RecordingStatusBar status;
+    openRoof(3000, false);
+    ASSERT_TRUE(commands.run(gui::kCmdRoofEdgesAutomatic));
+    EXPECT_EQ(status.pane(gui::kMessagePane), "Укажите первый угол контура крыши. Пробел — точные координаты");
+    model_editor::test::ScriptedDialogs typed;
+    typed.answerPosition(0, 0);
+    view.editor()->onKeyDown(model_editor::kKeySpace, 1, 0);
+    EXPECT_EQ(status.pane(gui::kMessagePane),
+              "Укажите следующий угол контура; щелчок по первой точке замыкает контур. Пробел — точные координаты");
+    view.editor()->onKeyDown(model_editor::kKeyEscape, 1, 0);
+    EXPECT_EQ(status.pane(gui::kMessagePane), "Укажите первый угол контура крыши. Пробел — точные координаты");
 }
 
 // The drop-down buttons: "Добавить ребра" over a shown roof, "Добавить
