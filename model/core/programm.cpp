@@ -1,8 +1,8 @@
 #include "model/core/programm.h"
 
-#include "model/core/project_files_io.h"
 #include "platform/files/folders.h"
 #include "platform/files/log_line.h"
+#include "platform/serialization/archive_files.h"
 #include "model/io/model_stream.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "model/core/main_window_services.h"
 #include "model/core/mediator_services.h"
 #include "model/core/project.h"
-#include "model/core/project_files_io.h"
+#include "platform/serialization/archive_files.h"
 #include "platform/surface/file_dialogs.h"
 #include "platform/surface/notify_user.h"
 #include "model/io/model_stream.h"

@@ -6,9 +6,9 @@
 
 #include "geometry/values/numeric.h"
 #include "geometry/values/tolerances.h"
-#include "model/core/project_files_io.h"
 #include "platform/files/folders.h"
 #include "platform/files/log_line.h"
+#include "platform/serialization/archive_files.h"
 #include "model/io/model_stream.h"
 
 namespace logic_model {

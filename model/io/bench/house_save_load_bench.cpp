@@ -4,7 +4,7 @@
 // and the sizes and times of the gzip levels on its binary archive, which
 // chose the level projects are written with.
 #include "model/core/project.h"
-#include "model/core/project_files_io.h"
+#include "platform/serialization/archive_files.h"
 #include "model/io/model_stream.h"
 #include "model/testing/generated_house.h"
 

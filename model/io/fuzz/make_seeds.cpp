@@ -3,7 +3,7 @@
 // and not.
 #include "model/core/profile_library.h"
 #include "model/core/project.h"
-#include "model/core/project_files_io.h"
+#include "platform/serialization/archive_files.h"
 #include "model/walls/column.h"
 #include "model/io/model_stream.h"
 

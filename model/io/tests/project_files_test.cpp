@@ -4,7 +4,7 @@
 
 #include "model/core/editor_services.h"
 #include "model/core/project_files.h"
-#include "model/core/project_files_io.h"
+#include "platform/serialization/archive_files.h"
 #include "platform/surface/headless_ui.h"
 #include "model/io/model_stream.h"
 

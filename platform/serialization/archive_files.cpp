@@ -1,4 +1,4 @@
-#include "model/core/project_files_io.h"
+#include "platform/serialization/archive_files.h"
 
 #include <zlib.h>
 
