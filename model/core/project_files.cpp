@@ -70,7 +70,7 @@ bool readIntoNewProject(const std::string& path) {
 bool Project::load(std::string path) {
     Project& project = ProjectSingleton::Instance();
     std::string text;
-    bool ok = readArchiveFile(path, text);
+    bool ok = platform::readArchiveFile(path, text);
     if (ok) {
         ok = readModelText(text, archiveTypeOf(text), ModelType::Project);
     }
@@ -87,8 +87,8 @@ bool Project::save(std::string path) {
 }
 
 bool Project::save(const std::string& path, std::error_code& error) {
-    return writeArchiveFile(
-        path, FileCompression::Gzip,
+    return platform::writeArchiveFile(
+        path, platform::FileCompression::Gzip,
         [](std::ostream& out) { return writeModel(out, ArchiveType::Binary, ModelType::Project); }, &error);
 }
 

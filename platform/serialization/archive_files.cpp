@@ -17,7 +17,7 @@
 #include <system_error>
 #include <vector>
 
-namespace logic_model {
+namespace platform {
 
 namespace {
 
@@ -518,4 +518,4 @@ bool writeArchiveFile(const std::filesystem::path& path, FileCompression compres
     });
 }
 
-}  // namespace logic_model
+}  // namespace platform

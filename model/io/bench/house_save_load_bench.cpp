@@ -49,7 +49,7 @@ void saveAndLoad(benchmark::State& state, ArchiveType::ArchiveTypeEnum type, int
     resetPeakMemory();
     const auto write = [type](std::ostream& out) { return writeModel(out, type, ModelType::Project); };
     for (auto _ : state) {
-        if (!logic_model::writeArchiveFile(path, logic_model::FileCompression::Gzip, write) ||
+        if (!platform::writeArchiveFile(path, platform::FileCompression::Gzip, write) ||
             !project.load(path.string())) {
             state.SkipWithError("the house did not come back");
             break;

@@ -86,7 +86,7 @@ TEST_F(ProjectFiles, SaveWritesACompressedBinaryArchiveThatLoadsBack) {
     EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0x1f);  // gzip magic
     EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0x8b);
     std::string archive;
-    ASSERT_TRUE(logic_model::readArchiveFile(path, archive));
+    ASSERT_TRUE(platform::readArchiveFile(path, archive));
     EXPECT_EQ(archiveTypeOf(archive), ArchiveType::Binary);
 
     project.newProject();
@@ -188,8 +188,8 @@ TEST_F(ProjectFiles, WriteThatFailsPartWayLeavesTheOldFileWhole) {
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     std::error_code error;
-    const bool written = logic_model::writeArchiveFile(
-        path, logic_model::FileCompression::None,
+    const bool written = platform::writeArchiveFile(
+        path, platform::FileCompression::None,
         [](std::ostream& out) { return static_cast<bool>(out << std::string(256 * 1024, 'x')); }, &error);
     ::setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, previousHandler);
@@ -206,11 +206,11 @@ TEST_F(ProjectFiles, StreamedArchiveFileIsTheWholeArchiveFile) {
     while (archive.size() < 300 * 1024) {  // across several of the writer's chunks
         archive += archive;
     }
-    for (auto compression : {logic_model::FileCompression::Gzip, logic_model::FileCompression::None}) {
+    for (auto compression : {platform::FileCompression::Gzip, platform::FileCompression::None}) {
         const auto whole = folder / "whole.tvp";
         const auto streamed = folder / "streamed.tvp";
-        ASSERT_TRUE(logic_model::writeArchiveFile(whole, archive, compression));
-        ASSERT_TRUE(logic_model::writeArchiveFile(streamed, compression, [&](std::ostream& out) {
+        ASSERT_TRUE(platform::writeArchiveFile(whole, archive, compression));
+        ASSERT_TRUE(platform::writeArchiveFile(streamed, compression, [&](std::ostream& out) {
             for (std::size_t at = 0, piece = 1; at < archive.size(); at += piece, piece = piece * 7 % 100003) {
                 out.write(archive.data() + at, static_cast<std::streamsize>(std::min(piece, archive.size() - at)));
             }
@@ -218,7 +218,7 @@ TEST_F(ProjectFiles, StreamedArchiveFileIsTheWholeArchiveFile) {
         }));
         EXPECT_TRUE(readBytes(streamed) == readBytes(whole));
         std::string back;
-        ASSERT_TRUE(logic_model::readArchiveFile(streamed, back));
+        ASSERT_TRUE(platform::readArchiveFile(streamed, back));
         EXPECT_TRUE(back == archive);
     }
 }
@@ -230,8 +230,8 @@ TEST_F(ProjectFiles, StreamedArchiveThatGivesUpKeepsWhatWasThere) {
         out << std::string(200 * 1024, 'x');
         return false;
     };
-    EXPECT_FALSE(logic_model::writeArchiveFile(path, logic_model::FileCompression::Gzip, halfWritten));
-    EXPECT_THROW(logic_model::writeArchiveFile(path, logic_model::FileCompression::None,
+    EXPECT_FALSE(platform::writeArchiveFile(path, platform::FileCompression::Gzip, halfWritten));
+    EXPECT_THROW(platform::writeArchiveFile(path, platform::FileCompression::None,
                                                [](std::ostream& out) -> bool {
                                                    out << "partly";
                                                    throw std::runtime_error("broke off");
@@ -280,9 +280,9 @@ TEST_F(ProjectFiles, WhatIsNoRegularFileIsRefusedWithTheMessage) {
         EXPECT_FALSE(loads(path)) << path;
         EXPECT_TRUE(projectIsNew()) << path;
         std::string text = "left";
-        EXPECT_FALSE(logic_model::readGzipFile(path, text)) << path;
+        EXPECT_FALSE(platform::readGzipFile(path, text)) << path;
         EXPECT_TRUE(text.empty()) << path;
-        EXPECT_FALSE(logic_model::readPlainFile(path, text)) << path;
+        EXPECT_FALSE(platform::readPlainFile(path, text)) << path;
     }
     archive_test::RecordingShell shell;
     ui->answerFileDialog(fifo);
@@ -297,10 +297,10 @@ TEST_F(ProjectFiles, InflatingPastTheBoundStopsTheRead) {
     const auto path = folder / "bomb.tvp";
     writeBytes(path, archive_test::gzipBytes(std::string(4u << 20, '\0')));
     std::string text;
-    EXPECT_FALSE(logic_model::readGzipFile(path, text, 1u << 20));
+    EXPECT_FALSE(platform::readGzipFile(path, text, 1u << 20));
     EXPECT_TRUE(text.empty());
     EXPECT_LE(text.capacity(), 1u << 20);
-    EXPECT_TRUE(logic_model::readGzipFile(path, text, 8u << 20));
+    EXPECT_TRUE(platform::readGzipFile(path, text, 8u << 20));
     EXPECT_EQ(text.size(), 4u << 20);
 }
 
@@ -308,9 +308,9 @@ TEST_F(ProjectFiles, InflatingPastTheBoundStopsTheRead) {
 // one: the last bytes of a sealed plain archive are no size.
 TEST_F(ProjectFiles, PlainFilesReserveTheirOwnSize) {
     const auto path = folder / "plain.tvp";
-    writeBytes(path, logic_model::sealArchive(archiveText(ArchiveType::Xml)));
+    writeBytes(path, platform::sealArchive(archiveText(ArchiveType::Xml)));
     std::string text;
-    ASSERT_TRUE(logic_model::readGzipFile(path, text));
+    ASSERT_TRUE(platform::readGzipFile(path, text));
     EXPECT_LT(text.capacity(), 2 * text.size() + 64);
 }
 
@@ -319,8 +319,8 @@ TEST_F(ProjectFiles, PlainFilesReserveTheirOwnSize) {
 TEST_F(ProjectFiles, MutatedArchivesNeverCrash) {
     std::mt19937 random(20240611u);
     // Files as the program writes them: sealed, so damage is caught before the archive reader sees it.
-    const std::string sources[] = {logic_model::sealArchive(archiveText(ArchiveType::Xml)),
-                                   logic_model::sealArchive(archiveText(ArchiveType::Text))};
+    const std::string sources[] = {platform::sealArchive(archiveText(ArchiveType::Xml)),
+                                   platform::sealArchive(archiveText(ArchiveType::Text))};
     int failed = 0;
     for (int round = 0; round < 300; ++round) {
         std::string bytes = sources[round % 2];
@@ -391,9 +391,9 @@ TEST_F(ProjectFiles, FailedOpenReportsAndKeepsTheOpenProject) {
     const auto textFile = folder / "notes.tvp";
     writeBytes(textFile, "Смета на брус\nбрус 150x150 - 12 шт.\n");
     const auto broken = folder / "broken.tvp";
-    writeBytes(broken, logic_model::sealArchive(good).substr(0, good.size() / 3));
+    writeBytes(broken, platform::sealArchive(good).substr(0, good.size() / 3));
     const auto damaged = folder / "damaged.tvp";
-    std::string flipped = logic_model::sealArchive(good);
+    std::string flipped = platform::sealArchive(good);
     flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x55);
     writeBytes(damaged, flipped);
 

@@ -4,8 +4,8 @@
 
 namespace {
 
-using logic_model::sealArchive;
-using logic_model::unsealArchive;
+using platform::sealArchive;
+using platform::unsealArchive;
 
 const std::string kArchive = "<?xml version=\"1.0\"?>\n<boost_serialization>Дом</boost_serialization>\n";
 

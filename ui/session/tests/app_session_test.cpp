@@ -610,8 +610,8 @@ TEST_F(AutosaveTest, ExpiryWritesACopyThatLoadsBackAsTheSameHouse) {
     const fs::path again = dataFolder / "again.tvp";
     ASSERT_TRUE(project().save(again.string()));
     std::string copyText, againText;
-    ASSERT_TRUE(logic_model::readArchiveFile(copy(), copyText));
-    ASSERT_TRUE(logic_model::readArchiveFile(again, againText));
+    ASSERT_TRUE(platform::readArchiveFile(copy(), copyText));
+    ASSERT_TRUE(platform::readArchiveFile(again, againText));
     EXPECT_EQ(copyText, againText);
 }
 
