@@ -4,12 +4,9 @@
 #include "model/core/mediator_services.h"
 #include "model/core/project.h"
 #include "platform/serialization/archive_files.h"
-#include "platform/surface/file_dialogs.h"
-#include "platform/surface/notify_user.h"
 #include "model/io/model_stream.h"
-#include "platform/surface/wait.h"
-#include "platform/files/write_failure.h"
 
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <system_error>
@@ -42,27 +39,6 @@ void rememberProjectFile(const std::string& path) {
     }
 }
 
-// The file is read into a project of its own while the open one waits aside;
-// only a file that loaded replaces it. A text file or a damaged project then
-// costs the user nothing: the house, its undo steps, path and caption stay.
-bool readIntoNewProject(const std::string& path) {
-    Project& project = ProjectSingleton::Instance();
-    std::unique_ptr<Project::Contents> open = project.setAside();
-    if (!project.load(path)) {
-        project.putBack(std::move(open));
-        return false;
-    }
-    // The new project starts as New starts one (the mediator's part too),
-    // then takes the file's contents.
-    std::unique_ptr<Project::Contents> loaded = project.setAside();
-    project.putBack(std::move(open));
-    startNewProject();
-    project.putBack(std::move(loaded));
-    project.markSaved();
-    rememberProjectFile(path);
-    return true;
-}
-
 }  // namespace
 
 // The archive is read into and written from the project singleton, the object
@@ -92,56 +68,34 @@ bool Project::save(const std::string& path, std::error_code& error) {
         [](std::ostream& out) { return writeModel(out, ArchiveType::Binary, ModelType::Project); }, &error);
 }
 
-CurrentDirectoryKeeper::CurrentDirectoryKeeper() {
-    std::error_code ec;
-    directory_ = std::filesystem::current_path(ec);
-}
-
-bool CurrentDirectoryKeeper::restore() const {
-    if (directory_.empty()) {
+// The file is read into a project of its own while the open one waits aside;
+// only a file that loaded replaces it. A text file or a damaged project then
+// costs the user nothing: the house, its undo steps, path and caption stay.
+bool loadProjectFile(const std::string& path) {
+    Project& project = ProjectSingleton::Instance();
+    std::unique_ptr<Project::Contents> open = project.setAside();
+    if (!project.load(path)) {
+        project.putBack(std::move(open));
         return false;
     }
-    std::error_code ec;
-    std::filesystem::current_path(directory_, ec);
-    return !ec;
-}
-
-bool openProjectFile(bool* loaded) {
-    const CurrentDirectoryKeeper keeper;
-    const auto chosen = platform::openFileDialog(platform::FileKind::Project);
-    if (!chosen) {
-        keeper.restore();
-        return false;
-    }
-    const std::string path = chosen->string();
-    bool read = false;
-    {
-        const WaitGuard wait;
-        read = readIntoNewProject(path);
-    }
-    if (loaded) {
-        *loaded = read;
-    }
-    if (!read) {
-        NotifyUser::Message("Ошибка при загрузке файла", MessageType::Ok);
-    }
-    keeper.restore();
+    // The new project starts as New starts one (the mediator's part too),
+    // then takes the file's contents.
+    std::unique_ptr<Project::Contents> loaded = project.setAside();
+    project.putBack(std::move(open));
+    startNewProject();
+    project.putBack(std::move(loaded));
+    project.markSaved();
+    rememberProjectFile(path);
     return true;
 }
 
-bool saveProjectFile(const std::string& path) {
+bool saveProjectFile(const std::string& path, std::error_code* error) {
     Project& project = ProjectSingleton::Instance();
-    bool saved = false;
-    std::error_code error;
-    {
-        const WaitGuard wait;
-        saved = project.save(path, error);
-    }
-    if (!saved) {
-        NotifyUser::Message("Не удалось сохранить проект в файл «" + path + "»: " +
-                                platform::writeFailureReason(path, error) +
-                                ".\nФайл на диске не изменён; изменения есть только в программе.",
-                            MessageType::Ok);
+    std::error_code failure;
+    if (!project.save(path, failure)) {
+        if (error) {
+            *error = failure;
+        }
         return false;
     }
     project.markSaved();

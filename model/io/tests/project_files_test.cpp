@@ -4,6 +4,7 @@
 
 #include "model/core/editor_services.h"
 #include "model/core/project_files.h"
+#include "platform/files/write_failure.h"
 #include "platform/serialization/archive_files.h"
 #include "platform/surface/headless_ui.h"
 #include "model/io/model_stream.h"
@@ -111,9 +112,9 @@ TEST_F(ProjectFiles, SaveReplacesAnExistingFile) {
     EXPECT_EQ(ProjectSingleton::Instance().getParams(), changedParams());
 }
 
-// A save that cannot be made says where and why, leaves what was on the disk
-// as it was, no temporary file beside it, and the project unsaved.
-TEST_F(ProjectFiles, FailedSaveSaysWhyAndKeepsWhatWasThere) {
+// A save that cannot be made gives the reason the user is told, leaves what
+// was on the disk as it was, no temporary file beside it, and the project unsaved.
+TEST_F(ProjectFiles, FailedSaveGivesTheReasonAndKeepsWhatWasThere) {
     // A folder where the file should go: the rename over it fails.
     const auto taken = folder / "taken.tvp";
     std::filesystem::create_directory(taken);
@@ -129,11 +130,9 @@ TEST_F(ProjectFiles, FailedSaveSaysWhyAndKeepsWhatWasThere) {
     logic_model::Project& project = ProjectSingleton::Instance();
     for (const auto& c : cases) {
         project.markUnsaved();
-        const std::size_t messages = ui->messages().size();
-        EXPECT_FALSE(logic_model::saveProjectFile(c.target.string())) << c.target;
-        ASSERT_EQ(ui->messages().size(), messages + 1) << c.target;
-        EXPECT_EQ(ui->messages().back().text, "Не удалось сохранить проект в файл «" + c.target.string() + "»: " +
-                                                  c.reason + ".\nФайл на диске не изменён; изменения есть только в программе.");
+        std::error_code error;
+        EXPECT_FALSE(logic_model::saveProjectFile(c.target.string(), &error)) << c.target;
+        EXPECT_EQ(platform::writeFailureReason(c.target, error), c.reason) << c.target;
         EXPECT_TRUE(project.isModified()) << c.target;
     }
     EXPECT_EQ(readBytes(taken / "inside"), "kept");
@@ -285,10 +284,8 @@ TEST_F(ProjectFiles, WhatIsNoRegularFileIsRefusedWithTheMessage) {
         EXPECT_FALSE(platform::readPlainFile(path, text)) << path;
     }
     archive_test::RecordingShell shell;
-    ui->answerFileDialog(fifo);
-    ASSERT_TRUE(logic_model::openProjectFile());
-    ASSERT_EQ(ui->messages().size(), 1u);
-    EXPECT_EQ(ui->messages()[0].text, "Ошибка при загрузке файла");
+    EXPECT_FALSE(logic_model::loadProjectFile(fifo.string()));
+    EXPECT_EQ(shell.projectPath, "previous.tvp");
 }
 
 // A stream that inflates past the bound is stopped there, whatever its
@@ -363,29 +360,21 @@ TEST_F(ProjectFiles, MutatedArchivesNeverCrash) {
     EXPECT_GT(failed, 150);
 }
 
-TEST_F(ProjectFiles, OpenLoadsTheChosenFileAndRemembersIt) {
+TEST_F(ProjectFiles, LoadTakesTheFileAndRemembersIt) {
     archive_test::RecordingShell shell;
     const auto path = folder / "house.tvp";
     writeBytes(path, archiveText(ArchiveType::Xml));
-    ui->answerFileDialog(path);
-    const auto before = std::filesystem::current_path();
 
-    EXPECT_TRUE(logic_model::openProjectFile());
+    EXPECT_TRUE(logic_model::loadProjectFile(path.string()));
     EXPECT_EQ(ProjectSingleton::Instance().getParams(), changedParams());
     EXPECT_EQ(shell.projectPath, path.string());
     EXPECT_EQ(shell.title, "house.tvp");
     EXPECT_FALSE(ProjectSingleton::Instance().isModified());
-    EXPECT_TRUE(ui->messages().empty());
-    ASSERT_EQ(ui->fileDialogs().size(), 1u);
-    EXPECT_EQ(ui->fileDialogs()[0].filter, "Проект Tarvel (*.tvp)|*.tvp||");
-    EXPECT_EQ(ui->fileDialogs()[0].mode, platform::FileDialogMode::Open);
-    EXPECT_EQ(ui->waitBegins(), ui->waitEnds());
-    EXPECT_EQ(std::filesystem::current_path(), before);
 }
 
 // A file that does not load costs nothing: the open house (the very objects
 // the editors point into), its settings, both histories, path and caption stay.
-TEST_F(ProjectFiles, FailedOpenReportsAndKeepsTheOpenProject) {
+TEST_F(ProjectFiles, FailedLoadKeepsTheOpenProject) {
     archive_test::RecordingShell shell;
     const std::string good = archiveText(ArchiveType::Xml);
     const auto textFile = folder / "notes.tvp";
@@ -407,14 +396,7 @@ TEST_F(ProjectFiles, FailedOpenReportsAndKeepsTheOpenProject) {
     const logic_model::Column* firstColumn = &house->getColumns().front();
 
     for (const auto& path : {textFile, broken, damaged}) {
-        ui->answerFileDialog(path);
-        const std::size_t messagesBefore = ui->messages().size();
-        EXPECT_TRUE(logic_model::openProjectFile()) << path;
-        ASSERT_EQ(ui->messages().size(), messagesBefore + 1) << path;
-        EXPECT_EQ(ui->messages().back().text, "Ошибка при загрузке файла");
-        EXPECT_EQ(ui->messages().back().kind, MessageType::Ok);
-        EXPECT_FALSE(ui->waitShown()) << "the wait indicator is gone before the message";
-
+        EXPECT_FALSE(logic_model::loadProjectFile(path.string())) << path;
         EXPECT_EQ(project.getHouse(), house) << path;
         EXPECT_EQ(&house->getColumns().front(), firstColumn) << path;
         EXPECT_EQ(house->getColumns().size(), 2u) << path;
@@ -450,12 +432,9 @@ TEST_F(ProjectFiles, OpenAfterAFailedOneLoadsTheFile) {
     project.getParams().basic.maxLogLength = 4321.0;
     project.saveHouseSnapshot();
 
-    ui->answerFileDialog(textFile);
-    EXPECT_TRUE(logic_model::openProjectFile());
+    EXPECT_FALSE(logic_model::loadProjectFile(textFile.string()));
     EXPECT_EQ(project.getParams().basic.maxLogLength, 4321.0);
-    ui->answerFileDialog(good);
-    EXPECT_TRUE(logic_model::openProjectFile());
-    EXPECT_EQ(ui->messages().size(), 1u);
+    EXPECT_TRUE(logic_model::loadProjectFile(good.string()));
     EXPECT_EQ(project.getParams(), changedParams());
     EXPECT_EQ(project.getHouse()->getColumns().size(), 1u);
     EXPECT_EQ(project.getHouse()->getParent(), &project);
@@ -463,30 +442,6 @@ TEST_F(ProjectFiles, OpenAfterAFailedOneLoadsTheFile) {
     EXPECT_EQ(shell.newProjects, 1);
     EXPECT_EQ(shell.projectPath, good.string());
     EXPECT_EQ(shell.title, "house.tvp");
-}
-
-TEST_F(ProjectFiles, CancelledOpenChangesNothing) {
-    archive_test::RecordingShell shell;
-    logic_model::Project& project = archive_test::projectWithChangedParams();
-    ui->cancelFileDialog();
-    const auto before = std::filesystem::current_path();
-
-    EXPECT_FALSE(logic_model::openProjectFile());
-    EXPECT_EQ(project.getParams(), changedParams());
-    EXPECT_EQ(shell.newProjects, 0);
-    EXPECT_EQ(shell.projectPath, "previous.tvp");
-    EXPECT_TRUE(ui->messages().empty());
-    EXPECT_EQ(std::filesystem::current_path(), before);
-}
-
-TEST(CurrentDirectoryKeeper, GoesBackToTheDirectoryItFound) {
-    ScratchFolder folder;
-    const auto before = std::filesystem::current_path();
-    const logic_model::CurrentDirectoryKeeper keeper;
-    EXPECT_EQ(keeper.directory(), before);
-    std::filesystem::current_path(folder.path());
-    EXPECT_TRUE(keeper.restore());
-    EXPECT_EQ(std::filesystem::current_path(), before);
 }
 
 }  // namespace
