@@ -31,7 +31,7 @@
 #include "ui/dialogs/beam_ends_dialog.h"
 #include "ui/dialogs/small_element_dialogs.h"
 #include "ui/wx/dialogs/beam_ends_dialog_view.h"
-#include "ui/wx/dialogs/element_settings_dialogs_view.h"
+#include "ui/wx/dialogs/slab_dialogs_view.h"
 #include "ui/wx/dialogs/embrasure_dialog_view.h"
 #include "ui/wx/dialogs/position_dialogs_view.h"
 #include "ui/dialogs/tests/opening_request.h"
