@@ -54,14 +54,14 @@ public:
         top->Add(toggles, 0);
         column->Add(top, 0, wxEXPAND | wxALL, 8);
         auto* fontRow = new wxBoxSizer(wxHORIZONTAL);
-        fontRow->Add(new wxButton(this, kFontId, text("Выбрать шрифт")), 0, wxRIGHT, 8);
+        fontRow->Add(new wxButton(this, label_edit_ids::Font, text("Выбрать шрифт")), 0, wxRIGHT, 8);
         font_ = new wxStaticText(this, wxID_ANY, text(model_.fontDescription()));
         fontRow->Add(font_, 1, wxALIGN_CENTER_VERTICAL);
         column->Add(fontRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
         auto* bottom = new wxBoxSizer(wxHORIZONTAL);
-        bottom->Add(new wxButton(this, kColourId, text("Выбрать цвет")));
+        bottom->Add(new wxButton(this, label_edit_ids::Colour, text("Выбрать цвет")));
         bottom->AddStretchSpacer();
-        auto* ok = new wxButton(this, kOkId, "OK");
+        auto* ok = new wxButton(this, label_edit_ids::Ok, "OK");
         bottom->Add(ok);
         column->Add(bottom, 0, wxEXPAND | wxALL, 8);
         SetSizerAndFit(column);
@@ -74,18 +74,15 @@ public:
         // The text is what the dialog is opened for: typing goes there at once.
         text_->SetFocus();
 
-        Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { chooseFont(); }, kFontId);
-        Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { chooseColour(); }, kColourId);
+        Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { chooseFont(); }, label_edit_ids::Font);
+        Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { chooseColour(); }, label_edit_ids::Colour);
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
             model_.text = utf8(text_);
             EndModal(model_.confirm() ? wxID_OK : wxID_CANCEL);
-        }, kOkId);
+        }, label_edit_ids::Ok);
     }
 
 private:
-    static constexpr int kFontId = 1147;
-    static constexpr int kColourId = 1139;
-    static constexpr int kOkId = 1177;
     static constexpr std::size_t kFirstIcon = 258;
     // "L", "C", "R" set horizontal 2, 1, 0; "B", "M", "T" vertical 2, 1, 0.
     static int valueOf(std::size_t toggle) { return 2 - static_cast<int>(toggle % 3); }

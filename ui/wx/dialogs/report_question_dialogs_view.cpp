@@ -33,13 +33,15 @@ bool runCreateAllDialog(wxWindow* parent, CCreateAllDialog& model) {
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->AddStretchSpacer();
     const std::array<std::pair<int, CCreateAllDialog::Choice>, 4> choices = {
-        {{1148, CCreateAllDialog::Replace}, {1144, CCreateAllDialog::ReplaceAll}, {1212, CCreateAllDialog::Keep},
-         {1139, CCreateAllDialog::KeepAll}}};
+        {{create_all_ids::Replace, CCreateAllDialog::Replace},
+         {create_all_ids::ReplaceAll, CCreateAllDialog::ReplaceAll},
+         {create_all_ids::Keep, CCreateAllDialog::Keep},
+         {create_all_ids::KeepAll, CCreateAllDialog::KeepAll}}};
     const std::array<const char*, 4> labels = {"Заменить", "Заменить для всех", "Сохранить", "Сохранить для всех"};
     for (std::size_t i = 0; i < choices.size(); ++i) {
         auto* button = new wxButton(&dialog, choices[i].first, text(labels[i]));
         // The two "...для всех" buttons stay hidden.
-        button->Show(choices[i].first == 1148 || choices[i].first == 1212);
+        button->Show(choices[i].first == create_all_ids::Replace || choices[i].first == create_all_ids::Keep);
         buttons->Add(button, 0, wxRIGHT, 6);
         const CCreateAllDialog::Choice choice = choices[i].second;
         dialog.Bind(wxEVT_BUTTON, [&dialog, &model, choice](wxCommandEvent&) {

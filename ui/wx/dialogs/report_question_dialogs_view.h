@@ -6,6 +6,12 @@ class wxWindow;
 
 namespace gui {
 
+// The ids of the buttons and lists, each dialog's numbers as the older
+// program's dialogs had them; the tests press the buttons by them.
+namespace create_all_ids {
+enum : int { Replace = 1148, ReplaceAll = 1144, Keep = 1212, KeepAll = 1139 };
+}
+
 class EditStoreyBoundsDlg;
 class CCreateAllDialog;
 

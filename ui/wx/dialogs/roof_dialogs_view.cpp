@@ -283,7 +283,7 @@ bool runFillRoofSurfaceDialog(wxWindow* parent, FillRoofSurfaceDlg& model) {
     }
     form.finish([&] {
         return model.confirm({utf8(edits[0]), utf8(edits[1]), utf8(edits[2])}) ? -1 : model.badField();
-    }, "Применить", 1147, "Отменить", 1139);
+    }, "Применить", fill_roof_surface_ids::Apply, "Отменить", fill_roof_surface_ids::Cancel);
     form.onlyButtonsClose(false);
     return form.ShowModal() == wxID_OK;
 }

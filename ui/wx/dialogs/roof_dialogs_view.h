@@ -6,6 +6,12 @@ class wxWindow;
 
 namespace gui {
 
+// The ids of the buttons and lists, each dialog's numbers as the older
+// program's dialogs had them; the tests press the buttons by them.
+namespace fill_roof_surface_ids {
+enum : int { Apply = 1147, Cancel = 1139 };
+}
+
 class RoofShapeDlg;
 class RoofCreateDlg;
 class RoofOutputDlg;

@@ -96,12 +96,10 @@ public:
             model_.confirm();
             lower_->ChangeValue(text(model_.lowerField()));
             return -1;
-        }, "OK", kOkId);
+        }, "OK", zone_ids::Ok);
     }
 
 private:
-    static constexpr int kOkId = 1350;
-
     void showReadOnly() {
         lower_->SetEditable(!model_.boundsReadOnly());
         upper_->SetEditable(!model_.boundsReadOnly());
@@ -198,7 +196,7 @@ public:
                 edits_[model_.badField()]->SelectAll();
             }
             return -2;
-        }, "Применить", kApplyId, "Отменить", kCancelId);
+        }, "Применить", fill_slab_square_ids::Apply, "Отменить", fill_slab_square_ids::Cancel);
         onlyButtonsClose(true);
         vertical_->SetValue(model_.vertical);
         firstEdge_->SetValue(model_.fromFirstEdge);
@@ -206,9 +204,6 @@ public:
     }
 
 private:
-    static constexpr int kApplyId = 1147;
-    static constexpr int kCancelId = 1139;
-
     void showLabels() {
         model_.vertical = vertical_->GetValue();
         const FillSlabSquareDlg::Labels labels = model_.labels();
@@ -234,7 +229,7 @@ private:
     }
 
     FillSlabSquareDlg& model_;
-    FieldLeaveChecks checks_{kCancelId};
+    FieldLeaveChecks checks_{fill_slab_square_ids::Cancel};
     std::array<wxTextCtrl*, FillSlabSquareDlg::FieldCount> edits_{};
     wxRadioButton* vertical_ = nullptr;
     wxRadioButton* horizontal_ = nullptr;
@@ -296,19 +291,19 @@ void runSlabManagerDialog(wxWindow* parent, SlabManagerDlg& model) {
     auto* list = new wxListBox(&dialog, wxID_ANY, wxDefaultPosition, wxSize(300, 240));
     row->Add(list, 1, wxEXPAND | wxRIGHT, 8);
     auto* buttons = new wxBoxSizer(wxVERTICAL);
-    constexpr int kAdd = 1145, kEdit = 1139, kRename = 1140, kDelete = 1070, kDeleteAll = 1144, kClose = 1142;
-    buttons->Add(new wxButton(&dialog, kAdd, text("Добавить")), 0, wxEXPAND | wxBOTTOM, 4);
+    using namespace slab_manager_ids;
+    buttons->Add(new wxButton(&dialog, Add, text("Добавить")), 0, wxEXPAND | wxBOTTOM, 4);
     std::vector<wxButton*> needSelection;
-    for (auto [id, label] : {std::pair<int, const char*>{kEdit, "Редактировать"}, {kRename, "Переименовать"},
-                             {kDelete, "Удалить"}, {kDeleteAll, "Удалить все"}}) {
+    for (auto [id, label] : {std::pair<int, const char*>{Edit, "Редактировать"}, {Rename, "Переименовать"},
+                             {Delete, "Удалить"}, {DeleteAll, "Удалить все"}}) {
         auto* button = new wxButton(&dialog, id, text(label));
         buttons->Add(button, 0, wxEXPAND | wxBOTTOM, 4);
         needSelection.push_back(button);
-        if (id == kEdit)
+        if (id == Edit)
             button->SetDefault();
     }
     buttons->AddStretchSpacer();
-    buttons->Add(new wxButton(&dialog, kClose, text("Закрыть")), 0, wxEXPAND);
+    buttons->Add(new wxButton(&dialog, Close, text("Закрыть")), 0, wxEXPAND);
     row->Add(buttons, 0, wxEXPAND);
     column->Add(row, 1, wxEXPAND | wxALL, 8);
     dialog.SetSizerAndFit(column);
@@ -326,24 +321,24 @@ void runSlabManagerDialog(wxWindow* parent, SlabManagerDlg& model) {
     dialog.Bind(wxEVT_BUTTON, [&](wxCommandEvent&) {
         if (model.add())
             fill();
-    }, kAdd);
+    }, Add);
     dialog.Bind(wxEVT_BUTTON, [&](wxCommandEvent&) {
         if (model.edit(list->GetSelection()))
             dialog.EndModal(wxID_CANCEL);
-    }, kEdit);
+    }, Edit);
     dialog.Bind(wxEVT_BUTTON, [&](wxCommandEvent&) {
         model.rename(list->GetSelection());
         fill();
-    }, kRename);
+    }, Rename);
     dialog.Bind(wxEVT_BUTTON, [&](wxCommandEvent&) {
         model.remove(list->GetSelection());
         fill();
-    }, kDelete);
+    }, Delete);
     dialog.Bind(wxEVT_BUTTON, [&](wxCommandEvent&) {
         model.removeAll();
         fill();
-    }, kDeleteAll);
-    dialog.Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { dialog.EndModal(wxID_CANCEL); }, kClose);
+    }, DeleteAll);
+    dialog.Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { dialog.EndModal(wxID_CANCEL); }, Close);
     fill();
     dialog.ShowModal();
 }
@@ -353,9 +348,11 @@ void runCSlabManagerDialog(wxWindow* parent) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(new wxStaticText(&dialog, wxID_ANY, text(CSlabManagerDlg::kListLabel)), 0, wxLEFT | wxTOP, 8);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxListBox(&dialog, 1133, wxDefaultPosition, wxSize(240, 200)), 1, wxEXPAND | wxRIGHT, 8);
+    row->Add(new wxListBox(&dialog, older_slab_manager_ids::List, wxDefaultPosition, wxSize(240, 200)), 1,
+             wxEXPAND | wxRIGHT, 8);
     auto* buttons = new wxBoxSizer(wxVERTICAL);
-    const std::array<int, 3> ids = {1139, 1070, 1142};
+    const std::array<int, 3> ids = {older_slab_manager_ids::Edit, older_slab_manager_ids::Delete,
+                                    older_slab_manager_ids::Close};
     for (std::size_t i = 0; i < ids.size(); ++i) {
         auto* button = new wxButton(&dialog, ids[i], text(CSlabManagerDlg::buttonTexts()[i]));
         buttons->Add(button, 0, wxEXPAND | wxBOTTOM, 4);

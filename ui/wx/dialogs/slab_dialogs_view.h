@@ -7,6 +7,22 @@ class wxWindow;
 
 namespace gui {
 
+// The ids of the buttons and lists, each dialog's numbers as the older
+// program's dialogs had them; the tests press the buttons by them.
+namespace zone_ids {
+enum : int { Ok = 1350 };
+}
+namespace fill_slab_square_ids {
+enum : int { Apply = 1147, Cancel = 1139 };
+}
+namespace slab_manager_ids {
+enum : int { Add = 1145, Edit = 1139, Rename = 1140, Delete = 1070, DeleteAll = 1144, Close = 1142 };
+}
+// The older manager's list and its buttons, in the order of buttonTexts.
+namespace older_slab_manager_ids {
+enum : int { List = 1133, Edit = 1139, Delete = 1070, Close = 1142 };
+}
+
 class CSlabParamDlg;
 class WidthFloorDlg;
 class ZoneVisibilityDlg;
