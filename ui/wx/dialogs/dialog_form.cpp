@@ -7,7 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "platform/wx/wx_ui.h"
-#include "ui/wx/common/return_presses_default.h"
+#include "ui/wx/common/ok_cancel_buttons.h"
 
 namespace gui {
 
@@ -52,13 +52,12 @@ wxTextCtrl* Form::field(const char* label, const std::string& value, const char*
 
 void Form::finish(std::function<int()> confirm, const char* okLabel, int okId, const char* cancelLabel,
                   int cancelId) {
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->AddStretchSpacer();
-    auto* ok = new wxButton(this, okId, text(okLabel));
-    returnConfirms(*ok);
-    buttons->Add(ok, 0, wxRIGHT, 6);
-    buttons->Add(new wxButton(this, cancelId, text(cancelLabel)));
-    column_->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+    OkCancelWords words;
+    words.ok = okLabel;
+    words.cancel = cancelLabel;
+    words.okId = okId;
+    words.cancelId = cancelId;
+    column_->Add(okCancelRow(this, words).sizer, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizerAndFit(column_);
     Bind(wxEVT_BUTTON, [this, confirm](wxCommandEvent&) {
         const int refused = confirm();

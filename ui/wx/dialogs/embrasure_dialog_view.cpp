@@ -25,7 +25,7 @@
 #include "ui/wx/common/field_leave_checks.h"
 #include "ui/wx/common/refused_field.h"
 #include "ui/wx/dialogs/beam_ends_dialog_view.h"
-#include "ui/wx/common/return_presses_default.h"
+#include "ui/wx/common/ok_cancel_buttons.h"
 
 namespace gui {
 
@@ -68,13 +68,7 @@ public:
         middle->Add(makeParams(), 1, wxEXPAND);
         column->Add(middle, 1, wxEXPAND | wxLEFT | wxRIGHT, 6);
         column->Add(makeKind(), 0, wxEXPAND | wxALL, 6);
-        auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-        buttons->AddStretchSpacer();
-        auto* ok = new wxButton(this, wxID_OK, "OK");
-        returnConfirms(*ok);
-        buttons->Add(ok, 0, wxRIGHT, 6);
-        buttons->Add(new wxButton(this, wxID_CANCEL, text("Отмена")));
-        column->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
+        column->Add(okCancelRow(this).sizer, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
         SetSizerAndFit(column);
 
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
@@ -379,13 +373,7 @@ public:
                                 wxSize(40, -1));
         grid->Add(below_);
         column->Add(grid, 0, wxALL, 8);
-        auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-        buttons->AddStretchSpacer();
-        auto* ok = new wxButton(this, wxID_OK, "OK");
-        returnConfirms(*ok);
-        buttons->Add(ok, 0, wxRIGHT, 6);
-        buttons->Add(new wxButton(this, wxID_CANCEL, text("Отмена")));
-        column->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+        column->Add(okCancelRow(this).sizer, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
         SetSizerAndFit(column);
 
         grooves_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {

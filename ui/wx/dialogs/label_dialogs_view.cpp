@@ -16,6 +16,7 @@
 #include "platform/files/folders.h"
 #include "platform/wx/wx_ui.h"
 #include "ui/dialogs/label_dialogs.h"
+#include "ui/wx/common/ok_cancel_buttons.h"
 #include "ui/wx/common/return_presses_default.h"
 #include "ui/wx/dialogs/dialog_form.h"
 #include "ui/wx/dialogs/position_dialogs_view.h"
@@ -158,16 +159,10 @@ void runLabelBeamDialog(wxWindow* parent, LabelBeamDlg& model) {
     for (const std::string& line : LabelBeamDlg::helpLines())
         group->Add(new wxStaticText(group->GetStaticBox(), wxID_ANY, text(line)), 0, wxLEFT | wxRIGHT, 4);
     column->Add(group, 0, wxEXPAND | wxALL, 8);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->AddStretchSpacer();
-    auto* ok = new wxButton(&dialog, wxID_OK, "OK");
-    buttons->Add(ok, 0, wxRIGHT, 6);
-    buttons->Add(new wxButton(&dialog, wxID_CANCEL, text("Отмена")));
-    column->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+    column->Add(okCancelRow(&dialog).sizer, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     dialog.SetSizerAndFit(column);
     // Its OK does nothing, and Return with it: only "Отмена", Esc and the
     // close box end it.
-    returnConfirms(*ok);
     dialog.SetAffirmativeId(wxID_NONE);
     dialog.Bind(wxEVT_BUTTON, [](wxCommandEvent&) {}, wxID_OK);
     dialog.ShowModal();

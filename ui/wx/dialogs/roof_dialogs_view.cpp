@@ -20,7 +20,7 @@
 #include "ui/dialogs/roof_shape_dialog.h"
 #include "ui/dialogs/slab_dialogs.h"
 #include "ui/dialogs/small_element_dialogs.h"
-#include "ui/wx/common/return_presses_default.h"
+#include "ui/wx/common/ok_cancel_buttons.h"
 #include "ui/wx/common/tree_grid_window.h"
 #include "ui/wx/dialogs/dialog_form.h"
 #include "ui/wx/dialogs/position_dialogs_view.h"
@@ -85,12 +85,8 @@ public:
         params->Add(lower, 1, wxEXPAND | wxALL, 4);
         column->Add(params, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
 
-        auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-        buttons->AddStretchSpacer();
-        auto* ok = new wxButton(this, wxID_OK, "OK");
-        returnConfirms(*ok);
-        buttons->Add(ok, 0, wxRIGHT, 6);
-        buttons->Add(new wxButton(this, wxID_CANCEL, text("Отмена")));
+        // The buttons stand in the middle.
+        wxBoxSizer* buttons = okCancelRow(this).sizer;
         buttons->AddStretchSpacer();
         column->Add(buttons, 0, wxEXPAND | wxALL, 8);
         SetSizerAndFit(column);
@@ -151,14 +147,10 @@ public:
         left_ = makeSide(sides, "Левый торец", model_.left);
         right_ = makeSide(sides, "Правый торец", model_.right);
         column->Add(sides, 0, wxALL, 8);
-        auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-        buttons->AddStretchSpacer();
-        auto* ok = new wxButton(this, wxID_OK, "OK");
-        buttons->Add(ok, 0, wxRIGHT, 6);
-        buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"));
-        column->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+        OkCancelWords words;
+        words.cancel = "Cancel";
+        column->Add(okCancelRow(this, words).sizer, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
         SetSizerAndFit(column);
-        returnConfirms(*ok);
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
             read(left_, model_.left);
             read(right_, model_.right);
