@@ -6,8 +6,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <utility>
+
 #include "platform/wx/wx_ui.h"
 #include "ui/wx/common/ok_cancel_buttons.h"
+#include "ui/wx/common/refused_field.h"
 
 namespace gui {
 
@@ -59,15 +62,7 @@ void Form::finish(std::function<int()> confirm, const char* okLabel, int okId, c
     words.cancelId = cancelId;
     column_->Add(okCancelRow(this, words).sizer, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizerAndFit(column_);
-    Bind(wxEVT_BUTTON, [this, confirm](wxCommandEvent&) {
-        const int refused = confirm();
-        if (refused == -1) {
-            EndModal(wxID_OK);
-        } else if (refused >= 0 && refused < static_cast<int>(edits_.size())) {
-            edits_[refused]->SetFocus();
-            edits_[refused]->SelectAll();
-        }
-    }, okId);
+    confirmOrShowRefused(*this, okId, std::move(confirm), edits_);
     if (cancelId != wxID_CANCEL)
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); }, cancelId);
 }

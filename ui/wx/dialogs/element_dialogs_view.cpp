@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/wx/wx_ui.h"
@@ -27,6 +28,7 @@
 #include "ui/wx/dialogs/profile_library_dialog_view.h"
 #include "ui/wx/common/tree_grid_window.h"
 #include "ui/wx/common/ok_cancel_buttons.h"
+#include "ui/wx/common/refused_field.h"
 #include "ui/wx/common/return_presses_default.h"
 
 namespace gui {
@@ -77,15 +79,7 @@ public:
         words.ok = okLabel;
         column_->Add(okCancelRow(this, words).sizer, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
         SetSizerAndFit(column_);
-        Bind(wxEVT_BUTTON, [this, confirm](wxCommandEvent&) {
-            const int refused = confirm();
-            if (refused == -1) {
-                EndModal(wxID_OK);
-            } else if (refused >= 0 && refused < static_cast<int>(edits_.size())) {
-                edits_[refused]->SetFocus();
-                edits_[refused]->SelectAll();
-            }
-        }, wxID_OK);
+        confirmOrShowRefused(*this, wxID_OK, std::move(confirm), edits_);
     }
 
     std::string value(std::size_t i) const { return platform::toUtf8(edits_[i]->GetValue()); }
