@@ -24,6 +24,13 @@ std::string utf8(const wxTextCtrl* edit);
 // names no entry).
 wxChoice* choiceOf(wxWindow* parent, const std::vector<std::string>& entries, int selected);
 
+// Shows a View of the model modally; true when the user confirmed.
+template <class View, class Model>
+bool confirmedIn(wxWindow* parent, Model& model) {
+    View view(parent, model);
+    return view.ShowModal() == wxID_OK;
+}
+
 // Labelled edits in a "label edit unit" grid over OK and Cancel; confirm
 // answers -1 to close with OK, an edit's index to focus it, -2 to stay.
 class Form : public wxDialog {

@@ -145,8 +145,7 @@ private:
 }  // namespace
 
 bool runLabelEditDialog(wxWindow* parent, LabelEditDlg& model) {
-    LabelEditView view(parent, model);
-    return view.ShowModal() == wxID_OK;
+    return confirmedIn<LabelEditView>(parent, model);
 }
 
 void runLabelBeamDialog(wxWindow* parent, LabelBeamDlg& model) {

@@ -220,8 +220,7 @@ private:
 }  // namespace
 
 bool runRoofShapeDialog(wxWindow* parent, RoofShapeDlg& model) {
-    RoofShapeView view(parent, model);
-    return view.ShowModal() == wxID_OK;
+    return confirmedIn<RoofShapeView>(parent, model);
 }
 
 bool runRoofCreateDialog(wxWindow* parent, RoofCreateDlg& model) {
@@ -252,8 +251,7 @@ bool runRoofVertexPositionDialog(wxWindow* parent, RoofVertexPositionDlg& model)
 }
 
 bool runRoofBeamEndsDialog(wxWindow* parent, RoofBeamEndsDlg& model) {
-    RoofBeamEndsView view(parent, model);
-    return view.ShowModal() == wxID_OK;
+    return confirmedIn<RoofBeamEndsView>(parent, model);
 }
 
 

@@ -266,8 +266,7 @@ void giveSlabManagerItsHooks(wxWindow* parent, SlabManagerDlg& model) {
 }  // namespace
 
 bool runSlabParamDialog(wxWindow* parent, CSlabParamDlg& model) {
-    SlabParamView view(parent, model);
-    return view.ShowModal() == wxID_OK;
+    return confirmedIn<SlabParamView>(parent, model);
 }
 
 bool runWidthFloorDialog(wxWindow* parent, WidthFloorDlg& model) {
@@ -278,8 +277,7 @@ bool runWidthFloorDialog(wxWindow* parent, WidthFloorDlg& model) {
 }
 
 bool runZoneVisibilityDialog(wxWindow* parent, ZoneVisibilityDlg& model) {
-    ZoneView view(parent, model);
-    return view.ShowModal() == wxID_OK;
+    return confirmedIn<ZoneView>(parent, model);
 }
 
 void runSlabManagerDialog(wxWindow* parent, SlabManagerDlg& model) {
@@ -391,8 +389,7 @@ bool runCoverBeamDialog(wxWindow* parent, CAddCoverBeamDlg& model) {
 }
 
 bool runFillSlabSquareDialog(wxWindow* parent, FillSlabSquareDlg& model) {
-    FillSlabSquareView view(parent, model);
-    return view.ShowModal() == wxID_OK;
+    return confirmedIn<FillSlabSquareView>(parent, model);
 }
 
 bool WxMediatorDialogs::askBeamLevel(View2D::BeamLevelRequest& request) {
