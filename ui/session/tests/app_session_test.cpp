@@ -523,11 +523,11 @@ TEST_F(AppSessionTest, OpenAsksForAProjectFileAndReadsItUnderTheWaitBox) {
     EXPECT_EQ(ui->waitBegins(), ui->waitEnds());
     EXPECT_EQ(workingDirectory, fs::current_path());
 
-    drawWalls(1);
-    project().markSaved();
+    const logic_model::House* opened = &house();
     ui->cancelFileDialog();
     EXPECT_FALSE(session.openProject());
-    EXPECT_EQ(3, house().getWallsCount()) << "a cancelled Open changes nothing";
+    EXPECT_EQ(opened, &house()) << "a cancelled Open changes nothing";
+    EXPECT_EQ(2, house().getWallsCount());
     EXPECT_EQ(file.string(), projectPath());
     EXPECT_TRUE(ui->messages().empty());
     EXPECT_EQ(workingDirectory, fs::current_path());
