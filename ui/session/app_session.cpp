@@ -17,8 +17,11 @@
 #include "platform/surface/file_dialogs.h"
 #include "platform/files/folders.h"
 #include "platform/files/log_line.h"
+#include "platform/files/write_failure.h"
 #include "platform/surface/notify_user.h"
+#include "platform/surface/wait.h"
 #include "ui/session/app_spawn.h"
+#include "ui/session/current_directory_keeper.h"
 #include "ui/session/dialog_folders_file.h"
 #include "ui/session/project_messages.h"
 #include "ui/frame/main_frame_ids.h"
@@ -101,6 +104,49 @@ int profileKindFor(int editorKind) {
     default:
         return 0;
     }
+}
+
+// The user picks a project file; it is read under the wait box and replaces
+// the project only when it loaded (see loadProjectFile), else the user is told.
+// False when the dialog was cancelled or the file did not load. The working
+// directory is the one before in every case.
+bool openChosenProjectFile() {
+    const CurrentDirectoryKeeper keeper;
+    const std::optional<std::filesystem::path> chosen = platform::openFileDialog(platform::FileKind::Project);
+    if (!chosen) {
+        keeper.restore();
+        return false;
+    }
+    bool loaded = false;
+    {
+        const WaitGuard wait;
+        loaded = logic_model::loadProjectFile(chosen->string());
+    }
+    if (!loaded)
+        NotifyUser::Message("Ошибка при загрузке файла", MessageType::Ok);
+    keeper.restore();
+    return loaded;
+}
+
+// Writes the project to path under the wait box; a failure is reported with
+// the file and the reason, and the project stays unsaved.
+bool saveProjectFileOrSayWhy(const std::string& path) {
+    std::error_code error;
+    bool saved = false;
+    {
+        const WaitGuard wait;
+        saved = logic_model::saveProjectFile(path, &error);
+    }
+    // Only changes the file lacks are at risk; a project without any is kept
+    // whole by the file it came from.
+    if (!saved)
+        NotifyUser::Message("Не удалось сохранить проект в файл «" + path + "»: " +
+                                platform::writeFailureReason(path, error) + ".\nФайл на диске не изменён" +
+                                (logic_model::ProjectSingleton::Instance().isModified()
+                                     ? "; изменения есть только в программе."
+                                     : "."),
+                            MessageType::Ok);
+    return saved;
 }
 
 }  // namespace
@@ -228,8 +274,7 @@ bool AppSession::openProject() {
         return false;
     // A file that did not load leaves the user where they were: the editor,
     // its selection and the histories an editor switch would clear.
-    bool loaded = false;
-    if (!logic_model::openProjectFile(&loaded) || !loaded)
+    if (!openChosenProjectFile())
         return false;
     fileAsKnown_ = fileStamp(currentProjectPath());
     showModified();
@@ -266,7 +311,7 @@ bool AppSession::saveTo(std::string path) {
     } else if (!mayReplace(path)) {
         return false;
     }
-    if (!logic_model::saveProjectFile(path)) {
+    if (!saveProjectFileOrSayWhy(path)) {
         showModified();
         // An earlier save's "Сохранено в …" would now claim this one went.
         tellCommandResult({});
