@@ -96,6 +96,9 @@ HouseDescription uShapedAutoRoof()
                     {{BlockSide::kNorth, 0, 4000, 5000, 14}, {BlockSide::kNorth, 10000, 4000, 5000, 14}}};
     HouseDescription d;
     d.name = "UShapedAutoRoof";
+    // Slope figures where faces meet and truss numbers of neighbouring rows
+    // land on one another on its roof plan and rafter scheme.
+    d.sheetRulesBroken = {"same_figures_piled"};
     d.walls = wallsOf(plan);
     add(d.openings, openingsAlong(d.walls, blockWall(BlockSide::kSouth), 5, window(0, 0)));
     add(d.openings, openingsAlong(d.walls, wingOuterWall(0), 1, window(0, 0)));
@@ -121,6 +124,9 @@ HouseDescription crossAutoRoof()
         plan.wings.push_back({side, 2000, 4000, 4000, 14});
     HouseDescription d;
     d.name = "CrossAutoRoof";
+    // Slope figures where faces meet and truss numbers of neighbouring rows
+    // land on one another on its roof plan and rafter scheme.
+    d.sheetRulesBroken = {"same_figures_piled"};
     d.walls = wallsOf(plan);
     for (std::size_t w = 0; w < 4; ++w)
         add(d.openings, openingsAlong(d.walls, wingOuterWall(w), 1, window(0, 0)));
@@ -328,6 +334,8 @@ HouseDescription closeAxesAtTheFrame()
 {
     HouseDescription d = drawnHouse(8);
     d.name = "CloseAxesAtTheFrame";
+    // Its roof plan's slope figures crowd where its faces meet.
+    d.sheetRulesBroken = {"same_figures_piled"};
     return d;
 }
 

@@ -134,6 +134,7 @@ const std::vector<SheetRule>& sheetRules()
         {"binding_edge", sheet_checks::findBindingEdgeNotAtTheLeft},
         {"text_lines_touching", sheet_checks::findTextLinesTouching},
         {"words_on_cell_borders", sheet_checks::findWordsOnCellBorders},
+        {"same_figures_piled", sheet_checks::findSameFiguresPiled},
     };
     return rules;
 }

@@ -708,6 +708,73 @@ std::vector<Finding> findWordsTouching(const PrintedPage& page, const SheetOnPag
     return found;
 }
 
+namespace {
+
+// A figure: digits with at most a leading sign and a decimal point ("2990",
+// "+3.150"); a log's mark ("1.1-2") is no figure, its courses repeat it.
+bool isFigure(const std::string& text)
+{
+    bool digit = false, point = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if ((c == '.' || c == ',') && !point && digit)
+            point = true;
+        else if (!((c == '+' || c == '-') && i == 0))
+            return false;
+    }
+    return digit;
+}
+
+// Two equal figures closer than this (of their letters' size) read as one
+// figure printed twice; equal spans of two dimension tiers stand further.
+constexpr double kPiled = 0.5;
+
+double gapBetween(const Box& a, const Box& b)
+{
+    const double dx = std::max(0.0, -a.overlapX(b));
+    const double dy = std::max(0.0, -a.overlapY(b));
+    return std::hypot(dx, dy);
+}
+
+}  // namespace
+
+std::vector<Finding> findSameFiguresPiled(const PrintedPage& page, const SheetOnPage& sheet)
+{
+    std::vector<Finding> found;
+    if (sheet.table)
+        return found;
+    std::vector<PrintedWord> figures;
+    for (PrintedWord& w : wordsOf(page))
+        if (isFigure(w.text) && !inTitleBlock(sheet, fontBounds(w)))
+            figures.push_back(std::move(w));
+    std::sort(figures.begin(), figures.end(),
+              [](const PrintedWord& a, const PrintedWord& b) { return a.text < b.text; });
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const PrintedWord& a = figures[i];
+        const Box boxA = fontBounds(a);
+        for (std::size_t j = i + 1; j < figures.size() && figures[j].text == a.text; ++j) {
+            const PrintedWord& b = figures[j];
+            if (a.line == b.line)
+                continue;
+            const TextLine& la = *a.line;
+            const TextLine& lb = *b.line;
+            const double size = std::min(la.size, lb.size);
+            const Point offset = la.local(lb.origin);
+            const bool sameDirection =
+                std::fabs(la.along.x - lb.along.x) < 1e-3 && std::fabs(la.along.y - lb.along.y) < 1e-3;
+            if (sameDirection && std::fabs(offset.y) < 0.1 * size)
+                continue;
+            const double gap = gapBetween(boxA, fontBounds(b));
+            if (gap < kPiled * size)
+                found.push_back({sheet.name(), placed(a) + " and " + placed(b) + " print one figure twice, " +
+                                                   mm(gap) + " mm apart"});
+        }
+    }
+    return found;
+}
+
 std::vector<Finding> findDrawingScaleOffTheRow(const PrintedPage& page, const SheetOnPage& sheet)
 {
     std::vector<Finding> found;

@@ -92,6 +92,12 @@ std::vector<Finding> findTableScaleOffTheRow(const PrintedPage& page, const Shee
 // by their blanks and cells.
 std::vector<Finding> findWordsTouching(const PrintedPage& page, const SheetOnPage& sheet);
 
+// One figure for one thing: no figure of a drawing (a level, a length, a
+// mark) is printed twice within half a letter's height of itself on another line
+// (slabs of one level marking it once each, piled). Equal spans of one chain
+// stand on one baseline and are left to findWordsTouching.
+std::vector<Finding> findSameFiguresPiled(const PrintedPage& page, const SheetOnPage& sheet);
+
 // Whether the text is a scale of ГОСТ 2.302's row ("1:50", "2.5:1").
 bool isStandardScale(const std::string& text);
 

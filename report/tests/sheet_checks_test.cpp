@@ -90,7 +90,8 @@ protected:
                            sheet_checks::findOutsideTheCells, sheet_checks::findLettersTooSmall,
                            sheet_checks::findTableScaleOffTheRow, sheet_checks::findWordsTouching,
                            printed_bubbles::findBubblesOverlapping, sheet_checks::findBindingEdgeNotAtTheLeft,
-                           sheet_checks::findTextLinesTouching, sheet_checks::findWordsOnCellBorders}) {
+                           sheet_checks::findTextLinesTouching, sheet_checks::findWordsOnCellBorders,
+                           sheet_checks::findSameFiguresPiled}) {
             std::vector<Finding> found = check(p.page, p.sheet);
             all.insert(all.end(), found.begin(), found.end());
         }
@@ -490,3 +491,46 @@ TEST_F(SheetChecks, TheStreamsShowTheWordsPopplerReads)
 }
 
 }  // namespace
+
+// A level's figure printed again a fifth of its letters' size under itself
+// reads as one figure piled twice; a letter's size away, or beside itself on
+// its own baseline (two equal spans of a chain), it is another thing's figure;
+// a log's mark repeats on every course and is no figure.
+TEST_F(SheetChecks, OneFigurePiledTwiceIsNamed)
+{
+    const auto textLine = [](const std::string& text, double x, double y) {
+        printed_pdf::TextLine line;
+        line.text = text;
+        line.origin = {x, y};
+        line.size = 10.0;
+        line.ascent = 9.0;
+        line.descent = 2.0;
+        for (const char c : text) {
+            line.characters.emplace_back(1, c);
+            line.advances.push_back(5.5);
+        }
+        return line;
+    };
+    struct Case {
+        const char* text;
+        double dx, dy;  // the second print's baseline from the first's, points
+        bool named;
+    };
+    const Case cases[] = {
+        {"2990", 0.0, 11.0 + 2.0, true},  // a fifth of the size under the first's box
+        {"2990", 8.0, 11.0 + 2.0, true},  // piled, half a figure aside
+        {"2990", 0.0, 11.0 + 10.0, false},
+        {"2990", 40.0, 0.0, false},  // a chain's equal spans
+        {"2990", 22.0 + 1.0, 0.0, false},
+        {"1.1-2", 0.0, 11.0 + 1.0, false},
+        {"+3.150", 0.0, 11.0 + 1.0, true},
+    };
+    for (const Case& c : cases) {
+        PrintedPage page;
+        page.width = page.height = 600.0;
+        page.lines = {textLine(c.text, 100.0, 100.0), textLine(c.text, 100.0 + c.dx, 100.0 + c.dy)};
+        const std::vector<Finding> found = sheet_checks::findSameFiguresPiled(page, SheetOnPage{});
+        EXPECT_EQ(!found.empty(), c.named) << c.text << " " << c.dx << ", " << c.dy << "\n"
+                                          << sheet_checks::describe(found, 5);
+    }
+}
