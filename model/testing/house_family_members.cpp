@@ -209,7 +209,11 @@ HouseDescription largeHipHouse()
     add(d.openings, openingsAlong(d.walls, blockWall(BlockSide::kEast), 4, window(0, 0)));
     d.openings.push_back(door(blockWall(BlockSide::kWest), 3000));
     d.openings.push_back(door(blockWall(BlockSide::kWest), 15000));
-    d.slabs.push_back({courseTop(17, 170), {0, 0, 10000, 10000}, 8});
+    // Five rooms' floors at one level: its course plans mark the level once.
+    for (const PlanRect& room : {PlanRect{0, 0, 10000, 10000}, PlanRect{10000, 0, 20000, 10000},
+                                 PlanRect{20000, 0, 30000, 10000}, PlanRect{0, 10000, 10000, 20000},
+                                 PlanRect{10000, 10000, 20000, 20000}})
+        d.slabs.push_back({courseTop(17, 170), room, 8});
     FamilyRoof roof;
     roof.outline = outlineOf(plan.block);
     roof.onCourse = 17;
