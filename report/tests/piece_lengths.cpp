@@ -6,6 +6,7 @@
 #include <list>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "geometry/values/number_text.h"
 #include "mediator2d/logic_2d_mediator.h"
@@ -23,6 +24,9 @@
 #include "model/walls/column.h"
 #include "model/walls/cover_beam.h"
 #include "model/walls/wall.h"
+#include "report/output/tests/dxf_test_support.h"
+#include "report/report.h"
+#include "report/report_mediator.h"
 #include "view2d/annotations/three_points_dimension.h"
 
 namespace piece_lengths {
@@ -212,6 +216,88 @@ void checkPrintedTrussSheets(const printed_house::PrintedHouse& printed, std::ve
     }
 }
 
+// The truss sheets as the DXF export writes them, side by side in one file:
+// each sheet's frame holds its rafters' figures as the PDF does.
+void checkDxfTrussSheets(const std::string& stem, std::vector<std::string>& faults)
+{
+    std::list<boost::shared_ptr<logic_model::report::Report>> sheets;
+    // Each sheet's truss group: its number and its first truss.
+    std::vector<std::pair<int, logic_model::Truss*>> groups;
+    for (const View2D::TrussGroup& group : mediator().roof->getTrussGroups()) {
+        if (group.trusses.empty())
+            continue;
+        const std::string title = "Стропильная пара - " + std::to_string(group.number);
+        for (const auto& stored : *View2D::reportMediator()->getReports()) {
+            auto report = boost::dynamic_pointer_cast<logic_model::report::Report>(stored);
+            if (report && report->getTitle() == title && report->getSheets().size() == 1) {
+                sheets.push_back(report);
+                groups.emplace_back(group.number, group.trusses.front());
+                break;
+            }
+        }
+    }
+    if (sheets.empty())
+        return;
+    const std::filesystem::path file = output_test::artifactsDir() / (stem + "_trusses.dxf");
+    if (!View2D::reportMediator()->exportReportsToDxf(sheets, file.string())) {
+        faults.push_back("the truss sheets' DXF export failed");
+        return;
+    }
+    // Frames: closed polylines from the sheet's bottom margin (5 mm) that no
+    // other such polyline holds (a title block is held by its frame).
+    struct Span {
+        double from, to, bottom, top;
+        bool holds(const Span& o) const
+        {
+            return from <= o.from + 1e-3 && to >= o.to - 1e-3 && bottom <= o.bottom + 1e-3 && top >= o.top - 1e-3;
+        }
+    };
+    std::vector<Span> frames;
+    std::vector<std::pair<double, std::string>> texts;
+    std::istringstream summary(output_test::dxfSummary(file));
+    for (std::string line; std::getline(summary, line);) {
+        std::istringstream in(line);
+        std::string kind;
+        in >> kind;
+        if (kind == "polyline") {
+            std::string closed, type;
+            double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            in >> closed >> type >> x0 >> y0 >> x1 >> y1;
+            if (closed == "closed" && std::fabs(y0 - 5.0) < 1e-3)
+                frames.push_back({x0, x1, y0, y1});
+        } else if (kind == "text" && line.size() > 6 && line[5] == '\'') {
+            const std::size_t end = line.find('\'', 6);
+            if (end == std::string::npos)
+                continue;
+            std::istringstream rest(line.substr(end + 1));
+            std::string layer;
+            double x = 0;
+            rest >> layer >> x;
+            texts.emplace_back(x, line.substr(6, end - 6));
+        }
+    }
+    std::vector<Span> outer;
+    for (const Span& f : frames)
+        if (std::none_of(frames.begin(), frames.end(),
+                         [&](const Span& g) { return &g != &f && g.holds(f) && !f.holds(g); }))
+            outer.push_back(f);
+    std::sort(outer.begin(), outer.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
+    if (outer.size() != groups.size()) {
+        faults.push_back(file.filename().string() + " holds " + std::to_string(outer.size()) + " frames for " +
+                         std::to_string(groups.size()) + " truss sheets");
+        return;
+    }
+    for (std::size_t k = 0; k < groups.size(); ++k)
+        for (logic_model::RoofBeam* rafter : groups[k].second->getBeams()) {
+            const std::string solid = figure(solidLength(*rafter));
+            if (std::none_of(texts.begin(), texts.end(), [&](const std::pair<double, std::string>& t) {
+                    return t.first >= outer[k].from && t.first <= outer[k].to && t.second == solid;
+                }))
+                faults.push_back(file.filename().string() + ": truss " + std::to_string(groups[k].first) +
+                                 "'s sheet prints no " + solid + " for its " + rafter->getLabel());
+        }
+}
+
 bool isFigure(const std::string& text)
 {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -309,6 +395,10 @@ std::vector<std::string> lengthFaults(logic_model::House& house, const printed_h
     checkPartLists(house, faults);
     checkTrussSheets(faults);
     checkPrintedTrussSheets(printed, faults);
+    if (!printed.sheets.empty()) {
+        const std::string pdf = printed.sheets.front().file;
+        checkDxfTrussSheets(pdf.substr(0, pdf.rfind('.')), faults);
+    }
     checkPrintedTables(byMark, printed, faults);
     return faults;
 }

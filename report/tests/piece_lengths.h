@@ -5,7 +5,7 @@
 // else; every document that shows the mark prints that figure. The documents
 // are read as the reports make them (the part lists' rows, the truss sheet's
 // dimension along each rafter) and as they print (the table rows and the
-// truss sheets read back from the PDF).
+// truss sheets read back from the PDF and from their DXF).
 #include <string>
 #include <vector>
 
