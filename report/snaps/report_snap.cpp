@@ -560,7 +560,10 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
     const double inset = kBreakZigzag / 2.0;
     const PieceGrid grid = cutIntoPieces(whole, room.width, room.height, pieceOverlap * k, source.textBoxes());
 
-    for (const DrawingPiece& piece : grid.pieces) {
+    // A piece showing nothing of the drawing's own lines (only a roof's
+    // section line running over the walls) joins its neighbour.
+    for (const SheetPiece& placed : piecesOnSheets(grid, source, room.width, room.height)) {
+        const DrawingPiece& piece = placed.piece;
         auto page = boost::make_shared<ReportSheet>(choice.paper, getFrameParams());
         writeScaleText(*page, k);
         PrimitiveList content = source.clippedTo(piece);
@@ -574,27 +577,21 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
         const double bottom = top + piece.window.height();
         const double noteLine = area.bottom + SheetLettering::kNormFont * 1.1;
         using math::geometry2D::Point;
-        if (piece.column > 0) {
-            appendBreakLine(Point(left, top), Point(left, bottom), kBreakZigzag, content);
-            content.push_back(continuationNote(-1, Point(left, noteLine), 2, SheetLettering::kNormFont));
-        }
-        if (piece.column + 1 < grid.columns) {
-            appendBreakLine(Point(right, top), Point(right, bottom), kBreakZigzag, content);
-            content.push_back(continuationNote(1, Point(right, noteLine), 0, SheetLettering::kNormFont));
-        }
         // Clear of the zigzag at the middle of a break line across.
         const double middle = left + (right - left) / 4.0;
-        if (piece.row > 0) {
-            appendBreakLine(Point(left, top), Point(right, top), kBreakZigzag, content);
-            content.push_back(
-                continuationNote(-grid.columns, Point(middle, noteLine), 1, SheetLettering::kNormFont));
-        }
-        if (piece.row + 1 < grid.rows) {
-            appendBreakLine(Point(left, bottom), Point(right, bottom), kBreakZigzag, content);
-            content.push_back(continuationNote(grid.columns,
-                                               Point(middle, bottom + SheetLettering::kNormFont * 1.3), 1,
-                                               SheetLettering::kNormFont));
-        }
+        const auto side = [&](SheetPiece::Side s, const Point& from, const Point& to, const Point& note,
+                              int alignment) {
+            if (!placed.cut[s])
+                return;
+            appendBreakLine(from, to, kBreakZigzag, content);
+            if (placed.pagesAway[s] != 0)
+                content.push_back(continuationNote(placed.pagesAway[s], note, alignment, SheetLettering::kNormFont));
+        };
+        side(SheetPiece::kLeft, Point(left, top), Point(left, bottom), Point(left, noteLine), 2);
+        side(SheetPiece::kRight, Point(right, top), Point(right, bottom), Point(right, noteLine), 0);
+        side(SheetPiece::kTop, Point(left, top), Point(right, top), Point(middle, noteLine), 1);
+        side(SheetPiece::kBottom, Point(left, bottom), Point(right, bottom),
+             Point(middle, bottom + SheetLettering::kNormFont * 1.3), 1);
         page->getItems() = std::move(content);
         getSheets().push_back(page);
     }
