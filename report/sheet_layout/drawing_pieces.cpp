@@ -570,15 +570,18 @@ AlignRect grownTowards(const AlignRect& window, int side, const AlignRect& conte
     return grown;
 }
 
-// The own part grown with its window on that side.
-AlignRect ownGrown(const AlignRect& own, const AlignRect& window, int side)
+// The own part grown with its window on that side; short of the window's
+// edge by a hair where the drawing stays cut there, so that a text across the
+// cut moves in clear of its break line.
+AlignRect ownGrown(const AlignRect& own, const AlignRect& window, int side, bool cut)
 {
+    const double hair = cut ? 1.0 : 0.0;
     AlignRect grown = own;
     switch (side) {
-    case SheetPiece::kLeft: grown.left = std::min(own.left, window.left); break;
-    case SheetPiece::kRight: grown.right = std::max(own.right, window.right); break;
-    case SheetPiece::kTop: grown.bottom = std::min(own.bottom, window.bottom); break;
-    default: grown.top = std::max(own.top, window.top); break;
+    case SheetPiece::kLeft: grown.left = std::min(own.left, window.left + hair); break;
+    case SheetPiece::kRight: grown.right = std::max(own.right, window.right - hair); break;
+    case SheetPiece::kTop: grown.bottom = std::min(own.bottom, window.bottom + hair); break;
+    default: grown.top = std::max(own.top, window.top - hair); break;
     }
     return grown;
 }
@@ -673,7 +676,7 @@ std::vector<SheetPiece> piecesOnSheets(const PieceGrid& grid, const PieceSource&
                 continue;
             DrawingPiece& neighbour = pieces[static_cast<std::size_t>(neighbourAcross(grid, i, side))];
             neighbour.window = grown[static_cast<std::size_t>(side)];
-            neighbour.own = ownGrown(neighbour.own, neighbour.window, opposite(side));
+            neighbour.own = ownGrown(neighbour.own, neighbour.window, opposite(side), whole < 0);
         }
         host[k] = whole >= 0 ? neighbourAcross(grid, i, whole) : kLeftOff;
     }

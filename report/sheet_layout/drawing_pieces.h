@@ -4,8 +4,10 @@
 // into windows a sheet's drawing area wide, neighbours overlapping by a
 // strip (one log's notch on a course plan), each cut set where it runs
 // through no text. Every sheet shows its window's share: the strokes clipped
-// to it, the texts that lie in it, a break line at each cut. All in sheet
-// units (0.01 mm, y down).
+// to it, the texts that lie in it, a break line at each cut. A window that
+// would show nothing of the drawing's own lines (a roof's section line high
+// over the walls) gets no sheet: its neighbour reaches over it as far as a
+// sheet holds. All in sheet units (0.01 mm, y down).
 #include <array>
 #include <vector>
 

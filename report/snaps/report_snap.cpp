@@ -1,6 +1,8 @@
 #include "report/snaps/report_snap.h"
 
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include <boost/make_shared.hpp>
 
@@ -14,6 +16,7 @@
 #include "report/sheet_layout/continuation_note.h"
 #include "report/sheet_layout/drawing_legibility.h"
 #include "report/sheet_layout/drawing_pieces.h"
+#include "report/sheet_layout/sheet_number.h"
 #include "report/sheet_layout/standard_scales.h"
 
 #include "view2d/annotations/angle_dimension.h"
@@ -487,6 +490,42 @@ math::Extent linesExtent(const DrawSnap& drawing)
 
 constexpr double kNoteBand = kContinuationNoteBand;
 constexpr double kBreakZigzag = kBreakLineZigzag;
+// A break line this long at the least shows its zigzag (appendBreakLine).
+constexpr double kLeastBreakLine = 3.2 * kBreakZigzag;
+
+// The printed box of a note at a cut, its sheet number as wide as any.
+math::AlignRect noteBox(const Label2D& note)
+{
+    Label2D widest = note;
+    widest.setText(withWidestSheetNumbers(note.getText()));
+    math::AlignRect box;
+    printedSheetBox(widest, box);
+    return box;
+}
+
+// The note naming the sheet above stands in the band between the notes at
+// the sides, a blank clear of each; on a narrow piece it starts a blank past
+// the left one.
+void keepNoteAboveClearOfSideNotes(const std::array<boost::shared_ptr<Label2D>, 4>& notes)
+{
+    const auto& above = notes[SheetPiece::kTop];
+    if (!above)
+        return;
+    const double blank = SheetLettering::kNormFont;
+    const math::AlignRect box = noteBox(*above);
+    const auto& left = notes[SheetPiece::kLeft];
+    const auto& right = notes[SheetPiece::kRight];
+    const double low = left ? noteBox(*left).right + blank : -std::numeric_limits<double>::max();
+    const double high = right ? noteBox(*right).left - blank : std::numeric_limits<double>::max();
+    if (box.left >= low && box.right <= high)
+        return;
+    const double half = box.width() / 2.0;
+    // Between the two where they leave room, else after the left one, else
+    // before the right one.
+    const double x = !left ? high - half : (!right || high - low >= box.width()) ? std::max(low + half, std::min(box.center().x, high - half)) : low + half;
+    above->setHorizontalAlignment(1);
+    above->setPosition(math::geometry2D::Point(x, above->getPosition().y));
+}
 
 }  // namespace
 
@@ -567,31 +606,46 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
         auto page = boost::make_shared<ReportSheet>(choice.paper, getFrameParams());
         writeScaleText(*page, k);
         PrimitiveList content = source.clippedTo(piece);
+        // A break line is long enough for its zigzag: across a thin drawing
+        // (a 200 m wall's foundation strip) it runs on past its edges, the
+        // piece set off the note band by as much.
+        const bool cutDown = placed.cut[SheetPiece::kLeft] || placed.cut[SheetPiece::kRight];
+        const bool cutAcross = placed.cut[SheetPiece::kTop] || placed.cut[SheetPiece::kBottom];
+        const double past = [](bool cut, double length) {
+            return cut ? std::max(0.0, (kLeastBreakLine - length) / 2.0) : 0.0;
+        }(cutDown, piece.window.height());
+        const double pastAcross = cutAcross ? std::max(0.0, (kLeastBreakLine - piece.window.width()) / 2.0) : 0.0;
         // area.bottom is the area's upper edge: sheet y runs down.
-        const double top = area.bottom + kNoteBand;
+        const double top = area.bottom + kNoteBand + past;
+        const double left = area.left + inset + pastAcross, right = left + piece.window.width();
         const math::geometry2D::Affine shift =
-            math::geometry2D::translation(area.left + inset - piece.window.left, top - piece.window.bottom);
+            math::geometry2D::translation(left - piece.window.left, top - piece.window.bottom);
         for (const auto& item : content)
             item->transform(shift);
-        const double left = area.left + inset, right = left + piece.window.width();
         const double bottom = top + piece.window.height();
         const double noteLine = area.bottom + SheetLettering::kNormFont * 1.1;
         using math::geometry2D::Point;
         // Clear of the zigzag at the middle of a break line across.
         const double middle = left + (right - left) / 4.0;
+        std::array<boost::shared_ptr<Label2D>, 4> notes;
         const auto side = [&](SheetPiece::Side s, const Point& from, const Point& to, const Point& note,
                               int alignment) {
             if (!placed.cut[s])
                 return;
             appendBreakLine(from, to, kBreakZigzag, content);
             if (placed.pagesAway[s] != 0)
-                content.push_back(continuationNote(placed.pagesAway[s], note, alignment, SheetLettering::kNormFont));
+                notes[s] = continuationNote(placed.pagesAway[s], note, alignment, SheetLettering::kNormFont);
         };
-        side(SheetPiece::kLeft, Point(left, top), Point(left, bottom), Point(left, noteLine), 2);
-        side(SheetPiece::kRight, Point(right, top), Point(right, bottom), Point(right, noteLine), 0);
-        side(SheetPiece::kTop, Point(left, top), Point(right, top), Point(middle, noteLine), 1);
-        side(SheetPiece::kBottom, Point(left, bottom), Point(right, bottom),
+        side(SheetPiece::kLeft, Point(left, top - past), Point(left, bottom + past), Point(left, noteLine), 2);
+        side(SheetPiece::kRight, Point(right, top - past), Point(right, bottom + past), Point(right, noteLine), 0);
+        side(SheetPiece::kTop, Point(left - pastAcross, top), Point(right + pastAcross, top), Point(middle, noteLine),
+             1);
+        side(SheetPiece::kBottom, Point(left - pastAcross, bottom), Point(right + pastAcross, bottom),
              Point(middle, bottom + SheetLettering::kNormFont * 1.3), 1);
+        keepNoteAboveClearOfSideNotes(notes);
+        for (const auto& note : notes)
+            if (note)
+                content.push_back(note);
         page->getItems() = std::move(content);
         getSheets().push_back(page);
     }
