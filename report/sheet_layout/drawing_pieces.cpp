@@ -263,7 +263,7 @@ bool overlaps(const AlignRect& a, const AlignRect& b)
 }
 
 void appendClipped(const boost::shared_ptr<View2D::BaseObject2D>& item, const AlignRect& itemBox,
-                   const DrawingPiece& piece, PrimitiveList& out)
+                   const DrawingPiece& piece, PrimitiveList& out, std::vector<const View2D::Label2D*>* moved)
 {
     const AlignRect& r = piece.window;
     switch (item->getTypeId()) {
@@ -276,8 +276,11 @@ void appendClipped(const boost::shared_ptr<View2D::BaseObject2D>& item, const Al
         // owns its middle, clear of the break line: a mark reads anywhere
         // along its log, a figure beside its cut.
         const math::geometry2D::Vector shift = intoPiece(box, piece);
-        if (!within(box, r) && (shift.x != 0.0 || shift.y != 0.0))
+        if (!within(box, r) && (shift.x != 0.0 || shift.y != 0.0)) {
             copy->transform(math::geometry2D::translation(shift.x, shift.y));
+            if (moved)
+                moved->push_back(static_cast<const View2D::Label2D*>(copy.get()));
+        }
         out.push_back(copy);
         return;
     }
@@ -488,7 +491,7 @@ bool PieceSource::crossedByStroke(const AlignRect& box, const Item& figure) cons
     return false;
 }
 
-PrimitiveList PieceSource::clippedTo(const DrawingPiece& piece) const
+PrimitiveList PieceSource::clippedTo(const DrawingPiece& piece, std::vector<const View2D::Label2D*>* moved) const
 {
     PrimitiveList out;
     const AlignRect& r = piece.window;
@@ -508,7 +511,7 @@ PrimitiveList PieceSource::clippedTo(const DrawingPiece& piece) const
         if (whole && item.object->getTypeId() != View2D::kLabel2D)
             out.push_back(boost::shared_ptr<View2D::BaseObject2D>(item.object->clone().release()));
         else
-            appendClipped(item.object, b, piece, out);
+            appendClipped(item.object, b, piece, out, moved);
     }
     return out;
 }

@@ -96,8 +96,9 @@ public:
     explicit PieceSource(const View2D::PrimitiveList& items, const std::vector<FigureOnLine>& figures = {});
     // The printed boxes of the texts, which the cuts keep clear of.
     const std::vector<math::AlignRect>& textBoxes() const { return texts_; }
-    // As clippedToPiece.
-    View2D::PrimitiveList clippedTo(const DrawingPiece& piece) const;
+    // As clippedToPiece; the texts moved in off a cut listed in `moved`.
+    View2D::PrimitiveList clippedTo(const DrawingPiece& piece,
+                                    std::vector<const View2D::Label2D*>* moved = nullptr) const;
     // Whether the part shows no piece of the drawing's own lines (walls,
     // logs, members): no more than a handful of strokes and texts, as a
     // roof's section line or an outline running across it leaves. What it

@@ -605,7 +605,19 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
         const DrawingPiece& piece = placed.piece;
         auto page = boost::make_shared<ReportSheet>(choice.paper, getFrameParams());
         writeScaleText(*page, k);
-        PrimitiveList content = source.clippedTo(piece);
+        std::vector<const Label2D*> moved;
+        PrimitiveList content = source.clippedTo(piece, &moved);
+        // A text moved in off a cut stands where the drawing's lines were
+        // not opened for it: they open behind its letters as they did where
+        // it stood.
+        std::vector<TextFrame> movedFrames;
+        for (const Label2D* text : moved) {
+            TextFrame frame;
+            if (printedLetterFrame(*text, Text::LetterMetrics::ofThisThread(), frame))
+                movedFrames.push_back(frame);
+        }
+        if (!movedFrames.empty())
+            breakStrokesAtTexts(content, movedFrames, kStrokeGrazingText, kLineGapToText, Strokes::kAll, Reach::kInk);
         // A break line is long enough for its zigzag: across a thin drawing
         // (a 200 m wall's foundation strip) it runs on past its edges, the
         // piece set off the note band by as much.
