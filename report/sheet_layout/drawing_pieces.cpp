@@ -717,7 +717,7 @@ PrimitiveList clippedToPiece(const PrimitiveList& items, const DrawingPiece& pie
     return PieceSource(items).clippedTo(piece);
 }
 
-void appendBreakLine(const Point& from, const Point& to, double zig, PrimitiveList& out)
+void appendBreakLine(const Point& from, const Point& to, double zig, PrimitiveList& out, double at)
 {
     const math::geometry2D::Vector d = to - from;
     const double length = d.length();
@@ -726,7 +726,7 @@ void appendBreakLine(const Point& from, const Point& to, double zig, PrimitiveLi
     if (length > 3.0 * zig) {
         const math::geometry2D::Vector u = d / length;
         const math::geometry2D::Vector n(-u.y, u.x);
-        const Point middle = from + d / 2.0;
+        const Point middle = from + u * std::clamp(at * length, zig, length - zig);
         line->addPoint(middle - u * (zig / 2.0));
         line->addPoint(middle - u * (zig / 4.0) + n * (zig / 2.0));
         line->addPoint(middle + u * (zig / 4.0) - n * (zig / 2.0));
@@ -734,6 +734,31 @@ void appendBreakLine(const Point& from, const Point& to, double zig, PrimitiveLi
     }
     line->addPoint(to);
     out.push_back(line);
+}
+
+double clearZigzagPlace(const Point& from, const Point& to, double zig, const std::vector<AlignRect>& texts,
+                        double gap)
+{
+    const math::geometry2D::Vector d = to - from;
+    const double length = d.length();
+    if (length <= 3.0 * zig)
+        return 0.5;
+    const math::geometry2D::Vector u = d / length;
+    const math::geometry2D::Vector n(-u.y, u.x);
+    const auto clear = [&](double place) {
+        const Point c = from + u * place;
+        const Point a = c - u * (zig / 2.0 + gap) - n * (zig / 2.0 + gap);
+        const Point b = c + u * (zig / 2.0 + gap) + n * (zig / 2.0 + gap);
+        const AlignRect room(a, b);
+        return std::none_of(texts.begin(), texts.end(), [&](const AlignRect& t) { return overlaps(t, room); });
+    };
+    // Out from the middle either way, a quarter zigzag at a step.
+    const double step = zig / 4.0;
+    for (double off = 0.0; off <= length / 2.0 - zig; off += step)
+        for (const double place : {length / 2.0 - off, length / 2.0 + off})
+            if (clear(place))
+                return place / length;
+    return 0.5;
 }
 
 }  // namespace report

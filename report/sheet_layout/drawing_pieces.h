@@ -141,9 +141,16 @@ struct SheetPiece {
 std::vector<SheetPiece> piecesOnSheets(const PieceGrid& grid, const PieceSource& source, double width, double height);
 
 // A break line from one point to the other: a thin line with one zigzag
-// `zig` high at its middle.
+// `zig` high at its middle, or at the share `at` of its length (kept a
+// zigzag's length in from its ends).
 void appendBreakLine(const math::geometry2D::Point& from, const math::geometry2D::Point& to, double zig,
-                     View2D::PrimitiveList& out);
+                     View2D::PrimitiveList& out, double at = 0.5);
+
+// Where along a break line from one point to the other its zigzag stands
+// clear of the texts (their printed boxes) by `gap`: the share of its length
+// nearest the middle, the middle where there is none.
+double clearZigzagPlace(const math::geometry2D::Point& from, const math::geometry2D::Point& to, double zig,
+                        const std::vector<math::AlignRect>& texts, double gap);
 
 }  // namespace report
 }  // namespace logic_model

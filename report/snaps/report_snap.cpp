@@ -640,11 +640,16 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
         // Clear of the zigzag at the middle of a break line across.
         const double middle = left + (right - left) / 4.0;
         std::array<boost::shared_ptr<Label2D>, 4> notes;
+        // A zigzag down a cut stands where no text of the piece is by it.
+        std::vector<math::AlignRect> texts;
+        appendPrintedSheetBoxes(content, texts);
         const auto side = [&](SheetPiece::Side s, const Point& from, const Point& to, const Point& note,
                               int alignment) {
             if (!placed.cut[s])
                 return;
-            appendBreakLine(from, to, kBreakZigzag, content);
+            const bool down = s == SheetPiece::kLeft || s == SheetPiece::kRight;
+            appendBreakLine(from, to, kBreakZigzag, content,
+                            down ? clearZigzagPlace(from, to, kBreakZigzag, texts, kLineGapToText) : 0.5);
             if (placed.pagesAway[s] != 0)
                 notes[s] = continuationNote(placed.pagesAway[s], note, alignment, SheetLettering::kNormFont);
         };

@@ -265,3 +265,18 @@ TEST(DrawingPieces, EveryPieceWithItsOwnLinesKeepsItsSheet)
     EXPECT_EQ(sheets[0].pagesAway[SheetPiece::kBottom], grid.columns);
     EXPECT_EQ(sheets.back().pagesAway[SheetPiece::kTop], -grid.columns);
 }
+
+TEST(DrawingPieces, ABreakLinesZigzagStandsClearOfTheTextsByItsCut)
+{
+    // A mark at the cut's middle: the zigzag steps along the cut off it.
+    const Point from(0, 0), to(0, 10000);
+    const std::vector<AlignRect> texts{AlignRect(100, 4500, 900, 5500)};
+    const double at = clearZigzagPlace(from, to, 500, texts, 30);
+    EXPECT_TRUE(at * 10000 + 250 + 30 <= 4500 || at * 10000 - 250 - 30 >= 5500) << at;
+    EXPECT_DOUBLE_EQ(clearZigzagPlace(from, to, 500, {}, 30), 0.5);
+    View2D::PrimitiveList out;
+    appendBreakLine(from, to, 500, out, at);
+    const auto& line = static_cast<const View2D::Polyline2D&>(*out.front());
+    ASSERT_EQ(line.getPoints().size(), 6u);
+    EXPECT_NEAR((line.getPoints()[1].y + line.getPoints()[4].y) / 2.0, at * 10000, 1e-6);
+}
