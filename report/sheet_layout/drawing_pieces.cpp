@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <queue>
 #include <unordered_map>
 
 #include <boost/make_shared.hpp>
@@ -26,6 +27,10 @@ constexpr double kSamePlace = 1e-6;
 // A text moved off a cut keeps this far (3 mm) from its break line, clear
 // of the zigzag too.
 constexpr double kBreakClearance = 300.0;
+// A part of a drawing showing no more than this shows nothing of its own
+// lines: a section line's runs, an outline's sides, a level's mark.
+constexpr int kBareStrokes = 5;
+constexpr int kBareTexts = 8;
 
 struct Span {
     double from = 0.0, to = 0.0;
@@ -258,7 +263,7 @@ bool overlaps(const AlignRect& a, const AlignRect& b)
 }
 
 void appendClipped(const boost::shared_ptr<View2D::BaseObject2D>& item, const AlignRect& itemBox,
-                   const DrawingPiece& piece, PrimitiveList& out)
+                   const DrawingPiece& piece, PrimitiveList& out, std::vector<const View2D::Label2D*>* moved)
 {
     const AlignRect& r = piece.window;
     switch (item->getTypeId()) {
@@ -271,8 +276,11 @@ void appendClipped(const boost::shared_ptr<View2D::BaseObject2D>& item, const Al
         // owns its middle, clear of the break line: a mark reads anywhere
         // along its log, a figure beside its cut.
         const math::geometry2D::Vector shift = intoPiece(box, piece);
-        if (!within(box, r) && (shift.x != 0.0 || shift.y != 0.0))
+        if (!within(box, r) && (shift.x != 0.0 || shift.y != 0.0)) {
             copy->transform(math::geometry2D::translation(shift.x, shift.y));
+            if (moved)
+                moved->push_back(static_cast<const View2D::Label2D*>(copy.get()));
+        }
         out.push_back(copy);
         return;
     }
@@ -483,7 +491,7 @@ bool PieceSource::crossedByStroke(const AlignRect& box, const Item& figure) cons
     return false;
 }
 
-PrimitiveList PieceSource::clippedTo(const DrawingPiece& piece) const
+PrimitiveList PieceSource::clippedTo(const DrawingPiece& piece, std::vector<const View2D::Label2D*>* moved) const
 {
     PrimitiveList out;
     const AlignRect& r = piece.window;
@@ -503,7 +511,203 @@ PrimitiveList PieceSource::clippedTo(const DrawingPiece& piece) const
         if (whole && item.object->getTypeId() != View2D::kLabel2D)
             out.push_back(boost::shared_ptr<View2D::BaseObject2D>(item.object->clone().release()));
         else
-            appendClipped(item.object, b, piece, out);
+            appendClipped(item.object, b, piece, out, moved);
+    }
+    return out;
+}
+
+bool PieceSource::bareIn(const AlignRect& part, AlignRect& content, bool& empty) const
+{
+    DrawingPiece alone;
+    alone.window = part;
+    alone.own = part;
+    int strokes = 0, texts = 0;
+    empty = true;
+    for (const auto& item : clippedTo(alone)) {
+        const bool text = item->getTypeId() == View2D::kLabel2D;
+        AlignRect box;
+        if (text) {
+            if (!printedSheetBox(static_cast<const View2D::Label2D&>(*item), box))
+                continue;
+        } else {
+            const math::Extent e = item->getExtent();
+            box = AlignRect(e.left, e.bottom, e.right, e.top);
+        }
+        ++(text ? texts : strokes);
+        if (empty)
+            content = box;
+        else
+            content = AlignRect(std::min(content.left, box.left), std::min(content.bottom, box.bottom),
+                                std::max(content.right, box.right), std::max(content.top, box.top));
+        empty = false;
+    }
+    return strokes <= kBareStrokes && texts <= kBareTexts;
+}
+
+namespace {
+
+// The grid's neighbour of a piece across that side; -1 at the grid's edge.
+int neighbourAcross(const PieceGrid& grid, int index, int side)
+{
+    const DrawingPiece& p = grid.pieces[static_cast<std::size_t>(index)];
+    const int column = p.column + (side == SheetPiece::kLeft ? -1 : side == SheetPiece::kRight ? 1 : 0);
+    const int row = p.row + (side == SheetPiece::kTop ? -1 : side == SheetPiece::kBottom ? 1 : 0);
+    if (column < 0 || column >= grid.columns || row < 0 || row >= grid.rows)
+        return -1;
+    return row * grid.columns + column;
+}
+
+int opposite(int side) { return side ^ 1; }
+
+// The window reaching from its side facing the neighbour towards it, over
+// `content`, as far as `room` long along that axis.
+AlignRect grownTowards(const AlignRect& window, int side, const AlignRect& content, double room)
+{
+    AlignRect grown = window;
+    switch (side) {
+    case SheetPiece::kLeft: grown.left = std::min(window.left, std::max(content.left, window.right - room)); break;
+    case SheetPiece::kRight: grown.right = std::max(window.right, std::min(content.right, window.left + room)); break;
+    case SheetPiece::kTop: grown.bottom = std::min(window.bottom, std::max(content.bottom, window.top - room)); break;
+    default: grown.top = std::max(window.top, std::min(content.top, window.bottom + room)); break;
+    }
+    return grown;
+}
+
+// The own part grown with its window on that side; short of the window's
+// edge by a hair where the drawing stays cut there, so that a text across the
+// cut moves in clear of its break line.
+AlignRect ownGrown(const AlignRect& own, const AlignRect& window, int side, bool cut)
+{
+    const double hair = cut ? 1.0 : 0.0;
+    AlignRect grown = own;
+    switch (side) {
+    case SheetPiece::kLeft: grown.left = std::min(own.left, window.left + hair); break;
+    case SheetPiece::kRight: grown.right = std::max(own.right, window.right - hair); break;
+    case SheetPiece::kTop: grown.bottom = std::min(own.bottom, window.bottom + hair); break;
+    default: grown.top = std::max(own.top, window.top - hair); break;
+    }
+    return grown;
+}
+
+// Whether the pieces still going on sheets, but the one left aside, reach
+// each other side to side.
+bool stayJoined(const PieceGrid& grid, const std::vector<int>& host, int aside)
+{
+    constexpr int kOnSheet = -1;
+    std::vector<bool> reached(host.size(), false);
+    int start = -1, count = 0;
+    for (std::size_t i = 0; i < host.size(); ++i)
+        if (host[i] == kOnSheet && static_cast<int>(i) != aside) {
+            ++count;
+            if (start < 0)
+                start = static_cast<int>(i);
+        }
+    if (count == 0)
+        return false;
+    std::queue<int> next;
+    next.push(start);
+    reached[static_cast<std::size_t>(start)] = true;
+    int seen = 1;
+    while (!next.empty()) {
+        const int at = next.front();
+        next.pop();
+        for (int side = 0; side < 4; ++side) {
+            const int n = neighbourAcross(grid, at, side);
+            if (n < 0 || n == aside || host[static_cast<std::size_t>(n)] != kOnSheet ||
+                reached[static_cast<std::size_t>(n)])
+                continue;
+            reached[static_cast<std::size_t>(n)] = true;
+            ++seen;
+            next.push(n);
+        }
+    }
+    return seen == count;
+}
+
+}  // namespace
+
+std::vector<SheetPiece> piecesOnSheets(const PieceGrid& grid, const PieceSource& source, double width, double height)
+{
+    // What became of each piece: on a sheet of its own, joined to the one
+    // of that index, left off, or showing nothing at all.
+    constexpr int kOnSheet = -1, kLeftOff = -2, kNothing = -3;
+    const int n = static_cast<int>(grid.pieces.size());
+    std::vector<int> host(grid.pieces.size(), kOnSheet);
+    std::vector<DrawingPiece> pieces = grid.pieces;
+    std::vector<bool> bare(grid.pieces.size(), false);
+    std::vector<bool> empty(grid.pieces.size(), true);
+    std::vector<AlignRect> content(grid.pieces.size());
+    bool any = false;
+    for (int i = 0; n > 1 && i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        bool nothing = true;
+        bare[k] = source.bareIn(grid.pieces[k].own, content[k], nothing);
+        empty[k] = nothing;
+        any = any || !bare[k];
+    }
+    // A drawing none of whose pieces shows its own lines keeps them all.
+    for (int i = 0; any && i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (!bare[k])
+            continue;
+        if (empty[k] && stayJoined(grid, host, i)) {
+            host[k] = kNothing;
+            continue;
+        }
+        // Each neighbour with its own lines reaches over this piece's share
+        // as far as its sheet holds; the first to reach over all of it
+        // takes it whole.
+        std::array<AlignRect, 4> grown;
+        std::array<bool, 4> grows{};
+        int whole = -1;
+        for (int side = 0; side < 4; ++side) {
+            const int m = neighbourAcross(grid, i, side);
+            if (m < 0 || bare[static_cast<std::size_t>(m)] || host[static_cast<std::size_t>(m)] != kOnSheet)
+                continue;
+            const AlignRect& window = pieces[static_cast<std::size_t>(m)].window;
+            const int towards = opposite(side);
+            grown[static_cast<std::size_t>(side)] = grownTowards(
+                window, towards, content[k], towards == SheetPiece::kLeft || towards == SheetPiece::kRight ? width : height);
+            grows[static_cast<std::size_t>(side)] = true;
+            if (whole < 0 && within(content[k], grown[static_cast<std::size_t>(side)]))
+                whole = side;
+        }
+        if (whole < 0 && !stayJoined(grid, host, i))
+            continue;
+        for (int side = 0; side < 4; ++side) {
+            if (!grows[static_cast<std::size_t>(side)] || (whole >= 0 && side != whole))
+                continue;
+            DrawingPiece& neighbour = pieces[static_cast<std::size_t>(neighbourAcross(grid, i, side))];
+            neighbour.window = grown[static_cast<std::size_t>(side)];
+            neighbour.own = ownGrown(neighbour.own, neighbour.window, opposite(side), whole < 0);
+        }
+        host[k] = whole >= 0 ? neighbourAcross(grid, i, whole) : kLeftOff;
+    }
+
+    std::vector<int> page(grid.pieces.size(), -1);
+    std::vector<SheetPiece> out;
+    for (int i = 0; i < n; ++i)
+        if (host[static_cast<std::size_t>(i)] == kOnSheet) {
+            page[static_cast<std::size_t>(i)] = static_cast<int>(out.size());
+            out.push_back({pieces[static_cast<std::size_t>(i)], {}, {}});
+        }
+    for (int i = 0; i < n; ++i) {
+        const int at = page[static_cast<std::size_t>(i)];
+        if (at < 0)
+            continue;
+        SheetPiece& sheet = out[static_cast<std::size_t>(at)];
+        for (int side = 0; side < 4; ++side) {
+            const int m = neighbourAcross(grid, i, side);
+            if (m < 0)
+                continue;
+            const int fate = host[static_cast<std::size_t>(m)];
+            const int shownOn = fate == kOnSheet ? m : fate;
+            if (fate == kNothing || shownOn == i)
+                continue;
+            sheet.cut[static_cast<std::size_t>(side)] = true;
+            if (fate != kLeftOff)
+                sheet.pagesAway[static_cast<std::size_t>(side)] = page[static_cast<std::size_t>(shownOn)] - at;
+        }
     }
     return out;
 }
@@ -513,7 +717,7 @@ PrimitiveList clippedToPiece(const PrimitiveList& items, const DrawingPiece& pie
     return PieceSource(items).clippedTo(piece);
 }
 
-void appendBreakLine(const Point& from, const Point& to, double zig, PrimitiveList& out)
+void appendBreakLine(const Point& from, const Point& to, double zig, PrimitiveList& out, double at)
 {
     const math::geometry2D::Vector d = to - from;
     const double length = d.length();
@@ -522,7 +726,7 @@ void appendBreakLine(const Point& from, const Point& to, double zig, PrimitiveLi
     if (length > 3.0 * zig) {
         const math::geometry2D::Vector u = d / length;
         const math::geometry2D::Vector n(-u.y, u.x);
-        const Point middle = from + d / 2.0;
+        const Point middle = from + u * std::clamp(at * length, zig, length - zig);
         line->addPoint(middle - u * (zig / 2.0));
         line->addPoint(middle - u * (zig / 4.0) + n * (zig / 2.0));
         line->addPoint(middle + u * (zig / 4.0) - n * (zig / 2.0));
@@ -530,6 +734,31 @@ void appendBreakLine(const Point& from, const Point& to, double zig, PrimitiveLi
     }
     line->addPoint(to);
     out.push_back(line);
+}
+
+double clearZigzagPlace(const Point& from, const Point& to, double zig, const std::vector<AlignRect>& texts,
+                        double gap)
+{
+    const math::geometry2D::Vector d = to - from;
+    const double length = d.length();
+    if (length <= 3.0 * zig)
+        return 0.5;
+    const math::geometry2D::Vector u = d / length;
+    const math::geometry2D::Vector n(-u.y, u.x);
+    const auto clear = [&](double place) {
+        const Point c = from + u * place;
+        const Point a = c - u * (zig / 2.0 + gap) - n * (zig / 2.0 + gap);
+        const Point b = c + u * (zig / 2.0 + gap) + n * (zig / 2.0 + gap);
+        const AlignRect room(a, b);
+        return std::none_of(texts.begin(), texts.end(), [&](const AlignRect& t) { return overlaps(t, room); });
+    };
+    // Out from the middle either way, a quarter zigzag at a step.
+    const double step = zig / 4.0;
+    for (double off = 0.0; off <= length / 2.0 - zig; off += step)
+        for (const double place : {length / 2.0 - off, length / 2.0 + off})
+            if (clear(place))
+                return place / length;
+    return 0.5;
 }
 
 }  // namespace report

@@ -4,8 +4,11 @@
 // into windows a sheet's drawing area wide, neighbours overlapping by a
 // strip (one log's notch on a course plan), each cut set where it runs
 // through no text. Every sheet shows its window's share: the strokes clipped
-// to it, the texts that lie in it, a break line at each cut. All in sheet
-// units (0.01 mm, y down).
+// to it, the texts that lie in it, a break line at each cut. A window that
+// would show nothing of the drawing's own lines (a roof's section line high
+// over the walls) gets no sheet: its neighbour reaches over it as far as a
+// sheet holds. All in sheet units (0.01 mm, y down).
+#include <array>
 #include <vector>
 
 #include "geometry/values/align_rect.h"
@@ -93,8 +96,14 @@ public:
     explicit PieceSource(const View2D::PrimitiveList& items, const std::vector<FigureOnLine>& figures = {});
     // The printed boxes of the texts, which the cuts keep clear of.
     const std::vector<math::AlignRect>& textBoxes() const { return texts_; }
-    // As clippedToPiece.
-    View2D::PrimitiveList clippedTo(const DrawingPiece& piece) const;
+    // As clippedToPiece; the texts moved in off a cut listed in `moved`.
+    View2D::PrimitiveList clippedTo(const DrawingPiece& piece,
+                                    std::vector<const View2D::Label2D*>* moved = nullptr) const;
+    // Whether the part shows no piece of the drawing's own lines (walls,
+    // logs, members): no more than a handful of strokes and texts, as a
+    // roof's section line or an outline running across it leaves. What it
+    // shows is boxed into `content` (empty where it shows nothing).
+    bool bareIn(const math::AlignRect& part, math::AlignRect& content, bool& empty) const;
 
 private:
     struct Item {
@@ -115,10 +124,33 @@ private:
     std::vector<math::AlignRect> texts_;
 };
 
+// A piece of a drawing as it goes on its sheet, once the pieces that show
+// nothing of the drawing's own lines have joined a neighbour: the neighbour
+// reaches over what such a piece shows as far as a sheet holds it, and the
+// rest is left off at a break line. At each side, whether the drawing is
+// cut there, and how many pages on (back where negative) the sheet showing
+// what lies beyond it is; 0 where no sheet does, the drawing shortened there.
+struct SheetPiece {
+    enum Side { kLeft, kRight, kTop, kBottom };  // top: the window's least y, the sheet's upper side
+    DrawingPiece piece;
+    std::array<bool, 4> cut{};
+    std::array<int, 4> pagesAway{};
+};
+// The pieces of the grid that go on sheets, in order, each window at most
+// `width` × `height`.
+std::vector<SheetPiece> piecesOnSheets(const PieceGrid& grid, const PieceSource& source, double width, double height);
+
 // A break line from one point to the other: a thin line with one zigzag
-// `zig` high at its middle.
+// `zig` high at its middle, or at the share `at` of its length (kept a
+// zigzag's length in from its ends).
 void appendBreakLine(const math::geometry2D::Point& from, const math::geometry2D::Point& to, double zig,
-                     View2D::PrimitiveList& out);
+                     View2D::PrimitiveList& out, double at = 0.5);
+
+// Where along a break line from one point to the other its zigzag stands
+// clear of the texts (their printed boxes) by `gap`: the share of its length
+// nearest the middle, the middle where there is none.
+double clearZigzagPlace(const math::geometry2D::Point& from, const math::geometry2D::Point& to, double zig,
+                        const std::vector<math::AlignRect>& texts, double gap);
 
 }  // namespace report
 }  // namespace logic_model

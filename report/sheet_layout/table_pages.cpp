@@ -1,7 +1,11 @@
 #include "report/sheet_layout/table_pages.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <utility>
+
+#include "view2d/framework/label_2d.h"
 
 namespace logic_model {
 namespace report {
@@ -30,6 +34,32 @@ std::vector<Span> spansOf(const std::vector<boost::shared_ptr<TableRow>>& rows)
     return spans;
 }
 
+// Whether the row closes its table: its first text opens a total ("Итого:
+// 52 13.854") or a closing sum ("Общая площадь крыши: ...").
+bool closesTable(const TableRow& row)
+{
+    View2D::PrimitiveList contents;
+    row.collectContents(contents);
+    for (const auto& item : contents) {
+        if (!item || item->getTypeId() != View2D::kLabel2D)
+            continue;
+        const std::string& text = static_cast<const View2D::Label2D&>(*item).getText();
+        static const std::array<const char*, 4> openers{"Итого", "Всего", "Общая ", "Общий "};
+        return std::any_of(openers.begin(), openers.end(),
+                           [&](const char* opener) { return text.rfind(opener, 0) == 0; });
+    }
+    return false;
+}
+
+// The rows at the table's end that close it, the last row at least.
+std::size_t closingRows(const std::vector<boost::shared_ptr<TableRow>>& rows)
+{
+    std::size_t count = 0;
+    while (count < rows.size() && closesTable(*rows[rows.size() - 1 - count]))
+        ++count;
+    return std::min(std::max<std::size_t>(count, 1), rows.size());
+}
+
 }  // namespace
 
 std::vector<PageRows> pageRows(const Table& table, double pageHeight)
@@ -51,16 +81,22 @@ std::vector<PageRows> pageRows(const Table& table, double pageHeight)
         room -= rows[i]->getHeight(false);
     }
     bounds.emplace_back(begin, rows.size());
-    // A table's last row (its total, a closing note) never stands alone on
-    // a page: the row before it goes over with it, so a reader finds the
-    // total beside the rows it sums.
+    // A table's closing rows (its last row, its totals and the closing sums
+    // after them) never stand alone on a page: the row before them goes over
+    // with them, so a reader finds a total beside the rows it sums.
     if (bounds.size() > 1) {
         auto& last = bounds.back();
         auto& before = bounds[bounds.size() - 2];
-        if (last.second - last.first == 1 && before.second - before.first > 1 &&
-            rows[last.first - 1]->getHeight(false) + rows[last.first]->getHeight(false) <= pageHeight) {
-            --before.second;
-            --last.first;
+        const std::size_t closing = closingRows(rows);
+        if (rows.size() > closing && last.first + closing >= rows.size()) {
+            const std::size_t from = rows.size() - closing - 1;
+            double height = 0.0;
+            for (std::size_t i = from; i < rows.size(); ++i)
+                height += rows[i]->getHeight(false);
+            if (from > before.first && from < last.first && height <= pageHeight) {
+                before.second = from;
+                last.first = from;
+            }
         }
     }
 

@@ -1,6 +1,8 @@
 #include "report/snaps/report_snap.h"
 
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include <boost/make_shared.hpp>
 
@@ -14,6 +16,7 @@
 #include "report/sheet_layout/continuation_note.h"
 #include "report/sheet_layout/drawing_legibility.h"
 #include "report/sheet_layout/drawing_pieces.h"
+#include "report/sheet_layout/sheet_number.h"
 #include "report/sheet_layout/standard_scales.h"
 
 #include "view2d/annotations/angle_dimension.h"
@@ -487,6 +490,42 @@ math::Extent linesExtent(const DrawSnap& drawing)
 
 constexpr double kNoteBand = kContinuationNoteBand;
 constexpr double kBreakZigzag = kBreakLineZigzag;
+// A break line this long at the least shows its zigzag (appendBreakLine).
+constexpr double kLeastBreakLine = 3.2 * kBreakZigzag;
+
+// The printed box of a note at a cut, its sheet number as wide as any.
+math::AlignRect noteBox(const Label2D& note)
+{
+    Label2D widest = note;
+    widest.setText(withWidestSheetNumbers(note.getText()));
+    math::AlignRect box;
+    printedSheetBox(widest, box);
+    return box;
+}
+
+// The note naming the sheet above stands in the band between the notes at
+// the sides, a blank clear of each; on a narrow piece it starts a blank past
+// the left one.
+void keepNoteAboveClearOfSideNotes(const std::array<boost::shared_ptr<Label2D>, 4>& notes)
+{
+    const auto& above = notes[SheetPiece::kTop];
+    if (!above)
+        return;
+    const double blank = SheetLettering::kNormFont;
+    const math::AlignRect box = noteBox(*above);
+    const auto& left = notes[SheetPiece::kLeft];
+    const auto& right = notes[SheetPiece::kRight];
+    const double low = left ? noteBox(*left).right + blank : -std::numeric_limits<double>::max();
+    const double high = right ? noteBox(*right).left - blank : std::numeric_limits<double>::max();
+    if (box.left >= low && box.right <= high)
+        return;
+    const double half = box.width() / 2.0;
+    // Between the two where they leave room, else after the left one, else
+    // before the right one.
+    const double x = !left ? high - half : (!right || high - low >= box.width()) ? std::max(low + half, std::min(box.center().x, high - half)) : low + half;
+    above->setHorizontalAlignment(1);
+    above->setPosition(math::geometry2D::Point(x, above->getPosition().y));
+}
 
 }  // namespace
 
@@ -560,41 +599,70 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
     const double inset = kBreakZigzag / 2.0;
     const PieceGrid grid = cutIntoPieces(whole, room.width, room.height, pieceOverlap * k, source.textBoxes());
 
-    for (const DrawingPiece& piece : grid.pieces) {
+    // A piece showing nothing of the drawing's own lines (only a roof's
+    // section line running over the walls) joins its neighbour.
+    for (const SheetPiece& placed : piecesOnSheets(grid, source, room.width, room.height)) {
+        const DrawingPiece& piece = placed.piece;
         auto page = boost::make_shared<ReportSheet>(choice.paper, getFrameParams());
         writeScaleText(*page, k);
-        PrimitiveList content = source.clippedTo(piece);
+        std::vector<const Label2D*> moved;
+        PrimitiveList content = source.clippedTo(piece, &moved);
+        // A text moved in off a cut stands where the drawing's lines were
+        // not opened for it: they open behind its letters as they did where
+        // it stood.
+        std::vector<TextFrame> movedFrames;
+        for (const Label2D* text : moved) {
+            TextFrame frame;
+            if (printedLetterFrame(*text, Text::LetterMetrics::ofThisThread(), frame))
+                movedFrames.push_back(frame);
+        }
+        if (!movedFrames.empty())
+            breakStrokesAtTexts(content, movedFrames, kStrokeGrazingText, kLineGapToText, Strokes::kAll, Reach::kInk);
+        // A break line is long enough for its zigzag: across a thin drawing
+        // (a 200 m wall's foundation strip) it runs on past its edges, the
+        // piece set off the note band by as much.
+        const bool cutDown = placed.cut[SheetPiece::kLeft] || placed.cut[SheetPiece::kRight];
+        const bool cutAcross = placed.cut[SheetPiece::kTop] || placed.cut[SheetPiece::kBottom];
+        const double past = [](bool cut, double length) {
+            return cut ? std::max(0.0, (kLeastBreakLine - length) / 2.0) : 0.0;
+        }(cutDown, piece.window.height());
+        const double pastAcross = cutAcross ? std::max(0.0, (kLeastBreakLine - piece.window.width()) / 2.0) : 0.0;
         // area.bottom is the area's upper edge: sheet y runs down.
-        const double top = area.bottom + kNoteBand;
+        const double top = area.bottom + kNoteBand + past;
+        const double left = area.left + inset + pastAcross, right = left + piece.window.width();
         const math::geometry2D::Affine shift =
-            math::geometry2D::translation(area.left + inset - piece.window.left, top - piece.window.bottom);
+            math::geometry2D::translation(left - piece.window.left, top - piece.window.bottom);
         for (const auto& item : content)
             item->transform(shift);
-        const double left = area.left + inset, right = left + piece.window.width();
         const double bottom = top + piece.window.height();
         const double noteLine = area.bottom + SheetLettering::kNormFont * 1.1;
         using math::geometry2D::Point;
-        if (piece.column > 0) {
-            appendBreakLine(Point(left, top), Point(left, bottom), kBreakZigzag, content);
-            content.push_back(continuationNote(-1, Point(left, noteLine), 2, SheetLettering::kNormFont));
-        }
-        if (piece.column + 1 < grid.columns) {
-            appendBreakLine(Point(right, top), Point(right, bottom), kBreakZigzag, content);
-            content.push_back(continuationNote(1, Point(right, noteLine), 0, SheetLettering::kNormFont));
-        }
         // Clear of the zigzag at the middle of a break line across.
         const double middle = left + (right - left) / 4.0;
-        if (piece.row > 0) {
-            appendBreakLine(Point(left, top), Point(right, top), kBreakZigzag, content);
-            content.push_back(
-                continuationNote(-grid.columns, Point(middle, noteLine), 1, SheetLettering::kNormFont));
-        }
-        if (piece.row + 1 < grid.rows) {
-            appendBreakLine(Point(left, bottom), Point(right, bottom), kBreakZigzag, content);
-            content.push_back(continuationNote(grid.columns,
-                                               Point(middle, bottom + SheetLettering::kNormFont * 1.3), 1,
-                                               SheetLettering::kNormFont));
-        }
+        std::array<boost::shared_ptr<Label2D>, 4> notes;
+        // A zigzag down a cut stands where no text of the piece is by it.
+        std::vector<math::AlignRect> texts;
+        appendPrintedSheetBoxes(content, texts);
+        const auto side = [&](SheetPiece::Side s, const Point& from, const Point& to, const Point& note,
+                              int alignment) {
+            if (!placed.cut[s])
+                return;
+            const bool down = s == SheetPiece::kLeft || s == SheetPiece::kRight;
+            appendBreakLine(from, to, kBreakZigzag, content,
+                            down ? clearZigzagPlace(from, to, kBreakZigzag, texts, kLineGapToText) : 0.5);
+            if (placed.pagesAway[s] != 0)
+                notes[s] = continuationNote(placed.pagesAway[s], note, alignment, SheetLettering::kNormFont);
+        };
+        side(SheetPiece::kLeft, Point(left, top - past), Point(left, bottom + past), Point(left, noteLine), 2);
+        side(SheetPiece::kRight, Point(right, top - past), Point(right, bottom + past), Point(right, noteLine), 0);
+        side(SheetPiece::kTop, Point(left - pastAcross, top), Point(right + pastAcross, top), Point(middle, noteLine),
+             1);
+        side(SheetPiece::kBottom, Point(left - pastAcross, bottom), Point(right + pastAcross, bottom),
+             Point(middle, bottom + SheetLettering::kNormFont * 1.3), 1);
+        keepNoteAboveClearOfSideNotes(notes);
+        for (const auto& note : notes)
+            if (note)
+                content.push_back(note);
         page->getItems() = std::move(content);
         getSheets().push_back(page);
     }

@@ -6,7 +6,9 @@
 // itself is saved beside them (family_<house>.tvp). Each house is
 // a test of its own, so CTest builds them side by side, each into files of
 // its own name; each rule's findings go beside the PDFs
-// (family_<house>_<rule>.txt).
+// (family_<house>_<rule>.txt). Houses of long and tall walls under high
+// roofs (model/testing/house_family_continued.h) print drawings that go on
+// over sheets.
 //
 // Eight houses drawn from the seeds 1 to 8 (some on plans with walls at any
 // angle) join them, one to each Drawn test;
@@ -31,6 +33,7 @@
 #include "model/core/project.h"
 #include "model/roof/roof.h"
 #include "model/testing/house_family.h"
+#include "model/testing/house_family_continued.h"
 #include "model/testing/truss_checks.h"
 #include "report/tests/piece_lengths.h"
 #include "report/tests/printed_house.h"
@@ -236,6 +239,29 @@ TEST_P(BadInputHouse, PrintsItsSheetsKeepingTheRules)
 
 INSTANTIATE_TEST_SUITE_P(BadInput, BadInputHouse, ::testing::ValuesIn(model_testing::badInputHouses()),
                          HouseName());
+
+INSTANTIATE_TEST_SUITE_P(LongAndTall, BadInputHouse, ::testing::ValuesIn(model_testing::longAndTallBadInputHouses()),
+                         HouseName());
+
+// --- Walls long and tall under high roofs: their drawings go on over
+// sheets, every sheet with a piece of its drawing.
+
+class ContinuedDrawingHouse : public ::testing::TestWithParam<HouseDescription> {};
+
+TEST_P(ContinuedDrawingHouse, EverySheetOfAContinuedDrawingKeepsTheRules)
+{
+    const FamilyPrint house = printHouse(GetParam());
+    EXPECT_TRUE(house.refused.empty()) << "not built as described: " << joined(house.refused);
+    expectSoundTrusses(house);
+    expectOneLengthPerPiece(house);
+    expectTheRulesKept(GetParam(), house.printed);
+    const auto continued = std::count_if(house.printed.sheets.begin(), house.printed.sheets.end(),
+                                         [](const sheet_checks::SheetOnPage& s) { return s.pieces > 1; });
+    EXPECT_GT(continued, 0) << "no drawing goes on over sheets";
+}
+
+INSTANTIATE_TEST_SUITE_P(ContinuedFamily, ContinuedDrawingHouse,
+                         ::testing::ValuesIn(model_testing::continuedDrawingHouses()), HouseName());
 
 // --- Houses drawn from seeds, for a long run.
 

@@ -128,6 +128,8 @@ const std::vector<SheetRule>& sheetRules()
         {"drawing_words_too_small", sheet_checks::findDrawingWordsTooSmall},
         {"drawing_scale_off_row", sheet_checks::findDrawingScaleOffTheRow},
         {"continuations_unmarked", sheet_checks::findContinuationsUnmarked},
+        {"continued_sheet_without_drawing", sheet_checks::findContinuedSheetWithoutItsDrawing},
+        {"table_total_alone", sheet_checks::findTableTotalAlone},
         {"bubbles_overlapping", printed_bubbles::findBubblesOverlapping},
         {"lines_through_bubbles", printed_bubbles::findLinesThroughBubbles},
         {"course_numbers_crowded", printed_course_scale::findCourseNumbersCrowded},

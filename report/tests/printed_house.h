@@ -78,7 +78,8 @@ struct SheetRule {
 // through a word, every table word and sketch inside its cell, every sheet
 // numbered in its file, the binding edge at the left, no two lines of a text
 // touching, no word on a cell's border; on drawings, no word under 2.3 mm, a
-// scale of the row, continued sheets marked; on every page, no axis bubble
+// scale of the row, continued sheets marked and each printing a piece of its
+// drawing; on tables, no total alone on a page; on every page, no axis bubble
 // over another; on course plans, the course numbers a capital apart and clear
 // of the heights.
 const std::vector<SheetRule>& sheetRules();

@@ -164,4 +164,14 @@ TYPED_TEST(PrintedSheets, EveryTableWordAndSketchStaysInItsCell)
     this->expectNone(sheet_checks::findOutsideTheCells, "outside_cells");
 }
 
+TYPED_TEST(PrintedSheets, EveryContinuedSheetPrintsAPieceOfItsDrawing)
+{
+    this->expectNone(sheet_checks::findContinuedSheetWithoutItsDrawing, "continued_sheet_without_drawing");
+}
+
+TYPED_TEST(PrintedSheets, NoTableTotalStandsAloneOnAPage)
+{
+    this->expectNone(sheet_checks::findTableTotalAlone, "table_total_alone");
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "report/sheet_layout/table_pages.h"
 #include "report/tests/table_test_support.h"
 
 namespace {
@@ -229,6 +230,29 @@ TEST(ReportTableLayout, TheLastRowNeverStandsAloneOnAPage)
     const math::Extent last = report.getSheets().back()->getItemsExtent();
     EXPECT_NEAR(first.top - first.bottom, 21000, 1e-6);
     EXPECT_NEAR(last.top - last.bottom, 2000, 1e-6);
+}
+
+// A total and the closing sum after it ("Итого: ...", "Общая площадь
+// крыши: ...") are the table's closing rows: where the sum alone would go on
+// to the last page, the total and the last row they close go over with it.
+TEST(ReportTableLayout, ATablesClosingRowsNeverStandAloneOnAPage)
+{
+    Table table = table_test::columnOfRows(21, 3000, 1000);
+    for (const char* text : {"Итого: 52 13.854", "Общая площадь крыши: 401.826 кв.м."}) {
+        TableRow row;
+        row.addCell(table_test::textCell(text, 25, 80));
+        table.addRowCopy(row);
+    }
+    table.arrange();
+    const std::vector<boost::shared_ptr<TableRow>> rows(table.getRows().begin(), table.getRows().end());
+    const double total = rows[21]->getHeight(false), sum = rows[22]->getHeight(false);
+    ASSERT_LT(total, 1000.0);
+    // The first page holds the 21 rows and the total, not the sum.
+    const std::vector<PageRows> pages = pageRows(table, 21000.0 + total + sum / 2.0);
+    ASSERT_EQ(pages.size(), 2u);
+    ASSERT_EQ(pages.back().size(), 3u);
+    EXPECT_EQ(pages.back().front(), rows[20]);
+    EXPECT_EQ(pages.front().size(), 20u);
 }
 
 // A table of 3,000 rows goes on page after page: every row once, in order,

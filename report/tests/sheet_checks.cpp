@@ -965,4 +965,98 @@ std::vector<Finding> findWordsOnCellBorders(const PrintedPage& page, const Sheet
     return found;
 }
 
+namespace {
+
+// A continued sheet that prints no more than this above its title block,
+// besides its frame, its break lines and its notes at the cuts, shows no
+// piece of its drawing: a roof's section line or an outline running across
+// it, a figure or two.
+constexpr int kBareSheetStrokes = 5;
+constexpr int kBareSheetWords = 8;
+
+// The words that open a table's closing line: its total, a closing sum.
+bool opensClosingLine(const std::string& word)
+{
+    static const std::array<const char*, 7> openers{"Итого", "Итого:", "Всего", "Всего:", "Общая", "Общий", "Общее"};
+    return std::any_of(openers.begin(), openers.end(), [&](const char* o) { return word == o; });
+}
+
+}  // namespace
+
+std::vector<Finding> findContinuedSheetWithoutItsDrawing(const PrintedPage& page, const SheetOnPage& sheet)
+{
+    std::vector<Finding> found;
+    if (sheet.table || sheet.pieces < 2)
+        return found;
+    int strokes = 0;
+    for (const StrokedPath& path : page.paths) {
+        const Box box = printed_pdf::boxAround(path.points);
+        if (!sameBox(box, sheet.frame, kSamePlace) && !inTitleBlock(sheet, box) && !isBreakLine(path))
+            ++strokes;
+    }
+    int words = 0;
+    const std::vector<printed_pdf::Word>& all = page.words;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (inTitleBlock(sheet, all[i].box))
+            continue;
+        // "см. лист N" at a cut.
+        if (all[i].text == "см." && i + 2 < all.size() && all[i + 1].text == "лист") {
+            i += 2;
+            continue;
+        }
+        ++words;
+    }
+    if (strokes <= kBareSheetStrokes && words <= kBareSheetWords)
+        found.push_back({sheet.name(), "piece " + std::to_string(sheet.piece + 1) + " of " +
+                                           std::to_string(sheet.pieces) + " prints " + std::to_string(strokes) +
+                                           " strokes and " + std::to_string(words) +
+                                           " words besides its frame and cuts: no piece of its drawing"});
+    return found;
+}
+
+std::vector<Finding> findTableTotalAlone(const PrintedPage& page, const SheetOnPage& sheet)
+{
+    std::vector<Finding> found;
+    if (!sheet.table)
+        return found;
+    const std::vector<Box> cells = tableCells(page, sheet);
+    // The rows of the page as their cells stand, each with the words in it.
+    struct Row {
+        double top, bottom;
+        std::vector<const printed_pdf::Word*> words;
+    };
+    std::vector<Row> rows;
+    for (const printed_pdf::Word& w : page.words) {
+        if (inTitleBlock(sheet, w.box))
+            continue;
+        const Box* holding = nullptr;
+        for (const Box& c : cells)
+            if (c.contains(Point{w.box.midX(), w.box.midY()}, 0.0) &&
+                (!holding || c.width() * c.height() < holding->width() * holding->height()))
+                holding = &c;
+        const double top = holding ? holding->top : w.box.top, bottom = holding ? holding->bottom : w.box.bottom;
+        auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) {
+            return std::fabs(r.top - top) < kSamePlace && std::fabs(r.bottom - bottom) < kSamePlace;
+        });
+        if (row == rows.end())
+            rows.push_back({top, bottom, {&w}});
+        else
+            row->words.push_back(&w);
+    }
+    if (rows.empty())
+        return found;
+    const bool closingOnly = std::all_of(rows.begin(), rows.end(), [](const Row& r) {
+        return std::any_of(r.words.begin(), r.words.end(),
+                           [](const printed_pdf::Word* w) { return opensClosingLine(w->text); });
+    });
+    if (!closingOnly)
+        return found;
+    std::string text;
+    for (const Row& r : rows)
+        for (const printed_pdf::Word* w : r.words)
+            text += (text.empty() ? "" : " ") + w->text;
+    found.push_back({sheet.name(), "the table's closing line \"" + text + "\" stands alone on the page"});
+    return found;
+}
+
 }  // namespace sheet_checks

@@ -118,6 +118,16 @@ std::vector<Finding> findDrawingScaleOffTheRow(const PrintedPage& page, const Sh
 // and the note "см. лист N" naming the sheet of each neighbouring piece.
 std::vector<Finding> findContinuationsUnmarked(const PrintedPage& page, const SheetOnPage& sheet);
 
+// A sheet of a drawing continued on others prints a piece of the drawing's
+// own lines: more than a handful of strokes and words above its title block
+// besides its frame, break lines and notes at the cuts (not a roof's section
+// line alone).
+std::vector<Finding> findContinuedSheetWithoutItsDrawing(const PrintedPage& page, const SheetOnPage& sheet);
+// A table's closing lines ("Итого: ...", "Общая площадь крыши: ...") never
+// stand alone on a page: a page whose every row of words opens with a total's
+// word holds nothing they close.
+std::vector<Finding> findTableTotalAlone(const PrintedPage& page, const SheetOnPage& sheet);
+
 // ГОСТ 2.301's binding edge: the frame stands 20 mm in from the sheet's left
 // edge as it is read, portrait or landscape, and nothing prints in that strip
 // but the frame's own left stroke (20 mm less half its width and on).

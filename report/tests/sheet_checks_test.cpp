@@ -533,4 +533,68 @@ TEST_F(SheetChecks, OneFigurePiledTwiceIsNamed)
         EXPECT_EQ(!found.empty(), c.named) << c.text << " " << c.dx << ", " << c.dy << "\n"
                                           << sheet_checks::describe(found, 5);
     }
+
+// A page made by hand: its frame, and words each in a box of its own.
+struct HandPage {
+    PrintedPage page;
+    SheetOnPage sheet;
+    HandPage(bool table, int pieces)
+    {
+        sheet.frame = {56.7, 14.2, 1176.4, 827.7};
+        sheet.titleBlock = {652.0, 671.8, 1176.4, 827.7};
+        sheet.table = table;
+        sheet.pieces = pieces;
+        sheet.piece = pieces - 1;
+        sheet.title = "hand";
+        rectangle(56.7, 14.2, 1176.4, 827.7);
+    }
+    void stroke(const std::vector<printed_pdf::Point>& points, bool closed = false)
+    {
+        page.paths.push_back({points, closed, 0.5, false});
+    }
+    void rectangle(double left, double top, double right, double bottom)
+    {
+        stroke({{left, top}, {right, top}, {right, bottom}, {left, bottom}}, true);
+    }
+    void word(const std::string& text, double x, double y) { page.words.push_back({{x, y, x + 20.0, y + 8.0}, text}); }
+};
+
+TEST(ContinuedSheets, APieceWithNothingButASectionLineIsNamedAndOneWithLogsIsNot)
+{
+    HandPage bare(false, 6);
+    bare.stroke({{100, 500}, {600, 200}});
+    bare.word("см.", 100, 30);
+    bare.word("лист", 125, 30);
+    bare.word("3", 150, 30);
+    EXPECT_EQ(sheet_checks::findContinuedSheetWithoutItsDrawing(bare.page, bare.sheet).size(), 1u);
+    HandPage logs = bare;
+    for (int i = 0; i < 6; ++i)
+        logs.rectangle(100, 500 + 20 * i, 600, 518 + 20 * i);
+    EXPECT_TRUE(sheet_checks::findContinuedSheetWithoutItsDrawing(logs.page, logs.sheet).empty());
+    // One sheet is no continued drawing.
+    HandPage single = bare;
+    single.sheet.pieces = 1;
+    single.sheet.piece = 0;
+    EXPECT_TRUE(sheet_checks::findContinuedSheetWithoutItsDrawing(single.page, single.sheet).empty());
+}
+
+TEST(TableTotals, APageHoldingOnlyClosingLinesIsNamedAndOneWithRowsBeforeThemIsNot)
+{
+    HandPage alone(true, 1);
+    alone.rectangle(60, 20, 400, 40);
+    alone.rectangle(400, 20, 460, 40);
+    alone.rectangle(460, 20, 560, 40);
+    alone.word("Итого:", 200, 26);
+    alone.word("52", 410, 26);
+    alone.word("13.854", 470, 26);
+    alone.rectangle(60, 40, 560, 60);
+    alone.word("Общая", 70, 46);
+    alone.word("площадь", 95, 46);
+    const std::vector<Finding> found = sheet_checks::findTableTotalAlone(alone.page, alone.sheet);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NE(found.front().what.find("Итого: 52 13.854"), std::string::npos) << found.front().what;
+    HandPage withRows = alone;
+    withRows.rectangle(60, 100, 400, 120);
+    withRows.word("Б1", 70, 106);
+    EXPECT_TRUE(sheet_checks::findTableTotalAlone(withRows.page, withRows.sheet).empty());
 }

@@ -9,6 +9,7 @@
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/line_2d.h"
 #include "view2d/framework/polygon_2d.h"
+#include "view2d/framework/polyline_2d.h"
 
 namespace {
 
@@ -176,3 +177,106 @@ TEST(DrawingPieces, ABreakLineZigzagsAtItsMiddle)
 }
 
 }  // namespace
+
+// A wall's elevation under a high roof: courses of logs 0..200 along, 100 to
+// 160 down the sheet (y down), under a roof's section line rising from the
+// eaves to a ridge at y 0; cut in pieces 110 × 80, the upper row shows the
+// roof's line alone.
+struct WallUnderRoof {
+    View2D::PrimitiveList items;
+    WallUnderRoof()
+    {
+        for (double y = 100; y < 160; y += 10)
+            for (double x = 0; x < 200; x += 50) {
+                auto log = boost::make_shared<View2D::Polyline2D>(View2D::Color::black(), 1.0, View2D::kSolidStipple);
+                for (const Point& p : {Point(x, y), Point(x + 50, y), Point(x + 50, y + 10), Point(x, y + 10), Point(x, y)})
+                    log->addPoint(p);
+                items.push_back(log);
+            }
+        auto roof = boost::make_shared<View2D::Polyline2D>(View2D::Color::black(), 2.0, View2D::kSolidStipple);
+        for (const Point& p : {Point(0, 95), Point(80, 0), Point(120, 0), Point(200, 95)})
+            roof->addPoint(p);
+        items.push_back(roof);
+    }
+};
+
+TEST(DrawingPieces, APieceShowingOnlyARoofsSectionLineJoinsItsNeighbour)
+{
+    const WallUnderRoof wall;
+    const PieceSource source(wall.items);
+    const PieceGrid grid = cutIntoPieces(AlignRect(0, 0, 200, 160), 110, 100, 0, source.textBoxes());
+    ASSERT_EQ(grid.columns, 2);
+    ASSERT_EQ(grid.rows, 2);
+    const std::vector<SheetPiece> sheets = piecesOnSheets(grid, source, 110, 100);
+    ASSERT_EQ(sheets.size(), 2u);
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        const SheetPiece& s = sheets[i];
+        EXPECT_EQ(s.piece.row, 1) << i;
+        // Grown up over the roof as far as a sheet holds: the logs and the
+        // eaves, the ridge left off at a break line with no sheet to name.
+        EXPECT_NEAR(s.piece.window.height(), 100, 1e-6) << i;
+        EXPECT_NEAR(s.piece.window.top, 160, 1e-6) << i;
+        EXPECT_TRUE(s.cut[SheetPiece::kTop]) << i;
+        EXPECT_EQ(s.pagesAway[SheetPiece::kTop], 0) << i;
+        EXPECT_FALSE(s.cut[SheetPiece::kBottom]) << i;
+    }
+    EXPECT_TRUE(sheets[0].cut[SheetPiece::kRight]);
+    EXPECT_EQ(sheets[0].pagesAway[SheetPiece::kRight], 1);
+    EXPECT_FALSE(sheets[0].cut[SheetPiece::kLeft]);
+    EXPECT_EQ(sheets[1].pagesAway[SheetPiece::kLeft], -1);
+}
+
+TEST(DrawingPieces, ARoofsShareASheetHoldsGoesOnTheWallsSheetWhole)
+{
+    // The ridge 50 over the logs: a sheet 100 high holds the logs and all the roof.
+    WallUnderRoof wall;
+    auto ridge = boost::make_shared<View2D::Polyline2D>(View2D::Color::black(), 2.0, View2D::kSolidStipple);
+    for (const Point& p : {Point(0, 95), Point(100, 60), Point(200, 95)})
+        ridge->addPoint(p);
+    wall.items.back() = ridge;
+    const PieceSource source(wall.items);
+    // A grid laid out for a taller drawing than its lines reach.
+    const PieceGrid grid = cutIntoPieces(AlignRect(0, 0, 200, 160), 110, 100, 0, source.textBoxes());
+    ASSERT_EQ(grid.rows, 2);
+    const std::vector<SheetPiece> sheets = piecesOnSheets(grid, source, 110, 100);
+    ASSERT_EQ(sheets.size(), 2u);
+    for (const SheetPiece& s : sheets) {
+        EXPECT_FALSE(s.cut[SheetPiece::kTop]);
+        EXPECT_LE(s.piece.window.bottom, 60 + 1e-6);
+        EXPECT_LE(s.piece.window.height(), 100 + 1e-6);
+    }
+}
+
+TEST(DrawingPieces, EveryPieceWithItsOwnLinesKeepsItsSheet)
+{
+    // Logs all over: no piece is bare, every one goes on a sheet of its own.
+    View2D::PrimitiveList items;
+    for (double y = 0; y < 160; y += 10)
+        for (double x = 0; x < 200; x += 25) {
+            auto log = boost::make_shared<View2D::Polyline2D>(View2D::Color::black(), 1.0, View2D::kSolidStipple);
+            for (const Point& p : {Point(x, y), Point(x + 25, y), Point(x + 25, y + 10), Point(x, y + 10)})
+                log->addPoint(p);
+            items.push_back(log);
+        }
+    const PieceSource source(items);
+    const PieceGrid grid = cutIntoPieces(AlignRect(0, 0, 200, 160), 110, 100, 0, source.textBoxes());
+    const std::vector<SheetPiece> sheets = piecesOnSheets(grid, source, 110, 100);
+    ASSERT_EQ(sheets.size(), grid.pieces.size());
+    EXPECT_EQ(sheets[0].pagesAway[SheetPiece::kBottom], grid.columns);
+    EXPECT_EQ(sheets.back().pagesAway[SheetPiece::kTop], -grid.columns);
+}
+
+TEST(DrawingPieces, ABreakLinesZigzagStandsClearOfTheTextsByItsCut)
+{
+    // A mark at the cut's middle: the zigzag steps along the cut off it.
+    const Point from(0, 0), to(0, 10000);
+    const std::vector<AlignRect> texts{AlignRect(100, 4500, 900, 5500)};
+    const double at = clearZigzagPlace(from, to, 500, texts, 30);
+    EXPECT_TRUE(at * 10000 + 250 + 30 <= 4500 || at * 10000 - 250 - 30 >= 5500) << at;
+    EXPECT_DOUBLE_EQ(clearZigzagPlace(from, to, 500, {}, 30), 0.5);
+    View2D::PrimitiveList out;
+    appendBreakLine(from, to, 500, out, at);
+    const auto& line = static_cast<const View2D::Polyline2D&>(*out.front());
+    ASSERT_EQ(line.getPoints().size(), 6u);
+    EXPECT_NEAR((line.getPoints()[1].y + line.getPoints()[4].y) / 2.0, at * 10000, 1e-6);
+}
