@@ -533,6 +533,7 @@ TEST_F(SheetChecks, OneFigurePiledTwiceIsNamed)
         EXPECT_EQ(!found.empty(), c.named) << c.text << " " << c.dx << ", " << c.dy << "\n"
                                           << sheet_checks::describe(found, 5);
     }
+}
 
 // A page made by hand: its frame, and words each in a box of its own.
 struct HandPage {
