@@ -190,8 +190,6 @@ HouseDescription bayAndVeranda()
                                          PlanPoint(3250, 9811), PlanPoint(2189, 8750), PlanPoint(2189, 8000),
                                          PlanPoint(0, 8000)};
     HouseDescription d = houseRound("BayAndVeranda", outline, 30);
-    // Two slope figures crowd where the bay's faces meet on its roof plan.
-    d.sheetRulesBroken = {"same_figures_piled"};
     d.walls.push_back({PlanPoint(0, 4000), PlanPoint(8000, 4000), kLastCourse});
     d.roofs.front().name = "Основная";
     d.roofs.front().trusses = {rowOver({0, 0, 8000, 8000}, 1000, 7, true)};

@@ -766,6 +766,12 @@ std::vector<Finding> findSameFiguresPiled(const PrintedPage& page, const SheetOn
                 std::fabs(la.along.x - lb.along.x) < 1e-3 && std::fabs(la.along.y - lb.along.y) < 1e-3;
             if (sameDirection && std::fabs(offset.y) < 0.1 * size)
                 continue;
+            // Piled: one over the other along the first's line, by half its
+            // length or more. Figures of a chain of short spans staggered up
+            // and down stand a span aside, about a figure's length.
+            const double alongOverlap = std::min(a.end, offset.x + b.end) - std::max(a.start, offset.x + b.start);
+            if (!sameDirection || alongOverlap < 0.5 * std::min(a.end - a.start, b.end - b.start))
+                continue;
             const double gap = gapBetween(boxA, fontBounds(b));
             if (gap < kPiled * size)
                 found.push_back({sheet.name(), placed(a) + " and " + placed(b) + " print one figure twice, " +

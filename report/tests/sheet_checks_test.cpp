@@ -522,6 +522,7 @@ TEST_F(SheetChecks, OneFigurePiledTwiceIsNamed)
         {"2990", 0.0, 11.0 + 10.0, false},
         {"2990", 40.0, 0.0, false},  // a chain's equal spans
         {"2990", 22.0 + 1.0, 0.0, false},
+        {"100", 12.0, 13.0, false},  // a chain's figures staggered a short span apart
         {"1.1-2", 0.0, 11.0 + 1.0, false},
         {"+3.150", 0.0, 11.0 + 1.0, true},
     };
