@@ -211,6 +211,9 @@ INSTANTIATE_TEST_SUITE_P(Family, HouseFamily, ::testing::ValuesIn(model_testing:
 INSTANTIATE_TEST_SUITE_P(SlantedFamily, HouseFamily, ::testing::ValuesIn(model_testing::slantedHouseFamily()),
                          HouseName());
 
+INSTANTIATE_TEST_SUITE_P(RoofMarkFamily, HouseFamily, ::testing::ValuesIn(model_testing::roofMarkHouseFamily()),
+                         HouseName());
+
 // --- Odd input: the sheets still come, and keep the rules.
 
 class BadInputHouse : public ::testing::TestWithParam<HouseDescription> {};
@@ -235,6 +238,9 @@ TEST_P(BadInputHouse, PrintsItsSheetsKeepingTheRules)
 }
 
 INSTANTIATE_TEST_SUITE_P(BadInput, BadInputHouse, ::testing::ValuesIn(model_testing::badInputHouses()),
+                         HouseName());
+
+INSTANTIATE_TEST_SUITE_P(BadRoofMarks, BadInputHouse, ::testing::ValuesIn(model_testing::badRoofMarkHouses()),
                          HouseName());
 
 // --- Houses drawn from seeds, for a long run.

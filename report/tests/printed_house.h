@@ -80,7 +80,8 @@ struct SheetRule {
 // touching, no word on a cell's border; on drawings, no word under 2.3 mm, a
 // scale of the row, continued sheets marked; on every page, no axis bubble
 // over another; on course plans, the course numbers a capital apart and clear
-// of the heights.
+// of the heights; on roof plans, every slope arrow inside its face, clear of
+// the others, its figure off every arrow.
 const std::vector<SheetRule>& sheetRules();
 
 // Every finding of the check on every page of the house.
