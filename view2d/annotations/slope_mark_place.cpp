@@ -21,6 +21,11 @@ constexpr int kRefinements = 6;
 // Clearance given up for each unit a mark stands off the deepest point:
 // among places that keep enough, the nearest wins.
 constexpr double kPullToDeepest = 0.05;
+// A small face that holds the whole mark only nearer its edges than the
+// clearance still holds it, up to this share of the clearance off them
+// (the ink of the edges and a line's gap from a text): a figure left to
+// the sheet there would stand on the marks of the faces round it.
+constexpr double kLeastOfTheClearance = 0.3;
 
 double segmentDistance(const Point& a0, const Point& a1, const Point& b0, const Point& b1)
 {
@@ -222,11 +227,16 @@ SlopeMarkPlace placeSlopeMark(const SlopeMarkRoom& room)
         place.inside = true;
         return place;
     };
+    // Beside the shaft, the figure takes the side below it first (left of a
+    // plumb arrow), so that the marks of a sheet read alike.
+    const Point left = turnOf(room)(0.0, 1.0, 1.0);
+    const bool leftFirst = left.y < -1e-9 || (std::fabs(left.y) <= 1e-9 && left.x < 0.0);
+    const SlopeFigureAt first = leftFirst ? SlopeFigureAt::kLeftOfTheShaft : SlopeFigureAt::kRightOfTheShaft;
+    const SlopeFigureAt second = leftFirst ? SlopeFigureAt::kRightOfTheShaft : SlopeFigureAt::kLeftOfTheShaft;
     if (room.withFigure)
-        for (const double wanted : {room.enough, room.clearance})
+        for (const double wanted : {room.enough, room.clearance, room.clearance * kLeastOfTheClearance})
             for (const double size : kSlopeArrowSizes)
-                for (const SlopeFigureAt figure : {SlopeFigureAt::kBehindTheTail, SlopeFigureAt::kLeftOfTheShaft,
-                                                   SlopeFigureAt::kRightOfTheShaft}) {
+                for (const SlopeFigureAt figure : {SlopeFigureAt::kBehindTheTail, first, second}) {
                     const Best best = bestPlace(room, footprint(room, size, figure));
                     if (best.clearance >= wanted)
                         return accept(best, size, figure);

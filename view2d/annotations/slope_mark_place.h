@@ -60,7 +60,7 @@ inline constexpr double kSlopeArrowSizes[] = {1.0, 0.8, 0.65, 0.5};
 
 // The mark that keeps enough clearance, the arrow at its largest and its
 // figure behind its tail first, else beside its shaft; else the same
-// keeping the least clearance; else the arrow alone.
+// keeping the clearance, then a share of it; else the arrow alone.
 SlopeMarkPlace placeSlopeMark(const SlopeMarkRoom& room);
 
 // How far the mark (arrow and figure where it stands) at that anchor and
