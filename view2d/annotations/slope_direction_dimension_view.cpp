@@ -70,7 +70,7 @@ void alignBehindTheTail(Label2D& label, double degrees)
 // A mark keeps this many of its figure's heights off its face's edges (their
 // ink and the gap a line keeps from a text), and beyond the enough stands
 // nearest the face's deepest point.
-constexpr double kClearanceInFigures = 0.35;
+constexpr double kClearanceInFigures = 0.5;
 constexpr double kEnoughInFigures = 1.0;
 
 ArrowShape scaled(const ArrowShape& s, double k)
@@ -97,6 +97,7 @@ void SlopeDirectionDimensionView::updateGeometry()
     arrow_ = Arrow();
     extent_ = math::Extent();
     figureAt_ = SlopeFigureAt::kBehindTheTail;
+    cramped_ = noRoom_ = false;
     if (!drawable())
         return;
     const std::vector<math::geometry3D::Point>& points = dimension_->getPoints();
@@ -140,6 +141,8 @@ void SlopeDirectionDimensionView::updateGeometry()
         arrow_ = place(at.anchor, theta_, scaled(sheetArrow, at.size));
         figureAt_ = at.figure;
         figureMiddle_ = at.figureMiddle;
+        cramped_ = !at.inside;
+        noRoom_ = !at.fits && room.withFigure;
     }
     extent_ = boxOf(arrow_.anchor, arrow_.tip);
     for (const Point& p : {arrow_.barb1, arrow_.barb2}) {
@@ -167,6 +170,10 @@ void SlopeDirectionDimensionView::getPrimitives(PrimitiveList& out) const
         }
         return;
     }
+    // A face too small at the sheet's scale for even the smallest arrow
+    // shows no mark rather than one over its edges.
+    if (!window && noRoom_)
+        return;
     const Color color = !isEnabled()      ? annotationColor()
                         : isHighlighted() ? getHighlightColor()
                         : isSelected()    ? getSelectedColor()
@@ -192,6 +199,8 @@ void SlopeDirectionDimensionView::getPrimitives(PrimitiveList& out) const
     } else {
         alignBehindTheTail(*label, theta_);
     }
+    if (!window && (cramped_ || figureAt_ == SlopeFigureAt::kLeftToTheSheet))
+        label->setFlags(0, kFigureWithoutRoom);
     out.push_back(label);
 }
 

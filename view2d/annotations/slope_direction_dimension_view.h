@@ -18,6 +18,10 @@ namespace View2D {
 class SlopeDirectionDimensionView : public model_editor::View {
 public:
     enum Mode : int { kSheetMode = 0, kWindowMode = 1 };
+    // The second flag of a sheet's figure that found no room of its own in
+    // its face: it stands behind the tail for the sheet to set clear, or
+    // nearer the face's edges than the clearance.
+    static constexpr unsigned char kFigureWithoutRoom = 2;
 
     // The dimension outlives the view.
     SlopeDirectionDimensionView(Service::SlopeDirectionDimension* dimension, int mode, double scale);
@@ -51,6 +55,10 @@ private:
     Arrow arrow_;
     double theta_ = 0.0;
     SlopeFigureAt figureAt_ = SlopeFigureAt::kBehindTheTail;
+    // On a sheet: the figure kept nearer the edges than the clearance, and
+    // a face too small for any mark, which draws none.
+    bool cramped_ = false;
+    bool noRoom_ = false;
     math::geometry2D::Point figureMiddle_;
 };
 

@@ -25,7 +25,7 @@ constexpr double kPullToDeepest = 0.05;
 // clearance still holds it, up to this share of the clearance off them
 // (the ink of the edges and a line's gap from a text): a figure left to
 // the sheet there would stand on the marks of the faces round it.
-constexpr double kLeastOfTheClearance = 0.3;
+constexpr double kLeastOfTheClearance = 0.6;
 
 double segmentDistance(const Point& a0, const Point& a1, const Point& b0, const Point& b1)
 {
@@ -225,6 +225,7 @@ SlopeMarkPlace placeSlopeMark(const SlopeMarkRoom& room)
             place.figureMiddle = Point(best.at.x + middle.x, best.at.y + middle.y);
         }
         place.inside = true;
+        place.fits = true;
         return place;
     };
     // Beside the shaft, the figure takes the side below it first (left of a
@@ -238,18 +239,25 @@ SlopeMarkPlace placeSlopeMark(const SlopeMarkRoom& room)
             for (const double size : kSlopeArrowSizes)
                 for (const SlopeFigureAt figure : {SlopeFigureAt::kBehindTheTail, first, second}) {
                     const Best best = bestPlace(room, footprint(room, size, figure));
-                    if (best.clearance >= wanted)
-                        return accept(best, size, figure);
+                    if (best.clearance >= wanted) {
+                        accept(best, size, figure);
+                        place.inside = wanted >= room.clearance;
+                        return place;
+                    }
                 }
     Best last;
-    for (const double size : kSlopeArrowSizes) {
-        last = bestPlace(room, footprint(room, size, SlopeFigureAt::kLeftToTheSheet));
-        if (last.clearance >= room.clearance)
-            return accept(last, size, SlopeFigureAt::kLeftToTheSheet);
-    }
-    // No room for the clearance: the smallest arrow as deep as it goes,
-    // still within the face where it fits at all.
-    place.size = kSlopeArrowSizes[std::size(kSlopeArrowSizes) - 1];
+    for (const double wanted : {room.clearance, room.clearance * kLeastOfTheClearance})
+        for (const double size : kLoneSlopeArrowSizes) {
+            last = bestPlace(room, footprint(room, size, SlopeFigureAt::kLeftToTheSheet));
+            if (last.clearance >= wanted) {
+                accept(last, size, SlopeFigureAt::kLeftToTheSheet);
+                place.inside = wanted >= room.clearance;
+                return place;
+            }
+        }
+    // No room for even a share of the clearance: the smallest arrow as deep
+    // as it goes, still within the face where it fits at all.
+    place.size = kLoneSlopeArrowSizes[std::size(kLoneSlopeArrowSizes) - 1];
     if (last.clearance > 0.0)
         place.anchor = last.at;
     return place;

@@ -51,12 +51,16 @@ struct SlopeMarkPlace {
     // The middle of the figure's box beside the shaft.
     math::geometry2D::Point figureMiddle;
     // Whether the arrow (and the figure, unless left to the sheet) keeps
-    // the clearance inside the face.
+    // the clearance inside the face; whether it keeps at least a share of
+    // it (a face too small for even the smallest arrow does not).
     bool inside = false;
+    bool fits = false;
 };
 
-// The arrow's sizes tried, largest first, before the figure is let go.
+// The arrow's sizes tried, largest first, before the figure is let go; an
+// arrow alone goes smaller still.
 inline constexpr double kSlopeArrowSizes[] = {1.0, 0.8, 0.65, 0.5};
+inline constexpr double kLoneSlopeArrowSizes[] = {1.0, 0.8, 0.65, 0.5, 0.35, 0.25};
 
 // The mark that keeps enough clearance, the arrow at its largest and its
 // figure behind its tail first, else beside its shaft; else the same

@@ -94,7 +94,7 @@ TEST(SlopeMarkPlace, ASliverTakesTheSmallestArrowAsDeepAsItGoes)
     const SlopeMarkPlace place = View2D::placeSlopeMark(room);
     EXPECT_FALSE(place.inside);
     EXPECT_EQ(place.figure, SlopeFigureAt::kLeftToTheSheet);
-    EXPECT_EQ(place.size, View2D::kSlopeArrowSizes[std::size(View2D::kSlopeArrowSizes) - 1]);
+    EXPECT_EQ(place.size, View2D::kLoneSlopeArrowSizes[std::size(View2D::kLoneSlopeArrowSizes) - 1]);
 }
 
 TEST(SlopeMarkPlace, NoFaceLeavesTheMarkAtItsDeepestPoint)
