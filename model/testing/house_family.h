@@ -198,4 +198,11 @@ std::vector<HouseDescription> slantedHouseFamily();
 // and slope, under an automatic roof filled in rows or radially.
 HouseDescription slantedHouse(std::uint64_t seed);
 
+// The members of the family that crowd their marks: a T under one hip roof
+// with valleys and inner corners, a bay at 45 degrees on two storeys.
+std::vector<HouseDescription> roofMarkHouseFamily();
+// Odd input of the same kind: eight small faces meeting at one point, forty
+// axes along one side.
+std::vector<HouseDescription> badRoofMarkHouses();
+
 }  // namespace model_testing

@@ -1,5 +1,6 @@
 #include "report/snaps/report_snap.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -246,6 +247,29 @@ void dropRepeatedSlopeFigures(const std::vector<DimensionFigure>& figures, std::
         repeated.text->setText("");
         unplaced.erase(std::find(unplaced.begin(), unplaced.end(), repeated.text));
     }
+}
+
+// A slope's figure that found no room of its own in its face (a small face
+// on a sheet of small scale) and tells what the figure of a face that holds its
+// own already tells is left out, its arrow kept: set beside the marks of
+// the faces round it, it would only crowd them or stand on their arrows.
+void dropSlopeFiguresOutOfTheirFaces(std::vector<DimensionFigure>& figures)
+{
+    const auto outside = [](const DimensionFigure& f) {
+        return f.alongItself && f.text->getSecondFlag() == SlopeDirectionDimensionView::kFigureWithoutRoom;
+    };
+    for (const DimensionFigure& figure : figures) {
+        if (!outside(figure))
+            continue;
+        const bool told = std::any_of(figures.begin(), figures.end(), [&](const DimensionFigure& other) {
+            return other.alongItself && !outside(other) && other.text->getText() == figure.text->getText();
+        });
+        if (told)
+            figure.text->setText("");
+    }
+    figures.erase(std::remove_if(figures.begin(), figures.end(),
+                                 [](const DimensionFigure& f) { return f.text->getText().empty(); }),
+                  figures.end());
 }
 
 template <class T>
@@ -676,6 +700,7 @@ PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Aff
         item->transform(placement);
     Families notes;
     collectAnnotations(notes, Purpose::kPage, sizingAt(printScale));
+    dropSlopeFiguresOutOfTheirFaces(notes.figures);
     notes.transform(placement);
     // The lines as placed, before any is broken behind a text.
     if (figures)

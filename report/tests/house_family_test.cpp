@@ -214,6 +214,9 @@ INSTANTIATE_TEST_SUITE_P(Family, HouseFamily, ::testing::ValuesIn(model_testing:
 INSTANTIATE_TEST_SUITE_P(SlantedFamily, HouseFamily, ::testing::ValuesIn(model_testing::slantedHouseFamily()),
                          HouseName());
 
+INSTANTIATE_TEST_SUITE_P(RoofMarkFamily, HouseFamily, ::testing::ValuesIn(model_testing::roofMarkHouseFamily()),
+                         HouseName());
+
 // --- Odd input: the sheets still come, and keep the rules.
 
 class BadInputHouse : public ::testing::TestWithParam<HouseDescription> {};
@@ -262,6 +265,9 @@ TEST_P(ContinuedDrawingHouse, EverySheetOfAContinuedDrawingKeepsTheRules)
 
 INSTANTIATE_TEST_SUITE_P(ContinuedFamily, ContinuedDrawingHouse,
                          ::testing::ValuesIn(model_testing::continuedDrawingHouses()), HouseName());
+
+INSTANTIATE_TEST_SUITE_P(BadRoofMarks, BadInputHouse, ::testing::ValuesIn(model_testing::badRoofMarkHouses()),
+                         HouseName());
 
 // --- Houses drawn from seeds, for a long run.
 

@@ -13,6 +13,7 @@
 #include "report/snaps/report_snap.h"
 #include "report/tests/pdf_tool_support.h"
 #include "report/tests/printed_bubbles.h"
+#include "report/tests/printed_slope_marks.h"
 #include "report/tests/printed_course_scale.h"
 
 namespace printed_house {
@@ -137,6 +138,7 @@ const std::vector<SheetRule>& sheetRules()
         {"text_lines_touching", sheet_checks::findTextLinesTouching},
         {"words_on_cell_borders", sheet_checks::findWordsOnCellBorders},
         {"same_figures_piled", sheet_checks::findSameFiguresPiled},
+        {"slope_marks_astray", printed_slope_marks::findSlopeMarksAstray},
     };
     return rules;
 }

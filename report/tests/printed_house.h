@@ -81,7 +81,8 @@ struct SheetRule {
 // scale of the row, continued sheets marked and each printing a piece of its
 // drawing; on tables, no total alone on a page; on every page, no axis bubble
 // over another; on course plans, the course numbers a capital apart and clear
-// of the heights.
+// of the heights; on roof plans, every slope arrow inside its face, clear of
+// the others, its figure off every arrow.
 const std::vector<SheetRule>& sheetRules();
 
 // Every finding of the check on every page of the house.

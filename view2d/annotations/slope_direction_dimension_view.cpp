@@ -7,8 +7,10 @@
 #include "geometry/polygons/polygon3d.h"
 #include "geometry/values/affine2d.h"
 #include "view2d/annotations/annotation_primitives.h"
+#include "view2d/annotations/slope_mark_place.h"
 #include "view2d/annotations/window_mapping.h"
 #include "view2d/framework/plan_mapping.h"
+#include "view2d/framework/text/label_metrics.h"
 
 namespace View2D {
 
@@ -55,6 +57,27 @@ int awayFrom(double share, int before, int after)
     return 1;
 }
 
+// On a sheet the figure stands wholly beyond the tail, on the side away from
+// the arrow, so that neither its shaft nor its barbs run through the
+// figure's letters, whichever way the slope falls.
+void alignBehindTheTail(Label2D& label, double degrees)
+{
+    const double turn = degrees * kPi / 180.0;
+    label.setHorizontalAlignment(awayFrom(std::cos(turn), 0, 2));
+    label.setVerticalAlignment(awayFrom(std::sin(turn), 0, 2));
+}
+
+// A mark keeps this many of its figure's heights off its face's edges (their
+// ink and the gap a line keeps from a text), and beyond the enough stands
+// nearest the face's deepest point.
+constexpr double kClearanceInFigures = 0.5;
+constexpr double kEnoughInFigures = 1.0;
+
+ArrowShape scaled(const ArrowShape& s, double k)
+{
+    return {s.tip * k, s.barbX * k, s.barbY * k, s.tail * k, s.cross * k};
+}
+
 }  // namespace
 
 SlopeDirectionDimensionView::SlopeDirectionDimensionView(Service::SlopeDirectionDimension* dimension, int mode,
@@ -73,6 +96,8 @@ void SlopeDirectionDimensionView::updateGeometry()
 {
     arrow_ = Arrow();
     extent_ = math::Extent();
+    figureAt_ = SlopeFigureAt::kBehindTheTail;
+    cramped_ = noRoom_ = false;
     if (!drawable())
         return;
     const std::vector<math::geometry3D::Point>& points = dimension_->getPoints();
@@ -91,9 +116,34 @@ void SlopeDirectionDimensionView::updateGeometry()
     std::vector<Point> plan;
     toPlanPoints(points, plan);
     // On a sheet the arrow grows with its figure.
-    const ArrowShape& k = kSheetArrow;
-    const ArrowShape sheetArrow{k.tip * scale_, k.barbX * scale_, k.barbY * scale_, k.tail * scale_, k.cross * scale_};
-    arrow_ = place(math::geometry2D::innerPoint(plan), theta_, sheetArrow);
+    const ArrowShape sheetArrow = scaled(kSheetArrow, scale_);
+    const Point deepest = math::geometry2D::innerPoint(plan);
+    arrow_ = place(deepest, theta_, sheetArrow);
+    if (mode_ == kSheetMode) {
+        // The whole mark inside its own face, clear of its edges: a mark
+        // standing on its face's label point may reach past the face's edge
+        // where the face narrows (a hip's end, a face at an inner corner).
+        SlopeMarkRoom room;
+        room.face = plan;
+        room.deepest = deepest;
+        room.direction = theta_;
+        room.arrow = {sheetArrow.tail, sheetArrow.barbX, sheetArrow.barbY, sheetArrow.tip};
+        auto figure = makeLabel(dimension_->getText(), Point(0.0, 0.0), Color::black(), scale_);
+        alignBehindTheTail(*figure, theta_);
+        math::Extent box;
+        if (Text::printedBox(*figure, box) && box.height() > 0.0) {
+            room.withFigure = true;
+            room.figure = math::AlignRect(box.left, box.bottom, box.right, box.top);
+            room.clearance = kClearanceInFigures * box.height();
+            room.enough = kEnoughInFigures * box.height();
+        }
+        const SlopeMarkPlace at = placeSlopeMark(room);
+        arrow_ = place(at.anchor, theta_, scaled(sheetArrow, at.size));
+        figureAt_ = at.figure;
+        figureMiddle_ = at.figureMiddle;
+        cramped_ = !at.inside;
+        noRoom_ = !at.fits && room.withFigure;
+    }
     extent_ = boxOf(arrow_.anchor, arrow_.tip);
     for (const Point& p : {arrow_.barb1, arrow_.barb2}) {
         extent_.left = std::min(extent_.left, p.x);
@@ -120,6 +170,10 @@ void SlopeDirectionDimensionView::getPrimitives(PrimitiveList& out) const
         }
         return;
     }
+    // A face too small at the sheet's scale for even the smallest arrow
+    // shows no mark rather than one over its edges.
+    if (!window && noRoom_)
+        return;
     const Color color = !isEnabled()      ? annotationColor()
                         : isHighlighted() ? getHighlightColor()
                         : isSelected()    ? getSelectedColor()
@@ -130,14 +184,23 @@ void SlopeDirectionDimensionView::getPrimitives(PrimitiveList& out) const
     if (window) {
         label->setHorizontalAlignment(1);
         label->setVerticalAlignment(1);
+    } else if (figureAt_ == SlopeFigureAt::kLeftOfTheShaft || figureAt_ == SlopeFigureAt::kRightOfTheShaft) {
+        // Centred on its place beside the shaft: the printed box's middle
+        // there, whatever the font's ascent and descent.
+        label->setHorizontalAlignment(1);
+        label->setVerticalAlignment(1);
+        label->setPosition(Point(0.0, 0.0));
+        math::Extent box;
+        if (Text::printedBox(*label, box))
+            label->setPosition(Point(figureMiddle_.x - (box.left + box.right) / 2.0,
+                                     figureMiddle_.y - (box.bottom + box.top) / 2.0));
+        else
+            label->setPosition(figureMiddle_);
     } else {
-        // On a sheet the figure stands wholly beyond the tail, on the side
-        // away from the arrow, so that neither its shaft nor its barbs run
-        // through the figure's letters, whichever way the slope falls.
-        const double turn = theta_ * kPi / 180.0;
-        label->setHorizontalAlignment(awayFrom(std::cos(turn), 0, 2));
-        label->setVerticalAlignment(awayFrom(std::sin(turn), 0, 2));
+        alignBehindTheTail(*label, theta_);
     }
+    if (!window && (cramped_ || figureAt_ == SlopeFigureAt::kLeftToTheSheet))
+        label->setFlags(0, kFigureWithoutRoom);
     out.push_back(label);
 }
 

@@ -2,12 +2,15 @@
 // The slope mark of an inclined plane in the plan: an arrow inside the
 // plane's outline pointing down the slope's direction, with the slope in
 // degrees behind it (on a sheet wholly beyond the arrow's tail, clear of its
-// lines); a red cross when the outline is not planar. Window mode
+// lines, the whole mark inside the outline off its edges: where the face is
+// too narrow for that, the arrow shorter or the figure beside its shaft); a
+// red cross when the outline is not planar. Window mode
 // (1) draws the arrow in fixed pixel sizes, sheet mode (0) in model units.
 // Slope marks are never picked.
 #include "geometry/values/extent.h"
 #include "geometry/values/point2d.h"
 #include "view2d/annotations/slope_direction_dimension.h"
+#include "view2d/annotations/slope_mark_place.h"
 #include "view2d/framework/view.h"
 
 namespace View2D {
@@ -15,6 +18,10 @@ namespace View2D {
 class SlopeDirectionDimensionView : public model_editor::View {
 public:
     enum Mode : int { kSheetMode = 0, kWindowMode = 1 };
+    // The second flag of a sheet's figure that found no room of its own in
+    // its face: it stands behind the tail for the sheet to set clear, or
+    // nearer the face's edges than the clearance.
+    static constexpr unsigned char kFigureWithoutRoom = 2;
 
     // The dimension outlives the view.
     SlopeDirectionDimensionView(Service::SlopeDirectionDimension* dimension, int mode, double scale);
@@ -36,6 +43,8 @@ public:
     const Arrow& getArrow() const { return arrow_; }
     // Degrees, 0..360, of the direction the arrow points.
     double getDirection() const { return theta_; }
+    // Where a sheet's figure stands by its arrow.
+    SlopeFigureAt getFigurePlace() const { return figureAt_; }
 
 private:
     bool drawable() const;
@@ -45,6 +54,12 @@ private:
     double scale_;
     Arrow arrow_;
     double theta_ = 0.0;
+    SlopeFigureAt figureAt_ = SlopeFigureAt::kBehindTheTail;
+    // On a sheet: the figure kept nearer the edges than the clearance, and
+    // a face too small for any mark, which draws none.
+    bool cramped_ = false;
+    bool noRoom_ = false;
+    math::geometry2D::Point figureMiddle_;
 };
 
 }  // namespace View2D

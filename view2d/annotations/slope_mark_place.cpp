@@ -1,0 +1,266 @@
+#include "view2d/annotations/slope_mark_place.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "geometry/lines/lines2d.h"
+#include "geometry/polygons/polygon2d.h"
+
+namespace View2D {
+
+using math::geometry2D::Point;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// A mark's search: a grid of this many steps across the face's box, then
+// steps of half as much round the best place, this many times.
+constexpr int kGridSteps = 16;
+constexpr int kRefinements = 6;
+// Clearance given up for each unit a mark stands off the deepest point:
+// among places that keep enough, the nearest wins.
+constexpr double kPullToDeepest = 0.05;
+// A small face that holds the whole mark only nearer its edges than the
+// clearance still holds it, up to this share of the clearance off them
+// (the ink of the edges and a line's gap from a text): a figure left to
+// the sheet there would stand on the marks of the faces round it.
+constexpr double kLeastOfTheClearance = 0.6;
+
+double segmentDistance(const Point& a0, const Point& a1, const Point& b0, const Point& b1)
+{
+    if (math::geometry2D::segmentsCross(a0, a1, b0, b1) == 1)
+        return 0.0;
+    return std::min({math::geometry2D::distanceToSegment(a0, b0, b1), math::geometry2D::distanceToSegment(a1, b0, b1),
+                     math::geometry2D::distanceToSegment(b0, a0, a1), math::geometry2D::distanceToSegment(b1, a0, a1)});
+}
+
+double cross(const Point& o, const Point& a, const Point& b)
+{
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// The convex hull, counter-clockwise (Andrew's monotone chain).
+std::vector<Point> hullOf(std::vector<Point> points)
+{
+    std::sort(points.begin(), points.end(), [](const Point& a, const Point& b) {
+        return a.x < b.x || (a.x == b.x && a.y < b.y);
+    });
+    if (points.size() < 3)
+        return points;
+    std::vector<Point> hull(2 * points.size());
+    std::size_t k = 0;
+    for (const Point& p : points) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], p) <= 0.0)
+            --k;
+        hull[k++] = p;
+    }
+    const std::size_t lower = k + 1;
+    for (auto it = points.rbegin() + 1; it != points.rend(); ++it) {
+        while (k >= lower && cross(hull[k - 2], hull[k - 1], *it) <= 0.0)
+            --k;
+        hull[k++] = *it;
+    }
+    hull.resize(k - 1);
+    return hull;
+}
+
+// A figure beside the shaft keeps this many of its heights off the barbs.
+constexpr double kBesideGapInFigures = 0.25;
+
+struct Turn {
+    double c = 1.0, s = 0.0;
+    Point operator()(double x, double y, double size) const
+    {
+        return Point(size * (x * c - y * s), size * (x * s + y * c));
+    }
+};
+
+Turn turnOf(const SlopeMarkRoom& room)
+{
+    const double a = room.direction * kPi / 180.0;
+    return {std::cos(a), std::sin(a)};
+}
+
+// The middle of the figure's box standing beside the shaft, about the
+// anchor: off the shaft's part behind the barbs, clear of them.
+Point besideTheShaft(const SlopeMarkRoom& room, double size, SlopeFigureAt figure)
+{
+    const Turn turn = turnOf(room);
+    const SlopeArrowShape& k = room.arrow;
+    const Point along = turn(k.barbX / 2.0, 0.0, size);
+    // Left of the way down the slope.
+    Point normal = turn(0.0, 1.0, 1.0);
+    if (figure == SlopeFigureAt::kRightOfTheShaft)
+        normal = Point(-normal.x, -normal.y);
+    const math::AlignRect& f = room.figure;
+    const double reach = std::fabs(normal.x) * f.width() / 2.0 + std::fabs(normal.y) * f.height() / 2.0;
+    const double off = k.barbY * size + kBesideGapInFigures * f.height() + reach;
+    return Point(along.x + normal.x * off, along.y + normal.y * off);
+}
+
+// The outline of the mark about its anchor: the arrow at that size turned
+// down the slope, and the figure where it stands.
+std::vector<Point> footprint(const SlopeMarkRoom& room, double size, SlopeFigureAt figure)
+{
+    const Turn turn = turnOf(room);
+    const SlopeArrowShape& k = room.arrow;
+    std::vector<Point> points{turn(0.0, 0.0, size), turn(k.tip, 0.0, size), turn(k.barbX, k.barbY, size),
+                              turn(k.barbX, -k.barbY, size)};
+    const math::AlignRect& f = room.figure;
+    if (figure == SlopeFigureAt::kBehindTheTail) {
+        const Point tail = turn(k.tail, 0.0, size);
+        for (const Point& corner : {Point(f.left, f.bottom), Point(f.right, f.bottom), Point(f.right, f.top),
+                                    Point(f.left, f.top)})
+            points.emplace_back(tail.x + corner.x, tail.y + corner.y);
+    } else if (figure != SlopeFigureAt::kLeftToTheSheet) {
+        const Point middle = besideTheShaft(room, size, figure);
+        const double w = f.width() / 2.0, h = f.height() / 2.0;
+        for (const Point& corner : {Point(-w, -h), Point(w, -h), Point(w, h), Point(-w, h)})
+            points.emplace_back(middle.x + corner.x, middle.y + corner.y);
+    }
+    return hullOf(points);
+}
+
+double clearanceOf(const std::vector<Point>& face, const std::vector<Point>& mark, const Point& at)
+{
+    std::vector<Point> placed;
+    placed.reserve(mark.size());
+    for (const Point& p : mark)
+        placed.emplace_back(p.x + at.x, p.y + at.y);
+    double least = std::numeric_limits<double>::infinity();
+    const std::size_t n = face.size(), m = placed.size();
+    for (const Point& p : placed)
+        if (math::geometry2D::windingTest(p, face) != math::geometry2D::kInside) {
+            // How far out, as a negative clearance, so that a search finds
+            // its way in.
+            double out = std::numeric_limits<double>::infinity();
+            for (std::size_t i = 0; i < n; ++i)
+                out = std::min(out, math::geometry2D::distanceToSegment(p, face[i], face[(i + 1) % n]));
+            least = std::min(least, -out);
+        }
+    if (least < 0.0)
+        return least;
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < m; ++j)
+            least = std::min(least, segmentDistance(face[i], face[(i + 1) % n], placed[j], placed[(j + 1) % m]));
+    return least;
+}
+
+struct Best {
+    Point at;
+    double clearance = -std::numeric_limits<double>::infinity();
+    double score = -std::numeric_limits<double>::infinity();
+};
+
+// The place of the most clearance, up to enough, and then the nearest to
+// the deepest point.
+Best bestPlace(const SlopeMarkRoom& room, const std::vector<Point>& mark)
+{
+    Best best;
+    const auto consider = [&](const Point& at) {
+        const double clearance = clearanceOf(room.face, mark, at);
+        const double score = std::min(clearance, room.enough) - kPullToDeepest * (at - room.deepest).length();
+        if (score > best.score) {
+            best.at = at;
+            best.clearance = clearance;
+            best.score = score;
+        }
+    };
+    consider(room.deepest);
+    if (best.clearance >= room.enough)
+        return best;
+    double left = room.face.front().x, right = left, bottom = room.face.front().y, top = bottom;
+    for (const Point& p : room.face) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        bottom = std::min(bottom, p.y);
+        top = std::max(top, p.y);
+    }
+    // The mark's anchor stands off its middle: the grid covers the face's
+    // box moved back by as much.
+    double mx = 0.0, my = 0.0;
+    for (const Point& p : mark) {
+        mx += p.x;
+        my += p.y;
+    }
+    mx /= static_cast<double>(mark.size());
+    my /= static_cast<double>(mark.size());
+    const double dx = (right - left) / kGridSteps, dy = (top - bottom) / kGridSteps;
+    for (int i = 0; i <= kGridSteps; ++i)
+        for (int j = 0; j <= kGridSteps; ++j)
+            consider(Point(left + i * dx - mx, bottom + j * dy - my));
+    double sx = dx / 2.0, sy = dy / 2.0;
+    for (int r = 0; r < kRefinements; ++r, sx /= 2.0, sy /= 2.0) {
+        const Point centre = best.at;
+        for (int i = -1; i <= 1; ++i)
+            for (int j = -1; j <= 1; ++j)
+                if (i != 0 || j != 0)
+                    consider(Point(centre.x + i * sx, centre.y + j * sy));
+    }
+    return best;
+}
+
+}  // namespace
+
+double slopeMarkClearance(const SlopeMarkRoom& room, const Point& anchor, double size, SlopeFigureAt figure)
+{
+    if (room.face.size() < 3)
+        return -std::numeric_limits<double>::infinity();
+    return clearanceOf(room.face, footprint(room, size, figure), anchor);
+}
+
+SlopeMarkPlace placeSlopeMark(const SlopeMarkRoom& room)
+{
+    SlopeMarkPlace place;
+    place.anchor = room.deepest;
+    if (room.face.size() < 3)
+        return place;
+    const auto accept = [&](const Best& best, double size, SlopeFigureAt figure) {
+        place.anchor = best.at;
+        place.size = size;
+        place.figure = figure;
+        if (figure == SlopeFigureAt::kLeftOfTheShaft || figure == SlopeFigureAt::kRightOfTheShaft) {
+            const Point middle = besideTheShaft(room, size, figure);
+            place.figureMiddle = Point(best.at.x + middle.x, best.at.y + middle.y);
+        }
+        place.inside = true;
+        place.fits = true;
+        return place;
+    };
+    // Beside the shaft, the figure takes the side below it first (left of a
+    // plumb arrow), so that the marks of a sheet read alike.
+    const Point left = turnOf(room)(0.0, 1.0, 1.0);
+    const bool leftFirst = left.y < -1e-9 || (std::fabs(left.y) <= 1e-9 && left.x < 0.0);
+    const SlopeFigureAt first = leftFirst ? SlopeFigureAt::kLeftOfTheShaft : SlopeFigureAt::kRightOfTheShaft;
+    const SlopeFigureAt second = leftFirst ? SlopeFigureAt::kRightOfTheShaft : SlopeFigureAt::kLeftOfTheShaft;
+    if (room.withFigure)
+        for (const double wanted : {room.enough, room.clearance, room.clearance * kLeastOfTheClearance})
+            for (const double size : kSlopeArrowSizes)
+                for (const SlopeFigureAt figure : {SlopeFigureAt::kBehindTheTail, first, second}) {
+                    const Best best = bestPlace(room, footprint(room, size, figure));
+                    if (best.clearance >= wanted) {
+                        accept(best, size, figure);
+                        place.inside = wanted >= room.clearance;
+                        return place;
+                    }
+                }
+    Best last;
+    for (const double wanted : {room.clearance, room.clearance * kLeastOfTheClearance})
+        for (const double size : kLoneSlopeArrowSizes) {
+            last = bestPlace(room, footprint(room, size, SlopeFigureAt::kLeftToTheSheet));
+            if (last.clearance >= wanted) {
+                accept(last, size, SlopeFigureAt::kLeftToTheSheet);
+                place.inside = wanted >= room.clearance;
+                return place;
+            }
+        }
+    // No room for even a share of the clearance: the smallest arrow as deep
+    // as it goes, still within the face where it fits at all.
+    place.size = kLoneSlopeArrowSizes[std::size(kLoneSlopeArrowSizes) - 1];
+    if (last.clearance > 0.0)
+        place.anchor = last.at;
+    return place;
+}
+
+}  // namespace View2D
