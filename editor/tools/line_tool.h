@@ -38,6 +38,7 @@ private:
     int state_ = kWaitingForStart;
 };
 
+// The ruler: the line's offsets and angle in the status line, nothing applied.
 class MeasureTool : public LineTool {
 public:
     explicit MeasureTool(ModelEditor& editor) : LineTool(editor) {}
