@@ -40,6 +40,10 @@ bool writeExport(const std::filesystem::path& file, const std::string& bytes, co
 bool copyTextures(const std::vector<std::pair<std::filesystem::path, std::filesystem::path>>& copies) {
     for (const auto& [from, to] : copies) {
         std::error_code error;
+        // A model saved among the textures themselves names them as they are.
+        if (std::filesystem::equivalent(from, to, error))
+            continue;
+        error.clear();
         std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
         if (error) {
             NotifyUser::Message("Не удалось сохранить текстуру модели в файл «" + to.string() + "»: " +

@@ -401,6 +401,21 @@ TEST_F(View3DExportsTest, ModelTakesItsTexturesAlong)
     }
 }
 
+// A model saved in the very folder of its textures names them there and
+// leaves them as they are.
+TEST_F(View3DExportsTest, ModelSavedAmongItsTexturesLeavesThemAsTheyAre)
+{
+    const fs::path textures = folder / "textures";
+    fs::create_directories(textures);
+    std::ofstream(textures / "logs.png") << "picture";
+    viewer.library = "newmtl logs\nmap_Kd " + (textures / "logs.png").string() + "\n";
+    ui->answerFileDialog(textures / "дом.obj");
+    ASSERT_TRUE(commands.run(2866));
+    EXPECT_TRUE(ui->messages().empty());
+    EXPECT_EQ("newmtl logs\nmap_Kd logs.png\n", contentOf(textures / "дом.mtl"));
+    EXPECT_EQ("picture", contentOf(textures / "logs.png"));
+}
+
 // A folder that cannot take the file: the user reads which file and why,
 // nothing is said to be saved and nothing is left behind.
 TEST_F(View3DExportsTest, AFolderThatCannotBeWrittenIsToldAndNothingIsLeft)
