@@ -18,6 +18,7 @@
 #include "editor/key_codes.h"
 #include "editor/status_bar.h"
 #include "editor/tests/plan_editor_fixture.h"
+#include "editor/tools/click_tool.h"
 #include "editor/tools/tool.h"
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
@@ -112,6 +113,46 @@ TEST_F(ToolPrompts, EveryToolOfEveryEditorSaysWhatItWaitsFor)
             EXPECT_TRUE(distinct.insert(entry.second).second)
                 << "editor " << c.index << ", tool " << entry.first << ": " << entry.second;
     }
+}
+
+// Every gesture whose first point only starts it (no apply, no end of the
+// tool) says its next step with Esc, and Esc takes it back to its first.
+TEST_F(ToolPrompts, EveryGestureUnderWayNamesEscAndEscStartsItAgain)
+{
+    const std::string esc = "Esc — отмена";
+    int gestures = 0;
+    for (unsigned index : {0u, 1u, 2u, 4u, 5u, 6u}) {
+        ModelEditor& editor = *manager().editorByIndex(index);
+        AskingDialogs asking;
+        for (unsigned code = 1; code <= 63; ++code) {
+            editor.setTool(2);
+            editor.setTool(code);
+            const model_editor::ToolPtr tool = editor.getTool();
+            const std::string first = tool->prompt();
+            // Clicks that apply at once, and tools that end on Esc, are not
+            // gestures under way.
+            if (resting(editor) || dynamic_cast<model_editor::ClickTool*>(tool.get()) ||
+                first.find(esc) != std::string::npos)
+                continue;
+            tool->onLButtonDown(1234.0, 567.0, 0);
+            editor.showPrompt();
+            // The perpendicular's first point must lie on a guide line.
+            if (editor.getTool() != tool || tool->prompt() == first)
+                continue;
+            ++gestures;
+            const std::string next = statusBar.pane(gui::kMessagePane);
+            EXPECT_NE(next.find(esc), std::string::npos) << "editor " << index << ", tool " << code << ": " << next;
+            editor.onKeyDown(model_editor::kKeyEscape, 1, 0);
+            EXPECT_EQ(statusBar.pane(gui::kMessagePane), first) << "editor " << index << ", tool " << code;
+        }
+        editor.setTool(2);
+    }
+    // The ruler and the guide line in each of the six editors; the plan's
+    // three wall tools, the wall editor's two openings and trim, the roof's
+    // four contours, the slab's five, the foundation's six, and the report
+    // editor's straight, slanted, chain and angle dimensions and its two
+    // area labels.
+    EXPECT_EQ(gestures, 12 + 3 + 3 + 4 + 5 + 6 + 6);
 }
 
 // A point tool names Space at every step and Esc once a gesture is under
