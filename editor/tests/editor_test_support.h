@@ -190,6 +190,7 @@ public:
         events.push_back("key " + std::to_string(key) + " " + std::to_string(repeat) + " " + std::to_string(flags));
     }
     int getId() const override { return id_; }
+    std::string prompt() const override { return said; }
     void cancel() override { events.push_back("cancel"); }
     void finish() override { events.push_back("finish"); }
 
@@ -197,6 +198,7 @@ public:
 
     std::vector<std::string> events;
     int viewsMade = 0;
+    std::string said;
 
 private:
     void record(const char* what, double x, double y, int flags)

@@ -27,6 +27,19 @@ namespace {
 
 using math::geometry2D::Point;
 
+// The broken-line gestures bare, as every tool on them draws them.
+class BareBrokenLine : public model_editor::BrokenLineTool {
+public:
+    using BrokenLineTool::BrokenLineTool;
+    std::string prompt() const override { return {}; }
+};
+
+class BareArcLine : public model_editor::BrokenLineArchTool {
+public:
+    using BrokenLineArchTool::BrokenLineArchTool;
+    std::string prompt() const override { return {}; }
+};
+
 class ToolFeedback : public ::testing::Test {
 protected:
     void SetUp() override
@@ -55,7 +68,7 @@ const View2D::Color kBlue(0, 0.3, 1, 1);
 
 TEST_F(ToolFeedback, LineShowsFromTheFirstClickToTheSecond)
 {
-    model_editor::LineTool tool(editor);
+    model_editor::MeasureTool tool(editor);
     const auto view = boost::dynamic_pointer_cast<View2D::LineToolView>(tool.createView());
     ASSERT_TRUE(view);
     view->updateGeometry();
@@ -83,7 +96,7 @@ TEST_F(ToolFeedback, LineShowsFromTheFirstClickToTheSecond)
 
 TEST_F(ToolFeedback, SlopeArrowStands30PixelsRightOfTheLinesMiddle)
 {
-    model_editor::LineTool tool(editor);
+    model_editor::MeasureTool tool(editor);
     View2D::LineToolAngleDirectView view(&tool);
     EXPECT_TRUE(view.isHidden());
     clicks(tool, {{0, 0}});
@@ -109,7 +122,7 @@ TEST_F(ToolFeedback, SlopeArrowStands30PixelsRightOfTheLinesMiddle)
 
 TEST_F(ToolFeedback, BrokenLineOfThreePointsDrawsFourVerticesToTheCursor)
 {
-    model_editor::BrokenLineTool tool(editor);
+    BareBrokenLine tool(editor);
     const auto view = boost::dynamic_pointer_cast<View2D::BrokenLineToolView>(tool.createView());
     ASSERT_TRUE(view);
     clicks(tool, {{0, 0}, {1000, 0}, {1000, 1000}});
@@ -131,7 +144,7 @@ TEST_F(ToolFeedback, BrokenLineOfThreePointsDrawsFourVerticesToTheCursor)
 
 TEST_F(ToolFeedback, BrokenLineWithAnArcDrawsRunArcRun)
 {
-    model_editor::BrokenLineArchTool tool(editor);
+    BareArcLine tool(editor);
     const auto view = boost::dynamic_pointer_cast<View2D::BrokenLineArchToolView>(tool.createView());
     ASSERT_TRUE(view);
     clicks(tool, {{0, 0}, {1000, 0}, {2000, 0}});

@@ -14,6 +14,7 @@ namespace model_editor {
 class AddBasementBandLineTool : public LineTool {
 public:
     explicit AddBasementBandLineTool(ModelEditor& editor) : LineTool(editor) {}
+    std::string prompt() const override;
     void apply() override;
 };
 
@@ -21,6 +22,7 @@ public:
 class AddBasementBandRectTool : public RectTwoClickTool {
 public:
     explicit AddBasementBandRectTool(ModelEditor& editor) : RectTwoClickTool(editor) {}
+    std::string prompt() const override;
     void apply() override;
 };
 
@@ -28,6 +30,7 @@ public:
 class AddBasementBandBrLineTool : public BrokenLineTool {
 public:
     explicit AddBasementBandBrLineTool(ModelEditor& editor) : BrokenLineTool(editor) {}
+    std::string prompt() const override;
     void apply() override;
 };
 
@@ -35,6 +38,7 @@ public:
 class AddBasementPlateRectTool : public RectTwoClickTool {
 public:
     explicit AddBasementPlateRectTool(ModelEditor& editor) : RectTwoClickTool(editor) {}
+    std::string prompt() const override;
     void apply() override;
 };
 
@@ -43,6 +47,7 @@ public:
 class AddBasementPlateBrLineTool : public BrokenLineTool {
 public:
     explicit AddBasementPlateBrLineTool(ModelEditor& editor) : BrokenLineTool(editor) {}
+    std::string prompt() const override;
     void apply() override;
 };
 
@@ -51,6 +56,7 @@ public:
 class AddSubBeamTool : public LineTool {
 public:
     explicit AddSubBeamTool(ModelEditor& editor) : LineTool(editor) {}
+    std::string prompt() const override;
     void apply() override;
 };
 
@@ -59,6 +65,7 @@ public:
 class AddPlateColumnTool : public ClickTool {
 public:
     explicit AddPlateColumnTool(ModelEditor& editor) : ClickTool(editor) {}
+    std::string prompt() const override;
     void apply() override;
 };
 

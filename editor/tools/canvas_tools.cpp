@@ -59,4 +59,14 @@ void ZoomCanvasTool::onMouseMove(double x, double y, int)
     editor.render();
 }
 
+std::string MoveCanvasTool::prompt() const
+{
+    return "Перетащите чертёж, удерживая левую кнопку мыши";
+}
+
+std::string ZoomCanvasTool::prompt() const
+{
+    return "Ведите мышь с нажатой левой кнопкой: вверх — крупнее, вниз — мельче";
+}
+
 }  // namespace model_editor

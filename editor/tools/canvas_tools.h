@@ -9,6 +9,7 @@ namespace model_editor {
 class MoveCanvasTool : public EditorTool {
 public:
     explicit MoveCanvasTool(ModelEditor& editor) : EditorTool(editor) {}
+    std::string prompt() const override;
 
     int getId() const override { return kMoveCanvasToolId; }
     void onLButtonDown(double x, double y, int flags) override;
@@ -28,6 +29,7 @@ private:
 class ZoomCanvasTool : public EditorTool {
 public:
     explicit ZoomCanvasTool(ModelEditor& editor) : EditorTool(editor) {}
+    std::string prompt() const override;
 
     void onLButtonDown(double x, double y, int flags) override;
     // Each move zooms about the cursor by how far it went up or down, in

@@ -22,7 +22,7 @@ ToolPtr makeCommonTool(unsigned id, ModelEditor& editor)
     case 4:
         return boost::make_shared<ZoomCanvasTool>(editor);
     case 5:
-        return boost::make_shared<LineTool>(editor);
+        return boost::make_shared<MeasureTool>(editor);
     case 6:
         return boost::make_shared<MoveTool>(editor);
     case 7:

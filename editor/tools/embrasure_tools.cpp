@@ -26,4 +26,14 @@ void CopyEmbrasureTool::finish()
     cancel();
 }
 
+std::string AddEmbrasureTool::prompt() const
+{
+    return pointPrompt("Укажите на стене место проёма");
+}
+
+std::string CopyEmbrasureTool::prompt() const
+{
+    return pointPrompt("Укажите, куда скопировать выделенный проём");
+}
+
 }  // namespace model_editor

@@ -10,12 +10,14 @@ namespace model_editor {
 class AddEmbrasureTool : public ClickTool {
 public:
     explicit AddEmbrasureTool(ModelEditor& editor) : ClickTool(editor) {}
+    std::string prompt() const override;
     void apply() override;
 };
 
 class CopyEmbrasureTool : public ClickTool {
 public:
     explicit CopyEmbrasureTool(ModelEditor& editor) : ClickTool(editor) {}
+    std::string prompt() const override;
     // The current editor copies to the click, then the gesture ends.
     void finish() override;
 };

@@ -45,4 +45,10 @@ void LineTool::cancel()
     state_ = kWaitingForStart;
 }
 
+std::string MeasureTool::prompt() const
+{
+    return getState() == kWaitingForStart ? pointPrompt("Укажите начало измерения")
+                                          : nextPointPrompt("Укажите конец измерения");
+}
+
 }  // namespace model_editor

@@ -1,7 +1,7 @@
 #pragma once
 // The line gesture: a first click, a rubber band made horizontal or vertical
-// when close to it, a second click applies. Also the ruler (code 5), whose
-// apply does nothing: it only measures.
+// when close to it, a second click applies. The ruler (code 5) is the bare
+// gesture, whose apply does nothing: it only measures.
 #include "editor/tools/editor_tool.h"
 #include "geometry/values/point2d.h"
 
@@ -36,6 +36,13 @@ private:
     math::geometry2D::Point start_;
     math::geometry2D::Point end_;
     int state_ = kWaitingForStart;
+};
+
+// The ruler: the line's offsets and angle in the status line, nothing applied.
+class MeasureTool : public LineTool {
+public:
+    explicit MeasureTool(ModelEditor& editor) : LineTool(editor) {}
+    std::string prompt() const override;
 };
 
 }  // namespace model_editor

@@ -96,4 +96,14 @@ void MoveTool::cancel()
     editor.setTool(2);
 }
 
+std::string MoveTool::prompt() const
+{
+    return nextPointPrompt("Укажите, куда перенести выделенные элементы");
+}
+
+std::string CopyTool::prompt() const
+{
+    return nextPointPrompt("Укажите, куда скопировать выделенные элементы");
+}
+
 }  // namespace model_editor

@@ -14,6 +14,7 @@ class MoveTool : public EditorTool {
 public:
     // Takes the editor's selection and makes its centre the reference point.
     explicit MoveTool(ModelEditor& editor);
+    std::string prompt() const override;
 
     boost::shared_ptr<View> createView() override;
     void onMouseMove(double x, double y, int flags) override;
@@ -45,6 +46,7 @@ private:
 class CopyTool : public MoveTool {
 public:
     explicit CopyTool(ModelEditor& editor) : MoveTool(editor) {}
+    std::string prompt() const override;
 
 protected:
     void place(const math::geometry2D::Vector& offset) override;

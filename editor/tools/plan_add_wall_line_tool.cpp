@@ -10,7 +10,8 @@ AddWallLineTool::AddWallLineTool(FloorEditor& editor) : LineTool(editor), plan_(
 
 std::string AddWallLineTool::prompt() const
 {
-    return pointPrompt(getState() == kWaitingForStart ? "Укажите начало стены" : "Укажите конец стены");
+    return getState() == kWaitingForStart ? pointPrompt("Укажите начало стены")
+                                          : nextPointPrompt("Укажите конец стены");
 }
 
 void AddWallLineTool::apply()

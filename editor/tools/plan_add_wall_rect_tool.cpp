@@ -12,7 +12,8 @@ AddWallRectTool::AddWallRectTool(FloorEditor& editor) : RectTwoClickTool(editor)
 
 std::string AddWallRectTool::prompt() const
 {
-    return pointPrompt(getState() == kIdle ? "Укажите угол прямоугольника стен" : "Укажите противоположный угол");
+    return getState() == kIdle ? pointPrompt("Укажите угол прямоугольника стен")
+                               : nextPointPrompt("Укажите противоположный угол");
 }
 
 void AddWallRectTool::apply()

@@ -45,4 +45,14 @@ void AddStairsTool::apply()
     plan_.update();
 }
 
+std::string AddColumnTool::prompt() const
+{
+    return pointPrompt("Укажите место столба");
+}
+
+std::string AddStairsTool::prompt() const
+{
+    return pointPrompt("Укажите место лестницы");
+}
+
 }  // namespace model_editor

@@ -10,6 +10,7 @@ class FloorEditor;
 class AddColumnTool : public ClickTool {
 public:
     explicit AddColumnTool(FloorEditor& editor);
+    std::string prompt() const override;
     void apply() override;
 
 private:
@@ -19,6 +20,7 @@ private:
 class AddStairsTool : public ClickTool {
 public:
     explicit AddStairsTool(FloorEditor& editor);
+    std::string prompt() const override;
     void apply() override;
 
 private:

@@ -11,4 +11,9 @@ void CopyWallTool::place(const math::geometry2D::Vector& offset)
     plan_.copyWallsAndColumns(math::geometry3D::Vector(offset.x, offset.y, 0.0));
 }
 
+std::string CopyWallTool::prompt() const
+{
+    return nextPointPrompt("Укажите, куда скопировать выделенные стены");
+}
+
 }  // namespace model_editor

@@ -10,6 +10,7 @@ class FloorEditor;
 class CopyWallTool : public MoveTool {
 public:
     explicit CopyWallTool(FloorEditor& editor);
+    std::string prompt() const override;
 
 protected:
     void place(const math::geometry2D::Vector& offset) override;

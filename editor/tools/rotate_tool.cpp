@@ -64,4 +64,10 @@ void RotateTool::cancel()
     editor.setTool(2);
 }
 
+std::string RotateTool::prompt() const
+{
+    return nextPointPrompt(getState() == kWaitingForCentre ? "Укажите центр поворота"
+                                                           : "Укажите направление поворота");
+}
+
 }  // namespace model_editor

@@ -16,6 +16,7 @@ public:
 
     // Takes the editor's selection; its centre is the first centre.
     explicit RotateTool(ModelEditor& editor);
+    std::string prompt() const override;
 
     boost::shared_ptr<View> createView() override;
     void onMouseMove(double x, double y, int flags) override;

@@ -85,4 +85,15 @@ void DelSegmentTool::onLButtonDown(double x, double y, int)
         mediator->removeSegment(segment);
 }
 
+std::string AddSegmentTool::prompt() const
+{
+    return getState() == kWaitingForStart ? pointPrompt("Укажите начало линии притяжки")
+                                          : nextPointPrompt("Укажите конец линии притяжки");
+}
+
+std::string DelSegmentTool::prompt() const
+{
+    return "Щёлкните по линии притяжки, которую нужно удалить";
+}
+
 }  // namespace model_editor

@@ -10,6 +10,7 @@ namespace model_editor {
 class AddSegmentTool : public LineTool {
 public:
     explicit AddSegmentTool(ModelEditor& editor) : LineTool(editor) {}
+    std::string prompt() const override;
 
     // Asks the kind of guide, adds it through the mediator and updates the
     // editor. In the wall editor the guide belongs to the shown axis, and
@@ -20,6 +21,7 @@ public:
 class DelSegmentTool : public ClickTool {
 public:
     explicit DelSegmentTool(ModelEditor& editor) : ClickTool(editor) {}
+    std::string prompt() const override;
 
     // Removes every guide segment drawn under the point.
     void onLButtonDown(double x, double y, int flags) override;

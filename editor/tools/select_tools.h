@@ -11,6 +11,8 @@ public:
     explicit SelectTool(ModelEditor& editor) : EditorTool(editor) {}
 
     int getId() const override { return kSelectToolId; }
+    // Every editor rests here: a command's message stands.
+    std::string prompt() const override { return {}; }
     void onLButtonDown(double x, double y, int flags) override;
     // Empties the selection.
     void onRButtonDown(double x, double y, int flags) override;
@@ -29,6 +31,7 @@ public:
     explicit SelectRectTool(ModelEditor& editor) : RectOneClickTool(editor) {}
 
     int getId() const override { return kSelectRectToolId; }
+    std::string prompt() const override { return {}; }
     // A drag under 10 window pixels is a click at the press point; otherwise
     // the window (widened by one unit when it has no width or height) picks.
     void apply() override;

@@ -17,5 +17,7 @@ void Tool::onRButtonDown(double, double, int) { cancel(); }
 void Tool::onKeyDown(int, int, int) {}
 
 std::string pointPrompt(const std::string& ask) { return ask + ". Пробел — точные координаты"; }
+std::string nextPointPrompt(const std::string& ask) { return pointPrompt(ask) + ", Esc — отмена"; }
+std::string escPrompt(const std::string& ask) { return ask + ". Esc — отмена"; }
 
 }  // namespace model_editor

@@ -52,10 +52,12 @@ public:
     virtual void onKeyDown(int key, int repeat, int flags);
     // kSelectToolId, kSelectRectToolId, kMoveCanvasToolId or kOtherToolId.
     virtual int getId() const { return kOtherToolId; }
-    // What the tool waits for, as the status line tells it while the tool
-    // is in hand ("Укажите начало стены. Пробел — точные координаты"); empty
-    // for a tool that only picks, measures or moves the view.
-    virtual std::string prompt() const { return {}; }
+    // What the tool waits for at its current step and the keys it takes, as
+    // the status line tells it while the tool is in hand ("Укажите начало
+    // стены. Пробел — точные координаты"). Every tool says its own: only the
+    // selection tools, where every editor rests, say nothing, so a command's
+    // message stands there.
+    virtual std::string prompt() const = 0;
     // Abandons the gesture in progress (Esc, right click, end of finish).
     virtual void cancel() = 0;
     // Completes the gesture.
@@ -70,5 +72,9 @@ using ToolPtr = boost::shared_ptr<Tool>;
 // A tool's prompt for a point: Space (and the keypad's *) opens the exact
 // coordinates of the point instead of a click.
 std::string pointPrompt(const std::string& ask);
+// The same for a point of a gesture under way, which Esc abandons.
+std::string nextPointPrompt(const std::string& ask);
+// A prompt for a gesture Esc abandons, without a point to type.
+std::string escPrompt(const std::string& ask);
 
 }  // namespace model_editor

@@ -32,7 +32,10 @@ void updateCurrentEditor()
 }
 
 // Gathered as the summary part list is, with every part marked; nothing
-// when the house could not be read.
+// when the house could not be read. The marks and the fitted notches are
+// derived from what the file holds, and writing a file is no edit: the pass
+// runs as upkeep, so it leaves no undo step and the project as saved as it
+// was.
 std::optional<logic_model::report::MaterialNorms> gatherNorms()
 {
     View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance();
@@ -40,6 +43,7 @@ std::optional<logic_model::report::MaterialNorms> gatherNorms()
     if (!mediator || !house)
         return std::nullopt;
     std::optional<logic_model::report::MaterialNorms> norms;
+    logic_model::UpkeepScope upkeep;
     try {
         mediator->plan->runMarkPass(
             [&] { norms = logic_model::report::collectMaterialNorms(house->getAxes(), house->getSlabsCount()); });

@@ -1,11 +1,13 @@
 #pragma once
 // The 3D view's two files: "Сохранить вид в JPG" (the picture as shown) and
 // "Сохранить модель в OBJ" (the elements shown, with their material library
-// beside them), each named in a save dialog. A file that cannot be written
+// and its textures beside them), each named in a save dialog. A file that cannot be written
 // is named to the user with the system's reason; one that was written is
 // named in the status line.
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace gui {
 
@@ -14,6 +16,12 @@ class View3DPort;
 // False when cancelled, when the view gave nothing, or the file failed.
 bool saveViewAsJpeg(View3DPort& port);
 bool saveModelAsObj(View3DPort& port);
+
+// The material library with each texture it names by a path that is there
+// named by a file of the folder instead; copies gets (texture, file in the
+// folder) for each texture once. Two textures of one name get two names.
+std::string texturesBeside(const std::string& mtl, const std::filesystem::path& folder,
+                           std::vector<std::pair<std::filesystem::path, std::filesystem::path>>& copies);
 
 // The file name the save dialogs offer: the project's name with the extension.
 std::filesystem::path offeredExportName(const std::string& projectPath, const std::string& extension);

@@ -299,16 +299,22 @@ void FillTrussTool::addStages(const char* edgeName, const char* edgeHint, bool a
 
 void FillTrussTool::buildStages()
 {
+    setTitle("Стропила перпендикулярно ребру");
     addStages("Выбор ребра крыши",
               "Выделите ребро крыши, перпендикулярно которому расставлены стропильные конструкции", false);
 }
 
 void FillTrussAltTool::buildStages()
 {
+    setTitle("Стропила из одной точки");
     addStages("Выбор ребра", "Выделите ребро, по которому будут расставлены стропильные конструкции", true);
 }
 
-void FillTrussRadTool::buildStages() { addStages(nullptr, nullptr, true); }
+void FillTrussRadTool::buildStages()
+{
+    setTitle("Стропила радиально");
+    addStages(nullptr, nullptr, true);
+}
 
 boost::shared_ptr<View> FillTrussTool::createView()
 {

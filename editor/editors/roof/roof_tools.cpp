@@ -73,13 +73,14 @@ void AddEdgesBrLineTool::apply()
 
 AddAutoRoofBrLineTool::AddAutoRoofBrLineTool(RoofEditor& editor) : BrokenLineTool(editor), roofEditor_(editor) {}
 
-// Steeper eaves than 80 degrees make no roof a log house carries.
 std::string AddAutoRoofBrLineTool::prompt() const
 {
-    return pointPrompt(getState() == kIdle ? "Укажите первый угол контура крыши"
-                                           : "Укажите следующий угол контура; щелчок по первой точке замыкает контур");
+    return getState() == kIdle
+               ? pointPrompt("Укажите первый угол контура крыши")
+               : nextPointPrompt("Укажите следующий угол контура; щелчок по первой точке замыкает контур");
 }
 
+// Steeper eaves than 80 degrees make no roof a log house carries.
 const View2D::Service::NumberRange AddAutoRoofBrLineTool::kAngleRange{0.0, 80.0, true};
 
 void AddAutoRoofBrLineTool::apply()
@@ -148,6 +149,29 @@ void SetSurffaceParametrsTool::apply()
     p2.setY(height);
     roof_edits::setSurfaceSlope(roof_, surface_, p1, p2, angle);
     roofEditor_.update();
+}
+
+std::string AddEdgesBrLineTool::prompt() const
+{
+    if (toShapes_)
+        return getState() == kIdle ? pointPrompt("Укажите первый угол прямоугольного контура крыши для шаблона")
+                                   : nextPointPrompt("Укажите следующий угол; щелчок по первой точке замыкает контур");
+    return getState() == kIdle ? pointPrompt("Укажите начало ребер крыши")
+                               : nextPointPrompt("Укажите следующую точку ребер; щелчок по последней точке завершает "
+                                                 "их, по первой замыкает контур");
+}
+
+std::string AddEdgesRectTool::prompt() const
+{
+    return getState() == kIdle ? pointPrompt("Укажите угол прямоугольного контура крыши")
+                               : nextPointPrompt("Укажите противоположный угол");
+}
+
+std::string SetSurffaceParametrsTool::prompt() const
+{
+    return getState() == kWaitingForStart
+               ? pointPrompt("Укажите начало линии, через которую пройдёт поверхность крыши")
+               : nextPointPrompt("Укажите конец линии");
 }
 
 }  // namespace model_editor

@@ -20,6 +20,7 @@ class RoofEditor;
 class AddEdgesBrLineTool : public BrokenLineTool {
 public:
     AddEdgesBrLineTool(RoofEditor& editor, bool toShapes);
+    std::string prompt() const override;
     void apply() override;
 
 private:
@@ -42,6 +43,7 @@ private:
 class AddEdgesRectTool : public RectTwoClickTool {
 public:
     AddEdgesRectTool(RoofEditor& editor, bool toShapes);
+    std::string prompt() const override;
     void apply() override;
 
 private:
@@ -55,6 +57,7 @@ private:
 class SetSurffaceParametrsTool : public LineTool {
 public:
     SetSurffaceParametrsTool(RoofEditor& editor, int roof, int surface);
+    std::string prompt() const override;
     boost::shared_ptr<View> createView() override;
     void apply() override;
 

@@ -395,4 +395,62 @@ void DimOuterTool::apply()
 
 void DimOuterTool::cancel() { getEditor().setTool(2); }
 
+std::string ThreePointsDimTool::prompt() const
+{
+    switch (state_) {
+    case kFirst:
+        return pointPrompt(measuringMode_ == 0 ? "Укажите первую точку прямолинейного размера"
+                                               : "Укажите первую точку наклонного размера");
+    case kSecond:
+        return nextPointPrompt("Укажите вторую точку размера");
+    case kPlace:
+        return nextPointPrompt(editMode_ ? "Укажите новое положение размерных линий"
+                                         : "Укажите положение размерной линии");
+    default:
+        return escPrompt("Выделенных размеров нет: выделите размеры и выберите команду снова");
+    }
+}
+
+std::string PerpendDimTool::prompt() const
+{
+    if (state_ == kFirst)
+        return pointPrompt("Укажите точку на линии, к которой нужен перпендикулярный размер");
+    if (state_ == kSecond)
+        return nextPointPrompt("Укажите точку вне линии");
+    return ThreePointsDimTool::prompt();
+}
+
+std::string AddNPointsDimension::prompt() const
+{
+    switch (getState()) {
+    case kIdle:
+        return pointPrompt("Укажите первую точку цепочки размеров");
+    case kCollecting:
+        return nextPointPrompt("Укажите следующую точку цепочки; двойной щелчок завершает её");
+    default:
+        return nextPointPrompt("Укажите положение размерной линии");
+    }
+}
+
+std::string AngleDimensionTool::prompt() const
+{
+    switch (state_) {
+    case 0:
+        return pointPrompt("Укажите точку на первой стороне угла");
+    case 1:
+        return nextPointPrompt("Укажите вершину угла");
+    case 2:
+        return nextPointPrompt("Укажите точку на второй стороне угла");
+    default:
+        return nextPointPrompt("Укажите радиус дуги и сторону угла");
+    }
+}
+
+std::string DimOuterTool::prompt() const
+{
+    if (!dimension_)
+        return escPrompt("Выделенного размера нет: щелчок возвращает к выделению");
+    return nextPointPrompt("Укажите новое место текста размера; щелчок у середины размерной линии возвращает его туда");
+}
+
 }  // namespace model_editor

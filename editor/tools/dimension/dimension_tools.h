@@ -38,6 +38,7 @@ public:
     // orthogonal ones, or a single aligned one. With none the tool idles;
     // with an aligned one among others it idles and mixedSelection() tells.
     ThreePointsDimTool(ModelEditor& editor, bool editMode, int measuringMode);
+    std::string prompt() const override;
 
     boost::shared_ptr<View> createView() override;
     void onMouseMove(double x, double y, int flags) override;
@@ -80,6 +81,7 @@ private:
 class PerpendDimTool : public ThreePointsDimTool {
 public:
     PerpendDimTool(ModelEditor& editor, bool editMode, int measuringMode);
+    std::string prompt() const override;
     void onLButtonDown(double x, double y, int flags) override;
 
     const math::geometry2D::Point& getLineStart() const { return lineA_; }
@@ -121,6 +123,7 @@ private:
 class AddNPointsDimension : public NPointsDimTool {
 public:
     explicit AddNPointsDimension(ModelEditor& editor) : NPointsDimTool(editor) {}
+    std::string prompt() const override;
     // The chain, the placement point last.
     void apply() override;
 };
@@ -128,6 +131,7 @@ public:
 class AngleDimensionTool : public EditorTool {
 public:
     explicit AngleDimensionTool(ModelEditor& editor) : EditorTool(editor) {}
+    std::string prompt() const override;
 
     boost::shared_ptr<View> createView() override;
     void onMouseMove(double x, double y, int flags) override;
@@ -150,6 +154,7 @@ class DimOuterTool : public ClickTool {
 public:
     // Takes the whole selection: only a single three-point dimension is edited.
     explicit DimOuterTool(ModelEditor& editor);
+    std::string prompt() const override;
 
     boost::shared_ptr<View> createView() override;
     void onMouseMove(double x, double y, int flags) override;

@@ -32,4 +32,22 @@ void AddNPointSquareTextLabelTool::apply()
     getEditor().update();
 }
 
+std::string AddTextLabel::prompt() const
+{
+    return pointPrompt("Укажите место текста");
+}
+
+std::string AddTwoPointSquareTextLabelTool::prompt() const
+{
+    return getState() == kIdle ? pointPrompt("Укажите угол прямоугольника, площадь которого нужна")
+                               : nextPointPrompt("Укажите противоположный угол");
+}
+
+std::string AddNPointSquareTextLabelTool::prompt() const
+{
+    return getState() == kIdle ? pointPrompt("Укажите первый угол контура, площадь которого нужна")
+                               : nextPointPrompt("Укажите следующий угол контура; щелчок по первой или последней "
+                                                 "точке завершает контур");
+}
+
 }  // namespace model_editor

@@ -12,18 +12,21 @@ namespace model_editor {
 class AddTextLabel : public ClickTool {
 public:
     explicit AddTextLabel(ModelEditor& editor) : ClickTool(editor) {}
+    std::string prompt() const override;
     void apply() override;
 };
 
 class AddTwoPointSquareTextLabelTool : public RectTwoClickTool {
 public:
     explicit AddTwoPointSquareTextLabelTool(ModelEditor& editor) : RectTwoClickTool(editor) {}
+    std::string prompt() const override;
     void apply() override;
 };
 
 class AddNPointSquareTextLabelTool : public BrokenLineTool {
 public:
     explicit AddNPointSquareTextLabelTool(ModelEditor& editor) : BrokenLineTool(editor) {}
+    std::string prompt() const override;
     // The line less its last point: the repeated first one of a closed line,
     // or the vertex clicked twice to end it.
     void apply() override;

@@ -191,4 +191,25 @@ void MarkTool::cancel()
     editor.update();
 }
 
+std::string MarkTool::prompt() const
+{
+    const char* of = "стропил";
+    switch (kind_) {
+    case kColumnKind:
+        of = "столбов";
+        break;
+    case kRidgeBeamKind:
+        of = "коньков";
+        break;
+    case kEndaBeamKind:
+        of = "ендовых балок";
+        break;
+    default:
+        break;
+    }
+    return nextPointPrompt(std::string(getState() == kWaitingForStart ? "Укажите, откуда вынести марки "
+                                                                      : "Укажите, куда вынести марки ") +
+                           of);
+}
+
 }  // namespace model_editor

@@ -22,6 +22,7 @@ public:
 
     // Reads the editor's selected views of the kind, in order.
     MarkTool(int kind, ModelEditor& editor);
+    std::string prompt() const override;
 
     boost::shared_ptr<View> createView() override;
     void onMouseMove(double x, double y, int flags) override;

@@ -133,4 +133,9 @@ void SlabBeamsMarkTool::cancel()
     editor.update();
 }
 
+std::string SlabBeamsMarkTool::prompt() const
+{
+    return nextPointPrompt("Укажите рядом с выделенными балками, где поставить их марку");
+}
+
 }  // namespace model_editor

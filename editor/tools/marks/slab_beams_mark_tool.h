@@ -40,6 +40,7 @@ SlabBeamsForMark collectSlabBeamsForMark(const ModelEditor& editor, const logic_
 class SlabBeamsMarkTool : public EditorTool {
 public:
     SlabBeamsMarkTool(ModelEditor& editor, int slab, const SlabBeamsForMark& beams);
+    std::string prompt() const override;
 
     boost::shared_ptr<View> createView() override;
     void onMouseMove(double x, double y, int flags) override;

@@ -99,6 +99,8 @@ void MultiStageTool::nextStage()
     }
     currentStage()->enter();
     stageWindow().updateStages();
+    // The step came from the step window, not from the editor.
+    getEditor().showPrompt();
 }
 
 void MultiStageTool::previousStage()
@@ -109,6 +111,25 @@ void MultiStageTool::previousStage()
     --current_;
     currentStage()->enter();
     stageWindow().updateStages();
+    // The step came from the step window, not from the editor.
+    getEditor().showPrompt();
+}
+
+std::string MultiStageTool::prompt() const
+{
+    // The step window holds the whole hint; the status line its first
+    // sentence after what the tool does.
+    const ToolStage* stage = currentStage();
+    std::string hint = stage ? stage->getHint() : std::string();
+    const std::string::size_type end = hint.find(". ");
+    if (end != std::string::npos)
+        hint.resize(end);
+    if (!hint.empty() && hint.back() == '.')
+        hint.pop_back();
+    std::string prompt = title_;
+    if (!hint.empty())
+        prompt += (prompt.empty() ? "" : ". ") + hint;
+    return escPrompt(prompt + (prompt.empty() ? "" : ". ") + "«Дальше» в окне шагов — следующий шаг");
 }
 
 }  // namespace model_editor

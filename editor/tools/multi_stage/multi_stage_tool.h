@@ -48,6 +48,7 @@ class MultiStageTool : public EditorTool, public boost::enable_shared_from_this<
 public:
     // A window still showing the tool hides.
     ~MultiStageTool() override;
+    std::string prompt() const override;
 
     // Builds the stages, enters the first and shows the step window. The
     // editor calls it once the tool is its current tool.
@@ -75,12 +76,15 @@ protected:
     explicit MultiStageTool(ModelEditor& editor) : EditorTool(editor) {}
     virtual void buildStages() = 0;
     void addStage(const StagePtr& stage) { stages_.push_back(stage); }
+    // What the tool does, before the step's hint in the prompt.
+    void setTitle(const std::string& title) { title_ = title; }
 
 private:
     ToolStage* currentStage() const;
 
     std::vector<StagePtr> stages_;
     int current_ = 0;
+    std::string title_;
 };
 
 }  // namespace model_editor

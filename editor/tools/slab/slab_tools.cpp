@@ -162,4 +162,34 @@ void AddNPointFloorTool::apply()
     addFloor(slabEditor_, outline, floorLevelOver(slabEditor_, outline), 20.0);
 }
 
+std::string AddSlabBeamTool::prompt() const
+{
+    return getState() == kWaitingForStart ? pointPrompt("Укажите начало балки перекрытия")
+                                          : nextPointPrompt("Укажите конец балки");
+}
+
+std::string FillSlabSquareTool::prompt() const
+{
+    return getState() == kIdle ? pointPrompt("Укажите угол прямоугольника, который займут балки")
+                               : nextPointPrompt("Укажите противоположный угол");
+}
+
+std::string FillSlabNPointTool::prompt() const
+{
+    return getState() == kIdle ? pointPrompt("Укажите первый угол контура, который займут балки")
+                               : nextPointPrompt("Укажите следующий угол контура; щелчок по первой точке замыкает его");
+}
+
+std::string AddTwoPointFloorTool::prompt() const
+{
+    return getState() == kIdle ? pointPrompt("Укажите угол прямоугольного пола")
+                               : nextPointPrompt("Укажите противоположный угол");
+}
+
+std::string AddNPointFloorTool::prompt() const
+{
+    return getState() == kIdle ? pointPrompt("Укажите первый угол пола")
+                               : nextPointPrompt("Укажите следующий угол пола; щелчок по первой точке замыкает контур");
+}
+
 }  // namespace model_editor

@@ -18,6 +18,7 @@ class SlabEditor;
 class AddSlabBeamTool : public LineTool {
 public:
     explicit AddSlabBeamTool(SlabEditor& editor);
+    std::string prompt() const override;
     void apply() override;
 
 private:
@@ -28,6 +29,7 @@ private:
 class FillSlabSquareTool : public RectTwoClickTool {
 public:
     explicit FillSlabSquareTool(SlabEditor& editor);
+    std::string prompt() const override;
     void apply() override;
 
 private:
@@ -38,6 +40,7 @@ private:
 class FillSlabNPointTool : public BrokenLineTool {
 public:
     explicit FillSlabNPointTool(SlabEditor& editor);
+    std::string prompt() const override;
     void apply() override;
 
 private:
@@ -49,6 +52,7 @@ private:
 class AddTwoPointFloorTool : public RectTwoClickTool {
 public:
     explicit AddTwoPointFloorTool(SlabEditor& editor);
+    std::string prompt() const override;
     void apply() override;
 
 private:
@@ -59,6 +63,7 @@ private:
 class AddNPointFloorTool : public BrokenLineTool {
 public:
     explicit AddNPointFloorTool(SlabEditor& editor);
+    std::string prompt() const override;
     void apply() override;
 
 private:

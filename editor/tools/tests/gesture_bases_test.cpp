@@ -21,6 +21,7 @@ using tools_test::ToolFixture;
 class AppliedLine : public LineTool {
 public:
     using LineTool::LineTool;
+    std::string prompt() const override { return {}; }
     void apply() override { applied.emplace_back(getStart(), getEnd()); }
     std::vector<std::pair<Point, Point>> applied;
 };
@@ -28,6 +29,7 @@ public:
 class AppliedBrokenLine : public BrokenLineTool {
 public:
     using BrokenLineTool::BrokenLineTool;
+    std::string prompt() const override { return {}; }
     void apply() override { applied.push_back(getPoints()); }
     std::vector<std::vector<Point>> applied;
 };
@@ -35,6 +37,7 @@ public:
 class AppliedArcLine : public BrokenLineArchTool {
 public:
     using BrokenLineArchTool::BrokenLineArchTool;
+    std::string prompt() const override { return {}; }
     void apply() override
     {
         applied.push_back(getPoints());
@@ -47,6 +50,7 @@ public:
 class AppliedRect : public RectTwoClickTool {
 public:
     using RectTwoClickTool::RectTwoClickTool;
+    std::string prompt() const override { return {}; }
     void apply() override { applied.emplace_back(getFirst(), getSecond()); }
     std::vector<std::pair<Point, Point>> applied;
 };
@@ -54,6 +58,7 @@ public:
 class AppliedClick : public ClickTool {
 public:
     using ClickTool::ClickTool;
+    std::string prompt() const override { return {}; }
     void apply() override { applied.push_back(getPoint()); }
     std::vector<Point> applied;
 };

@@ -111,4 +111,43 @@ void CutDishMouseTool::apply()
     wallEditor_.update();
 }
 
+std::string AddEmbrasureWallEditorTool::prompt() const
+{
+    return pointPrompt("Укажите место проёма");
+}
+
+std::string AddRectEmbrasureWallEditorTool::prompt() const
+{
+    return getState() == kIdle ? pointPrompt("Укажите угол проёма")
+                               : nextPointPrompt("Укажите противоположный угол");
+}
+
+std::string AddBrokenLineEmbrasureWallEditorTool::prompt() const
+{
+    return getState() == kIdle ? pointPrompt("Укажите первый угол проёма")
+                               : nextPointPrompt("Укажите следующий угол проёма; щелчок по первой точке замыкает контур");
+}
+
+std::string DelHoleTool::prompt() const
+{
+    return "Щёлкните по пустому месту ряда, чтобы заполнить его бревном";
+}
+
+std::string CutBeamBrokenLineTool::prompt() const
+{
+    return getState() == kIdle ? pointPrompt("Укажите первую точку контура подрезки")
+                               : nextPointPrompt("Укажите следующую точку контура; Tab — дуга, щелчок по первой точке "
+                                                 "замыкает контур");
+}
+
+std::string DelNagelMouseTool::prompt() const
+{
+    return "Щёлкните по нагелю, который нужно удалить";
+}
+
+std::string CutDishMouseTool::prompt() const
+{
+    return "Щёлкните по чаше, в которой нужен разрез";
+}
+
 }  // namespace model_editor

@@ -26,6 +26,7 @@ struct AxisPoints {
 class AddEmbrasureWallEditorTool : public ClickTool {
 public:
     explicit AddEmbrasureWallEditorTool(WallEditor& editor);
+    std::string prompt() const override;
     void apply() override;
 
 private:
@@ -37,6 +38,7 @@ private:
 class AddRectEmbrasureWallEditorTool : public RectTwoClickTool {
 public:
     explicit AddRectEmbrasureWallEditorTool(WallEditor& editor);
+    std::string prompt() const override;
     void apply() override;
 
 private:
@@ -48,6 +50,7 @@ private:
 class AddBrokenLineEmbrasureWallEditorTool : public BrokenLineTool {
 public:
     explicit AddBrokenLineEmbrasureWallEditorTool(WallEditor& editor);
+    std::string prompt() const override;
     void apply() override;
 
 private:
@@ -59,6 +62,7 @@ private:
 class DelHoleTool : public ClickTool {
 public:
     explicit DelHoleTool(WallEditor& editor);
+    std::string prompt() const override;
     void apply() override;
 
 private:
@@ -70,6 +74,7 @@ private:
 class CutBeamBrokenLineTool : public BrokenLineArchTool {
 public:
     explicit CutBeamBrokenLineTool(WallEditor& editor);
+    std::string prompt() const override;
     void apply() override;
 
 private:
@@ -81,6 +86,7 @@ private:
 class DelNagelMouseTool : public ClickTool {
 public:
     explicit DelNagelMouseTool(WallEditor& editor);
+    std::string prompt() const override;
     void apply() override;
 
 private:
@@ -92,6 +98,7 @@ private:
 class CutDishMouseTool : public ClickTool {
 public:
     explicit CutDishMouseTool(WallEditor& editor);
+    std::string prompt() const override;
     void apply() override;
 
 private:

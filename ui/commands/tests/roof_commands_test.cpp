@@ -88,7 +88,8 @@ TEST_F(RoofCommands, AutomaticRoofSaysItWaitsForAContour)
     typed.answerPosition(0, 0);
     view.editor()->onKeyDown(model_editor::kKeySpace, 1, 0);
     EXPECT_EQ(status.pane(gui::kMessagePane),
-              "Укажите следующий угол контура; щелчок по первой точке замыкает контур. Пробел — точные координаты");
+              "Укажите следующий угол контура; щелчок по первой точке замыкает контур. Пробел — точные координаты, "
+              "Esc — отмена");
     view.editor()->onKeyDown(model_editor::kKeyEscape, 1, 0);
     EXPECT_EQ(status.pane(gui::kMessagePane), "Укажите первый угол контура крыши. Пробел — точные координаты");
 }

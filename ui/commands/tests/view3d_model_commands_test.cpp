@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -62,8 +63,8 @@ public:
     {
         if (!hasModel)
             return false;
-        obj = "mtllib " + mtlFileName + "\nv 0 0 0\n";
-        mtl = "newmtl logs\n";
+        obj = "mtllib " + mtlFileName + "\n" + model;
+        mtl = library;
         return true;
     }
 
@@ -71,6 +72,8 @@ public:
     std::vector<std::string> shownViews;
     std::string picture = "\xff\xd8 picture \xff\xd9";
     bool hasModel = true;
+    std::string model = "v 0 0 0\n";
+    std::string library = "newmtl logs\n";
     std::vector<int> cameraModes;
     std::vector<std::pair<unsigned, int>> materials;
     std::vector<std::string> storedViews;
@@ -339,6 +342,78 @@ TEST_F(View3DExportsTest, ModelGoesIntoTheObjFileWithItsLibraryBeside)
                   statusBar.pane(kMessagePane));
     }
     EXPECT_TRUE(ui->messages().empty());
+}
+
+// What a shell command printed.
+std::string outputOf(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            out.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return out;
+}
+
+// The textures the view loaded from the program's folder travel with the
+// model: copied beside it and named so in its library, the model moved to
+// another folder still finds them, and assimp reads it with them.
+TEST_F(View3DExportsTest, ModelTakesItsTexturesAlong)
+{
+    const fs::path program = folder / "program";
+    for (const fs::path& texture : {program / "textures" / "logs.png", program / "textures" / "roof" / "tiles.png",
+                                    program / "other" / "logs.png"}) {
+        fs::create_directories(texture.parent_path());
+        std::ofstream(texture) << "picture of " << texture.parent_path().filename().string();
+    }
+    viewer.model =
+        "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 0 1\n"
+        "usemtl logs\nf 1/1 2/2 3/3\nusemtl roof\nf 1/1 3/3 2/2\nusemtl other\nf 2/2 1/1 3/3\n"
+        "usemtl paint\nf 3/3 2/2 1/1\n";
+    viewer.library = "newmtl logs\nKd 1 1 1\nmap_Kd " + (program / "textures" / "logs.png").string() +
+                     "\n\nnewmtl roof\nKd 1 1 1\nmap_Kd " + (program / "textures" / "roof" / "tiles.png").string() +
+                     "\n\nnewmtl other\nKd 1 1 1\nmap_Kd " + (program / "other" / "logs.png").string() +
+                     "\n\nnewmtl paint\nKd 0.5 0.5 0.5\nmap_Kd nowhere.png\n";
+    const fs::path saved = folder / "модель";
+    fs::create_directories(saved);
+    ui->answerFileDialog(saved / "дом.obj");
+    ASSERT_TRUE(commands.run(2866));
+    EXPECT_TRUE(ui->messages().empty());
+    EXPECT_EQ("newmtl logs\nKd 1 1 1\nmap_Kd logs.png\n\nnewmtl roof\nKd 1 1 1\nmap_Kd tiles.png\n\n"
+              "newmtl other\nKd 1 1 1\nmap_Kd logs_2.png\n\nnewmtl paint\nKd 0.5 0.5 0.5\nmap_Kd nowhere.png\n",
+              contentOf(saved / "дом.mtl"))
+        << "a name that is no file stays as it was";
+
+    // Elsewhere, without the program's folder.
+    fs::remove_all(program);
+    const fs::path moved = folder / "у заказчика";
+    fs::rename(saved, moved);
+    EXPECT_EQ("picture of textures", contentOf(moved / "logs.png"));
+    EXPECT_EQ("picture of roof", contentOf(moved / "tiles.png"));
+    EXPECT_EQ("picture of other", contentOf(moved / "logs_2.png"));
+    const std::string report = outputOf("assimp info '" + (moved / "дом.obj").string() + "' --raw 2>&1");
+    ASSERT_NE(std::string::npos, report.find("Importing file ...                   OK")) << report;
+    EXPECT_NE(std::string::npos, report.find("Texture Refs:")) << report;
+    for (const char* name : {"logs.png", "tiles.png", "logs_2.png"}) {
+        EXPECT_NE(std::string::npos, report.find(name)) << name << "\n" << report;
+    }
+}
+
+// A model saved in the very folder of its textures names them there and
+// leaves them as they are.
+TEST_F(View3DExportsTest, ModelSavedAmongItsTexturesLeavesThemAsTheyAre)
+{
+    const fs::path textures = folder / "textures";
+    fs::create_directories(textures);
+    std::ofstream(textures / "logs.png") << "picture";
+    viewer.library = "newmtl logs\nmap_Kd " + (textures / "logs.png").string() + "\n";
+    ui->answerFileDialog(textures / "дом.obj");
+    ASSERT_TRUE(commands.run(2866));
+    EXPECT_TRUE(ui->messages().empty());
+    EXPECT_EQ("newmtl logs\nmap_Kd logs.png\n", contentOf(textures / "дом.mtl"));
+    EXPECT_EQ("picture", contentOf(textures / "logs.png"));
 }
 
 // A folder that cannot take the file: the user reads which file and why,

@@ -1115,8 +1115,9 @@ TEST_F(WallRowsTest, LogEndsCommandEditsThePickedLogsThenRereadsTheWall)
 
 namespace {
 
-// A tool that waits for clicks says what it waits for, step by step, and
-// that Space opens the exact coordinates; the select tool takes it back.
+// A tool that waits for clicks says what it waits for, step by step, that
+// Space opens the exact coordinates and, once a gesture is under way, that
+// Esc abandons it; the select tool takes it back.
 TEST_F(MainViewTest, WallToolsSayWhatTheyWaitForInTheStatusLine)
 {
     model_editor::test::RecordingStatusBar status;
@@ -1131,7 +1132,7 @@ TEST_F(MainViewTest, WallToolsSayWhatTheyWaitForInTheStatusLine)
     typed.answerPosition(0, 0);
     typed.answerPosition(4000, 0);
     editor().onKeyDown(model_editor::kKeySpace, 1, 0);
-    EXPECT_EQ(status.pane(kMessagePane), "Укажите конец стены" + space);
+    EXPECT_EQ(status.pane(kMessagePane), "Укажите конец стены" + space + ", Esc — отмена");
     editor().onKeyDown(model_editor::kKeySpace, 1, 0);
     EXPECT_EQ(project().getHouse()->getWallsCount(), 1);
     EXPECT_EQ(status.pane(kMessagePane), "Укажите начало стены" + space) << "the next wall";

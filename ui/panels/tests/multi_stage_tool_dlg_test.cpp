@@ -7,6 +7,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "editor/status_bar.h"
 #include "editor/tests/editor_test_support.h"
 #include "editor/tools/multi_stage/multi_stage_tool.h"
 
@@ -58,6 +59,18 @@ protected:
     boost::weak_ptr<ThreeStageTool> tool;
     int finishes = 0;
 };
+
+// The steps are taken in the window, away from the editor: the status line
+// follows them with the step's hint.
+TEST_F(StageWindowTest, TheStatusLineFollowsTheStepTheWindowMovesTo)
+{
+    model_editor::test::RecordingStatusBar status;
+    const std::string keys = ". «Дальше» в окне шагов — следующий шаг. Esc — отмена";
+    window.next();
+    EXPECT_EQ(status.pane(gui::kMessagePane), "Подсказка Второй" + keys);
+    window.back();
+    EXPECT_EQ(status.pane(gui::kMessagePane), "Подсказка Первый" + keys);
+}
 
 TEST_F(StageWindowTest, ListsTheStagesWithTheirStateAndTheHint)
 {

@@ -24,6 +24,7 @@
 #include "ui/commands/edit_commands.h"
 #include "ui/commands/element_dialog_commands.h"
 #include "ui/commands/mark_edit_commands.h"
+#include "ui/commands/norms_export.h"
 #include "ui/commands/plan_commands.h"
 #include "ui/commands/report_commands.h"
 #include "ui/commands/roof_commands.h"
@@ -251,6 +252,24 @@ TEST_F(ChangeMark, SaveInTheWallEditorThenLeavingItStaysClean)
     EXPECT_FALSE(marked());
     openWallEditor();
     EXPECT_FALSE(marked());
+}
+
+// Writing the material norms numbers and marks the parts as the reports do,
+// but it changes nothing the file holds: no undo step, no mark.
+TEST_F(ChangeMark, MaterialNormsExportLeavesNoUndoStepAndNoMark)
+{
+    press(kKeyF3);
+    ASSERT_FALSE(project().canUndo());
+    const fs::path file = folder / "нормы.xlsx";
+    ui->answerFileDialog(file);
+    ASSERT_TRUE(exportMaterialNorms());
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_FALSE(project().canUndoHouse());
+    EXPECT_FALSE(project().canUndoReports());
+    EXPECT_FALSE(project().isModified());
+    EXPECT_FALSE(marked());
+    EXPECT_TRUE(session->confirmClose());
+    EXPECT_TRUE(ui->messages().empty());
 }
 
 namespace {
