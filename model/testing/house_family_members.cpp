@@ -338,8 +338,6 @@ HouseDescription closeAxesAtTheFrame()
 {
     HouseDescription d = drawnHouse(8);
     d.name = "CloseAxesAtTheFrame";
-    // Its roof plan's slope figures crowd where its faces meet.
-    d.sheetRulesBroken = {"same_figures_piled"};
     return d;
 }
 
