@@ -1,56 +1,64 @@
 #include "geometry/values/box_index.h"
 
-#include <utility>
-
-// Boost 1.74's R-tree reaches, through its maths, a header that Boost itself
-// marks as old, and would say so at every build of this file.
-#define BOOST_ALLOW_DEPRECATED_HEADERS
-#include <boost/geometry/geometries/box.hpp>
-#include <boost/geometry/geometries/point.hpp>
-#include <boost/geometry/index/rtree.hpp>
-#include <boost/iterator/function_output_iterator.hpp>
+#include <cmath>
 
 namespace math {
+
 namespace {
 
-namespace bg = boost::geometry;
-using Corner = bg::model::point<double, 2, bg::cs::cartesian>;
-using Box = bg::model::box<Corner>;
-using Entry = std::pair<Box, std::size_t>;
-
-Box toBox(const AlignRect& r) { return Box(Corner(r.left, r.bottom), Corner(r.right, r.top)); }
+// A grid of far more cells than boxes costs more to lay out than it saves in
+// looking up: at most this many cells along a side, and about this many
+// cells a box at most.
+constexpr double kMostCellsAlong = 512.0;
+constexpr double kMostCellsPerBox = 4.0;
 
 }  // namespace
 
-struct BoxIndex::Tree {
-    bg::index::rtree<Entry, bg::index::rstar<16>> rtree;
-};
-
-BoxIndex::BoxIndex() : tree_(std::make_unique<Tree>()) {}
-
-BoxIndex::BoxIndex(const std::vector<AlignRect>& boxes) : tree_(std::make_unique<Tree>())
+BoxIndex::BoxIndex(const std::vector<AlignRect>& boxes) : boxes_(boxes)
 {
-    std::vector<Entry> entries;
-    entries.reserve(boxes.size());
-    for (std::size_t k = 0; k < boxes.size(); ++k)
-        entries.emplace_back(toBox(boxes[k]), k);
-    // Built from the whole range, the tree is packed: fuller nodes that
-    // overlap less than one grown a box at a time.
-    tree_->rtree = decltype(tree_->rtree)(entries.begin(), entries.end());
-}
-
-BoxIndex::BoxIndex(BoxIndex&&) noexcept = default;
-BoxIndex& BoxIndex::operator=(BoxIndex&&) noexcept = default;
-BoxIndex::~BoxIndex() = default;
-
-std::size_t BoxIndex::size() const { return tree_ ? tree_->rtree.size() : 0; }
-
-void BoxIndex::query(const AlignRect& box, void* found, void (*call)(void*, std::size_t)) const
-{
-    if (!tree_)
+    if (boxes_.empty())
         return;
-    tree_->rtree.query(bg::index::intersects(toBox(box)),
-                       boost::make_function_output_iterator([&](const Entry& entry) { call(found, entry.second); }));
+    over_ = boxes_.front();
+    double extents = 0.0;
+    for (const AlignRect& box : boxes_) {
+        over_ = AlignRect(std::min(over_.left, box.left), std::min(over_.bottom, box.bottom),
+                          std::max(over_.right, box.right), std::max(over_.top, box.top));
+        extents += std::max(box.width(), box.height());
+    }
+    // Cells about as large as the boxes are: most lie in one to four.
+    const double count = static_cast<double>(boxes_.size());
+    cell_ = std::max({extents / count, over_.width() / kMostCellsAlong, over_.height() / kMostCellsAlong,
+                      std::sqrt(over_.width() * over_.height() / (kMostCellsPerBox * count))});
+    if (!(cell_ > 0.0))
+        cell_ = 1.0;
+    columns_ = static_cast<int>(over_.width() / cell_) + 1;
+    rows_ = static_cast<int>(over_.height() / cell_) + 1;
+    // Each box's cells, worked out once; each cell's boxes lie together:
+    // counted, then placed.
+    struct Span {
+        int i0, i1, j0, j1;
+    };
+    std::vector<Span> spans;
+    spans.reserve(boxes_.size());
+    firstCells_.reserve(boxes_.size());
+    for (const AlignRect& box : boxes_) {
+        spans.push_back({column(box.left), column(box.right), row(box.bottom), row(box.top)});
+        firstCells_.push_back({spans.back().i0, spans.back().j0});
+    }
+    const auto forEachCell = [&](const Span& span, auto&& f) {
+        for (int j = span.j0; j <= span.j1; ++j)
+            for (int i = span.i0; i <= span.i1; ++i)
+                f(static_cast<std::size_t>(j) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(i));
+    };
+    starts_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_) + 1, 0);
+    for (const Span& span : spans)
+        forEachCell(span, [&](std::size_t c) { ++starts_[c + 1]; });
+    for (std::size_t c = 1; c < starts_.size(); ++c)
+        starts_[c] += starts_[c - 1];
+    filed_.resize(starts_.back());
+    std::vector<std::size_t> next(starts_.begin(), starts_.end() - 1);
+    for (std::size_t k = 0; k < spans.size(); ++k)
+        forEachCell(spans[k], [&](std::size_t c) { filed_[next[c]++] = k; });
 }
 
 }  // namespace math

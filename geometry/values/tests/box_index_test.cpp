@@ -53,7 +53,7 @@ TEST(BoxIndex, AnEmptyIndexFindsNothing)
     EXPECT_TRUE(meeting(math::BoxIndex(std::vector<AlignRect>{}), AlignRect(0, 0, 1, 1)).empty());
 }
 
-// Many boxes, as many as a crowded sheet's strokes: the tree finds just what
+// Many boxes, as many as a crowded sheet's strokes: the index finds just what
 // looking at each of them would.
 TEST(BoxIndex, FindsWhatAScanOfEveryBoxFinds)
 {
