@@ -1,6 +1,9 @@
 #include "model/roof/roof_truss_fill_support.h"
 
+#include <cmath>
+
 #include "geometry/lines/lines3d.h"
+#include "geometry/polygons/polygon3d.h"
 #include "geometry/values/numeric.h"
 
 namespace logic_model {
@@ -8,7 +11,12 @@ namespace truss_fill {
 
 namespace {
 constexpr double kTolerance = 0.00001;
-}
+// cos 75 degrees: a line in a face rises at the face's slope times the
+// cosine of its plan angle from the fall line.
+constexpr double kAlongFace = 0.2588;
+// tan 0.5 degree: a face flatter than this is flat.
+constexpr double kFlat = 0.0087269;
+}  // namespace
 
 Section outlineCrossings(const std::vector<Point3>& outline, const PlanCrossing& crossingOf)
 {
@@ -55,6 +63,25 @@ void appendCleaned(Section& section, Section crossings)
     if (crossings.size() < 2)
         return;
     section.insert(section.end(), crossings.begin(), crossings.end());
+}
+
+bool runsAlongFace(const math::geometry3D::Vector& cutNormal, const std::vector<Point3>& outline)
+{
+    if (outline.size() < 3)
+        return false;
+    math::geometry3D::Vector n = math::geometry3D::polygonNormal(outline);
+    if (n.length() <= 0.0)
+        return false;
+    n.normalize();
+    const double fall = std::hypot(n.x, n.y);
+    if (fall <= kFlat * std::fabs(n.z))
+        return false;
+    const math::geometry3D::Vector line = cutNormal.cross(n);
+    const double plan = std::hypot(line.x, line.y);
+    if (plan <= 0.0)
+        return false;
+    // rise / plan of the line against the face's own rise / plan
+    return std::fabs(line.z) * std::fabs(n.z) < kAlongFace * fall * plan;
 }
 
 bool liesOnSegment(const Point3& p, const Point3& a, const Point3& b)
