@@ -47,6 +47,7 @@ std::string bareFacesMessage(const std::vector<logic_model::BareFace>& faces)
         case logic_model::BareFaceReason::kRunsAlong:
             why = "ряд идёт вдоль ската, а карниза, от которого поставить стропила, у ската нет";
             break;
+        case logic_model::BareFaceReason::kTooNarrow: why = "он уже, чем стропило высотой"; break;
         case logic_model::BareFaceReason::kNotReached: why = "ни одна стропильная конструкция ряда на него не попала"; break;
         }
         text += (text.empty() ? "" : "\n") + std::string("Скат у точки ") + place(face.at) + " оставлен без стропил: " +

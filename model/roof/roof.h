@@ -264,8 +264,9 @@ private:
     // surfaces left bare that its cuts ran along (crossedAlong) or whose
     // rafters bore on nothing framed from their own eaves; what stayed bare
     // named.
+    // crossed: the chosen surfaces its cuts crossed in at least two points.
     TrussFillReport finishFill(std::size_t first, const std::vector<int>& surfaces, double step, bool frameBare,
-                               const std::vector<int>& crossedAlong);
+                               const std::vector<int>& crossedAlong, const std::vector<int>& crossed);
     // The radial fill's trusses, all kept.
     void placeTrussesRadially(const math::geometry2D::Point& pivot, const std::vector<int>& surfaces, double step,
                               double offsetFromStart, double offsetFromEnd,

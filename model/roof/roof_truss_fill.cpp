@@ -277,8 +277,9 @@ TrussFillReport Roof::fillTrussesPerpendicular(int edge, std::vector<int> surfac
     for (int s = 0; s < count; ++s)
         getSurfacePoints(s, outlines[static_cast<std::size_t>(s)]);
     std::vector<int> crossedAlong;
-    const auto cut = [this, &chosen, &outlines, &crossedAlong, count](const Point3& position, const Vector3& d,
-                                                                      Section& sectionA, Section& sectionB) {
+    std::vector<int> crossed;
+    const auto cut = [this, &chosen, &outlines, &crossedAlong, &crossed, count](
+                         const Point3& position, const Vector3& d, Section& sectionA, Section& sectionB) {
         const truss_fill::PlanCrossing crossingOf = planeCrossing(d, -dot(d, position));
         const Vector3 normal(d.x, d.y, 0.0);
         for (int surface : chosen) {
@@ -292,6 +293,14 @@ TrussFillReport Roof::fillTrussesPerpendicular(int edge, std::vector<int> surfac
                     crossedAlong.push_back(surface);
                 continue;
             }
+            // A face the cut only touches at a corner (a cut along an end
+            // eave) gives no piece.
+            Section distinct = crossings;
+            truss_fill::removeRepeatedPoints(distinct);
+            if (distinct.size() < 2)
+                continue;
+            if (!containsIndex(crossed, surface))
+                crossed.push_back(surface);
             sectionA.insert(sectionA.end(), crossings.begin(), crossings.end());
         }
         for (int surface = 0; surface < count; ++surface) {
@@ -303,7 +312,7 @@ TrussFillReport Roof::fillTrussesPerpendicular(int edge, std::vector<int> surfac
         }
     };
     fillAlongLine(*this, std::move(request), math::geometry3D::lessAlongDominantAxis, cut);
-    return finishFill(before, chosen, step, row, crossedAlong);
+    return finishFill(before, chosen, step, row, crossedAlong, crossed);
 }
 
 TrussFillReport Roof::fillTrussesAlong(int edge, math::geometry2D::Point pivot, std::vector<int> surfaces, double step,
@@ -320,8 +329,9 @@ TrussFillReport Roof::fillTrussesAlong(int edge, math::geometry2D::Point pivot, 
                         std::move(points)};
     const std::vector<int> chosen = request.surfaces;
     std::vector<int> crossedAlong;
-    const auto cut = [this, &chosen, &crossedAlong, pivot](const Point3& position, const Vector3&, Section& sectionA,
-                                                           Section& sectionB) {
+    std::vector<int> crossed;
+    const auto cut = [this, &chosen, &crossedAlong, &crossed, pivot](const Point3& position, const Vector3&,
+                                                                     Section& sectionA, Section& sectionB) {
         const double wx = pivot.x - position.x();
         const double wy = pivot.y - position.y();
         const Vector3 normal = Vector3(wy, -wx, 0.0).getNormalized();
@@ -331,7 +341,10 @@ TrussFillReport Roof::fillTrussesAlong(int edge, math::geometry2D::Point pivot, 
             getSurfacePoints(surface, outline);
             Section crossings = truss_fill::outlineCrossings(outline, crossingOf);
             if (!truss_fill::runsAlongFace(normal, outline)) {
+                const std::size_t before = sectionA.size();
                 truss_fill::appendCleaned(sectionA, std::move(crossings));
+                if (sectionA.size() > before && !containsIndex(crossed, surface))
+                    crossed.push_back(surface);
                 continue;
             }
             truss_fill::removeRepeatedPoints(crossings);
@@ -341,7 +354,7 @@ TrussFillReport Roof::fillTrussesAlong(int edge, math::geometry2D::Point pivot, 
         sectionB = sectionA;
     };
     fillAlongLine(*this, std::move(request), math::geometry3D::lessWithTolerance, cut);
-    return finishFill(before, chosen, step, false, crossedAlong);
+    return finishFill(before, chosen, step, false, crossedAlong, crossed);
 }
 
 std::vector<int> Roof::surfacesWithoutMembers(const std::vector<int>& surfaces, std::size_t first) const
@@ -398,7 +411,7 @@ bool Roof::frameFromOwnEave(int surface, double step)
 }
 
 TrussFillReport Roof::finishFill(std::size_t first, const std::vector<int>& surfaces, double step, bool frameBare,
-                                 const std::vector<int>& crossedAlong)
+                                 const std::vector<int>& crossedAlong, const std::vector<int>& crossed)
 {
     TrussFillReport report;
     const std::vector<int> uncut = surfacesWithoutMembers(surfaces, first);
@@ -430,6 +443,8 @@ TrussFillReport Roof::finishFill(std::size_t first, const std::vector<int>& surf
             face.reason = BareFaceReason::kNoBearing;
         else if (containsIndex(crossedAlong, surface))
             face.reason = BareFaceReason::kRunsAlong;
+        else if (containsIndex(crossed, surface))
+            face.reason = BareFaceReason::kTooNarrow;
         else
             face.reason = BareFaceReason::kNotReached;
         std::vector<Point3> world;

@@ -91,7 +91,7 @@ TrussFillReport Roof::fillTrussesRadial(math::geometry2D::Point pivot, std::vect
 {
     const std::size_t before = trusses_.size();
     placeTrussesRadially(pivot, surfaces, step, offsetFromStart, offsetFromEnd, points);
-    return finishFill(before, surfaces, step, false, {});
+    return finishFill(before, surfaces, step, false, {}, {});
 }
 
 void Roof::placeTrussesRadially(const math::geometry2D::Point& pivot, const std::vector<int>& surfaces, double step,

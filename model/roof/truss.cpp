@@ -424,9 +424,23 @@ void Truss::createRafters()
     std::vector<RafterEnd> ends;
     const math::geometry2D::Vector givenStart = startDirection_;
     const math::geometry2D::Vector givenEnd = endDirection_;
+    const double longest = kLongestReach * h + 1e-9;
     for (;;) {
         startDirection_ = endDirectionFor(outline_[1] - outline_[0], givenStart, h, true);
         endDirection_ = endDirectionFor(outline_.back() - outline_[outline_.size() - 2], givenEnd, h, false);
+        computeEnds(outline_, startDirection_, endDirection_, h, starts, ends);
+        // The reach counts both ends of a member: a plumb end that takes it
+        // past kLongestReach with the joint's cut at its other end is cut
+        // square as well.
+        const std::size_t last = outline_.size() - 2;
+        const auto square = [](const math::geometry2D::Vector& along) {
+            const double l = lengthOf(along);
+            return math::geometry2D::Vector(-along.y / l, along.x / l);
+        };
+        if (givenStart.x == 0.0 && starts.front().extension + ends.front().extension > longest)
+            startDirection_ = square(outline_[1] - outline_[0]);
+        if (givenEnd.x == 0.0 && starts[last].extension + ends[last].extension > longest)
+            endDirection_ = square(outline_.back() - outline_[last]);
         computeEnds(outline_, startDirection_, endDirection_, h, starts, ends);
         const std::size_t piece = uncuttablePiece(outline_, starts, ends, h);
         if (piece == outline_.size() || outline_.size() <= 2)

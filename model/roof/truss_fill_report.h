@@ -12,6 +12,7 @@ namespace logic_model {
 enum class BareFaceReason {
     kNoBearing,   // its rafters were cut, and each bore on nothing
     kRunsAlong,   // the row's cuts run along the face and it has no eave to frame it from
+    kTooNarrow,   // the row's cuts crossed it in pieces shorter than a rafter is high
     kNotReached,  // no position of the row crossed it
 };
 

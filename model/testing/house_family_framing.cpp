@@ -100,6 +100,8 @@ HouseDescription verandaOnPosts(const std::string& name, int posts)
     d.roofs.push_back(veranda);
     for (int k = 0; k < posts; ++k)
         d.columns.push_back({PlanPoint(posts == 1 ? 4000.0 : 8000.0 * k / (posts - 1), -3000), level});
+    // On one post only the truss over it bears.
+    d.trussesLeftOut = posts == 1 ? 10 : 0;
     d.names.projectName = "Дом с верандой на столбах";
     return d;
 }
@@ -114,6 +116,9 @@ HouseDescription bayWithSlantedFaces()
                                          PlanPoint(3250, 9811), PlanPoint(2189, 8750), PlanPoint(2189, 8000),
                                          PlanPoint(0, 8000)};
     HouseDescription d = houseUnder("BayWithSlantedFaces", outline, RoofKind::kAuto, 30, 1000);
+    // Where the bay's valleys meet the block's faces a cut finds a rafter
+    // from a valley up to a hip with nothing standing under it: four.
+    d.trussesLeftOut = 4;
     d.names.projectName = "Дом с эркером";
     return d;
 }
@@ -125,6 +130,8 @@ HouseDescription mansard(const std::string& name, int lowerWidth, int upperWidth
     HouseDescription d = houseUnder(name, outlineOf(PlanRect{0, 0, 10000, 8000}), RoofKind::kMansard, 30, 1000);
     d.roofs.front().shapeParameters = {{"ANGLE1", 60}, {"ANGLE2", 25}, {"WIDTH1", lowerWidth}, {"WIDTH2", upperWidth}};
     d.slabs.push_back({(kLastCourse + 1) * kRowHeight, {0, 0, 10000, 8000}, 8});
+    // Upper faces narrower than a rafter is high take no rafter: named.
+    d.facesLeftBare = upperWidth < 200 ? 2 : 0;
     d.names.projectName = "Дом с мансардой 10х8 м";
     return d;
 }

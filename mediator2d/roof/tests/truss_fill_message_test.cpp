@@ -40,12 +40,14 @@ TEST(BareFacesMessage, NamesEachFaceByAPointInsideItAndSaysWhy)
     EXPECT_EQ(View2D::bareFacesMessage({}), "");
     const std::vector<logic_model::BareFace> faces = {{3, Point2(1000.4, -0.3), BareFaceReason::kNoBearing},
                                                       {5, Point2(0, 7000), BareFaceReason::kRunsAlong},
-                                                      {6, Point2(-50, 20), BareFaceReason::kNotReached}};
+                                                      {6, Point2(-50, 20), BareFaceReason::kNotReached},
+                                                      {7, Point2(10, 20), BareFaceReason::kTooNarrow}};
     EXPECT_EQ(View2D::bareFacesMessage(faces),
               "Скат у точки 1000; 0 оставлен без стропил: стропилам на нём не на что опереться.\n"
               "Скат у точки 0; 7000 оставлен без стропил: ряд идёт вдоль ската, а карниза, от которого поставить "
               "стропила, у ската нет.\n"
-              "Скат у точки -50; 20 оставлен без стропил: ни одна стропильная конструкция ряда на него не попала.");
+              "Скат у точки -50; 20 оставлен без стропил: ни одна стропильная конструкция ряда на него не попала.\n"
+              "Скат у точки 10; 20 оставлен без стропил: он уже, чем стропило высотой.");
     logic_model::TrussFillReport report;
     report.leftOut = {Point2(1, 2)};
     report.bareFaces = {faces.front()};
