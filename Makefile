@@ -25,8 +25,9 @@ DEB_PACKAGES = g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   fonts-dejavu-core libwxgtk3.2-dev libwxgtk-gl3.2-1 libgtk-3-dev \
   xvfb xauth x11-apps x11-utils imagemagick poppler-utils qpdf locales-all \
   xdotool libgl1-mesa-dri libcups2-dev cups printer-driver-cups-pdf wx3.2-i18n \
-  libdxflib-dev python3-ezdxf libegl-dev libegl-mesa0 \
-  libx11-dev libcairo2-dev openbox xclip adwaita-icon-theme
+  libdxflib-dev python3-ezdxf libxlsxwriter-dev python3-openpyxl libegl-dev libegl-mesa0 \
+  libx11-dev libcairo2-dev openbox xclip adwaita-icon-theme \
+  libjpeg-dev assimp-utils
 
 # Only `make fuzz` needs these: clang and its libFuzzer runtime.
 FUZZ_PACKAGES = clang libclang-rt-14-dev

@@ -47,6 +47,8 @@
 
 #include <wx/display.h>
 #include <wx/gdicmn.h>
+#include <wx/notifmsg.h>
+#include <wx/generic/notifmsg.h>
 
 #include <csignal>
 #include <utility>
@@ -70,6 +72,8 @@ extern "C" void requestTermination(int) {
 constexpr int kTerminationPollMilliseconds = 200;
 // How often the autosave timer looks at the clock.
 constexpr int kAutosavePollMilliseconds = 1000;
+// How long a reminder stands in the corner of the screen.
+constexpr int kReminderSeconds = 20;
 
 }  // namespace
 
@@ -91,9 +95,17 @@ public:
         if (app_.frame_ && app_.frame_->reportsPanel())
             app_.frame_->reportsPanel()->fill();
     }
+    // The toolkit's own note, not the desktop's: it shows under any window
+    // manager, with or without a notification service, and takes no focus.
+    void remind(const std::string& text) override {
+        note_ = std::make_unique<wxGenericNotificationMessage>(
+            "Tarvel", wxString::FromUTF8(text + "\nСохранить проект: Ctrl+S."), app_.frame_);
+        note_->Show(kReminderSeconds);
+    }
 
 private:
     TarvelApp& app_;
+    std::unique_ptr<wxGenericNotificationMessage> note_;
 };
 
 void TarvelApp::setStartParameters(StartParameters parameters) {
@@ -135,10 +147,12 @@ bool TarvelApp::OnInit() {
     endedDuringStart_ = terminationRequested != 0;
 
     // The caption's mark of unsaved changes follows every change, whatever
-    // made it: a command, a tool, a dialog, an undo.
+    // made it: a command, a tool, a dialog, an undo; a command's message in
+    // the status line goes with the next change or editor switch.
     Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
         if (session_)
             session_->showModified();
+        gui_impl::StatusBarImpl::programInstance().expireMessage();
         event.Skip();
     });
 

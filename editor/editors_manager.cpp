@@ -8,6 +8,7 @@
 #include "editor/editors/slab_editor.h"
 #include "editor/editors/wall_editor.h"
 #include "mediator2d/logic_2d_mediator.h"
+#include "model/core/project.h"
 
 namespace model_editor {
 
@@ -94,6 +95,9 @@ ModelEditor* EditorsManagerImpl::editorByIndex(unsigned index) const
 
 void EditorsManagerImpl::switchEditor(unsigned index)
 {
+    // What the editors refit, drop or regroup as they come and go is the
+    // program's upkeep: a switch is no change of the project.
+    const logic_model::UpkeepScope upkeep;
     current_->deactivate();
     const math::AlignRect window = current_->getCanvas()->getWindowRect();
     if (index == 1)

@@ -102,6 +102,7 @@ void ModelEditor::replaceTool(const boost::shared_ptr<Tool>& tool)
     toolView_ = tool_ ? tool_->createView() : boost::shared_ptr<View>();
     if (toolView_)
         toolView_->attachEditor(this);
+    showPrompt();
 }
 
 namespace {

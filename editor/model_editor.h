@@ -107,6 +107,9 @@ public:
     void replaceTool(const boost::shared_ptr<Tool>& tool);
     // The first step of every setTool: both toolbars lose their checks.
     static void uncheckToolBars();
+    // The tool's prompt in the status line's message pane, after the tool
+    // is set and after every click, typed point or key it takes.
+    void showPrompt();
 
     // ---- overlays and switches
     void showCursor(bool show);
@@ -226,6 +229,8 @@ private:
     EditorViewSet viewSet_;
     boost::shared_ptr<Tool> tool_;
     boost::shared_ptr<View> toolView_;
+    // The prompt this editor's tool last put in the status line.
+    std::string shownPrompt_;
     std::unique_ptr<EditorCanvas> canvas_;
     // Views ask the editor's kind (getEditorKind), which the base cannot
     // tell while the concrete editor is being built or destroyed.

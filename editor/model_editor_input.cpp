@@ -28,6 +28,9 @@ void ModelEditor::dispatchToTool(void (Tool::*handler)(double, double, int), dou
     const boost::shared_ptr<Tool> tool = tool_;
     if (tool)
         ((*tool).*handler)(x, y, flags);
+    // A click or a typed point may take the gesture to its next step.
+    if (handler != &Tool::onMouseMove && handler != &Tool::onMouseHover)
+        showPrompt();
 }
 
 bool ModelEditor::askTypedPoint(Point& point)
@@ -184,6 +187,18 @@ void ModelEditor::onKeyDown(unsigned key, unsigned repeat, unsigned flags)
         break;
     }
     }
+    showPrompt();
+}
+
+void ModelEditor::showPrompt()
+{
+    const std::string prompt = tool_ ? tool_->prompt() : std::string();
+    // Told again after every step, so a prompt outlasts the edit its last
+    // click made (which ends a command's message); a tool without one takes
+    // back only what a tool said.
+    if (!prompt.empty() || !shownPrompt_.empty())
+        gui::tellCommandResult(prompt);
+    shownPrompt_ = prompt;
 }
 
 }  // namespace model_editor

@@ -1,7 +1,11 @@
 #include "mediator2d/mediator_dialogs.h"
 
 #include "model/core/house.h"
+#include "model/core/profile.h"
 #include "model/core/profile_library.h"
+#include "platform/surface/notify_user.h"
+
+#include <string>
 
 namespace View2D {
 
@@ -28,6 +32,13 @@ MediatorDialogs& mediatorDialogs()
     return g_dialogs ? *g_dialogs : none;
 }
 
+std::string profileNeededMessage(int kind)
+{
+    static const char* const kFor[] = {"стен", "балок перекрытия", "столбов", "стропил", "ендовых балок", "коньков"};
+    const char* what = kind >= 0 && kind < logic_model::Profile::kKindCount ? kFor[kind] : "этой части дома";
+    return std::string("Для ") + what + " нужен профиль: выберите или добавьте его в библиотеке профилей.";
+}
+
 bool activeProfileOrAsk(int kind)
 {
     const auto active = [kind] {
@@ -36,6 +47,8 @@ bool activeProfileOrAsk(int kind)
     };
     if (active())
         return true;
+    // The library opening by itself would not say why it is there.
+    NotifyUser::Message(profileNeededMessage(kind), MessageType::Ok);
     mediatorDialogs().showProfileLibrary(kind);
     return active();
 }

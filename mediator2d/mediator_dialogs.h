@@ -183,8 +183,13 @@ MediatorDialogs* mediatorDialogsInstalled();
 // The installed dialogs, or ones that answer Cancel at once.
 MediatorDialogs& mediatorDialogs();
 
+// "Для стен нужен профиль: выберите или добавьте его в библиотеке профилей."
+// for a profile kind.
+std::string profileNeededMessage(int kind);
+
 // Whether the current house has an active profile of that kind. Without one
-// the profile library opens on the kind, so the user can add or choose one;
+// the user is told a profile is needed, then the profile library opens on the
+// kind, so the user can add or choose one;
 // the answer is then whether one is active after it, so the command that
 // asked goes on with the profile the user just gave it.
 bool activeProfileOrAsk(int kind);

@@ -6,6 +6,7 @@
 #include "geometry/values/numeric.h"
 #include "model/walls/beam_profile.h"
 #include "model/walls/common_beam.h"
+#include "model/walls/cut_length.h"
 
 namespace View2D {
 
@@ -23,7 +24,7 @@ Row partTableRow(const logic_model::CommonBeam& part)
     row.rowHeight = section->getRowHeight();
     row.width = section->getWidth();
     row.area = section->getArea();
-    row.length = part.getLength();
+    row.length = logic_model::cutLength(part);
     row.mark = part.getLabel();
     row.count = 1;
     return row;

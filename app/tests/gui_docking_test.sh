@@ -145,7 +145,8 @@ find_button() {
     IFS='x+' read -r rw rh rx ry <<<"$region"
     [ "$rw" -ge 24 ] && [ "$rh" -ge 24 ] || return 1
     convert "$shot" -crop "$region" +repage "$out/gui_docking_search.png"
-    for picture in "$pictures/button$3.png" "$pictures/button$3_pressed.png"; do
+    # A button greyed while its command would do nothing still shows.
+    for picture in "$pictures/button$3.png" "$pictures/button$3_pressed.png" "$pictures/button$3_greyed.png"; do
         found=$(compare -metric RMSE -subimage-search "$out/gui_docking_search.png" "$picture" null: 2>&1)
         score=$(sed -n 's/.*(\([0-9.e+-]*\)) @.*/\1/p' <<<"$found")
         at=$(sed -n 's/.* @ \([0-9]*\),\([0-9]*\).*/\1 \2/p' <<<"$found")

@@ -1,8 +1,9 @@
 // The toolbar drive's helper: every toolbar button's picture as the program
 // paints it, for the drive to find the buttons on its screenshots. Each
 // button is painted by the toolbars' own art on their ground, once as it
-// shows untouched (button<command>.png) and once pressed
-// (button<command>_pressed.png); each file holds the picture's square.
+// shows untouched (button<command>.png), once pressed
+// (button<command>_pressed.png) and once greyed (button<command>_greyed.png);
+// each file holds the picture's square.
 // Usage: tarvel_gui_toolbar_pictures <output folder>; exit 1 when it cannot.
 #include <filesystem>
 #include <iostream>
@@ -36,11 +37,16 @@ bool writeButton(wxAuiToolBar& bar, wxAuiToolBarArt& art, int command, int state
     {
         wxMemoryDC dc(canvas);
         art.DrawPlainBackground(dc, &bar, wxRect(canvas.GetSize()));
-        art.DrawButton(dc, &bar, *item, button);
+        if (item->HasDropDown())
+            art.DrawDropDownButton(dc, &bar, *item, button);
+        else
+            art.DrawButton(dc, &bar, *item, button);
     }
-    // The art centres a picture without a label in the button.
+    // The art centres a picture without a label in the button, left of the
+    // arrow of a drop-down button (the art's arrow strip is 10 pixels wide).
     const int side = kToolbarPictureSize;
-    const wxRect picture(button.width / 2 - side / 2, button.height / 2 - side / 2, side, side);
+    const int width = item->HasDropDown() ? button.width - bar.FromDIP(10) : button.width;
+    const wxRect picture(width / 2 - side / 2, button.height / 2 - side / 2, side, side);
     return canvas.GetSubBitmap(picture).SaveFile(wxString::FromUTF8(file), wxBITMAP_TYPE_PNG);
 }
 
@@ -69,8 +75,12 @@ int main(int argc, char** argv)
         bar->SetArtProvider(new FlatToolbarArt);
         bar->SetToolBitmapSize(wxSize(kToolbarPictureSize, kToolbarPictureSize));
         for (int command : toolbar.buttons)
-            if (command != 0)
-                bar->AddTool(command, wxString(), toolPicture(commandPicture(command)), wxString(), wxITEM_CHECK);
+            if (command != 0) {
+                bar->AddTool(command, wxString(), toolPicture(commandPicture(command)), wxString(),
+                             isDropDownButton(command) ? wxITEM_NORMAL : wxITEM_CHECK);
+                if (isDropDownButton(command))
+                    bar->SetToolDropDown(command, true);
+            }
         bar->Realize();
         bar->SetSize(bar->GetBestSize());
         for (int command : toolbar.buttons) {
@@ -80,6 +90,9 @@ int main(int argc, char** argv)
             written = writeButton(*bar, *bar->GetArtProvider(), command, 0, stem + ".png") && written;
             written = writeButton(*bar, *bar->GetArtProvider(), command, wxAUI_BUTTON_STATE_CHECKED,
                                   stem + "_pressed.png") &&
+                      written;
+            written = writeButton(*bar, *bar->GetArtProvider(), command, wxAUI_BUTTON_STATE_DISABLED,
+                                  stem + "_greyed.png") &&
                       written;
         }
     }

@@ -17,7 +17,6 @@ namespace {
 // beyond the text on every side.
 constexpr double kTextInset = 40.0;
 constexpr double kMargin = 5.0;
-constexpr int kScreenMode = 1;
 }  // namespace
 
 LabelEditorView::LabelEditorView(const math::geometry3D::Vector* captionKey) : key_(captionKey) { setKey(captionKey); }
@@ -31,7 +30,7 @@ void LabelEditorView::updateGeometry()
         return;
     windowHeight_ = editor->getClientRect().height();
     text_ = editor->getName();
-    textExtent_ = Text::GLFontManager::Instance().measureText(text_, TextStyle(), kScreenMode);
+    textExtent_ = Text::GLFontManager::Instance().measureScreenText(text_, TextStyle());
     const double h = windowHeight_;
     const double tw = textExtent_.width(), th = textExtent_.height();
     textPosition_ = Point(kTextInset, h - kTextInset);

@@ -210,7 +210,7 @@ TEST_F(EditorOverlays, CaptionBoxSitsTopLeftAroundTheEditorsName)
         model_editor::View& caption = *editor.getCanvas()->captionView;
         caption.attachEditor(&editor);
         caption.updateGeometry();
-        const math::Extent text = Text::GLFontManager::Instance().measureText(name, TextStyle(), 1);
+        const math::Extent text = Text::GLFontManager::Instance().measureScreenText(name, TextStyle());
         const double tw = text.width(), th = text.height();
         const View2D::PrimitiveList list = editor_test::primitivesOn(caption, editor);
         ASSERT_EQ(list.size(), 2u);

@@ -10,6 +10,13 @@ namespace model_editor {
 
 AddWallBrLineTool::AddWallBrLineTool(FloorEditor& editor) : BrokenLineTool(editor), plan_(editor) {}
 
+std::string AddWallBrLineTool::prompt() const
+{
+    return pointPrompt(getState() == kIdle ? "Укажите начало стен"
+                                           : "Укажите следующую точку; щелчок по последней точке завершает стены, "
+                                             "по первой замыкает их");
+}
+
 void AddWallBrLineTool::apply()
 {
     const std::vector<math::geometry2D::Point> points(getPoints().begin(), getPoints().end());

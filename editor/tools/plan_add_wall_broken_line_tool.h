@@ -10,6 +10,7 @@ class FloorEditor;
 class AddWallBrLineTool : public BrokenLineTool {
 public:
     explicit AddWallBrLineTool(FloorEditor& editor);
+    std::string prompt() const override;
     // Nothing for fewer than two points.
     void apply() override;
 

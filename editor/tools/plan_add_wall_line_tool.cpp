@@ -8,6 +8,11 @@ namespace model_editor {
 
 AddWallLineTool::AddWallLineTool(FloorEditor& editor) : LineTool(editor), plan_(editor) {}
 
+std::string AddWallLineTool::prompt() const
+{
+    return pointPrompt(getState() == kWaitingForStart ? "Укажите начало стены" : "Укажите конец стены");
+}
+
 void AddWallLineTool::apply()
 {
     if (View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance())

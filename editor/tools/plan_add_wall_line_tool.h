@@ -10,6 +10,7 @@ class AddWallLineTool : public LineTool {
 public:
     explicit AddWallLineTool(FloorEditor& editor);
     void apply() override;
+    std::string prompt() const override;
 
 private:
     FloorEditor& plan_;

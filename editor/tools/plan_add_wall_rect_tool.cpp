@@ -10,6 +10,11 @@ namespace model_editor {
 
 AddWallRectTool::AddWallRectTool(FloorEditor& editor) : RectTwoClickTool(editor), plan_(editor) {}
 
+std::string AddWallRectTool::prompt() const
+{
+    return pointPrompt(getState() == kIdle ? "Укажите угол прямоугольника стен" : "Укажите противоположный угол");
+}
+
 void AddWallRectTool::apply()
 {
     const math::geometry2D::Point first = getFirst();

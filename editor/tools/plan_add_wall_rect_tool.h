@@ -12,6 +12,7 @@ class AddWallRectTool : public RectTwoClickTool {
 public:
     explicit AddWallRectTool(FloorEditor& editor);
     void apply() override;
+    std::string prompt() const override;
 
 private:
     FloorEditor& plan_;

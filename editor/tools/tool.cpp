@@ -16,4 +16,6 @@ void Tool::onLButtonDown(double, double, int) {}
 void Tool::onRButtonDown(double, double, int) { cancel(); }
 void Tool::onKeyDown(int, int, int) {}
 
+std::string pointPrompt(const std::string& ask) { return ask + ". Пробел — точные координаты"; }
+
 }  // namespace model_editor

@@ -13,6 +13,8 @@
 // call, and the tool touches none of its own state after such a call.
 #include <boost/shared_ptr.hpp>
 
+#include <string>
+
 namespace model_editor {
 
 class View;
@@ -50,6 +52,10 @@ public:
     virtual void onKeyDown(int key, int repeat, int flags);
     // kSelectToolId, kSelectRectToolId, kMoveCanvasToolId or kOtherToolId.
     virtual int getId() const { return kOtherToolId; }
+    // What the tool waits for, as the status line tells it while the tool
+    // is in hand ("Укажите начало стены. Пробел — точные координаты"); empty
+    // for a tool that only picks, measures or moves the view.
+    virtual std::string prompt() const { return {}; }
     // Abandons the gesture in progress (Esc, right click, end of finish).
     virtual void cancel() = 0;
     // Completes the gesture.
@@ -60,5 +66,9 @@ protected:
 };
 
 using ToolPtr = boost::shared_ptr<Tool>;
+
+// A tool's prompt for a point: Space (and the keypad's *) opens the exact
+// coordinates of the point instead of a click.
+std::string pointPrompt(const std::string& ask);
 
 }  // namespace model_editor

@@ -13,7 +13,11 @@ namespace Service {
 std::string numberToString(const double& value, int decimals)
 {
     decimals = std::clamp(decimals, 0, 9);
-    const double rounded = math::round(value, static_cast<unsigned>(decimals));
+    // A figure that rounds to zero reads "0" whatever side it came from: a
+    // remainder of -0.2 mm is no negative length to a workshop.
+    double rounded = math::round(value, static_cast<unsigned>(decimals));
+    if (rounded == 0.0)
+        rounded = 0.0;
     std::ostringstream stream;
     stream.imbue(std::locale::classic());
     stream.setf(std::ios::fixed, std::ios::floatfield);

@@ -11,8 +11,9 @@ namespace Service {
 // The value rounded with math::round at that many decimals (ties towards minus
 // infinity), written in fixed notation with exactly that many digits after a
 // point, whatever the process's C locale; 0 decimals gives no point. Decimals
-// outside 0..9 are clamped into that range. The sign of a rounded zero is kept
-// ("-0"); infinities and NaN are written as the C++ stream writes them.
+// outside 0..9 are clamped into that range. A value that rounds to zero is
+// written without a sign ("0", never "-0"); infinities and NaN are written as
+// the C++ stream writes them.
 std::string numberToString(const double& value, int decimals);
 
 // The number a person typed: blanks around it, a sign when signed allows one,

@@ -11,6 +11,7 @@
 #include "geometry/values/point3d.h"
 #include "geometry/values/vector2d.h"
 #include "mediator2d/editor_view_set.h"
+#include "mediator2d/roof/truss_fill_request.h"
 #include "view2d/framework/view.h"
 
 namespace logic_model {
@@ -57,20 +58,6 @@ struct RoofBeamTableRow {
     double area = 0.0;
     int count = 0;
     std::string mark;
-};
-
-// What the truss-fill tools hand over: the edge the rows follow (perpendicular
-// and along), the pivot (along and radial), the surfaces filled, the step and
-// the offsets from the start and end (millimetres, degrees for radial), and
-// the plan points that place single trusses.
-struct TrussFillRequest {
-    int edge = -1;
-    math::geometry2D::Point pivot;
-    std::vector<int> surfaces;
-    double step = 0.0;
-    double offsetFromStart = 0.0;
-    double offsetFromEnd = 0.0;
-    std::vector<math::geometry2D::Point> points;
 };
 
 // Trusses of one length and shape, numbered from 1 in order of length.

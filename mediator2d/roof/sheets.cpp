@@ -18,6 +18,7 @@
 #include "model/roof/roof.h"
 #include "model/roof/roof_beam.h"
 #include "model/roof/truss.h"
+#include "model/walls/cut_length.h"
 #include "model/walls/house_axis.h"
 #include "model/walls/wall.h"
 #include "view2d/annotations/axis.h"
@@ -145,9 +146,10 @@ void RoofMediator::makeTrussSheetViews(logic_model::Truss& truss, model_editor::
 
     for (logic_model::RoofBeam* rafter : rafters) {
         views.push_back(boost::make_shared<RoofBeamView>(rafter));
+        // Along its top line, over what the rafter takes of the stock.
         const double h = rafter->getHeight();
-        notes.addAlignedTierDimension(sheetPoint(*rafter, 0.0, h), sheetPoint(*rafter, rafter->getLength(), h), 1,
-                                      set);
+        const logic_model::AxisSpan span = logic_model::cutSpan(*rafter);
+        notes.addAlignedTierDimension(sheetPoint(*rafter, span.from, h), sheetPoint(*rafter, span.to, h), 1, set);
     }
     const double heightX = std::min(kHeightDimensionX, left + kHeightDimensionX);
     notes.addTierDimension(Point(heightX, top), Point(heightX, bottom), 1, set);

@@ -16,6 +16,7 @@
 #include "model/core/slab_beams_group.h"
 #include "model/walls/beam_profile.h"
 #include "model/walls/cover_beam.h"
+#include "model/walls/cut_length.h"
 #include "view2d/annotations/text_label.h"
 #include "view2d/elements/slabs/floor_view.h"
 #include "view2d/elements/slabs/slab_beam_view.h"
@@ -157,7 +158,7 @@ void SlabMediator::fillCoveringsTable(int index, std::list<CoverBeamRecord>& rec
         record.name = section.name;
         record.height = section.getRowHeight();
         record.width = section.getWidth();
-        record.length = beam.getLength();
+        record.length = logic_model::cutLength(beam);
         record.mark = partMark(section.abbreviation, house().getSlabBeamPartNumber(&beam));
         record.area = section.getArea();
         bool counted = false;

@@ -275,9 +275,17 @@ void WallsMediator::makeRowLayoutViews(const logic_model::HouseAxis& axis, model
             tier = openings.back().band + 1;
         }
 
-        // Slab levels beside the wall start.
-        for (logic_model::Slab& slab : house.getSlabs())
+        // Slab levels beside the wall start, a level once: slabs side by side
+        // at one height (rooms of one floor) would print the same figure
+        // on top of one another.
+        std::vector<double> slabTops;
+        for (logic_model::Slab& slab : house.getSlabs()) {
+            const double top = std::round(slab.getTop());
+            if (std::find(slabTops.begin(), slabTops.end(), top) != slabTops.end())
+                continue;
+            slabTops.push_back(top);
             notes.addLevelDimension(Point(S, base), Point(S - kMarkStep, base + slab.getTop()), 0, true, set);
+        }
 
         // The chain of the wall's axes.
         if (axes.size() > 1) {

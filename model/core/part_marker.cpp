@@ -6,12 +6,13 @@
 #include "geometry/values/tolerances.h"
 #include "model/walls/beam_profile.h"
 #include "model/walls/common_beam.h"
+#include "model/walls/cut_length.h"
 
 namespace logic_model {
 
 namespace {
 
-double roundedLength(const CommonBeam* member) { return math::round(member->getLength(), 0); }
+double roundedLength(const CommonBeam* member) { return math::round(cutLength(*member), 0); }
 
 }  // namespace
 

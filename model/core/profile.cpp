@@ -143,13 +143,17 @@ void Profile::removeDish(Dish* dish)
         closeUpDishes();
 }
 
-const std::vector<Dish*>& Profile::getDishes() const
+std::vector<Dish*> Profile::getDishes() const
 {
-    closeUpDishes();
-    return dishes;
+    std::vector<Dish*> listed;
+    listed.reserve(dishes.size() - emptiedDishes);
+    for (Dish* dish : dishes)
+        if (dish)
+            listed.push_back(dish);
+    return listed;
 }
 
-void Profile::closeUpDishes() const
+void Profile::closeUpDishes()
 {
     if (emptiedDishes == 0)
         return;
@@ -195,7 +199,8 @@ void Profile::relinkUsers()
     relinkAll(endaBeams, this);
     relinkAll(ridgeBeams, this);
     relinkAll(columns, this);
-    relinkAll(getDishes(), this);
+    closeUpDishes();
+    relinkAll(dishes, this);
 }
 
 void Profile::refreshUsers(int userKind)
@@ -224,7 +229,8 @@ void Profile::refreshUsers(int userKind)
     }
     // Notches keep their sizes until the joints are computed again; they are
     // told all the same.
-    refitAll(getDishes(), this);
+    closeUpDishes();
+    refitAll(dishes, this);
 }
 
 BeamProfile Profile::upperHalfSection(const BeamProfile& whole)

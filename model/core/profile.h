@@ -94,7 +94,8 @@ public:
     const std::vector<EndaBeam*>& getEndaBeams() const { return endaBeams; }
     const std::vector<RidgeBeam*>& getRidgeBeams() const { return ridgeBeams; }
     const std::vector<Column*>& getColumns() const { return columns; }
-    const std::vector<Dish*>& getDishes() const;
+    // The notches in the order they came, without the places emptied.
+    std::vector<Dish*> getDishes() const;
 
     // No element uses the profile (notches do not count): it may be deleted.
     bool hasNoUsers() const;
@@ -124,12 +125,12 @@ private:
     std::vector<RidgeBeam*> ridgeBeams;
     std::vector<Column*> columns;
     // A removed notch leaves an empty slot, found through the slot the notch
-    // keeps, and the list is closed up when it is read or half of it is
-    // empty: clearing the notches of a large house would otherwise search
-    // and move the rest of the list for every notch.
-    mutable std::vector<Dish*> dishes;
-    mutable std::size_t emptiedDishes = 0;
-    void closeUpDishes() const;
+    // keeps, and the list is closed up once half of it is empty or before
+    // the profile walks it: clearing the notches of a large house would
+    // otherwise search and move the rest of the list for every notch.
+    std::vector<Dish*> dishes;
+    std::size_t emptiedDishes = 0;
+    void closeUpDishes();
     ProfileLibrary* library = nullptr;
 
     friend class ProfileLibrary;

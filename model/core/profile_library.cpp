@@ -201,7 +201,7 @@ int ProfileLibrary::getColumnNumber(const Column* column) const
 }
 int ProfileLibrary::getDishNumber(const Dish* dish) const
 {
-    return runningNumber(profiles, dish, [](const Profile& p) -> const auto& { return p.getDishes(); });
+    return runningNumber(profiles, dish, [](const Profile& p) { return p.getDishes(); });
 }
 
 int ProfileLibrary::findWallProfileIndex(const Wall* wall) const
@@ -230,7 +230,7 @@ int ProfileLibrary::findColumnProfileIndex(const Column* column) const
 }
 int ProfileLibrary::findDishProfileIndex(const Dish* dish) const
 {
-    return holderIndex(profiles, dish, [](const Profile& p) -> const auto& { return p.getDishes(); });
+    return holderIndex(profiles, dish, [](const Profile& p) { return p.getDishes(); });
 }
 
 void ProfileLibrary::onAfterLoad(unsigned)

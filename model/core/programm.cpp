@@ -1,8 +1,8 @@
 #include "model/core/programm.h"
 
-#include "model/core/project_files_io.h"
 #include "platform/files/folders.h"
 #include "platform/files/log_line.h"
+#include "platform/serialization/archive_files.h"
 #include "model/io/model_stream.h"
 
 #include <string>
@@ -50,7 +50,7 @@ void Programm::loadConfig() {
         target.setDefaults();
         return;
     }
-    if (!readArchiveFile(path, text)) {
+    if (!platform::readArchiveFile(path, text)) {
         platform::logLine("the program settings in " + path.string() + " are damaged; the defaults apply");
         target.setDefaults();
         return;
@@ -66,7 +66,7 @@ bool Programm::saveConfig() const {
     if (!writeModel(stream, ArchiveType::Xml, ModelType::Programm)) {
         return false;
     }
-    return writeArchiveFile(configPath(), stream.str(), FileCompression::None);
+    return platform::writeArchiveFile(configPath(), stream.str(), platform::FileCompression::None);
 }
 
 }  // namespace logic_model

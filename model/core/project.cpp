@@ -35,11 +35,12 @@ Project& Project::operator=(const Project& other)
     }
     contents.undoSuspendCount = 0;
     contents.params = other.contents.params;
-    contents.versions = other.contents.versions;
+    contents.houseVersions = other.contents.houseVersions;
+    contents.reportsVersions = other.contents.reportsVersions;
     contents.savedParams = other.contents.savedParams;
     // The copied reports are of a revision of their own.
     if (other.contents.reports->revision() != other.contents.reportsRevisionSeen)
-        contents.versions.changeForGood();
+        contents.reportsVersions.changeForGood();
     contents.reportsRevisionSeen = contents.reports->revision();
     ++edits;
     return *this;
@@ -71,31 +72,34 @@ void Project::newProject()
     clearHistory();
     contents.undoSuspendCount = 0;
     contents.params.resetToDefaults();
-    contents.versions = DocumentVersions();
+    contents.houseVersions = DocumentVersions();
+    contents.reportsVersions = DocumentVersions();
     markSaved();
     ++edits;
 }
 
 bool Project::isModified() const
 {
-    return contents.versions.modified() || contents.reports->revision() != contents.reportsRevisionSeen ||
+    return contents.houseVersions.modified() || contents.reportsVersions.modified() ||
+           contents.reports->revision() != contents.reportsRevisionSeen ||
            contents.params != contents.savedParams;
 }
 
 void Project::markSaved()
 {
-    contents.versions.markSaved();
+    contents.houseVersions.markSaved();
+    contents.reportsVersions.markSaved();
     contents.reportsRevisionSeen = contents.reports->revision();
     contents.savedParams = contents.params;
 }
 
-void Project::markUnsaved() { contents.versions.changeForGood(); }
+void Project::markUnsaved() { contents.houseVersions.changeForGood(); }
 
 void Project::takeAccountOfReports()
 {
     if (contents.reports->revision() == contents.reportsRevisionSeen)
         return;
-    contents.versions.changeForGood();
+    contents.reportsVersions.changeForGood();
     contents.reportsRevisionSeen = contents.reports->revision();
 }
 
@@ -125,11 +129,14 @@ Project::~Project()
 void Project::onBeginUpdate()
 {
     // Every user action opens one outermost bracket; the snapshot it takes
-    // carries the version of the contents before it.
+    // carries the version of the contents before it. Upkeep is no action.
     if (contents.undoSuspendCount == 0 && !g_serializing && !isNotifying()) {
         takeAccountOfReports();
-        if (!saveSnapshot())
-            contents.versions.changeForGood();
+        if (!inUpkeep()) {
+            ++changes;
+            if (!saveSnapshot())
+                contents.houseVersions.changeForGood();
+        }
     }
     ++contents.undoSuspendCount;
     ++edits;

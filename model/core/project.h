@@ -76,7 +76,11 @@ public:
         std::list<UndoStep<ReportsCollection>> reportsRedo;
         int undoSuspendCount = 0;
         ProjectParams params;
-        DocumentVersions versions;
+        // The house and the reports go back to their files' contents each by
+        // its own history, so each keeps its own versions: an undo of the
+        // house never finds the saved version of the reports.
+        DocumentVersions houseVersions;
+        DocumentVersions reportsVersions;
         // The reports' revision the versions have taken account of.
         unsigned long reportsRevisionSeen = 0;
         // The settings as the file holds them: no undo step holds settings.
@@ -99,6 +103,19 @@ public:
     void markSaved();
     // The project is what no file holds (a recovered copy).
     void markUnsaved();
+
+    // Upkeep: what the program does to the house on its own while the user
+    // only looks (an editor switch refits the shown walls' notches, drops
+    // empty walls, regroups marks) is derived from what the file holds and
+    // is no change of it. Brackets opened meanwhile take no undo step and
+    // leave the project as saved or unsaved as it was. Nested pairs count.
+    void beginUpkeep() { ++upkeep; }
+    void endUpkeep()
+    {
+        if (upkeep > 0)
+            --upkeep;
+    }
+    bool inUpkeep() const { return upkeep > 0; }
 
     // Undo and redo of the history the active editor uses.
     HistoryKind historyKind() const;
@@ -124,6 +141,10 @@ public:
     // update bracket (every edit opens one), each undo and redo, a new,
     // set-aside or put-back project. Equal readings mean nothing changed.
     unsigned long editCount() const { return edits; }
+    // Grows with every change the user makes: each outermost update bracket
+    // outside upkeep, each undo and redo. What a command told the user about
+    // its work stands until it grows.
+    unsigned long changeCount() const { return changes; }
 
     void onBeginUpdate() override;
     void onEndUpdate() override;
@@ -146,6 +167,8 @@ private:
 
     Contents contents;
     unsigned long edits = 0;
+    unsigned long changes = 0;
+    int upkeep = 0;
 
     friend class boost::serialization::access;
     // The house and the collection are read into the existing objects.
@@ -171,5 +194,14 @@ public:
 
 // The settings of the project singleton.
 ProjectParams& getProjectParams();
+
+// Upkeep of the project singleton for the scope's lifetime.
+class UpkeepScope {
+public:
+    UpkeepScope() { ProjectSingleton::Instance().beginUpkeep(); }
+    ~UpkeepScope() { ProjectSingleton::Instance().endUpkeep(); }
+    UpkeepScope(const UpkeepScope&) = delete;
+    UpkeepScope& operator=(const UpkeepScope&) = delete;
+};
 
 }  // namespace logic_model

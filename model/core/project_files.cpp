@@ -3,13 +3,10 @@
 #include "model/core/main_window_services.h"
 #include "model/core/mediator_services.h"
 #include "model/core/project.h"
-#include "model/core/project_files_io.h"
-#include "platform/surface/file_dialogs.h"
-#include "platform/surface/notify_user.h"
+#include "platform/serialization/archive_files.h"
 #include "model/io/model_stream.h"
-#include "platform/surface/wait.h"
-#include "platform/files/write_failure.h"
 
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <system_error>
@@ -42,10 +39,39 @@ void rememberProjectFile(const std::string& path) {
     }
 }
 
+}  // namespace
+
+// The archive is read into and written from the project singleton, the object
+// the serialization library knows for project files.
+bool Project::load(std::string path) {
+    Project& project = ProjectSingleton::Instance();
+    std::string text;
+    bool ok = platform::readArchiveFile(path, text);
+    if (ok) {
+        ok = readModelText(text, archiveTypeOf(text), ModelType::Project);
+    }
+    if (!ok) {
+        // Whatever the archive built before it broke off is no project.
+        project.newProject();
+    }
+    return ok;
+}
+
+bool Project::save(std::string path) {
+    std::error_code ignored;
+    return save(path, ignored);
+}
+
+bool Project::save(const std::string& path, std::error_code& error) {
+    return platform::writeArchiveFile(
+        path, platform::FileCompression::Gzip,
+        [](std::ostream& out) { return writeModel(out, ArchiveType::Binary, ModelType::Project); }, &error);
+}
+
 // The file is read into a project of its own while the open one waits aside;
 // only a file that loaded replaces it. A text file or a damaged project then
 // costs the user nothing: the house, its undo steps, path and caption stay.
-bool readIntoNewProject(const std::string& path) {
+bool loadProjectFile(const std::string& path) {
     Project& project = ProjectSingleton::Instance();
     std::unique_ptr<Project::Contents> open = project.setAside();
     if (!project.load(path)) {
@@ -63,85 +89,13 @@ bool readIntoNewProject(const std::string& path) {
     return true;
 }
 
-}  // namespace
-
-// The archive is read into and written from the project singleton, the object
-// the serialization library knows for project files.
-bool Project::load(std::string path) {
+bool saveProjectFile(const std::string& path, std::error_code* error) {
     Project& project = ProjectSingleton::Instance();
-    std::string text;
-    bool ok = readArchiveFile(path, text);
-    if (ok) {
-        ok = readModelText(text, archiveTypeOf(text), ModelType::Project);
-    }
-    if (!ok) {
-        // Whatever the archive built before it broke off is no project.
-        project.newProject();
-    }
-    return ok;
-}
-
-bool Project::save(std::string path) {
-    std::error_code ignored;
-    return save(path, ignored);
-}
-
-bool Project::save(const std::string& path, std::error_code& error) {
-    return writeArchiveFile(
-        path, FileCompression::Gzip,
-        [](std::ostream& out) { return writeModel(out, ArchiveType::Binary, ModelType::Project); }, &error);
-}
-
-CurrentDirectoryKeeper::CurrentDirectoryKeeper() {
-    std::error_code ec;
-    directory_ = std::filesystem::current_path(ec);
-}
-
-bool CurrentDirectoryKeeper::restore() const {
-    if (directory_.empty()) {
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::current_path(directory_, ec);
-    return !ec;
-}
-
-bool openProjectFile(bool* loaded) {
-    const CurrentDirectoryKeeper keeper;
-    const auto chosen = platform::openFileDialog(platform::FileKind::Project);
-    if (!chosen) {
-        keeper.restore();
-        return false;
-    }
-    const std::string path = chosen->string();
-    bool read = false;
-    {
-        const WaitGuard wait;
-        read = readIntoNewProject(path);
-    }
-    if (loaded) {
-        *loaded = read;
-    }
-    if (!read) {
-        NotifyUser::Message("Ошибка при загрузке файла", MessageType::Ok);
-    }
-    keeper.restore();
-    return true;
-}
-
-bool saveProjectFile(const std::string& path) {
-    Project& project = ProjectSingleton::Instance();
-    bool saved = false;
-    std::error_code error;
-    {
-        const WaitGuard wait;
-        saved = project.save(path, error);
-    }
-    if (!saved) {
-        NotifyUser::Message("Не удалось сохранить проект в файл «" + path + "»: " +
-                                platform::writeFailureReason(path, error) +
-                                ".\nФайл на диске не изменён; изменения есть только в программе.",
-                            MessageType::Ok);
+    std::error_code failure;
+    if (!project.save(path, failure)) {
+        if (error) {
+            *error = failure;
+        }
         return false;
     }
     project.markSaved();

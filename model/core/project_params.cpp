@@ -15,14 +15,16 @@ bool ProjectParamsBasic::operator==(const ProjectParamsBasic& o) const {
                     o.lengthMarkOrder, o.markSpecColumns);
 }
 
-int ProjectParamsReports::reportFlag(int index) const {
+int ProjectParamsReports::reportFlag(ReportKind kind) const {
+    const int index = static_cast<int>(kind);
     if (index < 0 || index >= reportFlagCount) {
         return -1;
     }
     return makeReport[index] != 0 ? 1 : 0;
 }
 
-void ProjectParamsReports::setReportFlag(int index, bool make) {
+void ProjectParamsReports::setReportFlag(ReportKind kind, bool make) {
+    const int index = static_cast<int>(kind);
     if (index >= 0 && index < reportFlagCount) {
         makeReport[index] = make ? 1 : 0;
     }

@@ -70,13 +70,29 @@ struct StoreyBounds {
     }
 };
 
+// The generated reports the user may switch off, by the index the project files
+// store each one's flag under: the values never change.
+enum class ReportKind : int {
+    CoursePlans = 0,       // "План порядовки: ось …", each axis's course layout
+    AxisPartLists = 1,     // "Спецификация: ось …", with the notch, log-end and flat-cut tables
+    SummaryPartList = 2,   // "Сводная спецификация"
+    FoundationPlan = 3,    // "План фундамента"
+    AnchorBoardPlan = 4,   // "План закладной доски"
+    SlabPlans = 5,         // a plan of each slab
+    RoofPlans = 6,         // "План кровли" and "Схема стропил" of each roof, the combined roof plan
+    SlabPartLists = 7,     // a part list of each slab
+    RoofPartLists = 8,     // a part list of each roof
+    ColumnPartList = 9,    // "Спецификация столбов"
+    CoursePartLists = 10,  // "Спецификация: ряд …", by the course ranges of specRows
+    FloorPlans = 11,       // "План этажа", by the floor plans' course ranges
+    Pictures3D = 12,       // the 3D pictures
+};
+
 // Page "Генерация отчетов": which drawings and tables the report generation makes.
 // Specification masks are column lists: %P position, %N name, %M mark, %H height,
 // %W width, %L length, %C count, %V volume, %I sketch.
 struct ProjectParamsReports {
-    // Report flags by index: 0 course layout of every axis, 1 by-axes table,
-    // 2 general table, 3 foundation plan, 5 floor plans, 6 roof plans, 7 by-slabs,
-    // 8 by-roofs, 9 by-columns, 10 by-rows table; 4, 11 and 12 are read elsewhere.
+    // One flag a ReportKind, at its value.
     static constexpr int reportFlagCount = 13;
 
     std::array<unsigned char, reportFlagCount> makeReport;
@@ -96,10 +112,11 @@ struct ProjectParamsReports {
 
     ProjectParamsReports() { makeReport.fill(1); }
 
-    // Flag `index` as 0 or 1; -1 outside 0..reportFlagCount-1.
-    int reportFlag(int index) const;
-    // Does nothing outside 0..reportFlagCount-1.
-    void setReportFlag(int index, bool make);
+    // The kind's flag as 0 or 1; -1 for a value outside 0..reportFlagCount-1.
+    int reportFlag(ReportKind kind) const;
+    bool makes(ReportKind kind) const { return reportFlag(kind) == 1; }
+    // Does nothing for a value outside 0..reportFlagCount-1.
+    void setReportFlag(ReportKind kind, bool make);
 
     bool operator==(const ProjectParamsReports& other) const;
     bool operator!=(const ProjectParamsReports& other) const { return !(*this == other); }

@@ -71,7 +71,7 @@ bool Project::saveHouseSnapshot()
         return false;
     // Brackets opened while the copy is made take no snapshot of their own.
     contents.undoSuspendCount = 1;
-    pushSnapshot(*contents.house, contents.houseUndo, contents.houseRedo, contents.versions);
+    pushSnapshot(*contents.house, contents.houseUndo, contents.houseRedo, contents.houseVersions);
     --contents.undoSuspendCount;
     return true;
 }
@@ -81,7 +81,7 @@ bool Project::saveReportsSnapshot()
     if (contents.undoSuspendCount != 0 || g_serializing || isNotifying())
         return false;
     contents.undoSuspendCount = 1;
-    pushSnapshot(*contents.reports, contents.reportsUndo, contents.reportsRedo, contents.versions);
+    pushSnapshot(*contents.reports, contents.reportsUndo, contents.reportsRedo, contents.reportsVersions);
     --contents.undoSuspendCount;
     return true;
 }
@@ -120,8 +120,9 @@ void Project::undoHouse()
         return;
     takeAccountOfReports();
     SerializingScope serializing;
-    restore(*contents.house, contents.houseUndo, contents.houseRedo, contents.versions);
+    restore(*contents.house, contents.houseUndo, contents.houseRedo, contents.houseVersions);
     ++edits;
+    ++changes;
 }
 
 void Project::redoHouse()
@@ -130,8 +131,9 @@ void Project::redoHouse()
         return;
     takeAccountOfReports();
     SerializingScope serializing;
-    restore(*contents.house, contents.houseRedo, contents.houseUndo, contents.versions);
+    restore(*contents.house, contents.houseRedo, contents.houseUndo, contents.houseVersions);
     ++edits;
+    ++changes;
 }
 
 void Project::undoReports()
@@ -139,9 +141,10 @@ void Project::undoReports()
     if (!canUndoReports())
         return;
     takeAccountOfReports();
-    restore(*contents.reports, contents.reportsUndo, contents.reportsRedo, contents.versions);
+    restore(*contents.reports, contents.reportsUndo, contents.reportsRedo, contents.reportsVersions);
     contents.reportsRevisionSeen = contents.reports->revision();
     ++edits;
+    ++changes;
 }
 
 void Project::redoReports()
@@ -149,9 +152,10 @@ void Project::redoReports()
     if (!canRedoReports())
         return;
     takeAccountOfReports();
-    restore(*contents.reports, contents.reportsRedo, contents.reportsUndo, contents.versions);
+    restore(*contents.reports, contents.reportsRedo, contents.reportsUndo, contents.reportsVersions);
     contents.reportsRevisionSeen = contents.reports->revision();
     ++edits;
+    ++changes;
 }
 
 bool Project::canUndo() const

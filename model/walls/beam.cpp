@@ -10,6 +10,7 @@
 #include "model/core/profile_library.h"
 #include "model/core/profile_position.h"
 #include "model/walls/beam_profile.h"
+#include "model/walls/cut_length.h"
 #include "model/walls/log_course.h"
 
 namespace logic_model {
@@ -79,7 +80,7 @@ std::string Beam::getLabel() const
 {
     if (!storedLabel().empty())
         return storedLabel();
-    return View2D::Service::numberToString(getLength(), 0);
+    return View2D::Service::numberToString(cutLength(*this), 0);
 }
 
 int Beam::getKind() const { return kLogKind; }

@@ -6,9 +6,9 @@
 
 #include "geometry/values/numeric.h"
 #include "geometry/values/tolerances.h"
-#include "model/core/project_files_io.h"
 #include "platform/files/folders.h"
 #include "platform/files/log_line.h"
+#include "platform/serialization/archive_files.h"
 #include "model/io/model_stream.h"
 
 namespace logic_model {
@@ -51,7 +51,7 @@ void DishParamsObject::load()
         target.params.clear();
         return;
     }
-    if (!readArchiveFile(path, text)) {
+    if (!platform::readArchiveFile(path, text)) {
         platform::logLine("the notch parameters in " + path.string() + " are damaged; the table is empty");
         target.params.clear();
         return;
@@ -71,7 +71,7 @@ bool DishParamsObject::save() const
     // The data folder may have gone since start-up: make it again (one level).
     std::error_code ignored;
     std::filesystem::create_directory(path.parent_path(), ignored);
-    return writeArchiveFile(path, stream.str(), FileCompression::None);
+    return platform::writeArchiveFile(path, stream.str(), platform::FileCompression::None);
 }
 
 std::shared_ptr<NCM_DishParams> DishParamsObject::find(double width, double height) const

@@ -201,7 +201,7 @@ void UpRihtTriangleContourType::generate(ContourPoints& points, const std::vecto
     points = {at(0, 0), at(s.h, 0), at(s.h - s.h1, s.w), at(0, s.w)};
 }
 
-FreeContourType::FreeContourType() : EmbrasureContourType(0, "Неопределена", 221, "embrasureForm0.png", {}) {}
+FreeContourType::FreeContourType() : EmbrasureContourType(0, "Не определена", 221, "embrasureForm0.png", {}) {}
 
 bool FreeContourType::validate(const std::vector<contur_param>& params) const { return !hasParamCount(params); }
 

@@ -13,6 +13,7 @@
 #include "model/core/project_params.h"
 #include "model/walls/beam.h"
 #include "model/walls/beams_row.h"
+#include "model/walls/cut_length.h"
 #include "model/walls/house_axis.h"
 #include "model/walls/wall.h"
 #include "platform/threads/parallel_tasks.h"
@@ -21,7 +22,7 @@ namespace logic_model {
 
 namespace {
 
-double roundedLength(const Beam* log) { return math::round(log->getLength(), 0); }
+double roundedLength(const Beam* log) { return math::round(cutLength(*log), 0); }
 
 std::string wholeNumber(double value)
 {
@@ -110,7 +111,7 @@ void expandAxisMarks(const std::string& markTemplate, std::list<HouseAxis>& axes
                 const std::string tr = replaceAll(tw, "%r", std::to_string(course.getIndexInWall() + 1));
                 int n = 1;
                 for (Beam& log : course.getBeams()) {
-                    std::string label = replaceAll(tr, "%l", wholeNumber(log.getLength()));
+                    std::string label = replaceAll(tr, "%l", wholeNumber(cutLength(log)));
                     label = replaceAll(label, "%n", std::to_string(n++));
                     label = replaceAll(label, "%k", std::to_string(counters.next(c)));
                     log.setLabel(label);
@@ -124,7 +125,7 @@ void expandAxisMarks(const std::string& markTemplate, std::list<HouseAxis>& axes
         groupIdenticalLogs(logs, groups);
         numberGroups(groups, descending, "%i");
     };
-    const bool apart = !platform::onParallelWorker() && eachWallOnOneAxis(ordered);
+    const bool apart = eachWallOnOneAxis(ordered);
     platform::runParallel(ordered.size(), markAxis, apart ? platform::parallelThreads() : 1);
 
     std::list<Beam*> houseLogs;

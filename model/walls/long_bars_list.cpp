@@ -13,7 +13,7 @@ constexpr double kStockLength = 6000.0;
 
 void listLongBars(const House& house, std::vector<std::string>& lines)
 {
-    lines.push_back("Бруски привышающие длину в 6м.: \n");
+    lines.push_back("Бруски превышающие длину в 6м.: \n");
     for (const Wall* wall : house.getWalls()) {
         for (const BeamsRow& course : wall->getRows()) {
             for (const Beam& log : course.getBeamsConst()) {

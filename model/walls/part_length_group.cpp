@@ -5,6 +5,7 @@
 #include "geometry/values/numeric.h"
 #include "geometry/values/tolerances.h"
 #include "model/walls/common_beam.h"
+#include "model/walls/cut_length.h"
 
 namespace logic_model {
 
@@ -67,12 +68,12 @@ namespace logic_model {
 void registerPartLength(const CommonBeam* member, std::list<PartLengthGroup>& groups)
 {
     if (member)
-        registerPartLength(member->getLibraryProfile(), member->getLength(), groups);
+        registerPartLength(member->getLibraryProfile(), cutLength(*member), groups);
 }
 
 int getPartLengthNumber(const CommonBeam* member, const std::list<PartLengthGroup>& groups)
 {
-    return member ? getPartLengthNumber(member->getLibraryProfile(), member->getLength(), groups) : -1;
+    return member ? getPartLengthNumber(member->getLibraryProfile(), cutLength(*member), groups) : -1;
 }
 
 }  // namespace logic_model

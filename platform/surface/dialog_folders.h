@@ -10,7 +10,7 @@ namespace platform {
 
 // The kinds of file the program exchanges with the desktop. Dialogs of one
 // kind share their folder and their filter.
-enum class FileKind { Project, Pdf, Dxf, MachineJob, Picture };
+enum class FileKind { Project, Pdf, Dxf, MachineJob, Picture, Jpeg, Model3D, Spreadsheet };
 
 class DialogFolders {
 public:

@@ -58,8 +58,25 @@ std::string fileFilter(FileKind kind) {
         return std::string("Файлы для станка (*.txt)|*.txt|") + kAllFiles + "||";
     case FileKind::Picture:
         return "Изображения (*.png, *.tga)|*.png;*.tga||";
+    case FileKind::Jpeg:
+        return "Изображения JPEG (*.jpg, *.jpeg)|*.jpg;*.jpeg||";
+    case FileKind::Model3D:
+        return "Модели Wavefront OBJ (*.obj)|*.obj||";
+    case FileKind::Spreadsheet:
+        return "Книга Excel (*.xlsx)|*.xlsx|Текст CSV (*.csv)|*.csv||";
     }
     return std::string(kAllFiles) + "||";
+}
+
+std::string openFileFilter(FileKind kind) {
+    std::string filter = fileFilter(kind);
+    for (const FileFilter& entry : parseFileFilter(filter))
+        if (entry.pattern == "*")
+            return filter;
+    // "||" ends the list; the entry goes before it.
+    if (filter.size() >= 2 && filter.compare(filter.size() - 2, 2, "||") == 0)
+        filter.pop_back();
+    return filter + kAllFiles + "||";
 }
 
 std::string fileExtension(FileKind kind) {
@@ -74,6 +91,12 @@ std::string fileExtension(FileKind kind) {
         return "txt";
     case FileKind::Picture:
         return "png";
+    case FileKind::Jpeg:
+        return "jpg";
+    case FileKind::Model3D:
+        return "obj";
+    case FileKind::Spreadsheet:
+        return "xlsx";
     }
     return {};
 }
@@ -101,6 +124,24 @@ std::filesystem::path withKindExtension(const std::filesystem::path& name, FileK
     return extended;
 }
 
+std::filesystem::path withFilterExtension(const std::filesystem::path& name, const std::string& filter,
+                                          int chosenFilter) {
+    const std::vector<FileFilter> filters = parseFileFilter(filter);
+    const std::string fileName = name.filename().string();
+    if (fileName.empty() || chosenFilter < 0 || chosenFilter >= static_cast<int>(filters.size()))
+        return name;
+    for (const FileFilter& entry : filters)
+        for (const std::string& pattern : split(entry.pattern, ';'))
+            if (pattern != "*" && ::fnmatch(pattern.c_str(), fileName.c_str(), FNM_CASEFOLD) == 0)
+                return name;
+    const std::string first = split(filters[static_cast<std::size_t>(chosenFilter)].pattern, ';').front();
+    if (first.size() < 3 || first.compare(0, 2, "*.") != 0 || first.find_first_of("*?[", 2) != std::string::npos)
+        return name;
+    std::filesystem::path extended = name;
+    extended += first.substr(1);
+    return extended;
+}
+
 DialogFolders& dialogFolders() {
     return userInterface()->dialogFolders();
 }
@@ -109,7 +150,7 @@ std::optional<std::filesystem::path> openFileDialog(FileKind kind) {
     const std::shared_ptr<UserInterface> ui = userInterface();
     DialogFolders& folders = ui->dialogFolders();
     std::optional<std::filesystem::path> chosen =
-        ui->chooseFile({FileDialogMode::Open, fileFilter(kind), fileExtension(kind), {}, folders.folderFor(kind)});
+        ui->chooseFile({FileDialogMode::Open, openFileFilter(kind), fileExtension(kind), {}, folders.folderFor(kind)});
     if (!chosen || chosen->empty())
         return std::nullopt;
     folders.remember(kind, *chosen);
@@ -126,7 +167,8 @@ std::optional<std::filesystem::path> saveFileDialog(FileKind kind, const std::fi
             ui->chooseFile({FileDialogMode::Save, fileFilter(kind), fileExtension(kind), offered, folder});
         if (!chosen || chosen->empty())
             return std::nullopt;
-        const std::filesystem::path target = withKindExtension(*chosen, kind);
+        const std::filesystem::path target =
+            withKindExtension(withFilterExtension(*chosen, fileFilter(kind), ui->chosenFileType()), kind);
         // GTK's dialog takes the name as typed and asked only about that one.
         if (target != *chosen && fileExists(target) &&
             NotifyUser::Message("Файл «" + target.filename().string() + "» уже существует.\nЗаменить его?",

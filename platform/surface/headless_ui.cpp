@@ -34,11 +34,17 @@ void HeadlessUi::cancelInput() {
 }
 
 void HeadlessUi::answerFileDialog(std::filesystem::path path) {
+    answerFileDialog(std::move(path), -1);
+}
+
+void HeadlessUi::answerFileDialog(std::filesystem::path path, int fileType) {
     fileScript_.emplace_back(std::move(path));
+    fileTypeScript_.push_back(fileType);
 }
 
 void HeadlessUi::cancelFileDialog() {
     fileScript_.emplace_back(std::nullopt);
+    fileTypeScript_.push_back(-1);
 }
 
 std::optional<MessageResult::MessageResultsEnum> HeadlessUi::showMessage(
@@ -69,6 +75,10 @@ std::optional<std::string> HeadlessUi::askText(const std::string& caption,
 
 std::optional<std::filesystem::path> HeadlessUi::chooseFile(const FileDialogRequest& request) {
     fileDialogs_.push_back(request);
+    if (!fileTypeScript_.empty()) {
+        chosenFileType_ = fileTypeScript_.front();
+        fileTypeScript_.pop_front();
+    }
     return takeFront<std::filesystem::path>(fileScript_, std::nullopt);
 }
 

@@ -36,6 +36,8 @@ public:
     void answerInput(std::string text);
     void cancelInput();
     void answerFileDialog(std::filesystem::path path);
+    // The path as typed with the file type (the filter's entry) chosen.
+    void answerFileDialog(std::filesystem::path path, int fileType);
     void cancelFileDialog();
 
     // What the program showed.
@@ -59,6 +61,7 @@ public:
     std::optional<std::string> askText(const std::string& caption,
                                        const std::string& value) override;
     std::optional<std::filesystem::path> chooseFile(const FileDialogRequest& request) override;
+    int chosenFileType() const override { return chosenFileType_; }
     void beginWait() override { ++waitBegins_; }
     void endWait() override { ++waitEnds_; }
     void pulseWait() override { ++waitPulses_; }
@@ -69,6 +72,8 @@ private:
     std::deque<std::optional<MessageResult::MessageResultsEnum>> messageScript_;
     std::deque<std::optional<std::string>> inputScript_;
     std::deque<std::optional<std::filesystem::path>> fileScript_;
+    std::deque<int> fileTypeScript_;  // beside fileScript_, -1 where none was chosen
+    int chosenFileType_ = -1;
 
     std::vector<Message> messages_;
     std::vector<Input> inputs_;

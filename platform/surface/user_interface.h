@@ -56,6 +56,9 @@ public:
 
     // The chosen path as the user gave it, or nothing when cancelled.
     virtual std::optional<std::filesystem::path> chooseFile(const FileDialogRequest& request) = 0;
+    // The file type (the 0-based entry of the filter) chosen in the last
+    // dialog that returned a path; -1 when the backend does not tell.
+    virtual int chosenFileType() const { return -1; }
 
     // Called for the outermost wait period only.
     virtual void beginWait() = 0;

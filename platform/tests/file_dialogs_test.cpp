@@ -19,8 +19,9 @@ using platform::FileFilter;
 using platform::FileKind;
 using platform_test::ScopedEnv;
 
-const FileKind kAllKinds[] = {FileKind::Project, FileKind::Pdf, FileKind::Dxf, FileKind::MachineJob,
-                              FileKind::Picture};
+const FileKind kAllKinds[] = {FileKind::Project, FileKind::Pdf,     FileKind::Dxf,
+                              FileKind::MachineJob, FileKind::Picture, FileKind::Jpeg,
+                              FileKind::Model3D, FileKind::Spreadsheet};
 
 struct FilterCase {
     std::string filter;
@@ -49,9 +50,25 @@ TEST(FileDialogs, EveryKindHasItsRussianFilterNamingItsPatterns) {
         {FileKind::Dxf, {{"Файлы DXF (*.dxf)", "*.dxf"}}},
         {FileKind::MachineJob, {{"Файлы для станка (*.txt)", "*.txt"}, {"Все файлы (*)", "*"}}},
         {FileKind::Picture, {{"Изображения (*.png, *.tga)", "*.png;*.tga"}}},
+        {FileKind::Jpeg, {{"Изображения JPEG (*.jpg, *.jpeg)", "*.jpg;*.jpeg"}}},
+        {FileKind::Model3D, {{"Модели Wavefront OBJ (*.obj)", "*.obj"}}},
+        {FileKind::Spreadsheet, {{"Книга Excel (*.xlsx)", "*.xlsx"}, {"Текст CSV (*.csv)", "*.csv"}}},
     };
     for (const auto& [kind, filters] : cases)
         EXPECT_EQ(filters, platform::parseFileFilter(platform::fileFilter(kind))) << static_cast<int>(kind);
+}
+
+// An open dialog offers every file beside the kind's own, once; a save
+// dialog keeps to the kind, so the saved file gets its extension.
+TEST(FileDialogs, OpenDialogsOfferAllFilesToo) {
+    const FileFilter all{"Все файлы (*)", "*"};
+    for (FileKind kind : kAllKinds) {
+        std::vector<FileFilter> expected = platform::parseFileFilter(platform::fileFilter(kind));
+        if (!(expected.back() == all))
+            expected.push_back(all);
+        EXPECT_EQ(expected, platform::parseFileFilter(platform::openFileFilter(kind))) << static_cast<int>(kind);
+        EXPECT_EQ("||", platform::openFileFilter(kind).substr(platform::openFileFilter(kind).size() - 2));
+    }
 }
 
 TEST(FileDialogs, RequestReachesTheBackend) {
@@ -63,7 +80,7 @@ TEST(FileDialogs, RequestReachesTheBackend) {
     ASSERT_EQ(1u, ui->fileDialogs().size());
     const platform::FileDialogRequest& request = ui->fileDialogs()[0];
     EXPECT_EQ(platform::FileDialogMode::Open, request.mode);
-    EXPECT_EQ("Проект Tarvel (*.tvp)|*.tvp||", request.filter);
+    EXPECT_EQ("Проект Tarvel (*.tvp)|*.tvp|Все файлы (*)|*||", request.filter);
     EXPECT_EQ("tvp", request.defaultExtension);
     EXPECT_TRUE(request.folder.is_absolute());
 
@@ -80,6 +97,7 @@ TEST(FileDialogs, SaveAddsTheExtensionWhenItIsLeftOut) {
         FileKind kind;
         const char* typed;
         const char* saved;
+        int fileType = -1;  // none told
     };
     const std::vector<Case> cases = {
         {FileKind::Project, "/tmp/дом", "/tmp/дом.tvp"},
@@ -91,15 +109,52 @@ TEST(FileDialogs, SaveAddsTheExtensionWhenItIsLeftOut) {
         {FileKind::MachineJob, "/tmp/заказ", "/tmp/заказ.txt"},
         // The machine's files may be of any kind.
         {FileKind::MachineJob, "/tmp/заказ.nc", "/tmp/заказ.nc"},
+        {FileKind::Spreadsheet, "/tmp/нормы", "/tmp/нормы.xlsx"},
+        {FileKind::Spreadsheet, "/tmp/нормы.csv", "/tmp/нормы.csv"},
+        {FileKind::Spreadsheet, "/tmp/нормы.txt", "/tmp/нормы.txt.xlsx"},
+        // The file type chosen in the dialog.
+        {FileKind::Spreadsheet, "/tmp/нормы", "/tmp/нормы.csv", 1},
+        {FileKind::Spreadsheet, "/tmp/нормы", "/tmp/нормы.xlsx", 0},
+        {FileKind::Spreadsheet, "/tmp/нормы.xlsx", "/tmp/нормы.xlsx", 1},
     };
     for (const Case& c : cases) {
         platform::HeadlessUiScope ui;
-        ui->answerFileDialog(c.typed);
+        ui->answerFileDialog(c.typed, c.fileType);
         const auto saved = platform::saveFileDialog(c.kind, "x");
         ASSERT_TRUE(saved) << c.typed;
         EXPECT_EQ(c.saved, saved->string()) << c.typed;
         EXPECT_TRUE(ui->messages().empty()) << c.typed;
     }
+}
+
+// The file type picked in the dialog gives a name typed without one its
+// extension; a name with a known one keeps it, whatever the type.
+TEST(FileDialogs, TheChosenFilterGivesTheNameItsExtension) {
+    const std::string sheets = platform::fileFilter(FileKind::Spreadsheet);
+    const std::string pictures = platform::fileFilter(FileKind::Picture);
+    const std::string machine = platform::fileFilter(FileKind::MachineJob);
+    struct Case {
+        std::string filter;
+        int chosen;
+        const char* typed;
+        const char* given;
+    };
+    const std::vector<Case> cases = {
+        {sheets, 1, "/tmp/нормы", "/tmp/нормы.csv"},
+        {sheets, 0, "/tmp/нормы", "/tmp/нормы.xlsx"},
+        {sheets, 1, "/tmp/нормы.XLSX", "/tmp/нормы.XLSX"},
+        {sheets, 0, "/tmp/нормы.csv", "/tmp/нормы.csv"},
+        {sheets, 1, "/tmp/нормы.v2", "/tmp/нормы.v2.csv"},
+        {sheets, -1, "/tmp/нормы", "/tmp/нормы"},
+        {sheets, 2, "/tmp/нормы", "/tmp/нормы"},
+        {pictures, 0, "/tmp/вид", "/tmp/вид.png"},
+        // "All files" has no extension to give.
+        {machine, 1, "/tmp/заказ", "/tmp/заказ"},
+        {sheets, 0, "/tmp/", "/tmp/"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.given, platform::withFilterExtension(c.typed, c.filter, c.chosen).string())
+            << c.typed << " " << c.chosen;
 }
 
 TEST(FileDialogs, OpenTakesTheNameAsChosen) {
@@ -193,6 +248,17 @@ TEST_F(DialogFolders, SaveAsksBeforeReplacingAFileTheExtensionLeadsTo) {
     ui->answerFileDialog(folder / "дом.tvp");
     EXPECT_EQ(folder / "дом.tvp", platform::saveFileDialog(FileKind::Project, "Без имени.tvp"));
     EXPECT_EQ(2u, ui->messages().size());
+}
+
+// The extension of the file type chosen leads there as well.
+TEST_F(DialogFolders, SaveAsksBeforeReplacingAFileTheChosenTypeLeadsTo) {
+    const fs::path folder = root / "exports";
+    std::ofstream(folder / "нормы.csv") << "a;b";
+    ui->answerFileDialog(folder / "нормы", 1);
+    ui->answerMessage(MessageResult::Yes);
+    EXPECT_EQ(folder / "нормы.csv", platform::saveFileDialog(FileKind::Spreadsheet, "Нормы материалов.xlsx"));
+    ASSERT_EQ(1u, ui->messages().size());
+    EXPECT_EQ("Файл «нормы.csv» уже существует.\nЗаменить его?", ui->messages()[0].text);
 }
 
 }  // namespace

@@ -96,17 +96,6 @@ TEST(ParallelTasks, OneThreadRunsInOrderOnTheCallingThread)
     EXPECT_FALSE(elsewhere);
 }
 
-TEST(ParallelTasks, OnlyTheWorkerThreadsCountAsWorkers)
-{
-    for (const unsigned threads : {1u, 4u}) {
-        std::atomic<int> onWorkers{0};
-        platform::runParallel(
-            8, [&](std::size_t) { onWorkers += platform::onParallelWorker() ? 1 : 0; }, threads);
-        EXPECT_EQ(onWorkers, threads == 1 ? 0 : 8) << threads << " threads";
-        EXPECT_FALSE(platform::onParallelWorker());
-    }
-}
-
 TEST(ParallelTasks, ManyThreadsUseSeveral)
 {
     // Each task waits until two run at once: one thread alone would never

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <algorithm>
 #include <chrono>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -50,46 +53,88 @@ TEST(TaskStream, TasksAddedWhileOthersRunAllRunOnceBeforeFinishReturns)
 // returns; after finish nothing more is taken.
 TEST(TaskStream, TasksAddedByATaskRunBeforeFinishReturns)
 {
-    for (const unsigned threads : {1u, 2u, 8u})
-        for (const auto caller : {platform::TaskStream::Caller::waits, platform::TaskStream::Caller::works}) {
-            std::atomic<int> pieces{0};
-            platform::TaskStream stream(threads, caller);
-            for (int i = 0; i < 4; ++i)
-                stream.add([&] {
-                    std::this_thread::sleep_for(1ms);  // finish() is waiting by now
-                    for (int piece = 0; piece < 3; ++piece)
-                        stream.add([&] { ++pieces; }, 100);
-                });
-            stream.finish();
-            EXPECT_EQ(pieces, 12) << threads << " threads";
-            EXPECT_THROW(stream.add([] {}), std::logic_error);
-        }
+    for (const unsigned threads : {1u, 2u, 8u}) {
+        std::atomic<int> pieces{0};
+        platform::TaskStream stream(threads);
+        for (int i = 0; i < 4; ++i)
+            stream.add([&] {
+                std::this_thread::sleep_for(1ms);  // finish() is waiting by now
+                for (int piece = 0; piece < 3; ++piece)
+                    stream.add([&] { ++pieces; }, 100);
+            });
+        stream.finish();
+        EXPECT_EQ(pieces, 12) << threads << " threads";
+        EXPECT_THROW(stream.add([] {}), std::logic_error);
+    }
 }
 
-TEST(TaskStream, AWorkingCallerTakesTasksOnceItWaitsAndIsNoWorker)
+TEST(TaskStream, TheCallerTakesTasksOnceItWaits)
 {
     const std::thread::id caller = std::this_thread::get_id();
-    std::atomic<int> onCaller{0}, elsewhere{0}, misnamed{0};
-    platform::TaskStream stream(2, platform::TaskStream::Caller::works);
+    std::atomic<int> onCaller{0}, elsewhere{0}, beforeFinish{0};
+    std::atomic<bool> finishing{false};
+    platform::TaskStream stream(2);
     for (int i = 0; i < 40; ++i)
         stream.add([&] {
             const bool here = std::this_thread::get_id() == caller;
             ++(here ? onCaller : elsewhere);
-            misnamed += platform::onParallelWorker() == here ? 1 : 0;
+            beforeFinish += here && !finishing ? 1 : 0;
             std::this_thread::sleep_for(1ms);
         });
+    finishing = true;
     stream.finish();
     EXPECT_GT(onCaller, 0);
     EXPECT_GT(elsewhere, 0);
     EXPECT_EQ(onCaller + elsewhere, 40);
-    EXPECT_EQ(misnamed, 0);
+    EXPECT_EQ(beforeFinish, 0);
+}
+
+// Streams opened inside tasks (a maker sharing out its axes while the
+// reports are laid out) run on the same threads: the pool grows to the most
+// threads a stream asks for and no further, the task waiting for its own
+// stream runs its tasks meanwhile, and a later operation finds the threads
+// an earlier one started.
+TEST(TaskStream, NestedStreamsShareThePoolsThreadsAndTheThreadsAreKept)
+{
+    constexpr unsigned kThreads = 4;
+    const auto nestedRun = [] {
+        std::mutex guard;
+        std::set<std::thread::id> seen;
+        std::atomic<int> inner{0};
+        platform::TaskStream outer(kThreads);
+        for (int i = 0; i < 8; ++i)
+            outer.add([&] {
+                platform::TaskStream nested(kThreads);
+                for (int j = 0; j < 8; ++j)
+                    nested.add([&] {
+                        {
+                            const std::lock_guard<std::mutex> lock(guard);
+                            seen.insert(std::this_thread::get_id());
+                        }
+                        std::this_thread::sleep_for(1ms);
+                        ++inner;
+                    });
+                nested.finish();
+            });
+        outer.finish();
+        EXPECT_EQ(inner, 64);
+        return seen;
+    };
+    const std::size_t before = platform::poolThreadCount();
+    const std::set<std::thread::id> first = nestedRun();
+    const std::size_t after = platform::poolThreadCount();
+    EXPECT_LE(after, std::max<std::size_t>(before, kThreads - 1));
+    EXPECT_LE(first.size(), after + 1);  // the pool's and the caller
+    const std::set<std::thread::id> second = nestedRun();
+    EXPECT_EQ(platform::poolThreadCount(), after);
+    EXPECT_LE(second.size(), after + 1);
 }
 
 TEST(TaskStream, SettlingRunsWhatWasAddedAndTheStreamTakesMoreAfter)
 {
     for (const unsigned threads : {1u, 4u}) {
         std::atomic<int> ran{0};
-        platform::TaskStream stream(threads, platform::TaskStream::Caller::works);
+        platform::TaskStream stream(threads);
         for (int i = 0; i < 20; ++i)
             stream.add([&ran] {
                 std::this_thread::sleep_for(1ms);

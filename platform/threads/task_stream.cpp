@@ -1,16 +1,16 @@
 #include "platform/threads/task_stream.h"
 
 #include <algorithm>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "platform/threads/quiet_thread.h"
 
 namespace platform {
 namespace {
-
-thread_local bool parallelWorker = false;
 
 // The heap's order: a task that should wait behind another compares less.
 struct TakenLater {
@@ -23,57 +23,170 @@ struct TakenLater {
 
 }  // namespace
 
-bool onParallelWorker() { return parallelWorker; }
+// The program's threads for tasks, started as streams ask for them and kept
+// to the end of the run. One lock guards the pool and every stream: the
+// tasks are coarse (a report's layout, an axis's sheets), a few hundred per
+// operation, so it is taken seldom.
+class ThreadPool {
+public:
+    static ThreadPool& instance()
+    {
+        static ThreadPool pool;
+        return pool;
+    }
+    ThreadPool(const ThreadPool&) = delete;
+    ThreadPool& operator=(const ThreadPool&) = delete;
 
-TaskStream::TaskStream(unsigned threads, Caller caller) : threadLimit_(threads), caller_(caller) {}
+    std::mutex& lock() { return mutex_; }
+    std::size_t threadCount()
+    {
+        const std::lock_guard<std::mutex> guard(mutex_);
+        return threads_.size();
+    }
+    // These three under the lock.
+    void open(TaskStream& stream) { streams_.push_back(&stream); }
+    void close(TaskStream& stream) { streams_.erase(std::find(streams_.begin(), streams_.end(), &stream)); }
+    // The stream has a task more: an idle thread wakes for it, or a thread
+    // starts when none is idle and the stream may have more on the pool.
+    void offer(TaskStream& stream);
+
+private:
+    ThreadPool() = default;
+    // At the program's end no stream is open: the threads wait idle.
+    ~ThreadPool();
+
+    // The newest stream with a task the pool may take: a stream opened by
+    // a task is served before the one that task belongs to.
+    TaskStream* pick() const;
+    void work();
+
+    std::mutex mutex_;
+    std::condition_variable idle_;
+    std::vector<TaskStream*> streams_;
+    std::vector<std::thread> threads_;
+    std::size_t idleThreads_ = 0;
+    bool noMoreThreads_ = false;
+    bool quit_ = false;
+};
+
+ThreadPool::~ThreadPool()
+{
+    {
+        const std::lock_guard<std::mutex> guard(mutex_);
+        quit_ = true;
+        idle_.notify_all();
+    }
+    for (std::thread& thread : threads_)
+        thread.join();
+}
+
+void ThreadPool::offer(TaskStream& stream)
+{
+    if (stream.onPool_ + 1 >= stream.threadLimit_)
+        return;
+    if (idleThreads_ > 0)
+        idle_.notify_one();
+    if (idleThreads_ >= stream.waiting_.size())
+        return;
+    // As many threads as the most any stream may have on the pool at once.
+    std::size_t wanted = 0;
+    for (const TaskStream* open : streams_)
+        if (open->threadLimit_ > 1)
+            wanted = std::max<std::size_t>(wanted, open->threadLimit_ - 1);
+    if (noMoreThreads_ || threads_.size() >= wanted)
+        return;
+    try {
+        threads_.push_back(startQuietThread([this] { work(); }));
+    } catch (const std::system_error&) {
+        // The threads there are do the work, or the callers as they wait.
+        noMoreThreads_ = true;
+    }
+}
+
+TaskStream* ThreadPool::pick() const
+{
+    for (auto it = streams_.rbegin(); it != streams_.rend(); ++it)
+        if ((*it)->canTake() && (*it)->onPool_ + 1 < (*it)->threadLimit_)
+            return *it;
+    return nullptr;
+}
+
+void ThreadPool::work()
+{
+    std::unique_lock<std::mutex> guard(mutex_);
+    while (!quit_) {
+        TaskStream* stream = pick();
+        if (!stream) {
+            ++idleThreads_;
+            idle_.wait(guard);
+            --idleThreads_;
+            continue;
+        }
+        TaskStream::Waiting next = stream->takeNext();
+        ++stream->running_;
+        ++stream->onPool_;
+        guard.unlock();
+        std::exception_ptr failure;
+        try {
+            next.task();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        // What the task captured goes with it, outside the lock.
+        next.task = nullptr;
+        guard.lock();
+        --stream->onPool_;
+        --stream->running_;
+        ++stream->done_;
+        if (failure)
+            stream->recordFailure(next.order, std::move(failure));
+        // The stream may be gone as soon as the lock is let go.
+        stream->changed_.notify_all();
+    }
+}
+
+std::size_t poolThreadCount() { return ThreadPool::instance().threadCount(); }
+
+TaskStream::TaskStream(unsigned threads) : threadLimit_(threads)
+{
+    ThreadPool& pool = ThreadPool::instance();
+    const std::lock_guard<std::mutex> guard(pool.lock());
+    pool.open(*this);
+}
 
 TaskStream::~TaskStream()
 {
+    ThreadPool& pool = ThreadPool::instance();
     std::vector<Waiting> dropped;
     {
-        const std::lock_guard<std::mutex> lock(mutex_);
+        std::unique_lock<std::mutex> guard(pool.lock());
         stopped_ = true;
         dropped.swap(waiting_);
+        changed_.wait(guard, [this] { return running_ == 0; });
+        pool.close(*this);
     }
-    endThreads();
     // The dropped tasks' captures are let go outside the lock.
 }
 
 void TaskStream::add(std::function<void()> task, std::size_t weight)
 {
-    const std::lock_guard<std::mutex> lock(mutex_);
+    ThreadPool& pool = ThreadPool::instance();
+    const std::lock_guard<std::mutex> guard(pool.lock());
     // A task under way may add more, in finish() too: they run before it returns.
     if (closing_ && running_ == 0)
         throw std::logic_error("TaskStream: a task added after finish");
     waiting_.push_back({weight, added_++, std::move(task)});
     std::push_heap(waiting_.begin(), waiting_.end(), TakenLater());
-    startThreadIfUseful();
+    pool.offer(*this);
     changed_.notify_all();
 }
 
-void TaskStream::startThreadIfUseful()
+TaskStream::Waiting TaskStream::takeNext()
 {
-    // A working caller is the last of the stream's threads.
-    const std::size_t own = caller_ == Caller::works && threadLimit_ > 0 ? threadLimit_ - 1 : threadLimit_;
-    if (threadLimit_ <= 1 || noMoreThreads_ || threads_.size() >= own || idle_ >= waiting_.size())
-        return;
-    try {
-        threads_.push_back(startQuietThread([this] { work(); }));
-    } catch (const std::system_error&) {
-        // No more threads to be had: those started do the work, or the
-        // calling thread in finish() when there are none.
-        noMoreThreads_ = true;
-    }
-}
-
-bool TaskStream::takeNext(Waiting& next)
-{
-    if (stopped_ || waiting_.empty())
-        return false;
     std::pop_heap(waiting_.begin(), waiting_.end(), TakenLater());
-    next = std::move(waiting_.back());
+    Waiting next = std::move(waiting_.back());
     waiting_.pop_back();
-    return true;
+    return next;
 }
 
 void TaskStream::recordFailure(std::size_t order, std::exception_ptr failure)
@@ -85,144 +198,74 @@ void TaskStream::recordFailure(std::size_t order, std::exception_ptr failure)
     }
 }
 
-void TaskStream::work()
+void TaskStream::helpUntilEnded(const std::function<void(std::size_t)>& progress)
 {
-    parallelWorker = true;
-    std::unique_lock<std::mutex> lock(mutex_);
-    while (true) {
-        Waiting next;
-        if (!takeNext(next)) {
-            if (closing_)
-                return;
-            ++idle_;
-            changed_.wait(lock, [this] { return closing_ || (!stopped_ && !waiting_.empty()); });
-            --idle_;
-            continue;
-        }
-        runTaken(next, lock);
-    }
-}
-
-void TaskStream::runTaken(Waiting& next, std::unique_lock<std::mutex>& lock)
-{
-    ++running_;
-    lock.unlock();
-    std::exception_ptr failure;
-    try {
-        next.task();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    // What the task captured goes with it, outside the lock.
-    next.task = nullptr;
-    lock.lock();
-    --running_;
-    ++done_;
-    if (failure)
-        recordFailure(next.order, std::move(failure));
-    changed_.notify_all();
-}
-
-void TaskStream::finish(const std::function<void(std::size_t)>& progress)
-{
-    bool threaded = false;
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        if (closing_)
-            throw std::logic_error("TaskStream: finished twice");
-        threaded = !threads_.empty();
-    }
-    if (threaded)
-        waitForThreads(progress);
-    else
-        runHere(progress);
-}
-
-void TaskStream::runHere(const std::function<void(std::size_t)>& progress)
-{
-    std::unique_lock<std::mutex> lock(mutex_);
-    closing_ = true;
-    Waiting next;
-    while (takeNext(next)) {
-        runTaken(next, lock);
-        if (progress && !stopped_) {
-            const std::size_t done = done_;
-            lock.unlock();
-            progress(done);
-            lock.lock();
-        }
-    }
-    if (failure_)
-        std::rethrow_exception(failure_);
-}
-
-void TaskStream::settle()
-{
-    std::unique_lock<std::mutex> lock(mutex_);
-    // The calling thread runs tasks itself where it would in finish().
-    const bool callerRuns = caller_ == Caller::works || threads_.empty();
-    const auto settled = [this] { return running_ == 0 && (waiting_.empty() || stopped_); };
-    while (!settled()) {
-        Waiting next;
-        if (callerRuns && takeNext(next))
-            runTaken(next, lock);
-        else
-            changed_.wait(lock, [&] { return settled() || (callerRuns && !stopped_ && !waiting_.empty()); });
-    }
-}
-
-void TaskStream::waitForThreads(const std::function<void(std::size_t)>& progress)
-{
-    std::unique_lock<std::mutex> lock(mutex_);
-    const auto allEnded = [this] { return running_ == 0 && (waiting_.empty() || stopped_); };
+    std::unique_lock<std::mutex> guard(ThreadPool::instance().lock());
     std::size_t told = 0;
     // A progress call that throws stops the stream as a failing task does.
     std::exception_ptr progressFailure;
     while (true) {
-        Waiting next;
-        if (caller_ == Caller::works && takeNext(next))
-            runTaken(next, lock);
-        else
-            changed_.wait(lock, [&] {
-                return done_ != told || allEnded() || (caller_ == Caller::works && !stopped_ && !waiting_.empty());
-            });
-        const std::size_t done = done_;
-        const bool ended = allEnded();
-        if (done != told && progress && !progressFailure) {
-            lock.unlock();
+        if (progress && done_ != told && !progressFailure) {
+            const std::size_t done = told = done_;
+            guard.unlock();
             try {
                 progress(done);
             } catch (...) {
                 progressFailure = std::current_exception();
             }
-            lock.lock();
+            guard.lock();
             if (progressFailure)
                 stopped_ = true;
+            continue;
         }
-        told = done;
-        if (ended)
+        if (ended())
             break;
+        if (!canTake()) {
+            const bool tellable = progress && !progressFailure;
+            changed_.wait(guard, [&] { return canTake() || ended() || (tellable && done_ != told); });
+            continue;
+        }
+        Waiting next = takeNext();
+        ++running_;
+        guard.unlock();
+        std::exception_ptr failure;
+        try {
+            next.task();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        next.task = nullptr;
+        guard.lock();
+        --running_;
+        ++done_;
+        if (failure)
+            recordFailure(next.order, std::move(failure));
     }
-    const std::exception_ptr failure = failure_ ? failure_ : progressFailure;
-    std::vector<Waiting> dropped;
-    dropped.swap(waiting_);
-    lock.unlock();
-    endThreads();
-    if (failure)
-        std::rethrow_exception(failure);
+    if (!failure_ && progressFailure)
+        recordFailure(added_, std::move(progressFailure));
 }
 
-void TaskStream::endThreads()
+void TaskStream::settle() { helpUntilEnded({}); }
+
+void TaskStream::finish(const std::function<void(std::size_t)>& progress)
 {
+    ThreadPool& pool = ThreadPool::instance();
     {
-        const std::lock_guard<std::mutex> lock(mutex_);
+        const std::lock_guard<std::mutex> guard(pool.lock());
+        if (closing_)
+            throw std::logic_error("TaskStream: finished twice");
         closing_ = true;
-        changed_.notify_all();
     }
-    for (std::thread& thread : threads_)
-        if (thread.joinable())
-            thread.join();
-    threads_.clear();
+    helpUntilEnded(progress);
+    std::vector<Waiting> dropped;
+    std::exception_ptr failure;
+    {
+        const std::lock_guard<std::mutex> guard(pool.lock());
+        dropped.swap(waiting_);
+        failure = failure_;
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 }  // namespace platform

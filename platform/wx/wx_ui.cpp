@@ -224,6 +224,7 @@ std::optional<std::filesystem::path> WxUi::chooseFile(const FileDialogRequest& r
     setRussianButtonLabels(box, save);
     if (box.ShowModal() != wxID_OK)
         return std::nullopt;
+    chosenFileType_ = box.GetFilterIndex();
     return std::filesystem::path(toUtf8(box.GetPath()));
 }
 

@@ -45,6 +45,7 @@ public:
     std::optional<std::string> askText(const std::string& caption,
                                        const std::string& value) override;
     std::optional<std::filesystem::path> chooseFile(const FileDialogRequest& request) override;
+    int chosenFileType() const override { return chosenFileType_; }
     void beginWait() override;
     void endWait() override;
     void showWaitProgress(const std::string& text) override;
@@ -62,6 +63,7 @@ private:
 
     std::unique_ptr<WaitBox> waitBox_;
     bool waiting_ = false;
+    int chosenFileType_ = -1;
     // The modal dialogs opened during the open wait period, still open.
     std::vector<wxDialog*> coveringDialogs_;
     // Every modal dialog open, oldest first.

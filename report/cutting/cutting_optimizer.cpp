@@ -11,6 +11,7 @@
 #include "model/walls/beam_profile.h"
 #include "model/walls/beams_row.h"
 #include "model/walls/common_beam.h"
+#include "model/walls/cut_length.h"
 
 namespace logic_model {
 namespace report {
@@ -46,14 +47,14 @@ bool sameSection(const CommonBeam& a, const CommonBeam& b)
 void sortLongestFirst(CuttingPartList& parts)
 {
     // std::list::sort is stable: equal lengths keep their input order.
-    parts.sort([](const CommonBeam* a, const CommonBeam* b) { return a->getLength() > b->getLength(); });
+    parts.sort([](const CommonBeam* a, const CommonBeam* b) { return cutLength(*a) > cutLength(*b); });
 }
 
 // The class of the band whose first part has the length, or a new class.
 void addToLengthClass(std::list<CuttingPartList>& classes, CommonBeam* part, double tolerance)
 {
     for (CuttingPartList& lengthClass : classes) {
-        if (math::isEqual(lengthClass.front()->getLength(), part->getLength(), tolerance)) {
+        if (math::isEqual(cutLength(*lengthClass.front()), cutLength(*part), tolerance)) {
             lengthClass.push_back(part);
             return;
         }
@@ -86,7 +87,7 @@ void CuttingOptimizer::groupParts(CuttingPartList parts)
     sortLongestFirst(parts);
     const double stockLength = stockLengths.front();
     for (CommonBeam* part : parts) {
-        if (!math::isLessOrEqual(part->getLength(), stockLength, kFitTolerance)) {
+        if (!math::isLessOrEqual(cutLength(*part), stockLength, kFitTolerance)) {
             leftOutParts.push_back(CuttingPartList{part});
             continue;
         }
@@ -178,7 +179,7 @@ void CuttingOptimizer::cutFromStock(Band& band, std::vector<CuttingBar>& bars)
     for (LengthClass& lengthClass : band) {
         for (auto it = lengthClass.begin(); it != lengthClass.end(); ++it) {
             CommonBeam* part = *it;
-            const double length = part->getLength();
+            const double length = cutLength(*part);
             CuttingBar* best = nullptr;
             double bestLeftover = stockLength;
             for (CuttingBar& bar : bars) {
@@ -225,7 +226,7 @@ void CuttingOptimizer::cutFromRemainders(Band& band, std::vector<CuttingBar>& ba
     }
     for (LengthClass& lengthClass : band) {
         for (auto it = lengthClass.begin(); it != lengthClass.end();) {
-            const double length = (*it)->getLength();
+            const double length = cutLength(**it);
             CuttingBar* best = nullptr;
             double bestLeftover = 0.0;
             for (CuttingBar& bar : open) {

@@ -2,6 +2,7 @@
 
 #include "geometry/values/numeric.h"
 #include "model/walls/beam.h"
+#include "model/walls/cut_length.h"
 
 namespace logic_model {
 namespace report {
@@ -29,7 +30,7 @@ NotchedEnds notchedEnds(const CommonBeam& part)
     const auto* log = dynamic_cast<const Beam*>(&part);
     if (!log)
         return NotchedEnds::kPlain;
-    const int length = wholeMillimetres(log->getLength());
+    const int length = wholeMillimetres(cutLength(*log));
     bool atStart = false;
     bool atEnd = false;
     for (const auto& dish : log->getDishes()) {

@@ -23,8 +23,10 @@ bool exportPagesToDxf(const std::vector<DxfPage>& pages, const std::string& file
     }
     writer.drawing().discard();
     writer.drawing().unload();
+    // The file is named as the PDF export names its own: the user looks
+    // for it by that name.
     if (ok)
-        NotifyUser::Message("DXF файл успешно создан.", MessageType::Ok);
+        NotifyUser::Message("DXF файл успешно создан:\n" + fileName, MessageType::Ok);
     else
         NotifyUser::Message("Не удалось создать DXF файл \"" + fileName + "\".", MessageType::Ok);
     return ok;

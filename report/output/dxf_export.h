@@ -12,8 +12,9 @@
 namespace logic_model {
 namespace report {
 
-// Header, tables, then every page in order; "DXF файл успешно создан." only
-// when every step succeeded, else an error naming the file. True on success.
+// Header, tables, then every page in order; "DXF файл успешно создан:" and
+// the file only when every step succeeded, else an error naming the file.
+// True on success.
 bool exportPagesToDxf(const std::vector<DxfPage>& pages, const std::string& fileName);
 
 // Every page of every report in list order, each report laid out first as

@@ -8,6 +8,7 @@
 #include "model/core/project.h"
 #include "model/walls/beam.h"
 #include "model/walls/beam_profile.h"
+#include "model/walls/cut_length.h"
 #include "report/part_lists/cutting_table_pieces.h"
 #include "report/part_lists/part_list_blocks.h"
 #include "view2d/elements/report/beam_with_dimensions_view.h"
@@ -96,8 +97,8 @@ PictureScale mapPictureScale(const CuttingMap& map, bool perBar)
         double drawn = 0.0;
         for (const CommonBeam* part : bar.parts)
             if (part) {
-                drawn += part->getLength();
-                longest = std::max(longest, part->getLength());
+                drawn += cutLength(*part);
+                longest = std::max(longest, cutLength(*part));
             }
         if (perBar)
             longest = std::max(longest, drawn + std::max(bar.remaining, 0.0));
@@ -195,7 +196,7 @@ void buildCuttingMapTable(CuttingMap& map, Table& table, Table& marks)
                     addGridCell(part->getLabel(), marks);
                     break;
                 case '3':
-                    addCell(numberToString(part->getLength(), 0), *row);
+                    addCell(numberToString(cutLength(*part), 0), *row);
                     break;
                 case '4':
                     if (firstRow)
@@ -214,7 +215,7 @@ void buildCuttingMapTable(CuttingMap& map, Table& table, Table& marks)
                                : describeLogMachining(machine, position, count, *part),
                         *row, 0);
             table.addRow(row);
-            offset += part->getLength() + kerf;
+            offset += cutLength(*part) + kerf;
             if (perBar) {
                 // One row draws the whole bar; its marks all join the grid.
                 for (const CommonBeam* onBar : bar.parts)

@@ -5,6 +5,7 @@
 #include "model/core/project.h"
 #include "model/walls/beam_profile.h"
 #include "model/walls/common_beam.h"
+#include "model/walls/cut_length.h"
 #include "report/part_lists/cutting_table_pieces.h"
 #include "report/part_lists/part_list_blocks.h"
 
@@ -74,7 +75,7 @@ void addParts(const CuttingMap& map, double partsArea, CuttingTotalsRecord& reco
     for (const auto& bar : map.bars)
         for (const CommonBeam* part : bar.parts) {
             ++record.partCount;
-            record.partsLength += part->getLength();
+            record.partsLength += cutLength(*part);
         }
     record.partsVolume = record.partsLength * partsArea;
 }
@@ -93,7 +94,7 @@ void accumulate(const CuttingTotalsRecord& row, CuttingTotalsRecord& total)
 
 }  // namespace
 
-double partVolume(const CommonBeam& part) { return sectionArea(part) * part.getLength(); }
+double partVolume(const CommonBeam& part) { return sectionArea(part) * cutLength(part); }
 
 void buildCuttingSummaryTable(const CuttingResults& groups, const std::list<CuttingPartList>& leftOut, Table& table)
 {
@@ -195,7 +196,7 @@ void buildLeftOutPartsTable(const std::list<CuttingPartList>& leftOut, Table& ta
             record.number += 1;
             record.name = section ? section->name : std::string();
             record.mark = part->getLabel();
-            record.length = part->getLength();
+            record.length = cutLength(*part);
             record.height = section ? section->getFullHeight() : 0.0;
             record.width = section ? section->getWidth() : 0.0;
             record.countText = "1";

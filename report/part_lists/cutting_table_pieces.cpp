@@ -12,6 +12,7 @@
 #include "model/walls/beam_profile.h"
 #include "model/walls/beams_row.h"
 #include "model/walls/common_beam.h"
+#include "model/walls/cut_length.h"
 #include "model/walls/dish.h"
 #include "report/part_lists/part_list_blocks.h"
 
@@ -43,7 +44,7 @@ const char* mapCodeHeader(char digit)
 
 std::string whole(double value) { return numberToString(value, 0); }
 
-double roundedLength(const CommonBeam& part) { return math::round(part.getLength(), 0); }
+double roundedLength(const CommonBeam& part) { return math::round(cutLength(part), 0); }
 
 const BeamProfile* sectionOf(const CommonBeam& part) { return part.getBeamProfile(); }
 
@@ -228,14 +229,14 @@ bool compareGroupsByHalfKind(const LogGroup& a, const LogGroup& b)
 
 bool compareGroupsByLength(const LogGroup& a, const LogGroup& b)
 {
-    return partHalfKind(*a.front()) == partHalfKind(*b.front()) && a.front()->getLength() < b.front()->getLength();
+    return partHalfKind(*a.front()) == partHalfKind(*b.front()) && cutLength(*a.front()) < cutLength(*b.front());
 }
 
 bool compareGroupsByLengthAndLabel(const LogGroup& a, const LogGroup& b)
 {
     const Beam& first = *a.front();
     const Beam& second = *b.front();
-    if (math::round(first.getLength(), 0) == math::round(second.getLength(), 0) &&
+    if (math::round(cutLength(first), 0) == math::round(cutLength(second), 0) &&
         partHalfKind(first) == partHalfKind(second))
         return markComesFirst(first.getLabel(), second.getLabel());
     return compareGroupsByLength(a, b);

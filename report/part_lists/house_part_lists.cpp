@@ -99,22 +99,37 @@ void buildRoofSpecification(int roofIndex, Table& table, Table& marks)
     table.arrange();
 }
 
-void addRoofSummarySections(std::list<RoofBeamTableRow>& rows, SummaryRecordList& records,
-                            const std::string& columnTemplate, Table& table)
+std::vector<SummaryGroup> collectRoofSummaryGroups()
 {
     House* house = currentHouse();
     const int roofs = house ? house->getRoofsCount() : 0;
+    std::vector<SummaryGroup> groups;
     for (const RoofGroup& group : kRoofGroups) {
-        rows.clear();
+        std::list<RoofBeamTableRow> rows;
         for (int i = 0; i < roofs; ++i)
             fillRows(group, i, rows);
-        collectRoofBeamRecords(rows, records);
-        if (!records.empty())
-            buildSummarySection(group.title, columnTemplate, records, table);
+        SummaryGroup collected{group.title, {}};
+        collectRoofBeamRecords(rows, collected.records);
+        if (!collected.records.empty())
+            groups.push_back(std::move(collected));
     }
+    return groups;
+}
+
+double allRoofsArea()
+{
+    House* house = currentHouse();
     double area = 0.0;
-    for (int i = 0; i < roofs; ++i)
+    for (int i = 0; house && i < house->getRoofsCount(); ++i)
         area += roofArea(*house->getRoof(i));
+    return area;
+}
+
+void addRoofSummarySections(const std::string& columnTemplate, Table& table)
+{
+    for (const SummaryGroup& group : collectRoofSummaryGroups())
+        buildSummarySection(group.title, columnTemplate, group.records, table);
+    const double area = allRoofsArea();
     if (area > 0.0) {
         TableRow row;
         addTextCell(makeLabel("Общая площадь крыши: " + numberToString(area, 3) + " кв.м."), row,
@@ -174,9 +189,7 @@ void buildSummarySpecification(const std::list<HouseAxis>& axes, int slabCount, 
     collectDowelRecord(records);
     if (!records.empty())
         buildSummarySection("Нагели", columnTemplate, records, table);
-    records.clear();
-    std::list<RoofBeamTableRow> roofRows;
-    addRoofSummarySections(roofRows, records, columnTemplate, table);
+    addRoofSummarySections(columnTemplate, table);
     addFoundationRow(columnTemplate, table);
     table.arrange();
 }

@@ -3,6 +3,7 @@
 // notches, the inner flat cuts, and the summary part list with its roof part.
 #include <list>
 #include <string>
+#include <vector>
 
 #include "report/part_lists/summary_sections.h"
 #include "report/tables/table.h"
@@ -14,9 +15,20 @@ namespace report {
 
 // Its members' marks go into the marks grid.
 void buildRoofSpecification(int roofIndex, Table& table, Table& marks);
+// One titled section of the summary: its title and its merged records.
+struct SummaryGroup {
+    std::string title;
+    SummaryRecordList records;
+};
+
+// Rafters, valley and ridge beams of all roofs as the summary lists them;
+// kinds no roof has are left out.
+std::vector<SummaryGroup> collectRoofSummaryGroups();
+// The surfaces of all roofs, m².
+double allRoofsArea();
+
 // Rafters, valley and ridge beams of all roofs, and the total roof area.
-void addRoofSummarySections(std::list<RoofBeamTableRow>& rows, SummaryRecordList& records,
-                            const std::string& columnTemplate, Table& table);
+void addRoofSummarySections(const std::string& columnTemplate, Table& table);
 // Empty without flat cuts.
 void buildFlatCutTable(Table& table);
 void buildSummarySpecification(const std::list<HouseAxis>& axes, int slabCount, Table& table);

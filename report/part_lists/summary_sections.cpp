@@ -18,6 +18,7 @@
 #include "model/core/project.h"
 #include "model/walls/beam.h"
 #include "model/walls/beam_profile.h"
+#include "model/walls/cut_length.h"
 #include "model/walls/embrasure.h"
 #include "model/walls/house_axis.h"
 #include "model/walls/substrate_beam.h"
@@ -63,6 +64,7 @@ SummaryRecord groupRecord(const Group& group, double area, int count, int kind)
     record.mark = group.mark;
     record.kind = kind;
     record.value = area * group.length * count * kCubicMetres;
+    record.runningLength = group.length * count;
     return record;
 }
 
@@ -75,6 +77,8 @@ void mergeSummaryRecord(const SummaryRecord& record, SummaryRecordList& records)
             continue;
         if (record.kind == SummaryRecord::kWallLogs) {
             if (existing.owner == record.owner && existing.name == record.name) {
+                existing.count += record.count;
+                existing.runningLength += record.runningLength;
                 existing.value += record.value;
                 return;
             }
@@ -88,6 +92,7 @@ void mergeSummaryRecord(const SummaryRecord& record, SummaryRecordList& records)
             math::isEqual(existing.width, record.width, 0.00001) &&
             (record.kind != SummaryRecord::kRoofBeams || existing.mark == record.mark)) {
             existing.count += record.count;
+            existing.runningLength += record.runningLength;
             existing.value += record.value;
             return;
         }
@@ -117,14 +122,15 @@ void collectWallLogRecords(const std::list<HouseAxis>& axes, std::list<LogGroup>
         record.width = section->getWidth();
         const BeamProfile* lowerHalf = profile ? profile->getBeamProfile(Profile::kLowerHalfSection) : section;
         record.height = section->halfPart != 0 && lowerHalf ? lowerHalf->getRowHeight() : whole->getFullHeight();
-        record.length = log.getLength();
+        record.length = cutLength(log);
         record.count = static_cast<unsigned>(group.size());
         record.round = section->round ? 1 : 0;
         record.halfKind = section->halfPart;
         record.mark = section->abbreviation;
         record.owner = profile;
         record.kind = SummaryRecord::kWallLogs;
-        record.value = section->getArea() * log.getLength() * group.size() * kCubicMetres;
+        record.value = section->getArea() * cutLength(log) * group.size() * kCubicMetres;
+        record.runningLength = cutLength(log) * group.size();
         mergeSummaryRecord(record, records);
     }
 
@@ -139,9 +145,10 @@ void collectWallLogRecords(const std::list<HouseAxis>& axes, std::list<LogGroup>
     for (const SubstrateBeam& beam : house->getSubstrateBeams()) {
         const BeamProfile* section = beam.getBeamProfile();
         board.width = section ? section->getWidth() : 0.0;
-        board.length += beam.getLength();
+        board.length += cutLength(beam);
+        board.runningLength += cutLength(beam);
         board.count += 1;
-        board.value += beam.getLength() * board.width * board.height * kCubicMetres;
+        board.value += cutLength(beam) * board.width * board.height * kCubicMetres;
     }
     records.push_back(board);
 }
@@ -176,6 +183,7 @@ void collectRoofBeamRecords(std::list<RoofBeamTableRow>& rows, SummaryRecordList
         record.mark = row.mark;
         record.kind = SummaryRecord::kRoofBeams;
         record.value = row.area * row.length * row.count * kCubicMetres;
+        record.runningLength = row.length * row.count;
         mergeSummaryRecord(record, records);
     }
 }
@@ -199,6 +207,7 @@ void collectColumnRecords(std::list<View2D::ColumnTableRow>& rows, SummaryRecord
         record.mark = row.mark;
         record.kind = SummaryRecord::kColumns;
         record.value = row.area * row.length * row.count * kCubicMetres;
+        record.runningLength = row.length * row.count;
         mergeSummaryRecord(record, records);
     }
 }
@@ -222,6 +231,7 @@ void collectDowelRecord(SummaryRecordList& records)
     record.length = dowel.length;
     record.count = count;
     record.kind = SummaryRecord::kDowels;
+    record.runningLength = dowel.length * count;
     // n cylinders of the dowel's length and diameter.
     record.value = kPi * dowel.diameter * (dowel.length * count * dowel.diameter) / 4e9;
     records.push_back(record);
@@ -302,10 +312,10 @@ void addProfileTotalRows(const std::string& columnTemplate, Table& table)
                     const BeamProfile* section = log.getBeamProfile();
                     if (section && section->halfPart != 0) {
                         ++halfCount;
-                        halfLength += log.getLength();
+                        halfLength += cutLength(log);
                     } else {
                         ++fullCount;
-                        fullLength += log.getLength();
+                        fullLength += cutLength(log);
                     }
                 }
         }

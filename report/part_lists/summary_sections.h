@@ -43,6 +43,8 @@ struct SummaryRecord {
     const Profile* owner = nullptr;  // wall logs only: records of one profile merge
     int kind = kWallLogs;
     double value = 0.0;  // m³
+    // All pieces end to end, mm: what a supplier delivers in running metres.
+    double runningLength = 0.0;
 };
 
 using SummaryRecordList = std::list<SummaryRecord>;
@@ -61,6 +63,7 @@ void addProfileTotalRows(const std::string& columnTemplate, Table& table);
 void addOpeningAreaRow(const std::string& columnTemplate, Table& table);
 
 // Merges the record into the list (by the rule of its kind) or appends it.
+// Merged records add up their pieces, running length and volume.
 void mergeSummaryRecord(const SummaryRecord& record, SummaryRecordList& records);
 
 }  // namespace report

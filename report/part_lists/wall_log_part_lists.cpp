@@ -12,6 +12,7 @@
 #include "model/core/project.h"
 #include "model/walls/beam.h"
 #include "model/walls/beam_profile.h"
+#include "model/walls/cut_length.h"
 #include "model/walls/house_axis.h"
 #include "report/part_lists/cutting_table_pieces.h"
 #include "report/part_lists/part_list_blocks.h"
@@ -208,7 +209,7 @@ void buildAxisSpecification(const math::geometry3D::Point& axisStart, const math
             continue;
         WrittenRow row;
         row.beam = group.front();
-        row.length = row.beam->getLength();
+        row.length = cutLength(*row.beam);
         row.halfKind = partHalfKind(*row.beam);
         row.firstMark = row.beam->getLabel();
         row.count = static_cast<int>(group.size());
@@ -248,7 +249,7 @@ void buildRowSpecification(const std::list<HouseAxis>& axes, int firstCourse, in
             auto entry = std::find_if(entries.begin(), entries.end(),
                                       [&](const RowSpecEntry& e) { return e.beam->isSameShape(*group.front()); });
             if (entry == entries.end()) {
-                entries.push_back({marks, counts, group.front(), group.front()->getLength(),
+                entries.push_back({marks, counts, group.front(), cutLength(*group.front()),
                                    partHalfKind(*group.front())});
                 continue;
             }

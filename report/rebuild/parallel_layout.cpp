@@ -28,10 +28,9 @@ std::size_t layoutWeight(Report& report)
     return 1;
 }
 
-constexpr std::size_t kAhead = std::numeric_limits<std::size_t>::max();
 // The pieces of a table already begun go before any report waiting: the
 // table is the one everything else waits for.
-constexpr std::size_t kPieceOfBegunTable = kAhead - 1;
+constexpr std::size_t kPieceOfBegunTable = std::numeric_limits<std::size_t>::max();
 // Fewer pages than this a piece are not worth handing to another thread.
 constexpr std::size_t kLeastPagesAPiece = 4;
 
@@ -51,7 +50,7 @@ struct ReportLayoutStream::TablePieces {
 
 // The calling thread makes the reports while the others lay them out, and
 // lays them out too once it has made them all.
-ReportLayoutStream::ReportLayoutStream(unsigned threads) : tasks_(threads, platform::TaskStream::Caller::works) {}
+ReportLayoutStream::ReportLayoutStream(unsigned threads) : tasks_(threads) {}
 
 void ReportLayoutStream::layOut(boost::shared_ptr<ReportRoot> root)
 {
@@ -116,8 +115,6 @@ bool ReportLayoutStream::takeBack(Report& report)
     report.setSheetSettings(found->second.sheet, found->second.frame, found->second.printScale);
     return true;
 }
-
-void ReportLayoutStream::meanwhile(std::function<void()> work) { tasks_.add(std::move(work), kAhead); }
 
 void ReportLayoutStream::finish(const std::function<void(std::size_t)>& progress)
 {

@@ -37,9 +37,6 @@ public:
     // page settings it had then. False, and nothing done, for a report not
     // handed over.
     bool takeBack(Report& report);
-    // Runs `work` on one of the threads, ahead of the reports waiting; it
-    // must not change what the reports' layout reads.
-    void meanwhile(std::function<void()> work);
     // Waits for all of it; `progress` hears on the calling thread how many
     // reports are laid out. A failure is rethrown here, once everything
     // under way has ended.

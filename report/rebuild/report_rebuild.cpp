@@ -344,16 +344,16 @@ void ReportMediator::buildAllReports(const std::vector<SheetMaker>& makers)
         if (report && std::find(oldReports.begin(), oldReports.end(), report) != oldReports.end())
             layout.layOut(report);
 
-    // The notches were fitted for the mark pass and the reports' content;
-    // the pages are laid out from that content alone, so the notches are
-    // cleared beside them.
-    if (logic_model::House* house = logic_model::currentHouse())
-        layout.meanwhile([house] { house->clearAllNotches(); });
     letGo(std::move(oldReports));
     const std::string total = std::to_string(layout.reportsHandedOver());
     layout.finish([&total](std::size_t done) {
         platform::setWaitProgress("Отчеты: " + std::to_string(done) + " из " + total);
     });
+    // The notches were fitted for the mark pass and the reports' content,
+    // and go once nothing runs beside the calling thread: the house is not
+    // changed while other threads may read it.
+    if (logic_model::House* house = logic_model::currentHouse())
+        house->clearAllNotches();
     // The last report stays current, as when each was made current to be
     // laid out in turn.
     Report* last = nullptr;

@@ -40,7 +40,8 @@ using logic_model::report::Table;
 using Service::numberToString;
 
 const logic_model::ProjectParamsReports& settings() { return logic_model::getProjectParams().reports; }
-bool flag(int index) { return settings().reportFlag(index) == 1; }
+using logic_model::ReportKind;
+bool makes(ReportKind kind) { return settings().makes(kind); }
 logic_model::House& house() { return *logic_model::currentHouse(); }
 
 std::string whole(double value) { return numberToString(value, 0); }
@@ -139,8 +140,8 @@ std::vector<ReportMediator::SheetMaker> ReportMediator::sheetMakers()
         [this] { makeRowSpecificationSheets(); },   [this] { makeRoofSheets(); },
         [this] { makeSummarySpecificationSheet(); }, [this] { makeDishSpecificationSheet(); },
         [this] { makeBeamEndTypesSheet(); },        [this] { makeFlatCutsSheet(); }};
-    // Flag 12 ties the rebuild to the 3D pictures.
-    if (flag(12))
+    // Only the 3D pictures tie the rebuild to the 3D scene.
+    if (makes(ReportKind::Pictures3D))
         makers.push_back([this] { makeSnap3DSheets(); });
     return makers;
 }
@@ -217,7 +218,7 @@ ReportTable* ReportMediator::buildRowSpecificationTable(int firstCourse, int las
 
 void ReportMediator::makeFloorPlanSheets()
 {
-    if (!flag(11))
+    if (!makes(ReportKind::FloorPlans))
         return;
     for (const auto& floor : settings().floorPlans) {
         model_editor::ViewList views;
@@ -232,7 +233,7 @@ void ReportMediator::makeFloorPlanSheets()
 
 void ReportMediator::makeBasementPlanSheet()
 {
-    if (!flag(3))
+    if (!makes(ReportKind::FoundationPlan))
         return;
     model_editor::ViewList views;
     mediator->basement->makeViews(views, true);
@@ -246,7 +247,7 @@ void ReportMediator::makeBasementPlanSheet()
 
 void ReportMediator::makeAnchorBoardPlanSheet()
 {
-    if (!flag(4) || house().getSubstrateBeams().empty())
+    if (!makes(ReportKind::AnchorBoardPlan) || house().getSubstrateBeams().empty())
         return;
     model_editor::ViewList views;
     mediator->basement->makeSubstrateBeamViews(views);
@@ -261,7 +262,7 @@ ReportMediator::AxisSheets ReportMediator::makeAxisSheets(const logic_model::Hou
     AxisSheets made;
     const math::geometry3D::Point start = axis.getStartPoint();
     const math::geometry3D::Point end = axis.getEndPoint();
-    if (flag(0)) {
+    if (makes(ReportKind::CoursePlans)) {
         if (const logic_model::HouseAxis* found = mediator->walls->findAxis(start, end)) {
             model_editor::EditorViewSet annotations;
             mediator->walls->makeRowLayoutViews(*found, annotations);
@@ -270,7 +271,7 @@ ReportMediator::AxisSheets ReportMediator::makeAxisSheets(const logic_model::Hou
             made.coursePlan.reset(legibleCoursePlan(makeDrawingSnap(views, annotations, ""), *found));
         }
     }
-    if (flag(1))
+    if (makes(ReportKind::AxisPartLists))
         made.partList.reset(buildAxisSpecificationTable(start, end, made.marks));
     return made;
 }
@@ -316,7 +317,7 @@ void ReportMediator::makeSlabSheets()
             continue;
         const double level = mediator->slab->getSlabLevel(i);
         const int number = slabNumber(slab->getName(), i);
-        if (flag(5)) {
+        if (makes(ReportKind::SlabPlans)) {
             model_editor::ViewList views;
             mediator->slab->makeViews(i, views);
             mediator->slab->makeUnderlayViews(i, views);
@@ -325,7 +326,7 @@ void ReportMediator::makeSlabSheets()
             addGeneratedReport(legiblePlan(makeDrawingSnap(views, annotations, "")), slab->getName(),
                                param<logic_model::report::ReportSlabParam>(level, false, number));
         }
-        if (flag(7))
+        if (makes(ReportKind::SlabPartLists))
             addGeneratedReport(buildSlabSpecificationTable(i, marks),
                                logic_model::report::specificationTitle(slab->getName()),
                                param<logic_model::report::ReportSlabParam>(level, true, number));
@@ -336,7 +337,7 @@ void ReportMediator::makeSlabSheets()
 
 void ReportMediator::makeColumnSpecificationSheet()
 {
-    if (!flag(9) || house().getColumns().empty())
+    if (!makes(ReportKind::ColumnPartList) || house().getColumns().empty())
         return;
     addGeneratedReport(buildColumnSpecificationTable(), "Спецификация столбов ",
                        std::make_unique<logic_model::report::ReportColumnSpecif>());
@@ -344,7 +345,7 @@ void ReportMediator::makeColumnSpecificationSheet()
 
 void ReportMediator::makeRowSpecificationSheets()
 {
-    if (!flag(10))
+    if (!makes(ReportKind::CoursePartLists))
         return;
     int start = 0;
     for (double bound : parseNumberList(settings().specRows)) {
@@ -376,7 +377,7 @@ void ReportMediator::makeRoofSheets()
             continue;
         double lower = 0.0, upper = 0.0;
         mediator->roof->getRoofLevels(i, lower, upper);
-        if (flag(6)) {
+        if (makes(ReportKind::RoofPlans)) {
             model_editor::EditorViewSet annotations;
             model_editor::ViewList views;
             mediator->roof->makeRoofOutlineViews(i, views, annotations);
@@ -403,14 +404,14 @@ void ReportMediator::makeRoofSheets()
                                    std::move(schemeParam));
             }
         }
-        if (flag(8) && hasRoofMembers(*roof)) {
+        if (makes(ReportKind::RoofPartLists) && hasRoofMembers(*roof)) {
             auto tableParam = std::make_unique<logic_model::report::ReportRoofBeamsParam>();
             tableParam->init(true, i);
             addGeneratedReport(buildRoofSpecificationTable(i, marks),
                                logic_model::report::specificationTitle(roof->getName()), std::move(tableParam));
         }
     }
-    if (roofs > 1 && flag(6)) {
+    if (roofs > 1 && makes(ReportKind::RoofPlans)) {
         model_editor::EditorViewSet annotations;
         for (int i = 0; i < roofs; ++i) {
             const logic_model::Roof* roof = house().getRoof(i);
@@ -447,28 +448,28 @@ void ReportMediator::makeRoofSheets()
 
 void ReportMediator::makeSummarySpecificationSheet()
 {
-    if (flag(2))
+    if (makes(ReportKind::SummaryPartList))
         addGeneratedReport(buildSummarySpecificationTable(), "Сводная спецификация",
                            param<logic_model::report::ReportFloorParam>(-1, -1, true));
 }
 
 void ReportMediator::makeDishSpecificationSheet()
 {
-    if (flag(1))
+    if (makes(ReportKind::AxisPartLists))
         addGeneratedReport(buildDishSpecificationTable(), "Венцовые пазы",
                            std::make_unique<logic_model::report::ReportDishSpecificationParam>());
 }
 
 void ReportMediator::makeBeamEndTypesSheet()
 {
-    if (flag(1))
+    if (makes(ReportKind::AxisPartLists))
         addGeneratedReport(buildBeamEndTypesTable(), "Спецификация: Типы торцов",
                            std::make_unique<logic_model::report::ReportBeamEndsSpecificationParam>());
 }
 
 void ReportMediator::makeFlatCutsSheet()
 {
-    if (!flag(1))
+    if (!makes(ReportKind::AxisPartLists))
         return;
     if (ReportTable* table = buildFlatCutsTable())
         addGeneratedReport(table, "Спецификация: Лыски в бревне",

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include <boost/make_shared.hpp>
 
@@ -214,6 +215,48 @@ void appendClippedFill(const View2D::Polygon2D& polygon, const AlignRect& r, Pri
     out.push_back(clipped);
 }
 
+bool within(const AlignRect& box, const AlignRect& r)
+{
+    return inside(Point(box.left, box.bottom), r) && inside(Point(box.right, box.top), r);
+}
+
+// Whether the piece shows the text of that box: one inside its window, or
+// one across its edge whose middle the piece owns.
+bool showsText(const AlignRect& box, const DrawingPiece& piece)
+{
+    return within(box, piece.window) || piece.own.contains(box.center());
+}
+
+// How far a text of that box moves to lie wholly in the piece, clear of the
+// break line at each side the drawing is cut at (where the piece's own part
+// stops short of its window); nothing for a text wider than the room.
+math::geometry2D::Vector intoPiece(const AlignRect& box, const DrawingPiece& piece)
+{
+    const auto into = [](double from, double to, double low, double high) {
+        if (to - from > high - low)
+            return 0.0;
+        return from < low ? low - from : (to > high ? high - to : 0.0);
+    };
+    const double far = std::numeric_limits<double>::max();
+    const AlignRect& r = piece.window;
+    const AlignRect& own = piece.own;
+    const double dx = into(box.left, box.right, own.left > r.left + kSamePlace ? r.left + kBreakClearance : -far,
+                           own.right < r.right - kSamePlace ? r.right - kBreakClearance : far);
+    const double dy = into(box.bottom, box.top, own.bottom > r.bottom + kSamePlace ? r.bottom + kBreakClearance : -far,
+                           own.top < r.top - kSamePlace ? r.top - kBreakClearance : far);
+    return {dx, dy};
+}
+
+AlignRect moved(const AlignRect& box, const math::geometry2D::Vector& by)
+{
+    return AlignRect(box.left + by.x, box.bottom + by.y, box.right + by.x, box.top + by.y);
+}
+
+bool overlaps(const AlignRect& a, const AlignRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
 void appendClipped(const boost::shared_ptr<View2D::BaseObject2D>& item, const AlignRect& itemBox,
                    const DrawingPiece& piece, PrimitiveList& out)
 {
@@ -221,29 +264,15 @@ void appendClipped(const boost::shared_ptr<View2D::BaseObject2D>& item, const Al
     switch (item->getTypeId()) {
     case View2D::kLabel2D: {
         const AlignRect& box = itemBox;
-        const bool within = inside(Point(box.left, box.bottom), r) && inside(Point(box.right, box.top), r);
-        if (!within && !piece.own.contains(box.center()))
+        if (!showsText(box, piece))
             return;
         boost::shared_ptr<View2D::BaseObject2D> copy(item->clone().release());
         // A text the cut runs through is moved wholly into the piece that
         // owns its middle, clear of the break line: a mark reads anywhere
         // along its log, a figure beside its cut.
-        const auto into = [](double from, double to, double low, double high) {
-            if (to - from > high - low)
-                return 0.0;
-            return from < low ? low - from : (to > high ? high - to : 0.0);
-        };
-        // Only a side the drawing is cut at, where the piece's own part
-        // stops short of its window, holds a break line to keep clear of.
-        const double far = std::numeric_limits<double>::max();
-        const AlignRect& own = piece.own;
-        const double dx = into(box.left, box.right, own.left > r.left + kSamePlace ? r.left + kBreakClearance : -far,
-                               own.right < r.right - kSamePlace ? r.right - kBreakClearance : far);
-        const double dy =
-            into(box.bottom, box.top, own.bottom > r.bottom + kSamePlace ? r.bottom + kBreakClearance : -far,
-                 own.top < r.top - kSamePlace ? r.top - kBreakClearance : far);
-        if (!within && (dx != 0.0 || dy != 0.0))
-            copy->transform(math::geometry2D::translation(dx, dy));
+        const math::geometry2D::Vector shift = intoPiece(box, piece);
+        if (!within(box, r) && (shift.x != 0.0 || shift.y != 0.0))
+            copy->transform(math::geometry2D::translation(shift.x, shift.y));
         out.push_back(copy);
         return;
     }
@@ -332,25 +361,126 @@ PieceGrid cutIntoPieces(const AlignRect& drawing, double width, double height, d
     return grid;
 }
 
-PieceSource::PieceSource(const PrimitiveList& items)
+PieceSource::PieceSource(const PrimitiveList& items, const std::vector<FigureOnLine>& figures)
 {
+    std::unordered_map<const View2D::BaseObject2D*, const FigureOnLine*> lines;
+    for (const FigureOnLine& figure : figures)
+        if ((figure.to - figure.from).length() > kSamePlace)
+            lines.emplace(figure.text, &figure);
     items_.reserve(items.size());
     for (const auto& item : items) {
         if (!item)
             continue;
-        AlignRect box;
+        Item entry;
+        entry.object = item;
         if (item->getTypeId() == View2D::kLabel2D) {
             // A text is placed by the box it prints in; one that prints
             // nothing shows on no piece.
-            if (!printedSheetBox(static_cast<const View2D::Label2D&>(*item), box))
+            if (!printedSheetBox(static_cast<const View2D::Label2D&>(*item), entry.box))
                 continue;
-            texts_.push_back(box);
+            texts_.push_back(entry.box);
+            if (const auto line = lines.find(item.get()); line != lines.end()) {
+                entry.figure = true;
+                entry.from = line->second->from;
+                entry.to = line->second->to;
+            }
         } else {
             const math::Extent e = item->getExtent();
-            box = AlignRect(e.left, e.bottom, e.right, e.top);
+            entry.box = AlignRect(e.left, e.bottom, e.right, e.top);
         }
-        items_.push_back({item, box});
+        items_.push_back(entry);
     }
+}
+
+void PieceSource::appendRepeatedFigure(const Item& item, const DrawingPiece& piece, PrimitiveList& out) const
+{
+    // The room the piece gives a text: its window, less the strip by the
+    // break line at each side the drawing is cut at.
+    const AlignRect& r = piece.window;
+    const AlignRect& own = piece.own;
+    const AlignRect room(own.left > r.left + kSamePlace ? r.left + kBreakClearance : r.left,
+                         own.bottom > r.bottom + kSamePlace ? r.bottom + kBreakClearance : r.bottom,
+                         own.right < r.right - kSamePlace ? r.right - kBreakClearance : r.right,
+                         own.top < r.top - kSamePlace ? r.top - kBreakClearance : r.top);
+    double t0 = 0.0, t1 = 0.0;
+    if (room.left >= room.right || room.bottom >= room.top ||
+        !math::clipSegmentToBox(item.from, item.to, room, t0, t1) || t1 - t0 <= 0.0)
+        return;
+    const math::geometry2D::Vector line = item.to - item.from;
+    const double length = line.length();
+    const math::geometry2D::Vector u = line / length;
+    const AlignRect& box = item.box;
+    const Point centre = box.center();
+    // Where the figure stands along its line, and how far off it.
+    const double at = (centre - item.from).dot(u);
+    const math::geometry2D::Vector off = (centre - item.from) - u * at;
+    // The figure keeps within the part of its line the piece shows, a
+    // letter's gap in from its ends (where the next link's extension line
+    // stands); a part too short for it leaves the figure to the sheets that
+    // show more of the line.
+    const double gap = std::min(box.width(), box.height()) / 2.0;
+    const double half = (std::fabs(u.x) * box.width() + std::fabs(u.y) * box.height()) / 2.0 + gap;
+    const double from = t0 * length + half;
+    const double to = t1 * length - half;
+    if (to < from)
+        return;
+    // The middle of the part shown first, then steps out either way along
+    // it to the first place clear of the piece's other texts by a gap.
+    const double middle = (from + to) / 2.0;
+    std::vector<double> places{middle};
+    const double step = std::max(gap, (to - from) / 16.0);
+    for (double d = step; d <= (to - from) / 2.0 + kSamePlace; d += step) {
+        places.push_back(std::max(from, middle - d));
+        places.push_back(std::min(to, middle + d));
+    }
+    for (double place : places) {
+        const math::geometry2D::Vector shift = (item.from + u * place + off) - centre;
+        const AlignRect there = moved(box, shift);
+        const AlignRect clearance(there.left - gap, there.bottom - gap, there.right + gap, there.top + gap);
+        const bool clear = within(there, room) && std::none_of(texts_.begin(), texts_.end(), [&](const AlignRect& text) {
+                               return !(text == box) && showsText(text, piece) && overlaps(text, clearance);
+                           });
+        if (!clear || crossedByStroke(there, item))
+            continue;
+        boost::shared_ptr<View2D::BaseObject2D> copy(item.object->clone().release());
+        copy->transform(math::geometry2D::translation(shift.x, shift.y));
+        out.push_back(copy);
+        return;
+    }
+}
+
+bool PieceSource::crossedByStroke(const AlignRect& box, const Item& figure) const
+{
+    const math::geometry2D::Vector u = (figure.to - figure.from) / (figure.to - figure.from).length();
+    // The figure's own dimension line, broken behind texts into runs along
+    // it, is what it stands beside, not a stroke through it.
+    const auto crosses = [&](const Point& a, const Point& b) {
+        const math::geometry2D::Vector d = b - a;
+        const math::geometry2D::Vector normal(-u.y, u.x);
+        if (std::fabs(d.dot(normal)) < kSamePlace + 1e-9 * d.length() &&
+            std::fabs((a - figure.from).dot(normal)) < 1.0)
+            return false;
+        double t0 = 0.0, t1 = 0.0;
+        return math::clipSegmentToBox(a, b, box, t0, t1);
+    };
+    for (const Item& item : items_) {
+        if (item.object->getTypeId() == View2D::kLabel2D || !overlaps(item.box, box))
+            continue;
+        if (item.object->getTypeId() == View2D::kLine2D) {
+            const auto& line = static_cast<const View2D::Line2D&>(*item.object);
+            if (crosses(line.getStart(), line.getEnd()))
+                return true;
+            continue;
+        }
+        if (item.object->getTypeId() == View2D::kPolyline2D || item.object->getTypeId() == View2D::kPolygon2D) {
+            const std::vector<Point>& points = static_cast<const View2D::Polyline2D&>(*item.object).getPoints();
+            const bool closed = item.object->getTypeId() == View2D::kPolygon2D;
+            for (std::size_t i = 0; i + 1 < points.size() + (closed ? 1 : 0); ++i)
+                if (crosses(points[i], points[(i + 1) % points.size()]))
+                    return true;
+        }
+    }
+    return false;
 }
 
 PrimitiveList PieceSource::clippedTo(const DrawingPiece& piece) const
@@ -359,6 +489,10 @@ PrimitiveList PieceSource::clippedTo(const DrawingPiece& piece) const
     const AlignRect& r = piece.window;
     for (const Item& item : items_) {
         const AlignRect& b = item.box;
+        if (item.figure && !showsText(b, piece)) {
+            appendRepeatedFigure(item, piece, out);
+            continue;
+        }
         // Most of a long drawing lies wholly off a piece or wholly on it:
         // only what its window's edge runs through is clipped.
         if (b.right < r.left - kSamePlace || b.left > r.right + kSamePlace || b.top < r.bottom - kSamePlace ||

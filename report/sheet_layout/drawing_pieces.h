@@ -13,6 +13,10 @@
 #include "geometry/values/point2d.h"
 #include "view2d/framework/base_object_2d.h"
 
+namespace View2D {
+class Label2D;
+}
+
 namespace logic_model {
 namespace report {
 
@@ -70,10 +74,23 @@ PieceGrid cutIntoPieces(const math::AlignRect& drawing, double width, double hei
 // part.
 View2D::PrimitiveList clippedToPiece(const View2D::PrimitiveList& items, const DrawingPiece& piece);
 
-// The items of a whole drawing measured once, to be cut into many pieces.
+// A dimension's figure, one of the items, and the ends of its dimension
+// line as laid out.
+struct FigureOnLine {
+    const View2D::Label2D* text = nullptr;
+    math::geometry2D::Point from;
+    math::geometry2D::Point to;
+};
+
+// The items of a whole drawing measured once, to be cut into many pieces. A
+// dimension's figure shows on its own piece, and is repeated on every other
+// piece that shows part of its line, beside that part of the line as far
+// off it as the figure stands (a wall of 7,500 + 7,500 over three sheets
+// reads its figures on each): a workshop reads a figure on the sheet it
+// measures on.
 class PieceSource {
 public:
-    explicit PieceSource(const View2D::PrimitiveList& items);
+    explicit PieceSource(const View2D::PrimitiveList& items, const std::vector<FigureOnLine>& figures = {});
     // The printed boxes of the texts, which the cuts keep clear of.
     const std::vector<math::AlignRect>& textBoxes() const { return texts_; }
     // As clippedToPiece.
@@ -83,7 +100,17 @@ private:
     struct Item {
         boost::shared_ptr<View2D::BaseObject2D> object;
         math::AlignRect box;  // a text's printed box, else its extent
+        // A dimension's figure: its line's ends.
+        bool figure = false;
+        math::geometry2D::Point from, to;
     };
+    // The figure repeated beside the part of its line the piece shows, clear
+    // of the piece's other texts where the part leaves room; nothing where
+    // the piece shows none of the line.
+    void appendRepeatedFigure(const Item& item, const DrawingPiece& piece, View2D::PrimitiveList& out) const;
+    // Whether a stroke of the drawing other than the figure's own dimension
+    // line runs through the box.
+    bool crossedByStroke(const math::AlignRect& box, const Item& figure) const;
     std::vector<Item> items_;
     std::vector<math::AlignRect> texts_;
 };

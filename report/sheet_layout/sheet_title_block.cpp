@@ -4,6 +4,7 @@
 // corner and scale about it.
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "report/pages/report_sheet.h"
@@ -58,7 +59,33 @@ struct BlockText {
     Cell cell;
     Placement placement;
     int height;
+    // A signer's name: set narrower before it is cut, and cut in the
+    // surname so that the initials stay.
+    bool personName = false;
 };
+
+// The narrower letters a name is set in when it does not fit (ГОСТ 2.304
+// allows the narrower proportions of its type A).
+constexpr const char* kNarrowFace = "Arial Narrow";
+const std::string kEllipsis = "\xE2\x80\xA6";  // "…"
+
+bool startsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+// "Мамин-Сибиряк Д.Н." → the surname and " Д.Н.": the trailing words that
+// end in a full stop are the initials. Empty initials when there are none.
+std::pair<std::string, std::string> splitInitials(const std::string& name)
+{
+    std::size_t cut = name.size();
+    while (cut > 0) {
+        const std::size_t blank = name.rfind(' ', cut - 1);
+        if (blank == std::string::npos || blank + 1 >= cut || name[cut - 1] != '.')
+            break;
+        cut = blank;
+    }
+    if (cut == name.size() || cut == 0)
+        return {name, std::string()};
+    return {name.substr(0, cut), name.substr(cut)};
+}
 
 // "~" is how the user writes a line break in the multi-line fields.
 std::string withLineBreaks(const std::string& text)
@@ -125,10 +152,12 @@ public:
         const int least = std::isfinite(blockUnits) && blockUnits > 0.0 && blockUnits < kLargestBlockText
                               ? static_cast<int>(std::ceil(blockUnits - 1e-9))
                               : onSheet;
-        fitLabelInRoom(fitted,
-                       math::AlignRect(c.u0 + (t.placement == Placement::kCentred ? kTextRoomInset : kTextInset),
-                                       c.v0 + kTextInsetAcross, c.u1 - kTextRoomInset, c.v1 - kTextInsetAcross),
-                       least);
+        const math::AlignRect room(c.u0 + (t.placement == Placement::kCentred ? kTextRoomInset : kTextInset),
+                                   c.v0 + kTextInsetAcross, c.u1 - kTextRoomInset, c.v1 - kTextInsetAcross);
+        if (t.personName)
+            fitName(fitted, room, least);
+        else
+            fitLabelInRoom(fitted, room, least);
         auto label = boost::make_shared<View2D::Label2D>(fitted);
         label->setColor(View2D::Color::black());
         label->setPosition(at(fitted.getPosition().x, fitted.getPosition().y));
@@ -136,6 +165,40 @@ public:
     }
 
 private:
+    // Whether the text fits the room whole, on one line, from the label as it
+    // stands (set where it would print).
+    static bool fitsWhole(View2D::Label2D& label, const std::string& text, const math::AlignRect& room, int least)
+    {
+        View2D::Label2D trial(label);
+        trial.setText(text);
+        fitLabelInRoom(trial, room, least);
+        if (trial.getText() != text)
+            return false;
+        label = trial;
+        return true;
+    }
+
+    // A name keeps its letters if it can, then its initials: in the usual
+    // letters, in narrower ones, and last with its surname cut short.
+    static void fitName(View2D::Label2D& label, const math::AlignRect& room, int least)
+    {
+        const std::string name = label.getText();
+        if (fitsWhole(label, name, room, least))
+            return;
+        TextStyle narrow = label.getTextStyle();
+        narrow.face = kNarrowFace;
+        label.setTextStyle(narrow);
+        if (fitsWhole(label, name, room, least))
+            return;
+        const auto [surname, initials] = splitInitials(name);
+        if (!initials.empty())
+            for (std::size_t end = surname.size(); end-- > 1;)
+                if (startsCharacter(surname[end]) &&
+                    fitsWhole(label, surname.substr(0, end) + kEllipsis + initials, room, least))
+                    return;
+        fitLabelInRoom(label, room, least);
+    }
+
     void add(const boost::shared_ptr<View2D::BaseObject2D>& primitive)
     {
         primitive->transform(toSheet);
@@ -209,7 +272,7 @@ void drawFullBlock(BlockPainter& painter, const ReportFrameParams& frame)
     double rowTop = 3000.0;
     for (const auto& [role, name] : signatures) {
         texts.push_back({role, {-18500, rowTop - 500, -16800, rowTop}, fromLeft, kFont40});
-        texts.push_back({*name, {-16800, rowTop - 500, -14500, rowTop}, fromLeft, kFont40});
+        texts.push_back({*name, {-16800, rowTop - 500, -14500, rowTop}, fromLeft, kFont40, true});
         rowTop -= 500.0;
     }
     for (const BlockText& t : texts)

@@ -51,6 +51,18 @@ std::vector<PageRows> pageRows(const Table& table, double pageHeight)
         room -= rows[i]->getHeight(false);
     }
     bounds.emplace_back(begin, rows.size());
+    // A table's last row (its total, a closing note) never stands alone on
+    // a page: the row before it goes over with it, so a reader finds the
+    // total beside the rows it sums.
+    if (bounds.size() > 1) {
+        auto& last = bounds.back();
+        auto& before = bounds[bounds.size() - 2];
+        if (last.second - last.first == 1 && before.second - before.first > 1 &&
+            rows[last.first - 1]->getHeight(false) + rows[last.first]->getHeight(false) <= pageHeight) {
+            --before.second;
+            --last.first;
+        }
+    }
 
     const std::vector<Span> spans = spansOf(rows);
     std::vector<PageRows> pages;

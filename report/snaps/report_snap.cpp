@@ -83,7 +83,10 @@ struct Margins {
 };
 
 // A generated chain at the sheet's size: its points off the lines, its tier
-// the sheet's steps off its points.
+// the sheet's steps off its points. A dimension along a member measures the
+// member: it moves whole, by as much as its middle, so that it tells the
+// length it was made with (a rafter's end beyond the drawn lines, where its
+// top is cut away, would else stretch or shrink it).
 std::unique_ptr<Dimension> atSheetSize(const Dimension& dimension, double factor, const Margins& margins)
 {
     if (dimension.isUserDefined() || factor == 1.0)
@@ -95,8 +98,12 @@ std::unique_ptr<Dimension> atSheetSize(const Dimension& dimension, double factor
         auto moved = std::make_unique<ThreePointsDimension>(chain);
         const math::geometry2D::Point middle =
             math::geometry2D::midpoint(chain.getFirstPoint(), chain.getSecondPoint());
-        const math::geometry2D::Point first = margins.place(chain.getFirstPoint(), factor);
-        const math::geometry2D::Point second = margins.place(chain.getSecondPoint(), factor);
+        const math::geometry2D::Vector whole = margins.place(middle, factor) - middle;
+        const bool aligned = chain.getValueMode() == kAlignedValue;
+        const math::geometry2D::Point first =
+            aligned ? chain.getFirstPoint() + whole : margins.place(chain.getFirstPoint(), factor);
+        const math::geometry2D::Point second =
+            aligned ? chain.getSecondPoint() + whole : margins.place(chain.getSecondPoint(), factor);
         moved->setFirstPoint(first);
         moved->setSecondPoint(second);
         moved->setThirdPoint(math::geometry2D::midpoint(first, second) + (chain.getThirdPoint() - middle) * factor);
@@ -540,7 +547,9 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
                                                math::geometry2D::scaling(k, k) *
                                                math::geometry2D::translation(-extent.left, -extent.top);
     const math::AlignRect whole(0.0, 0.0, extent.width() * k, extent.height() * k);
-    const PieceSource source(arrange(k, placement, whole));
+    std::vector<FigureOnLine> figures;
+    const PrimitiveList items = arrange(k, placement, whole, &figures);
+    const PieceSource source(items, figures);
 
     const ReportSheet blank(choice.paper, getFrameParams());
     const math::Extent area = blank.getDrawingArea();
@@ -592,7 +601,7 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
 }
 
 PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Affine& placement,
-                                  const math::AlignRect& area) const
+                                  const math::AlignRect& area, std::vector<FigureOnLine>* figures) const
 {
     PrimitiveList items = letteredDrawing(printScale);
     for (const auto& item : items)
@@ -600,6 +609,11 @@ PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Aff
     Families notes;
     collectAnnotations(notes, Purpose::kPage, sizingAt(printScale));
     notes.transform(placement);
+    // The lines as placed, before any is broken behind a text.
+    if (figures)
+        for (const DimensionFigure& figure : notes.figures)
+            if (figure.line && !figure.alongItself)
+                figures->push_back({figure.text, figure.line->getStart(), figure.line->getEnd()});
     staggerCloseBubbles({&notes.axes, &notes.axisChain}, area);
     // Every text readable as printed: the logs' labels off the joints and
     // wall ends they stand at, a member's mark (a rafter's, level or sloped)

@@ -24,6 +24,8 @@
 namespace logic_model {
 namespace report {
 
+struct FigureOnLine;
+
 class ReportSnap : public Report {
 public:
     using DimensionList = std::vector<boost::shared_ptr<View2D::Service::Dimension>>;
@@ -96,9 +98,10 @@ private:
     // the drawing's units.
     math::Extent letteredExtent(double printScale) const;
     // The drawing placed, its annotations drawn, its texts set clear of its
-    // lines within the area: the page's items.
+    // lines within the area: the page's items; with `figures`, the
+    // dimensions' figures among them and their lines as placed.
     View2D::PrimitiveList arrange(double printScale, const math::geometry2D::Affine& placement,
-                                  const math::AlignRect& area) const;
+                                  const math::AlignRect& area, std::vector<FigureOnLine>* figures = nullptr) const;
     void layOutOnePage(const DrawingSheetChoice& choice);
     void layOutPieces(const DrawingSheetChoice& choice);
 

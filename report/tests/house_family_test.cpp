@@ -32,6 +32,7 @@
 #include "model/roof/roof.h"
 #include "model/testing/house_family.h"
 #include "model/testing/truss_checks.h"
+#include "report/tests/piece_lengths.h"
 #include "report/tests/printed_house.h"
 
 namespace model_testing {
@@ -55,6 +56,7 @@ struct FamilyPrint {
     std::vector<std::string> leftOut;
     std::vector<std::string> bareFaces;
     std::vector<std::string> trussFaults;
+    std::vector<std::string> lengthFaults;
 };
 
 // Every face a fill picked holds a rafter, or the fill named it as left bare.
@@ -132,6 +134,7 @@ FamilyPrint printHouse(const HouseDescription& house)
     session.print(session.reports(), stem + "_sheets", out.printed);
     session.print(session.buildCuttingMaps(0), stem + "_parts", out.printed);
     session.print(session.buildCuttingMaps(1), stem + "_bars", out.printed);
+    out.lengthFaults = piece_lengths::lengthFaults(*logic_model::currentHouse(), out.printed);
     return out;
 }
 
@@ -201,6 +204,14 @@ void expectSoundTrusses(const FamilyPrint& house)
                                            << joined(house.trussFaults);
 }
 
+// Every mark reads one length, its solid's along its axis, on every document
+// that shows it.
+void expectOneLengthPerPiece(const FamilyPrint& house)
+{
+    EXPECT_TRUE(house.lengthFaults.empty()) << house.lengthFaults.size() << " length faults:\n"
+                                            << joined(house.lengthFaults);
+}
+
 TEST_P(HouseFamily, EverySheetAndCuttingMapKeepsTheRules)
 {
     const FamilyPrint house = printHouse(GetParam());
@@ -210,6 +221,9 @@ TEST_P(HouseFamily, EverySheetAndCuttingMapKeepsTheRules)
     EXPECT_EQ(house.bareFaces.size(), static_cast<std::size_t>(GetParam().facesLeftBare))
         << "faces the fills named as left bare: " << joined(house.bareFaces);
     expectSoundTrusses(house);
+    expectOneLengthPerPiece(house);
+    // A remainder, a level or an offset that rounds to zero reads "0".
+    EXPECT_FALSE(printsWord(house.printed, "-0"));
     expectTheRulesKept(GetParam(), house.printed);
 }
 
@@ -231,6 +245,7 @@ TEST_P(BadInputHouse, PrintsItsSheetsKeepingTheRules)
     const FamilyPrint house = printHouse(description);
     EXPECT_TRUE(house.refused.empty()) << "not built as described: " << joined(house.refused);
     expectSoundTrusses(house);
+    expectOneLengthPerPiece(house);
     expectTheRulesKept(description, house.printed);
     EXPECT_TRUE(printsSheetTitled(house.printed, "План порядовки"));
     // A profile named in any signs prints its name as typed.
@@ -274,6 +289,7 @@ TEST_P(DrawnHouses, EverySheetAndCuttingMapKeepsTheRules)
             std::cout << description.name << " trusses left out for bearing on nothing: " << joined(house.leftOut)
                       << "\n";
         expectSoundTrusses(house);
+        expectOneLengthPerPiece(house);
         expectTheRulesKept(description, house.printed);
     }
 }

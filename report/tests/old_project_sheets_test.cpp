@@ -12,15 +12,18 @@
 // Opened, its drawings are laid out anew on load; a course plan's saved
 // scale at which its course numbers would pile up (1.7 mm courses under
 // 2.5 mm capitals) gives way as a typed one does. Opened and rebuilt with
-// F9, every sheet keeps the rules of the family's sheets.
+// F9, every sheet keeps the rules of the family's sheets, and every mark
+// reads its piece's one length on every document.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
+#include "model/core/house.h"
 #include "model/core/project.h"
 #include "report/snaps/report_snap.h"
 #include "report/sheet_layout/standard_scales.h"
+#include "report/tests/piece_lengths.h"
 #include "report/tests/printed_course_scale.h"
 #include "report/tests/printed_house.h"
 
@@ -119,6 +122,8 @@ TEST_P(OldProjectSheets, OpenedAndRebuiltEverySheetKeepsTheRules)
     session.print(ProjectSession::reports(), stem, printed);
     expectCoursePlansLegible(printed);
     expectRulesKept(printed, nullptr, stem);
+    const std::vector<std::string> faults = piece_lengths::lengthFaults(*logic_model::currentHouse(), printed);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " length faults, the first: " << faults.front();
 }
 
 struct ProjectName {

@@ -83,6 +83,24 @@ struct SavedHouse {
     }
 };
 
+// Laid out once, saved and opened twice, printed as opened: the sheets a
+// file holds, its tables (the mark lists among them) fitted again to their
+// texts on opening, keep every rule without F9.
+struct ReopenedHouse {
+    static constexpr const char* kName = "ReopenedHouse";
+    static PrintedHouse print()
+    {
+        return printHouse(
+            [](ProjectSession& session) {
+                model_testing::newGableReportHouse();
+                session.buildAllReports();
+                session.saveAndLoad();
+                session.saveAndLoad();
+            },
+            "reopened_house", 0);
+    }
+};
+
 // One house's sheets, built, printed and read once for all the checks of its
 // suite.
 template <class House>
@@ -118,7 +136,7 @@ struct HouseNames {
     static std::string GetName(int) { return House::kName; }
 };
 
-using Houses = ::testing::Types<ReportHouse, LargeHouse, SavedHouse>;
+using Houses = ::testing::Types<ReportHouse, LargeHouse, SavedHouse, ReopenedHouse>;
 TYPED_TEST_SUITE(PrintedSheets, Houses, HouseNames);
 
 TYPED_TEST(PrintedSheets, EveryFrameKeepsTheTradesMargins)

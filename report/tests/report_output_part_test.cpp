@@ -190,7 +190,7 @@ TEST_F(ReportOutputPart, DrawingReportsGoSideBySideIntoADxfFileARealReaderAccept
     const std::filesystem::path file = output_test::artifactsDir() / "report_pages.dxf";
     ASSERT_TRUE(part().exportReportsToDxf(reports, file.string()));
     ASSERT_EQ(ui->messages().size(), 1u);
-    EXPECT_EQ(ui->messages()[0].text, "DXF файл успешно создан.");
+    EXPECT_EQ(ui->messages()[0].text, "DXF файл успешно создан:\n" + file.string());
 
     const std::string summary = output_test::dxfSummary(file);
     using output_test::contains;

@@ -217,6 +217,20 @@ TEST(ReportTableLayout, RowsRunDownThePagesAndOnToNewOnes)
     EXPECT_NEAR(items.top, first.getDrawingOrigin().y + 22000, 1e-6);
 }
 
+// A total or closing note alone on the last page reads as if it summed
+// nothing: the row before it goes over with it.
+TEST(ReportTableLayout, TheLastRowNeverStandsAloneOnAPage)
+{
+    // 22 rows fill a page; the 23rd would stand alone.
+    ReportTable report(table_test::columnOfRows(23, 1000, 1000));
+    report.setSheetSettings(SheetParams(), ReportFrameParams(), kOwnSize);
+    EXPECT_EQ(report.layout(true), 2);
+    const math::Extent first = report.getSheets().front()->getItemsExtent();
+    const math::Extent last = report.getSheets().back()->getItemsExtent();
+    EXPECT_NEAR(first.top - first.bottom, 21000, 1e-6);
+    EXPECT_NEAR(last.top - last.bottom, 2000, 1e-6);
+}
+
 // A table of 3,000 rows goes on page after page: every row once, in order,
 // every border within its page's drawing area.
 TEST(ReportTableLayout, ThreeThousandRowsGoOnPageAfterPageEachOnce)

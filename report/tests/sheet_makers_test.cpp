@@ -211,7 +211,7 @@ TEST_F(SheetMakers, RoofSheetsFollowTheRoofCountAndFlag)
     EXPECT_TRUE(has("Маркировки крыши"));
 
     model_testing::addRoofs(house(), {1, 3, 6000, 4000, 1000});
-    params().reports.setReportFlag(6, false);
+    params().reports.setReportFlag(logic_model::ReportKind::RoofPlans, false);
     rebuild();
     EXPECT_EQ(countStarting("План кровли: "), 0);
     EXPECT_GE(countStarting("Стропильная пара - "), 1);
@@ -304,7 +304,7 @@ TEST_F(SheetMakers, PicturesGoThroughTheInstalledPass)
         part().clearReports();
         auto failing = std::make_shared<FakePass>(flagOn ? false : true);
         View3D::installSnap3DPass(failing);
-        params().reports.setReportFlag(12, flagOn);
+        params().reports.setReportFlag(logic_model::ReportKind::Pictures3D, flagOn);
         rebuild();
         EXPECT_TRUE(failing->taken.empty());
         EXPECT_FALSE(has("Вид спереди"));

@@ -90,8 +90,9 @@ TEST(TitleBlockPdf, LongNamesStayInTheirCellsOffTheBlocksLines)
 // written: a double surname, 300 letters, nothing, only signs outside the
 // Cyrillic code page (one of them in no font). Each prints on one line inside
 // its own cell, clear of the row's lines (a 5 mm row holds no second line
-// of legible letters apart from the first); a name longer than the line is
-// cut short with a mark, as much of it kept as the line holds.
+// of legible letters apart from the first); a name longer than the line, in
+// narrower letters too, loses letters of its surname to a mark and keeps its
+// initials; a text with no initials is cut short at its end.
 TEST(TitleBlockPdf, SignersNamesPrintOnOneLineInsideTheirCells)
 {
     const std::vector<std::string> names = {"Иванов-Красногорский А.В.", std::string(300, 'x'), "",
@@ -138,8 +139,8 @@ TEST(TitleBlockPdf, SignersNamesPrintOnOneLineInsideTheirCells)
                 shown[row] += word.text + " ";
             }
     EXPECT_EQ(shown[0].rfind("Иванов-Красн", 0), 0u) << shown[0];
-    EXPECT_EQ(shown[0].find(' '), shown[0].size() - 1) << shown[0];
-    EXPECT_NE(shown[0].find("\xE2\x80\xA6"), std::string::npos) << shown[0];
+    EXPECT_NE(shown[0].find("\xE2\x80\xA6 А.В. "), std::string::npos) << shown[0];
+    EXPECT_EQ(shown[0].substr(shown[0].size() - std::string("А.В. ").size()), "А.В. ") << shown[0];
     EXPECT_EQ(shown[1].back(), ' ');
     EXPECT_NE(shown[1].find("\xE2\x80\xA6"), std::string::npos) << shown[1];  // cut short with a mark
     EXPECT_TRUE(shown[2].empty()) << shown[2];

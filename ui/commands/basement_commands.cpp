@@ -44,19 +44,16 @@ void registerBasementCommands(MainView& view)
         };
         table.add({t.commands[0], t.commands[1]}, choose,
                   t.greyedOutside ? enabledWhen(inBasementEditor) : CommandTable::Update());
-        view.addTool(kBasementEditor, static_cast<int>(tool));
     }
     table.add({kCmdAddEmbeddedBoard, 2920}, [&view] {
         if (auto* editor = basementEditor(view))
             editor->setTool(model_editor::kAddSubstrateBeamToolCode);
     });
-    view.addTool(kBasementEditor, static_cast<int>(model_editor::kAddSubstrateBeamToolCode));
     // "Добавить столб" of the foundation; the plan has its own.
     table.add({2999, 3000}, [&view] {
         if (auto* editor = basementEditor(view))
             editor->setTool(model_editor::kAddPlateColumnToolCode);
     });
-    view.addTool(kBasementEditor, static_cast<int>(model_editor::kAddPlateColumnToolCode));
     table.add({2551}, [&view] {
         if (auto* editor = basementEditor(view))
             editor->editBandLedges();
@@ -65,11 +62,10 @@ void registerBasementCommands(MainView& view)
         if (auto* editor = basementEditor(view))
             editor->deleteEmbeddedBoards();
     };
-    // The menu item greys without boards; the toolbar button has no rule of its own.
+    // Greyed without boards to delete.
     table.add({kCmdDeleteEmbeddedBoards}, deleteBoards, enabledWhen([inBasementEditor] {
                   return inBasementEditor() && model_editor::BasementEditor::hasEmbeddedBoards();
               }));
-    table.add({2951}, deleteBoards, enabledWhen(inBasementEditor));
     table.add({kCmdPlaceEmbeddedBoards, 2921}, [&view] {
         if (auto* editor = basementEditor(view))
             editor->arrangeEmbeddedBoards();

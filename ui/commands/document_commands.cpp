@@ -29,6 +29,7 @@
 #include "report/output/ncm/machine_export.h"
 #include "report/pages/report_base.h"
 #include "report/report_mediator.h"
+#include "ui/commands/norms_export.h"
 #include "ui/session/app_session.h"
 #include "ui/counted_text.h"
 #include "ui/common/shortened_path.h"
@@ -42,6 +43,7 @@ namespace {
 constexpr int kCmdCreateReportsButton = 2963;
 constexpr int kCmdOptimisation = 3009;
 constexpr int kCmdMachineExport = 3026;
+constexpr int kCmdMaterialNorms = 2860;
 constexpr int kCmdRowSpecification = 2490;
 constexpr int kCmdDrawingSheet = 2344;
 constexpr int kCmdDefaultFrame = 2483;
@@ -297,6 +299,7 @@ void registerDocumentCommands(MainView& view, DocumentBuilders* builders, Docume
                 tellCommandResult(machineJobMessage(written));
         }, "Не удалось выгрузить данные.");
     });
+    table.add({kCmdMaterialNorms}, [] { exportMaterialNorms(); });
     table.add({kCmdDrawingSheet}, [&view] { createDrawingSheet(view); },
               enabledWhen([&view] { return view.editorKind() != kReportEditor; }));
     table.add({kCmdDefaultFrame}, [window] { editDefaultFrame(window); });

@@ -1,7 +1,7 @@
 #pragma once
 // The main view's document commands: every report sheet at once (F9), the
-// log-cutting optimisation, the CNC export, the part list by rows, a
-// drawing sheet of the current editor and the default frame. The three
+// log-cutting optimisation, the CNC export, the material norms, the part list
+// by rows, a drawing sheet of the current editor and the default frame. The three
 // document commands run the part-marking pass around their builders and
 // clear the wall-log marks again however the builders end.
 #include <filesystem>
@@ -69,7 +69,8 @@ std::string cuttingMessage(const logic_model::report::CuttingMapsSummary& summar
 // maximum log length.
 bool logsWithinMaximumLength(const logic_model::House& house, double maximum);
 
-// Registers 2452/2963 (F9), 3009, 2490 (with builders), 3026, 2344 and 2483.
+// Registers 2452/2963 (F9), 3009, 2490 (with builders), 3026, 2860 (the
+// material norms), 2344 and 2483.
 // Without builders the first three stay greyed. "Создать 3D виды" (2979)
 // has no action: it has no handler, so it stays greyed.
 void registerDocumentCommands(MainView& view, DocumentBuilders* builders, DocumentWindow window);

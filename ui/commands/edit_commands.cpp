@@ -102,32 +102,16 @@ void copySelection(MainView& view)
     }
 }
 
-void moveSelection(MainView& view)
-{
-    ModelEditor* e = view.editor();
-    bool any = false;
-    switch (e->getKind()) {
-    case kPlanEditor: any = anySelected(view, {kWallKind, kColumnKind, kStairsPlanKind}); break;
-    case kWallEditor: any = anySelected(view, {kEmbrasureKind, kColumnKind}); break;
-    case kRoofEditor: any = anySelected(view, {kRoofPointKind}); break;
-    case kSlabEditor: any = anySelected(view, {kSlabBeamKind, kFloorKind}); break;
-    case kBasementEditor: any = anySelected(view, {kBandKind, kBasementPlateKind, kSubstrateBeamKind}); break;
-    case kReportEditor: any = anySelected(view, {kThreePointsDimensionKind, kTextLabelKind}); break;
-    default: break;
-    }
-    if (any)
-        e->setTool(6);
-}
-
-bool moveEnabled(const MainView& view)
+// Whether the editor's move tool has something picked to move.
+bool movable(const MainView& view)
 {
     switch (view.editorKind()) {
-    case kPlanEditor:
-        return anySelected(view, {kWallKind, kColumnKind, kStairsPlanKind}) && view.selectedCount(kEmbrasureKind) == 0;
-    case kReportEditor: return anySelected(view, {kTextLabelKind, kThreePointsDimensionKind});
-    case kSlabEditor: return anySelected(view, {kSlabBeamKind});
-    case kWallEditor:
-        return anySelected(view, {kEmbrasureKind}) && !anySelected(view, {kBeamKind, kBeamRowKind});
+    case kPlanEditor: return anySelected(view, {kWallKind, kColumnKind, kStairsPlanKind});
+    case kWallEditor: return anySelected(view, {kEmbrasureKind, kColumnKind});
+    case kRoofEditor: return anySelected(view, {kRoofPointKind});
+    case kSlabEditor: return anySelected(view, {kSlabBeamKind, kFloorKind});
+    case kBasementEditor: return anySelected(view, {kBandKind, kBasementPlateKind, kSubstrateBeamKind});
+    case kReportEditor: return anySelected(view, {kThreePointsDimensionKind, kTextLabelKind});
     default: return false;
     }
 }
@@ -142,8 +126,7 @@ void registerSelectionTools(MainView& view)
         view.editor()->rebuildViews();
     });
     table.add({kCmdCopy, 2899}, [&view] { copySelection(view); });
-    table.add({kCmdMove}, [&view] { moveSelection(view); }, enabledWhen([&view] { return moveEnabled(view); }));
-    table.add({2913}, [&view] { moveSelection(view); });
+    table.add({kCmdMove}, [&view] { view.editor()->setTool(6); }, enabledWhen([&view] { return movable(view); }));
     table.add({kCmdRotate, 2914}, [&view] {
         const int kind = view.editorKind();
         if (kind == kPlanEditor || kind == kRoofEditor || kind == kSlabEditor || kind == kBasementEditor)
@@ -151,10 +134,10 @@ void registerSelectionTools(MainView& view)
     });
     table.add({kCmdDelete}, [&view] { view.editor()->deleteSelected(); }, enabledWhen([&view] {
                   model_editor::ViewList selection;
-                  view.editor()->getSelection(selection);
+                  if (view.editor())
+                      view.editor()->getSelection(selection);
                   return !selection.empty();
               }));
-    table.add({2916}, [&view] { view.editor()->deleteSelected(); });
     table.add({kCmdRuler, 2917, 2472}, [&view, &frame] {
         view.editor()->setTool(5);
         frame.uncheckEditorToolBar();

@@ -87,7 +87,6 @@ void registerPlanCommands(MainView& view)
         // can take the tool; the third number is the one greyed outside it.
         table.add({w.menuCommand, w.button}, choose, enabledWhen(inPlanEditor));
         table.add({w.other}, choose, enabledWhen(inPlanEditor));
-        view.addTool(kPlanEditor, static_cast<int>(tool));
     }
 
     // "Добавить проем": the menu item and its toolbar button.
@@ -95,7 +94,6 @@ void registerPlanCommands(MainView& view)
         view.editor()->setTool(model_editor::kAddEmbrasureToolCode);
         view.frame().uncheckMainToolBar();
     }, enabledWhen(inPlanEditor));
-    view.addTool(kPlanEditor, static_cast<int>(model_editor::kAddEmbrasureToolCode));
 
     auto doorsOrStairsPicked = [&view] {
         return view.selectedCount(model_editor::kEmbrasureKind) > 0 ||
@@ -131,7 +129,6 @@ void registerPlanCommands(MainView& view)
             if (canAsk())
                 view.editor()->setTool(tool);
         }, enabledWhen(canAsk));
-        view.addTool(kPlanEditor, static_cast<int>(tool));
     }
 
     // Commands no menu, button or key sends, kept for the message map's sake.

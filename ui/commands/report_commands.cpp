@@ -28,28 +28,28 @@ void registerReportCommands(MainView& view)
         if (auto* manager = view.manager())
             manager->switchEditor(7u);
     };
-    table.add({kCmdPrepareReport}, prepare, enabledWhen(inReportEditor));
-    table.add({2966, 2478}, prepare);
+    // From the sheet; the print editor shows the prepared pages already.
+    table.add({kCmdPrepareReport, 2478}, prepare, enabledWhen(inReportEditor));
     table.add({2484}, [&view] {
         if (auto* manager = view.manager())
             manager->switchEditor(6u);
     }, enabledWhen([&view] { return view.editorKind() == kPrintEditor; }));
 
+    // Only the sheet takes these tools; the print editor shows its pages
+    // under the same menu and toolbar, and would take none.
     struct ToolCommand {
-        int menuCommand;
-        int button;
+        int command;
         unsigned tool;
-        bool reportRule;  // the menu item only in the report editor
     };
     const ToolCommand tools[] = {
-        {2447, 2953, model_editor::kAxisDimensionToolCode, true},
-        {2448, 2964, model_editor::kAlignedDimensionToolCode, true},
-        {2387, 2957, model_editor::kChainDimensionToolCode, true},
-        {2569, 2959, model_editor::kPerpendicularDimensionToolCode, true},
-        {2559, 2958, model_editor::kAngleDimensionToolCode, false},
-        {2404, 2965, model_editor::kTextLabelToolCode, true},
-        {2465, 2960, model_editor::kRectAreaLabelToolCode, false},
-        {2466, 2961, model_editor::kPolygonAreaLabelToolCode, false},
+        {2447, model_editor::kAxisDimensionToolCode},
+        {2448, model_editor::kAlignedDimensionToolCode},
+        {2387, model_editor::kChainDimensionToolCode},
+        {2569, model_editor::kPerpendicularDimensionToolCode},
+        {2559, model_editor::kAngleDimensionToolCode},
+        {2404, model_editor::kTextLabelToolCode},
+        {2465, model_editor::kRectAreaLabelToolCode},
+        {2466, model_editor::kPolygonAreaLabelToolCode},
     };
     // The label tools and "Изменить текст" need the label dialog.
     const auto labelDialogShown = [] {
@@ -63,12 +63,9 @@ void registerReportCommands(MainView& view)
             if (view.editor())
                 view.editor()->setTool(tool);
         };
-        const bool reportRule = t.reportRule;
-        table.add({t.menuCommand}, choose, enabledWhen([inReportEditor, reportRule, labels, labelDialogShown] {
-                      return (!reportRule || inReportEditor()) && (!labels || labelDialogShown());
+        table.add({t.command}, choose, enabledWhen([inReportEditor, labels, labelDialogShown] {
+                      return inReportEditor() && (!labels || labelDialogShown());
                   }));
-        table.add({t.button}, choose, enabledWhen([labels, labelDialogShown] { return !labels || labelDialogShown(); }));
-        view.addTool(kReportEditor, static_cast<int>(tool));
     }
     // The prompts "Добавить/изменить размер" and "Добавить/изменить текст".
     table.add({2386}, [&view] { view.editor()->setTool(model_editor::kAxisDimensionToolCode); },

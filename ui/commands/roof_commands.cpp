@@ -9,11 +9,8 @@
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/mediator_dialogs.h"
 #include "mediator2d/roof/roof_mediator.h"
-#include "model/core/house.h"
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
-#include "platform/surface/notify_user.h"
-#include "ui/frame/key_commands.h"
 #include "ui/frame/main_frame_ids.h"
 #include "ui/frame/main_frame_state.h"
 #include "ui/frame/main_view.h"
@@ -34,12 +31,6 @@ View2D::RoofMediator* roofs()
     return mediator ? mediator->roof.get() : nullptr;
 }
 
-bool houseHasRoofs()
-{
-    const logic_model::House* house = logic_model::currentHouse();
-    return house && house->getRoofsCount() > 0;
-}
-
 bool dialogShown(model_editor::EditorDialogs::Dialog dialog) { return model_editor::editorDialogs().canAsk(dialog); }
 
 }  // namespace
@@ -47,9 +38,10 @@ bool dialogShown(model_editor::EditorDialogs::Dialog dialog) { return model_edit
 void registerRoofCommands(MainView& view)
 {
     CommandTable& table = view.commands();
+    // A roof shown: an index left over from a deleted roof shows none.
     auto roofRule = [&view] {
         const model_editor::RoofEditor* roof = roofEditor(view);
-        return roof && roof->getCurrentRoof() >= 0;
+        return roof && roof->hasCurrentRoof();
     };
     auto edgeViewsExist = [&view] {
         if (!roofEditor(view))
@@ -83,25 +75,18 @@ void registerRoofCommands(MainView& view)
         roofEditor(view)->selectNextRoof();
         update();
     }, enabledWhen([&view] { return roofEditor(view) && roofEditor(view)->canSelectNextRoof(); }));
-    auto deleteRoof = [&view] {
+    table.add({2798}, [&view] {
         if (auto* roof = roofEditor(view))
             roof->deleteCurrentRoof();
-    };
-    table.add({2798}, deleteRoof, enabledWhen(roofRule));
-    table.add({2944}, deleteRoof);
-    view.addOperation(EditorOperation::RoofDeleteCurrent, deleteRoof);
+    }, enabledWhen(roofRule));
 
-    // The contour tools: by hand and by template only over an existing roof.
+    // The contour tools draw into the shown roof.
     table.add({kCmdRoofEdgesByHand}, [&view, update] {
-        if (!houseHasRoofs())
-            return;
         view.editor()->setTool(model_editor::kRoofEdgesByHandToolCode);
         view.frame().uncheckMainToolBar();
         update();
     }, enabledWhen(roofRule));
     table.add({kCmdRoofEdgesFromTemplate}, [&view, update] {
-        if (!houseHasRoofs())
-            return;
         view.editor()->setTool(model_editor::kRoofShapeRectToolCode);
         view.frame().uncheckMainToolBar();
         update();
@@ -110,27 +95,12 @@ void registerRoofCommands(MainView& view)
         view.editor()->setTool(model_editor::kAutoRoofToolCode);
         update();
     }, enabledWhen(roofRule));
-    // The drop-down buttons open their submenus in the frame; these rules only
-    // grey them: "Добавить ребра" over a house with roofs, "Добавить
-    // стропила" where roof edges are shown.
-    table.add({2768}, [] {}, enabledWhen(houseHasRoofs));
-    table.add({2777}, [] {}, enabledWhen(edgeViewsExist));
-    for (int tool : {model_editor::kRoofEdgesByHandToolCode, model_editor::kRoofShapeRectToolCode,
-                     model_editor::kAutoRoofToolCode, model_editor::kSurfaceSlopeToolCode})
-        view.addTool(kRoofEditor, tool);
 
-    auto overhang = [&view] {
-        if (view.selectedCount(model_editor::kRoofEdgeKind) == 0) {
-            NotifyUser::Message("Выберите ребро от которого считать выпуск.", MessageType::Ok);
-            return;
-        }
-        roofEditor(view)->addOverhang();
-    };
-    const auto overhangShown = [] { return dialogShown(model_editor::EditorDialogs::Dialog::RoofOverhang); };
-    table.add({kCmdRoofOverhang}, overhang, enabledWhen([&view, overhangShown] {
-                  return view.selectedCount(model_editor::kRoofEdgeKind) == 1 && overhangShown();
-              }));
-    table.add({2947}, overhang, enabledWhen(overhangShown));
+    // The overhang is counted from the one picked edge.
+    table.add({kCmdRoofOverhang}, [&view] { roofEditor(view)->addOverhang(); }, enabledWhen([&view] {
+        return roofEditor(view) && view.selectedCount(model_editor::kRoofEdgeKind) == 1 &&
+               dialogShown(model_editor::EditorDialogs::Dialog::RoofOverhang);
+    }));
 
     // The truss fills need a rafter profile; without one the library opens.
     struct Fill {
@@ -163,10 +133,8 @@ void registerRoofCommands(MainView& view)
     auto edgesSelected = [&view] { return view.selectedCount(model_editor::kRoofEdgeKind) > 0; };
     table.add({kCmdRoofValleys}, beams(logic_model::Profile::kValleyBeams, &model_editor::RoofEditor::placeEndaBeams),
               enabledWhen(edgesSelected));
-    table.add({2946}, beams(logic_model::Profile::kValleyBeams, &model_editor::RoofEditor::placeEndaBeams));
     table.add({kCmdRoofRidges}, beams(logic_model::Profile::kRidgeBeams, &model_editor::RoofEditor::placeRidgeBeams),
               enabledWhen(edgesSelected));
-    table.add({2945}, beams(logic_model::Profile::kRidgeBeams, &model_editor::RoofEditor::placeRidgeBeams));
 
     table.add({kCmdRoofSurfaceAngle, 2771}, [&view, update] {
         view.editor()->setTool(model_editor::kSurfaceSlopeToolCode);
@@ -189,14 +157,11 @@ void registerRoofCommands(MainView& view)
                    view.selectedCount(model_editor::kRidgeBeamKind) >
                0;
     }));
-    auto toggleFrame = [&view, update] {
+    // The check mark tells whether the frame shows.
+    table.add({kCmdRoofFrame}, [&view, update] {
         roofEditor(view)->toggleFrame();
         update();
-    };
-    // The menu item keeps the check mark the menu was drawn with, whatever
-    // the frame shows; the button has no mark of its own.
-    table.add({kCmdRoofFrame}, toggleFrame, [roofRule] { return CommandState{roofRule(), true}; });
-    table.add({2829}, toggleFrame, enabledWhen(roofRule));
+    }, [&view, roofRule] { return CommandState{roofRule(), roofRule() && roofEditor(view)->isFrameShown()}; });
 
     // Commands no menu item, button or key sends.
     table.add({2686}, [&view] { roofEditor(view)->editRoofPoint(); }, enabledWhen([&view] {

@@ -4,7 +4,6 @@
 #include "editor/editors/slab_editor.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/slab/slab_mediator.h"
-#include "ui/frame/key_commands.h"
 #include "ui/frame/main_frame_ids.h"
 #include "ui/frame/main_frame_state.h"
 #include "ui/frame/main_view.h"
@@ -89,9 +88,6 @@ void registerSlabCommands(MainView& view)
                   return editor && editor->canSelectNextSlab();
               }));
     table.add({2432, 2943}, deleteCurrent, enabledWhen(slabRule));
-    view.addOperation(EditorOperation::SlabPrevious, prev);
-    view.addOperation(EditorOperation::SlabNext, next);
-    view.addOperation(EditorOperation::SlabDeleteCurrent, deleteCurrent);
 
     using Ask = bool (model_editor::EditorDialogs::*)() const;
     struct SlabTool {
@@ -118,10 +114,10 @@ void registerSlabCommands(MainView& view)
         auto dialogShown = [ask] { return !ask || (model_editor::editorDialogs().*ask)(); };
         auto usable = [slabRule, dialogShown] { return slabRule() && dialogShown(); };
         for (int command : t.commands) {
-            if (command == 0)
+            // A button registered with its menu item already has the same rule.
+            if (command == 0 || table.handles(command))
                 continue;
-            // The menu greys the tools while no slab is shown; a key still
-            // takes the tool, which then adds nothing until a slab is there.
+            // Greyed while no slab is shown: the tool would add nothing.
             table.add({command}, [&view, tool, updates, dialogShown] {
                 auto* editor = currentSlabEditor(view);
                 if (!editor || !dialogShown())
@@ -133,7 +129,6 @@ void registerSlabCommands(MainView& view)
                     view.frame().uncheckMainToolBar();
             }, enabledWhen(usable));
         }
-        view.addTool(kSlabEditor, static_cast<int>(tool));
     }
     table.add({2553, 2779}, [&view] {
         if (auto* editor = currentSlabEditor(view)) {
@@ -164,8 +159,6 @@ void registerSlabCommands(MainView& view)
         if (auto* editor = currentSlabEditor(view))
             editor->editSlabLevels();
     }, enabledWhen([inSlabEditor] { return inSlabEditor() && model_editor::editorDialogs().canAskSlabZone(); }));
-    // The drop-down button opens the "Изменить уровень" submenu.
-    table.add({2933}, [] {}, enabledWhen(slabRule));
 }
 
 }  // namespace gui

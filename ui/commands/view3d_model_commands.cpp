@@ -4,7 +4,10 @@
 #include "model/core/project_params.h"
 #include "model/core/view3d_choices.h"
 #include "platform/surface/input_box.h"
+#include "ui/commands/view3d_exports.h"
+#include "ui/dialogs/view3d_list_dialogs.h"
 #include "ui/frame/main_view.h"
+#include "ui/frame/main_view_commands.h"
 #include "ui/frame/view3d_port.h"
 #include "view3d/mediator/logic3d_mediator.h"
 
@@ -145,6 +148,18 @@ void registerView3DModelCommands(MainView& view, View3DPopups& popups)
         if (InputBox::ask("Название 3D вида", &name))
             port.storeCurrentView(name);
     }));
+    // The stored views and the two files need the view shown.
+    const auto shown = enabledWhen([&view] { return view.view3D() && view.viewMode() == kViewMode3D; });
+    table.add({kCmdViewList}, withPort([&popups](View3DPort& port) {
+                  Edit3dViewsDlg dialog(logic_model::getProjectParams().views3d.savedViews,
+                                        [&port](const irr3D::SnapParams& stored) { port.showView(stored); });
+                  popups.showViewList(dialog);
+              }),
+              shown);
+    table.add({kCmdSaveViewJpeg, kCmdSaveViewJpegButton}, withPort([](View3DPort& port) { saveViewAsJpeg(port); }),
+              shown);
+    table.add({kCmdSaveModelObj, kCmdSaveModelObjButton}, withPort([](View3DPort& port) { saveModelAsObj(port); }),
+              shown);
     table.add({kCmdStoreNamedView}, [] {
         std::string name = "Трехмерный вид";
         if (!InputBox::ask("Введите название вида", &name))

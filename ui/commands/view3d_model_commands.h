@@ -12,6 +12,7 @@
 
 namespace gui {
 
+class Edit3dViewsDlg;
 class MainView;
 
 // The toolkit's side: pop-ups that open at the pressed toolbar button (their
@@ -24,6 +25,8 @@ public:
     // The colour dialog, starting from black; false when cancelled. The
     // answer is 0x00RRGGBB.
     virtual bool chooseColour(std::uint32_t& rgb) = 0;
+    // "Список 3D видов" over the 3D view until the user closes it.
+    virtual void showViewList(Edit3dViewsDlg& dialog) = 0;
 };
 
 // Command ids and bases of the 3D view's menus.
@@ -32,6 +35,11 @@ enum View3DCommand : int {
     kCmdAddView = 2990,
     kCmdAddViewButton = 2997,
     kCmdStoreNamedView = 2672,
+    kCmdViewList = 2991,
+    kCmdSaveViewJpeg = 2868,
+    kCmdSaveViewJpegButton = 2962,
+    kCmdSaveModelObj = 2866,
+    kCmdSaveModelObjButton = 2986,
     kCmdWallColourMenu = 2880,
     kCmdOpeningColourMenu = 2881,
     kCmdStairsColourMenu = 2882,

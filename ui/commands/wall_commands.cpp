@@ -4,7 +4,6 @@
 #include "editor/editors/wall_editor.h"
 #include "mediator2d/logic_2d_mediator.h"
 #include "mediator2d/walls/walls_mediator.h"
-#include "ui/frame/key_commands.h"
 #include "ui/frame/main_frame_ids.h"
 #include "ui/frame/main_frame_state.h"
 #include "ui/frame/main_view.h"
@@ -65,23 +64,21 @@ void registerWallCommands(MainView& view)
     for (const WallTool& w : wallTools) {
         const unsigned tool = w.tool;
         for (int command : w.commands) {
-            if (command == 0)
+            // A button registered with its menu item already has the same rule.
+            if (command == 0 || table.handles(command))
                 continue;
             table.add({command}, [&view, tool] {
                 view.editor()->setTool(tool);
                 view.frame().uncheckMainToolBar();
             }, enabledWhen(inWallEditor));
         }
-        view.addTool(kWallEditor, static_cast<int>(tool));
     }
 
     table.add({2857}, [&view] { wallEditor(view)->cutUnderRoof(); }, enabledWhen(inWallEditor));
-    // Fewer than two logs picked join nothing; the button stays live all the same.
-    table.add({2799, 2926}, [&view] { wallEditor(view)->mergeBeams(); }, enabledWhen(inWallEditor));
-    view.addOperation(EditorOperation::WallCutUnderRoof, [&view] {
-        if (auto* editor = wallEditor(view))
-            editor->cutUnderRoof();
-    });
+    // Fewer than two logs picked join nothing.
+    table.add({2799, 2926}, [&view] { wallEditor(view)->mergeBeams(); }, enabledWhen([&view, inWallEditor] {
+                  return inWallEditor() && view.selectedCount(model_editor::kBeamKind) > 1;
+              }));
     // The cut by openings cannot do without its parameter dialog.
     auto canCutByOpening = [inWallEditor] { return inWallEditor() && model_editor::editorDialogs().canAskOpeningCut(); };
     // The menu item asks for its parameters only when there are openings to cut along.
@@ -89,20 +86,12 @@ void registerWallCommands(MainView& view)
               enabledWhen([&view, canCutByOpening] {
                   return canCutByOpening() && view.selectedCount(model_editor::kEmbrasureKind) > 0;
               }));
-    view.addOperation(EditorOperation::WallCutByOpening, [&view, canCutByOpening] {
-        if (canCutByOpening())
-            wallEditor(view)->cutBeamsByEmbrasure();
-    });
     table.add({3034, 3035}, [&view] { wallEditor(view)->splitLongBeams(); }, enabledWhen(inWallEditor));
     // Columns in the wall cannot do without their dialog.
     auto canPlaceColumn = [inWallEditor] {
         return inWallEditor() && model_editor::editorDialogs().canAskColumnOnWall();
     };
     table.add({2853, 2925}, [&view] { wallEditor(view)->addColumn(); }, enabledWhen(canPlaceColumn));
-    view.addOperation(EditorOperation::WallAddColumn, [&view, canPlaceColumn] {
-        if (canPlaceColumn())
-            wallEditor(view)->addColumn();
-    });
     table.add({2854}, [&view] { wallEditor(view)->editColumn(); }, enabledWhen(canPlaceColumn));
 
     auto rowsSelected = [&view, inWallEditor] {

@@ -380,7 +380,7 @@ std::string CEmbrasureDlg::absoluteLevelText() {
 }
 
 std::string CEmbrasureDlg::levelLine() {
-    return liveLine("Высота проема от  основания сруба:", absoluteLevelText());
+    return liveLine("Высота проема от основания сруба:", absoluteLevelText());
 }
 
 NumberRange CEmbrasureDlg::inCourses(const NumberRange& millimetres) const {

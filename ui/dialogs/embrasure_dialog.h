@@ -92,10 +92,10 @@ public:
     const std::string& levelCoursesText() const { return levelCoursesText_; }
     void setLevelText(const std::string& text);
     void setLevelCoursesText(const std::string& text);
-    // The N of "Высота проема от  основания сруба: N мм."; empty while the
+    // The N of "Высота проема от основания сруба: N мм."; empty while the
     // typed level is no level a house can have.
     std::string absoluteLevelText();
-    // "Высота проема от  основания сруба: N мм.", likewise.
+    // "Высота проема от основания сруба: N мм.", likewise.
     std::string levelLine();
     double level() const { return placement_.level; }
 

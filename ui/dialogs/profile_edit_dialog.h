@@ -25,7 +25,7 @@ public:
 
     std::string name;
     std::string prefix;
-    // "Оцилинрованное бревно" rather than "Брус".
+    // "Оцилиндрованное бревно" rather than "Брус".
     bool round = true;
     bool useHalfProfile = true;
     // "Автоматический расчет": the half height is half the section's height.

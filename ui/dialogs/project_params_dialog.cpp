@@ -75,29 +75,32 @@ void ProjectParamsDlg::buildBasic(PropertyItemTree& tree) {
 
 void ProjectParamsDlg::buildReports(PropertyItemTree& tree) {
     logic_model::ProjectParamsReports& reports = params_.reports;
-    auto flag = [&reports](int index) { return &reports.makeReport[static_cast<std::size_t>(index)]; };
+    auto flag = [&reports](logic_model::ReportKind kind) {
+        return &reports.makeReport[static_cast<std::size_t>(kind)];
+    };
+    using logic_model::ReportKind;
 
     PropertyItemTree::Node* drawings = rows::group(tree, nullptr, "Чертежи");
-    rows::yesNo(tree, drawings, "Побревновка осей", flag(0));
-    rows::yesNo(tree, drawings, "План фундамента", flag(3));
-    rows::yesNo(tree, drawings, "Планы перекрытий", flag(5));
-    rows::yesNo(tree, drawings, "Планы крыш", flag(6));
+    rows::yesNo(tree, drawings, "Побревновка осей", flag(ReportKind::CoursePlans));
+    rows::yesNo(tree, drawings, "План фундамента", flag(ReportKind::FoundationPlan));
+    rows::yesNo(tree, drawings, "Планы перекрытий", flag(ReportKind::SlabPlans));
+    rows::yesNo(tree, drawings, "Планы крыш", flag(ReportKind::RoofPlans));
 
     PropertyItemTree::Node* tables = rows::group(tree, nullptr, "Спецификации");
-    auto table = [&](const char* name, int flagIndex, std::string* mask, std::string* rowsField) {
+    auto table = [&](const char* name, ReportKind kind, std::string* mask, std::string* rowsField) {
         PropertyItemTree::Node* group = rows::group(tree, tables, name);
-        rows::yesNo(tree, group, "Добавить", flag(flagIndex));
+        rows::yesNo(tree, group, "Добавить", flag(kind));
         if (rowsField)
             rows::numberList(tree, group, "Количество рядов", rowsField, house::courseNumber(),
                              "Укажите ряды через запятую");
         rows::text(tree, group, "Маска", mask, kMaskHelp);
     };
-    table("По осям", 1, &reports.specMaskByAxes, nullptr);
-    table("Общая", 2, &reports.specMaskGeneral, nullptr);
-    table("По перекрытиям", 7, &reports.specMaskBySlabs, nullptr);
-    table("По крышам", 8, &reports.specMaskByRoofs, nullptr);
-    table("По столбам", 9, &reports.specMaskByColumns, nullptr);
-    table("По рядам", 10, &reports.specMaskByRows, &reports.specRows);
+    table("По осям", ReportKind::AxisPartLists, &reports.specMaskByAxes, nullptr);
+    table("Общая", ReportKind::SummaryPartList, &reports.specMaskGeneral, nullptr);
+    table("По перекрытиям", ReportKind::SlabPartLists, &reports.specMaskBySlabs, nullptr);
+    table("По крышам", ReportKind::RoofPartLists, &reports.specMaskByRoofs, nullptr);
+    table("По столбам", ReportKind::ColumnPartList, &reports.specMaskByColumns, nullptr);
+    table("По рядам", ReportKind::CoursePartLists, &reports.specMaskByRows, &reports.specRows);
     PropertyItemTree::Node* byMarks = rows::group(tree, tables, "По маркировкам");
     rows::integer(tree, byMarks, "Количество столбцов", &params_.basic.markSpecColumns,
                   house::count(1, kMostSpecColumns));
@@ -122,9 +125,9 @@ void ProjectParamsDlg::buildNagel(PropertyItemTree& tree) {
     rows::number(tree, nullptr, "Диаметр нагеля", &nagel.diameter, house::size());
     rows::number(tree, nullptr, "Шаг между нагелями", &nagel.step, house::size());
     // A dowel may stand right at the end of a log or beside a notch.
-    rows::number(tree, nullptr, "Мин. растояние между нагелями", &nagel.minDistance, house::sizeOrNone());
-    rows::number(tree, nullptr, "Растояние от торцов", &nagel.distanceFromEnds, house::sizeOrNone());
-    rows::number(tree, nullptr, "Растояние от чаш", &nagel.distanceFromNotches, house::sizeOrNone());
+    rows::number(tree, nullptr, "Мин. расстояние между нагелями", &nagel.minDistance, house::sizeOrNone());
+    rows::number(tree, nullptr, "Расстояние от торцов", &nagel.distanceFromEnds, house::sizeOrNone());
+    rows::number(tree, nullptr, "Расстояние от чаш", &nagel.distanceFromNotches, house::sizeOrNone());
 }
 
 void ProjectParamsDlg::buildBasement(PropertyItemTree& tree) {

@@ -9,6 +9,7 @@
 namespace gui {
 
 const char* const Edit3dViewsDlg::kTitle = "Список 3D видов";
+const char* const Edit3dViewsDlg::kShow = "Показать";
 const char* const EditSnap3dNameDlg::kTitle = "Введите имя вида";
 const char* const EditSnap3dNameDlg::kEmptyName = "Название вида не может быть пустым.";
 const char* const EditSnap3dNameDlg::kNewName = "Трехмерный вид";
@@ -24,6 +25,12 @@ void Edit3dViewsDlg::remove(int line) {
     if (line < 0 || line >= static_cast<int>(views_.size()))
         return;
     views_.erase(std::next(views_.begin(), line));
+}
+
+void Edit3dViewsDlg::show(int line) const {
+    if (!show_ || line < 0 || line >= static_cast<int>(views_.size()))
+        return;
+    show_(*std::next(views_.begin(), line));
 }
 
 void EditSnap3dNameDlg::initDialog() {

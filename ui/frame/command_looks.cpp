@@ -25,12 +25,12 @@ const std::vector<CommandLook>& commandLooks()
     static const std::vector<CommandLook> looks{
         // File and project.
         desktop({2148, 2468}, "document-new", "Создать новый проект"),
-        desktop({2282, 2469}, "document-open", "Открыть проект из файла"),
+        drawn({2282, 2469}, "project-open", "Открыть проект из файла"),
         desktop({2462, 2471}, "document-save", "Сохранить проект"),
         desktop({2283}, "document-save-as", "Сохранить проект в файл под другим именем"),
         drawn({2860}, "material-norms-export", "Записать нормы материалов в файл"),
         desktop({57665}, "application-exit", "Выйти из программы"),
-        desktop({2659, 2896}, "document-properties", "Свойства проекта"),
+        drawn({2659, 2896}, "project-properties", "Свойства проекта"),
         drawn({2898, 2897}, "profile-library", "Библиотека профилей бревен и брусьев"),
         drawn({2452, 2963}, "reports-create", "Создать отчёты по модели дома"),
         drawn({3009}, "cutting-optimisation", "Оптимизация раскроя бревен: карты раскроя"),
@@ -78,7 +78,7 @@ const std::vector<CommandLook>& commandLooks()
         drawn({2555, 2741}, "plate-outline", "Добавить плиту произвольной формы"),
         drawn({2999, 3000}, "foundation-pillar", "Добавить столб фундамента"),
         drawn({2795, 2920}, "embedded-board", "Добавить закладную доску"),
-        drawn({2665, 2921}, "embedded-boards-place", "Раставить закладную доску по всем лентам"),
+        drawn({2665, 2921}, "embedded-boards-place", "Расставить закладную доску по всем лентам"),
         drawn({2696, 2951}, "embedded-boards-delete", "Удалить все закладные доски"),
         drawn({2006}, "foundation-params", "Параметры фундамента"),
         drawn({2551}, "band-ledges", "Изменить выступы ленты фундамента"),
@@ -199,6 +199,7 @@ const std::vector<CommandLook>& commandLooks()
         drawn({3023}, "view-right", "Вид справа"),
         drawn({3024}, "view-top", "Вид сверху"),
         drawn({2990, 2997}, "view-add", "Добавить 3D вид"),
+        unpictured({2991}, "Показать или удалить сохранённый 3D вид"),
         drawn({2868, 2962}, "view-save-jpg", "Сохранить вид в файл JPG"),
         drawn({2866, 2986}, "model-save-obj", "Сохранить модель в файл OBJ"),
         drawn({2894}, "foundation-texture", "Текстура фундамента"),
@@ -231,6 +232,12 @@ std::string commandHelp(int command)
 {
     const CommandLook* look = findCommandLook(command);
     return look ? look->help : std::string();
+}
+
+std::vector<int> sameCommandIds(int command)
+{
+    const CommandLook* look = findCommandLook(command);
+    return look ? look->ids : std::vector<int>{command};
 }
 
 }  // namespace gui

@@ -29,4 +29,8 @@ const CommandLook* findCommandLook(int command);
 CommandPicture commandPicture(int command);
 std::string commandHelp(int command);
 
+// Every number of the command that number belongs to (its menu item's and
+// its toolbar button's); the number alone where the table has no other.
+std::vector<int> sameCommandIds(int command);
+
 }  // namespace gui

@@ -6,131 +6,126 @@ namespace gui {
 
 namespace {
 
-KeyAction command(int id) { return KeyAction{KeyAction::Kind::Command, id, EditorOperation::None}; }
-KeyAction tool(int id) { return KeyAction{KeyAction::Kind::Tool, id, EditorOperation::None}; }
-KeyAction operation(EditorOperation op) { return KeyAction{KeyAction::Kind::Operation, 0, op}; }
-KeyAction enabledCommand(int id) { return KeyAction{KeyAction::Kind::Command, id, EditorOperation::None, true}; }
-
-KeyAction plainKey(int key, const KeySelection& selection)
+int plainKey(int key)
 {
     switch (key) {
-    case kKeyHome: return command(kCmdResetAnchor);
-    case kKeyF2: return command(kCmdBasementEditor);
-    case kKeyF3: return command(kCmdPlanEditor);
-    case kKeyF4: return selection.wallCount == 1 ? command(kCmdWallEditor) : KeyAction{};
-    case kKeyF5: return command(kCmdSlabEditor);
-    case kKeyF6: return command(kCmdRoofEditor);
-    case kKeyF7: return command(kCmdView3D);
-    case kKeyF8: return command(kCmdReportsPanel);
-    case kKeyF9: return command(kCmdCreateReports);
-    case 'S': return command(kCmdSelect);
-    case 'C': return command(kCmdCopy);
-    case 'E': return command(kCmdEdit);
-    case 'M': return command(kCmdMove);
-    case 'K': return command(kCmdMark);
-    case 'R': return command(kCmdRotate);
-    case 'F': return command(kCmdMirror);
-    case 'L': return command(kCmdRuler);
-    default: return {};
+    case kKeyHome: return kCmdResetAnchor;
+    case kKeyF2: return kCmdBasementEditor;
+    case kKeyF3: return kCmdPlanEditor;
+    case kKeyF4: return kCmdWallEditor;
+    case kKeyF5: return kCmdSlabEditor;
+    case kKeyF6: return kCmdRoofEditor;
+    case kKeyF7: return kCmdView3D;
+    case kKeyF8: return kCmdReportsPanel;
+    case kKeyF9: return kCmdCreateReports;
+    case 'S': return kCmdSelect;
+    case 'C': return kCmdCopy;
+    case 'E': return kCmdEdit;
+    case 'M': return kCmdMove;
+    case 'K': return kCmdMark;
+    case 'R': return kCmdRotate;
+    case 'F': return kCmdMirror;
+    case 'L': return kCmdRuler;
+    default: return 0;
     }
 }
 
-KeyAction globalCtrlKey(int key)
+int globalCtrlKey(int key)
 {
     switch (key) {
-    case 'N': return command(kCmdNew);
-    case 'O': return command(kCmdOpen);
-    case 'S': return command(kCmdSave);
-    case 'Z': return enabledCommand(kCmdUndo);
-    case 'Y': return enabledCommand(kCmdRedo);
-    default: return {};
+    case 'N': return kCmdNew;
+    case 'O': return kCmdOpen;
+    case 'S': return kCmdSave;
+    case 'Z': return kCmdUndo;
+    case 'Y': return kCmdRedo;
+    default: return 0;
     }
 }
 
-KeyAction planKey(int key)
+int planKey(int key)
 {
     switch (key) {
-    case 'L': return command(kCmdAddWall);
-    case 'R': return command(kCmdAddWallBox);
-    case 'B': return command(kCmdAddWallSequence);
-    case 'E': return command(kCmdAddOpening);
-    case 'I': return tool(19);
-    case 'T': return tool(20);
-    case 'D': return command(kCmdTurnDoor);
-    default: return {};
+    case 'L': return kCmdAddWall;
+    case 'R': return kCmdAddWallBox;
+    case 'B': return kCmdAddWallSequence;
+    case 'E': return kCmdAddOpening;
+    case 'I': return 2671;
+    case 'T': return 2125;
+    case 'D': return kCmdTurnDoor;
+    default: return 0;
     }
 }
 
-KeyAction wallKey(int key)
+int wallKey(int key)
 {
     switch (key) {
-    case 'E': return tool(21);
-    case 'R': return tool(22);
-    case 'B': return tool(23);
-    case 'F': return tool(25);
-    case 'G': return tool(26);
-    case 'I': return operation(EditorOperation::WallAddColumn);
-    case 'L': return command(kCmdClearRows);
-    case 'W': return command(kCmdCopyRows);
-    case 'T': return operation(EditorOperation::WallCutUnderRoof);
-    case 'X': return operation(EditorOperation::WallCutByOpening);
-    default: return {};
+    case 'E': return 2949;
+    case 'R': return 2384;
+    case 'B': return 2385;
+    case 'F': return 2410;
+    case 'G': return 2667;
+    case 'I': return 2853;
+    case 'L': return kCmdClearRows;
+    case 'W': return kCmdCopyRows;
+    case 'T': return 2857;
+    case 'X': return 2388;
+    default: return 0;
     }
 }
 
-KeyAction roofKey(int key)
+int roofKey(int key)
 {
     switch (key) {
-    case kKeyLeft: return command(kCmdPreviousRoof);
-    case kKeyRight: return command(kCmdNextRoof);
-    case 'A': return command(kCmdAddRoof);
-    case 'D': return operation(EditorOperation::RoofDeleteCurrent);
-    case 'M': return command(kCmdRoofEdgesByHand);
-    case 'P': return command(kCmdRoofEdgesFromTemplate);
-    case 'T': return command(kCmdRoofEdgesAutomatic);
-    case 'U': return command(kCmdRoofOverhang);
-    case 'W': return command(kCmdRoofRafters);
-    case 'E': return command(kCmdRoofValleys);
-    case 'I': return command(kCmdRoofRidges);
-    case 'G': return command(kCmdRoofSurfaceAngle);
-    case 'H': return command(kCmdRoofHeight);
-    case 'F': return command(kCmdRoofFrame);
-    default: return {};
+    case kKeyLeft: return kCmdPreviousRoof;
+    case kKeyRight: return kCmdNextRoof;
+    case 'A': return kCmdAddRoof;
+    case 'D': return 2798;
+    case 'M': return kCmdRoofEdgesByHand;
+    case 'P': return kCmdRoofEdgesFromTemplate;
+    case 'T': return kCmdRoofEdgesAutomatic;
+    case 'U': return kCmdRoofOverhang;
+    case 'W': return kCmdRoofRafters;
+    case 'E': return kCmdRoofValleys;
+    case 'I': return kCmdRoofRidges;
+    case 'G': return kCmdRoofSurfaceAngle;
+    case 'H': return kCmdRoofHeight;
+    case 'F': return kCmdRoofFrame;
+    default: return 0;
     }
 }
 
-KeyAction slabKey(int key)
+int slabKey(int key)
 {
     switch (key) {
-    case 'A': return command(kCmdAddSlab);
-    case kKeyLeft: return operation(EditorOperation::SlabPrevious);
-    case kKeyRight: return operation(EditorOperation::SlabNext);
-    case 'D': return operation(EditorOperation::SlabDeleteCurrent);
-    case 'L': return command(kCmdAddSlabBeam);
-    case 'R': return command(kCmdSlabBeamsRect);
-    case 'B': return command(kCmdSlabBeamsFree);
-    case 'E': return command(kCmdFloorRect);
-    case 'I': return command(kCmdFloorFree);
-    default: return {};
+    case 'A': return kCmdAddSlab;
+    case kKeyLeft: return 2428;
+    case kKeyRight: return 2429;
+    case 'D': return 2432;
+    case 'L': return kCmdAddSlabBeam;
+    case 'R': return kCmdSlabBeamsRect;
+    case 'B': return kCmdSlabBeamsFree;
+    case 'E': return kCmdFloorRect;
+    case 'I': return kCmdFloorFree;
+    default: return 0;
     }
 }
 
-KeyAction basementKey(int key)
+int basementKey(int key)
 {
     switch (key) {
-    case 'L': return command(kCmdAddBand);
-    case 'R': return command(kCmdBandRect);
-    case 'B': return command(kCmdBandSequence);
-    case 'E': return command(kCmdPlateRect);
-    case 'I': return command(kCmdPlateFree);
-    case 'U': return tool(45);
-    case 'A': return command(kCmdPlaceEmbeddedBoards);
-    case 'D': return command(kCmdDeleteEmbeddedBoards);
-    default: return {};
+    case 'L': return kCmdAddBand;
+    case 'R': return kCmdBandRect;
+    case 'B': return kCmdBandSequence;
+    case 'E': return kCmdPlateRect;
+    case 'I': return kCmdPlateFree;
+    case 'U': return kCmdAddEmbeddedBoard;
+    case 'A': return kCmdPlaceEmbeddedBoards;
+    case 'D': return kCmdDeleteEmbeddedBoards;
+    default: return 0;
     }
 }
 
-KeyAction editorCtrlKey(int key, int editorKind)
+int editorCtrlKey(int key, int editorKind)
 {
     switch (editorKind) {
     case kPlanEditor: return planKey(key);
@@ -138,19 +133,19 @@ KeyAction editorCtrlKey(int key, int editorKind)
     case kRoofEditor: return roofKey(key);
     case kSlabEditor: return slabKey(key);
     case kBasementEditor: return basementKey(key);
-    case kReportEditor: return key == 'P' ? command(kCmdPrepareReport) : KeyAction{};
-    default: return {};
+    case kReportEditor: return key == 'P' ? kCmdPrepareReport : 0;
+    default: return 0;
     }
 }
 
 }  // namespace
 
-KeyAction keyAction(int key, bool ctrl, int editorKind, const KeySelection& selection)
+int keyCommand(int key, bool ctrl, int editorKind)
 {
     if (!ctrl)
-        return plainKey(key, selection);
-    const KeyAction global = globalCtrlKey(key);
-    if (global.kind != KeyAction::Kind::None)
+        return plainKey(key);
+    const int global = globalCtrlKey(key);
+    if (global != 0)
         return global;
     return editorCtrlKey(key, editorKind);
 }

@@ -1,8 +1,7 @@
 #pragma once
-// The program's keyboard shortcuts as one table: which command, tool or
-// editor operation a key press asks for, from the key, the Ctrl state, the
-// current editor's kind and its selection. There is no other key table: menu
-// texts only show these keys.
+// The program's keyboard shortcuts as one table: which command a key press
+// asks for, from the key, the Ctrl state and the current editor's kind.
+// There is no other key table: menu texts only show these keys.
 
 namespace gui {
 
@@ -22,42 +21,9 @@ enum ShortcutKey : int {
     kKeyF9 = 0x78,
 };
 
-// Editor operations a key reaches that no menu command carries.
-enum class EditorOperation : int {
-    None = 0,
-    WallAddColumn,
-    WallCutUnderRoof,
-    WallCutByOpening,
-    RoofDeleteCurrent,
-    SlabPrevious,
-    SlabNext,
-    SlabDeleteCurrent,
-};
-
-struct KeyAction {
-    enum class Kind { None, Command, Tool, Operation };
-    Kind kind = Kind::None;
-    // Command number or tool id.
-    int id = 0;
-    EditorOperation operation = EditorOperation::None;
-    // Only Ctrl+Z and Ctrl+Y wait for their menu item to be enabled; every
-    // other command runs and its handler checks what it needs (F4 has its
-    // own condition in the table).
-    bool onlyWhenEnabled = false;
-
-    bool operator==(const KeyAction& other) const
-    {
-        return kind == other.kind && id == other.id && operation == other.operation &&
-               onlyWhenEnabled == other.onlyWhenEnabled;
-    }
-};
-
-// What the shortcuts look at in the current editor's selection.
-struct KeySelection {
-    // Wall views (kind 0) selected.
-    int wallCount = 0;
-};
-
-KeyAction keyAction(int key, bool ctrl, int editorKind, const KeySelection& selection);
+// The number of the command a key press asks for; 0 for none. Every key
+// stands for a command of the menus (whose texts show the key), and runs it
+// as its menu item would: only while the command's rule enables it.
+int keyCommand(int key, bool ctrl, int editorKind);
 
 }  // namespace gui

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "ui/frame/main_frame_ids.h"
+#include "ui/frame/menu_tables.h"
 
 namespace gui {
 
@@ -45,23 +46,23 @@ std::string buttonTooltip(int command)
         {2901, "Добавить стену"}, {2902, "Добавить коробку стен"}, {2903, "Добавить последовательность стен"},
         {2739, "Добавить столб"}, {2904, "Добавить лестницу"}, {2996, "Проём"}, {2906, "Полубревно"},
         {2928, "Добавить проём"}, {2925, "Добавить столб"}, {2929, "Подрезка"}, {2930, "Заполнить проем"},
-        {2926, "Объединить бревна"}, {2927, "Заполнить ряд"}, {3035, "Деление длинных бревен"},
+        {2926, "Объединить бревна"}, {2927, "Ряд стены"}, {3035, "Деление длинных бревен"},
         {2922, "Добавить ленту"}, {2923, "Добавить прямоугольник из лент"},
         {2924, "Добавить последовательность лент"}, {2740, "Добавить прямоугольную плиту"},
         {2741, "Добавить плиту произвольной формы"}, {3000, "Добавить столб"}, {2920, "Добавить закладную доску"},
-        {2921, "Раставить закладную доску"}, {2951, "Удалить закладную доску"},
+        {2921, "Расставить закладную доску"}, {2951, "Удалить закладную доску"},
         {2934, "Добавить перекрытие"}, {2939, "Предыдущее перекрытие"}, {2940, "Следующее перекрытие"},
         {2943, "Удалить перекрытие"}, {2935, "Добавить балку перекрытия"},
-        {2936, "Добавить балки по прямоугольному конутру"}, {2931, "Добавить балки по произвольному контуру"},
+        {2936, "Добавить балки по прямоугольному контуру"}, {2931, "Добавить балки по произвольному контуру"},
         {2938, "Добавить напольное покрытие прямоугольной формы"},
         {2937, "Добавить напольное покрытие произвольной формы"}, {2933, "Изменить уровень"},
         {2953, "Размер по 2 точкам"}, {2964, "Наклонный размер"}, {2957, "Размер по N точкам"},
         {2958, "Угловой размер"}, {2959, "Размер перпендикулярно к линии"}, {2965, "Добавить текст"},
         {2960, "Площадь прямоугольной формы"}, {2961, "Площадь произвольной формы"},
         {2966, "Подготовка к печати"}, {2484, "Вернуться к чертежу"},
-        {2772, "Добавить крышу"}, {2769, "Пердыдущая крыша"}, {2770, "Следующая крыша"}, {2944, "Удалить крышу"},
+        {2772, "Добавить крышу"}, {2769, "Предыдущая крыша"}, {2770, "Следующая крыша"}, {2944, "Удалить крышу"},
         {2768, "Добавить ребра"}, {2947, "Добавить выпуск"}, {2771, "Установить угол поверхности"},
-        {2829, "Скрыть/Показать каркас"}, {2777, "Добавить стропила"}, {2946, "Добавить ендовы"},
+        {2829, "Скрыть/Показать каркас"}, {2777, "Расставить стропила"}, {2946, "Добавить ендовые"},
         {2945, "Добавить коньки"}, {2786, "Изменить высоту крыши"},
         {2963, "Создать отчёты"},
         {2879, "Объекты модели"}, {2987, "Режим камеры"}, {2880, "Цвет стен"}, {2881, "Цвет проёмов"},
@@ -81,6 +82,54 @@ bool isDropDownButton(int command)
     case 2879: case 2987: return true;
     default: return false;
     }
+}
+
+bool dropDownPosition(int button, int& entry, int& item)
+{
+    switch (button) {
+    case 2996: entry = kPlanEntry; item = kPlanOpeningItem; return true;
+    case 2906: entry = kPlanEntry; item = kPlanHalfLogItem; return true;
+    case 2928: entry = kWallEntry; item = kWallOpeningItem; return true;
+    case 2929: entry = kWallEntry; item = kWallTrimItem; return true;
+    case 2927: entry = kWallEntry; item = kWallRowItem; return true;
+    case 2933: entry = kSlabEntry; item = kSlabLevelItem; return true;
+    case 2768: entry = kRoofEntry; item = kRoofEdgesItem; return true;
+    case 2777: entry = kRoofEntry; item = kRoofRaftersItem; return true;
+    case 2879: entry = kModel3DEntry; item = kModel3DObjectsItem; return true;
+    case 2987: entry = kModel3DEntry; item = kModel3DCameraItem; return true;
+    default: return false;
+    }
+}
+
+std::vector<int> dropDownCommands(int menuId, int button)
+{
+    int entry = 0, item = 0;
+    if (!dropDownPosition(button, entry, item))
+        return {};
+    const std::vector<MenuEntry> bar = menuBar(menuId);
+    if (entry >= static_cast<int>(bar.size()) || item >= static_cast<int>(bar[entry].items.size()) ||
+        !bar[entry].items[item].isSubmenu())
+        return {};
+    std::vector<int> commands;
+    for (const MenuItem& sub : bar[entry].items[item].items)
+        if (sub.command != 0)
+            commands.push_back(sub.command);
+    return commands;
+}
+
+void addDropDowns(CommandTable& table, std::function<int()> menuId, std::function<void(int)> open)
+{
+    for (const ToolbarLayout& toolbar : toolbarLayouts())
+        for (int button : toolbar.buttons) {
+            if (!isDropDownButton(button))
+                continue;
+            table.add({button}, [open, button] { open(button); }, enabledWhen([&table, menuId, button] {
+                          for (int command : dropDownCommands(menuId(), button))
+                              if (table.state(command).enabled)
+                                  return true;
+                          return false;
+                      }));
+        }
 }
 
 }  // namespace gui

@@ -1,8 +1,11 @@
 #pragma once
 // The ten toolbars of the main frame: their buttons in order. A button shows
 // its command's picture (ui/frame/command_looks.h).
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "ui/frame/main_view_commands.h"
 
 namespace gui {
 
@@ -28,5 +31,19 @@ std::string buttonTooltip(int command);
 
 // Buttons that drop a submenu down instead of running a command.
 bool isDropDownButton(int command);
+
+// The place of the submenu a drop-down button opens in its editor's menu
+// bar: entry and item, counted from 0 with separators. False for any other
+// button.
+bool dropDownPosition(int button, int& entry, int& item);
+
+// The commands of the submenu a drop-down button opens in that menu bar;
+// empty where the bar has no such submenu.
+std::vector<int> dropDownCommands(int menuId, int button);
+
+// The drop-down buttons as commands of the table: each is enabled while any
+// item of the submenu it opens in the current menu bar (menuId) is, and
+// running it opens that submenu (open, with the button).
+void addDropDowns(CommandTable& table, std::function<int()> menuId, std::function<void(int)> open);
 
 }  // namespace gui

@@ -260,28 +260,8 @@ void MainView::onKeyDown(unsigned key, unsigned repeat, unsigned flags, bool ctr
 
 void MainView::runKeyAction(unsigned key, bool ctrl)
 {
-    const int kind = editorKind();
-    const KeyAction action = keyAction(static_cast<int>(key), ctrl, kind,
-                                       KeySelection{selectedCount(model_editor::kWallKind)});
-    switch (action.kind) {
-    case KeyAction::Kind::Command:
-        if (action.onlyWhenEnabled)
-            commands_.run(action.id);
-        else
-            commands_.invoke(action.id);
-        break;
-    case KeyAction::Kind::Tool:
-        // Tools that have not come yet do nothing: the editor keeps its tool.
-        if (toolAvailable(kind, action.id))
-            editor()->setTool(static_cast<unsigned>(action.id));
-        break;
-    case KeyAction::Kind::Operation:
-        if (auto handler = operations_.find(action.operation); handler != operations_.end())
-            handler->second();
-        break;
-    case KeyAction::Kind::None:
-        break;
-    }
+    if (const int command = keyCommand(static_cast<int>(key), ctrl, editorKind()))
+        commands_.run(command);
 }
 
 void MainView::onKeyUp(unsigned key, unsigned repeat, unsigned flags)

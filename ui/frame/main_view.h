@@ -3,10 +3,6 @@
 // mouse, wheel and key events to the current 2D editor, keeps the letterboxed
 // viewport, turns shortcut keys into commands, and owns the command map that
 // menus, toolbar buttons and keys all go through.
-#include <functional>
-#include <map>
-#include <set>
-#include <utility>
 
 #include "ui/frame/main_view_commands.h"
 #include "ui/frame/main_view_viewport.h"
@@ -17,10 +13,6 @@ class EditorsManagerImpl;
 }  // namespace model_editor
 
 namespace gui {
-
-// Declared with its underlying type so that this header stays free of the
-// key tables (whose names clash with the X11 macros some windows include).
-enum class EditorOperation : int;
 
 class MainFrameState;
 class MenuPathManager;
@@ -98,15 +90,6 @@ public:
     int selectedCount(int viewKind) const;
     // Whether the manager has an editor of that kind.
     bool editorAvailable(int editorKind) const;
-    // Tools a shortcut may choose directly on an editor of that kind.
-    void addTool(int editorKind, int toolId) { tools_.insert({editorKind, toolId}); }
-    bool toolAvailable(int editorKind, int toolId) const { return tools_.count({editorKind, toolId}) != 0; }
-    // What a key's editor operation does; an operation without a handler
-    // does nothing.
-    void addOperation(EditorOperation operation, std::function<void()> handler)
-    {
-        operations_[operation] = std::move(handler);
-    }
 
 private:
     void render();
@@ -121,8 +104,6 @@ private:
     ViewportMapping mapping_;
     Viewport viewport_;
     int wheelRemainder_ = 0;
-    std::set<std::pair<int, int>> tools_;
-    std::map<EditorOperation, std::function<void()>> operations_;
     bool view3DActive_ = false;
     View3DPort* view3D_ = nullptr;
     MenuPathManager* menus_ = nullptr;

@@ -83,7 +83,7 @@ std::vector<MenuItem> basementItems(int menuId)
             item(2999, "Добавить столб"),
             separator(),
             item(kCmdAddEmbeddedBoard, "Добавить закладную доску\tCtrl+U"),
-            item(kCmdPlaceEmbeddedBoards, "Раставить закладную доску\tCtrl+A"),
+            item(kCmdPlaceEmbeddedBoards, "Расставить закладную доску\tCtrl+A"),
             item(kCmdDeleteEmbeddedBoards, "Удалить закладную доску\tCtrl+D"),
             separator(),
             item(2006, "Параметры фундамента...")};
@@ -113,7 +113,7 @@ std::vector<MenuItem> planItems()
             item(2351, "Пересчитать чаши"),
             item(2268, "Редактировать профиль бруса стен"),
             separator(),
-            item(2237, "Задать  уровень..."),
+            item(2237, "Задать уровень..."),
             item(2333, "Добавить проем (СК стены)")};
 }
 
@@ -214,6 +214,7 @@ std::vector<MenuItem> model3DItems()
                                  item(3023, "Вид справа"), item(3024, "Вид сверху")}),
         separator(),
         item(2990, "Добавить 3D вид"),
+        item(2991, "Список 3D видов"),
         separator(),
         item(2868, "Сохранить вид в JPG"),
         item(2866, "Сохранить модель в OBJ")};

@@ -1,5 +1,8 @@
 #include "ui/frame/status_bar.h"
 
+#include "editor/editors_manager.h"
+#include "model/core/project.h"
+
 #include <algorithm>
 
 namespace gui_impl {
@@ -54,10 +57,28 @@ void StatusBarPanes::applyLayout() const {
         control_->setPanes(layout());
 }
 
+WorkPoint currentWorkPoint() {
+    WorkPoint point;
+    point.changes = logic_model::ProjectSingleton::Instance().changeCount();
+    if (const model_editor::EditorsManagerImpl* manager = model_editor::EditorsManagerImpl::Instance())
+        point.editor = manager->currentEditorKind();
+    return point;
+}
+
 void StatusBarImpl::setPaneText(const std::string& text, const std::string& pane) {
+    if (pane == gui::kMessagePane) {
+        messageAt_.reset();
+        if (!text.empty() && where_)
+            messageAt_ = where_();
+    }
     const int number = panes_.numberOf(pane);
     if (number >= 0 && panes_.statusBar())
         panes_.statusBar()->setPaneText(number, text);
+}
+
+void StatusBarImpl::expireMessage() {
+    if (messageAt_ && where_ && !(*messageAt_ == where_()))
+        setPaneText({}, gui::kMessagePane);
 }
 
 void StatusBarImpl::setText(const std::string& text) {

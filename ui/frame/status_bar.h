@@ -7,8 +7,11 @@
 // its position.
 #include "editor/status_bar.h"
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gui_impl {
@@ -58,11 +61,33 @@ private:
     std::map<std::string, int> numbers_;
 };
 
+// Where the user's work stands: the project's changes so far and the
+// current editor. A command's message is about the work as it stood then.
+struct WorkPoint {
+    unsigned long changes = 0;
+    int editor = -1;
+};
+
+inline bool operator==(const WorkPoint& a, const WorkPoint& b) {
+    return a.changes == b.changes && a.editor == b.editor;
+}
+
+// The project singleton's changes and the editor manager's current editor.
+WorkPoint currentWorkPoint();
+
 class StatusBarImpl : public gui::IStatusBar {
 public:
+    using Where = std::function<WorkPoint()>;
+    explicit StatusBarImpl(Where where = currentWorkPoint) : where_(std::move(where)) {}
+
     void setPaneText(const std::string& text, const std::string& pane) override;
     void setText(const std::string& text) override;
     void addPane(const std::string& name) override;
+
+    // A command's message ("Сохранено в …", "Чаши пересчитаны") stands until
+    // the next edit or editor switch, which make it stale; the program calls
+    // this whenever it is idle, and the stale message goes.
+    void expireMessage();
 
     // Null detaches (the frame does so before its window goes away).
     void attach(StatusBarControl* control);
@@ -75,6 +100,10 @@ public:
 
 private:
     StatusBarPanes panes_;
+    Where where_;
+    // Where the work stood when the message pane got its text; none while
+    // it is empty.
+    std::optional<WorkPoint> messageAt_;
 };
 
 }  // namespace gui_impl

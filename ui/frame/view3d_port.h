@@ -7,6 +7,10 @@
 #include <utility>
 #include <vector>
 
+namespace irr3D {
+struct SnapParams;
+}
+
 namespace gui {
 
 // What the 3D view's menus offer, from its texture table.
@@ -48,6 +52,18 @@ public:
     virtual void selectMaterial(unsigned kind, int index) { (void)kind, (void)index; }
     // The camera and the visibility of every kind into the project's views.
     virtual void storeCurrentView(const std::string& name) { (void)name; }
+    // A stored view shown again: its camera, light and visible kinds.
+    virtual void showView(const irr3D::SnapParams& view) { (void)view; }
+    // The view as it is shown, as the bytes of a JPEG file; empty when no
+    // picture could be taken.
+    virtual std::string pictureAsJpeg() { return {}; }
+    // The kinds shown, the surroundings left out, as Wavefront OBJ text whose
+    // materials come from the library mtlFileName, and that library's text.
+    // False when there is no model to write.
+    virtual bool modelAsObj(const std::string& mtlFileName, std::string& obj, std::string& mtl)
+    {
+        return (void)mtlFileName, (void)obj, (void)mtl, false;
+    }
     virtual TextureChoices textureChoices() const { return {}; }
     // The viewer's free colour (0x01RRGGBB) of a paint family: 0 openings,
     // 1 walls, 2 stairs.

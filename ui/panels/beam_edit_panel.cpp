@@ -18,6 +18,15 @@
 
 namespace gui {
 
+const std::vector<BeamEditPanel::CommandButton>& BeamEditPanel::commandButtons()
+{
+    static const std::vector<CommandButton> buttons{
+        {"Изменить торцы", 2661, false}, {"Объединить бревна", 2926, false}, {"Очистить ряд", 2734, true},
+        {"Заполнить ряд", 2733, true},   {"Копировать ряд", 2735, true},     {"Удалить ряд", 2736, true},
+    };
+    return buttons;
+}
+
 namespace {
 
 model_editor::ModelEditor* currentEditor()

@@ -13,6 +13,15 @@ namespace gui {
 
 class BeamEditPanel {
 public:
+    // The panel's buttons that are commands of the wall editor's menu and
+    // toolbar: they run those commands and grey by their rules.
+    struct CommandButton {
+        const char* caption;
+        int command;
+        bool rowBox;  // in "Редактировать ряд", else in the log box
+    };
+    static const std::vector<CommandButton>& commandButtons();
+
     // A text that is no distance above 0 and below 100 m is refused with the
     // field's message when a button reads it; nothing changes then.
     void setDistanceText(const std::string& text) { distanceText_ = text; }

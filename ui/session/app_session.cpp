@@ -17,14 +17,20 @@
 #include "platform/surface/file_dialogs.h"
 #include "platform/files/folders.h"
 #include "platform/files/log_line.h"
+#include "platform/files/write_failure.h"
 #include "platform/surface/notify_user.h"
+#include "platform/surface/wait.h"
 #include "ui/session/app_spawn.h"
+#include "ui/session/current_directory_keeper.h"
 #include "ui/session/dialog_folders_file.h"
 #include "ui/session/project_messages.h"
 #include "ui/frame/main_frame_ids.h"
 #include "ui/frame/main_view_commands.h"
 #include "ui/dialogs/project_params_dialog.h"
+#include "ui/counted_text.h"
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <system_error>
 #include <utility>
@@ -36,6 +42,8 @@ namespace {
 constexpr char kRecoveryName[] = "autosave.tvp";
 constexpr char kDialogFoldersName[] = "file_dialogs.ini";
 constexpr char kRemoteSupportProgram[] = "TeamViewerQS.exe";
+// The program settings' autosave mode "Напоминать" ("Сохранять" is 0).
+constexpr int kAutosaveRemind = 1;
 
 bool canRead(const std::filesystem::path& file) {
     std::error_code error;
@@ -98,6 +106,49 @@ int profileKindFor(int editorKind) {
     }
 }
 
+// The user picks a project file; it is read under the wait box and replaces
+// the project only when it loaded (see loadProjectFile), else the user is told.
+// False when the dialog was cancelled or the file did not load. The working
+// directory is the one before in every case.
+bool openChosenProjectFile() {
+    const CurrentDirectoryKeeper keeper;
+    const std::optional<std::filesystem::path> chosen = platform::openFileDialog(platform::FileKind::Project);
+    if (!chosen) {
+        keeper.restore();
+        return false;
+    }
+    bool loaded = false;
+    {
+        const WaitGuard wait;
+        loaded = logic_model::loadProjectFile(chosen->string());
+    }
+    if (!loaded)
+        NotifyUser::Message("Ошибка при загрузке файла", MessageType::Ok);
+    keeper.restore();
+    return loaded;
+}
+
+// Writes the project to path under the wait box; a failure is reported with
+// the file and the reason, and the project stays unsaved.
+bool saveProjectFileOrSayWhy(const std::string& path) {
+    std::error_code error;
+    bool saved = false;
+    {
+        const WaitGuard wait;
+        saved = logic_model::saveProjectFile(path, &error);
+    }
+    // Only changes the file lacks are at risk; a project without any is kept
+    // whole by the file it came from.
+    if (!saved)
+        NotifyUser::Message("Не удалось сохранить проект в файл «" + path + "»: " +
+                                platform::writeFailureReason(path, error) + ".\nФайл на диске не изменён" +
+                                (logic_model::ProjectSingleton::Instance().isModified()
+                                     ? "; изменения есть только в программе."
+                                     : "."),
+                            MessageType::Ok);
+    return saved;
+}
+
 }  // namespace
 
 std::string currentProjectPath() {
@@ -115,7 +166,7 @@ AppSession::AppSession(std::filesystem::path dataFolder, ShellHost* host, Autosa
     : dataFolder_(std::move(dataFolder)),
       recoveryFile_(dataFolder_.empty() ? std::filesystem::path() : dataFolder_ / kRecoveryName),
       host_(host ? host : &defaultHost_),
-      autosave_([this] { writeRecoveryCopy(); }, std::move(now), std::move(busy)) {
+      autosave_([this] { autosavePeriodEnded(); }, std::move(now), std::move(busy)) {
     platform::dialogFolders().setProjectFolder(currentProjectFolder);
     if (!dataFolder_.empty())
         loadDialogFolders(dataFolder_ / kDialogFoldersName, platform::dialogFolders());
@@ -212,9 +263,10 @@ void AppSession::newProject() {
     startEmptyProject();
     fileAsKnown_.reset();
     showModified();
-    tellCommandResult(kNewProjectMessage);
     switchToPlanEditor();
     host_->refillReportsPanel();
+    // Told last: the message is about the project in the editor it ends in.
+    tellCommandResult(kNewProjectMessage);
 }
 
 bool AppSession::openProject() {
@@ -222,16 +274,15 @@ bool AppSession::openProject() {
         return false;
     // A file that did not load leaves the user where they were: the editor,
     // its selection and the histories an editor switch would clear.
-    bool loaded = false;
-    if (!logic_model::openProjectFile(&loaded) || !loaded)
+    if (!openChosenProjectFile())
         return false;
     fileAsKnown_ = fileStamp(currentProjectPath());
     showModified();
     host_->showIn2D();
-    tellCommandResult(openedProjectMessage(currentProjectPath()));
     switchToPlanEditor();
     updateCurrentEditor();
     host_->refillReportsPanel();
+    tellCommandResult(openedProjectMessage(currentProjectPath()));
     return true;
 }
 
@@ -260,7 +311,7 @@ bool AppSession::saveTo(std::string path) {
     } else if (!mayReplace(path)) {
         return false;
     }
-    if (!logic_model::saveProjectFile(path)) {
+    if (!saveProjectFileOrSayWhy(path)) {
         showModified();
         // An earlier save's "Сохранено в …" would now claim this one went.
         tellCommandResult({});
@@ -289,8 +340,13 @@ void AppSession::savedTo(const std::string& path) {
 }
 
 void AppSession::showModified() {
+    const bool modified = project().isModified();
+    if (!modified)
+        unsavedSince_.reset();
+    else if (!unsavedSince_)
+        unsavedSince_ = autosave_.now();
     if (logic_model::MainWindowServices* window = logic_model::mainWindowServices())
-        window->setModified(project().isModified());
+        window->setModified(modified);
 }
 
 void AppSession::openProfileLibrary() {
@@ -379,6 +435,24 @@ bool AppSession::writeRecoveryCopy() {
     if (!written)
         platform::logLine("the recovery copy " + recoveryFile_.string() + " could not be written");
     return written;
+}
+
+void AppSession::autosavePeriodEnded() {
+    writeRecoveryCopy();
+    showModified();
+    if (!unsavedSince_ || logic_model::ProgrammSingleton::Instance().getParams().basic.autosaveMode != kAutosaveRemind)
+        return;
+    // Changes made within the last minute still count as a minute's.
+    const auto waited = std::chrono::duration_cast<std::chrono::minutes>(autosave_.now() - *unsavedSince_);
+    const std::string text =
+        unsavedReminder(logic_model::projectName(currentProjectPath()), std::max(1, static_cast<int>(waited.count())));
+    tellCommandResult(text);
+    host_->remind(text);
+}
+
+std::string unsavedReminder(const std::string& projectName, int minutes) {
+    return "Изменения в проекте «" + projectName + "» не сохранены уже " +
+           counted(minutes, "минуту", "минуты", "минут") + ".";
 }
 
 void AppSession::updateCurrentEditor() {

@@ -29,6 +29,8 @@ public:
     // True once the program has been told to end (SIGTERM, SIGINT): a
     // question it cancels is no answer of the user's.
     virtual bool ending() const { return false; }
+    // A note beside the work that asks nothing and leaves by itself.
+    virtual void remind(const std::string& text) { (void)text; }
 };
 
 class AppSession {
@@ -95,9 +97,14 @@ public:
     void rearmAutosave();
     // Writes the recovery copy; the project's path and caption stay as they are.
     bool writeRecoveryCopy();
+    // An autosave period ran out: the recovery copy is written in both
+    // modes; with "Напоминать" and unsaved changes the status line and a
+    // note tell how long they have been waiting.
+    void autosavePeriodEnded();
 
-    // The caption marks unsaved changes or not, as the project is now; the
-    // program calls it whenever it is idle.
+    // The caption marks unsaved changes or not, as the project is now, and
+    // the time the first of them came is kept for the reminder; the program
+    // calls it whenever it is idle.
     void showModified();
 
 private:
@@ -118,7 +125,12 @@ private:
     AutosaveTimer autosave_;
     // The project file as it was when it was last opened or saved here.
     std::optional<FileStamp> fileAsKnown_;
+    // When the project was first seen with unsaved changes; none while saved.
+    std::optional<AutosaveTimer::Clock::time_point> unsavedSince_;
 };
+
+// "Изменения в проекте «дом.tvp» не сохранены уже 17 минут."
+std::string unsavedReminder(const std::string& projectName, int minutes);
 
 // The stored project path, "" when the project has none.
 std::string currentProjectPath();

@@ -1,7 +1,8 @@
 #pragma once
 // The autosave timer: every autosave period (minutes, from the program
 // settings) the recovery copy of the project is written, in both autosave
-// modes. A copy is never written while an update bracket, a wait period or a
+// modes; "Напоминать" also reminds of unsaved changes then (the session's
+// part). A copy is never written while an update bracket, a wait period or a
 // modal dialog is open: the model may be half changed then, or the user is
 // being asked something. Such an expiry waits until they are closed.
 #include <chrono>
@@ -23,6 +24,8 @@ public:
     void arm(int periodMinutes);
     void disarm();
     bool armed() const { return armed_; }
+    // The timer's clock.
+    Clock::time_point now() const { return now_(); }
 
     // Called often by the toolkit's timer: writes the copy when the period
     // has run out and nothing is open. True when it wrote.

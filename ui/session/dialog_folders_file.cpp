@@ -14,7 +14,8 @@ constexpr char kSection[] = "folders";
 const std::pair<platform::FileKind, const char*> kKeys[] = {
     {platform::FileKind::Project, "project"},  {platform::FileKind::Pdf, "pdf"},
     {platform::FileKind::Dxf, "dxf"},          {platform::FileKind::MachineJob, "machine"},
-    {platform::FileKind::Picture, "picture"},
+    {platform::FileKind::Picture, "picture"},  {platform::FileKind::Jpeg, "jpeg"},
+    {platform::FileKind::Model3D, "model3d"},  {platform::FileKind::Spreadsheet, "spreadsheet"},
 };
 
 }  // namespace

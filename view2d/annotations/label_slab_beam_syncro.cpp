@@ -3,6 +3,7 @@
 #include "geometry/values/number_text.h"
 #include "geometry/values/vector2d.h"
 #include "model/walls/common_beam.h"
+#include "model/walls/cut_length.h"
 #include "view2d/framework/plan_mapping.h"
 
 namespace View2D {
@@ -18,7 +19,7 @@ void LabelSlabBeamSyncro::update()
 {
     TextLabel& l = label();
     l.setText(numberToString(beam_->getWidth(), 0) + "x" + numberToString(beam_->getHeight(), 0) + "x" +
-              numberToString(beam_->getLength(), 0));
+              numberToString(logic_model::cutLength(*beam_), 0));
     const math::geometry2D::Point start = toPlanPoint(beam_->getStartPoint());
     const math::geometry2D::Point end = toPlanPoint(beam_->getEndPoint());
     l.setPosition(start + (end - start) * 0.5);

@@ -6,6 +6,7 @@
 #include "view2d/annotations/window_mapping.h"
 #include "view2d/framework/gl_font_manager.h"
 #include "view2d/framework/label_2d.h"
+#include "view2d/framework/text/label_metrics.h"
 
 namespace View2D {
 
@@ -29,9 +30,10 @@ void TextLabelView::updateGeometry()
 {
     if (!label_)
         return;
-    // The font manager's mode codes: 1 screen (pixels), 0 world.
-    const math::Extent size =
-        Text::GLFontManager::Instance().measureText(label_->getText(), drawnStyle(), mode_ == kWindowMode ? 1 : 0);
+    // In the window in pixels; on a sheet in drawing units, on any thread.
+    const math::Extent size = mode_ == kWindowMode
+                                  ? Text::GLFontManager::Instance().measureScreenText(label_->getText(), drawnStyle())
+                                  : Text::drawnTextSize(label_->getText(), drawnStyle());
     const double w = size.width();
     const double h = size.height();
     double left = 0.0, right = w, bottom = 0.0, top = h;

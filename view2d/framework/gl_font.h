@@ -15,7 +15,7 @@ namespace Text {
 // mode: the page sets a text at 0.6 of its style height in tenths of a
 // millimetre, six drawing units (hundredths of a millimetre, or model
 // millimetres at 1:100) per unit of height.
-inline constexpr double kWorldTextScale = 6.0;
+inline constexpr double kWorldTextScale = kDrawingUnitsPerStyleHeight;
 // A world text's line as an alignment places it, and the step from one
 // line's baseline to the next, in ems, as the page sets them.
 inline constexpr double kWorldLeading = kAlignedLineHeight;

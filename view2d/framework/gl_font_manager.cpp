@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "geometry/values/numeric.h"
-#include "platform/threads/parallel_tasks.h"
 #include "view2d/framework/batched_drawing.h"
 #include "view2d/framework/font_choice.h"
 #include "view2d/framework/gl_api.h"
@@ -25,21 +24,6 @@ bool isLineBreak(const std::vector<char32_t>& codes, std::size_t i)
 {
     return codes[i] == kCarriageReturn && i + 1 < codes.size() && codes[i + 1] == kLineFeed;
 }
-
-// The measuring fonts a worker thread took from the shelf, put back as the
-// thread ends.
-class BorrowedMeasuringFonts {
-public:
-    explicit BorrowedMeasuringFonts(MeasuringFontsShelf& shelf) : shelf_(shelf), fonts_(shelf.take()) {}
-    ~BorrowedMeasuringFonts() { shelf_.putBack(std::move(fonts_)); }
-    BorrowedMeasuringFonts(const BorrowedMeasuringFonts&) = delete;
-    BorrowedMeasuringFonts& operator=(const BorrowedMeasuringFonts&) = delete;
-    MeasuringFonts& fonts() { return *fonts_; }
-
-private:
-    MeasuringFontsShelf& shelf_;
-    std::unique_ptr<MeasuringFonts> fonts_;
-};
 
 }  // namespace
 
@@ -171,18 +155,11 @@ math::Extent GLFontManager::measureWith(GLFont& font, const std::vector<char32_t
     return math::Extent(0.0, 0.0, widest, height, 0.0, 0.0);
 }
 
-math::Extent GLFontManager::measureText(const std::string& text, const TextStyle& style, int mode)
+math::Extent GLFontManager::measureScreenText(const std::string& text, const TextStyle& style)
 {
-    if (platform::onParallelWorker()) {
-        thread_local BorrowedMeasuringFonts borrowed(measuringShelf_);
-        return measureWith(borrowed.fonts().select(style, mode != 0), decodeUtf8(text));
-    }
     // The whole mode, scale included: a draw after a measure must not mix
     // world fonts with the screen scale.
-    if (mode == 0)
-        setWorldMode();
-    else
-        setScreenMode();
+    setScreenMode();
     GLFont* previous = current_;
     selectFont(style);
     const math::Extent box = measureWith(*current_, decodeUtf8(text));

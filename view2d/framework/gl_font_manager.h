@@ -1,5 +1,6 @@
 #pragma once
-// The one font manager through which the program draws and measures GL text.
+// The one font manager through which the program draws GL text, on the
+// thread that draws; it measures only what the window shows in pixels.
 // World mode: model units, polygon fonts, texts zoom with the drawing.
 // Screen mode: window pixels, texture fonts, texts keep their size.
 // Texts are UTF-8; lines are separated by CR LF.
@@ -12,7 +13,6 @@
 #include "geometry/values/point2d.h"
 #include "view2d/framework/color.h"
 #include "view2d/framework/gl_font.h"
-#include "view2d/framework/measuring_fonts.h"
 #include "view2d/framework/text_style.h"
 
 namespace View2D {
@@ -81,13 +81,12 @@ public:
     // face, else a new font.
     void selectFont(const TextStyle& style);
 
-    // Switches to the mode (0 world, 1 screen), measures the text with the
-    // style's font and makes the font current before the call current again.
-    // The box from (0, 0) to (width, height): an empty text is 0 wide and 1 high.
-    // On a worker thread of a parallel operation (which has no GL context)
-    // the text is measured with that thread's own fonts, to the same box,
-    // and the manager's mode and fonts are left to the thread that draws.
-    math::Extent measureText(const std::string& text, const TextStyle& style, int mode);
+    // Switches to screen mode, measures the text with the style's texture
+    // font in pixels and makes the font current before the call current
+    // again: for what the window shows only. The box from (0, 0) to (width,
+    // height): an empty text is 0 wide and 1 high. Sheets and world texts
+    // measure through the page fonts (Text::drawnTextSize), on any thread.
+    math::Extent measureScreenText(const std::string& text, const TextStyle& style);
     // Switches to screen mode and gives the box the text covers there drawn
     // with that alignment at the origin, unturned: pixels, y up.
     math::Extent screenTextBox(const std::string& text, const TextStyle& style, int horizontal, int vertical);
@@ -107,8 +106,6 @@ public:
     const std::vector<std::unique_ptr<GLFont>>& textureFonts() const { return fonts_->textureFonts; }
 
 private:
-    // The worker threads' measuring fonts between their runs.
-    MeasuringFontsShelf measuringShelf_;
     // The fonts of one context.
     struct ContextFonts {
         std::vector<std::unique_ptr<GLFont>> polygonFonts;

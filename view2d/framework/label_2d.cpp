@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "geometry/values/numeric.h"
-#include "view2d/framework/gl_font_manager.h"
+#include "view2d/framework/text/label_metrics.h"
 
 namespace View2D {
 
@@ -27,7 +27,7 @@ TextStyle Label2D::getTextStyle() const
 
 math::Extent Label2D::getExtent() const
 {
-    const math::Extent size = Text::GLFontManager::Instance().measureText(text_, getTextStyle(), 0);
+    const math::Extent size = Text::drawnTextSize(text_, getTextStyle());
     return math::Extent(anchor_.x, anchor_.y, anchor_.x + size.width(), anchor_.y + size.height(), 0.0, 0.0);
 }
 

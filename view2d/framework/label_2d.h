@@ -22,8 +22,8 @@ public:
     // Moves the anchor; unless the size is fixed, the scale follows the
     // transform's x-axis scale factor. Angle, alignment and style stay.
     void transform(const math::geometry2D::Affine& a) override;
-    // From the anchor to the anchor plus the text's world-mode size, whatever
-    // the alignment and angle. Leaves the font manager in world mode.
+    // From the anchor to the anchor plus the text's size in drawing units
+    // (Text::drawnTextSize), whatever the alignment and angle.
     math::Extent getExtent() const override;
     std::unique_ptr<BaseObject2D> clone() const override { return std::make_unique<Label2D>(*this); }
 

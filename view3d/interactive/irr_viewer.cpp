@@ -468,6 +468,33 @@ SnapParams irrViewer::currentView(const std::string& name) const
 
 void irrViewer::storeCurrentView(std::string name) { params3d().savedViews.push_back(currentView(name)); }
 
+void irrViewer::showView(const SnapParams& view)
+{
+    for (int g = 0; g < kGroupCount; ++g)
+        visibility.set(g, view.objects.get(g));
+    showGroups();
+    const auto toEngine = [](const math::geometry3D::Vector& v) {
+        return irr::core::vector3df(static_cast<irr::f32>(v.x), static_cast<irr::f32>(v.y), static_cast<irr::f32>(v.z));
+    };
+    const irr::core::vector3df eye = toEngine(view.eye);
+    const irr::core::vector3df target = toEngine(view.target);
+    if (!camera) {
+        // The next scene starts from there.
+        savedEye = eye;
+        savedTarget = target;
+        viewKept = true;
+        return;
+    }
+    // Walking freely from the stored place: an orbit would carry the camera
+    // off it at once.
+    setCameraMode(kFree);
+    camera->setPosition(eye);
+    camera->setTarget(target);
+    camera->updateAbsolutePosition();
+    if (light)
+        light->setRotation(toEngine(view.lightRotation));
+}
+
 namespace {
 
 irr::SEvent mouseEvent(int x, int y, irr::EMOUSE_INPUT_EVENT what, irr::u32 buttons)

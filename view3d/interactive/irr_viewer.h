@@ -6,6 +6,7 @@
 // material choices of seven.
 #include <array>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <irrlicht.h>
@@ -81,6 +82,19 @@ public:
     // project's saved views.
     void storeCurrentView(std::string name);
     SnapParams currentView(const std::string& name) const;
+    // A stored view shown again: its camera, light and visible groups. The
+    // camera stands still there (free movement) until the user moves it.
+    void showView(const SnapParams& view);
+
+    // The view as it is shown, drawn once more and read from the back buffer
+    // before the swap (a window's front buffer reads black on a virtual
+    // display), as the bytes of a JPEG file; empty without an OpenGL device.
+    std::string pictureAsJpeg(int quality = 90);
+    // The element groups shown, without the surroundings (ground, sky,
+    // trees), as Wavefront OBJ text in the model's coordinates (metres, y
+    // up) whose materials come from mtlFileName, and that material library:
+    // each surface's paint as its colour, its texture file as its map.
+    void writeModelAsObj(std::ostream& obj, std::ostream& mtl, const std::string& mtlFileName) const;
 
     void onLButtonDown(int x, int y);
     void onLButtonUp(int x, int y);

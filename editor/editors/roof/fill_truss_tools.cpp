@@ -305,7 +305,7 @@ void FillTrussTool::buildStages()
 
 void FillTrussAltTool::buildStages()
 {
-    addStages("Выбор ребра", "Выделите ребро, по которому будут раставлены стропильные конструкции", true);
+    addStages("Выбор ребра", "Выделите ребро, по которому будут расставлены стропильные конструкции", true);
 }
 
 void FillTrussRadTool::buildStages() { addStages(nullptr, nullptr, true); }
@@ -346,9 +346,9 @@ void FillTrussTool::finish()
     roofEditor_.update();
 }
 
-roof_edits::TrussFill FillTrussTool::request(double step, double fromStart, double fromEnd) const
+View2D::TrussFillRequest FillTrussTool::request(double step, double fromStart, double fromEnd) const
 {
-    roof_edits::TrussFill common;
+    View2D::TrussFillRequest common;
     common.surfaces = surfaces_->getSurfaces();
     common.step = step;
     common.offsetFromStart = fromStart;
@@ -359,14 +359,14 @@ roof_edits::TrussFill FillTrussTool::request(double step, double fromStart, doub
 
 void FillTrussTool::fill(int roof, double step, double fromStart, double fromEnd)
 {
-    roof_edits::TrussFill rows = request(step, fromStart, fromEnd);
+    View2D::TrussFillRequest rows = request(step, fromStart, fromEnd);
     rows.edge = edge_->getEdge();
     roof_edits::fillTrussesPerpendicular(roof, rows);
 }
 
 void FillTrussAltTool::fill(int roof, double step, double fromStart, double fromEnd)
 {
-    roof_edits::TrussFill rows = request(step, fromStart, fromEnd);
+    View2D::TrussFillRequest rows = request(step, fromStart, fromEnd);
     rows.edge = edge_->getEdge();
     rows.pivot = point_->getPoint();
     roof_edits::fillTrussesAlong(roof, rows);
@@ -374,7 +374,7 @@ void FillTrussAltTool::fill(int roof, double step, double fromStart, double from
 
 void FillTrussRadTool::fill(int roof, double step, double fromStart, double fromEnd)
 {
-    roof_edits::TrussFill rays = request(step, fromStart, fromEnd);
+    View2D::TrussFillRequest rays = request(step, fromStart, fromEnd);
     rays.pivot = point_->getPoint();
     roof_edits::fillTrussesRadial(roof, rays);
 }

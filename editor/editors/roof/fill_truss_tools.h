@@ -9,13 +9,13 @@
 #include "editor/tools/multi_stage/multi_stage_tool.h"
 #include "geometry/values/point2d.h"
 
+namespace View2D {
+struct TrussFillRequest;
+}
+
 namespace model_editor {
 
 class RoofEditor;
-
-namespace roof_edits {
-struct TrussFill;
-}
 
 namespace FillTrussToolStage {
 
@@ -127,7 +127,7 @@ protected:
     virtual void fill(int roof, double step, double fromStart, double fromEnd);
     // What every fill hands over: the surfaces, the interval points, the step
     // and the offsets; the edge and the pivot are each tool's own.
-    roof_edits::TrussFill request(double step, double fromStart, double fromEnd) const;
+    View2D::TrussFillRequest request(double step, double fromStart, double fromEnd) const;
 
     RoofEditor& roofEditor_;
     boost::shared_ptr<FillTrussToolStage::Surfaces> surfaces_;

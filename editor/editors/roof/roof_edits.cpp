@@ -18,19 +18,6 @@ View2D::RoofMediator* roofs()
     return m ? m->roof.get() : nullptr;
 }
 
-View2D::TrussFillRequest request(const TrussFill& f)
-{
-    View2D::TrussFillRequest r;
-    r.edge = f.edge;
-    r.pivot = f.pivot;
-    r.surfaces = f.surfaces;
-    r.step = f.step;
-    r.offsetFromStart = f.offsetFromStart;
-    r.offsetFromEnd = f.offsetFromEnd;
-    r.points = f.points;
-    return r;
-}
-
 }  // namespace
 
 logic_model::Roof* roofAt(int index)
@@ -119,22 +106,22 @@ void deleteRidgeBeams(int index, const std::vector<logic_model::RidgeBeam*>& bea
         roofs()->deleteRidgeBeams(index, beams);
 }
 
-void fillTrussesPerpendicular(int index, const TrussFill& fill)
+void fillTrussesPerpendicular(int index, const View2D::TrussFillRequest& fill)
 {
     if (roofs())
-        roofs()->fillTrussesPerpendicular(index, request(fill));
+        roofs()->fillTrussesPerpendicular(index, fill);
 }
 
-void fillTrussesAlong(int index, const TrussFill& fill)
+void fillTrussesAlong(int index, const View2D::TrussFillRequest& fill)
 {
     if (roofs())
-        roofs()->fillTrussesAlong(index, request(fill));
+        roofs()->fillTrussesAlong(index, fill);
 }
 
-void fillTrussesRadial(int index, const TrussFill& fill)
+void fillTrussesRadial(int index, const View2D::TrussFillRequest& fill)
 {
     if (roofs())
-        roofs()->fillTrussesRadial(index, request(fill));
+        roofs()->fillTrussesRadial(index, fill);
 }
 
 void moveSelection(int index, const std::vector<int>& points, const std::vector<logic_model::Truss*>& trusses,

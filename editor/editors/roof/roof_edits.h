@@ -11,6 +11,7 @@
 #include "geometry/values/point2d.h"
 #include "geometry/values/point3d.h"
 #include "geometry/values/vector2d.h"
+#include "mediator2d/roof/truss_fill_request.h"
 
 namespace logic_model {
 class EndaBeam;
@@ -21,20 +22,6 @@ class Truss;
 
 namespace model_editor {
 namespace roof_edits {
-
-// What the truss-fill tools hand over: the edge the rows follow, the pivot,
-// the surfaces filled, the step and the offsets from the start and the end
-// (millimetres; degrees for the radial fill), and the plan points that bound
-// the intervals (one point places one truss).
-struct TrussFill {
-    int edge = -1;
-    math::geometry2D::Point pivot;
-    std::vector<int> surfaces;
-    double step = 0.0;
-    double offsetFromStart = 0.0;
-    double offsetFromEnd = 0.0;
-    std::vector<math::geometry2D::Point> points;
-};
 
 using Point3 = math::geometry3D::Point;
 
@@ -60,9 +47,9 @@ void removeAllBeams(int index);
 void deleteEndaBeams(int index, const std::vector<logic_model::EndaBeam*>& beams);
 void deleteRidgeBeams(int index, const std::vector<logic_model::RidgeBeam*>& beams);
 // The trusses are numbered anew after each fill.
-void fillTrussesPerpendicular(int index, const TrussFill& fill);
-void fillTrussesAlong(int index, const TrussFill& fill);
-void fillTrussesRadial(int index, const TrussFill& fill);
+void fillTrussesPerpendicular(int index, const View2D::TrussFillRequest& fill);
+void fillTrussesAlong(int index, const View2D::TrussFillRequest& fill);
+void fillTrussesRadial(int index, const View2D::TrussFillRequest& fill);
 // Points by number, trusses and beams by the plan vector; nothing when every
 // list is empty.
 void moveSelection(int index, const std::vector<int>& points, const std::vector<logic_model::Truss*>& trusses,

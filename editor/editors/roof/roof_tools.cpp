@@ -74,6 +74,12 @@ void AddEdgesBrLineTool::apply()
 AddAutoRoofBrLineTool::AddAutoRoofBrLineTool(RoofEditor& editor) : BrokenLineTool(editor), roofEditor_(editor) {}
 
 // Steeper eaves than 80 degrees make no roof a log house carries.
+std::string AddAutoRoofBrLineTool::prompt() const
+{
+    return pointPrompt(getState() == kIdle ? "Укажите первый угол контура крыши"
+                                           : "Укажите следующий угол контура; щелчок по первой точке замыкает контур");
+}
+
 const View2D::Service::NumberRange AddAutoRoofBrLineTool::kAngleRange{0.0, 80.0, true};
 
 void AddAutoRoofBrLineTool::apply()

@@ -31,6 +31,7 @@ class AddAutoRoofBrLineTool : public BrokenLineTool {
 public:
     explicit AddAutoRoofBrLineTool(RoofEditor& editor);
     void apply() override;
+    std::string prompt() const override;
     // "Введите угол скатов крыши": whole degrees from 0 (a flat roof) to 80.
     static const View2D::Service::NumberRange kAngleRange;
 

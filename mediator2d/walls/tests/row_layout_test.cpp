@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "mediator2d/slab/slab_mediator.h"
 #include "mediator2d/tests/mediator_test_support.h"
 #include "model/walls/beam_profile.h"
 #include "model/walls/embrasure.h"
@@ -205,6 +206,22 @@ TEST_F(RowLayoutTest, OpeningsAtOneLevelShareTheirMarks)
         }
         EXPECT_EQ(marked, std::set<int>(c.heights.begin(), c.heights.end()));
     }
+}
+
+// Slabs side by side at one height (rooms of one floor) mark their level
+// once beside the wall; a slab at another height marks its own.
+TEST_F(RowLayoutTest, SlabsAtOneLevelMarkItOnce)
+{
+    logic_model::Wall* wall = framedWall();
+    for (double level : {2800.0, 2800.0, 2800.0, 5600.0})
+        mediator().slab->addSlab({level, "Перекрытие"});
+    walls().makeRowLayoutViews(axisOf(wall), set);
+    std::map<long, int> marksAtHeight;
+    for (const Point& m : levelMarks(0))
+        ++marksAtHeight[std::lround(m.y)];
+    ASSERT_EQ(marksAtHeight.size(), 2u);
+    for (const auto& [height, count] : marksAtHeight)
+        EXPECT_EQ(count, 1) << "marks at " << height;
 }
 
 TEST_F(RowLayoutTest, OverlappingOpeningsShareOneBand)

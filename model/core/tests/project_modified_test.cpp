@@ -207,3 +207,58 @@ TEST_F(ProjectModified, AssignedProjectTakesTheUnsavedStateOfItsSource)
     copy = project();
     EXPECT_TRUE(copy.isModified());
 }
+
+// The house and the reports go back to their files each by its own history:
+// an undo of the house edit leaves the report edit standing, in whatever
+// order the two were made.
+TEST_F(ProjectModified, HouseAndReportsKeepAVersionEach)
+{
+    auto* reports = project().getReportsCollection();
+    const std::vector<std::string> orders = {"hr", "rh"};
+    for (const std::string& order : orders) {
+        project().newProject();
+        reports->addReport(new ValueReport(1));
+        reports->addReport(new ValueReport(2));
+        project().markSaved();
+        for (char c : order) {
+            editors.kind = c == 'h' ? logic_model::PlanEditor : logic_model::ReportEditor;
+            if (c == 'h')
+                act(1);
+            else
+                actOnReports();
+        }
+        editors.kind = logic_model::PlanEditor;
+        project().undo();
+        EXPECT_TRUE(modified()) << order << ": the report edit remains";
+        editors.kind = logic_model::ReportEditor;
+        project().undo();
+        EXPECT_FALSE(modified()) << order << ": both undone";
+        project().redo();
+        EXPECT_TRUE(modified()) << order;
+    }
+}
+
+// What the program refits or drops on its own while the user only looks is
+// no change and no undo step; an action after it still is both.
+TEST_F(ProjectModified, UpkeepIsNoChangeAndNoUndoStep)
+{
+    act(1);
+    project().markSaved();
+    project().clearHistory();
+    for (int kind : {static_cast<int>(logic_model::PlanEditor), static_cast<int>(logic_model::ReportEditor), -1}) {
+        editors.kind = kind;
+        {
+            const logic_model::UpkeepScope upkeep;
+            const logic_model::UpkeepScope nested;
+            act(2);
+        }
+        EXPECT_FALSE(modified()) << kind;
+        EXPECT_FALSE(project().canUndo()) << kind;
+    }
+    editors.kind = logic_model::PlanEditor;
+    act(3);
+    EXPECT_TRUE(modified());
+    project().undo();
+    EXPECT_FALSE(modified());
+    EXPECT_FALSE(project().inUpkeep());
+}

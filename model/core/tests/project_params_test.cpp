@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using logic_model::ProjectParams;
@@ -26,7 +28,7 @@ TEST(ProjectParams, GroupDefaults) {
     EXPECT_EQ(p.basic.maxLogLength, 6000.0);
     EXPECT_EQ(p.basic.markSpecColumns, 3);
     for (int i = 0; i < logic_model::ProjectParamsReports::reportFlagCount; ++i) {
-        EXPECT_EQ(p.reports.reportFlag(i), 1) << i;
+        EXPECT_EQ(p.reports.reportFlag(static_cast<logic_model::ReportKind>(i)), 1) << i;
     }
     EXPECT_EQ(p.reports.specMaskGeneral, "%P%N%M%C%V");
     EXPECT_EQ(p.reports.notchMarking, 1);
@@ -79,15 +81,33 @@ TEST(ProjectParams, ResetBringsBackDefaultsAndTheMachineTemplate) {
     EXPECT_EQ(params.machine.machineMarkTemplate, params.basic.markTemplate);
 }
 
+// The project files store each kind's flag at the kind's value.
+TEST(ProjectParams, ReportKindsKeepTheIndicesTheFilesStore) {
+    using logic_model::ReportKind;
+    const std::pair<ReportKind, int> stored[] = {
+        {ReportKind::CoursePlans, 0},     {ReportKind::AxisPartLists, 1},   {ReportKind::SummaryPartList, 2},
+        {ReportKind::FoundationPlan, 3},  {ReportKind::AnchorBoardPlan, 4}, {ReportKind::SlabPlans, 5},
+        {ReportKind::RoofPlans, 6},       {ReportKind::SlabPartLists, 7},   {ReportKind::RoofPartLists, 8},
+        {ReportKind::ColumnPartList, 9},  {ReportKind::CoursePartLists, 10}, {ReportKind::FloorPlans, 11},
+        {ReportKind::Pictures3D, 12},
+    };
+    for (const auto& [kind, index] : stored) {
+        logic_model::ProjectParamsReports reports;
+        reports.setReportFlag(kind, false);
+        for (int i = 0; i < logic_model::ProjectParamsReports::reportFlagCount; ++i)
+            EXPECT_EQ(reports.makeReport[static_cast<std::size_t>(i)], i == index ? 0 : 1) << index;
+    }
+}
+
 TEST(ProjectParams, OutOfRangeAccessorsAnswerNothing) {
     logic_model::ProjectParamsReports reports;
-    EXPECT_EQ(reports.reportFlag(-1), -1);
-    EXPECT_EQ(reports.reportFlag(13), -1);
-    reports.setReportFlag(13, false);
-    reports.setReportFlag(-1, false);
+    EXPECT_EQ(reports.reportFlag(static_cast<logic_model::ReportKind>(-1)), -1);
+    EXPECT_EQ(reports.reportFlag(static_cast<logic_model::ReportKind>(13)), -1);
+    reports.setReportFlag(static_cast<logic_model::ReportKind>(13), false);
+    reports.setReportFlag(static_cast<logic_model::ReportKind>(-1), false);
     EXPECT_EQ(reports, logic_model::ProjectParamsReports());
-    reports.setReportFlag(12, false);
-    EXPECT_EQ(reports.reportFlag(12), 0);
+    reports.setReportFlag(logic_model::ReportKind::Pictures3D, false);
+    EXPECT_EQ(reports.reportFlag(logic_model::ReportKind::Pictures3D), 0);
 
     const logic_model::ProjectParamsOptimization optimization;
     EXPECT_EQ(optimization.stockLength(-1), nullptr);

@@ -4,7 +4,7 @@
 // and the sizes and times of the gzip levels on its binary archive, which
 // chose the level projects are written with.
 #include "model/core/project.h"
-#include "model/core/project_files_io.h"
+#include "platform/serialization/archive_files.h"
 #include "model/io/model_stream.h"
 #include "model/testing/generated_house.h"
 
@@ -49,7 +49,7 @@ void saveAndLoad(benchmark::State& state, ArchiveType::ArchiveTypeEnum type, int
     resetPeakMemory();
     const auto write = [type](std::ostream& out) { return writeModel(out, type, ModelType::Project); };
     for (auto _ : state) {
-        if (!logic_model::writeArchiveFile(path, logic_model::FileCompression::Gzip, write) ||
+        if (!platform::writeArchiveFile(path, platform::FileCompression::Gzip, write) ||
             !project.load(path.string())) {
             state.SkipWithError("the house did not come back");
             break;

@@ -3,7 +3,7 @@
 // and not.
 #include "model/core/profile_library.h"
 #include "model/core/project.h"
-#include "model/core/project_files_io.h"
+#include "platform/serialization/archive_files.h"
 #include "model/walls/column.h"
 #include "model/io/model_stream.h"
 
@@ -44,10 +44,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         const std::string name = type == ArchiveType::Xml ? "xml" : type == ArchiveType::Text ? "text" : "binary";
-        const std::string sealed = logic_model::sealArchive(out.str());
-        written += logic_model::replaceFile(folder / (name + "-plain.tvp"), out.str(), logic_model::FileCompression::None);
-        written += logic_model::replaceFile(folder / (name + "-packed.tvp"), out.str(), logic_model::FileCompression::Gzip);
-        written += logic_model::replaceFile(folder / (name + "-sealed.tvp"), sealed, logic_model::FileCompression::Gzip);
+        const std::string sealed = platform::sealArchive(out.str());
+        written += platform::replaceFile(folder / (name + "-plain.tvp"), out.str(), platform::FileCompression::None);
+        written += platform::replaceFile(folder / (name + "-packed.tvp"), out.str(), platform::FileCompression::Gzip);
+        written += platform::replaceFile(folder / (name + "-sealed.tvp"), sealed, platform::FileCompression::Gzip);
     }
     project.newProject();
     std::cout << written << " seed projects in " << folder << '\n';

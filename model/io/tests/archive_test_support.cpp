@@ -28,7 +28,7 @@ logic_model::ProjectParams changedParams() {
     p.basic.markTemplate = "Бр-%a.%w-%i";
     p.basic.maxLogLength = 7250.5;
     p.basic.markMode = 1;
-    p.reports.setReportFlag(4, false);
+    p.reports.setReportFlag(logic_model::ReportKind::AnchorBoardPlan, false);
     p.reports.specRows = "1,2,3";
     p.reports.floorPlans = {{0, 7}, {8, 15}};
     p.reports.extraTexts = {"Примечание <1> & \"2\"", ""};

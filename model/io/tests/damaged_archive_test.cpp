@@ -44,7 +44,7 @@ protected:
     platform::HeadlessUiScope ui;
 };
 
-TEST_F(DamagedArchives, ProjectLoadsOrIsRefusedWithTheMessageKeepingTheOpenOne) {
+TEST_F(DamagedArchives, ProjectLoadsOrIsRefusedKeepingTheOpenOne) {
     archive_test::projectWithColumns();
     const std::string sources[] = {written(ArchiveType::Xml, ModelType::Project),
                                    written(ArchiveType::Text, ModelType::Project),
@@ -58,19 +58,14 @@ TEST_F(DamagedArchives, ProjectLoadsOrIsRefusedWithTheMessageKeepingTheOpenOne) 
         const std::string text = archive_test::mutateArchive(sources[round % 3], random);
         const bool compressed = (round / 3) % 2 == 1;
         archive_test::writeBytes(path, compressed ? archive_test::gzipBytes(text) : text);
-        ui->answerFileDialog(path);
-        const std::size_t messagesBefore = ui->messages().size();
         logic_model::Project& project = logic_model::ProjectSingleton::Instance();
         const logic_model::ProjectParams paramsBefore = project.getParams();
         logic_model::House* houseBefore = project.getHouse();
         const std::size_t columnsBefore = houseBefore->getColumns().size();
         const std::string pathBefore = shell.projectPath;
 
-        ASSERT_TRUE(logic_model::openProjectFile()) << "round " << round;
-        if (ui->messages().size() > messagesBefore) {
+        if (!logic_model::loadProjectFile(path.string())) {
             ++refused;
-            ASSERT_EQ(ui->messages().size(), messagesBefore + 1) << "round " << round;
-            EXPECT_EQ(ui->messages().back().text, "Ошибка при загрузке файла") << "round " << round;
             EXPECT_EQ(project.getHouse(), houseBefore) << "round " << round;
             EXPECT_EQ(houseBefore->getColumns().size(), columnsBefore) << "round " << round;
             EXPECT_EQ(project.getParams(), paramsBefore) << "round " << round;

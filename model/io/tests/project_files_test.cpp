@@ -4,7 +4,8 @@
 
 #include "model/core/editor_services.h"
 #include "model/core/project_files.h"
-#include "model/core/project_files_io.h"
+#include "platform/files/write_failure.h"
+#include "platform/serialization/archive_files.h"
 #include "platform/surface/headless_ui.h"
 #include "model/io/model_stream.h"
 
@@ -86,7 +87,7 @@ TEST_F(ProjectFiles, SaveWritesACompressedBinaryArchiveThatLoadsBack) {
     EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0x1f);  // gzip magic
     EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0x8b);
     std::string archive;
-    ASSERT_TRUE(logic_model::readArchiveFile(path, archive));
+    ASSERT_TRUE(platform::readArchiveFile(path, archive));
     EXPECT_EQ(archiveTypeOf(archive), ArchiveType::Binary);
 
     project.newProject();
@@ -111,9 +112,9 @@ TEST_F(ProjectFiles, SaveReplacesAnExistingFile) {
     EXPECT_EQ(ProjectSingleton::Instance().getParams(), changedParams());
 }
 
-// A save that cannot be made says where and why, leaves what was on the disk
-// as it was, no temporary file beside it, and the project unsaved.
-TEST_F(ProjectFiles, FailedSaveSaysWhyAndKeepsWhatWasThere) {
+// A save that cannot be made gives the reason the user is told, leaves what
+// was on the disk as it was, no temporary file beside it, and the project unsaved.
+TEST_F(ProjectFiles, FailedSaveGivesTheReasonAndKeepsWhatWasThere) {
     // A folder where the file should go: the rename over it fails.
     const auto taken = folder / "taken.tvp";
     std::filesystem::create_directory(taken);
@@ -129,11 +130,9 @@ TEST_F(ProjectFiles, FailedSaveSaysWhyAndKeepsWhatWasThere) {
     logic_model::Project& project = ProjectSingleton::Instance();
     for (const auto& c : cases) {
         project.markUnsaved();
-        const std::size_t messages = ui->messages().size();
-        EXPECT_FALSE(logic_model::saveProjectFile(c.target.string())) << c.target;
-        ASSERT_EQ(ui->messages().size(), messages + 1) << c.target;
-        EXPECT_EQ(ui->messages().back().text, "Не удалось сохранить проект в файл «" + c.target.string() + "»: " +
-                                                  c.reason + ".\nФайл на диске не изменён; изменения есть только в программе.");
+        std::error_code error;
+        EXPECT_FALSE(logic_model::saveProjectFile(c.target.string(), &error)) << c.target;
+        EXPECT_EQ(platform::writeFailureReason(c.target, error), c.reason) << c.target;
         EXPECT_TRUE(project.isModified()) << c.target;
     }
     EXPECT_EQ(readBytes(taken / "inside"), "kept");
@@ -188,8 +187,8 @@ TEST_F(ProjectFiles, WriteThatFailsPartWayLeavesTheOldFileWhole) {
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     std::error_code error;
-    const bool written = logic_model::writeArchiveFile(
-        path, logic_model::FileCompression::None,
+    const bool written = platform::writeArchiveFile(
+        path, platform::FileCompression::None,
         [](std::ostream& out) { return static_cast<bool>(out << std::string(256 * 1024, 'x')); }, &error);
     ::setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, previousHandler);
@@ -206,11 +205,11 @@ TEST_F(ProjectFiles, StreamedArchiveFileIsTheWholeArchiveFile) {
     while (archive.size() < 300 * 1024) {  // across several of the writer's chunks
         archive += archive;
     }
-    for (auto compression : {logic_model::FileCompression::Gzip, logic_model::FileCompression::None}) {
+    for (auto compression : {platform::FileCompression::Gzip, platform::FileCompression::None}) {
         const auto whole = folder / "whole.tvp";
         const auto streamed = folder / "streamed.tvp";
-        ASSERT_TRUE(logic_model::writeArchiveFile(whole, archive, compression));
-        ASSERT_TRUE(logic_model::writeArchiveFile(streamed, compression, [&](std::ostream& out) {
+        ASSERT_TRUE(platform::writeArchiveFile(whole, archive, compression));
+        ASSERT_TRUE(platform::writeArchiveFile(streamed, compression, [&](std::ostream& out) {
             for (std::size_t at = 0, piece = 1; at < archive.size(); at += piece, piece = piece * 7 % 100003) {
                 out.write(archive.data() + at, static_cast<std::streamsize>(std::min(piece, archive.size() - at)));
             }
@@ -218,7 +217,7 @@ TEST_F(ProjectFiles, StreamedArchiveFileIsTheWholeArchiveFile) {
         }));
         EXPECT_TRUE(readBytes(streamed) == readBytes(whole));
         std::string back;
-        ASSERT_TRUE(logic_model::readArchiveFile(streamed, back));
+        ASSERT_TRUE(platform::readArchiveFile(streamed, back));
         EXPECT_TRUE(back == archive);
     }
 }
@@ -230,8 +229,8 @@ TEST_F(ProjectFiles, StreamedArchiveThatGivesUpKeepsWhatWasThere) {
         out << std::string(200 * 1024, 'x');
         return false;
     };
-    EXPECT_FALSE(logic_model::writeArchiveFile(path, logic_model::FileCompression::Gzip, halfWritten));
-    EXPECT_THROW(logic_model::writeArchiveFile(path, logic_model::FileCompression::None,
+    EXPECT_FALSE(platform::writeArchiveFile(path, platform::FileCompression::Gzip, halfWritten));
+    EXPECT_THROW(platform::writeArchiveFile(path, platform::FileCompression::None,
                                                [](std::ostream& out) -> bool {
                                                    out << "partly";
                                                    throw std::runtime_error("broke off");
@@ -280,15 +279,13 @@ TEST_F(ProjectFiles, WhatIsNoRegularFileIsRefusedWithTheMessage) {
         EXPECT_FALSE(loads(path)) << path;
         EXPECT_TRUE(projectIsNew()) << path;
         std::string text = "left";
-        EXPECT_FALSE(logic_model::readGzipFile(path, text)) << path;
+        EXPECT_FALSE(platform::readGzipFile(path, text)) << path;
         EXPECT_TRUE(text.empty()) << path;
-        EXPECT_FALSE(logic_model::readPlainFile(path, text)) << path;
+        EXPECT_FALSE(platform::readPlainFile(path, text)) << path;
     }
     archive_test::RecordingShell shell;
-    ui->answerFileDialog(fifo);
-    ASSERT_TRUE(logic_model::openProjectFile());
-    ASSERT_EQ(ui->messages().size(), 1u);
-    EXPECT_EQ(ui->messages()[0].text, "Ошибка при загрузке файла");
+    EXPECT_FALSE(logic_model::loadProjectFile(fifo.string()));
+    EXPECT_EQ(shell.projectPath, "previous.tvp");
 }
 
 // A stream that inflates past the bound is stopped there, whatever its
@@ -297,10 +294,10 @@ TEST_F(ProjectFiles, InflatingPastTheBoundStopsTheRead) {
     const auto path = folder / "bomb.tvp";
     writeBytes(path, archive_test::gzipBytes(std::string(4u << 20, '\0')));
     std::string text;
-    EXPECT_FALSE(logic_model::readGzipFile(path, text, 1u << 20));
+    EXPECT_FALSE(platform::readGzipFile(path, text, 1u << 20));
     EXPECT_TRUE(text.empty());
     EXPECT_LE(text.capacity(), 1u << 20);
-    EXPECT_TRUE(logic_model::readGzipFile(path, text, 8u << 20));
+    EXPECT_TRUE(platform::readGzipFile(path, text, 8u << 20));
     EXPECT_EQ(text.size(), 4u << 20);
 }
 
@@ -308,9 +305,9 @@ TEST_F(ProjectFiles, InflatingPastTheBoundStopsTheRead) {
 // one: the last bytes of a sealed plain archive are no size.
 TEST_F(ProjectFiles, PlainFilesReserveTheirOwnSize) {
     const auto path = folder / "plain.tvp";
-    writeBytes(path, logic_model::sealArchive(archiveText(ArchiveType::Xml)));
+    writeBytes(path, platform::sealArchive(archiveText(ArchiveType::Xml)));
     std::string text;
-    ASSERT_TRUE(logic_model::readGzipFile(path, text));
+    ASSERT_TRUE(platform::readGzipFile(path, text));
     EXPECT_LT(text.capacity(), 2 * text.size() + 64);
 }
 
@@ -319,8 +316,8 @@ TEST_F(ProjectFiles, PlainFilesReserveTheirOwnSize) {
 TEST_F(ProjectFiles, MutatedArchivesNeverCrash) {
     std::mt19937 random(20240611u);
     // Files as the program writes them: sealed, so damage is caught before the archive reader sees it.
-    const std::string sources[] = {logic_model::sealArchive(archiveText(ArchiveType::Xml)),
-                                   logic_model::sealArchive(archiveText(ArchiveType::Text))};
+    const std::string sources[] = {platform::sealArchive(archiveText(ArchiveType::Xml)),
+                                   platform::sealArchive(archiveText(ArchiveType::Text))};
     int failed = 0;
     for (int round = 0; round < 300; ++round) {
         std::string bytes = sources[round % 2];
@@ -363,37 +360,29 @@ TEST_F(ProjectFiles, MutatedArchivesNeverCrash) {
     EXPECT_GT(failed, 150);
 }
 
-TEST_F(ProjectFiles, OpenLoadsTheChosenFileAndRemembersIt) {
+TEST_F(ProjectFiles, LoadTakesTheFileAndRemembersIt) {
     archive_test::RecordingShell shell;
     const auto path = folder / "house.tvp";
     writeBytes(path, archiveText(ArchiveType::Xml));
-    ui->answerFileDialog(path);
-    const auto before = std::filesystem::current_path();
 
-    EXPECT_TRUE(logic_model::openProjectFile());
+    EXPECT_TRUE(logic_model::loadProjectFile(path.string()));
     EXPECT_EQ(ProjectSingleton::Instance().getParams(), changedParams());
     EXPECT_EQ(shell.projectPath, path.string());
     EXPECT_EQ(shell.title, "house.tvp");
     EXPECT_FALSE(ProjectSingleton::Instance().isModified());
-    EXPECT_TRUE(ui->messages().empty());
-    ASSERT_EQ(ui->fileDialogs().size(), 1u);
-    EXPECT_EQ(ui->fileDialogs()[0].filter, "Проект Tarvel (*.tvp)|*.tvp||");
-    EXPECT_EQ(ui->fileDialogs()[0].mode, platform::FileDialogMode::Open);
-    EXPECT_EQ(ui->waitBegins(), ui->waitEnds());
-    EXPECT_EQ(std::filesystem::current_path(), before);
 }
 
 // A file that does not load costs nothing: the open house (the very objects
 // the editors point into), its settings, both histories, path and caption stay.
-TEST_F(ProjectFiles, FailedOpenReportsAndKeepsTheOpenProject) {
+TEST_F(ProjectFiles, FailedLoadKeepsTheOpenProject) {
     archive_test::RecordingShell shell;
     const std::string good = archiveText(ArchiveType::Xml);
     const auto textFile = folder / "notes.tvp";
     writeBytes(textFile, "Смета на брус\nбрус 150x150 - 12 шт.\n");
     const auto broken = folder / "broken.tvp";
-    writeBytes(broken, logic_model::sealArchive(good).substr(0, good.size() / 3));
+    writeBytes(broken, platform::sealArchive(good).substr(0, good.size() / 3));
     const auto damaged = folder / "damaged.tvp";
-    std::string flipped = logic_model::sealArchive(good);
+    std::string flipped = platform::sealArchive(good);
     flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x55);
     writeBytes(damaged, flipped);
 
@@ -407,14 +396,7 @@ TEST_F(ProjectFiles, FailedOpenReportsAndKeepsTheOpenProject) {
     const logic_model::Column* firstColumn = &house->getColumns().front();
 
     for (const auto& path : {textFile, broken, damaged}) {
-        ui->answerFileDialog(path);
-        const std::size_t messagesBefore = ui->messages().size();
-        EXPECT_TRUE(logic_model::openProjectFile()) << path;
-        ASSERT_EQ(ui->messages().size(), messagesBefore + 1) << path;
-        EXPECT_EQ(ui->messages().back().text, "Ошибка при загрузке файла");
-        EXPECT_EQ(ui->messages().back().kind, MessageType::Ok);
-        EXPECT_FALSE(ui->waitShown()) << "the wait indicator is gone before the message";
-
+        EXPECT_FALSE(logic_model::loadProjectFile(path.string())) << path;
         EXPECT_EQ(project.getHouse(), house) << path;
         EXPECT_EQ(&house->getColumns().front(), firstColumn) << path;
         EXPECT_EQ(house->getColumns().size(), 2u) << path;
@@ -450,12 +432,9 @@ TEST_F(ProjectFiles, OpenAfterAFailedOneLoadsTheFile) {
     project.getParams().basic.maxLogLength = 4321.0;
     project.saveHouseSnapshot();
 
-    ui->answerFileDialog(textFile);
-    EXPECT_TRUE(logic_model::openProjectFile());
+    EXPECT_FALSE(logic_model::loadProjectFile(textFile.string()));
     EXPECT_EQ(project.getParams().basic.maxLogLength, 4321.0);
-    ui->answerFileDialog(good);
-    EXPECT_TRUE(logic_model::openProjectFile());
-    EXPECT_EQ(ui->messages().size(), 1u);
+    EXPECT_TRUE(logic_model::loadProjectFile(good.string()));
     EXPECT_EQ(project.getParams(), changedParams());
     EXPECT_EQ(project.getHouse()->getColumns().size(), 1u);
     EXPECT_EQ(project.getHouse()->getParent(), &project);
@@ -463,30 +442,6 @@ TEST_F(ProjectFiles, OpenAfterAFailedOneLoadsTheFile) {
     EXPECT_EQ(shell.newProjects, 1);
     EXPECT_EQ(shell.projectPath, good.string());
     EXPECT_EQ(shell.title, "house.tvp");
-}
-
-TEST_F(ProjectFiles, CancelledOpenChangesNothing) {
-    archive_test::RecordingShell shell;
-    logic_model::Project& project = archive_test::projectWithChangedParams();
-    ui->cancelFileDialog();
-    const auto before = std::filesystem::current_path();
-
-    EXPECT_FALSE(logic_model::openProjectFile());
-    EXPECT_EQ(project.getParams(), changedParams());
-    EXPECT_EQ(shell.newProjects, 0);
-    EXPECT_EQ(shell.projectPath, "previous.tvp");
-    EXPECT_TRUE(ui->messages().empty());
-    EXPECT_EQ(std::filesystem::current_path(), before);
-}
-
-TEST(CurrentDirectoryKeeper, GoesBackToTheDirectoryItFound) {
-    ScratchFolder folder;
-    const auto before = std::filesystem::current_path();
-    const logic_model::CurrentDirectoryKeeper keeper;
-    EXPECT_EQ(keeper.directory(), before);
-    std::filesystem::current_path(folder.path());
-    EXPECT_TRUE(keeper.restore());
-    EXPECT_EQ(std::filesystem::current_path(), before);
 }
 
 }  // namespace

@@ -16,7 +16,11 @@ namespace {
 
 using namespace logic_model;
 
-long registrations(const Profile& p, const Dish* d) { return std::count(p.getDishes().begin(), p.getDishes().end(), d); }
+long registrations(const Profile& p, const Dish* d)
+{
+    const std::vector<Dish*> listed = p.getDishes();
+    return std::count(listed.begin(), listed.end(), d);
+}
 
 TEST(Dish, AngleIsKeptInWholeDegreesAndMinusNinetyBecomesNinety)
 {
@@ -217,12 +221,14 @@ TEST(Dish, NotchesLeavingTheProfileKeepTheOthersInOrder)
     };
     for (const int i : {0, 1, 2, 7, 3, 11}) {
         remove(i);
-        EXPECT_EQ(std::vector<const Dish*>(profile.getDishes().begin(), profile.getDishes().end()), expected) << i;
+        const std::vector<Dish*> listed = profile.getDishes();
+        EXPECT_EQ(std::vector<const Dish*>(listed.begin(), listed.end()), expected) << i;
     }
     // Without reading the list between removals.
     for (const int i : {4, 5, 9})
         remove(i);
-    EXPECT_EQ(std::vector<const Dish*>(profile.getDishes().begin(), profile.getDishes().end()), expected);
+    const std::vector<Dish*> listed = profile.getDishes();
+    EXPECT_EQ(std::vector<const Dish*>(listed.begin(), listed.end()), expected);
     profile.clearUsers();
     EXPECT_TRUE(profile.getDishes().empty());
     EXPECT_EQ(notches[6]->getProfile(), nullptr);

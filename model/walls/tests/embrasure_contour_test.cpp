@@ -78,7 +78,7 @@ TEST(EmbrasureContour, RegistryListsTheSevenShapesInKindOrder)
         {"Форма №4", 218, "embrasureForm4.png", {"h", "w", "h1", "w1"}},
         {"Форма №5", 219, "embrasureForm5.png", {"h", "w", "h1"}},
         {"Форма №6", 220, "embrasureForm6.png", {"h", "w", "h1"}},
-        {"Неопределена", 221, "embrasureForm0.png", {}},
+        {"Не определена", 221, "embrasureForm0.png", {}},
     };
     const auto& types = EmbrasureContour::contourTypes();
     ASSERT_EQ(types.size(), std::size(expected));

@@ -26,7 +26,7 @@ TEST_F(LongBarsTest, ListsOnlyLogsLongerThanSixMetres)
     std::vector<std::string> lines;
     listLongBars(house(), lines);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "Бруски привышающие длину в 6м.: \n");
+    EXPECT_EQ(lines[0], "Бруски превышающие длину в 6м.: \n");
     const std::string expected = "Cтена " + house().getWall(0)->getName() + " брусок 6000";
     EXPECT_EQ(lines[1], expected);
     EXPECT_EQ(lines[1][0], 'C');  // Latin

@@ -8,6 +8,7 @@
 #include "model/walls/beam.h"
 #include "model/walls/beam_end.h"
 #include "model/walls/beam_profile.h"
+#include "model/walls/cut_length.h"
 #include "model/walls/dish_params_object.h"
 #include "report/output/cp1251.h"
 #include "report/output/ncm/ncm_sections.h"
@@ -66,7 +67,7 @@ std::ostream& Krusi_NCM::writePart(const CommonBeam& part, int number, int count
         << kLineEnd << "Baugruppe=" << kLineEnd << "Bauuntergruppe=" << kLineEnd << "Bemerkung=" << kLineEnd
         << "Material=" << kLineEnd << "Sollstuck=" << count << kLineEnd << "Iststuck=0" << kLineEnd
         << "Bearb=formatbo B=" << plainNumber(fullHeightOf(part)) << " H=" << plainNumber(widthOf(part))
-        << " Rohl=" << plainNumber(math::round(part.getLength(), 0)) << " Ansch=" << plainNumber(ansch)
+        << " Rohl=" << plainNumber(math::round(cutLength(part), 0)) << " Ansch=" << plainNumber(ansch)
         << " Stal=" << plainNumber(stal) << kLineEnd;
     return out;
 }
@@ -107,7 +108,7 @@ bool Krusi_NCM::hasExtraOperations(const CommonBeam& part, bool checkEnds, bool 
         return false;
     bool result = checkEnds && (hasRectangularNotchEnd(part.getStartEnd()) ||
                                 hasRectangularNotchEnd(part.getFinishEnd()));
-    const double length = math::round(part.getLength(), 0);
+    const double length = math::round(cutLength(part), 0);
     const int halfKind = halfKindOf(part);
     for (const std::unique_ptr<Dish>& notch : notchesOf(part)) {
         const double p = math::round(notch->getPosition(), 0);
@@ -201,7 +202,7 @@ std::vector<PartList> collectByMark(const std::vector<PartList>& parts)
 SectionGroups groupForMachine(PartList parts, bool halfAsWhole)
 {
     std::stable_sort(parts.begin(), parts.end(),
-                     [](const CommonBeam* a, const CommonBeam* b) { return a->getLength() > b->getLength(); });
+                     [](const CommonBeam* a, const CommonBeam* b) { return cutLength(*a) > cutLength(*b); });
     SectionGroups groups;
     for (const CommonBeam* part : parts) {
         const BeamProfile* section = part->getBeamProfile();
@@ -220,7 +221,7 @@ SectionGroups groupForMachine(PartList parts, bool halfAsWhole)
         }
         PartList* lengthGroup = nullptr;
         for (PartList& lengths : *home)
-            if (math::isEqual(lengths.front()->getLength(), part->getLength(), kTolerance)) {
+            if (math::isEqual(cutLength(*lengths.front()), cutLength(*part), kTolerance)) {
                 lengthGroup = &lengths;
                 break;
             }

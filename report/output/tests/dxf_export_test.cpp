@@ -131,7 +131,7 @@ TEST_F(DxfExport, AnEmptyListWritesTheSectionsAndTablesThenTellsTheUser)
     std::filesystem::remove(file);
     ASSERT_TRUE(exportPagesToDxf({}, file.string()));
     ASSERT_EQ(ui->messages().size(), 1u);
-    EXPECT_EQ(ui->messages()[0].text, "DXF файл успешно создан.");
+    EXPECT_EQ(ui->messages()[0].text, "DXF файл успешно создан:\n" + file.string());
     EXPECT_EQ(cad::openDrawingCount(), 0);
 
     std::ifstream in(file);
@@ -160,7 +160,7 @@ TEST_F(DxfExport, AnUncreatableFileIsAnErrorAndLeavesNoFile)
     std::string file = "/nonexistent-folder/reports.dxf";
     EXPECT_FALSE(exportPagesToDxf({}, file));
     ASSERT_EQ(ui->messages().size(), 1u);
-    EXPECT_NE(ui->messages()[0].text, "DXF файл успешно создан.");
+    EXPECT_FALSE(contains(ui->messages()[0].text, "успешно"));
     EXPECT_TRUE(contains(ui->messages()[0].text, file));
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_EQ(cad::openDrawingCount(), 0);

@@ -1,5 +1,6 @@
 #pragma once
-// Reading the export tests' DXF files back with a real reader (ezdxf).
+// Reading the export tests' files back with real readers: DXF drawings with
+// ezdxf, the material norms with openpyxl and Python's csv module.
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -16,11 +17,11 @@ inline std::filesystem::path artifactsDir()
     return dir;
 }
 
-// ezdxf's summary of the file (tests/dxf_summary.py), or the reader's error.
-inline std::string dxfSummary(const std::filesystem::path& file)
+// What the reader script of this folder printed for the file, or its error.
+inline std::string readerOutput(const std::string& script, const std::filesystem::path& file)
 {
-    std::string command = "/usr/bin/python3 '" TARVEL_TEST_DATA_DIR "/output/tests/dxf_summary.py' '" + file.string() +
-                          "' 2>&1";
+    std::string command =
+        "/usr/bin/python3 '" TARVEL_TEST_DATA_DIR "/output/tests/" + script + "' '" + file.string() + "' 2>&1";
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -32,6 +33,9 @@ inline std::string dxfSummary(const std::filesystem::path& file)
     pclose(pipe);
     return output;
 }
+
+// ezdxf's summary of the file (tests/dxf_summary.py), or the reader's error.
+inline std::string dxfSummary(const std::filesystem::path& file) { return readerOutput("dxf_summary.py", file); }
 
 inline bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 

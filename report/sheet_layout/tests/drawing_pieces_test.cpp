@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <boost/make_shared.hpp>
 
 #include "report/sheet_layout/drawing_pieces.h"
@@ -106,6 +108,58 @@ TEST(DrawingPieces, APieceShowsItsShareOfEveryPrimitive)
     }
     EXPECT_EQ(fills, 1);
     EXPECT_EQ(paths, 1);
+}
+
+TEST(DrawingPieces, AFigureReadsOnEveryPieceItsLineRunsThrough)
+{
+    // A dimension line over three pieces with its figure above its middle,
+    // and a text on the last piece where the figure would stand there.
+    View2D::PrimitiveList items;
+    auto line = boost::make_shared<View2D::Line2D>(View2D::Color::black(), 1.0, View2D::kSolidStipple);
+    line->setPoints(Point(0, 500), Point(6000, 500));
+    items.push_back(line);
+    const auto text = [&](const std::string& words, const Point& at) {
+        auto label = boost::make_shared<View2D::Label2D>();
+        label->setText(words);
+        label->setHorizontalAlignment(1);
+        label->setVerticalAlignment(1);
+        label->setPosition(at);
+        items.push_back(label);
+        return label;
+    };
+    const auto figure = text("7500", Point(3000, 600));
+    const auto other = text("Б12", Point(4900, 600));
+    AlignRect otherBox;
+    ASSERT_TRUE(printedSheetBox(*other, otherBox));
+
+    std::vector<DrawingPiece> pieces(4);
+    const double edges[][2] = {{0, 2100}, {2000, 4100}, {4000, 6000}, {6100, 8000}};
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        pieces[i].window = AlignRect(edges[i][0], 0, edges[i][1], 1000);
+        pieces[i].own = AlignRect(i == 0 ? edges[i][0] : edges[i][0] + 50, 0, i == 3 ? edges[i][1] : edges[i][1] - 50,
+                                  1000);
+    }
+    const PieceSource source(items, {{figure.get(), line->getStart(), line->getEnd()}});
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        int figures = 0;
+        for (const auto& item : source.clippedTo(pieces[i])) {
+            if (item->getTypeId() != View2D::kLabel2D)
+                continue;
+            const auto& label = static_cast<const View2D::Label2D&>(*item);
+            if (label.getText() != "7500")
+                continue;
+            ++figures;
+            AlignRect box;
+            ASSERT_TRUE(printedSheetBox(label, box));
+            EXPECT_GE(box.left, pieces[i].window.left) << i;
+            EXPECT_LE(box.right, pieces[i].window.right) << i;
+            EXPECT_NEAR(label.getPosition().y, 600, 1e-6) << i << ": as far off its line as the figure stands";
+            EXPECT_FALSE(box.left < otherBox.right && otherBox.left < box.right && box.bottom < otherBox.top &&
+                         otherBox.bottom < box.top)
+                << i << ": the figure over another text";
+        }
+        EXPECT_EQ(figures, i < 3 ? 1 : 0) << "piece " << i;
+    }
 }
 
 TEST(DrawingPieces, ABreakLineZigzagsAtItsMiddle)

@@ -175,7 +175,9 @@ TEST(SheetTitleBlock, ALongNameIsWrappedAndSetSmallerWithinItsCellDownToLegibleL
     const std::string word(150, 'W');
     // What the cell shows of the name: every word (wrapped), the word broken
     // where no blank is, or the name's start with a mark for the rest.
-    enum class Shows { kEveryWord, kBrokenWord, kStartAndMark, kNothing };
+    // A signer's name keeps its initials: whole, or its surname cut short
+    // before them.
+    enum class Shows { kEveryWord, kBrokenWord, kStartAndMark, kInitialsKept, kNothing };
     struct Case {
         const char* what;
         int frameType;
@@ -208,17 +210,20 @@ TEST(SheetTitleBlock, ALongNameIsWrappedAndSetSmallerWithinItsCellDownToLegibleL
         {"a long sheet name", 3, 1.0, drawingName, repeated(project, 2), -12000, 0, -5000, 1500, Shows::kEveryWord},
         {"a long sheet name, simplified block", 2, 1.0, drawingName, repeated(project, 2), -12000, 0, -1800, 1500,
          Shows::kEveryWord},
-        // At the least legible letters the surname alone is wider than its
-        // cell: broken where it must be, cut short with a mark.
-        {"a long developer's name", 3, 1.0, developedBy, "Константинопольский А.Б.", -16800, 2500, -14500, 3000,
-         Shows::kStartAndMark},
         // A 5 mm row holds one line of legible letters with their lines apart
-        // as ГОСТ 2.304 sets them: a double surname too long for it is cut
-        // short, as much of it kept as the line holds; a half-size block's
-        // row holds no line of legible letters, and shows nothing rather than
-        // letters too small to read.
+        // as ГОСТ 2.304 sets them: a name too long for it is set in narrower
+        // letters, and what is still too long loses letters of its surname,
+        // never its initials; a half-size block's row holds no line of
+        // legible letters, and shows nothing rather than letters too small
+        // to read.
+        {"a double surname narrower", 3, 1.0, developedBy, "Мамин-Сибиряк Д.Н.", -16800, 2500, -14500, 3000,
+         Shows::kEveryWord},
+        {"a long developer's name", 3, 1.0, developedBy, "Константинопольский А.Б.", -16800, 2500, -14500, 3000,
+         Shows::kInitialsKept},
         {"a double surname", 3, 1.0, developedBy, "Иванов-Красногорский А.В.", -16800, 2500, -14500, 3000,
-         Shows::kStartAndMark},
+         Shows::kInitialsKept},
+        {"a forty-letter surname", 3, 1.0, developedBy, "Константинопольский-Воскресенский-Белый И.О.", -16800,
+         2500, -14500, 3000, Shows::kInitialsKept},
         {"a double surname, half-size block", 3, 0.5, developedBy, "Константинопольский-Воскресенский А.Б.", -16800,
          2500, -14500, 3000, Shows::kNothing},
         {"a name only of signs outside the Cyrillic code page", 3, 1.0, developedBy,
@@ -274,6 +279,20 @@ TEST(SheetTitleBlock, ALongNameIsWrappedAndSetSmallerWithinItsCellDownToLegibleL
             EXPECT_TRUE(c.name.compare(0, atBlanks.size(), atBlanks) == 0 ||
                         c.name.compare(0, inWord.size(), inWord) == 0)
                 << c.what << ": " << text;
+            break;
+        }
+        case Shows::kInitialsKept: {
+            const std::string mark = "…";
+            const std::size_t blank = c.name.rfind(' ');
+            const std::string initials = c.name.substr(blank);
+            ASSERT_GE(text.size(), initials.size()) << c.what;
+            EXPECT_EQ(text.substr(text.size() - initials.size()), initials) << c.what << ": " << text;
+            if (text != c.name) {
+                const std::size_t cut = text.size() - initials.size() - mark.size();
+                EXPECT_EQ(text.substr(cut, mark.size()), mark) << c.what << ": " << text;
+                EXPECT_EQ(c.name.compare(0, cut, text, 0, cut), 0) << c.what << ": " << text;
+            }
+            EXPECT_EQ(text.find("\r\n"), std::string::npos) << c.what << ": " << text;
             break;
         }
         case Shows::kNothing:

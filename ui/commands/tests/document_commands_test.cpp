@@ -327,7 +327,7 @@ TEST_F(DocumentCommandsTest, WithoutBuildersTheDocumentCommandsAreGreyed)
         EXPECT_FALSE(bare.state(command).enabled) << command;
     EXPECT_TRUE(bare.state(3026).enabled);
     EXPECT_FALSE(bare.state(2979).enabled);
-    EXPECT_FALSE(bare.state(2860).enabled);  // "Нормы материалов": no action
+    EXPECT_TRUE(bare.state(2860).enabled);  // "Нормы материалов" needs no builders
 }
 
 }  // namespace

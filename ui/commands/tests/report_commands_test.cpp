@@ -47,7 +47,7 @@ TEST_F(ReportCommands, PreparationOnlyFromTheReportEditorAndBackFromThePrintEdit
     manager().switchEditor(6u);
     EXPECT_TRUE(enabled(gui::kCmdPrepareReport));
     EXPECT_FALSE(enabled(2484));
-    EXPECT_EQ(gui::keyAction('P', true, gui::kReportEditor, {}).id, gui::kCmdPrepareReport);
+    EXPECT_EQ(gui::keyCommand('P', true, gui::kReportEditor), gui::kCmdPrepareReport);
     drawing->setCurrentSheetIndex(-1);
     ASSERT_TRUE(commands.run(gui::kCmdPrepareReport));
     EXPECT_EQ(view.editorKind(), gui::kPrintEditor);
@@ -65,7 +65,7 @@ TEST_F(ReportCommands, TheMenuEntryCarriesTheToolsAndTheEdits)
         EXPECT_NE(std::find(items.begin(), items.end(), command), items.end()) << command;
 
     EXPECT_FALSE(enabled(2447));  // the plan editor is current
-    EXPECT_TRUE(enabled(2559));
+    EXPECT_FALSE(enabled(2559));  // only the sheet takes the tools
     manager().switchEditor(6u);
     ASSERT_TRUE(commands.run(2953));
     EXPECT_TRUE(boost::dynamic_pointer_cast<model_editor::ThreePointsDimTool>(view.editor()->getTool()));

@@ -6,9 +6,13 @@
 #include "editor/tests/roof_editor_fixture.h"
 #include "editor/editors/roof/fill_truss_tools.h"
 #include "editor/editors/roof/roof_tools.h"
+#include "editor/key_codes.h"
+#include "editor/status_bar.h"
+#include "editor/tests/editor_test_support.h"
 #include "mediator2d/mediator_dialogs.h"
 #include "platform/surface/headless_ui.h"
 #include "ui/frame/key_commands.h"
+#include "ui/frame/main_frame_toolbars.h"
 #include "ui/frame/main_frame_ids.h"
 #include "ui/frame/main_frame_state.h"
 #include "ui/frame/main_view.h"
@@ -52,31 +56,55 @@ protected:
     platform::HeadlessUiScope ui;
 };
 
-TEST_F(RoofCommands, ContourToolsWaitForARoofTheAutomaticOneDoesNot)
+// An index left over from a deleted roof shows no roof: the contour tools
+// and "Удалить крышу" are grey on every route.
+TEST_F(RoofCommands, ContourToolsAndDeleteWaitForAShownRoof)
 {
     manager().switchEditor(2u);
-    EXPECT_FALSE(enabled(gui::kCmdRoofEdgesByHand));
-    // A stale index keeps the items live; without a roof their handlers do nothing.
     roofEditor().setCurrentRoof(0);
-    ASSERT_TRUE(enabled(gui::kCmdRoofEdgesByHand));
-    commands.run(gui::kCmdRoofEdgesByHand);
+    for (int command : {static_cast<int>(gui::kCmdRoofEdgesByHand), static_cast<int>(gui::kCmdRoofEdgesFromTemplate),
+                        static_cast<int>(gui::kCmdRoofEdgesAutomatic), 2798, 2944, 2768}) {
+        EXPECT_FALSE(enabled(command)) << command;
+        EXPECT_FALSE(commands.run(command)) << command;
+    }
+    for (int key : {'M', 'P', 'T', 'D'})
+        view.onKeyDown(static_cast<unsigned>(key), 1, 0, true);
     EXPECT_EQ(view.editor()->getTool()->getId(), model_editor::kSelectRectToolId);
-    commands.run(gui::kCmdRoofEdgesFromTemplate);
-    EXPECT_EQ(view.editor()->getTool()->getId(), model_editor::kSelectRectToolId);
-    commands.run(gui::kCmdRoofEdgesAutomatic);
+    openRoof();
+    manager().switchEditor(2u);
+    ASSERT_TRUE(enabled(gui::kCmdRoofEdgesAutomatic));
+    view.onKeyDown('T', 1, 0, true);
     EXPECT_TRUE(boost::dynamic_pointer_cast<model_editor::AddAutoRoofBrLineTool>(view.editor()->getTool()));
 }
 
-// The drop-down buttons: "Добавить ребра" over a house with roofs,
-// "Добавить стропила" where roof edges are shown.
+// "Автоматически" waits for the roof's contour and says so, corner by corner.
+TEST_F(RoofCommands, AutomaticRoofSaysItWaitsForAContour)
+{
+    model_editor::test::RecordingStatusBar status;
+    openRoof(3000, false);
+    ASSERT_TRUE(commands.run(gui::kCmdRoofEdgesAutomatic));
+    EXPECT_EQ(status.pane(gui::kMessagePane), "Укажите первый угол контура крыши. Пробел — точные координаты");
+    model_editor::test::ScriptedDialogs typed;
+    typed.answerPosition(0, 0);
+    view.editor()->onKeyDown(model_editor::kKeySpace, 1, 0);
+    EXPECT_EQ(status.pane(gui::kMessagePane),
+              "Укажите следующий угол контура; щелчок по первой точке замыкает контур. Пробел — точные координаты");
+    view.editor()->onKeyDown(model_editor::kKeyEscape, 1, 0);
+    EXPECT_EQ(status.pane(gui::kMessagePane), "Укажите первый угол контура крыши. Пробел — точные координаты");
+}
+
+// The drop-down buttons: "Добавить ребра" over a shown roof, "Добавить
+// стропила" where roof edges are shown, as their submenus' items.
 TEST_F(RoofCommands, DropDownButtonsFollowTheirSubmenusRules)
 {
+    gui::addDropDowns(commands, [this] { return frame.menu(); }, [](int) {});
     manager().switchEditor(2u);
     EXPECT_FALSE(enabled(2768));
     EXPECT_FALSE(enabled(2777));
     openRoof(3000, false);
     EXPECT_TRUE(enabled(2768));
     EXPECT_TRUE(enabled(2777));
+    EXPECT_TRUE(enabled(gui::kCmdRoofRafters));
 }
 
 TEST_F(RoofCommands, RaftersWithoutAProfileOpenTheLibraryAndKeepTheTool)
@@ -99,23 +127,28 @@ TEST_F(RoofCommands, RaftersWithoutAProfileOpenTheLibraryAndKeepTheTool)
     EXPECT_TRUE(boost::dynamic_pointer_cast<model_editor::FillTrussTool>(view.editor()->getTool()));
 }
 
-TEST_F(RoofCommands, OverhangWithoutAnEdgeAsksForOne)
+// The overhang is counted from one picked edge: without it the menu item,
+// the button and Ctrl+U are all grey and nothing asks.
+TEST_F(RoofCommands, OverhangWaitsForOnePickedEdgeOnEveryRoute)
 {
     openRoof();
-    ASSERT_TRUE(commands.run(2947));
-    ASSERT_EQ(ui->messages().size(), 1u);
-    EXPECT_EQ(ui->messages()[0].text, "Выберите ребро от которого считать выпуск.");
-    EXPECT_FALSE(enabled(gui::kCmdRoofOverhang));
+    for (int command : {static_cast<int>(gui::kCmdRoofOverhang), 2947}) {
+        EXPECT_FALSE(enabled(command)) << command;
+        EXPECT_FALSE(commands.run(command)) << command;
+    }
+    view.onKeyDown('U', 1, 0, true);
+    EXPECT_TRUE(ui->messages().empty());
 }
 
 TEST_F(RoofCommands, KeysFrameAndTheMenuEntry)
 {
     openRoof();
-    EXPECT_EQ(gui::keyAction('F', true, gui::kRoofEditor, {}).id, gui::kCmdRoofFrame);
+    EXPECT_EQ(gui::keyCommand('F', true, gui::kRoofEditor), gui::kCmdRoofFrame);
     EXPECT_TRUE(commands.state(gui::kCmdRoofFrame).checked);
-    ASSERT_TRUE(commands.run(gui::kCmdRoofFrame));
+    ASSERT_TRUE(commands.run(2829));
     EXPECT_FALSE(roofEditor().isFrameShown());
-    EXPECT_TRUE(commands.state(gui::kCmdRoofFrame).checked);  // no handler changes the mark
+    // The mark tells what the view shows, on the menu item and the button.
+    EXPECT_FALSE(commands.state(gui::kCmdRoofFrame).checked);
     EXPECT_FALSE(commands.state(2829).checked);
     const std::vector<int> items = gui::menuCommands(gui::kMenuRoof);
     for (int command : std::initializer_list<int>{2677, 2681, 2682, 2798, 2793, 2796, 2763, 2802, 2830, 2813, 2820, 2775, 2776, 2684, 2785,

@@ -34,7 +34,7 @@ TEST(CEmbrasureDlg, KindsFollowTheRegistry) {
     ASSERT_EQ(7u, names.size());
     EXPECT_EQ("Форма №1", names[0]);
     EXPECT_EQ("Форма №6", names[5]);
-    EXPECT_EQ("Неопределена", names[6]);
+    EXPECT_EQ("Не определена", names[6]);
 }
 
 TEST(CEmbrasureDlg, AnOffsetFromAnAxisMovesWithItsReference) {
@@ -156,7 +156,7 @@ TEST(CEmbrasureDlg, ASizeOrOffsetNoHouseHasIsRefusedAndTheLinesShowNoValue) {
             EXPECT_EQ("Положение проема от начала стены:", f.dialog.offsetLine()) << c.text;
         }
         if (c.field == gui::CEmbrasureDlg::FieldLevel) {
-            EXPECT_EQ("Высота проема от  основания сруба:", f.dialog.levelLine());
+            EXPECT_EQ("Высота проема от основания сруба:", f.dialog.levelLine());
             EXPECT_EQ("", f.dialog.levelCoursesText());
         }
         if (c.field == gui::CEmbrasureDlg::FieldValue) {

@@ -110,7 +110,7 @@ TEST_F(ProjectParamsDlgTest, EditsGoIntoTheRecordAndAPageShownAgainReadsThem) {
 
     dialog.selectPage(ProjectParamsDlg::Reports);
     type(dialog.propertyList(), "План фундамента", "Нет");
-    EXPECT_EQ(0, params.reports.makeReport[3]);
+    EXPECT_EQ(0, params.reports.reportFlag(logic_model::ReportKind::FoundationPlan));
     dialog.selectPage(ProjectParamsDlg::Nagel);
     type(dialog.propertyList(), "Шаг между нагелями", "1200");
     EXPECT_DOUBLE_EQ(1200.0, params.nagel.step);

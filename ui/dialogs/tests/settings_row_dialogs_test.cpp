@@ -357,6 +357,25 @@ TEST(Edit3dViewsDlg, DeletingIsAtOnceAndWithoutSelectionNothing) {
     EXPECT_TRUE(dialog.names().empty());
 }
 
+// Opened from the project properties the list only deletes; opened from the
+// 3D view it shows the view on the chosen line too.
+TEST(Edit3dViewsDlg, ShowsOnlyWithAViewToShowItIn) {
+    std::list<irr3D::SnapParams> views(2);
+    views.front().name = "Фасад";
+    views.back().name = "Двор";
+    gui::Edit3dViewsDlg deleting(views);
+    EXPECT_FALSE(deleting.canShow());
+    deleting.show(0);
+
+    std::vector<std::string> shown;
+    gui::Edit3dViewsDlg showing(views, [&shown](const irr3D::SnapParams& view) { shown.push_back(view.name); });
+    EXPECT_TRUE(showing.canShow());
+    for (int line : {-1, 1, 2, 0})
+        showing.show(line);
+    EXPECT_EQ((std::vector<std::string>{"Двор", "Фасад"}), shown);
+    EXPECT_EQ(2u, views.size());
+}
+
 TEST(EditSnap3dNameDlg, ANewRowGetsASettingAndAnEmptyNameIsRefused) {
     platform::HeadlessUiScope ui;
     gui::EditSnap3dNameDlg::Row row;

@@ -112,12 +112,16 @@ TEST(CommandLooks, NoTwoCommandsOrPanelButtonsShareAPicture)
 TEST(CommandLooks, CommandsEveryProgramHasTakeTheDesktopsIcons)
 {
     const std::pair<int, const char*> cases[] = {
-        {2468, "document-new"}, {2469, "document-open"}, {2471, "document-save"}, {2283, "document-save-as"},
+        {2468, "document-new"}, {2471, "document-save"}, {2283, "document-save-as"},
         {2918, "edit-undo"},    {2919, "edit-redo"},     {2916, "edit-delete"},   {57665, "application-exit"},
     };
     for (const auto& [command, icon] : cases)
         EXPECT_EQ(commandPicture(command), CommandPicture::theme(icon)) << command;
     EXPECT_EQ(panelButtonLook(PanelButton::PrintReports).picture, CommandPicture::theme("document-print"));
+    // The desktop's pictures for opening a project and its properties are
+    // monochrome beside ours and read as greyed: they are drawn for Tarvel.
+    EXPECT_EQ(commandPicture(2469), CommandPicture::drawing("project-open"));
+    EXPECT_EQ(commandPicture(2896), CommandPicture::drawing("project-properties"));
 }
 
 TEST(CommandLooks, ThemeIconsAreNamedAsTheIconNamingSpecificationNamesThem)

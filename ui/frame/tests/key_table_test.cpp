@@ -1,8 +1,6 @@
 // The main view's keys over the whole key table, in every editor: which
-// command, tool or editor operation each key reaches. A key calls its command
-// whatever the command's menu item shows; only Ctrl+Z and Ctrl+Y wait for
-// their menu item, and F4 for exactly one picked wall. The handlers then
-// check what they need and tell the user what is missing.
+// command each key reaches. A key runs its command as the menu item and the
+// toolbar button do, only while the command's one rule enables it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -54,145 +52,107 @@ constexpr int kAnyEditor = -1;
 const int kEditorKinds[] = {kPlanEditor, kWallEditor, kRoofEditor, kSlabEditor, kBasementEditor, kReportEditor,
                             kPrintEditor};
 
-// The tools the table names by number, told apart by their classes.
-int toolNumber(const model_editor::Tool& tool)
-{
-    using namespace model_editor;
-    static const std::vector<std::pair<std::type_index, int>> numbers = {
-        {typeid(AddColumnTool), 19},
-        {typeid(AddStairsTool), 20},
-        {typeid(AddEmbrasureWallEditorTool), 21},
-        {typeid(AddRectEmbrasureWallEditorTool), 22},
-        {typeid(AddBrokenLineEmbrasureWallEditorTool), 23},
-        {typeid(DelHoleTool), 25},
-        {typeid(CutBeamBrokenLineTool), 26},
-        {typeid(AddSubBeamTool), 45},
-    };
-    for (const auto& [type, number] : numbers)
-        if (type == std::type_index(typeid(tool)))
-            return number;
-    return -1;
-}
-
-// What a row of the key table asks for.
-struct Reach {
-    enum What { Nothing, Command, Tool, Operation } what = Nothing;
-    int id = 0;
-    EditorOperation operation = EditorOperation::None;
-    bool operator==(const Reach& o) const { return what == o.what && id == o.id && operation == o.operation; }
-};
-
-std::ostream& operator<<(std::ostream& out, const Reach& r)
-{
-    static const char* const names[] = {"nothing", "command", "tool", "operation"};
-    return out << names[r.what] << ' ' << r.id << ' ' << static_cast<int>(r.operation);
-}
-
 struct Row {
     int key;
     bool ctrl;
     int editor;
-    Reach reach;
+    int command;
 };
-
-Reach cmd(int id) { return {Reach::Command, id, EditorOperation::None}; }
-Reach toolReach(int id) { return {Reach::Tool, id, EditorOperation::None}; }
-Reach op(EditorOperation o) { return {Reach::Operation, 0, o}; }
 
 // The key table as the program's documentation gives it, written out here on
 // its own so that the test does not read the table it checks.
 const std::vector<Row>& keyTable()
 {
     static const std::vector<Row> rows = {
-        {kKeyHome, false, kAnyEditor, cmd(2373)},
-        {kKeyF2, false, kAnyEditor, cmd(2002)},
-        {kKeyF3, false, kAnyEditor, cmd(2039)},
-        {kKeyF4, false, kAnyEditor, cmd(2367)},  // one picked wall only
-        {kKeyF5, false, kAnyEditor, cmd(2238)},
-        {kKeyF6, false, kAnyEditor, cmd(2670)},
-        {kKeyF7, false, kAnyEditor, cmd(4097)},
-        {kKeyF8, false, kAnyEditor, cmd(2355)},
-        {kKeyF9, false, kAnyEditor, cmd(2452)},
-        {'S', false, kAnyEditor, cmd(2246)},
-        {'C', false, kAnyEditor, cmd(3010)},
-        {'E', false, kAnyEditor, cmd(3011)},
-        {'M', false, kAnyEditor, cmd(2135)},
-        {'K', false, kAnyEditor, cmd(3012)},
-        {'R', false, kAnyEditor, cmd(3013)},
-        {'F', false, kAnyEditor, cmd(3014)},
-        {'L', false, kAnyEditor, cmd(2402)},
-        {'N', true, kAnyEditor, cmd(2148)},
-        {'O', true, kAnyEditor, cmd(2282)},
-        {'S', true, kAnyEditor, cmd(2462)},
-        {'Z', true, kAnyEditor, cmd(2277)},  // only while undo is possible
-        {'Y', true, kAnyEditor, cmd(2278)},  // only while redo is possible
+        {kKeyHome, false, kAnyEditor, 2373},
+        {kKeyF2, false, kAnyEditor, 2002},
+        {kKeyF3, false, kAnyEditor, 2039},
+        {kKeyF4, false, kAnyEditor, 2367},
+        {kKeyF5, false, kAnyEditor, 2238},
+        {kKeyF6, false, kAnyEditor, 2670},
+        {kKeyF7, false, kAnyEditor, 4097},
+        {kKeyF8, false, kAnyEditor, 2355},
+        {kKeyF9, false, kAnyEditor, 2452},
+        {'S', false, kAnyEditor, 2246},
+        {'C', false, kAnyEditor, 3010},
+        {'E', false, kAnyEditor, 3011},
+        {'M', false, kAnyEditor, 2135},
+        {'K', false, kAnyEditor, 3012},
+        {'R', false, kAnyEditor, 3013},
+        {'F', false, kAnyEditor, 3014},
+        {'L', false, kAnyEditor, 2402},
+        {'N', true, kAnyEditor, 2148},
+        {'O', true, kAnyEditor, 2282},
+        {'S', true, kAnyEditor, 2462},
+        {'Z', true, kAnyEditor, 2277},
+        {'Y', true, kAnyEditor, 2278},
         // The plan.
-        {'L', true, kPlanEditor, cmd(2907)},
-        {'R', true, kPlanEditor, cmd(2909)},
-        {'B', true, kPlanEditor, cmd(2910)},
-        {'E', true, kPlanEditor, cmd(2245)},
-        {'I', true, kPlanEditor, toolReach(19)},
-        {'T', true, kPlanEditor, toolReach(20)},
-        {'D', true, kPlanEditor, cmd(2467)},
+        {'L', true, kPlanEditor, 2907},
+        {'R', true, kPlanEditor, 2909},
+        {'B', true, kPlanEditor, 2910},
+        {'E', true, kPlanEditor, 2245},
+        {'I', true, kPlanEditor, 2671},
+        {'T', true, kPlanEditor, 2125},
+        {'D', true, kPlanEditor, 2467},
         // The wall.
-        {'E', true, kWallEditor, toolReach(21)},
-        {'R', true, kWallEditor, toolReach(22)},
-        {'B', true, kWallEditor, toolReach(23)},
-        {'F', true, kWallEditor, toolReach(25)},
-        {'G', true, kWallEditor, toolReach(26)},
-        {'I', true, kWallEditor, op(EditorOperation::WallAddColumn)},
-        {'L', true, kWallEditor, cmd(2734)},
-        {'W', true, kWallEditor, cmd(2735)},
-        {'T', true, kWallEditor, op(EditorOperation::WallCutUnderRoof)},
-        {'X', true, kWallEditor, op(EditorOperation::WallCutByOpening)},
+        {'E', true, kWallEditor, 2949},
+        {'R', true, kWallEditor, 2384},
+        {'B', true, kWallEditor, 2385},
+        {'F', true, kWallEditor, 2410},
+        {'G', true, kWallEditor, 2667},
+        {'I', true, kWallEditor, 2853},
+        {'L', true, kWallEditor, 2734},
+        {'W', true, kWallEditor, 2735},
+        {'T', true, kWallEditor, 2857},
+        {'X', true, kWallEditor, 2388},
         // The roof.
-        {kKeyLeft, true, kRoofEditor, cmd(2681)},
-        {kKeyRight, true, kRoofEditor, cmd(2682)},
-        {'A', true, kRoofEditor, cmd(2677)},
-        {'D', true, kRoofEditor, op(EditorOperation::RoofDeleteCurrent)},
-        {'M', true, kRoofEditor, cmd(2793)},
-        {'P', true, kRoofEditor, cmd(2796)},
-        {'T', true, kRoofEditor, cmd(2763)},
-        {'U', true, kRoofEditor, cmd(2802)},
-        {'W', true, kRoofEditor, cmd(2830)},
-        {'E', true, kRoofEditor, cmd(2775)},
-        {'I', true, kRoofEditor, cmd(2776)},
-        {'G', true, kRoofEditor, cmd(2684)},
-        {'H', true, kRoofEditor, cmd(2785)},
-        {'F', true, kRoofEditor, cmd(2828)},
+        {kKeyLeft, true, kRoofEditor, 2681},
+        {kKeyRight, true, kRoofEditor, 2682},
+        {'A', true, kRoofEditor, 2677},
+        {'D', true, kRoofEditor, 2798},
+        {'M', true, kRoofEditor, 2793},
+        {'P', true, kRoofEditor, 2796},
+        {'T', true, kRoofEditor, 2763},
+        {'U', true, kRoofEditor, 2802},
+        {'W', true, kRoofEditor, 2830},
+        {'E', true, kRoofEditor, 2775},
+        {'I', true, kRoofEditor, 2776},
+        {'G', true, kRoofEditor, 2684},
+        {'H', true, kRoofEditor, 2785},
+        {'F', true, kRoofEditor, 2828},
         // The slab.
-        {'A', true, kSlabEditor, cmd(2409)},
-        {kKeyLeft, true, kSlabEditor, op(EditorOperation::SlabPrevious)},
-        {kKeyRight, true, kSlabEditor, op(EditorOperation::SlabNext)},
-        {'D', true, kSlabEditor, op(EditorOperation::SlabDeleteCurrent)},
-        {'L', true, kSlabEditor, cmd(2240)},
-        {'R', true, kSlabEditor, cmd(2436)},
-        {'B', true, kSlabEditor, cmd(2557)},
-        {'E', true, kSlabEditor, cmd(2459)},
-        {'I', true, kSlabEditor, cmd(2460)},
+        {'A', true, kSlabEditor, 2409},
+        {kKeyLeft, true, kSlabEditor, 2428},
+        {kKeyRight, true, kSlabEditor, 2429},
+        {'D', true, kSlabEditor, 2432},
+        {'L', true, kSlabEditor, 2240},
+        {'R', true, kSlabEditor, 2436},
+        {'B', true, kSlabEditor, 2557},
+        {'E', true, kSlabEditor, 2459},
+        {'I', true, kSlabEditor, 2460},
         // The foundation.
-        {'L', true, kBasementEditor, cmd(2003)},
-        {'R', true, kBasementEditor, cmd(2016)},
-        {'B', true, kBasementEditor, cmd(2286)},
-        {'E', true, kBasementEditor, cmd(2554)},
-        {'I', true, kBasementEditor, cmd(2555)},
-        {'U', true, kBasementEditor, toolReach(45)},
-        {'A', true, kBasementEditor, cmd(2665)},
-        {'D', true, kBasementEditor, cmd(2696)},
+        {'L', true, kBasementEditor, 2003},
+        {'R', true, kBasementEditor, 2016},
+        {'B', true, kBasementEditor, 2286},
+        {'E', true, kBasementEditor, 2554},
+        {'I', true, kBasementEditor, 2555},
+        {'U', true, kBasementEditor, 2795},
+        {'A', true, kBasementEditor, 2665},
+        {'D', true, kBasementEditor, 2696},
         // The report.
-        {'P', true, kReportEditor, cmd(2371)},
+        {'P', true, kReportEditor, 2371},
     };
     return rows;
 }
 
 // What the table gives a key in an editor; the global Ctrl keys come first.
-Reach fromTable(int key, bool ctrl, int editor)
+int fromTable(int key, bool ctrl, int editor)
 {
     for (int pass = 0; pass < 2; ++pass)
         for (const Row& row : keyTable())
             if (row.key == key && row.ctrl == ctrl && (pass == 0 ? row.editor == kAnyEditor : row.editor == editor))
-                return row.reach;
-    return {};
+                return row.command;
+    return 0;
 }
 
 // Every key the sweep presses: the letters, Home, the arrows and F2 to F9.
@@ -258,93 +218,49 @@ protected:
     platform::HeadlessUiScope ui;
 };
 
-// Each command, tool and operation a key can reach records that it was
-// reached; every command's menu item is greyed.
+// Each command a key can reach records that it was reached, while the
+// test enables it.
 class RecordedKeyTable : public KeyTable {
 protected:
     void SetUp() override
     {
         KeyTable::SetUp();
         for (const Row& row : keyTable()) {
-            const Reach reach = row.reach;
-            switch (reach.what) {
-            case Reach::Command:
-                commands.add({reach.id}, [this, reach] { reached.push_back(reach); }, [this, reach] {
-                    const bool historyKey = reach.id == kCmdUndo || reach.id == kCmdRedo;
-                    return CommandState{historyKey && historyPossible, false};
-                });
-                break;
-            case Reach::Tool:
-                view.addTool(row.editor, reach.id);
-                break;
-            case Reach::Operation:
-                view.addOperation(reach.operation, [this, reach] { reached.push_back(reach); });
-                break;
-            case Reach::Nothing:
-                break;
-            }
+            const int command = row.command;
+            if (!commands.handles(command))
+                commands.add({command}, [this, command] { reached.push_back(command); },
+                             enabledWhen([this] { return commandsEnabled; }));
         }
     }
     // What one key press reached in the editor of that kind.
-    Reach pressIn(int kind, int key, bool ctrl)
+    int pressIn(int kind, int key, bool ctrl)
     {
         showEditor(kind);
         reached.clear();
-        const auto toolBefore = view.editor()->getTool();
         press(key, ctrl);
-        const auto toolNow = view.editor()->getTool();
-        if (toolNow && toolNow != toolBefore)
-            reached.push_back(toolReach(toolNumber(*toolNow)));
         EXPECT_LE(reached.size(), 1u) << "key " << key << " ctrl " << ctrl << " editor " << kind;
-        return reached.empty() ? Reach{} : reached.front();
+        return reached.empty() ? 0 : reached.front();
     }
 
-    std::vector<Reach> reached;
-    bool historyPossible = false;
+    std::vector<int> reached;
+    bool commandsEnabled = true;
 };
 
-TEST_F(RecordedKeyTable, EveryKeyInEveryEditorReachesWhatTheTableSaysWhateverTheMenuShows)
+TEST_F(RecordedKeyTable, EveryKeyInEveryEditorReachesWhatTheTableSaysWhileItsCommandIsEnabled)
 {
     int checked = 0;
-    for (int kind : kEditorKinds) {
-        for (int key : sweptKeys()) {
-            for (bool ctrl : {false, true}) {
-                Reach expected = fromTable(key, ctrl, kind);
-                // The two gated keys wait for their menu item; F4 for one picked wall.
-                if (expected == cmd(kCmdUndo) || expected == cmd(kCmdRedo) || expected == cmd(kCmdWallEditor))
-                    expected = {};
-                EXPECT_EQ(pressIn(kind, key, ctrl), expected) << "key " << key << " ctrl " << ctrl << " editor " << kind;
-                ++checked;
-            }
-        }
+    for (bool enabled : {true, false}) {
+        commandsEnabled = enabled;
+        for (int kind : kEditorKinds)
+            for (int key : sweptKeys())
+                for (bool ctrl : {false, true}) {
+                    const int expected = enabled ? fromTable(key, ctrl, kind) : 0;
+                    EXPECT_EQ(pressIn(kind, key, ctrl), expected)
+                        << "key " << key << " ctrl " << ctrl << " editor " << kind << " enabled " << enabled;
+                    ++checked;
+                }
     }
-    EXPECT_EQ(checked, 7 * 37 * 2);
-}
-
-TEST_F(RecordedKeyTable, UndoAndRedoKeysFollowTheirMenuItems)
-{
-    historyPossible = true;
-    for (int kind : kEditorKinds) {
-        EXPECT_EQ(pressIn(kind, 'Z', true), cmd(kCmdUndo)) << kind;
-        EXPECT_EQ(pressIn(kind, 'Y', true), cmd(kCmdRedo)) << kind;
-    }
-}
-
-TEST_F(RecordedKeyTable, F4WaitsForExactlyOnePickedWall)
-{
-    openRoof();
-    showEditor(kPlanEditor);
-    model_editor::ViewList walls;
-    view.editor()->getViewsOfKind(model_editor::kWallKind, walls);
-    ASSERT_GE(walls.size(), 2u);
-    walls.front()->select();
-    reached.clear();
-    press(kKeyF4, false);
-    EXPECT_EQ(reached, std::vector<Reach>{cmd(kCmdWallEditor)});
-    (*std::next(walls.begin()))->select();
-    reached.clear();
-    press(kKeyF4, false);
-    EXPECT_TRUE(reached.empty());
+    EXPECT_EQ(checked, 2 * 7 * 37 * 2);
 }
 
 // The program's own commands behind the keys.
@@ -436,24 +352,45 @@ TEST_F(LiveKeyTable, EveryKeyInEveryEditorOfAHouseWithARoofIsSafe)
         });
 }
 
-TEST_F(LiveKeyTable, OverhangKeyWithoutAPickedEdgeSaysWhatIsMissing)
+// F4 opens the wall editor on exactly one picked wall, as its menu item.
+TEST_F(LiveKeyTable, F4WaitsForExactlyOnePickedWall)
+{
+    openRoof();
+    showEditor(kPlanEditor);
+    model_editor::ViewList walls;
+    view.editor()->getViewsOfKind(model_editor::kWallKind, walls);
+    ASSERT_GE(walls.size(), 2u);
+    walls.front()->select();
+    (*std::next(walls.begin()))->select();
+    EXPECT_FALSE(commands.state(kCmdWallEditor).enabled);
+    press(kKeyF4, false);
+    EXPECT_EQ(view.editorKind(), kPlanEditor);
+    view.editor()->clearSelection();
+    walls.front()->select();
+    EXPECT_TRUE(commands.state(kCmdWallEditor).enabled);
+    press(kKeyF4, false);
+    EXPECT_EQ(view.editorKind(), kWallEditor);
+}
+
+// Without a picked edge "Добавить выпуск" is grey, and Ctrl+U neither asks
+// nor tells.
+TEST_F(LiveKeyTable, OverhangKeyWithoutAPickedEdgeDoesNothing)
 {
     openRoof();
     showEditor(kRoofEditor);
     ASSERT_FALSE(commands.state(kCmdRoofOverhang).enabled);
     const std::size_t before = ui->messages().size();
     press('U', true);
-    ASSERT_EQ(ui->messages().size(), before + 1);
-    EXPECT_EQ(ui->messages().back().text, "Выберите ребро от которого считать выпуск.");
+    EXPECT_EQ(ui->messages().size(), before);
 }
 
-// M moves what the editor can move, also where the menu item stays grey.
+// M moves what the editor can move, and the menu item is live for it.
 TEST_F(LiveKeyTable, MoveKeyTakesTheMoveToolOnWhatEachEditorMoves)
 {
     openRoof();
     showEditor(kRoofEditor);
     ASSERT_TRUE(pick(model_editor::kRoofPointKind));
-    ASSERT_FALSE(commands.state(kCmdMove).enabled);
+    ASSERT_TRUE(commands.state(kCmdMove).enabled);
     press('M', false);
     EXPECT_TRUE(toolIs<model_editor::MoveTool>()) << "roof points";
 
@@ -462,7 +399,7 @@ TEST_F(LiveKeyTable, MoveKeyTakesTheMoveToolOnWhatEachEditorMoves)
     showEditor(kBasementEditor);
     view.editor()->update();
     ASSERT_TRUE(pick(model_editor::kBandKind));
-    ASSERT_FALSE(commands.state(kCmdMove).enabled);
+    ASSERT_TRUE(commands.state(kCmdMove).enabled);
     press('M', false);
     EXPECT_TRUE(toolIs<model_editor::MoveTool>()) << "foundation bands";
 
@@ -477,31 +414,22 @@ TEST_F(LiveKeyTable, MoveKeyTakesTheMoveToolOnWhatEachEditorMoves)
     dynamic_cast<model_editor::SlabEditor&>(*view.editor()).setCurrentSlab(slab);
     view.editor()->update();
     ASSERT_TRUE(pick(model_editor::kFloorKind));
-    ASSERT_FALSE(commands.state(kCmdMove).enabled);
+    ASSERT_TRUE(commands.state(kCmdMove).enabled);
     press('M', false);
     EXPECT_TRUE(toolIs<model_editor::MoveTool>()) << "floors";
 }
 
-// With no slab shown the slab tools' keys still take their tools, which add
-// nothing and ask nothing until a slab is there.
-TEST_F(LiveKeyTable, SlabToolKeysWorkWhileNoSlabIsShown)
+// With no slab shown the slab tools would add nothing: their items are grey
+// and their keys leave the tool as it was.
+TEST_F(LiveKeyTable, SlabToolKeysWaitForAShownSlab)
 {
     showEditor(kSlabEditor);
     ASSERT_FALSE(dynamic_cast<model_editor::SlabEditor&>(*view.editor()).hasCurrentSlab());
-    ASSERT_FALSE(commands.state(kCmdFloorRect).enabled);
-    press('E', true);
-    EXPECT_TRUE(toolIs<model_editor::AddTwoPointFloorTool>());
-    ASSERT_FALSE(commands.state(kCmdFloorFree).enabled);
-    press('I', true);
-    EXPECT_TRUE(toolIs<model_editor::AddNPointFloorTool>());
-    // A rectangle drawn with it adds nothing and asks for no thickness.
-    press('E', true);
-    const auto tool = view.editor()->getTool();
-    tool->onMouseMove(0, 0, 0);
-    tool->onLButtonDown(0, 0, 0);
-    tool->onMouseMove(100, 100, 0);
-    tool->onLButtonDown(100, 100, 0);
-    EXPECT_EQ(project().getHouse()->getSlabsCount(), 0);
+    for (int key : {'E', 'I', 'L', 'R', 'B'}) {
+        EXPECT_FALSE(commands.state(keyCommand(key, true, kSlabEditor)).enabled) << key;
+        press(key, true);
+        EXPECT_EQ(view.editor()->getTool()->getId(), model_editor::kSelectRectToolId) << key;
+    }
 }
 
 }  // namespace

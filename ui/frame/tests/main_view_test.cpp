@@ -17,6 +17,9 @@
 #include "editor/tools/slab/slab_tools.h"
 #include "editor/tools/move_tool.h"
 #include "editor/tools/tool.h"
+#include "editor/status_bar.h"
+#include "editor/key_codes.h"
+#include "editor/tests/editor_test_support.h"
 #include "editor/tools/wall/wall_tools.h"
 #include "geometry/values/extent.h"
 #include "mediator2d/logic_2d_mediator.h"
@@ -361,7 +364,7 @@ TEST_F(MainViewTest, FoundationKeysArmTheirToolsAndItsPillarStaysInItsEditor)
     EXPECT_TRUE(dynamic_cast<model_editor::AddBasementBandRectTool*>(editor().getTool().get()));
     EXPECT_TRUE(frame.isPressed(kToolbarBasement, 2923));
     EXPECT_FALSE(commands.state(kCmdDeleteEmbeddedBoards).enabled);  // no boards
-    EXPECT_TRUE(commands.state(2951).enabled);                      // the button has no rule
+    EXPECT_FALSE(commands.state(2951).enabled);                      // nor its button
     commands.run(2999);
     EXPECT_TRUE(dynamic_cast<model_editor::AddPlateColumnTool*>(editor().getTool().get()));
 }
@@ -630,7 +633,7 @@ protected:
     }
 };
 
-TEST_F(WallRowsTest, CutAlongOpeningsWaitsForAnOpeningAndMergeStaysLive)
+TEST_F(WallRowsTest, CutAlongOpeningsWaitsForAnOpeningAndMergeForTwoLogs)
 {
     struct CutDialog : model_editor::EditorDialogs {
         bool askPosition(double&, double&) override { return false; }
@@ -656,10 +659,10 @@ TEST_F(WallRowsTest, CutAlongOpeningsWaitsForAnOpeningAndMergeStaysLive)
     EXPECT_EQ(cutDialog.asked, 1);
     model_editor::installEditorDialogs(nullptr);
 
-    // The join button has no rule of its own: live with nothing picked.
+    // Joining needs two picked logs, on the button and the panel alike.
     editor().clearSelection();
-    EXPECT_TRUE(commands.state(2926).enabled);
-    EXPECT_TRUE(commands.state(2799).enabled);
+    EXPECT_FALSE(commands.state(2926).enabled);
+    EXPECT_FALSE(commands.state(2799).enabled);
 }
 
 TEST_F(WallRowsTest, JoiningTwoLogsOfACourseIsOneUndoStep)
@@ -678,6 +681,7 @@ TEST_F(WallRowsTest, JoiningTwoLogsOfACourseIsOneUndoStep)
                 &house().getWall(0)->getRows().back())
             log->setHighlighted();
     ASSERT_EQ(view.selectedCount(model_editor::kBeamKind), 2);
+    ASSERT_TRUE(commands.state(2926).enabled);
     commands.run(2926);
     EXPECT_EQ(house().getWall(0)->getRows().back().getBeams().size(), 1u);
     m.undo();
@@ -1105,6 +1109,53 @@ TEST_F(WallRowsTest, LogEndsCommandEditsThePickedLogsThenRereadsTheWall)
     editor().getViewsOfKind(model_editor::kBeamKind, after);
     ASSERT_EQ(after.size(), before.size());
     EXPECT_NE(after.front(), before.front());
+}
+
+}  // namespace
+
+namespace {
+
+// A tool that waits for clicks says what it waits for, step by step, and
+// that Space opens the exact coordinates; the select tool takes it back.
+TEST_F(MainViewTest, WallToolsSayWhatTheyWaitForInTheStatusLine)
+{
+    model_editor::test::RecordingStatusBar status;
+    auto ui = std::make_shared<platform::HeadlessUi>();
+    platform::installUserInterface(ui);
+    addWallProfile();
+    const std::string space = ". Пробел — точные координаты";
+    press('L', true);
+    EXPECT_EQ(status.pane(kMessagePane), "Укажите начало стены" + space);
+    // Points typed after Space, each from the one before.
+    model_editor::test::ScriptedDialogs typed;
+    typed.answerPosition(0, 0);
+    typed.answerPosition(4000, 0);
+    editor().onKeyDown(model_editor::kKeySpace, 1, 0);
+    EXPECT_EQ(status.pane(kMessagePane), "Укажите конец стены" + space);
+    editor().onKeyDown(model_editor::kKeySpace, 1, 0);
+    EXPECT_EQ(project().getHouse()->getWallsCount(), 1);
+    EXPECT_EQ(status.pane(kMessagePane), "Укажите начало стены" + space) << "the next wall";
+    press('R', true);
+    EXPECT_EQ(status.pane(kMessagePane), "Укажите угол прямоугольника стен" + space);
+    press('S');
+    EXPECT_EQ(status.pane(kMessagePane), "");
+    EXPECT_TRUE(ui->messages().empty());
+    platform::installUserInterface(nullptr);
+}
+
+// Ctrl+R without a wall profile: the user is told a profile is needed, then
+// the library opens on the walls' profiles.
+TEST_F(MainViewTest, CtrlRWithoutAProfileSaysAProfileIsNeededBeforeTheLibrary)
+{
+    auto ui = std::make_shared<platform::HeadlessUi>();
+    platform::installUserInterface(ui);
+    dialogs.onProfileLibrary = [&ui](int) { EXPECT_EQ(ui->messages().size(), 1u) << "told before it opens"; };
+    press('R', true);
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(ui->messages()[0].text, "Для стен нужен профиль: выберите или добавьте его в библиотеке профилей.");
+    EXPECT_EQ(dialogs.profileLibraryKinds, (std::vector<int>{0}));
+    EXPECT_EQ(editor().getTool()->getId(), model_editor::kSelectRectToolId);
+    platform::installUserInterface(nullptr);
 }
 
 }  // namespace

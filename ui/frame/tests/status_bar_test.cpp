@@ -100,3 +100,56 @@ TEST(StatusBar, ProgramInstanceIsTheInstalledServiceWhileAttached) {
 }
 
 }  // namespace
+
+namespace {
+
+// A message pane over a work point the test moves on by hand.
+class StatusMessageTest : public testing::Test {
+protected:
+    void SetUp() override {
+        bar.attach(&control);
+        bar.addPane(gui::kMessagePane);
+    }
+    const std::string& message() const { return control.texts.at(2); }
+
+    gui_impl::WorkPoint now{7, 0};
+    gui_impl::StatusBarImpl bar{[this] { return now; }};
+    RecordingControl control;
+};
+
+}  // namespace
+
+// "Сохранено в …" and "Чаши пересчитаны" stand while the user only looks,
+// and go with the next edit, undo or editor switch.
+TEST_F(StatusMessageTest, ACommandsMessageGoesWithTheNextChangeOrEditorSwitch) {
+    struct Case {
+        const char* what;
+        gui_impl::WorkPoint next;
+        bool stays;
+    };
+    const std::vector<Case> cases = {
+        {"nothing done", {7, 0}, true},
+        {"an edit", {8, 0}, false},
+        {"an editor switch", {7, 1}, false},
+        {"an edit in another editor", {9, 4}, false},
+    };
+    for (const Case& c : cases) {
+        now = {7, 0};
+        bar.setPaneText("Сохранено в …/дом.tvp", gui::kMessagePane);
+        bar.expireMessage();
+        EXPECT_EQ("Сохранено в …/дом.tvp", message()) << c.what;
+        now = c.next;
+        bar.expireMessage();
+        EXPECT_EQ(c.stays ? "Сохранено в …/дом.tvp" : "", message()) << c.what;
+        // A message told after the change stands for the work as it is now.
+        bar.setPaneText("Чаши пересчитаны", gui::kMessagePane);
+        bar.expireMessage();
+        EXPECT_EQ("Чаши пересчитаны", message()) << c.what;
+    }
+    // The cursor's position and a gesture's measures are no message.
+    bar.setPaneText("", gui::kMessagePane);
+    now = {1, 1};
+    bar.setText("координаты курсора: x=0 y=0");
+    bar.expireMessage();
+    EXPECT_EQ("координаты курсора: x=0 y=0", control.texts.at(0));
+}

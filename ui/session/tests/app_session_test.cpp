@@ -12,8 +12,8 @@
 #include "model/core/profile_library.h"
 #include "model/core/programm.h"
 #include "model/core/project.h"
-#include "model/core/project_files_io.h"
 #include "model/core/update_guard.h"
+#include "platform/serialization/archive_files.h"
 #include "platform/surface/file_dialogs.h"
 #include "platform/surface/headless_ui.h"
 #include "platform/surface/wait.h"
@@ -28,6 +28,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -443,6 +445,9 @@ TEST_F(AppSessionTest, OpenOfAFileThatDoesNotLoadKeepsTheOpenHouse) {
     const fs::path good = writeProject(startFolder / "box.tvp", 4);
     const fs::path textFile = startFolder / "notes.txt";
     std::ofstream(textFile) << "Брус 150x150, 12 шт.\n";
+    // A FIFO would block the open for ever: no regular file is read.
+    const fs::path fifo = startFolder / "fifo.tvp";
+    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
     const fs::path damaged = startFolder / "damaged.tvp";
     {
         std::ifstream in(good, std::ios::binary);
@@ -465,7 +470,7 @@ TEST_F(AppSessionTest, OpenOfAFileThatDoesNotLoadKeepsTheOpenHouse) {
     const std::string captionBefore = caption();
     ASSERT_EQ("box.tvp", captionBefore);
 
-    for (const fs::path& file : {textFile, damaged}) {
+    for (const fs::path& file : {textFile, damaged, fifo}) {
         // The unsaved walls: "Не сохранять", then the file.
         ui->answerMessage(MessageResult::No);
         ui->answerFileDialog(file);
@@ -473,6 +478,9 @@ TEST_F(AppSessionTest, OpenOfAFileThatDoesNotLoadKeepsTheOpenHouse) {
         EXPECT_FALSE(session.openProject()) << file;
         ASSERT_EQ(messages + 2, ui->messages().size()) << file;
         EXPECT_EQ("Ошибка при загрузке файла", ui->messages().back().text);
+        EXPECT_EQ(MessageType::Ok, ui->messages().back().kind);
+        EXPECT_FALSE(ui->waitShown()) << "the wait box is gone before the message";
+        EXPECT_EQ(workingDirectory, fs::current_path()) << file;
         EXPECT_TRUE(project().isModified()) << file;
         EXPECT_EQ(openHouse, &house()) << file;
         EXPECT_EQ(6, house().getWallsCount()) << file;
@@ -494,6 +502,89 @@ TEST_F(AppSessionTest, OpenOfAFileThatDoesNotLoadKeepsTheOpenHouse) {
     EXPECT_EQ(4, house().getWallsCount());
     EXPECT_FALSE(project().canUndoHouse());
     EXPECT_EQ(good.string(), projectPath());
+}
+
+// Open asks for a project file, reads it under the wait box and leaves the
+// working directory where it was, whatever the dialog did to it.
+TEST_F(AppSessionTest, OpenAsksForAProjectFileAndReadsItUnderTheWaitBox) {
+    const fs::path file = writeProject(startFolder / "house.tvp", 2);
+    AppSession session(dataFolder);
+    ui->answerFileDialog(file);
+    EXPECT_TRUE(session.openProject());
+    EXPECT_EQ(2, house().getWallsCount());
+    EXPECT_EQ(file.string(), projectPath());
+    EXPECT_EQ("house.tvp", caption());
+    EXPECT_FALSE(project().isModified());
+    EXPECT_TRUE(ui->messages().empty());
+    ASSERT_EQ(1u, ui->fileDialogs().size());
+    EXPECT_EQ("Проект Tarvel (*.tvp)|*.tvp|Все файлы (*)|*||", ui->fileDialogs()[0].filter);
+    EXPECT_EQ(platform::FileDialogMode::Open, ui->fileDialogs()[0].mode);
+    EXPECT_EQ(1, ui->waitBegins());
+    EXPECT_EQ(ui->waitBegins(), ui->waitEnds());
+    EXPECT_EQ(workingDirectory, fs::current_path());
+
+    const logic_model::House* opened = &house();
+    ui->cancelFileDialog();
+    EXPECT_FALSE(session.openProject());
+    EXPECT_EQ(opened, &house()) << "a cancelled Open changes nothing";
+    EXPECT_EQ(2, house().getWallsCount());
+    EXPECT_EQ(file.string(), projectPath());
+    EXPECT_TRUE(ui->messages().empty());
+    EXPECT_EQ(workingDirectory, fs::current_path());
+}
+
+// A save that cannot be made says where and why, leaves what was on the disk
+// as it was, no temporary file beside it, and the project unsaved.
+TEST_F(AppSessionTest, SaveThatFailsSaysWhereAndWhyAndKeepsWhatWasThere) {
+    const fs::path taken = startFolder / "taken.tvp";
+    fs::create_directory(taken);
+    std::ofstream(taken / "inside") << "kept";
+    const fs::path missing = startFolder / "missing" / "x.tvp";
+    const struct {
+        fs::path target;
+        std::string reason;
+    } cases[] = {
+        {taken, "«" + taken.string() + "» — это папка"},
+        {missing, "папки «" + missing.parent_path().string() + "» нет"},
+    };
+    drawWalls(1);
+    AppSession session(dataFolder);
+    for (const auto& c : cases) {
+        ui->answerFileDialog(c.target);
+        const std::size_t messages = ui->messages().size();
+        EXPECT_FALSE(session.saveProjectAs()) << c.target;
+        ASSERT_EQ(messages + 1, ui->messages().size()) << c.target;
+        EXPECT_EQ("Не удалось сохранить проект в файл «" + c.target.string() + "»: " + c.reason +
+                      ".\nФайл на диске не изменён; изменения есть только в программе.",
+                  ui->messages().back().text);
+        EXPECT_EQ(ui->waitBegins(), ui->waitEnds());
+        EXPECT_TRUE(project().isModified()) << c.target;
+    }
+    std::ifstream inside(taken / "inside");
+    std::string kept;
+    inside >> kept;
+    EXPECT_EQ("kept", kept);
+    EXPECT_EQ(1, std::distance(fs::directory_iterator(startFolder), {}));
+
+    ui->answerFileDialog(startFolder / "house.tvp");
+    EXPECT_TRUE(session.saveProjectAs());
+    EXPECT_FALSE(project().isModified());
+}
+
+// A project without changes loses nothing when its save fails: the message
+// says why and does not claim changes live only in the program. A folder
+// that is there but makes no new files is not called missing.
+TEST_F(AppSessionTest, FailedSaveOfAnUnchangedProjectClaimsNoChanges) {
+    AppSession session(dataFolder);
+    project().markSaved();
+    ASSERT_FALSE(project().isModified());
+    ui->answerFileDialog("/proc/x.tvp");
+    EXPECT_FALSE(session.saveProjectAs());
+    ASSERT_EQ(1u, ui->messages().size());
+    EXPECT_EQ("Не удалось сохранить проект в файл «/proc/x.tvp»: папка «/proc» не принимает новых файлов.\n"
+              "Файл на диске не изменён.",
+              ui->messages().back().text);
+    EXPECT_FALSE(project().isModified());
 }
 
 TEST_F(AppSessionTest, SaveOfANeverSavedProjectAsksAndCancelledWritesNothing) {
@@ -568,11 +659,23 @@ class AutosaveTest : public AppSessionTest {
 protected:
     void SetUp() override {
         AppSessionTest::SetUp();
-        owned = std::make_unique<AppSession>(dataFolder, nullptr, [this] { return now; },
+        owned = std::make_unique<AppSession>(dataFolder, &host, [this] { return now; },
                                              [this] { return busy; });
     }
     fs::path copy() const { return dataFolder / "autosave.tvp"; }
+    void setAutosave(int period, int mode) {
+        auto params = logic_model::ProgrammSingleton::Instance().getParams();
+        params.basic.autosavePeriod = period;
+        params.basic.autosaveMode = mode;
+        logic_model::ProgrammSingleton::Instance().setParams(params);
+        session().rearmAutosave();
+    }
 
+    struct RemindingHost : gui::ShellHost {
+        void remind(const std::string& text) override { notes.push_back(text); }
+        std::vector<std::string> notes;
+    } host;
+    model_editor::test::RecordingStatusBar statusBar;
     Clock::time_point now{};
     bool busy = false;
     std::unique_ptr<AppSession> owned;
@@ -590,6 +693,75 @@ TEST_F(AutosaveTest, PeriodOfZeroOrLessArmsNoTimer) {
         EXPECT_FALSE(session().autosave().poll());
     }
     EXPECT_FALSE(fs::exists(copy()));
+}
+
+// Both modes keep the recovery copy; "Напоминать" also tells, once a period,
+// how long the changes have waited, and only while there are any.
+TEST_F(AutosaveTest, RemindModeTellsOnceAPeriodHowLongChangesWaitSaveModeOnlyWrites) {
+    enum { kSave = 0, kRemind = 1 };
+    const std::string reminder = "Изменения в проекте «Без имени» не сохранены уже ";
+    for (int mode : {kSave, kRemind}) {
+        SCOPED_TRACE(mode);
+        project().newProject();
+        host.notes.clear();
+        statusBar.panes.clear();
+        fs::remove(copy());
+        setAutosave(15, mode);
+        session().showModified();
+
+        // Nothing to save: the copy alone.
+        now += std::chrono::minutes(15);
+        EXPECT_TRUE(session().autosave().poll());
+        EXPECT_TRUE(fs::exists(copy()));
+        EXPECT_TRUE(host.notes.empty());
+
+        now += std::chrono::minutes(5);
+        drawWalls(1);
+        session().showModified();
+        now += std::chrono::minutes(10);
+        EXPECT_TRUE(session().autosave().poll());
+        now += std::chrono::minutes(15);
+        EXPECT_TRUE(session().autosave().poll());
+        if (mode == kSave) {
+            EXPECT_TRUE(host.notes.empty());
+            EXPECT_EQ("", statusBar.pane(gui::kMessagePane));
+            continue;
+        }
+        ASSERT_EQ(2u, host.notes.size());
+        EXPECT_EQ(reminder + "10 минут.", host.notes[0]);
+        EXPECT_EQ(reminder + "25 минут.", host.notes[1]);
+        EXPECT_EQ(host.notes[1], statusBar.pane(gui::kMessagePane));
+
+        // Saved, nothing is waiting any more.
+        project().markSaved();
+        session().showModified();
+        now += std::chrono::minutes(15);
+        EXPECT_TRUE(session().autosave().poll());
+        EXPECT_EQ(2u, host.notes.size());
+    }
+}
+
+// A period of 0 is "off" for both modes: no timer, so nothing to remind of
+// and nothing polled in a loop.
+TEST_F(AutosaveTest, RemindModeWithAPeriodOfZeroNeitherWritesNorReminds) {
+    drawWalls(1);
+    session().showModified();
+    setAutosave(0, 1);
+    EXPECT_FALSE(session().autosave().armed());
+    for (int i = 0; i < 100; ++i) {
+        now += std::chrono::minutes(1);
+        EXPECT_FALSE(session().autosave().poll());
+    }
+    EXPECT_TRUE(host.notes.empty());
+    EXPECT_FALSE(fs::exists(copy()));
+}
+
+TEST(UnsavedReminder, CountsTheMinutesInRussian) {
+    const std::pair<int, const char*> cases[] = {
+        {1, "1 минуту"}, {2, "2 минуты"}, {5, "5 минут"}, {11, "11 минут"}, {21, "21 минуту"}, {24, "24 минуты"}};
+    for (const auto& [minutes, words] : cases)
+        EXPECT_EQ(std::string("Изменения в проекте «дом.tvp» не сохранены уже ") + words + ".",
+                  gui::unsavedReminder("дом.tvp", minutes));
 }
 
 TEST_F(AutosaveTest, ExpiryWritesACopyThatLoadsBackAsTheSameHouse) {
@@ -610,8 +782,8 @@ TEST_F(AutosaveTest, ExpiryWritesACopyThatLoadsBackAsTheSameHouse) {
     const fs::path again = dataFolder / "again.tvp";
     ASSERT_TRUE(project().save(again.string()));
     std::string copyText, againText;
-    ASSERT_TRUE(logic_model::readArchiveFile(copy(), copyText));
-    ASSERT_TRUE(logic_model::readArchiveFile(again, againText));
+    ASSERT_TRUE(platform::readArchiveFile(copy(), copyText));
+    ASSERT_TRUE(platform::readArchiveFile(again, againText));
     EXPECT_EQ(copyText, againText);
 }
 

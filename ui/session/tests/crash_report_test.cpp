@@ -1,9 +1,12 @@
 #include "ui/session/crash_report.h"
 
+#include "platform/threads/task_stream.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -69,6 +72,51 @@ TEST_F(CrashReportDeathTest, AbortIsReportedToo) {
         },
         testing::KilledBySignal(SIGABRT), "");
     EXPECT_NE(std::string::npos, contentOf(folder / "crash_report.txt").find("signal: 6 (SIGABRT)"));
+}
+
+// A page the process may not touch: reading it is a genuine fault of the
+// processor, as a wild pointer makes one.
+void readForbiddenPage() {
+    void* page = ::mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (page != MAP_FAILED)
+        static_cast<void>(*static_cast<volatile char*>(page));
+}
+
+struct WorkerFault {
+    const char* what;
+    int signalNumber;
+    void (*fault)();
+};
+
+// F9's workers run on threads of the program's own; a fault on one of them
+// is reported as one on the main thread is, and the recovery copy stays.
+TEST_F(CrashReportDeathTest, AFaultOnAWorkerThreadLeavesTheReport) {
+    const WorkerFault faults[] = {
+        {"wild pointer", SIGSEGV, readForbiddenPage},
+        {"SIGSEGV", SIGSEGV, [] { ::raise(SIGSEGV); }},
+        {"SIGBUS", SIGBUS, [] { ::raise(SIGBUS); }},
+        {"SIGFPE", SIGFPE, [] { ::raise(SIGFPE); }},
+        {"SIGILL", SIGILL, [] { ::raise(SIGILL); }},
+        {"abort", SIGABRT, [] { ::abort(); }},
+    };
+    for (const WorkerFault& f : faults) {
+        SCOPED_TRACE(f.what);
+        fs::remove(folder / "crash_report.txt");
+        std::ofstream(folder / "autosave.tvp") << "copy";
+        EXPECT_EXIT(
+            {
+                gui::installCrashReporter(folder);
+                platform::TaskStream workers(2, platform::TaskStream::Caller::waits);
+                workers.add(f.fault, 1);
+                workers.finish();
+                // Only a worker that failed to fault ends here.
+                std::_Exit(0);
+            },
+            testing::KilledBySignal(f.signalNumber), "");
+        EXPECT_NE(std::string::npos, contentOf(folder / "crash_report.txt")
+                                         .find("signal: " + std::to_string(f.signalNumber) + " ("));
+        EXPECT_EQ("copy", contentOf(folder / "autosave.tvp"));
+    }
 }
 
 TEST(CrashReport, NoFolderInstallsNothing) {

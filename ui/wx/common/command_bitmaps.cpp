@@ -60,12 +60,10 @@ void padThinly(wxButton* button)
 
 }  // namespace
 
-wxButton* newPictureButton(wxWindow* parent, PanelButton which)
+wxButton* newPictureButton(wxWindow* parent, PanelButton which, int pictureSize)
 {
     const PanelButtonLook& look = panelButtonLook(which);
-    // A button's picture takes the desktop's button icon size, so that the
-    // panel keeps the width its text buttons gave it.
-    const wxSize size(16, 16);
+    const wxSize size(pictureSize, pictureSize);
     const wxBitmapBundle bitmap = pictureBundle(look.picture, size, wxART_BUTTON);
     const wxString text = wxString::FromUTF8(look.tooltip);
     wxButton* button = bitmap.IsOk()

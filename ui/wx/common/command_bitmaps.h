@@ -23,8 +23,9 @@ wxBitmapBundle pictureBundle(const CommandPicture& picture, const wxSize& size, 
 // that keeps the tool's place (its tooltip still names it).
 wxBitmapBundle toolPicture(const CommandPicture& picture);
 
-// A panel's button showing its picture at the menus' size, its tooltip
-// naming what it does; the tooltip's text stands in for a missing picture.
-wxButton* newPictureButton(wxWindow* parent, PanelButton button);
+// A panel's button showing its picture, by default at the menus' size so
+// that the panel keeps the width its text buttons gave it; its tooltip names
+// what it does and stands in for a missing picture.
+wxButton* newPictureButton(wxWindow* parent, PanelButton button, int pictureSize = 16);
 
 }  // namespace gui

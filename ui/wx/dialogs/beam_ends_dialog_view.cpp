@@ -17,7 +17,7 @@
 #include "ui/wx/common/choice_entries.h"
 #include "ui/wx/common/field_leave_checks.h"
 #include "ui/wx/common/refused_field.h"
-#include "ui/wx/common/return_presses_default.h"
+#include "ui/wx/common/ok_cancel_buttons.h"
 
 namespace gui {
 
@@ -36,16 +36,12 @@ public:
         groups->Add(makeSide(BeamEndsDlg::Left, "Левый торец"), 1, wxEXPAND | wxRIGHT, 6);
         groups->Add(makeSide(BeamEndsDlg::Right, "Правый торец"), 1, wxEXPAND);
         column->Add(groups, 1, wxEXPAND | wxALL, 8);
-        auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-        buttons->AddStretchSpacer();
-        auto* ok = new wxButton(this, kOkId, "OK");
-        buttons->Add(ok, 0, wxRIGHT, 6);
-        buttons->Add(new wxButton(this, wxID_CANCEL, text("Отмена")));
-        column->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-        SetSizerAndFit(column);
         // Return applies what was typed, as OK does: the value typed last is
         // checked first.
-        returnConfirms(*ok);
+        OkCancelWords words;
+        words.okId = kOkId;
+        column->Add(okCancelRow(this, words).sizer, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+        SetSizerAndFit(column);
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
             if (!checks_.ask([this] { return model_.confirm(); })) {
                 showRefused();
@@ -207,13 +203,7 @@ public:
             grid->Add(new wxStaticText(this, wxID_ANY, text("мм")), 0, wxALIGN_CENTER_VERTICAL);
         }
         column->Add(grid, 0, wxALL, 8);
-        auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-        buttons->AddStretchSpacer();
-        auto* ok = new wxButton(this, wxID_OK, "OK");
-        returnConfirms(*ok);
-        buttons->Add(ok, 0, wxRIGHT, 6);
-        buttons->Add(new wxButton(this, wxID_CANCEL, text("Отмена")));
-        column->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+        column->Add(okCancelRow(this).sizer, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
         SetSizerAndFit(column);
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
             for (std::size_t i = 0; i < N; ++i)

@@ -28,6 +28,7 @@
 #include "ui/dialogs/optimization_params_dialog.h"
 #include "ui/dialogs/print_dialog.h"
 #include "ui/wx/dialogs/profile_library_dialog_view.h"
+#include "ui/wx/common/ok_cancel_buttons.h"
 #include "ui/wx/common/return_presses_default.h"
 #include "ui/wx/common/tree_grid_window.h"
 
@@ -219,7 +220,7 @@ public:
         box = machine->GetStaticBox();
         machine_ = makeChoice(box, OptimizationParamsDlg::machineTexts(), model_.machineType);
         addLabelled(machineGrid, box, "Тип станка", machine_);
-        addLabelled(machineGrid, box, "Парамерты венцовых пазов",
+        addLabelled(machineGrid, box, "Параметры венцовых пазов",
                     new wxButton(box, kNotchLibraryId, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT));
         machine->Add(machineGrid, 0, wxALL, 6);
         right->Add(machine, 0, wxEXPAND);
@@ -396,12 +397,9 @@ public:
         copiesRow->Add(spin_, 0, wxALIGN_CENTER_VERTICAL);
         right->Add(copiesRow);
         right->AddStretchSpacer();
-        auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-        ok_ = new wxButton(this, wxID_OK, "OK");
-        returnConfirms(*ok_);
-        buttons->Add(ok_, 0, wxRIGHT, 6);
-        buttons->Add(new wxButton(this, wxID_CANCEL, text("Отмена")));
-        right->Add(buttons, 0, wxTOP, 8);
+        const OkCancelButtons buttons = okCancelRow(this);
+        ok_ = buttons.ok;
+        right->Add(buttons.sizer, 0, wxTOP, 8);
         lower->Add(right, 1, wxEXPAND);
         column->Add(lower, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
         SetSizerAndFit(column);

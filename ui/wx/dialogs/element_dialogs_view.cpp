@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/wx/wx_ui.h"
@@ -26,6 +27,8 @@
 #include "ui/dialogs/universal_list_editor_dialog.h"
 #include "ui/wx/dialogs/profile_library_dialog_view.h"
 #include "ui/wx/common/tree_grid_window.h"
+#include "ui/wx/common/ok_cancel_buttons.h"
+#include "ui/wx/common/refused_field.h"
 #include "ui/wx/common/return_presses_default.h"
 
 namespace gui {
@@ -34,16 +37,6 @@ namespace {
 
 wxString text(const char* utf8) {
     return wxString::FromUTF8(utf8);
-}
-
-wxSizer* okCancelRow(wxWindow* parent, const char* okLabel = "OK") {
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->AddStretchSpacer();
-    auto* ok = new wxButton(parent, wxID_OK, text(okLabel));
-    returnConfirms(*ok);
-    buttons->Add(ok, 0, wxRIGHT, 6);
-    buttons->Add(new wxButton(parent, wxID_CANCEL, text("Отмена")));
-    return buttons;
 }
 
 // One labelled edit with its unit; the edit is returned.
@@ -82,17 +75,11 @@ public:
     void finish(std::function<int()> confirm, const char* okLabel = "OK") {
         if (!placed_)
             column_->Insert(0, grid_, 0, wxALL, 8);
-        column_->Add(okCancelRow(this, okLabel), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+        OkCancelWords words;
+        words.ok = okLabel;
+        column_->Add(okCancelRow(this, words).sizer, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
         SetSizerAndFit(column_);
-        Bind(wxEVT_BUTTON, [this, confirm](wxCommandEvent&) {
-            const int refused = confirm();
-            if (refused == -1) {
-                EndModal(wxID_OK);
-            } else if (refused >= 0 && refused < static_cast<int>(edits_.size())) {
-                edits_[refused]->SetFocus();
-                edits_[refused]->SelectAll();
-            }
-        }, wxID_OK);
+        confirmOrShowRefused(*this, wxID_OK, std::move(confirm), edits_);
     }
 
     std::string value(std::size_t i) const { return platform::toUtf8(edits_[i]->GetValue()); }
@@ -383,7 +370,7 @@ bool runProfileEditDialog(wxWindow* parent, CProfileEditDlg& model) {
     auto* prefix = new wxTextCtrl(&view, wxID_ANY, platform::fromUtf8(model.prefix));
     names->Add(prefix);
     view.column()->Add(names, 0, wxALL, 8);
-    auto* round = new wxRadioButton(&view, wxID_ANY, text("Оцилинрованное бревно"), wxDefaultPosition, wxDefaultSize,
+    auto* round = new wxRadioButton(&view, wxID_ANY, text("Оцилиндрованное бревно"), wxDefaultPosition, wxDefaultSize,
                                     wxRB_GROUP);
     auto* bar = new wxRadioButton(&view, wxID_ANY, text("Брус"));
     round->SetValue(model.round);
@@ -395,7 +382,7 @@ bool runProfileEditDialog(wxWindow* parent, CProfileEditDlg& model) {
     view.placeFields();
     std::vector<wxTextCtrl*> edits;
     edits.push_back(view.field("Диаметр бревна (мм):", model.texts[CProfileEditDlg::Diameter], ""));
-    edits.push_back(view.field("Зачетная высота  (мм):", model.texts[CProfileEditDlg::CountedHeight], ""));
+    edits.push_back(view.field("Зачетная высота (мм):", model.texts[CProfileEditDlg::CountedHeight], ""));
     edits.push_back(view.field("Толщина (мм):", model.texts[CProfileEditDlg::Thickness], ""));
     edits.push_back(view.field("Габаритная высота (мм):", model.texts[CProfileEditDlg::OverallHeight], ""));
     edits.push_back(view.field("Фаска (мм):", model.texts[CProfileEditDlg::Chamfer], ""));

@@ -16,6 +16,8 @@
 #include <wx/textctrl.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "model/core/house.h"
 #include "platform/wx/wx_ui.h"
@@ -25,7 +27,7 @@
 #include "ui/wx/common/field_leave_checks.h"
 #include "ui/wx/common/refused_field.h"
 #include "ui/wx/dialogs/beam_ends_dialog_view.h"
-#include "ui/wx/common/return_presses_default.h"
+#include "ui/wx/common/ok_cancel_buttons.h"
 
 namespace gui {
 
@@ -68,13 +70,7 @@ public:
         middle->Add(makeParams(), 1, wxEXPAND);
         column->Add(middle, 1, wxEXPAND | wxLEFT | wxRIGHT, 6);
         column->Add(makeKind(), 0, wxEXPAND | wxALL, 6);
-        auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-        buttons->AddStretchSpacer();
-        auto* ok = new wxButton(this, wxID_OK, "OK");
-        returnConfirms(*ok);
-        buttons->Add(ok, 0, wxRIGHT, 6);
-        buttons->Add(new wxButton(this, wxID_CANCEL, text("Отмена")));
-        column->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
+        column->Add(okCancelRow(this).sizer, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
         SetSizerAndFit(column);
 
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
@@ -111,6 +107,38 @@ private:
         showingKind_ = false;
     }
 
+    // A length the model keeps both in millimetres and in courses.
+    struct LengthTexts {
+        const std::string& (CEmbrasureDlg::*millimetres)() const;
+        void (CEmbrasureDlg::*setMillimetres)(const std::string&);
+        const std::string& (CEmbrasureDlg::*courses)() const;
+        void (CEmbrasureDlg::*setCourses)(const std::string&);
+    };
+
+    // The millimetre box, its unit, then the course box: what is typed in
+    // one shows in the other as the model converts it, then changed runs.
+    wxSizer* makeMillimetresAndCourses(wxWindow* p, int millimetresWidth, const char* unit, const LengthTexts& texts,
+                                       wxTextCtrl*& millimetres, wxTextCtrl*& courses, std::function<void()> changed) {
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        millimetres = new wxTextCtrl(p, wxID_ANY, wxString(), wxDefaultPosition, wxSize(millimetresWidth, -1));
+        row->Add(millimetres);
+        row->Add(new wxStaticText(p, wxID_ANY, text(unit)), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
+        courses = new wxTextCtrl(p, wxID_ANY, wxString(), wxDefaultPosition, wxSize(60, -1));
+        row->Add(courses);
+        row->Add(new wxStaticText(p, wxID_ANY, text("(ряд.)")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+        auto follow = [this, changed](wxTextCtrl* typed, void (CEmbrasureDlg::*set)(const std::string&),
+                                      wxTextCtrl* other, const std::string& (CEmbrasureDlg::*otherText)() const) {
+            typed->Bind(wxEVT_TEXT, [this, changed, typed, set, other, otherText](wxCommandEvent&) {
+                (model_.*set)(platform::toUtf8(typed->GetValue()));
+                other->ChangeValue(platform::fromUtf8((model_.*otherText)()));
+                changed();
+            });
+        };
+        follow(millimetres, texts.setMillimetres, courses, texts.courses);
+        follow(courses, texts.setCourses, millimetres, texts.millimetres);
+        return row;
+    }
+
     wxSizer* makePosition() {
         auto* box = new wxStaticBoxSizer(wxVERTICAL, this, text("Положение проема:"));
         wxWindow* p = box->GetStaticBox();
@@ -126,14 +154,10 @@ private:
         reference_ = new wxChoice(p, wxID_ANY);
         grid->Add(reference_, 0, wxEXPAND);
         grid->Add(new wxStaticText(p, wxID_ANY, text("Уровень:")), 0, wxALIGN_CENTER_VERTICAL);
-        auto* level = new wxBoxSizer(wxHORIZONTAL);
-        level_ = new wxTextCtrl(p, wxID_ANY, wxString(), wxDefaultPosition, wxSize(90, -1));
-        level->Add(level_);
-        level->Add(new wxStaticText(p, wxID_ANY, text("(мм)")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
-        levelCourses_ = new wxTextCtrl(p, wxID_ANY, wxString(), wxDefaultPosition, wxSize(60, -1));
-        level->Add(levelCourses_);
-        level->Add(new wxStaticText(p, wxID_ANY, text("(ряд.)")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
-        grid->Add(level);
+        const LengthTexts levelTexts = {&CEmbrasureDlg::levelText, &CEmbrasureDlg::setLevelText,
+                                        &CEmbrasureDlg::levelCoursesText, &CEmbrasureDlg::setLevelCoursesText};
+        grid->Add(makeMillimetresAndCourses(p, 90, "(мм)", levelTexts, level_, levelCourses_,
+                                            [this] { showAbsolutes(); }));
         grid->Add(new wxStaticText(p, wxID_ANY, text("Уровень от:")), 0, wxALIGN_CENTER_VERTICAL);
         levelBase_ = new wxChoice(p, wxID_ANY);
         grid->Add(levelBase_, 0, wxEXPAND);
@@ -157,16 +181,6 @@ private:
         });
         reference_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
             model_.selectReference(reference_->GetSelection());
-            showAbsolutes();
-        });
-        level_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
-            model_.setLevelText(platform::toUtf8(level_->GetValue()));
-            levelCourses_->ChangeValue(platform::fromUtf8(model_.levelCoursesText()));
-            showAbsolutes();
-        });
-        levelCourses_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
-            model_.setLevelCoursesText(platform::toUtf8(levelCourses_->GetValue()));
-            level_->ChangeValue(platform::fromUtf8(model_.levelText()));
             showAbsolutes();
         });
         levelBase_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
@@ -226,14 +240,11 @@ private:
         params_ = new wxListBox(p, wxID_ANY, wxDefaultPosition, wxSize(240, 80));
         box->Add(params_, 1, wxEXPAND | wxALL, 3);
         box->Add(new wxStaticText(p, wxID_ANY, text("Значение параметра:")), 0, wxLEFT, 3);
-        auto* values = new wxBoxSizer(wxHORIZONTAL);
-        value_ = new wxTextCtrl(p, wxID_ANY, wxString(), wxDefaultPosition, wxSize(70, -1));
-        values->Add(value_);
-        values->Add(new wxStaticText(p, wxID_ANY, text("(мм.) =")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
-        valueCourses_ = new wxTextCtrl(p, wxID_ANY, wxString(), wxDefaultPosition, wxSize(60, -1));
-        values->Add(valueCourses_);
-        values->Add(new wxStaticText(p, wxID_ANY, text("(ряд.)")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
-        box->Add(values, 0, wxALL, 3);
+        const LengthTexts valueTexts = {&CEmbrasureDlg::valueText, &CEmbrasureDlg::setValueText,
+                                        &CEmbrasureDlg::valueCoursesText, &CEmbrasureDlg::setValueCoursesText};
+        box->Add(makeMillimetresAndCourses(p, 70, "(мм.) =", valueTexts, value_, valueCourses_,
+                                           [this] { showParamLines(); }),
+                 0, wxALL, 3);
         column->Add(box, 1, wxEXPAND);
         auto* scheme = new wxStaticBoxSizer(wxVERTICAL, this, text("Схема контура"));
         picture_ = new wxStaticBitmap(scheme->GetStaticBox(), wxID_ANY, wxBitmap(kPictureWidth, kPictureHeight));
@@ -251,16 +262,6 @@ private:
             showParamLines();
             value_->ChangeValue(platform::fromUtf8(model_.valueText()));
             valueCourses_->ChangeValue(platform::fromUtf8(model_.valueCoursesText()));
-        });
-        value_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
-            model_.setValueText(platform::toUtf8(value_->GetValue()));
-            valueCourses_->ChangeValue(platform::fromUtf8(model_.valueCoursesText()));
-            showParamLines();
-        });
-        valueCourses_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
-            model_.setValueCoursesText(platform::toUtf8(valueCourses_->GetValue()));
-            value_->ChangeValue(platform::fromUtf8(model_.valueText()));
-            showParamLines();
         });
         return column;
     }
@@ -379,13 +380,7 @@ public:
                                 wxSize(40, -1));
         grid->Add(below_);
         column->Add(grid, 0, wxALL, 8);
-        auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-        buttons->AddStretchSpacer();
-        auto* ok = new wxButton(this, wxID_OK, "OK");
-        returnConfirms(*ok);
-        buttons->Add(ok, 0, wxRIGHT, 6);
-        buttons->Add(new wxButton(this, wxID_CANCEL, text("Отмена")));
-        column->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+        column->Add(okCancelRow(this).sizer, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
         SetSizerAndFit(column);
 
         grooves_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {

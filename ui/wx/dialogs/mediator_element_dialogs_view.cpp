@@ -7,7 +7,7 @@
 #include "ui/dialogs/mediator_dialog_requests.h"
 #include "ui/dialogs/stairs_dialog.h"
 #include "ui/wx/dialogs/element_dialogs_view.h"
-#include "ui/wx/dialogs/element_settings_dialogs_view.h"
+#include "ui/wx/dialogs/label_dialogs_view.h"
 #include "ui/wx/dialogs/profile_library_dialog_view.h"
 
 namespace gui {

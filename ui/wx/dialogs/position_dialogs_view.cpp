@@ -12,7 +12,7 @@
 #include "ui/wx/dialogs/embrasure_dialog_view.h"
 #include "ui/wx/common/field_leave_checks.h"
 #include "ui/wx/common/refused_field.h"
-#include "ui/wx/common/return_presses_default.h"
+#include "ui/wx/common/ok_cancel_buttons.h"
 
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -43,15 +43,6 @@ wxTextCtrl* addField(wxWindow* parent, wxSizer* rows, const char* label, const c
     return edit;
 }
 
-wxSizer* okCancelColumn(wxWindow* parent) {
-    auto* buttons = new wxBoxSizer(wxVERTICAL);
-    auto* ok = new wxButton(parent, wxID_OK, "OK");
-    returnConfirms(*ok);
-    buttons->Add(ok, 0, wxEXPAND | wxBOTTOM, 4);
-    buttons->Add(new wxButton(parent, wxID_CANCEL, text("Отмена")), 0, wxEXPAND);
-    return buttons;
-}
-
 class GetPositionDialogView : public wxDialog {
 public:
     GetPositionDialogView(wxWindow* parent, GetPositionDlg& model)
@@ -67,7 +58,7 @@ public:
         groups->Add(cartesian, 0, wxEXPAND | wxBOTTOM, 4);
         groups->Add(polar, 0, wxEXPAND);
         columns->Add(groups, 1, wxALL, 6);
-        columns->Add(okCancelColumn(this), 0, wxALL, 6);
+        columns->Add(okCancelColumn(this).sizer, 0, wxALL, 6);
         SetSizerAndFit(columns);
 
         model_.initDialog();
@@ -122,7 +113,7 @@ public:
         row->Add(edit_, 0, wxALIGN_CENTER_VERTICAL);
         row->Add(new wxStaticText(this, wxID_ANY, text("мм")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
         columns->Add(row, 1, wxALL | wxALIGN_CENTER_VERTICAL, 8);
-        columns->Add(okCancelColumn(this), 0, wxALL, 6);
+        columns->Add(okCancelColumn(this).sizer, 0, wxALL, 6);
         SetSizerAndFit(columns);
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
             if (model_.confirm(platform::toUtf8(edit_->GetValue()))) {

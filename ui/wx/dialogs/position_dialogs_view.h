@@ -32,7 +32,8 @@ public:
     // "Установка столба" of the wall editor.
     bool askColumnOnWall(model_editor::ColumnOnWallRequest& request) override;
     bool canAskColumnOnWall() const override { return true; }
-    // The slab, label and roof dialogs (element_settings_dialogs_view.cpp).
+    // The slab, label and roof dialogs (slab_dialogs_view.cpp,
+    // label_dialogs_view.cpp, roof_dialogs_view.cpp).
     bool askSlabFill(model_editor::SlabFillRequest& request) override;
     bool askSlabZone(model_editor::SlabZoneRequest& request) override;
     bool askSlabParams(model_editor::SlabParamsRequest& request) override;

@@ -21,7 +21,7 @@
 #include "ui/wx/dialogs/beam_profile_dialog_view.h"
 #include "ui/wx/dialogs/element_dialogs_view.h"
 #include "ui/wx/dialogs/embrasure_dialog_view.h"
-#include "ui/wx/common/return_presses_default.h"
+#include "ui/wx/common/ok_cancel_buttons.h"
 
 namespace gui {
 
@@ -43,7 +43,6 @@ public:
         : wxDialog(parent, wxID_ANY, text(ProfileLibraryDlg::kTitle)), model_(model)
     {
         auto* column = new wxBoxSizer(wxVERTICAL);
-        wxButton* ok = nullptr;
         auto* kindRow = new wxBoxSizer(wxHORIZONTAL);
         kindRow->Add(new wxStaticText(this, wxID_ANY, text("Тип профиля:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
         kinds_ = new wxChoice(this, wxID_ANY);
@@ -75,16 +74,9 @@ public:
         column->Add(body, 1, wxEXPAND | wxALL, 8);
         if (model_.choosing) {
             // The opener acts on the profile made active here.
-            auto* answer = new wxBoxSizer(wxHORIZONTAL);
-            answer->AddStretchSpacer();
-            ok = new wxButton(this, wxID_OK, "OK");
-            answer->Add(ok, 0, wxRIGHT, 6);
-            answer->Add(new wxButton(this, wxID_CANCEL, text("Отмена")));
-            column->Add(answer, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+            column->Add(okCancelRow(this).sizer, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
         }
         SetSizerAndFit(column);
-        if (ok)
-            returnConfirms(*ok);
 
         kinds_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
             model_.selectKind(kinds_->GetSelection());

@@ -32,8 +32,8 @@ public:
     bool editTextLabel(View2D::TextLabelRequest& request) override;
     // "Введите выступы" on a foundation band.
     bool editBandLedges(View2D::BandLedgesRequest& request) override;
-    // "Укажите высоту", "Установите толщину пола" and "Параметры торцов" of
-    // roof members (element_settings_dialogs_view.cpp).
+    // "Укажите высоту" and "Установите толщину пола" (slab_dialogs_view.cpp),
+    // "Параметры торцов" of roof members (roof_dialogs_view.cpp).
     bool askBeamLevel(View2D::BeamLevelRequest& request) override;
     bool editFloorThickness(double& thickness) override;
     bool editRoofBeamEnds(View2D::RoofBeamEndsRequest& request) override;

@@ -10,7 +10,7 @@
 
 #include "platform/wx/wx_ui.h"
 #include "ui/dialogs/segment_dialog.h"
-#include "ui/wx/common/return_presses_default.h"
+#include "ui/wx/common/ok_cancel_buttons.h"
 
 namespace gui {
 
@@ -34,12 +34,7 @@ public:
             group->Add(radio, 0, wxALL, 4);
         }
         columns->Add(group, 1, wxALL | wxEXPAND, 6);
-        auto* buttons = new wxBoxSizer(wxVERTICAL);
-        auto* ok = new wxButton(this, wxID_OK, "OK");
-        returnConfirms(*ok);
-        buttons->Add(ok, 0, wxEXPAND | wxBOTTOM, 4);
-        buttons->Add(new wxButton(this, wxID_CANCEL, text("Отмена")), 0, wxEXPAND);
-        columns->Add(buttons, 0, wxALL, 6);
+        columns->Add(okCancelColumn(this).sizer, 0, wxALL, 6);
         SetSizerAndFit(columns);
     }
 

@@ -24,7 +24,7 @@
 #include "ui/dialogs/sheet_dialogs.h"
 #include "ui/dialogs/view3d_list_dialogs.h"
 #include "ui/wx/common/tree_grid_window.h"
-#include "ui/wx/common/return_presses_default.h"
+#include "ui/wx/common/ok_cancel_buttons.h"
 
 namespace gui {
 
@@ -37,6 +37,7 @@ constexpr int kDeletePlanId = 1139;
 constexpr int kDefaultsFrameId = 1340;
 constexpr int kDefaultsProgramId = 1356;
 constexpr int kDeleteViewId = 1147;
+constexpr int kShowViewId = 1148;
 
 wxString text(const char* utf8) {
     return wxString::FromUTF8(utf8);
@@ -59,12 +60,10 @@ wxTextCtrl* addNumberRow(wxWindow* parent, wxFlexGridSizer* grid, const char* la
     return edit;
 }
 
-wxSizer* okCancelColumn(wxWindow* parent) {
-    auto* buttons = new wxBoxSizer(wxVERTICAL);
-    auto* ok = new wxButton(parent, wxID_OK, "OK");
-    returnConfirms(*ok);
-    buttons->Add(ok, 0, wxEXPAND | wxBOTTOM, 4);
-    buttons->Add(new wxButton(parent, wxID_CANCEL, text("Отмена")), 0, wxEXPAND | wxBOTTOM, 4);
+// OK and Cancel with room below them for the dialog's further buttons.
+wxBoxSizer* okCancelAbove(wxWindow* parent) {
+    wxBoxSizer* buttons = okCancelColumn(parent).sizer;
+    buttons->AddSpacer(4);
     return buttons;
 }
 
@@ -134,17 +133,15 @@ class ProjectParamsView : public SettingsPagesView {
 public:
     ProjectParamsView(wxWindow* parent, ProjectParamsDlg& model)
         : SettingsPagesView(parent, ProjectParamsDlg::kTitle, model) {
-        auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-        buttons->AddStretchSpacer();
-        auto* apply = new wxButton(this, kApplyId, text("Применить"));
-        buttons->Add(apply, 0, wxRIGHT, 6);
-        buttons->Add(new wxButton(this, kCancelId, text("Отмена")));
-        column_->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-        SetSizerAndFit(column_);
         // The dialog edits a working copy: "Отмена", Esc and the close box
         // drop it, "Применить" and Return keep it. An open cell editor takes
         // its own Esc and Return first.
-        returnConfirms(*apply);
+        OkCancelWords words;
+        words.ok = "Применить";
+        words.okId = kApplyId;
+        words.cancelId = kCancelId;
+        column_->Add(okCancelRow(this, words).sizer, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+        SetSizerAndFit(column_);
         SetAffirmativeId(wxID_NONE);
         SetEscapeId(kCancelId);
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
@@ -167,15 +164,14 @@ class ProgrammParamsView : public SettingsPagesView {
 public:
     ProgrammParamsView(wxWindow* parent, ProgrammParamsDlg& model)
         : SettingsPagesView(parent, ProgrammParamsDlg::kTitle, model) {
-        auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-        buttons->Add(new wxButton(this, kDefaultsProgramId, text("По умолчанию")));
-        buttons->AddStretchSpacer();
-        auto* ok = new wxButton(this, kApplyId, "OK");
-        buttons->Add(ok, 0, wxRIGHT, 6);
-        buttons->Add(new wxButton(this, kCancelId, text("Отмена")));
+        auto* defaults = new wxButton(this, kDefaultsProgramId, text("По умолчанию"));
+        OkCancelWords words;
+        words.okId = kApplyId;
+        words.cancelId = kCancelId;
+        wxBoxSizer* buttons = okCancelRow(this, words).sizer;
+        buttons->Insert(0, defaults);
         column_->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
         SetSizerAndFit(column_);
-        returnConfirms(*ok);
         SetAffirmativeId(wxID_NONE);
         SetEscapeId(kCancelId);
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
@@ -324,7 +320,7 @@ public:
 
         columns->Add(left, 0, wxALL, 8);
         columns->Add(middle, 0, wxTOP | wxBOTTOM, 8);
-        columns->Add(okCancelColumn(this), 0, wxALL, 8);
+        columns->Add(okCancelAbove(this), 0, wxALL, 8);
         SetSizerAndFit(columns);
 
         format_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
@@ -417,7 +413,7 @@ public:
         edits_[F::Bottom] = addNumberRow(margins->GetStaticBox(), marginGrid, "Снизу:", "мм", 60);
         margins->Add(marginGrid, 0, wxALL, 4);
         top->Add(margins, 0, wxRIGHT, 8);
-        auto* buttons = okCancelColumn(this);
+        auto* buttons = okCancelAbove(this);
         buttons->Add(new wxButton(this, kDefaultsFrameId, text("По умолчанию")), 0, wxEXPAND);
         top->Add(buttons, 0);
         column->Add(top, 0, wxALL, 8);
@@ -516,6 +512,11 @@ public:
         list_ = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(240, 240));
         columns->Add(list_, 1, wxEXPAND | wxALL, 8);
         auto* buttons = new wxBoxSizer(wxVERTICAL);
+        if (model_.canShow()) {
+            buttons->Add(new wxButton(this, kShowViewId, text(Edit3dViewsDlg::kShow)), 0, wxEXPAND | wxBOTTOM, 6);
+            Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { model_.show(list_->GetSelection()); }, kShowViewId);
+            list_->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { model_.show(list_->GetSelection()); });
+        }
         buttons->Add(new wxButton(this, kDeleteViewId, text("Удалить")), 0, wxEXPAND);
         buttons->AddStretchSpacer();
         auto* close = new wxButton(this, wxID_OK, text("Закрыть"));
@@ -561,13 +562,7 @@ public:
                                numberOnly ? wxTE_RIGHT : 0);
         row->Add(edit_, 1, wxALIGN_CENTER_VERTICAL);
         column->Add(row, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
-        auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-        buttons->AddStretchSpacer();
-        auto* ok = new wxButton(this, wxID_OK, "OK");
-        returnConfirms(*ok);
-        buttons->Add(ok, 0, wxRIGHT, 6);
-        buttons->Add(new wxButton(this, wxID_CANCEL, text("Отмена")));
-        column->Add(buttons, 0, wxEXPAND | wxALL, 8);
+        column->Add(okCancelRow(this).sizer, 0, wxEXPAND | wxALL, 8);
         SetSizerAndFit(column);
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
             if (confirm_(platform::toUtf8(edit_->GetValue()))) {

@@ -79,25 +79,6 @@ bool isCheckItem(int command)
            command == kStatusBarCommand || command == kCmdRoofFrame;
 }
 
-// The drop-down buttons open a submenu of the current menu bar: entry and
-// item positions of the plan and wall entries.
-bool dropDownPosition(int button, int& entry, int& item)
-{
-    switch (button) {
-    case 2996: entry = kPlanEntry; item = kPlanOpeningItem; return true;
-    case 2906: entry = kPlanEntry; item = kPlanHalfLogItem; return true;
-    case 2928: entry = kWallEntry; item = kWallOpeningItem; return true;
-    case 2929: entry = kWallEntry; item = kWallTrimItem; return true;
-    case 2927: entry = kWallEntry; item = kWallRowItem; return true;
-    case 2933: entry = kSlabEntry; item = kSlabLevelItem; return true;
-    case 2768: entry = kRoofEntry; item = kRoofEdgesItem; return true;
-    case 2777: entry = kRoofEntry; item = kRoofRaftersItem; return true;
-    case 2879: entry = kModel3DEntry; item = kModel3DObjectsItem; return true;
-    case 2987: entry = kModel3DEntry; item = kModel3DCameraItem; return true;
-    default: return false;
-    }
-}
-
 // The drop-down button that opens the submenu at that place of the menu
 // bar (entry, item counted with separators); 0 for none.
 int dropDownButtonAt(int entry, int item)
@@ -143,10 +124,11 @@ void appendItems(wxMenu* menu, const std::vector<MenuItem>& items, int entry = -
         } else if (item.isSubmenu()) {
             auto* sub = new wxMenu;
             appendItems(sub, item.items);
-            // A submenu a toolbar button drops down shows that button's picture.
+            // A submenu a toolbar button drops down shows that button's
+            // picture and takes its number, so that both grey together.
             const int button = entry < 0 ? 0 : dropDownButtonAt(entry, static_cast<int>(position));
             appendPictured(menu,
-                           new wxMenuItem(menu, wxID_ANY, wxString::FromUTF8(item.text),
+                           new wxMenuItem(menu, button != 0 ? button : wxID_ANY, wxString::FromUTF8(item.text),
                                           wxString::FromUTF8(commandHelp(button)), wxITEM_NORMAL, sub),
                            commandPicture(button));
         } else {
@@ -207,6 +189,7 @@ WxMainFrame::WxMainFrame()
     registerView3DCommands(view_);
     registerReportCommands(view_);
     registerRoofCommands(view_);
+    addDropDowns(commands_, [this] { return state_.menu(); }, [this](int button) { dropDown(button); });
     installReportPanels();
     commands_.add({kStatusBarCommand}, [this] {
         GetStatusBar()->Show(!GetStatusBar()->IsShown());
@@ -279,11 +262,8 @@ void WxMainFrame::installReportPanels()
         }
         syncSoon();
     };
-    // Only the selector's button is greyed in 3D; the menu item and F8 stay live.
     commands_.add({kCmdReportsPanel, kCmdReportsPanelMenu}, toggleReports,
                   [this] { return CommandState{true, reportsPanel_->IsShown()}; });
-    commands_.add({kCmdReportsPanelButton}, toggleReports,
-                  [this] { return CommandState{!view_.view3DActive(), reportsPanel_->IsShown()}; });
     canvas_->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         placePanelsOverView();
         event.Skip();
@@ -354,7 +334,18 @@ void WxMainFrame::buildToolbars()
             const wxString tip = wxString::FromUTF8(buttonTooltip(command));
             bar->AddTool(command, wxString(), toolPicture(commandPicture(command)), tip,
                          isDropDownButton(command) ? wxITEM_NORMAL : wxITEM_CHECK);
+            // A button that opens a submenu shows the arrow that says so.
+            if (isDropDownButton(command))
+                bar->SetToolDropDown(command, true);
         }
+        // A press on the arrow opens the submenu as a press on the picture does.
+        bar->Bind(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, [this](wxAuiToolBarEvent& event) {
+            if (!event.IsDropDownClicked()) {
+                event.Skip();
+                return;
+            }
+            commands_.run(event.GetId());
+        });
         bar->Realize();
         toolbars_[toolbar.id] = bar;
 
@@ -488,10 +479,6 @@ void WxMainFrame::syncToolbars()
 void WxMainFrame::onCommand(wxCommandEvent& event)
 {
     const int id = toCommand(event.GetId());
-    if (isDropDownButton(id)) {
-        dropDown(id);
-        return;
-    }
     if (commands_.handles(id)) {
         commands_.run(id);
         // A check button pressed by the user keeps the state the command left.
@@ -526,11 +513,6 @@ void WxMainFrame::onUpdateUI(wxUpdateUIEvent& event)
         return;
     }
     const int id = toCommand(event.GetId());
-    if (isDropDownButton(id)) {
-        // A drop-down with a rule of its own follows it; the others are always live.
-        event.Enable(!commands_.handles(id) || commands_.state(id).enabled);
-        return;
-    }
     const CommandState st = commands_.state(id);
     event.Enable(st.enabled);
     if (isCheckItem(id))

@@ -10,6 +10,7 @@
 #include <gtk/gtk.h>
 
 #include "platform/wx/wx_ui.h"
+#include "ui/wx/dialogs/settings_dialogs_view.h"
 #include "ui/wx/frame/gl_canvas.h"
 
 namespace gui {
@@ -128,6 +129,8 @@ void WxView3DPopups::popupMenu(int button, const std::vector<MenuItem>& items)
     appendItems(menu, items);
     popupAt(button, menu);
 }
+
+void WxView3DPopups::showViewList(Edit3dViewsDlg& dialog) { runEdit3dViewsDialog(owner_, dialog); }
 
 bool WxView3DPopups::chooseColour(std::uint32_t& rgb)
 {

@@ -20,6 +20,7 @@ public:
     void popupColourMenu(int button, const CColorMenu& menu) override;
     void popupMenu(int button, const std::vector<MenuItem>& items) override;
     bool chooseColour(std::uint32_t& rgb) override;
+    void showViewList(Edit3dViewsDlg& dialog) override;
 
 private:
     void popupAt(int button, wxMenu& menu);

@@ -12,6 +12,8 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
+#include <sstream>
+
 namespace gui {
 
 namespace {
@@ -165,6 +167,22 @@ void WxView3D::setCameraMode(int mode) { viewer().setCameraMode(mode); }
 void WxView3D::selectMaterial(unsigned kind, int index) { viewer().selectMaterial(kind, index); }
 
 void WxView3D::storeCurrentView(const std::string& name) { viewer().storeCurrentView(name); }
+
+void WxView3D::showView(const irr3D::SnapParams& view) { viewer().showView(view); }
+
+std::string WxView3D::pictureAsJpeg() { return viewer().pictureAsJpeg(); }
+
+bool WxView3D::modelAsObj(const std::string& mtlFileName, std::string& obj, std::string& mtl)
+{
+    if (!viewer().hasDevice())
+        return false;
+    std::ostringstream objText;
+    std::ostringstream mtlText;
+    viewer().writeModelAsObj(objText, mtlText, mtlFileName);
+    obj = objText.str();
+    mtl = mtlText.str();
+    return true;
+}
 
 TextureChoices WxView3D::textureChoices() const
 {

@@ -33,6 +33,9 @@ public:
     void setCameraMode(int mode) override;
     void selectMaterial(unsigned kind, int index) override;
     void storeCurrentView(const std::string& name) override;
+    void showView(const irr3D::SnapParams& view) override;
+    std::string pictureAsJpeg() override;
+    bool modelAsObj(const std::string& mtlFileName, std::string& obj, std::string& mtl) override;
     TextureChoices textureChoices() const override;
     void setCustomColour(int family, std::uint32_t colour) override;
 

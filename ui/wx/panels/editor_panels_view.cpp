@@ -159,16 +159,16 @@ public:
         addButton(p, dowels, PanelButton::DowelFromStart, [this] { run(&BeamEditPanel::dowelFromStart); }, 1);
         addButton(p, dowels, PanelButton::DowelFromEnd, [this] { run(&BeamEditPanel::dowelFromEnd); }, 1);
         logBox->Add(dowels, 0, wxEXPAND);
-        addButton(p, logBox, "Изменить торцы", [this] { run(&BeamEditPanel::editEnds); });
-        addButton(p, logBox, "Объединить бревна", [this] { run(&BeamEditPanel::mergeLogs); });
+        for (const BeamEditPanel::CommandButton& button : BeamEditPanel::commandButtons())
+            if (!button.rowBox)
+                addCommandButton(p, logBox, button.caption, button.command);
         outer->Add(logBox, 0, wxALL | wxEXPAND, 3);
 
-        auto* rowBox = new wxStaticBoxSizer(wxVERTICAL, this, text("Редактрировать ряд"));
+        auto* rowBox = new wxStaticBoxSizer(wxVERTICAL, this, text("Редактировать ряд"));
         wxWindow* r = rowBox->GetStaticBox();
-        addButton(r, rowBox, "Очистить ряд", [this] { run(&BeamEditPanel::clearRows); });
-        addButton(r, rowBox, "Заполнить ряд", [this] { run(&BeamEditPanel::fillRows); });
-        addButton(r, rowBox, "Копировать  ряд", [this] { run(&BeamEditPanel::copyRows); });
-        addButton(r, rowBox, "Удалить  ряд", [this] { run(&BeamEditPanel::deleteRows); });
+        for (const BeamEditPanel::CommandButton& button : BeamEditPanel::commandButtons())
+            if (button.rowBox)
+                addCommandButton(r, rowBox, button.caption, button.command);
         addButton(r, rowBox, "Удалить нагели", [this] { run(&BeamEditPanel::removeDowels); });
         outer->Add(rowBox, 0, wxALL | wxEXPAND, 3);
         SetSizerAndFit(outer);
@@ -178,6 +178,17 @@ protected:
     void loadValues() override { distance_->ChangeValue(platform::fromUtf8(model_.getDistanceText())); }
 
 private:
+    // Runs the command the menus and toolbars run, greyed by its rule.
+    void addCommandButton(wxWindow* parent, wxSizer* sizer, const char* caption, int command)
+    {
+        wxButton* button = addButton(parent, sizer, caption, [this, command] {
+            mainView().commands().run(command);
+            mainView().onPaint();
+        });
+        button->Bind(wxEVT_UPDATE_UI, [this, command](wxUpdateUIEvent& event) {
+            event.Enable(mainView().commands().state(command).enabled);
+        });
+    }
     void run(void (BeamEditPanel::*command)())
     {
         model_.setDistanceText(utf8(distance_->GetValue()));

@@ -1,6 +1,7 @@
 #include "ui/wx/panels/print_editor_panel_view.h"
 
 #include "ui/dialogs/frame_params_dialog.h"
+#include "ui/frame/main_frame_toolbars.h"
 #include "ui/wx/dialogs/settings_dialogs_view.h"
 #include "ui/wx/common/command_bitmaps.h"
 #include "ui/wx/common/refused_field.h"
@@ -103,7 +104,7 @@ WxPrintEditorPanel::WxPrintEditorPanel(wxWindow* owner, wxWindow* anchor, MainVi
     wxSpinButton* numeratorSpin = newStepButtons(box);
     denominator_ = new wxTextCtrl(box, wxID_ANY, wxString(), wxDefaultPosition, wxSize(45, -1));
     wxSpinButton* denominatorSpin = newStepButtons(box);
-    auto* automatic = newPictureButton(box, PanelButton::AutomaticScale);
+    auto* automatic = newPictureButton(box, PanelButton::AutomaticScale, kToolbarPictureSize);
     scale->Add(numerator_, 0, wxALIGN_CENTER_VERTICAL);
     scale->Add(numeratorSpin, 0, wxALIGN_CENTER_VERTICAL);
     scale->Add(new wxStaticText(box, wxID_ANY, ":"), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 3);
@@ -155,12 +156,12 @@ WxPrintEditorPanel::WxPrintEditorPanel(wxWindow* owner, wxWindow* anchor, MainVi
     column->Add(printButton, 0, wxEXPAND | wxLEFT | wxRIGHT, 12);
     column->Add(applyButton, 0, wxEXPAND | wxLEFT | wxRIGHT, 12);
     auto* pages = new wxBoxSizer(wxHORIZONTAL);
-    auto* previous = newPictureButton(panel, PanelButton::PreviousPage);
+    auto* previous = newPictureButton(panel, PanelButton::PreviousPage, kToolbarPictureSize);
     // Its own width kept, so that every page's number stays centred between
     // the arrows.
     counter_ = new wxStaticText(panel, wxID_ANY, "00/00", wxDefaultPosition, wxSize(50, -1),
                                 wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
-    auto* next = newPictureButton(panel, PanelButton::NextPage);
+    auto* next = newPictureButton(panel, PanelButton::NextPage, kToolbarPictureSize);
     pages->Add(previous, 0);
     pages->Add(counter_, 1, wxALIGN_CENTER_VERTICAL);
     pages->Add(next, 0);

@@ -6,6 +6,7 @@
 #include "view2d/annotations/tests/annotation_view_support.h"
 #include "view2d/annotations/text_label_view.h"
 #include "view2d/framework/gl_font_manager.h"
+#include "view2d/framework/text/label_metrics.h"
 #include "view2d/framework/tests/offscreen_canvas.h"
 
 namespace {
@@ -30,7 +31,7 @@ TEST_F(TextLabelViewTest, CentredLabelIsHitWithinHalfItsSize)
     label.setHorizontalAlignment(1);
     label.setVerticalAlignment(1);
     TextLabelView view(&label, TextLabelView::kWindowMode, 1.0);
-    const math::Extent size = Text::GLFontManager::Instance().measureText("Стена 1", label.getTextStyle(), 1);
+    const math::Extent size = Text::GLFontManager::Instance().measureScreenText("Стена 1", label.getTextStyle());
     const double w = size.width(), h = size.height();
     ASSERT_GT(w, 10.0);
     ASSERT_GT(h, 5.0);
@@ -49,7 +50,7 @@ TEST_F(TextLabelViewTest, CentredLabelIsHitWithinHalfItsSize)
 TEST_F(TextLabelViewTest, RectangleFollowsTheAlignments)
 {
     label.setText("AB");
-    const math::Extent size = Text::GLFontManager::Instance().measureText("AB", label.getTextStyle(), 0);
+    const math::Extent size = Text::drawnTextSize("AB", label.getTextStyle());
     struct Case {
         int h, v;
         double left, bottom;  // in widths and heights

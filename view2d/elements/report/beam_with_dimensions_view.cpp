@@ -10,6 +10,7 @@
 #include "model/walls/beam.h"
 #include "model/walls/beam_end.h"
 #include "model/walls/beam_profile.h"
+#include "model/walls/cut_length.h"
 #include "view2d/elements/report/circled_marks.h"
 #include "view2d/elements/report/dimension_rows.h"
 #include "view2d/elements/report/drawing_kit.h"
@@ -68,7 +69,7 @@ void BeamWithDimensionsView::updateGeometry()
         return;
     ChildBeamView::updateGeometry();
     extent = ChildBeamView::getExtent();
-    const double L = beam->getLength();
+    const double L = logic_model::cutLength(*beam);
 
     positions.clear();
     slabNotchTypes.clear();
@@ -104,7 +105,7 @@ void BeamWithDimensionsView::updateGeometry()
 
 double BeamWithDimensionsView::drawnX(double position) const
 {
-    const double L = beam->getLength();
+    const double L = logic_model::cutLength(*beam);
     return xScale * (beam->isReversed() ? L - position : position);
 }
 
@@ -136,7 +137,7 @@ void BeamWithDimensionsView::appendLogDrawing(PrimitiveList& out) const
     getReportPrimitives(log);
     math::geometry2D::Affine toDrawing = localFrame.inverse();
     if (beam->isReversed())
-        toDrawing = math::geometry2D::translation(beam->getLength(), 0.0) * math::geometry2D::scaling(-1.0, 1.0) *
+        toDrawing = math::geometry2D::translation(logic_model::cutLength(*beam), 0.0) * math::geometry2D::scaling(-1.0, 1.0) *
                     toDrawing;
     toDrawing = math::geometry2D::scaling(xScale, 1.0) * toDrawing;
     for (const auto& primitive : log) {
@@ -148,7 +149,7 @@ void BeamWithDimensionsView::appendLogDrawing(PrimitiveList& out) const
 
 std::vector<double> BeamWithDimensionsView::mainRowValues(double& start) const
 {
-    const double L = beam->getLength();
+    const double L = logic_model::cutLength(*beam);
     std::vector<double> values(positions.begin(), positions.end());
     start = 0.0;
     if (beam->isReversed() || fromEnd) {
@@ -202,7 +203,7 @@ double BeamWithDimensionsView::appendSlabRows(PrimitiveList& out) const
 void BeamWithDimensionsView::appendMainRow(PrimitiveList& out, double y,
                                            const std::vector<math::AlignRect>& beside) const
 {
-    const double L = beam->getLength();
+    const double L = logic_model::cutLength(*beam);
     double start = 0.0;
     const std::vector<double> values = mainRowValues(start);
     const bool fromFinish = beam->isReversed() || fromEnd;
@@ -311,7 +312,7 @@ void BeamWithDimensionsView::appendEndMarks(PrimitiveList& out, std::vector<math
 {
     const logic_model::BeamProfile* section = beam->getBeamProfile();
     const double middle = section ? section->getRowHeight() / 2.0 : 0.0;
-    const double L = beam->getLength();
+    const double L = logic_model::cutLength(*beam);
     const bool reversed = beam->isReversed();
     const auto place = [&](const logic_model::BeamEnd* end, bool left) {
         if (!end || end->getMark().empty())

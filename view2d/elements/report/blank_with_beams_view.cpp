@@ -10,6 +10,7 @@
 #include "model/core/project_params.h"
 #include "model/walls/beam.h"
 #include "model/walls/beam_profile.h"
+#include "model/walls/cut_length.h"
 #include "view2d/elements/report/beam_with_dimensions_view.h"
 #include "view2d/elements/report/circled_marks.h"
 #include "view2d/elements/report/dimension_rows.h"
@@ -166,7 +167,7 @@ void BlankWithBeamsView::getPrimitives(PrimitiveList& out) const
             continue;
         onBar.push_back(placePart(*part, drawn, sawCuts, notchPositions, lettering, positions));
         height = part->getHeight();
-        drawn += part->getLength();
+        drawn += cutLength(*part);
         positions.push_back({drawn, wholeNumber(drawn + sawCuts)});
         sawCuts += sawCutWidth;
     }
@@ -194,7 +195,7 @@ PartOnBar placePart(logic_model::CommonBeam& part, double drawn, double sawCuts,
 {
     PartOnBar placed;
     placed.start = drawn;
-    placed.length = part.getLength();
+    placed.length = cutLength(part);
     placed.mark = part.getLabel() + (part.isReversed() ? "*" : "");
     const double L = placed.length;
     auto* log = part.getKind() == logic_model::CommonBeam::kLogKind ? dynamic_cast<logic_model::Beam*>(&part)

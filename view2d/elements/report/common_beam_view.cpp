@@ -2,6 +2,7 @@
 
 #include "model/walls/beam_profile.h"
 #include "model/walls/common_beam.h"
+#include "model/walls/cut_length.h"
 #include "view2d/elements/report/dimension_rows.h"
 #include "view2d/elements/report/drawing_kit.h"
 
@@ -27,7 +28,7 @@ void CommonBeamView::updateGeometry()
 {
     if (!beam)
         return;
-    length = beam->getLength();
+    length = logic_model::cutLength(*beam);
     const logic_model::BeamProfile* section = beam->getBeamProfile();
     height = section ? section->getRowHeight() : 0.0;
     extent = math::Extent(0.0, -lettering.scaled(kDimensionRow), length, height, 0.0, 0.0);

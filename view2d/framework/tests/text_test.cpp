@@ -2,6 +2,7 @@
 // font reuse, and texts from files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -102,8 +103,7 @@ TEST(Utf8, EncodedCodePointsDecodeAsThemselves)
 
 TEST_F(FontManagerTest, EmptyTextMeasuresWidthZeroHeightOne)
 {
-    for (int mode : {0, 1}) {
-        const math::Extent box = fonts.measureText("", arial(16), mode);
+    for (const math::Extent& box : {fonts.measureScreenText("", arial(16)), drawnTextSize("", arial(16))}) {
         EXPECT_EQ(box.width(), 0.0);
         EXPECT_EQ(box.height(), 1.0);
     }
@@ -113,66 +113,99 @@ TEST_F(FontManagerTest, MeasuringNeedsNoGlAndLinesStackByTheLineStep)
 {
     // A world text's first line is 0.8 of its size high, and each line after
     // it a step of 1.25 of its size, as the page sets them.
-    const math::Extent two = fonts.measureText("AB\r\nC", arial(16), 0);
-    const math::Extent one = fonts.measureText("AB", arial(16), 0);
+    const math::Extent two = drawnTextSize("AB\r\nC", arial(16));
+    const math::Extent one = drawnTextSize("AB", arial(16));
     EXPECT_GT(one.width(), 0.0);
     EXPECT_EQ(two.width(), one.width());
     EXPECT_NEAR(one.height(), kWorldTextScale * 16 * 0.8, 1e-9);
     EXPECT_NEAR(two.height(), kWorldTextScale * 16 * (0.8 + 1.25), 1e-9);
     EXPECT_EQ(gl.calls.size(), 0u);
     // World sizes are 7 model units per em and unit of height.
-    const math::Extent doubled = fonts.measureText("AB", arial(32), 0);
+    const math::Extent doubled = drawnTextSize("AB", arial(32));
     EXPECT_NEAR(doubled.width(), 2 * one.width(), 1e-9);
 }
 
-TEST_F(FontManagerTest, MeasureLeavesTheModeItWasGivenAndThePreviousFontCurrent)
+TEST_F(FontManagerTest, MeasureLeavesScreenModeAndThePreviousFontCurrent)
 {
-    fonts.setScreenMode();
+    fonts.setWorldMode();
     fonts.selectFont(arial(16));
     const GLFont* before = fonts.currentFont();
-    fonts.measureText("x", arial(12), 0);
-    EXPECT_FALSE(fonts.isScreenMode());
+    fonts.measureScreenText("x", arial(12));
+    EXPECT_TRUE(fonts.isScreenMode());
     EXPECT_EQ(fonts.currentFont(), before);
 }
 
-TEST_F(FontManagerTest, WorkerThreadsMeasureAsTheManagerDoesAndLeaveItsStateAlone)
+// A text as the screen's polygon glyphs set it: each line's advances summed
+// glyph by glyph, the first line a line height high and each after it a
+// line step; an empty text, or one of lines that print nothing, a unit high
+// per line.
+math::Extent polygonGlyphsBox(GLFont& font, const std::string& text)
 {
-    // World mode, where the pages measure: every face, height and text the
-    // same box to the bit, on the workers as on the drawing thread.
+    const std::vector<char32_t> codes = decodeUtf8(text);
+    if (codes.empty())
+        return math::Extent(0.0, 0.0, 0.0, 1.0, 0.0, 0.0);
+    double x = 0.0, widest = 0.0;
+    int lines = 1;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (codes[i] == U'\r' && i + 1 < codes.size() && codes[i + 1] == U'\n') {
+            ++lines;
+            x = 0.0;
+            ++i;
+            continue;
+        }
+        x += font.glyphExtent(codes[i]).right;
+        widest = std::max(widest, x);
+    }
+    const double height = widest == 0.0 ? lines : font.lineHeight() + font.lineStep() * (lines - 1);
+    return math::Extent(0.0, 0.0, widest, height, 0.0, 0.0);
+}
+
+TEST_F(FontManagerTest, TheDrawnSizeIsWhatThePolygonGlyphsTakeOnEveryThreadAndLeavesTheManagerAlone)
+{
+    // What labels and sheets measure in drawing units is, to the bit, the
+    // room the screen's polygon glyphs take drawing the text, for every
+    // face, height and text, on any thread.
     TextStyle bold = arial(16);
     bold.bold = 1;
     TextStyle serif = arial(20);
     serif.face = "DejaVu Serif";
     const std::vector<TextStyle> styles = {arial(12), arial(16), arial(35), bold, serif, arial(0)};
-    const std::vector<std::string> texts = {"", "AB", "Стена 12", "AB\r\nC", "\xD0", "\xE2\x80\x94 \xF0\x9F\x98\x80"};
-    struct Box {
-        double width = 0.0, height = 0.0;
-    };
-    std::vector<Box> drawing;
+    const std::vector<std::string> texts = {"", "AB", "Стена 12", "AB\r\nC", "\xD0", "\xE2\x80\x94 \xF0\x9F\x98\x80",
+                                            "\t\r\n \x7F", "\r\n"};
+    fonts.setWorldMode();
     for (const TextStyle& style : styles)
         for (const std::string& text : texts) {
-            const math::Extent box = fonts.measureText(text, style, 0);
-            drawing.push_back({box.width(), box.height()});
+            fonts.selectFont(style);
+            const math::Extent glyphs = polygonGlyphsBox(current(), text);
+            const math::Extent drawn = drawnTextSize(text, style);
+            EXPECT_EQ(drawn.width(), glyphs.width()) << text << " at " << style.height;
+            EXPECT_EQ(drawn.height(), glyphs.height()) << text << " at " << style.height;
         }
     fonts.setScreenMode();
     fonts.selectFont(arial(16));
     const GLFont* before = fonts.currentFont();
     const std::size_t texturesBefore = fonts.textureFonts().size();
     const std::size_t polygonsBefore = fonts.polygonFonts().size();
-    // Twice: the second run's workers measure with the fonts the first put back.
-    for (int run = 0; run < 2; ++run) {
-        std::vector<Box> workers(drawing.size());
-        platform::runParallel(
-            workers.size(),
-            [&](std::size_t i) {
-                const math::Extent box = fonts.measureText(texts[i % texts.size()], styles[i / texts.size()], 0);
-                workers[i] = {box.width(), box.height()};
-            },
-            4);
-        for (std::size_t i = 0; i < drawing.size(); ++i) {
-            EXPECT_EQ(workers[i].width, drawing[i].width) << i << " run " << run;
-            EXPECT_EQ(workers[i].height, drawing[i].height) << i << " run " << run;
+    gl.clear();
+    struct Box {
+        double width = 0.0, height = 0.0;
+    };
+    std::vector<Box> here, threads(styles.size() * texts.size());
+    for (const TextStyle& style : styles)
+        for (const std::string& text : texts) {
+            const math::Extent box = drawnTextSize(text, style);
+            here.push_back({box.width(), box.height()});
         }
+    platform::runParallel(
+        threads.size(),
+        [&](std::size_t i) {
+            const math::Extent box = drawnTextSize(texts[i % texts.size()], styles[i / texts.size()]);
+            threads[i] = {box.width(), box.height()};
+        },
+        4);
+    for (std::size_t i = 0; i < here.size(); ++i) {
+        EXPECT_EQ(threads[i].width, here[i].width) << i;
+        EXPECT_EQ(threads[i].height, here[i].height) << i;
     }
     EXPECT_TRUE(fonts.isScreenMode());
     EXPECT_EQ(fonts.currentFont(), before);
@@ -244,7 +277,7 @@ TEST_F(FontManagerTest, ScreenShiftsAreFlooredToWholePixels)
     std::string text;
     double width = 0.0;
     for (const char* candidate : {"i", "l", "r", "A", "ii", "W", "Wi", "rr", "m", "im"}) {
-        width = fonts.measureText(candidate, arial(16), 1).width();
+        width = fonts.measureScreenText(candidate, arial(16)).width();
         if (static_cast<int>(width) % 2 == 1) {
             text = candidate;
             break;
@@ -388,17 +421,17 @@ TEST_F(FontManagerTest, MalformedTextDrawsQuestionMarks)
 {
     fonts.setWorldMode();
     fonts.selectFont(arial(16));
-    const double question = fonts.measureText("?", arial(16), 0).width();
-    EXPECT_EQ(fonts.measureText("\xD0", arial(16), 0).width(), question);
-    EXPECT_EQ(fonts.measureText("\xFF\xFE", arial(16), 0).width(), 2 * question);
+    const double question = drawnTextSize("?", arial(16)).width();
+    EXPECT_EQ(drawnTextSize("\xD0", arial(16)).width(), question);
+    EXPECT_EQ(drawnTextSize("\xFF\xFE", arial(16)).width(), 2 * question);
     fonts.drawText("\xE2\x82");
     EXPECT_EQ(gl.count("glCallList"), 2u);
 }
 
 TEST_F(FontManagerTest, CyrillicTextHasGlyphs)
 {
-    const double width = fonts.measureText("Стена", arial(16), 0).width();
-    EXPECT_GT(width, fonts.measureText("С", arial(16), 0).width());
+    const double width = drawnTextSize("Стена", arial(16)).width();
+    EXPECT_GT(width, drawnTextSize("С", arial(16)).width());
 }
 
 TEST_F(FontManagerTest, RotatedTextTurnsAboutTheAnchor)

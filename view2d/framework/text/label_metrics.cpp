@@ -212,6 +212,34 @@ PrintedTextFrame frameOf(const LabelMetrics& m, std::size_t lineCount)
 
 }  // namespace
 
+math::Extent drawnTextSize(const std::string& text, const TextStyle& style)
+{
+    const std::vector<char32_t> codes = decodeUtf8(text);
+    if (codes.empty())
+        return math::Extent(0.0, 0.0, 0.0, 1.0, 0.0, 0.0);
+    const PageFonts& fonts = PageFonts::forStyle(style);
+    const double fontSize = kDrawingUnitsPerStyleHeight * style.height;
+    double x = 0.0;
+    double widest = 0.0;
+    int lines = 1;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (codes[i] == U'\r' && i + 1 < codes.size() && codes[i + 1] == U'\n') {
+            ++lines;
+            x = 0.0;
+            ++i;
+            continue;
+        }
+        PageFace face = PageFace::kMain;
+        char32_t printed = codes[i];
+        fonts.resolve(codes[i], face, printed);
+        x += fontSize * fonts.advance(face, printed);
+        widest = std::max(widest, x);
+    }
+    const double height =
+        widest == 0.0 ? lines : fontSize * kAlignedLineHeight + fontSize * kLineStep * (lines - 1);
+    return math::Extent(0.0, 0.0, widest, height, 0.0, 0.0);
+}
+
 LabelMetrics measureText(const std::string& text, const TextStyle& style, double angle, int horizontal, int vertical)
 {
     std::size_t count = 0;

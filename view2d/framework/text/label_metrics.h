@@ -41,6 +41,14 @@ struct LabelMetrics {
 
 // The text cut at every CR LF; the text after the last pair is the last line.
 std::vector<std::string> splitTextLines(const std::string& text);
+// The box from (0, 0) a text of that style takes in drawing units, unturned
+// and unaligned, as labels and text views measure it on any thread: its
+// longest line's advance (each character at the advance the page prints it
+// with, summed as the screen's glyphs move the pen) and the block of its
+// lines as an alignment places it (the first line kAlignedLineHeight of a
+// font size high, each after it a kLineStep). An empty text is 0 wide and 1
+// high, as is one whose lines all print nothing, 1 for each line.
+math::Extent drawnTextSize(const std::string& text, const TextStyle& style);
 LabelMetrics measureLabel(const View2D::Label2D& label);
 // The same for a text of that style, angle (degrees) and alignment.
 LabelMetrics measureText(const std::string& text, const TextStyle& style, double angle, int horizontal,

@@ -29,6 +29,10 @@ inline constexpr double kNormFontMillimetres = 3.5;
 inline constexpr double kLeastFontMillimetres = 2.3;
 inline constexpr int kNormSheetTextHeight = sheetTextHeight(kNormFontMillimetres);
 
+// Drawing units of font size per unit of style height: a label of style
+// height h prints at a font of 0.6 h page units, 6 h drawing units.
+inline constexpr double kDrawingUnitsPerStyleHeight = 6.0;
+
 // The lines of a text of several lines step 1.25 of the font size from
 // baseline to baseline, ГОСТ 2.304's spacing (1.7 of a capital's height): the
 // descenders of one line stay clear of the capitals of the next.

@@ -3,8 +3,15 @@
 #include <GL/gl.h>
 #include <png.h>
 
+// libjpeg's header takes size_t and FILE from whoever includes it.
 #include <cstdio>
+#include <jpeglib.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -155,6 +162,71 @@ TEST_F(ViewerPicture, WithoutSurroundingsTheHouseStandsOnWhite)
     const Pixels noWalls = frame();
     EXPECT_TRUE(looks(isWhite, "white", noWalls, 320, 240));
     viewer.toggleKindVisibility(12);
+}
+
+// A JPEG file's pixels as libjpeg reads them, bottom row first like the
+// back buffer, with an alpha of 255; empty when it is no JPEG of the size.
+// libjpeg's default on a broken file ends the process: a test must fail
+// instead, so the error returns to the reader's setjmp.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf back;
+};
+
+Pixels readJpeg(const std::string& bytes)
+{
+    jpeg_decompress_struct info{};
+    JpegErrors errors{};
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = [](j_common_ptr common) {
+        std::longjmp(reinterpret_cast<JpegErrors*>(common->err)->back, 1);
+    };
+    Pixels pixels;
+    if (setjmp(errors.back)) {
+        jpeg_destroy_decompress(&info);
+        return {};
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    if (info.output_width == static_cast<unsigned>(kWidth) && info.output_height == static_cast<unsigned>(kHeight)) {
+        pixels.assign(static_cast<std::size_t>(kWidth) * kHeight * 4, 255);
+        std::vector<unsigned char> row(static_cast<std::size_t>(kWidth) * 3);
+        while (info.output_scanline < info.output_height) {
+            const int y = kHeight - 1 - static_cast<int>(info.output_scanline);
+            unsigned char* rows[] = {row.data()};
+            jpeg_read_scanlines(&info, rows, 1);
+            for (int x = 0; x < kWidth; ++x)
+                for (int c = 0; c < 3; ++c)
+                    pixels[(static_cast<std::size_t>(y) * kWidth + x) * 4 + c] = row[x * 3 + c];
+        }
+        jpeg_finish_decompress(&info);
+    }
+    jpeg_destroy_decompress(&info);
+    return pixels;
+}
+
+// "Сохранить вид в JPG": the house as the view shows it, not the black of a
+// front buffer nor another frame's size.
+TEST_F(ViewerPicture, SavedPictureIsTheViewAsShown)
+{
+    const Pixels shown = frame();
+    const std::string jpeg = viewer.pictureAsJpeg();
+    ASSERT_GT(jpeg.size(), 1000u);
+    std::ofstream(artifact("view3d_saved.jpg"), std::ios::binary) << jpeg;
+    const Pixels saved = readJpeg(jpeg);
+    ASSERT_EQ(shown.size(), saved.size());
+    EXPECT_TRUE(looks(isWood, "wood", saved, 320, 240));
+    EXPECT_TRUE(looks(isSky, "sky", saved, 320, 60));
+    EXPECT_TRUE(looks(isGrass, "ground", saved, 320, 420));
+    // The same picture, but for what the compression leaves out.
+    long difference = 0;
+    for (std::size_t i = 0; i < shown.size(); i += 4)
+        for (std::size_t c = 0; c < 3; ++c)
+            difference += std::abs(int(shown[i + c]) - int(saved[i + c]));
+    EXPECT_LT(difference / static_cast<long>(shown.size() / 4 * 3), 8);
 }
 
 // The L house of two rooms, surroundings hidden: the walls, the door, the

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "model/core/project.h"
@@ -467,6 +468,174 @@ TEST_F(ViewerDevice, ResizingMovesTheDriverAndTheCameraAlong)
     EXPECT_FLOAT_EQ(viewer.getCamera()->getAspectRatio(), 2.0f);
     viewer.destroyDevice();
     EXPECT_EQ(host.destroyed, 1);
+}
+
+}  // namespace
+
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "platform/files/folders.h"
+
+namespace {
+
+// What a command prints, its errors included.
+std::string outputOf(const std::string& command)
+{
+    std::string text;
+    if (FILE* pipe = ::popen((command + " 2>&1").c_str(), "r")) {
+        char chunk[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0)
+            text.append(chunk, n);
+        ::pclose(pipe);
+    }
+    return text;
+}
+
+// The three numbers after the label in the reader's report: "Minimum point
+// (x y z)".
+std::array<double, 3> pointAfter(const std::string& report, const std::string& label)
+{
+    std::array<double, 3> p{};
+    const std::size_t at = report.find(label);
+    if (at != std::string::npos)
+        std::sscanf(report.c_str() + at + label.size(), " (%lf %lf %lf)", &p[0], &p[1], &p[2]);
+    return p;
+}
+
+long countAfter(const std::string& report, const std::string& label)
+{
+    const std::size_t at = report.find(label);
+    return at == std::string::npos ? -1 : std::strtol(report.c_str() + at + label.size(), nullptr, 10);
+}
+
+long linesStarting(const std::string& text, const std::string& start)
+{
+    long n = 0;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        n += line.rfind(start, 0) == 0;
+    return n;
+}
+
+class ViewerObj : public Viewer {
+protected:
+    void SetUp() override
+    {
+        Viewer::SetUp();
+        folder = std::filesystem::temp_directory_path() / "tarvel_viewer_obj";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(viewer.getTextures().load(platform::programFolder().string()));
+    }
+    void TearDown() override
+    {
+        std::filesystem::remove_all(folder);
+        Viewer::TearDown();
+    }
+    // The model written as the program writes it, and what assimp, reading
+    // it without any processing of its own, reports of it.
+    std::string exportAndRead(const std::string& name)
+    {
+        std::ofstream obj(folder / (name + ".obj"));
+        std::ofstream mtl(folder / (name + ".mtl"));
+        viewer.writeModelAsObj(obj, mtl, name + ".mtl");
+        obj.close();
+        mtl.close();
+        return outputOf("assimp info '" + (folder / (name + ".obj")).string() + "' --raw");
+    }
+    std::string text(const std::string& file) const
+    {
+        std::ifstream in(folder / file);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(ViewerObj, ModelReadsBackThroughAssimpAsTheHouseWithItsSurfaces)
+{
+    buildTestHouse();
+    enter();
+    const std::string report = exportAndRead("дом");
+    ASSERT_NE(std::string::npos, report.find("Importing file ...                   OK")) << report;
+
+    // Every triangle written is read, each surface is a material of the library.
+    const std::string obj = text("дом.obj");
+    const std::string mtl = text("дом.mtl");
+    EXPECT_GT(linesStarting(obj, "f "), 1000);
+    EXPECT_EQ(linesStarting(obj, "f "), countAfter(report, "Faces:"));
+    // assimp keeps a default material of its own beside those it read.
+    EXPECT_GE(linesStarting(mtl, "newmtl "), 3);
+    EXPECT_EQ(linesStarting(mtl, "newmtl ") + 1, countAfter(report, "Materials:"));
+    std::istringstream names(mtl);
+    for (std::string line; std::getline(names, line);) {
+        if (line.rfind("newmtl ", 0) == 0)
+            EXPECT_NE(std::string::npos, report.find("'" + line.substr(7) + "'")) << line;
+    }
+
+    // The house in metres in the model's own coordinates, without the ground
+    // and the trees around it: the extent of the walls' axes, with the logs'
+    // half thickness and their ends beyond the corners.
+    const math::Extent e = extent();
+    const std::array<double, 3> low = pointAfter(report, "Minimum point");
+    const std::array<double, 3> high = pointAfter(report, "Maximum point");
+    const double wanted[2][3] = {{e.left, e.bottom, e.zmin}, {e.right, e.top, e.zmax}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(wanted[0][i] / 1000.0, low[static_cast<std::size_t>(i)], 0.25) << i;
+        EXPECT_NEAR(wanted[1][i] / 1000.0, high[static_cast<std::size_t>(i)], 0.25) << i;
+    }
+
+    // The logs' texture is a file that is there, named in the library.
+    std::smatch map;
+    const std::regex textureLine("map_Kd (.+)");
+    ASSERT_TRUE(std::regex_search(mtl, map, textureLine));
+    for (std::sregex_iterator it(mtl.begin(), mtl.end(), textureLine), end; it != end; ++it)
+        EXPECT_TRUE(std::filesystem::is_regular_file((*it)[1].str())) << (*it)[1].str();
+    EXPECT_NE(std::string::npos, report.find("Texture Refs:")) << report;
+}
+
+TEST_F(ViewerObj, OnlyTheKindsShownAreWritten)
+{
+    buildTestHouse();
+    enter();
+    const std::string whole = exportAndRead("whole");
+    viewer.toggleKindVisibility(2);
+    const std::string withoutWalls = exportAndRead("no_walls");
+    EXPECT_NE(std::string::npos, text("whole.obj").find("\ng walls\n"));
+    EXPECT_EQ(std::string::npos, text("no_walls.obj").find("\ng walls\n"));
+    EXPECT_LT(countAfter(withoutWalls, "Faces:"), countAfter(whole, "Faces:") / 2);
+    viewer.toggleKindVisibility(12);
+}
+
+TEST_F(ViewerObj, StoredViewShownAgainPutsCameraLightAndKindsBack)
+{
+    buildTestHouse();
+    enter();
+    viewer.setCameraMode(4);
+    viewer.toggleKindVisibility(7);
+    const irr3D::SnapParams front = viewer.currentView("Фасад");
+    viewer.toggleKindVisibility(12);
+    viewer.setCameraMode(1);
+    viewer.showView(front);
+    const irr3D::SnapParams again = viewer.currentView("Фасад");
+    EXPECT_EQ(front.objects, again.objects);
+    EXPECT_FALSE(viewer.isKindVisible(7));
+    for (const auto& [a, b] : {std::pair{front.eye, again.eye}, {front.target, again.target}}) {
+        EXPECT_NEAR(a.x, b.x, 1.0);
+        EXPECT_NEAR(a.y, b.y, 1.0);
+        EXPECT_NEAR(a.z, b.z, 1.0);
+    }
+    // The orbit's flight has stopped: frames later the camera is still there.
+    for (int i = 0; i < 5; ++i)
+        viewer.renderFrame();
+    EXPECT_NEAR(front.eye.x, viewer.getCamera()->getPosition().X, 1.0);
+    viewer.toggleKindVisibility(12);
 }
 
 }  // namespace

@@ -24,7 +24,9 @@
 #include "ui/dialogs/roof_shape_dialog.h"
 #include "ui/dialogs/slab_dialogs.h"
 #include "ui/dialogs/small_element_dialogs.h"
-#include "ui/wx/dialogs/element_settings_dialogs_view.h"
+#include "ui/wx/dialogs/label_dialogs_view.h"
+#include "ui/wx/dialogs/roof_dialogs_view.h"
+#include "ui/wx/dialogs/slab_dialogs_view.h"
 #include "ui/wx/dialogs/tests/dialog_wx_test_support.h"
 #include "ui/wx/tests/wx_test_app.h"
 #include "view2d/annotations/text_label.h"
@@ -71,7 +73,7 @@ TEST_F(ElementSettingsDialogsWxTest, TheTrussFillStaysOnEnterAndEscAndTakesANega
         ASSERT_EQ(3u, edits.size());
         edits[0]->SetValue("-500");
         edits[2]->SetValue("600");
-        pressButton(dialog, 1147);
+        pressButton(dialog, gui::fill_roof_surface_ids::Apply);
         cancelIfOpen(dialog);
     });
     ASSERT_TRUE(gui::runFillRoofSurfaceDialog(nullptr, model));
@@ -97,7 +99,7 @@ TEST_F(ElementSettingsDialogsWxTest, TheRafterStepIsRefusedWhenItIsNoNumberOfIts
             EXPECT_EQ(nullptr, edit->GetValidator());
         for (const char* step : {"6o0", "-500", "4"}) {
             edits[2]->SetValue(step);
-            pressButton(dialog, 1147);
+            pressButton(dialog, gui::fill_roof_surface_ids::Apply);
         }
         stayedOpen = dialog->IsModal();
         long from = 0;
@@ -137,7 +139,7 @@ TEST_F(ElementSettingsDialogsWxTest, TheSlabFillNamesAStepOfZeroOrBelowByItsRang
         ASSERT_NE(nullptr, step);
         for (const char* typed : {"-500", "0"}) {
             step->SetValue(typed);
-            pressButton(dialog, 1147);
+            pressButton(dialog, gui::fill_slab_square_ids::Apply);
         }
         stayedOpen = dialog->IsModal();
         cancelIfOpen(dialog);
@@ -160,13 +162,13 @@ TEST_F(ElementSettingsDialogsWxTest, TheSlabManagerAddsASlabAndClosesOnEdit) {
     whenOpen([&] {
         wxDialog* dialog = openDialog(gui::SlabManagerDlg::kTitle);
         ASSERT_NE(nullptr, dialog);
-        pressButton(dialog, 1145);
+        pressButton(dialog, gui::slab_manager_ids::Add);
         std::vector<wxListBox*> lists;
         collect(dialog, lists);
         ASSERT_EQ(1u, lists.size());
         listed = lists[0]->GetCount();
         lists[0]->SetSelection(0);
-        pressButton(dialog, 1139);
+        pressButton(dialog, gui::slab_manager_ids::Edit);
         if (dialog->IsModal())
             dialog->EndModal(wxID_OK);
     });
@@ -181,7 +183,8 @@ TEST_F(ElementSettingsDialogsWxTest, TheOldSlabManagerEndsOnlyByItsCloseBox) {
     whenOpen([&] {
         wxDialog* dialog = openDialog(gui::CSlabManagerDlg::kTitle);
         ASSERT_NE(nullptr, dialog);
-        for (int id : {1139, 1070, 1142})
+        for (int id : {gui::older_slab_manager_ids::Edit, gui::older_slab_manager_ids::Delete,
+                       gui::older_slab_manager_ids::Close})
             pressButton(dialog, id);
         pressKey(dialog, WXK_ESCAPE);
         stayedOpen = dialog->IsModal();
@@ -214,7 +217,7 @@ TEST_F(ElementSettingsDialogsWxTest, ANewLabelShowsLeftAndBottomAndAnEmptyTextCa
                 checked.push_back(toggle->GetLabel().utf8_string());
         }
         saveShot(dialog, "label_dialog.png");
-        pressButton(dialog, 1177);
+        pressButton(dialog, gui::label_edit_ids::Ok);
         if (dialog->IsModal())
             dialog->EndModal(wxID_OK);
     });

@@ -31,7 +31,7 @@
 #include "ui/dialogs/beam_ends_dialog.h"
 #include "ui/dialogs/small_element_dialogs.h"
 #include "ui/wx/dialogs/beam_ends_dialog_view.h"
-#include "ui/wx/dialogs/element_settings_dialogs_view.h"
+#include "ui/wx/dialogs/slab_dialogs_view.h"
 #include "ui/wx/dialogs/embrasure_dialog_view.h"
 #include "ui/wx/dialogs/position_dialogs_view.h"
 #include "ui/dialogs/tests/opening_request.h"
@@ -368,13 +368,13 @@ TEST_F(LiveFieldsWx, TheTypedPointAndTheLevelDialogsKeepTheUserOnATextTheyDoNotT
         expectEveryLeavingRefused(ui, aboveSlab, fromSlab,
                                   {{"Tab", [&] { moveFocus(aboveSlab, aboveBase); }},
                                    {"Return", [&] { gui::testing::pressReturnIn(aboveSlab); }},
-                                   {"Применить", [&] { pressButton(dialog, 1147); }}},
+                                   {"Применить", [&] { pressButton(dialog, gui::fill_slab_square_ids::Apply); }}},
                                   [&] { return aboveBase->GetValue().utf8_string(); });
         // "Отменить" gives the typing up without a word.
         const std::size_t messages = ui->messages().size();
-        moveFocus(aboveSlab, dialog->FindWindow(1139));
+        moveFocus(aboveSlab, dialog->FindWindow(gui::fill_slab_square_ids::Cancel));
         EXPECT_EQ(messages, ui->messages().size());
-        pressButton(dialog, 1139);
+        pressButton(dialog, gui::fill_slab_square_ids::Cancel);
     });
     EXPECT_FALSE(gui::runFillSlabSquareDialog(nullptr, fill));
 }

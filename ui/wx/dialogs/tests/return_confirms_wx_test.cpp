@@ -32,7 +32,8 @@
 #include "ui/wx/dialogs/beam_ends_dialog_view.h"
 #include "ui/wx/dialogs/document_dialogs_view.h"
 #include "ui/wx/dialogs/element_dialogs_view.h"
-#include "ui/wx/dialogs/element_settings_dialogs_view.h"
+#include "ui/wx/dialogs/label_dialogs_view.h"
+#include "ui/wx/dialogs/roof_dialogs_view.h"
 #include "ui/wx/dialogs/tests/dialog_wx_test_support.h"
 #include "ui/wx/tests/wx_test_app.h"
 

@@ -15,6 +15,8 @@
 #include <wx/display.h>
 #include <wx/utils.h>
 
+#include "editor/editor_dialogs.h"
+#include "editor/editors/roof_editor.h"
 #include "editor/editors/slab_editor.h"
 #include "editor/editors_manager.h"
 #include "mediator2d/logic_2d_mediator.h"
@@ -212,6 +214,10 @@ TEST_F(WxMainFrameTest, TheRoofDropDownWaitsForARoofAndTheFrameItemIsChecked)
     updateButtons(toolbar(354));
     EXPECT_FALSE(toolbar(354)->GetToolEnabled(2768));
     View2D::Logic2DMediatorImpl::Instance()->roof->addRoof("Крыша", 3000.0);
+    // Its contour tools draw into the shown roof, as "Добавить крышу" shows it.
+    updateButtons(toolbar(354));
+    EXPECT_FALSE(toolbar(354)->GetToolEnabled(2768));
+    static_cast<model_editor::RoofEditor*>(frame->view().editor())->setCurrentRoof(0);
     updateButtons(toolbar(354));
     frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_TRUE(toolbar(354)->GetToolEnabled(2768));
@@ -220,10 +226,16 @@ TEST_F(WxMainFrameTest, TheRoofDropDownWaitsForARoofAndTheFrameItemIsChecked)
     EXPECT_TRUE(item->IsChecked());
 }
 
-// The slab toolbar's level drop-down follows the slab rule: greyed while no
-// slab is shown.
+// The slab toolbar's level drop-down follows the items it opens: greyed
+// while no slab is shown.
 TEST_F(WxMainFrameTest, TheSlabLevelDropDownWaitsForAShownSlab)
 {
+    struct SlabDialog : model_editor::EditorDialogs {
+        bool askPosition(double&, double&) override { return false; }
+        bool askSegmentKind(int&) override { return false; }
+        bool canAskSlabParams() const override { return true; }
+    } dialog;
+    model_editor::installEditorDialogs(&dialog);
     model_editor::EditorsManagerImpl::Instance()->switchEditor(4u);
     pump();
     wxAuiToolBar* slab = toolbar(kToolbarSlab);
@@ -234,6 +246,7 @@ TEST_F(WxMainFrameTest, TheSlabLevelDropDownWaitsForAShownSlab)
     model_editor::slabEditor()->setCurrentSlab(0);
     updateButtons(slab);
     EXPECT_TRUE(slab->GetToolEnabled(2933));
+    model_editor::installEditorDialogs(nullptr);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-namespace logic_model {
+namespace platform {
 
 // Reads the whole file through the gzip reader, so a compressed file comes back
 // uncompressed and a plain file as it is. Zero bytes are kept. False when the
@@ -59,4 +59,4 @@ bool writeArchiveFile(const std::filesystem::path& path, std::string archive,
 bool writeArchiveFile(const std::filesystem::path& path, FileCompression compression,
                       const std::function<bool(std::ostream&)>& write, std::error_code* error = nullptr);
 
-}  // namespace logic_model
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "model/core/project_files_io.h"
+#include "platform/serialization/archive_files.h"
 
 #include <zlib.h>
 
@@ -17,7 +17,7 @@
 #include <system_error>
 #include <vector>
 
-namespace logic_model {
+namespace platform {
 
 namespace {
 
@@ -202,6 +202,32 @@ std::size_t gzipSizeHint(int fd) {
     return stated <= kLongestArchive ? stated : 0;
 }
 
+// Appends what read gives, a chunk at a time, to text after making room for
+// hint bytes. read answers how many bytes it put into the buffer, 0 at the
+// end, less than 0 when it failed. False when it failed, when the text would
+// run past longest bytes, or when there is no memory for it.
+template <class Read>
+bool readChunks(std::string& text, std::size_t hint, std::size_t longest, Read&& read) {
+    try {
+        text.reserve(hint);
+        std::string buffer(kChunk, '\0');
+        for (;;) {
+            const long long n = read(buffer.data(), buffer.size());
+            if (n <= 0) {
+                return n == 0;
+            }
+            if (text.size() + static_cast<std::size_t>(n) > longest) {
+                return false;
+            }
+            text.append(buffer.data(), static_cast<std::size_t>(n));
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 bool readGzipFile(const std::filesystem::path& path, std::string& text) {
@@ -221,30 +247,11 @@ bool readGzipFile(const std::filesystem::path& path, std::string& text, std::siz
         ::close(fd);
         return false;
     }
-    bool ok = true;
-    try {
-        text.reserve(hint);
-        std::string buffer(kChunk, '\0');
-        for (;;) {
-            const int n = gzread(gz, buffer.data(), static_cast<unsigned>(buffer.size()));
-            if (n < 0) {
-                ok = false;  // a read error or a damaged/truncated gzip stream
-                break;
-            }
-            if (n == 0) {
-                break;
-            }
-            if (text.size() + static_cast<std::size_t>(n) > longest) {
-                ok = false;  // a gzip bomb, or no file of ours
-                break;
-            }
-            text.append(buffer.data(), static_cast<std::size_t>(n));
-        }
-    } catch (const std::bad_alloc&) {
-        ok = false;
-    } catch (const std::length_error&) {
-        ok = false;
-    }
+    // A read error or a damaged or truncated gzip stream reads less than
+    // nothing; a gzip bomb runs past the bound.
+    bool ok = readChunks(text, hint, longest, [gz](char* into, std::size_t size) -> long long {
+        return gzread(gz, into, static_cast<unsigned>(size));
+    });
     // A stream that ends early reports itself only through the error state.
     int err = Z_OK;
     gzerror(gz, &err);
@@ -264,30 +271,15 @@ bool readPlainFile(const std::filesystem::path& path, std::string& text) {
     if (fd < 0) {
         return false;
     }
-    bool ok = true;
-    try {
-        text.reserve(gzipSizeHint(fd));
-        std::string buffer(kChunk, '\0');
+    const auto readSome = [fd](char* into, std::size_t size) -> long long {
         for (;;) {
-            const ssize_t n = ::read(fd, buffer.data(), buffer.size());
-            if (n < 0 && errno == EINTR) {
-                continue;
+            const ssize_t n = ::read(fd, into, size);
+            if (n >= 0 || errno != EINTR) {
+                return n;
             }
-            if (n <= 0) {
-                ok = n == 0;
-                break;
-            }
-            if (text.size() + static_cast<std::size_t>(n) > kLongestArchive) {
-                ok = false;
-                break;
-            }
-            text.append(buffer.data(), static_cast<std::size_t>(n));
         }
-    } catch (const std::bad_alloc&) {
-        ok = false;
-    } catch (const std::length_error&) {
-        ok = false;
-    }
+    };
+    const bool ok = readChunks(text, gzipSizeHint(fd), kLongestArchive, readSome);
     ::close(fd);
     if (!ok) {
         std::string().swap(text);
@@ -518,4 +510,4 @@ bool writeArchiveFile(const std::filesystem::path& path, FileCompression compres
     });
 }
 
-}  // namespace logic_model
+}  // namespace platform

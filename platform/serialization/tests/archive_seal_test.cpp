@@ -1,11 +1,11 @@
-#include "model/core/project_files_io.h"
+#include "platform/serialization/archive_files.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using logic_model::sealArchive;
-using logic_model::unsealArchive;
+using platform::sealArchive;
+using platform::unsealArchive;
 
 const std::string kArchive = "<?xml version=\"1.0\"?>\n<boost_serialization>Дом</boost_serialization>\n";
 
