@@ -109,7 +109,8 @@ public:
     static void uncheckToolBars();
     // The tool's prompt in the status line's message pane, after the tool
     // is set and after every click, typed point or key it takes.
-    void showPrompt();
+    // Unless evenUnchanged, only a prompt that changed is told again.
+    void showPrompt(bool evenUnchanged = true);
 
     // ---- overlays and switches
     void showCursor(bool show);

@@ -187,12 +187,16 @@ void ModelEditor::onKeyDown(unsigned key, unsigned repeat, unsigned flags)
         break;
     }
     }
-    showPrompt();
+    // A key the tool took may move its gesture on; a key it did not (a
+    // command's, F9) leaves the command's message standing.
+    showPrompt(false);
 }
 
-void ModelEditor::showPrompt()
+void ModelEditor::showPrompt(bool evenUnchanged)
 {
     const std::string prompt = tool_ ? tool_->prompt() : std::string();
+    if (!evenUnchanged && prompt == shownPrompt_)
+        return;
     // Told again after every step, so a prompt outlasts the edit its last
     // click made (which ends a command's message); a tool without one takes
     // back only what a tool said.

@@ -101,7 +101,7 @@ awk -v d="$diff" 'BEGIN { exit !(d > 0.001) }' || fail "the first wall colour le
 # A letter typed under a fresh key map is sometimes lost: the view is
 # stored and saved again until the file holds the name (three tries).
 store_view_and_save() {
-    click_at "$main" 632 42
+    click_at "$main" 652 42
     local box before
     box=$(wait_window "Название 3D вида" 10) || fail "\"Добавить 3D вид\" asked no name"
     xdotool windowfocus --sync "$box" 2>/dev/null

@@ -393,6 +393,17 @@ make_wall_profile() {
     wait_gone "Библиотека профилей" || fail "\"Библиотека профилей\" stayed open"
 }
 
+# The first Ctrl+R of a project without a wall profile: the program says a
+# profile is needed, then opens the library; prints the library's id.
+first_wall_tool() {
+    local needed
+    keys "$main" ctrl+r
+    needed=$(wait_window "Tarvel" 5) || fail "Ctrl+R without a profile did not say that one is needed"
+    keys "$needed" Return
+    wait_gone "Tarvel" || fail "the message that a profile is needed stayed open"
+    wait_window "Библиотека профилей" "${1:-5}" || fail "Ctrl+R opened no \"Библиотека профилей\""
+}
+
 # A box of walls 9 x 6 m in the main window $main: its first corner by
 # Shift+click, the second typed.
 draw_box() {

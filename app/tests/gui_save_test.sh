@@ -44,8 +44,7 @@ check_maximised "$main"
 caption_shot "$out/gui_save_caption_new.png"
 
 # The first Ctrl+R of a new project makes its wall profile.
-keys "$main" ctrl+r
-library=$(wait_window "Библиотека профилей" 5) || fail "Ctrl+R opened no \"Библиотека профилей\""
+library=$(first_wall_tool) || fail "Ctrl+R opened no \"Библиотека профилей\""
 make_wall_profile "$library"
 keys "$main" Escape
 draw_box

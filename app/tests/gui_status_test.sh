@@ -44,8 +44,7 @@ status_bar() {
 # A box of walls: a wall profile first (the library opens on the first
 # wall tool), then the corners typed: the first at the anchor, the second
 # 9000 by 6000 from it.
-keys "$main" ctrl+r
-library=$(wait_window "Библиотека профилей" 10) || fail "Ctrl+R opened no \"Библиотека профилей\""
+library=$(first_wall_tool 10) || fail "Ctrl+R opened no \"Библиотека профилей\""
 keys "$library" Return
 parameters=$(wait_window "Параметры профиля" 5) || fail "\"Добавить\" opened no \"Параметры профиля\""
 keys "$parameters" Return

@@ -20,8 +20,9 @@ sleep 1
 shot "$main" "$out/empty.png"
 
 walls_drawn=no
-keys "$main" ctrl+r
-if library=$(wait_window "Библиотека профилей" 5); then
+# Without a profile the wall tool says first that it needs one, then opens
+# the library.
+if library=$(first_wall_tool); then
     make_wall_profile "$library"
 
     # A corner typed with the letter o for a zero is no number: OK brings

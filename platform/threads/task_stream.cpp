@@ -21,6 +21,20 @@ struct TakenLater {
     }
 };
 
+// Runs the task, outside the lock, and lets go of what it captured there
+// too; what it threw is handed back for the stream to keep.
+std::exception_ptr runTask(std::function<void()>& task)
+{
+    std::exception_ptr failure;
+    try {
+        task();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    task = nullptr;
+    return failure;
+}
+
 }  // namespace
 
 // The program's threads for tasks, started as streams ask for them and kept
@@ -126,14 +140,7 @@ void ThreadPool::work()
         ++stream->running_;
         ++stream->onPool_;
         guard.unlock();
-        std::exception_ptr failure;
-        try {
-            next.task();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        // What the task captured goes with it, outside the lock.
-        next.task = nullptr;
+        std::exception_ptr failure = runTask(next.task);
         guard.lock();
         --stream->onPool_;
         --stream->running_;
@@ -228,13 +235,7 @@ void TaskStream::helpUntilEnded(const std::function<void(std::size_t)>& progress
         Waiting next = takeNext();
         ++running_;
         guard.unlock();
-        std::exception_ptr failure;
-        try {
-            next.task();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        next.task = nullptr;
+        std::exception_ptr failure = runTask(next.task);
         guard.lock();
         --running_;
         ++done_;

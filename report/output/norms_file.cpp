@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "model/core/project_files_io.h"
+#include "platform/serialization/archive_files.h"
 #include "report/output/norms_csv.h"
 #include "report/output/norms_xlsx.h"
 
@@ -24,7 +24,7 @@ bool writeNormsFile(const NormsSheet& sheet, const std::string& title, const std
         bytes = normsCsv(sheet);
     else
         bytes = normsWorkbook(sheet, title, error);
-    return bytes && replaceFile(file, *bytes, FileCompression::None, &error);
+    return bytes && platform::replaceFile(file, *bytes, platform::FileCompression::None, &error);
 }
 
 }  // namespace report

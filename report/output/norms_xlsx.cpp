@@ -9,7 +9,7 @@
 
 #include <xlsxwriter.h>
 
-#include "model/core/project_files_io.h"
+#include "platform/serialization/archive_files.h"
 
 namespace logic_model {
 namespace report {
@@ -157,7 +157,7 @@ std::optional<std::string> normsWorkbook(const NormsSheet& sheet, const std::str
         return std::nullopt;
     }
     std::string bytes;
-    if (!readPlainFile(scratch.path(), bytes)) {
+    if (!platform::readPlainFile(scratch.path(), bytes)) {
         error = std::error_code(EIO, std::generic_category());
         return std::nullopt;
     }

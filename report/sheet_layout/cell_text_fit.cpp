@@ -10,8 +10,6 @@ namespace logic_model {
 namespace report {
 namespace {
 
-const std::string kEllipsis = "\xE2\x80\xA6";  // "…"
-
 math::Extent printedBoxOf(const View2D::Label2D& label)
 {
     math::Extent box;
@@ -56,8 +54,6 @@ void setHeight(View2D::Label2D& label, int height)
     style.height = height;
     label.setTextStyle(style);
 }
-
-bool startsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
 
 // The byte length of the longest start of the text, whole characters, that
 // the label prints no wider than the room is.

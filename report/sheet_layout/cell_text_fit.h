@@ -13,6 +13,12 @@ namespace report {
 // The least a sheet prints: a 2.3 mm font.
 inline constexpr int kSmallestLegibleTextHeight = Text::kLeastSheetTextHeight;
 
+// The mark a text cut short ends in: "…".
+inline constexpr const char kEllipsis[] = "\xE2\x80\xA6";
+
+// Whether the byte begins a character of UTF-8 text: a text is cut only there.
+inline bool startsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
 // Gives the label, anchored, aligned and styled as it will print, the text
 // and style height at which its printed box lies inside the room: units and
 // axes as Text::printedBox measures (y upwards). The largest height

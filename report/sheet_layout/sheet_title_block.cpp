@@ -67,9 +67,6 @@ struct BlockText {
 // The narrower letters a name is set in when it does not fit (ГОСТ 2.304
 // allows the narrower proportions of its type A).
 constexpr const char* kNarrowFace = "Arial Narrow";
-const std::string kEllipsis = "\xE2\x80\xA6";  // "…"
-
-bool startsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
 
 // "Мамин-Сибиряк Д.Н." → the surname and " Д.Н.": the trailing words that
 // end in a full stop are the initials. Empty initials when there are none.

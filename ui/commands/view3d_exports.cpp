@@ -1,7 +1,7 @@
 #include "ui/commands/view3d_exports.h"
 
 #include "editor/status_bar.h"
-#include "model/core/project_files_io.h"
+#include "platform/serialization/archive_files.h"
 #include "platform/files/write_failure.h"
 #include "platform/surface/file_dialogs.h"
 #include "platform/surface/notify_user.h"
@@ -24,7 +24,7 @@ std::string shortName(const std::filesystem::path& file) {
 // system's reason under the command's own words.
 bool writeExport(const std::filesystem::path& file, const std::string& bytes, const std::string& failed) {
     std::error_code error;
-    if (logic_model::replaceFile(file, bytes, logic_model::FileCompression::None, &error))
+    if (platform::replaceFile(file, bytes, platform::FileCompression::None, &error))
         return true;
     NotifyUser::Message(failed + " «" + file.string() + "»: " + platform::writeFailureReason(file, error) + ".",
                         MessageType::Ok);

@@ -9,10 +9,12 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -106,8 +108,11 @@ TEST_F(CrashReportDeathTest, AFaultOnAWorkerThreadLeavesTheReport) {
         EXPECT_EXIT(
             {
                 gui::installCrashReporter(folder);
-                platform::TaskStream workers(2, platform::TaskStream::Caller::waits);
+                platform::TaskStream workers(2);
                 workers.add(f.fault, 1);
+                // The calling thread helps once it waits: it waits to
+                // let one of the pool's threads take the fault.
+                std::this_thread::sleep_for(std::chrono::seconds(5));
                 workers.finish();
                 // Only a worker that failed to fault ends here.
                 std::_Exit(0);

@@ -575,8 +575,9 @@ TEST_F(ViewerObj, ModelReadsBackThroughAssimpAsTheHouseWithItsSurfaces)
     EXPECT_EQ(linesStarting(mtl, "newmtl ") + 1, countAfter(report, "Materials:"));
     std::istringstream names(mtl);
     for (std::string line; std::getline(names, line);) {
-        if (line.rfind("newmtl ", 0) == 0)
+        if (line.rfind("newmtl ", 0) == 0) {
             EXPECT_NE(std::string::npos, report.find("'" + line.substr(7) + "'")) << line;
+        }
     }
 
     // The house in metres in the model's own coordinates, without the ground
