@@ -11,9 +11,12 @@ namespace truss_fill {
 
 namespace {
 constexpr double kTolerance = 0.00001;
-// cos 75 degrees: a line in a face rises at the face's slope times the
-// cosine of its plan angle from the fall line.
-constexpr double kAlongFace = 0.2588;
+// sin 16 degrees: a line in a face rises at the face's slope times the sine
+// of its plan angle from the face's level line. A member within 15 degrees
+// of the level line lies in the face; the fill leaves a degree more, so
+// that a piece cut at the bound stays clear of it once its outline is kept
+// in whole millimetres.
+constexpr double kAlongFace = 0.2756374;
 // tan 0.5 degree: a face flatter than this is flat.
 constexpr double kFlat = 0.0087269;
 }  // namespace

@@ -33,9 +33,10 @@ void removeRepeatedPoints(Section& points);
 void appendCleaned(Section& section, Section crossings);
 
 // Whether a vertical cut whose plan normal is cutNormal runs along the face
-// of that outline: the line it draws in a sloped face turns less than 15
-// degrees from the face's level line, so that a piece there would lie in
-// the roof's face instead of falling with it. A flat face has no fall and
+// of that outline: the line it draws in a sloped face turns less than 16
+// degrees from the face's level line (15, and one for the rounding of the
+// trusses' outlines), so that a piece there would lie in the roof's face
+// instead of falling with it. A flat face has no fall and
 // nothing runs along it.
 bool runsAlongFace(const math::geometry3D::Vector& cutNormal, const std::vector<Point3>& outline);
 

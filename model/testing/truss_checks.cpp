@@ -228,9 +228,9 @@ using Vector3 = math::geometry3D::Vector;
 // A member's middle this near a face's plane lies in it; the outline is kept
 // in whole millimetres.
 constexpr double kInFace = 5.0;
-// cos 75 degrees: a line in a face rises at the face's slope times the cosine
-// of its plan angle from the face's fall line.
-constexpr double kAlongFace = 0.2588;
+// sin 15 degrees: a line in a face rises at the face's slope times the sine
+// of its plan angle from the face's level line.
+constexpr double kAlongFace = 0.2588190;
 constexpr double kFlat = 0.0087269;  // tan 0.5 degree
 
 struct Face {
