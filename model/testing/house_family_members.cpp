@@ -134,10 +134,8 @@ HouseDescription crossAutoRoof()
     roof.valleyBeams = true;
     d.roofs.push_back(roof);
     // Where the block's row crosses the wings' hip ends its cuts take nothing
-    // of the faces they run along, and find two lone rafters from a valley up
-    // to a hip with nothing under them; the west wing's single truss leaves
-    // the wing's end face bare, and names it.
-    d.trussesLeftOut = 2;
+    // of the faces they run along; the west wing's single truss leaves the
+    // wing's end face bare, and names it.
     d.facesLeftBare = 1;
     d.slabs.push_back({courseTop(14, 170), plan.block, 6});
     d.names = {"Дом крестовый", "Иванов А.В.", "Петров П.П.", ""};
@@ -334,9 +332,9 @@ HouseDescription closeAxesAtTheFrame()
 {
     HouseDescription d = drawnHouse(8);
     d.name = "CloseAxesAtTheFrame";
-    // Its rows leave three lone rafters between valleys and hips out, and
+    // Its rows leave two lone rafters between valleys and hips out, and
     // name five faces of the wings no position of theirs reaches.
-    d.trussesLeftOut = 3;
+    d.trussesLeftOut = 2;
     d.facesLeftBare = 5;
     return d;
 }
