@@ -31,23 +31,24 @@ logic_model::Roof* roofAt(const RoofMediator& part, int index)
     return part.isValidRoofIndex(index) ? logic_model::currentHouse()->getRoof(index) : nullptr;
 }
 
-using Places = std::vector<math::geometry2D::Point>;
-
 // One fill in one update bracket, the trusses numbered anew, and the one
-// message for the trusses it left out for bearing on nothing.
-void fillTrusses(RoofMediator& part, int index, const std::function<Places(logic_model::Roof&)>& fill)
+// message for the trusses it left out for bearing on nothing and the picked
+// faces it left without a rafter.
+void fillTrusses(RoofMediator& part, int index,
+                 const std::function<logic_model::TrussFillReport(logic_model::Roof&)>& fill)
 {
     logic_model::Roof* roof = roofAt(part, index);
     if (!roof)
         return;
-    Places leftOut;
+    logic_model::TrussFillReport report;
     {
         logic_model::HouseUpdateGuard guard;
-        leftOut = fill(*roof);
+        report = fill(*roof);
     }
     part.numberTrusses();
-    if (!leftOut.empty())
-        NotifyUser::Message(trussesLeftOutMessage(leftOut), MessageType::Ok);
+    const std::string message = trussFillMessage(report);
+    if (!message.empty())
+        NotifyUser::Message(message, MessageType::Ok);
 }
 
 // Descending, without repeats: removing by number shifts the numbers above.

@@ -37,4 +37,30 @@ std::string trussesLeftOutMessage(const std::vector<math::geometry2D::Point>& pl
            (places.size() == 1 ? " (у точки " : " (у точек ") + list + ").";
 }
 
+std::string bareFacesMessage(const std::vector<logic_model::BareFace>& faces)
+{
+    std::string text;
+    for (const logic_model::BareFace& face : faces) {
+        std::string why;
+        switch (face.reason) {
+        case logic_model::BareFaceReason::kNoBearing: why = "стропилам на нём не на что опереться"; break;
+        case logic_model::BareFaceReason::kRunsAlong:
+            why = "ряд идёт вдоль ската, а карниза, от которого поставить стропила, у ската нет";
+            break;
+        case logic_model::BareFaceReason::kTooNarrow: why = "он уже, чем стропило высотой"; break;
+        case logic_model::BareFaceReason::kNotReached: why = "ни одна стропильная конструкция ряда на него не попала"; break;
+        }
+        text += (text.empty() ? "" : "\n") + std::string("Скат у точки ") + place(face.at) + " оставлен без стропил: " +
+                why + ".";
+    }
+    return text;
+}
+
+std::string trussFillMessage(const logic_model::TrussFillReport& report)
+{
+    const std::string leftOut = trussesLeftOutMessage(report.leftOut);
+    const std::string bare = bareFacesMessage(report.bareFaces);
+    return leftOut + (leftOut.empty() || bare.empty() ? "" : "\n") + bare;
+}
+
 }  // namespace View2D

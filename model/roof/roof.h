@@ -24,6 +24,7 @@
 #include "model/roof/roof_point.h"
 #include "model/roof/roof_surface.h"
 #include "model/roof/truss.h"
+#include "model/roof/truss_fill_report.h"
 
 namespace logic_model {
 
@@ -208,19 +209,24 @@ public:
     // perpendicular to the edge's line, cuts along the edge's line aimed at the
     // pivot, and half-lines around the pivot (step and offsets in degrees).
     // No chosen surface places nothing; one given point places one truss at
-    // it, whatever the step and the offsets. A fill keeps only the trusses
-    // that bear at both ends (leaveOutTrussesWithoutBearing) and returns where
-    // it left the others out.
-    std::vector<math::geometry2D::Point> fillTrussesPerpendicular(int edge, std::vector<int> surfaces, double step,
-                                                                  double offsetFromStart, double offsetFromEnd,
-                                                                  std::vector<math::geometry2D::Point> points);
-    std::vector<math::geometry2D::Point> fillTrussesAlong(int edge, math::geometry2D::Point pivot,
-                                                          std::vector<int> surfaces, double step,
-                                                          double offsetFromStart, double offsetFromEnd,
-                                                          std::vector<math::geometry2D::Point> points);
-    std::vector<math::geometry2D::Point> fillTrussesRadial(math::geometry2D::Point pivot, std::vector<int> surfaces,
-                                                           double step, double offsetFromStart, double offsetFromEnd,
-                                                           std::vector<math::geometry2D::Point> points);
+    // it, whatever the step and the offsets. A cut takes nothing of a sloped
+    // surface it runs along (a rafter follows its face's fall, never its level
+    // line): over a hip end a row's trusses are pairs of jacks up to the hips.
+    // A row across an eave then frames from its own eave each chosen surface
+    // its cuts ran along, or whose rafters bore on nothing (a hip end, the
+    // slant of a bay). A fill keeps
+    // only the trusses that bear at both ends (leaveOutTrussesWithoutBearing)
+    // and reports where it left the others out and which chosen surfaces it
+    // left without a rafter.
+    TrussFillReport fillTrussesPerpendicular(int edge, std::vector<int> surfaces, double step,
+                                             double offsetFromStart, double offsetFromEnd,
+                                             std::vector<math::geometry2D::Point> points);
+    TrussFillReport fillTrussesAlong(int edge, math::geometry2D::Point pivot, std::vector<int> surfaces, double step,
+                                     double offsetFromStart, double offsetFromEnd,
+                                     std::vector<math::geometry2D::Point> points);
+    TrussFillReport fillTrussesRadial(math::geometry2D::Point pivot, std::vector<int> surfaces, double step,
+                                      double offsetFromStart, double offsetFromEnd,
+                                      std::vector<math::geometry2D::Point> points);
     // Removes the trusses from index `first` on that do not bear at both ends
     // on the walls and columns of the house the roof stands in, or on its
     // ridge, hip and valley lines (roof_truss_bearing.h); for each, in order,
@@ -247,6 +253,20 @@ public:
     // ===== Truss fills, overhangs and covering outlines (end) =====
 
 private:
+    // The chosen surfaces that hold no member of the trusses from index
+    // `first` on: a member lies in a surface when its middle does.
+    std::vector<int> surfacesWithoutMembers(const std::vector<int>& surfaces, std::size_t first) const;
+    // Jacks `step` apart over the surface, square to its eave (its longest
+    // level edge at its lowest height); false when it has none.
+    bool frameFromOwnEave(int surface, double step);
+    // The end of every fill: the trusses from index `first` on that bear on
+    // nothing left out; for a row across an eave (frameBare), the chosen
+    // surfaces left bare that its cuts ran along (crossedAlong) or whose
+    // rafters bore on nothing framed from their own eaves; what stayed bare
+    // named.
+    // crossed: the chosen surfaces its cuts crossed in at least two points.
+    TrussFillReport finishFill(std::size_t first, const std::vector<int>& surfaces, double step, bool frameBare,
+                               const std::vector<int>& crossedAlong, const std::vector<int>& crossed);
     // The radial fill's trusses, all kept.
     void placeTrussesRadially(const math::geometry2D::Point& pivot, const std::vector<int>& surfaces, double step,
                               double offsetFromStart, double offsetFromEnd,

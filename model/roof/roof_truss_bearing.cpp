@@ -26,6 +26,8 @@ using Polygon = math::geometry2D::Polygon;
 constexpr double kOnLine = 2.0;
 // Ends of a member closer in height than a millimetre's rounding each lie level.
 constexpr double kLevel = 2.0;
+// sin 1 degree: a line of posts this near an eave's direction runs along it.
+constexpr double kParallelEave = 0.017452;
 
 // The plan rectangle of local x in [0, width] and the second local axis in
 // [0, depth] (z for a wall, y for a column) under the element's frame, grown
@@ -46,6 +48,69 @@ bool crosses(const Point2& a, const Point2& b, const Polygon& polygon)
     return math::geometry2D::clipSegmentInside(a, b, polygon, inside, false) > 0;
 }
 
+// How many surfaces of the roof hold each of its edges: one for an outer
+// edge, two for a ridge, hip or valley.
+std::vector<int> facesPerEdge(const Roof& roof)
+{
+    std::vector<int> faces(roof.getEdges().size(), 0);
+    for (const RoofSurface& surface : roof.getSurfaces())
+        for (int e : surface.getEdgeIndices())
+            if (e >= 0 && e < static_cast<int>(faces.size()))
+                ++faces[e];
+    return faces;
+}
+
+double cross(const math::geometry2D::Vector& a, const math::geometry2D::Vector& b) { return a.x * b.y - a.y * b.x; }
+
+// Whether the plan line from a to b runs along an outer edge of the roof.
+bool alongAnEave(const Roof& roof, const std::vector<int>& faces, const Point2& a, const Point2& b)
+{
+    const math::geometry2D::Vector ab = b - a;
+    if (ab.length() <= 0.0)
+        return false;
+    for (int e = 0; e < roof.getEdgeCount(); ++e) {
+        if (faces[e] != 1)
+            continue;
+        const Point2 p = toPlanPoint(roof.getWorldPoint(roof.getEdge(e).getFirstIndex()));
+        const Point2 q = toPlanPoint(roof.getWorldPoint(roof.getEdge(e).getSecondIndex()));
+        const math::geometry2D::Vector pq = q - p;
+        if (pq.length() > 0.0 && std::fabs(cross(ab, pq)) < kParallelEave * ab.length() * pq.length())
+            return true;
+    }
+    return false;
+}
+
+// The beams on the posts of the house: a beam runs from post to post of
+// level tops along an eave of the roof, as a plate lies on a veranda's
+// posts; its plan, grown by half a post.
+std::vector<Polygon> beamsOnPosts(const House& house, const Roof& roof)
+{
+    std::vector<const Column*> posts;
+    for (int i = 0; i < house.getColumnsCount(); ++i)
+        if (const Column* column = house.getColumn(i))
+            posts.push_back(column);
+    std::vector<Polygon> beams;
+    if (posts.size() < 2)
+        return beams;
+    const std::vector<int> faces = facesPerEdge(roof);
+    for (std::size_t i = 0; i < posts.size(); ++i)
+        for (std::size_t j = i + 1; j < posts.size(); ++j) {
+            if (std::fabs(posts[i]->getEndPoint().y() - posts[j]->getEndPoint().y()) > kLevel)
+                continue;
+            const Point2 a = toPlanPoint(posts[i]->getStartPoint());
+            const Point2 b = toPlanPoint(posts[j]->getStartPoint());
+            if (!alongAnEave(roof, faces, a, b))
+                continue;
+            const double half = std::max({posts[i]->getWidth(), posts[i]->getHeight(), posts[j]->getWidth(),
+                                          posts[j]->getHeight()}) / 2.0 + kOnLine;
+            const math::geometry2D::Vector u = (b - a) * (1.0 / (b - a).length());
+            const math::geometry2D::Vector n(-u.y * half, u.x * half);
+            const math::geometry2D::Vector ahead = u * half;
+            beams.push_back(Polygon{a - ahead - n, b + ahead - n, b + ahead + n, a - ahead + n});
+        }
+    return beams;
+}
+
 // A wall or a column of the house under the plan line from a to b.
 bool standsOnWallOrColumn(const House& house, const Point2& a, const Point2& b)
 {
@@ -64,11 +129,7 @@ bool standsOnWallOrColumn(const House& house, const Point2& a, const Point2& b)
 // a valley.
 bool onInnerLine(const Roof& roof, const Point2& p)
 {
-    std::vector<int> faces(roof.getEdges().size(), 0);
-    for (const RoofSurface& surface : roof.getSurfaces())
-        for (int e : surface.getEdgeIndices())
-            if (e >= 0 && e < static_cast<int>(faces.size()))
-                ++faces[e];
+    const std::vector<int> faces = facesPerEdge(roof);
     for (int e = 0; e < roof.getEdgeCount(); ++e) {
         if (faces[e] < 2)
             continue;
@@ -95,11 +156,15 @@ enum class Bearing {
 };
 
 // How the end at `end` of the member running to `joint` (world points) bears.
-Bearing bearingAt(const House& house, const Roof& roof, const Point3& end, const Point3& joint)
+Bearing bearingAt(const House& house, const Roof& roof, const std::vector<Polygon>& beams, const Point3& end,
+                  const Point3& joint)
 {
     const Point2 e = toPlanPoint(end);
     if (standsOnWallOrColumn(house, e, toPlanPoint(joint)))
         return Bearing::kStands;
+    for (const Polygon& beam : beams)
+        if (crosses(e, toPlanPoint(joint), beam))
+            return Bearing::kStands;
     if (!onInnerLine(roof, e))
         return Bearing::kNone;
     if (onBeam(roof.getRidgeBeams(), e) || onBeam(roof.getEndaBeams(), e))
@@ -121,8 +186,9 @@ std::vector<math::geometry2D::Point> trussEndsWithoutBearing(const House& house,
     const std::size_t last = outline.size() - 1;
     const Point3 first = world(outline[0]);
     const Point3 end = world(outline[last]);
-    const Bearing atFirst = bearingAt(house, roof, first, world(outline[1]));
-    const Bearing atEnd = bearingAt(house, roof, end, world(outline[last - 1]));
+    const std::vector<Polygon> beams = beamsOnPosts(house, roof);
+    const Bearing atFirst = bearingAt(house, roof, beams, first, world(outline[1]));
+    const Bearing atEnd = bearingAt(house, roof, beams, end, world(outline[last - 1]));
     if (atFirst == Bearing::kNone)
         out.push_back(toPlanPoint(first));
     if (atEnd == Bearing::kNone)

@@ -1,6 +1,7 @@
 #pragma once
 // What a truss stands on. Each end of a truss bears on a wall or a column
-// under its end member, or rests on a ridge, hip or valley line of its roof:
+// under its end member, or on a beam on posts (from post to post of level
+// tops along an eave of the roof), or rests on a ridge, hip or valley line of its roof:
 // on a beam running there, or as a sloping rafter leaning on the line (a
 // rafter on a ridge or hip, a valley jack in a valley); and at least one end
 // stands on a wall, a column or a beam. A level member ending on a hip bears

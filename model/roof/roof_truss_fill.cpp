@@ -1,13 +1,18 @@
 // Rows of trusses stepped along a roof edge's line: cuts perpendicular to the
 // line, or cuts through the line's positions aimed at a pivot.
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <set>
 
+#include "geometry/label_point/label_point.h"
 #include "geometry/lines/lines2d.h"
+#include "geometry/polygons/polygon2d.h"
 #include "geometry/values/numeric.h"
 #include "geometry/lines/planes3d.h"
 #include "geometry/values/point_order3d.h"
 #include "geometry/polygons/polygon3d.h"
+#include "model/core/plan_point.h"
 #include "model/roof/roof.h"
 #include "model/roof/roof_truss_fill_support.h"
 
@@ -192,14 +197,50 @@ truss_fill::PlanCrossing planeCrossing(const Vector3& normal, double c)
     };
 }
 
-Section surfaceCrossings(const Roof& roof, int surface, const truss_fill::PlanCrossing& crossingOf)
+double dot(const Vector3& a, const Point3& p) { return a.x * p.x() + a.y * p.y() + a.z * p.z(); }
+
+// A member's middle this near a surface's plane, in roof millimetres, lies in
+// it: the truss's outline is kept in whole millimetres.
+constexpr double kInFace = 5.0;
+// Ends of an edge this near the lowest height of its surface lie on its eave.
+constexpr double kOnEave = 1.0;
+
+// Whether the roof point lies in the surface of that outline: on its plane
+// and over it in the plan.
+bool liesIn(const std::vector<Point3>& outline, const Vector3& unitNormal, const Point3& p)
 {
-    std::vector<Point3> outline;
-    roof.getSurfacePoints(surface, outline);
-    return truss_fill::outlineCrossings(outline, crossingOf);
+    if (outline.size() < 3 || std::fabs(unitNormal.dot(p - outline.front())) > kInFace)
+        return false;
+    math::geometry2D::Polygon plan;
+    for (const Point3& q : outline)
+        plan.emplace_back(q.x(), q.y());
+    return math::geometry2D::isInsideOrOnPolygon(Point2(p.x(), p.y()), plan);
 }
 
-double dot(const Vector3& a, const Point3& p) { return a.x * p.x() + a.y * p.y() + a.z * p.z(); }
+// The surface's eave: its longest level edge at its lowest height, from
+// `from` to `to`; false when it has none.
+bool eaveOf(const std::vector<Point3>& outline, Point3& from, Point3& to)
+{
+    if (outline.size() < 3)
+        return false;
+    double lowest = outline.front().z();
+    for (const Point3& p : outline)
+        lowest = std::min(lowest, p.z());
+    double longest = 0.0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Point3& a = outline[i];
+        const Point3& b = outline[(i + 1) % outline.size()];
+        if (std::fabs(a.z() - lowest) > kOnEave || std::fabs(b.z() - lowest) > kOnEave)
+            continue;
+        const double plan = std::hypot(b.x() - a.x(), b.y() - a.y());
+        if (plan > longest) {
+            longest = plan;
+            from = a;
+            to = b;
+        }
+    }
+    return longest > kOnEave;
+}
 
 }  // namespace
 
@@ -212,9 +253,8 @@ bool Roof::isSurfaceAcrossCut(int s, const math::geometry3D::Vector& d, const ma
     return std::fabs(n.dot(h)) < 0.001;
 }
 
-std::vector<math::geometry2D::Point> Roof::fillTrussesPerpendicular(int edge, std::vector<int> surfaces, double step,
-                                                                    double offsetFromStart, double offsetFromEnd,
-                                                                    std::vector<math::geometry2D::Point> points)
+TrussFillReport Roof::fillTrussesPerpendicular(int edge, std::vector<int> surfaces, double step, double offsetFromStart,
+                                               double offsetFromEnd, std::vector<math::geometry2D::Point> points)
 {
     const std::size_t before = trusses_.size();
     const Point3 a = points_[edges_[edge].getFirstIndex()];
@@ -227,32 +267,57 @@ std::vector<math::geometry2D::Point> Roof::fillTrussesPerpendicular(int edge, st
         fromB = v.x > 0.0;
     else
         fromB = v.y > 0.0;
+    // A row, not a single truss, frames what it left bare from its own eave.
+    const bool row = points.size() != 1 && step > kTolerance;
     FillRequest request{fromB ? b : a, fromB ? a : b, std::move(surfaces), step, offsetFromStart, offsetFromEnd,
                         std::move(points)};
     const std::vector<int> chosen = request.surfaces;
     const int count = static_cast<int>(getSurfaceCount());
-    const auto cut = [this, &chosen, count](const Point3& position, const Vector3& d, Section& sectionA,
-                                            Section& sectionB) {
+    std::vector<std::vector<Point3>> outlines(static_cast<std::size_t>(count));
+    for (int s = 0; s < count; ++s)
+        getSurfacePoints(s, outlines[static_cast<std::size_t>(s)]);
+    std::vector<int> crossedAlong;
+    std::vector<int> crossed;
+    const auto cut = [this, &chosen, &outlines, &crossedAlong, &crossed, count](
+                         const Point3& position, const Vector3& d, Section& sectionA, Section& sectionB) {
         const truss_fill::PlanCrossing crossingOf = planeCrossing(d, -dot(d, position));
+        const Vector3 normal(d.x, d.y, 0.0);
         for (int surface : chosen) {
-            const Section crossings = surfaceCrossings(*this, surface, crossingOf);
-            if (crossings.size() >= 2)
-                sectionA.insert(sectionA.end(), crossings.begin(), crossings.end());
+            const std::vector<Point3>& outline = outlines[static_cast<std::size_t>(surface)];
+            Section crossings = truss_fill::outlineCrossings(outline, crossingOf);
+            if (crossings.size() < 2)
+                continue;
+            if (truss_fill::runsAlongFace(normal, outline)) {
+                truss_fill::removeRepeatedPoints(crossings);
+                if (crossings.size() >= 2 && !containsIndex(crossedAlong, surface))
+                    crossedAlong.push_back(surface);
+                continue;
+            }
+            // A face the cut only touches at a corner (a cut along an end
+            // eave) gives no piece.
+            Section distinct = crossings;
+            truss_fill::removeRepeatedPoints(distinct);
+            if (distinct.size() < 2)
+                continue;
+            if (!containsIndex(crossed, surface))
+                crossed.push_back(surface);
+            sectionA.insert(sectionA.end(), crossings.begin(), crossings.end());
         }
         for (int surface = 0; surface < count; ++surface) {
             if (!containsIndex(chosen, surface) && !isSurfaceAcrossCut(surface, d, position))
                 continue;
-            truss_fill::appendCleaned(sectionB, surfaceCrossings(*this, surface, crossingOf));
+            truss_fill::appendCleaned(sectionB,
+                                      truss_fill::outlineCrossings(outlines[static_cast<std::size_t>(surface)],
+                                                                   crossingOf));
         }
     };
     fillAlongLine(*this, std::move(request), math::geometry3D::lessAlongDominantAxis, cut);
-    return leaveOutTrussesWithoutBearing(before);
+    return finishFill(before, chosen, step, row, crossedAlong, crossed);
 }
 
-std::vector<math::geometry2D::Point> Roof::fillTrussesAlong(int edge, math::geometry2D::Point pivot,
-                                                            std::vector<int> surfaces, double step,
-                                                            double offsetFromStart, double offsetFromEnd,
-                                                            std::vector<math::geometry2D::Point> points)
+TrussFillReport Roof::fillTrussesAlong(int edge, math::geometry2D::Point pivot, std::vector<int> surfaces, double step,
+                                       double offsetFromStart, double offsetFromEnd,
+                                       std::vector<math::geometry2D::Point> points)
 {
     const std::size_t before = trusses_.size();
     FillRequest request{points_[edges_[edge].getFirstIndex()],
@@ -263,18 +328,134 @@ std::vector<math::geometry2D::Point> Roof::fillTrussesAlong(int edge, math::geom
                         offsetFromEnd,
                         std::move(points)};
     const std::vector<int> chosen = request.surfaces;
-    const auto cut = [this, &chosen, pivot](const Point3& position, const Vector3&, Section& sectionA,
-                                            Section& sectionB) {
+    std::vector<int> crossedAlong;
+    std::vector<int> crossed;
+    const auto cut = [this, &chosen, &crossedAlong, &crossed, pivot](const Point3& position, const Vector3&,
+                                                                     Section& sectionA, Section& sectionB) {
         const double wx = pivot.x - position.x();
         const double wy = pivot.y - position.y();
         const Vector3 normal = Vector3(wy, -wx, 0.0).getNormalized();
         const truss_fill::PlanCrossing crossingOf = planeCrossing(normal, -dot(normal, position));
-        for (int surface : chosen)
-            truss_fill::appendCleaned(sectionA, surfaceCrossings(*this, surface, crossingOf));
+        for (int surface : chosen) {
+            std::vector<Point3> outline;
+            getSurfacePoints(surface, outline);
+            Section crossings = truss_fill::outlineCrossings(outline, crossingOf);
+            if (!truss_fill::runsAlongFace(normal, outline)) {
+                const std::size_t before = sectionA.size();
+                truss_fill::appendCleaned(sectionA, std::move(crossings));
+                if (sectionA.size() > before && !containsIndex(crossed, surface))
+                    crossed.push_back(surface);
+                continue;
+            }
+            truss_fill::removeRepeatedPoints(crossings);
+            if (crossings.size() >= 2 && !containsIndex(crossedAlong, surface))
+                crossedAlong.push_back(surface);
+        }
         sectionB = sectionA;
     };
     fillAlongLine(*this, std::move(request), math::geometry3D::lessWithTolerance, cut);
-    return leaveOutTrussesWithoutBearing(before);
+    return finishFill(before, chosen, step, false, crossedAlong, crossed);
+}
+
+std::vector<int> Roof::surfacesWithoutMembers(const std::vector<int>& surfaces, std::size_t first) const
+{
+    std::vector<int> bare;
+    for (int surface : surfaces) {
+        std::vector<Point3> outline;
+        getSurfacePoints(surface, outline);
+        const Vector3 normal = math::geometry3D::polygonNormal(outline).getNormalized();
+        bool held = false;
+        for (std::size_t t = first; t < trusses_.size() && !held; ++t) {
+            const Truss& truss = *trusses_[t];
+            const std::vector<Point2>& points = truss.getOutline();
+            const math::geometry3D::Affine toRoof = truss.localTransform();
+            for (std::size_t i = 0; i + 1 < points.size() && !held; ++i) {
+                const Point2 middle = points[i] + (points[i + 1] - points[i]) * 0.5;
+                held = liesIn(outline, normal, toRoof.apply(Point3(middle.x, middle.y, 0.0)));
+            }
+        }
+        if (!held)
+            bare.push_back(surface);
+    }
+    return bare;
+}
+
+bool Roof::frameFromOwnEave(int surface, double step)
+{
+    std::vector<Point3> outline;
+    getSurfacePoints(surface, outline);
+    Point3 from;
+    Point3 to;
+    if (!eaveOf(outline, from, to) || !(step > kTolerance))
+        return false;
+    // Jacks a step apart centred on the eave, none nearer its ends than half
+    // a step: a jack there would be a stub under the hip.
+    const Point2 a(from.x(), from.y());
+    const Point2 b(to.x(), to.y());
+    const double length = (b - a).length();
+    const double count = std::max(1.0, std::floor(length / step));
+    const Point2 middle = a + (b - a) * 0.5;
+    const math::geometry2D::Vector half = (b - a) * ((count - 1.0) * step / 2.0 / length);
+    std::vector<Point2> points{middle - half};
+    if (count > 1.0)
+        points.push_back(middle + half);
+    FillRequest request{from, to, {surface}, step, 0.0, 0.0, std::move(points)};
+    const auto cut = [&outline](const Point3& position, const Vector3& d, Section& sectionA, Section& sectionB) {
+        const Section crossings = truss_fill::outlineCrossings(outline, planeCrossing(d, -dot(d, position)));
+        if (crossings.size() >= 2 && !truss_fill::runsAlongFace(Vector3(d.x, d.y, 0.0), outline))
+            sectionA = crossings;
+        sectionB = sectionA;
+    };
+    fillAlongLine(*this, std::move(request), math::geometry3D::lessAlongDominantAxis, cut);
+    return true;
+}
+
+TrussFillReport Roof::finishFill(std::size_t first, const std::vector<int>& surfaces, double step, bool frameBare,
+                                 const std::vector<int>& crossedAlong, const std::vector<int>& crossed)
+{
+    TrussFillReport report;
+    const std::vector<int> uncut = surfacesWithoutMembers(surfaces, first);
+    report.leftOut = leaveOutTrussesWithoutBearing(first);
+    std::vector<int> bare = surfacesWithoutMembers(surfaces, first);
+    std::set<int> unborne;
+    for (int surface : bare)
+        if (!containsIndex(uncut, surface))
+            unborne.insert(surface);
+    if (frameBare) {
+        for (int surface : bare) {
+            if (!unborne.count(surface) && !containsIndex(crossedAlong, surface))
+                continue;
+            const std::size_t jacks = trusses_.size();
+            if (!frameFromOwnEave(surface, step))
+                continue;
+            if (trusses_.size() > jacks)
+                unborne.insert(surface);
+            // The jacks of a face that bear on nothing go unasked: the face
+            // is named instead.
+            leaveOutTrussesWithoutBearing(jacks);
+        }
+        bare = surfacesWithoutMembers(bare, first);
+    }
+    for (int surface : bare) {
+        BareFace face;
+        face.surface = surface;
+        if (unborne.count(surface))
+            face.reason = BareFaceReason::kNoBearing;
+        else if (containsIndex(crossedAlong, surface))
+            face.reason = BareFaceReason::kRunsAlong;
+        else if (containsIndex(crossed, surface))
+            face.reason = BareFaceReason::kTooNarrow;
+        else
+            face.reason = BareFaceReason::kNotReached;
+        std::vector<Point3> world;
+        getSurfaceWorldOutline(surface, world);
+        std::vector<Point2> plan;
+        for (const Point3& p : world)
+            plan.push_back(toPlanPoint(p));
+        face.at = math::geometry2D::innerPoint(plan);
+        report.bareFaces.push_back(face);
+    }
+    return report;
 }
 
 }  // namespace logic_model

@@ -85,13 +85,13 @@ bool isInside(double angle, double first, double end)
 
 }  // namespace
 
-std::vector<math::geometry2D::Point> Roof::fillTrussesRadial(math::geometry2D::Point pivot, std::vector<int> surfaces,
-                                                             double step, double offsetFromStart, double offsetFromEnd,
-                                                             std::vector<math::geometry2D::Point> points)
+TrussFillReport Roof::fillTrussesRadial(math::geometry2D::Point pivot, std::vector<int> surfaces, double step,
+                                        double offsetFromStart, double offsetFromEnd,
+                                        std::vector<math::geometry2D::Point> points)
 {
     const std::size_t before = trusses_.size();
     placeTrussesRadially(pivot, surfaces, step, offsetFromStart, offsetFromEnd, points);
-    return leaveOutTrussesWithoutBearing(before);
+    return finishFill(before, surfaces, step, false, {}, {});
 }
 
 void Roof::placeTrussesRadially(const math::geometry2D::Point& pivot, const std::vector<int>& surfaces, double step,
@@ -112,6 +112,10 @@ void Roof::placeTrussesRadially(const math::geometry2D::Point& pivot, const std:
         for (int surface : surfaces) {
             std::vector<Point3> outline;
             getSurfacePoints(surface, outline);
+            const double radians = math::degToRad(angle);
+            if (truss_fill::runsAlongFace(math::geometry3D::Vector(-std::sin(radians), std::cos(radians), 0.0),
+                                          outline))
+                continue;
             Section crossings = truss_fill::outlineCrossings(outline, crossingOf);
             // The half-line starts at the pivot: a surface holding it is
             // crossed from there, though its edges meet the half-line's

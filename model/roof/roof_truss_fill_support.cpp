@@ -1,6 +1,9 @@
 #include "model/roof/roof_truss_fill_support.h"
 
+#include <cmath>
+
 #include "geometry/lines/lines3d.h"
+#include "geometry/polygons/polygon3d.h"
 #include "geometry/values/numeric.h"
 
 namespace logic_model {
@@ -8,7 +11,15 @@ namespace truss_fill {
 
 namespace {
 constexpr double kTolerance = 0.00001;
-}
+// sin 16 degrees: a line in a face rises at the face's slope times the sine
+// of its plan angle from the face's level line. A member within 15 degrees
+// of the level line lies in the face; the fill leaves a degree more, so
+// that a piece cut at the bound stays clear of it once its outline is kept
+// in whole millimetres.
+constexpr double kAlongFace = 0.2756374;
+// tan 0.5 degree: a face flatter than this is flat.
+constexpr double kFlat = 0.0087269;
+}  // namespace
 
 Section outlineCrossings(const std::vector<Point3>& outline, const PlanCrossing& crossingOf)
 {
@@ -55,6 +66,25 @@ void appendCleaned(Section& section, Section crossings)
     if (crossings.size() < 2)
         return;
     section.insert(section.end(), crossings.begin(), crossings.end());
+}
+
+bool runsAlongFace(const math::geometry3D::Vector& cutNormal, const std::vector<Point3>& outline)
+{
+    if (outline.size() < 3)
+        return false;
+    math::geometry3D::Vector n = math::geometry3D::polygonNormal(outline);
+    if (n.length() <= 0.0)
+        return false;
+    n.normalize();
+    const double fall = std::hypot(n.x, n.y);
+    if (fall <= kFlat * std::fabs(n.z))
+        return false;
+    const math::geometry3D::Vector line = cutNormal.cross(n);
+    const double plan = std::hypot(line.x, line.y);
+    if (plan <= 0.0)
+        return false;
+    // rise / plan of the line against the face's own rise / plan
+    return std::fabs(line.z) * std::fabs(n.z) < kAlongFace * fall * plan;
 }
 
 bool liesOnSegment(const Point3& p, const Point3& a, const Point3& b)

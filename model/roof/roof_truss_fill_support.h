@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geometry/values/point3d.h"
+#include "geometry/values/vector3d.h"
 
 namespace logic_model {
 namespace truss_fill {
@@ -30,6 +31,14 @@ void removeRepeatedPoints(Section& points);
 // only touches a surface at a corner (a fan's pivot at the apex every face
 // shares) crosses nothing of it.
 void appendCleaned(Section& section, Section crossings);
+
+// Whether a vertical cut whose plan normal is cutNormal runs along the face
+// of that outline: the line it draws in a sloped face turns less than 16
+// degrees from the face's level line (15, and one for the rounding of the
+// trusses' outlines), so that a piece there would lie in the roof's face
+// instead of falling with it. A flat face has no fall and
+// nothing runs along it.
+bool runsAlongFace(const math::geometry3D::Vector& cutNormal, const std::vector<Point3>& outline);
 
 // Whether p lies on the segment ab; a segment of zero length holds no point.
 bool liesOnSegment(const Point3& p, const Point3& a, const Point3& b);

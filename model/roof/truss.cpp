@@ -22,6 +22,9 @@ constexpr double kTolerance = 0.00001;
 // A cut line this close to running along the rafter (against its length)
 // would meet the top face nowhere near the end: the rafter is cut square.
 constexpr double kSquareCut = 1e-9;
+// How far, in row heights, a rafter may run past its piece of the roof at
+// one joint or end: a longer sliver is stock a workshop cuts away.
+constexpr double kLongestReach = 1.2;
 
 math::geometry2D::Vector planeVector(const math::geometry3D::Affine& toPlane, const math::geometry3D::Vector& v)
 {
@@ -230,6 +233,19 @@ bool lapsAtApex(int a, int b, double deflection, double shorter, double h)
     return a > 0 && a < 90 && b > 270 && a + b == 360 && sine >= 0.5 - 1e-12 && shorter >= h / sine + h;
 }
 
+// Where a cut lap or a mitre would run a rafter on past kLongestReach (a
+// steep apex), the rafters still lie side by side, each cut square where its
+// underside meets the other's top face, or at kLongestReach when that is
+// nearer.
+RafterEnd squareLapEnd(double deflection, double h)
+{
+    RafterEnd end;
+    end.extension = std::min(h / std::sin(deflection), kLongestReach * h);
+    return end;
+}
+
+bool isApex(const math::geometry2D::Vector& a, const math::geometry2D::Vector& b) { return a.y > 0.0 && b.y < 0.0; }
+
 }  // namespace
 
 RafterEnd computeRafterEndCut(const math::geometry2D::Vector& along, const math::geometry2D::Vector& line, double h,
@@ -259,7 +275,9 @@ void computeRafterJointCut(const math::geometry2D::Vector& a, const math::geomet
     if (la == 0.0 || lb == 0.0 || da == db)
         return;
     const double deflection = std::acos(std::clamp((a.x * b.x + a.y * b.y) / (la * lb), -1.0, 1.0));
-    if (lapsAtApex(da, db, deflection, std::min(la, lb), h)) {
+    const double longest = kLongestReach * h + 1e-9;
+    const bool laps = lapsAtApex(da, db, deflection, std::min(la, lb), h);
+    if (laps && lapEnd(deflection, h).extension <= longest) {
         endOfA = startOfB = lapEnd(deflection, h);
         return;
     }
@@ -268,6 +286,9 @@ void computeRafterJointCut(const math::geometry2D::Vector& a, const math::geomet
     const math::geometry2D::Vector bisector(-a.y / la - b.y / lb, a.x / la + b.x / lb);
     endOfA = computeRafterEndCut(a, bisector, h, false);
     startOfB = computeRafterEndCut(b, bisector, h, true);
+    if ((endOfA.extension > longest || startOfB.extension > longest) && isApex(a, b) &&
+        std::sin(deflection) > 1e-9)
+        endOfA = startOfB = squareLapEnd(deflection, h);
 }
 
 math::geometry3D::Affine computeRafterPlacement(const math::geometry2D::Point& p, const math::geometry2D::Point& next,
@@ -300,6 +321,20 @@ double pieceLength(const Outline& outline, std::size_t i)
 
 // The ends of every rafter of the outline: the truss's own ends cut along
 // their directions (plumb by default), the joints where the rafters meet.
+// A truss's plumb end whose top would run on past kLongestReach (the upper
+// end of a rafter steeper than 50 degrees) is cut square instead: the
+// direction across the rafter, upward.
+math::geometry2D::Vector endDirectionFor(const math::geometry2D::Vector& along,
+                                         const math::geometry2D::Vector& direction, double h, bool atStart)
+{
+    const double length = lengthOf(along);
+    if (direction.x != 0.0 || length <= 0.0)
+        return direction;
+    if (computeRafterEndCut(along, direction, h, atStart).extension <= kLongestReach * h + 1e-9)
+        return direction;
+    return math::geometry2D::Vector(-along.y / length, along.x / length);
+}
+
 void computeEnds(const Outline& outline, const math::geometry2D::Vector& startDirection,
                  const math::geometry2D::Vector& endDirection, double h, std::vector<RafterEnd>& starts,
                  std::vector<RafterEnd>& ends)
@@ -387,7 +422,25 @@ void Truss::createRafters()
     }
     std::vector<RafterEnd> starts;
     std::vector<RafterEnd> ends;
+    const math::geometry2D::Vector givenStart = startDirection_;
+    const math::geometry2D::Vector givenEnd = endDirection_;
+    const double longest = kLongestReach * h + 1e-9;
     for (;;) {
+        startDirection_ = endDirectionFor(outline_[1] - outline_[0], givenStart, h, true);
+        endDirection_ = endDirectionFor(outline_.back() - outline_[outline_.size() - 2], givenEnd, h, false);
+        computeEnds(outline_, startDirection_, endDirection_, h, starts, ends);
+        // The reach counts both ends of a member: a plumb end that takes it
+        // past kLongestReach with the joint's cut at its other end is cut
+        // square as well.
+        const std::size_t last = outline_.size() - 2;
+        const auto square = [](const math::geometry2D::Vector& along) {
+            const double l = lengthOf(along);
+            return math::geometry2D::Vector(-along.y / l, along.x / l);
+        };
+        if (givenStart.x == 0.0 && starts.front().extension + ends.front().extension > longest)
+            startDirection_ = square(outline_[1] - outline_[0]);
+        if (givenEnd.x == 0.0 && starts[last].extension + ends[last].extension > longest)
+            endDirection_ = square(outline_.back() - outline_[last]);
         computeEnds(outline_, startDirection_, endDirection_, h, starts, ends);
         const std::size_t piece = uncuttablePiece(outline_, starts, ends, h);
         if (piece == outline_.size() || outline_.size() <= 2)

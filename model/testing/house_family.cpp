@@ -248,6 +248,12 @@ double wallTopOf(const logic_model::House& house, int course)
 
 bool applyTemplate(logic_model::Roof& roof, logic_model::RoofShape&& shape, const FamilyRoof& r)
 {
+    for (const auto& [name, value] : r.shapeParameters) {
+        logic_model::RoofShapeParam param = shape.getParameters().get(name);
+        param.value = value;
+        if (!shape.getParameters().set(name, param))
+            return false;
+    }
     return applyRoofShape(roof, shape, r.outline, r.slope);
 }
 
@@ -294,6 +300,7 @@ bool makeRoofShape(logic_model::Roof& roof, const FamilyRoof& r)
     case RoofKind::kHip: return applyTemplate(roof, logic_model::RoofShapeHip(), r);
     case RoofKind::kHalfHip: return applyTemplate(roof, logic_model::RoofShape4SlopingSurfaces(), r);
     case RoofKind::kLeanTo: return r.outline.size() == 4 && makeLeanTo(roof, r);
+    case RoofKind::kMansard: return applyTemplate(roof, logic_model::RoofShapeMansard(), r);
     }
     return false;
 }
@@ -405,9 +412,10 @@ std::vector<PlanPoint> fanBounds(const PlanPoint& pivot, double step)
 
 // The roof tool's fill as the designer gives it: the surfaces picked, the
 // eave, the two interval points (or the pivot and the bounds of the fans);
-// then the marks of the new trusses. False when the fill placed none; where
-// it left trusses out goes to leftOut.
-bool fillRow(logic_model::Roof& roof, const FamilyTrussRow& row, std::vector<PlanPoint>& leftOut)
+// then the marks of the new trusses. False when the fill placed none; what
+// it could not do goes to report, the faces it picked to picked.
+bool fillRow(logic_model::Roof& roof, const FamilyTrussRow& row, logic_model::TrussFillReport& report,
+             std::vector<int>& picked)
 {
     const Vector2 along = row.along ? *row.along : row.alongX ? Vector2(1, 0) : Vector2(0, 1);
     const std::size_t before = roof.getTrusses().size();
@@ -421,7 +429,8 @@ bool fillRow(logic_model::Roof& roof, const FamilyTrussRow& row, std::vector<Pla
                             [&](const Point3& p) { return inside(row.region, plan(p), kSamePlace); }))
                 surfaces.push_back(static_cast<int>(s));
         }
-        leftOut = roof.fillTrussesRadial(*row.pivot, surfaces, row.step, 0, 0, fanBounds(*row.pivot, row.step));
+        picked = surfaces;
+        report = roof.fillTrussesRadial(*row.pivot, surfaces, row.step, 0, 0, fanBounds(*row.pivot, row.step));
     } else {
         const int eave = eaveAlong(roof, along, row.region);
         if (eave < 0)
@@ -433,7 +442,8 @@ bool fillRow(logic_model::Roof& roof, const FamilyTrussRow& row, std::vector<Pla
         std::vector<PlanPoint> points{middle - half};
         if (row.count > 1)
             points.push_back(middle + half);
-        leftOut = roof.fillTrussesPerpendicular(eave, surfaces, row.step, 0, 0, points);
+        picked = surfaces;
+        report = roof.fillTrussesPerpendicular(eave, surfaces, row.step, 0, 0, points);
     }
     const std::vector<logic_model::Truss*> all = roof.getTrusses();
     const std::vector<logic_model::Truss*> made(all.begin() + static_cast<long>(before), all.end());
@@ -499,11 +509,20 @@ void buildRoof(logic_model::House& house, const FamilyRoof& r, FamilyBuild& buil
     addRidgeAndValleyBeams(house, roof, r);
     for (std::size_t i = 0; i < r.trusses.size(); ++i) {
         const std::string row = "truss row " + std::to_string(i) + " of the roof \"" + r.name + "\"";
-        std::vector<PlanPoint> leftOut;
-        if (!fillRow(roof, r.trusses[i], leftOut))
+        logic_model::TrussFillReport report;
+        std::vector<int> picked;
+        if (!fillRow(roof, r.trusses[i], report, picked))
             refused.push_back(row);
-        for (const PlanPoint& p : leftOut)
+        for (const PlanPoint& p : report.leftOut)
             build.leftOut.push_back(row + " at " + placeName(p));
+        for (const logic_model::BareFace& face : report.bareFaces)
+            build.bareFaces.push_back(row + ": the face at " + placeName(face.at) + " left bare (" +
+                                      std::to_string(static_cast<int>(face.reason)) + ")");
+        for (int surface : picked) {
+            const bool named = std::any_of(report.bareFaces.begin(), report.bareFaces.end(),
+                                           [&](const logic_model::BareFace& f) { return f.surface == surface; });
+            build.picked.push_back({house.getRoofsCount() - 1, surface, named});
+        }
     }
 }
 

@@ -80,6 +80,7 @@ enum class RoofKind {
     kHip,      // the hip template over a rectangle
     kHalfHip,  // the four-slope (half-hip) template over a rectangle
     kLeanTo,   // the single-slope template over a rectangle, high along its third side
+    kMansard,  // the mansard template over a rectangle
 };
 
 struct FamilyRoof {
@@ -93,6 +94,9 @@ struct FamilyRoof {
     int onCourse = 14;
     std::optional<double> level;
     std::vector<FamilyTrussRow> trusses;
+    // The template's own parameters by name (angles in whole degrees,
+    // widths in millimetres), as the roof-shape dialog sets them.
+    std::vector<std::pair<std::string, int>> shapeParameters;
     // Ridge beams along the horizontal ridges, valley beams in the valleys.
     bool ridgeBeams = false;
     bool valleyBeams = false;
@@ -143,8 +147,10 @@ struct HouseDescription {
     std::vector<std::pair<int, int>> floorPlans;
     // Saved, opened, rebuilt, changed and rebuilt again.
     std::optional<FamilyChange> change;
-    // How many trusses the fills leave out for bearing on nothing.
+    // How many trusses the fills leave out for bearing on nothing, and how
+    // many picked faces they leave without a rafter.
     int trussesLeftOut = 0;
+    int facesLeftBare = 0;
     // Sheet rules, by name, that this house's sheets are known to break
     // through a sheet's layout rather than the house: their findings are
     // shown, and the test fails once such a rule holds, so the name goes
@@ -154,12 +160,24 @@ struct HouseDescription {
 
 // What the build could not do as described: an opening the wall refused, a
 // roof the template or the contour did not make, a fill that placed no truss;
-// and where the fills left trusses out for bearing on nothing (a plan point
-// of each, with its roof and row).
+// where the fills left trusses out for bearing on nothing (a plan point of
+// each, with its roof and row); the faces they picked, and those they named
+// as left without a rafter.
+// A face of a roof a fill picked, and whether the fill named it as left
+// without a rafter.
+struct PickedFace {
+    int roof = 0;
+    int surface = 0;
+    bool named = false;
+};
+
 struct FamilyBuild {
     logic_model::House* house = nullptr;
     std::vector<std::string> refused;
     std::vector<std::string> leftOut;
+    // The faces each fill named as left bare, with where and why.
+    std::vector<std::string> bareFaces;
+    std::vector<PickedFace> picked;
 };
 
 // The current project emptied and the house built into it: walls on bands
@@ -192,6 +210,12 @@ HouseDescription drawnHouse(std::uint64_t seed);
 // pavilions, an L at 60 degrees, a bay, offset blocks, sheds and hips of
 // every slope, a veranda on columns.
 std::vector<HouseDescription> slantedHouseFamily();
+
+// The named members of the family whose roofs test how a fill frames every
+// face: a 36 x 24 m hip roof, a half-hip of squared timber, a veranda on
+// posts (and on one post), a bay's slanted faces, a mansard (and one broken
+// next to its ridge), a T with valleys, an outline with a reflex corner.
+std::vector<HouseDescription> framedRoofFamily();
 
 // A house with walls at any angle drawn from the seed: a trapezoid, a
 // regular polygon, a block with a bay or two offset blocks, of drawn sizes

@@ -139,6 +139,10 @@ HouseDescription crossAutoRoof()
             rowOver(wingRect(plan, wing), 1000, wing.side == BlockSide::kWest ? 1 : 3, wingRunsAlongX(wing)));
     roof.valleyBeams = true;
     d.roofs.push_back(roof);
+    // Where the block's row crosses the wings' hip ends its cuts take nothing
+    // of the faces they run along; the west wing's single truss leaves the
+    // wing's end face bare, and names it.
+    d.facesLeftBare = 1;
     d.slabs.push_back({courseTop(14, 170), plan.block, 6});
     d.names = {"Дом крестовый", "Иванов А.В.", "Петров П.П.", ""};
     d.floorPlans = {{0, 14}};
@@ -338,6 +342,10 @@ HouseDescription closeAxesAtTheFrame()
 {
     HouseDescription d = drawnHouse(8);
     d.name = "CloseAxesAtTheFrame";
+    // Its rows leave two lone rafters between valleys and hips out, and
+    // name five faces of the wings no position of theirs reaches.
+    d.trussesLeftOut = 2;
+    d.facesLeftBare = 5;
     return d;
 }
 

@@ -193,6 +193,9 @@ HouseDescription bayAndVeranda()
     d.walls.push_back({PlanPoint(0, 4000), PlanPoint(8000, 4000), kLastCourse});
     d.roofs.front().name = "Основная";
     d.roofs.front().trusses = {rowOver({0, 0, 8000, 8000}, 1000, 7, true)};
+    // Where the bay's valleys meet the block's faces, two cuts find a lone
+    // rafter from a valley up to a hip with nothing under it.
+    d.trussesLeftOut = 2;
     d.slabs.push_back({(kLastCourse + 1) * kRowHeight, {0, 0, 8000, 8000}, 6});
     const double level = 2040;
     FamilyRoof veranda;

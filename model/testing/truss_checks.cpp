@@ -86,12 +86,16 @@ Joint jointAt(const Point2& p, const Vector2& a, const Vector2& b, double h)
         return joint;
     }
     // A ridge of two mirrored rafters is lapped while the lap (h over the
-    // sine of the deflection) runs at most twice the rafter's height, and
-    // both rafters are longer than the lap by their height.
+    // sine of the deflection) runs at most twice the rafter's height, both
+    // rafters are longer than the lap by their height, and neither runs on
+    // past its piece by more than kLongestReach heights.
     const double deflection = std::acos(std::max(-1.0, std::min(1.0, dot(ua, ub))));
     const double shorter = std::min(std::hypot(a.x, a.y), std::hypot(b.x, b.y));
     const double sine = std::sin(deflection);
-    if (da > 0 && da < 90 && da + db == 360 && sine >= 0.5 - 1e-12 && shorter >= h / sine + h) {
+    const double longest = kLongestReach * h + 1e-9;
+    const double lapReach = h / sine + std::max(0.0, -h * std::cos(deflection) / sine);
+    if (da > 0 && da < 90 && da + db == 360 && sine >= 0.5 - 1e-12 && shorter >= h / sine + h &&
+        lapReach <= longest) {
         joint.lapped = true;
         joint.endOfA = topOfB;
         joint.startOfB = topOfA;
@@ -101,6 +105,14 @@ Joint jointAt(const Point2& p, const Vector2& a, const Vector2& b, double h)
     if (!meet(topOfA, topOfB, tops))
         tops = p + upward(ua);
     joint.endOfA = joint.startOfB = Line{p, tops - p};
+    // An apex whose mitre runs on too far is lapped, each cut square.
+    const double reach = std::max(dot(tops - p, ua), -dot(tops - p, ub));
+    if (reach > longest && ua.y > 0.0 && ub.y < 0.0 && sine > 1e-9) {
+        const double square = std::min(h / sine, kLongestReach * h);
+        joint.lapped = true;
+        joint.endOfA = Line{p + ua * square, upward(ua)};
+        joint.startOfB = Line{p - ub * square, upward(ub)};
+    }
     return joint;
 }
 
@@ -204,6 +216,112 @@ void checkMember(const logic_model::RoofBeam& member, const Polygon& polygon, co
         faults.push_back(name + " stops short of the cut at its end");
     if (std::fabs(member.getLength() - (hi - lo)) > kTolerance)
         faults.push_back(name + " is " + figure(member.getLength()) + " long, its body " + figure(hi - lo));
+    const double piece = std::hypot(q.x - p.x, q.y - p.y);
+    if (member.getLength() - piece > kLongestReach * h + kTolerance)
+        faults.push_back(name + " runs " + figure((member.getLength() - piece) / h) +
+                         " rafter heights past its piece of the roof");
+}
+
+using Point3 = math::geometry3D::Point;
+using Vector3 = math::geometry3D::Vector;
+
+// A member's middle this near a face's plane lies in it; the outline is kept
+// in whole millimetres.
+constexpr double kInFace = 5.0;
+// sin 15 degrees: a line in a face rises at the face's slope times the sine
+// of its plan angle from the face's level line.
+constexpr double kAlongFace = 0.2588190;
+constexpr double kFlat = 0.0087269;  // tan 0.5 degree
+
+struct Face {
+    std::vector<Point3> outline;  // roof coordinates
+    Vector3 normal;               // unit
+    Polygon plan;
+};
+
+std::vector<Face> facesOf(const logic_model::Roof& roof)
+{
+    std::vector<Face> faces;
+    for (unsigned s = 0; s < roof.getSurfaceCount(); ++s) {
+        Face face;
+        roof.getSurfacePoints(static_cast<int>(s), face.outline);
+        Vector3 n(0, 0, 0);
+        for (std::size_t i = 0, j = face.outline.size() - 1; i < face.outline.size(); j = i++) {
+            const Point3& a = face.outline[j];
+            const Point3& b = face.outline[i];
+            n.x += (a.y() - b.y()) * (a.z() + b.z());
+            n.y += (a.z() - b.z()) * (a.x() + b.x());
+            n.z += (a.x() - b.x()) * (a.y() + b.y());
+        }
+        const double length = n.length();
+        face.normal = length > 0.0 ? n * (1.0 / length) : Vector3(0, 0, 1);
+        for (const Point3& p : face.outline)
+            face.plan.emplace_back(p.x(), p.y());
+        faces.push_back(std::move(face));
+    }
+    return faces;
+}
+
+bool insidePlan(const Polygon& polygon, const Point2& p)
+{
+    bool in = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const Point2& a = polygon[i];
+        const Point2& b = polygon[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            in = !in;
+    }
+    return in;
+}
+
+bool liesIn(const Face& face, const Point3& p)
+{
+    if (face.outline.size() < 3)
+        return false;
+    const Point3& o = face.outline.front();
+    const double off = face.normal.x * (p.x() - o.x()) + face.normal.y * (p.y() - o.y()) + face.normal.z * (p.z() - o.z());
+    return std::fabs(off) <= kInFace && insidePlan(face.plan, Point2(p.x(), p.y()));
+}
+
+// The members of the truss as pieces in roof coordinates.
+std::vector<std::pair<Point3, Point3>> piecesOf(const logic_model::Truss& truss)
+{
+    std::vector<std::pair<Point3, Point3>> pieces;
+    const std::vector<Point2>& outline = truss.getOutline();
+    const math::geometry3D::Affine toRoof = truss.localTransform();
+    for (std::size_t i = 0; i + 1 < outline.size(); ++i)
+        pieces.emplace_back(toRoof.apply(Point3(outline[i].x, outline[i].y, 0.0)),
+                            toRoof.apply(Point3(outline[i + 1].x, outline[i + 1].y, 0.0)));
+    return pieces;
+}
+
+Point3 middleOf(const std::pair<Point3, Point3>& piece)
+{
+    return Point3((piece.first.x() + piece.second.x()) / 2, (piece.first.y() + piece.second.y()) / 2,
+                  (piece.first.z() + piece.second.z()) / 2);
+}
+
+// The members of the truss lying in a sloped face along its level line.
+std::vector<std::string> membersAlongFaces(const std::vector<Face>& faces, const logic_model::Truss& truss)
+{
+    std::vector<std::string> faults;
+    const std::vector<std::pair<Point3, Point3>> pieces = piecesOf(truss);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Vector3 v = pieces[i].second - pieces[i].first;
+        const double plan = std::hypot(v.x, v.y);
+        for (std::size_t f = 0; f < faces.size(); ++f) {
+            const Vector3& n = faces[f].normal;
+            const double fall = std::hypot(n.x, n.y);
+            if (fall <= kFlat * std::fabs(n.z) || !liesIn(faces[f], middleOf(pieces[i])))
+                continue;
+            if (std::fabs(v.z) * std::fabs(n.z) < kAlongFace * fall * plan)
+                faults.push_back("member " + std::to_string(i + 1) + " lies along face " + std::to_string(f + 1) +
+                                 ", rising " + figure(v.z) + " over " + figure(plan) + " from " +
+                                 figure(pieces[i].first.x()) + "; " + figure(pieces[i].first.y()) + "; " +
+                                 figure(pieces[i].first.z()));
+        }
+    }
+    return faults;
 }
 
 }  // namespace
@@ -259,6 +377,7 @@ std::vector<std::string> trussFaults(const logic_model::House& house)
     for (int r = 0; r < house.getRoofsCount(); ++r) {
         const logic_model::Roof& roof = *house.getRoof(r);
         const std::vector<logic_model::Truss*> trusses = roof.getTrusses();
+        const std::vector<Face> faces = facesOf(roof);
         for (std::size_t t = 0; t < trusses.size(); ++t) {
             const std::string name = "roof \"" + roof.getName() + "\", truss " + std::to_string(t + 1) + " (" +
                                      trusses[t]->getName() + "): ";
@@ -266,9 +385,26 @@ std::vector<std::string> trussFaults(const logic_model::House& house)
                 faults.push_back(name + fault);
             for (const Point2& end : logic_model::trussEndsWithoutBearing(house, roof, *trusses[t]))
                 faults.push_back(name + "bears on nothing at " + figure(end.x) + "; " + figure(end.y));
+            for (const std::string& fault : membersAlongFaces(faces, *trusses[t]))
+                faults.push_back(name + fault);
         }
     }
     return faults;
+}
+
+std::vector<int> surfacesWithoutMembers(const logic_model::Roof& roof, const std::vector<int>& surfaces)
+{
+    const std::vector<Face> faces = facesOf(roof);
+    std::vector<bool> held(faces.size(), false);
+    for (const logic_model::Truss* truss : roof.getTrusses())
+        for (const auto& piece : piecesOf(*truss))
+            for (std::size_t f = 0; f < faces.size(); ++f)
+                held[f] = held[f] || liesIn(faces[f], middleOf(piece));
+    std::vector<int> bare;
+    for (int s : surfaces)
+        if (s >= 0 && s < static_cast<int>(faces.size()) && !held[static_cast<std::size_t>(s)])
+            bare.push_back(s);
+    return bare;
 }
 
 }  // namespace model_testing

@@ -91,8 +91,10 @@ int longestEave(const logic_model::Roof& roof)
 }
 
 // A hip roof over the plan rectangle at that level, trusses about 1200 apart
-// across all its surfaces along its longest eave, each truss's mark placed a
-// quarter of the way along it and dragged off as the mark tool leaves it.
+// across all its surfaces along its longest eave, each truss's mark placed
+// halfway along it and dragged off as the mark tool leaves it: a quarter of
+// the way would bring the marks of a hip end's short jacks by a corner, the
+// row's and those square to the end, onto one another.
 void addHipRoof(logic_model::House& house, const std::string& name, double x0, double y0, double x1, double y1,
                 double level)
 {
@@ -115,7 +117,7 @@ void addHipRoof(logic_model::House& house, const std::string& name, double x0, d
     for (logic_model::Truss* truss : roof->getTrusses()) {
         const PlanPoint from = logic_model::toPlanPoint(truss->getStartPoint());
         const PlanPoint to = logic_model::toPlanPoint(truss->getEndPoint());
-        truss->setLabelPlacement(from + (to - from) * 0.25, math::geometry2D::Vector(300, 300));
+        truss->setLabelPlacement(from + (to - from) * 0.5, math::geometry2D::Vector(300, 300));
     }
 }
 

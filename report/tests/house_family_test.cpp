@@ -57,9 +57,24 @@ struct FamilyPrint {
     PrintedHouse printed;
     std::vector<std::string> refused;
     std::vector<std::string> leftOut;
+    std::vector<std::string> bareFaces;
     std::vector<std::string> trussFaults;
     std::vector<std::string> lengthFaults;
 };
+
+// Every face a fill picked holds a rafter, or the fill named it as left bare.
+std::vector<std::string> unframedFaces(const logic_model::House& house, const model_testing::FamilyBuild& build)
+{
+    std::vector<std::string> faults;
+    for (const model_testing::PickedFace& face : build.picked) {
+        if (face.named || face.roof >= house.getRoofsCount())
+            continue;
+        if (!model_testing::surfacesWithoutMembers(*house.getRoof(face.roof), {face.surface}).empty())
+            faults.push_back("face " + std::to_string(face.surface + 1) + " of roof " + std::to_string(face.roof + 1) +
+                             " holds no rafter, and no fill named it");
+    }
+    return faults;
+}
 
 // The rafters' parts-list rows of every roof hold the members' lengths,
 // as many of each as there are.
@@ -102,6 +117,8 @@ FamilyPrint printHouse(const HouseDescription& house)
     const model_testing::FamilyBuild build = model_testing::buildFamilyHouse(house);
     append(out.refused, build.refused);
     out.leftOut = build.leftOut;
+    out.bareFaces = build.bareFaces;
+    append(out.trussFaults, unframedFaces(*logic_model::currentHouse(), build));
     session.buildAllReports();
     if (house.change) {
         session.saveAndLoad();
@@ -181,7 +198,9 @@ struct HouseName {
 class HouseFamily : public ::testing::TestWithParam<HouseDescription> {};
 
 // Every truss as a workshop cuts it: each member its piece of the roof plus
-// its cuts, no two overlapping, bearing at both ends, listed at its length.
+// its cuts, no two overlapping, bearing at both ends, listed at its length,
+// none lying along a face of the roof; every face a fill picked framed or
+// named by it.
 void expectSoundTrusses(const FamilyPrint& house)
 {
     EXPECT_TRUE(house.trussFaults.empty()) << house.trussFaults.size() << " truss faults:\n"
@@ -202,6 +221,8 @@ TEST_P(HouseFamily, EverySheetAndCuttingMapKeepsTheRules)
     EXPECT_TRUE(house.refused.empty()) << "not built as described: " << joined(house.refused);
     EXPECT_EQ(house.leftOut.size(), static_cast<std::size_t>(GetParam().trussesLeftOut))
         << "trusses left out for bearing on nothing: " << joined(house.leftOut);
+    EXPECT_EQ(house.bareFaces.size(), static_cast<std::size_t>(GetParam().facesLeftBare))
+        << "faces the fills named as left bare: " << joined(house.bareFaces);
     expectSoundTrusses(house);
     expectOneLengthPerPiece(house);
     // A remainder, a level or an offset that rounds to zero reads "0".
@@ -215,6 +236,8 @@ INSTANTIATE_TEST_SUITE_P(SlantedFamily, HouseFamily, ::testing::ValuesIn(model_t
                          HouseName());
 
 INSTANTIATE_TEST_SUITE_P(RoofMarkFamily, HouseFamily, ::testing::ValuesIn(model_testing::roofMarkHouseFamily()),
+                         HouseName());
+INSTANTIATE_TEST_SUITE_P(FramedRoofs, HouseFamily, ::testing::ValuesIn(model_testing::framedRoofFamily()),
                          HouseName());
 
 // --- Odd input: the sheets still come, and keep the rules.

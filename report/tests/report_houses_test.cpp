@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "geometry/lines/lines2d.h"
@@ -62,27 +63,35 @@ Counts countsOf(House& house)
     return c;
 }
 
-// Every truss of every roof has its mark on its own axis, the marks of a
-// roof on one guide line across them, no two at one point.
-void expectTrussMarksAtTheirTrusses(const House& house)
+// Every truss of every roof has its mark on its own axis, the marks of the
+// trusses of one direction on one guide line across them (on two where a
+// hip end's jacks stand either side of the ridge, or at either end of the
+// roof: guidesPerDirection), no two at one point.
+void expectTrussMarksAtTheirTrusses(const House& house, std::size_t guidesPerDirection = 1)
 {
     for (int r = 0; r < house.getRoofsCount(); ++r) {
         const std::vector<logic_model::Truss*> trusses = house.getRoof(r)->getTrusses();
         ASSERT_GE(trusses.size(), 3u) << "roof " << r;
         std::set<std::pair<long, long>> points;
-        std::set<long> guide;
+        // Per direction (its plan angle in whole degrees, as a line): the guides.
+        std::map<long, std::set<long>> guides;
         for (const logic_model::Truss* truss : trusses) {
             ASSERT_TRUE(truss->isLabelPlaced());
             const Point at = truss->getLabelPosition();
+            const Point a = logic_model::toPlanPoint(truss->getStartPoint());
+            const Point b = logic_model::toPlanPoint(truss->getEndPoint());
+            const bool acrossX = std::fabs(b.y - a.y) >= std::fabs(b.x - a.x);
+            const long direction = (std::lround(std::atan2(b.y - a.y, b.x - a.x) * 180 / M_PI) + 360) % 180;
             EXPECT_LT(distanceToSegment(at, logic_model::toPlanPoint(truss->getStartPoint()),
                                         logic_model::toPlanPoint(truss->getEndPoint())),
                       1.0)
                 << "roof " << r << ", truss " << truss->getName();
             points.insert({std::lround(at.x), std::lround(at.y)});
-            guide.insert(std::lround(at.y));
+            guides[direction].insert(std::lround(acrossX ? at.y : at.x));
         }
         EXPECT_EQ(points.size(), trusses.size()) << "roof " << r;
-        EXPECT_EQ(guide.size(), 1u) << "roof " << r;
+        for (const auto& [direction, guide] : guides)
+            EXPECT_LE(guide.size(), guidesPerDirection) << "roof " << r << ", trusses at " << direction << " degrees";
     }
 }
 
@@ -124,7 +133,7 @@ TEST_F(ReportHouses, TheLargeHouseHoldsWhatItsSheetsShow)
     EXPECT_EQ(c.stairs, 1);
     for (int r = 0; r < house.getRoofsCount(); ++r)
         EXPECT_EQ(house.getRoof(r)->getSurfaceCount(), 4u) << "a hip roof has four slopes";
-    expectTrussMarksAtTheirTrusses(house);
+    expectTrussMarksAtTheirTrusses(house, 2);
     EXPECT_FALSE(logic_model::getProjectParams().reports.projectName.empty());
 
     mediator().plan->runMarkPass([] { part().buildAllReports(); });
@@ -151,12 +160,12 @@ TEST_F(ReportHouses, TheGableHouseHoldsWhatItsSheetsShow)
     EXPECT_TRUE(logic_model::getProjectParams().reports.projectName.empty());
 }
 
-// The report house's truss scheme shows its six marks apart, each at its
-// truss, as a user's sheet shows them.
+// The report house's truss scheme shows its marks apart, each at its truss,
+// as a user's sheet shows them.
 TEST_F(ReportHouses, TheReportHouseTrussSchemePrintsEveryMarkApart)
 {
     House& house = model_testing::newReportHouse();
-    expectTrussMarksAtTheirTrusses(house);
+    expectTrussMarksAtTheirTrusses(house, 2);
     mediator().plan->runMarkPass([] { part().buildAllReports(); });
     std::list<boost::shared_ptr<logic_model::report::Report>> scheme;
     for (const auto& stored : *part().getReports())
@@ -173,13 +182,20 @@ TEST_F(ReportHouses, TheReportHouseTrussSchemePrintsEveryMarkApart)
         sheet_checks::sheetOnPage(*scheme.front(), *scheme.front()->getSheets().front(), 1);
     EXPECT_TRUE(sheet_checks::findWordsOverWords(pages[0], sheet).empty())
         << sheet_checks::describe(sheet_checks::findWordsOverWords(pages[0], sheet), 20);
-    // The marks 1, 2, 3, 3, 2, 1 (the axes 1 and 2 print their names too).
+    // Each mark as often as trusses carry it: the row's trusses over the
+    // ridge, its pairs of jacks in the hip ends and the jacks square to the
+    // end walls (the axes 1 and 2 print their names too; the title block's
+    // numbers are not marks).
     std::multiset<std::string> printed;
     for (const sheet_checks::PrintedWord& w : sheet_checks::wordsOf(pages[0]))
-        printed.insert(w.text);
-    EXPECT_EQ(printed.count("3"), 2u);
-    EXPECT_GE(printed.count("2"), 2u);
-    EXPECT_GE(printed.count("1"), 2u);
+        if (!sheet.titleBlock.contains(sheet_checks::fontBounds(w), 0.5))
+            printed.insert(w.text);
+    std::map<std::string, std::size_t> marks;
+    for (const logic_model::Truss* truss : house.getRoof(0)->getTrusses())
+        ++marks[truss->getName()];
+    EXPECT_GE(marks.size(), 3u);
+    for (const auto& [mark, trusses] : marks)
+        EXPECT_EQ(printed.count(mark), trusses + (mark == "1" || mark == "2" ? 1u : 0u)) << mark;
 }
 
 }  // namespace

@@ -34,6 +34,28 @@ TEST(TrussesLeftOutMessage, NamesHowManyAndWhereInWholeMillimetres)
         EXPECT_EQ(View2D::trussesLeftOutMessage(c.places), c.text);
 }
 
+TEST(BareFacesMessage, NamesEachFaceByAPointInsideItAndSaysWhy)
+{
+    using logic_model::BareFaceReason;
+    EXPECT_EQ(View2D::bareFacesMessage({}), "");
+    const std::vector<logic_model::BareFace> faces = {{3, Point2(1000.4, -0.3), BareFaceReason::kNoBearing},
+                                                      {5, Point2(0, 7000), BareFaceReason::kRunsAlong},
+                                                      {6, Point2(-50, 20), BareFaceReason::kNotReached},
+                                                      {7, Point2(10, 20), BareFaceReason::kTooNarrow}};
+    EXPECT_EQ(View2D::bareFacesMessage(faces),
+              "Скат у точки 1000; 0 оставлен без стропил: стропилам на нём не на что опереться.\n"
+              "Скат у точки 0; 7000 оставлен без стропил: ряд идёт вдоль ската, а карниза, от которого поставить "
+              "стропила, у ската нет.\n"
+              "Скат у точки -50; 20 оставлен без стропил: ни одна стропильная конструкция ряда на него не попала.\n"
+              "Скат у точки 10; 20 оставлен без стропил: он уже, чем стропило высотой.");
+    logic_model::TrussFillReport report;
+    report.leftOut = {Point2(1, 2)};
+    report.bareFaces = {faces.front()};
+    EXPECT_EQ(View2D::trussFillMessage(report),
+              "Не поставлено стропильных конструкций без опоры: 1 (у точки 1; 2).\n"
+              "Скат у точки 1000; 0 оставлен без стропил: стропилам на нём не на что опереться.");
+}
+
 class TrussFillMessage : public mediator_test::MediatorFixture {
 protected:
     void SetUp() override
@@ -64,9 +86,10 @@ TEST_F(TrussFillMessage, AFillOverNoWallsPlacesNothingAndSaysSoOnce)
     fill();
     EXPECT_TRUE(house().getRoof(0)->getTrusses().empty());
     ASSERT_EQ(ui->messages().size(), 1u);
-    EXPECT_EQ(ui->messages().front().text.rfind("Не поставлено стропильных конструкций без опоры: 6 (у точек ", 0),
-              0u)
-        << ui->messages().front().text;
+    const std::string& text = ui->messages().front().text;
+    EXPECT_EQ(text.rfind("Не поставлено стропильных конструкций без опоры: 6 (у точек ", 0), 0u) << text;
+    // Both faces bare, each named with why.
+    EXPECT_NE(text.find("стропилам на нём не на что опереться.\nСкат у точки "), std::string::npos) << text;
 }
 
 TEST_F(TrussFillMessage, AFillOverWallsSaysNothing)

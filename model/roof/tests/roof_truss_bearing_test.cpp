@@ -106,18 +106,24 @@ TEST(OddTrussFills, RowsAcrossRoofsOfEverySlopeAndSharpCornersKeepSoundTrusses)
     }
 }
 
-TEST(OddTrussFills, ATrussThroughTheRidgeEndOrAHipKeepsItsJoints)
+// Through the ridge's end a truss keeps its joint there; within the hip end
+// the cut runs along the hip face, which it leaves alone: a pair of jacks up
+// to the hips.
+TEST(OddTrussFills, ATrussThroughTheRidgeEndKeepsItsJointAndOneWithinAHipEndIsAPairOfJacks)
 {
     logic_model::House& house = houseUnderAutoRoof(kBox, 30);
     Roof& roof = *house.getRoof(0);
     const int eave = edgeBetween(roof, kBox[0], kBox[1]);
     const Point2 ridgeEnd = highestPoint(roof);
     const Point2 onHip(1500, 1500);
-    for (const Point2& given : {ridgeEnd, onHip}) {
+    for (const auto& [given, made] : {std::pair<Point2, std::size_t>{ridgeEnd, 1}, {onHip, 2}}) {
         const std::size_t before = roof.getTrusses().size();
-        const std::vector<Point2> leftOut = roof.fillTrussesPerpendicular(eave, allSurfaces(roof), 1000, 0, 0, {given});
-        EXPECT_TRUE(leftOut.empty());
-        ASSERT_EQ(roof.getTrusses().size(), before + 1);
+        const logic_model::TrussFillReport report =
+            roof.fillTrussesPerpendicular(eave, allSurfaces(roof), 1000, 0, 0, {given});
+        EXPECT_TRUE(report.leftOut.empty());
+        ASSERT_EQ(roof.getTrusses().size(), before + made);
+        for (std::size_t t = before; t < roof.getTrusses().size(); ++t)
+            EXPECT_EQ(roof.getTrusses()[t]->getBeams().size(), made == 1 ? 2u : 1u);
     }
     expectSoundTrusses(house, "through the ridge end and a hip");
 }
@@ -147,10 +153,16 @@ TEST(OddTrussFills, UnderARoofWithNoWallsEveryTrussIsLeftOutAndNamed)
     logic_model::House& house = houseUnderAutoRoof(kBox, 30, false);
     Roof& roof = *house.getRoof(0);
     const int eave = edgeBetween(roof, kBox[0], kBox[1]);
-    const std::vector<Point2> leftOut =
+    const logic_model::TrussFillReport report =
         roof.fillTrussesPerpendicular(eave, allSurfaces(roof), 1000, 0, 0, {Point2(1000, 0), Point2(9000, 0)});
+    const std::vector<Point2>& leftOut = report.leftOut;
     EXPECT_TRUE(roof.getTrusses().empty());
-    ASSERT_EQ(leftOut.size(), 9u);
+    // Five over the ridge, and within the hip ends two pairs of jacks each.
+    ASSERT_EQ(leftOut.size(), 13u);
+    // Every face named: the hip ends' own jacks bear on nothing either.
+    ASSERT_EQ(report.bareFaces.size(), 4u);
+    for (const logic_model::BareFace& face : report.bareFaces)
+        EXPECT_EQ(face.reason, logic_model::BareFaceReason::kNoBearing);
     // Each named by an end over the plan's eaves.
     for (const Point2& p : leftOut)
         EXPECT_TRUE(std::fabs(p.y) < 1 || std::fabs(p.y - 6000) < 1 || std::fabs(p.x) < 1 ||
@@ -158,9 +170,9 @@ TEST(OddTrussFills, UnderARoofWithNoWallsEveryTrussIsLeftOutAndNamed)
             << p.x << "; " << p.y;
 }
 
-// A lone level piece across a hip end, from hip to hip, has no bearing; a
+// A cut along a hip end takes nothing of it, and the fill names the face; a
 // rafter from the end wall up to where the hips meet leans on them.
-TEST(OddTrussFills, APieceOfAHipEndAloneBearsOnlyWhereItSlopesOntoTheHips)
+TEST(OddTrussFills, AHipEndAloneIsFramedOnlyWhereItsRaftersFallWithIt)
 {
     logic_model::House& house = houseUnderAutoRoof(kBox, 30);
     Roof& roof = *house.getRoof(0);
@@ -179,11 +191,17 @@ TEST(OddTrussFills, APieceOfAHipEndAloneBearsOnlyWhereItSlopesOntoTheHips)
     const int sideEave = edgeBetween(roof, kBox[0], kBox[1]);
     const int endEave = edgeBetween(roof, kBox[3], kBox[0]);
     ASSERT_TRUE(sideEave >= 0 && endEave >= 0);
-    const std::vector<Point2> level = roof.fillTrussesPerpendicular(sideEave, {hipEnd}, 1000, 0, 0, {Point2(1000, 0)});
-    EXPECT_EQ(level.size(), 1u);
+    const logic_model::TrussFillReport level =
+        roof.fillTrussesPerpendicular(sideEave, {hipEnd}, 1000, 0, 0, {Point2(1000, 0)});
+    EXPECT_TRUE(level.leftOut.empty());
+    ASSERT_EQ(level.bareFaces.size(), 1u);
+    EXPECT_EQ(level.bareFaces.front().surface, hipEnd);
+    EXPECT_EQ(level.bareFaces.front().reason, logic_model::BareFaceReason::kRunsAlong);
     EXPECT_TRUE(roof.getTrusses().empty());
-    const std::vector<Point2> rafter = roof.fillTrussesPerpendicular(endEave, {hipEnd}, 1000, 0, 0, {Point2(0, 3000)});
-    EXPECT_TRUE(rafter.empty());
+    const logic_model::TrussFillReport rafter =
+        roof.fillTrussesPerpendicular(endEave, {hipEnd}, 1000, 0, 0, {Point2(0, 3000)});
+    EXPECT_TRUE(rafter.leftOut.empty());
+    EXPECT_TRUE(rafter.bareFaces.empty());
     EXPECT_EQ(roof.getTrusses().size(), 1u);
     expectSoundTrusses(house, "the hip end alone");
 }

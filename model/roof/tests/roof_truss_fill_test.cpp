@@ -142,7 +142,12 @@ TEST_F(PerpendicularFillTest, OnlyTheChosenSurfacesMakeTheTrusses)
         EXPECT_EQ(trussPoints(*truss).size(), 2u);  // eave to ridge on one side
 }
 
-TEST(HipFillTest, EveryCutGivesOneTrussThroughItsJoints)
+// Across the side eave, a cut within a hip end runs along the end's face and
+// takes nothing of it: a pair of jacks up to the hips; past the hip end one
+// truss over the ridge. The end the row ran along is then framed from its
+// own eave, its jacks square to it; the far end, which no cut reached, is
+// named.
+TEST(HipFillTest, ARowAcrossTheSideFramesTheHipEndWithJacks)
 {
     Roof roof;
     roof.buildFromContour({Point2(0, 0), Point2(10000, 0), Point2(10000, 6000), Point2(0, 6000)}, 30);
@@ -153,23 +158,46 @@ TEST(HipFillTest, EveryCutGivesOneTrussThroughItsJoints)
             roof.getPoint(roof.getEdge(e).getSecondIndex()).y() == 0)
             eave = e;
     ASSERT_GE(eave, 0);
-    roof.fillTrussesPerpendicular(eave, {0, 1, 2, 3}, 600, 0, 0, {Point2(600, 0), Point2(5400, 0)});
-    const auto trusses = roof.getTrusses();
-    ASSERT_EQ(trusses.size(), 9u);  // 600 .. 5400 every 600
+    const logic_model::TrussFillReport report =
+        roof.fillTrussesPerpendicular(eave, {0, 1, 2, 3}, 600, 0, 0, {Point2(600, 0), Point2(5400, 0)});
     const double top = 3000 * std::tan(math::degToRad(30));
-    for (const logic_model::Truss* truss : trusses) {
-        const std::vector<P3> points = trussPoints(*truss);
+    int jacksOfTheRow = 0;
+    int overTheRidge = 0;
+    int jacksOfTheEnd = 0;
+    for (const logic_model::Truss* truss : roof.getTrusses()) {
+        std::vector<P3> points = trussPoints(*truss);
+        ASSERT_GE(points.size(), 2u);
+        if (points.size() == 2 && points.front().z() > points.back().z())
+            std::swap(points.front(), points.back());  // from the eave up
+        EXPECT_NEAR(points.front().z(), 0, 0.5);
+        const bool squareToTheEnd = std::fabs(points.front().y() - points.back().y()) < 0.5;
+        if (squareToTheEnd) {
+            // From the end wall up to a hip.
+            ASSERT_EQ(points.size(), 2u);
+            EXPECT_NEAR(points.front().x(), 0, 0.5);
+            EXPECT_NEAR(points.back().z(), std::min(points.back().y(), 6000 - points.back().y()) * top / 3000, 1.0);
+            ++jacksOfTheEnd;
+            continue;
+        }
         const double x = points.front().x();
-        // Over an end triangle the cut meets both hips, elsewhere the ridge.
-        ASSERT_EQ(points.size(), x < 3000 - 1e-6 ? 4u : 3u) << x;
-        EXPECT_NEAR(points.front().z(), 0, 1e-6);
-        EXPECT_NEAR(points.back().z(), 0, 1e-6);
         for (const P3& p : points)
-            EXPECT_NEAR(p.x(), x, 1e-6);
-        if (points.size() == 3) {
-            EXPECT_NEAR(points[1].z(), top, 0.5);
+            EXPECT_NEAR(p.x(), x, 0.5);
+        if (x < 3000 - 1) {
+            ASSERT_EQ(points.size(), 2u) << x;  // from the eave up to the hip
+            EXPECT_NEAR(points.back().z(), x * top / 3000, 1.0);
+            ++jacksOfTheRow;
+        } else {
+            ASSERT_EQ(points.size(), 3u) << x;
+            EXPECT_NEAR(points[1].z(), top, 1.0);
+            EXPECT_NEAR(points.back().z(), 0, 0.5);
+            ++overTheRidge;
         }
     }
+    EXPECT_EQ(jacksOfTheRow, 8);  // 600 .. 2400, on both sides
+    EXPECT_EQ(overTheRidge, 5);   // 3000 .. 5400
+    EXPECT_EQ(jacksOfTheEnd, 10);  // 300 .. 5700 along the end
+    ASSERT_EQ(report.bareFaces.size(), 1u);
+    EXPECT_EQ(report.bareFaces.front().reason, logic_model::BareFaceReason::kNotReached);
 }
 
 TEST(SurfaceAcrossCutTest, TheSteepestLineMustLieInTheCut)

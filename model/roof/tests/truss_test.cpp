@@ -118,42 +118,86 @@ TEST_F(TrussTest, AJointCutBisectsTheAngleForEitherTurnAtAnyDirection)
                 const double a = std::atan2(outline[1].y - outline[0].y, outline[1].x - outline[0].x);
                 const double b = std::atan2(outline[2].y - outline[1].y, outline[2].x - outline[1].x);
                 const double cut = h * std::tan(std::fabs(b - a) / 2);
+                // A mitre running on past 1.2 rafter heights is an apex
+                // lapped instead (below).
+                if (turn < 0 && cut > 1.2 * h)
+                    continue;
                 const int type = turn < 0 ? BeamEnd::kFromBelow : BeamEnd::kFromAbove;
                 expectCut(rafters[0]->getFinishEnd(), cut, h, type);
                 expectCut(rafters[1]->getStartEnd(), cut, h, type);
                 const double piece0 = std::hypot(outline[1].x - outline[0].x, outline[1].y - outline[0].y);
-                const double startExt = std::max(0.0, -h * std::tan(a));
+                // A plumb start running on past 1.2 heights is cut square.
+                const double plumb = -h * std::tan(a);
+                const double startExt = plumb <= 1.2 * h ? std::max(0.0, plumb) : 0.0;
                 EXPECT_NEAR(rafters[0]->getLength(), piece0 + startExt + (turn < 0 ? cut : 0.0), 0.05) << name;
                 const std::vector<std::string> faults = model_testing::trussShapeFaults(t);
                 EXPECT_TRUE(faults.empty()) << name << ": " << faults.front();
                 ++cases;
             }
-    EXPECT_GT(cases, 80);
+    EXPECT_GT(cases, 70);
 }
 
 // A ridge of two mirrored rafters keeps its lap while the lap runs at most
-// twice the rafter's height along the other (15 degrees and steeper); a
-// flatter ridge is mitred like any joint.
-TEST_F(TrussTest, ASymmetricRidgeLapsDownTo15DegreesAndIsMitredBelow)
+// twice the rafter's height along the other (15 degrees and steeper) and
+// neither rafter runs on past its piece by more than 1.2 heights (28 to 50
+// degrees); a flatter ridge is mitred like any joint, a steeper one lapped
+// with both rafters cut square where the underside meets the other's top,
+// or 1.2 heights on when that is nearer.
+TEST_F(TrussTest, ASymmetricRidgeLapsWhereTheLapIsShortAndIsMitredOrCutSquareElsewhere)
 {
     const double h = 150;
-    for (const double slope : {14.0, 15.0, 45.0, 60.0, 70.0}) {
-        const double rise = 3000 * std::tan(math::degToRad(slope));
+    enum class Joint { kMitre, kLap, kSquareLap };
+    struct Case {
+        double slope;
+        Joint joint;
+    };
+    for (const Case& c : {Case{14, Joint::kMitre}, Case{15, Joint::kMitre}, Case{25, Joint::kMitre},
+                          Case{30, Joint::kLap}, Case{45, Joint::kLap}, Case{50, Joint::kLap},
+                          Case{60, Joint::kSquareLap}, Case{70, Joint::kSquareLap}}) {
+        const double rise = 3000 * std::tan(math::degToRad(c.slope));
         Truss t;
         t.setProfile(&profile);
         t.setGeometry({P3(0, 0, 0), P3(3000, 0, rise), P3(6000, 0, 0)}, V3(0, 0, 0), V3(0, 0, 0));
         const std::vector<RoofBeam*> rafters = t.getBeams();
         ASSERT_EQ(rafters.size(), 2u);
         const double piece = std::hypot(3000.0, std::round(rise));
-        const double deflection = math::degToRad(2 * slope);
+        const double deflection = math::degToRad(2 * c.slope);
         double ridge = h * std::tan(deflection / 2);  // the mitre: a plumb cut
-        if (slope >= 15)
-            ridge = h / std::sin(deflection) + (slope > 45 ? -h / std::tan(deflection) : 0.0);
-        EXPECT_NEAR(rafters[0]->getLength(), piece + ridge, 0.5) << slope;
-        EXPECT_NEAR(rafters[1]->getLength(), piece + ridge, 0.5) << slope;
-        EXPECT_EQ(rafters[0]->getFinishEnd()->getCutType(),
-                  slope < 15 || slope >= 45 ? BeamEnd::kFromBelow : BeamEnd::kFromAbove)
-            << slope;
+        if (c.joint == Joint::kLap)
+            ridge = h / std::sin(deflection) + (c.slope > 45 ? -h / std::tan(deflection) : 0.0);
+        if (c.joint == Joint::kSquareLap)
+            ridge = std::min(h / std::sin(deflection), 1.2 * h);
+        EXPECT_NEAR(rafters[0]->getLength(), piece + ridge, 0.5) << c.slope;
+        EXPECT_NEAR(rafters[1]->getLength(), piece + ridge, 0.5) << c.slope;
+        EXPECT_LE(ridge, 1.2 * h + 1e-9) << c.slope;
+        if (c.joint == Joint::kSquareLap) {
+            EXPECT_EQ(rafters[0]->getFinishEnd(), nullptr) << c.slope;
+        } else {
+            ASSERT_NE(rafters[0]->getFinishEnd(), nullptr) << c.slope;
+            EXPECT_EQ(rafters[0]->getFinishEnd()->getCutType(),
+                      c.joint == Joint::kMitre || c.slope >= 45 ? BeamEnd::kFromBelow : BeamEnd::kFromAbove)
+                << c.slope;
+        }
+        const std::vector<std::string> faults = model_testing::trussShapeFaults(t);
+        EXPECT_TRUE(faults.empty()) << c.slope << ": " << faults.front();
+    }
+}
+
+// A rafter steeper than 50 degrees whose plumb end would run its top on past
+// 1.2 heights is cut square there instead.
+TEST_F(TrussTest, ASteepPlumbEndIsCutSquare)
+{
+    const double h = 150;
+    for (const double slope : {30.0, 50.0, 55.0, 70.0}) {
+        const double rise = 3000 * std::tan(math::degToRad(slope));
+        Truss t;
+        t.setProfile(&profile);
+        t.setGeometry({P3(0, 0, 0), P3(3000, 0, rise)}, V3(0, 0, 0), V3(0, 0, 0));
+        const std::vector<RoofBeam*> rafters = t.getBeams();
+        ASSERT_EQ(rafters.size(), 1u);
+        const double piece = std::hypot(3000.0, std::round(rise));
+        const double plumb = h * std::tan(math::degToRad(slope));
+        EXPECT_NEAR(rafters[0]->getLength(), piece + (plumb <= 1.2 * h ? plumb : 0.0), 0.5) << slope;
         const std::vector<std::string> faults = model_testing::trussShapeFaults(t);
         EXPECT_TRUE(faults.empty()) << slope << ": " << faults.front();
     }
