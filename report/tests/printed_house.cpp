@@ -14,6 +14,7 @@
 #include "report/tests/pdf_tool_support.h"
 #include "report/tests/printed_bubbles.h"
 #include "report/tests/printed_course_scale.h"
+#include "report/tests/printed_marks.h"
 
 namespace printed_house {
 
@@ -134,6 +135,8 @@ const std::vector<SheetRule>& sheetRules()
         {"binding_edge", sheet_checks::findBindingEdgeNotAtTheLeft},
         {"text_lines_touching", sheet_checks::findTextLinesTouching},
         {"words_on_cell_borders", sheet_checks::findWordsOnCellBorders},
+        {"lines_by_marks", printed_marks::findLinesByMarks},
+        {"marks_over_marks", printed_marks::findMarksOverMarks},
     };
     return rules;
 }

@@ -80,7 +80,8 @@ struct SheetRule {
 // touching, no word on a cell's border; on drawings, no word under 2.3 mm, a
 // scale of the row, continued sheets marked; on every page, no axis bubble
 // over another; on course plans, the course numbers a capital apart and clear
-// of the heights.
+// of the heights; on drawings, no line running past a mark within 0.2 mm of
+// its ink and no two marks one over the other (printed_marks.h).
 const std::vector<SheetRule>& sheetRules();
 
 // Every finding of the check on every page of the house.
