@@ -238,9 +238,6 @@ HouseDescription twoStoreyThinLogs()
     d.roofs.push_back(roof);
     d.names = {"Дом двухэтажный 9х7 м", "Иванов А.В.", "Петров П.П.", ""};
     d.floorPlans = {{0, 15}, {16, 31}};
-    // A course plan continued below: the zigzag of its break line across
-    // runs through a log's mark.
-    d.sheetRulesBroken = {"lines_by_marks"};
     return d;
 }
 
@@ -364,10 +361,6 @@ HouseDescription trusses300Apart()
     roof.outline = outlineOf(block);
     roof.trusses = {rowOver(block, 300, trussesFitting(block.width(), 300, 300))};
     d.names.projectName = "Дом 24х8 м";
-    // The scheme takes 1:100, where its marks stand clear, and goes on over
-    // two sheets; a mark at the cut is then moved into its piece over its
-    // neighbour's leader.
-    d.sheetRulesBroken = {"lines_by_marks", "lines_through_words"};
     return d;
 }
 

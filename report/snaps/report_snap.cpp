@@ -499,6 +499,54 @@ math::Extent linesExtent(const DrawSnap& drawing)
 constexpr double kNoteBand = kContinuationNoteBand;
 constexpr double kBreakZigzag = kBreakLineZigzag;
 
+// A break line whose zigzag stands clear of the piece's texts: at the
+// middle of its cut where that is clear, else at the nearest clear place
+// along it (past the middle only where a note stands before it), the line
+// drawn straight up to it.
+void appendBreakLineClear(const math::geometry2D::Point& from, const math::geometry2D::Point& to,
+                          const std::vector<TextFrame>& texts, bool bothWays, PrimitiveList& out)
+{
+    const math::geometry2D::Vector d = to - from;
+    const double length = d.length();
+    if (length <= 4.0 * kBreakZigzag) {
+        appendBreakLine(from, to, kBreakZigzag, out);
+        return;
+    }
+    const math::geometry2D::Vector u = d / length;
+    const math::geometry2D::Vector n(-u.y, u.x);
+    const auto clearAt = [&](double middle) {
+        TextFrame zigzag;
+        zigzag.origin = from + u * middle;
+        zigzag.along = u;
+        zigzag.up = n;
+        const double half = kBreakZigzag / 2.0 + kMarkClearance;
+        zigzag.s0 = -half, zigzag.s1 = half, zigzag.t0 = -half, zigzag.t1 = half;
+        return std::none_of(texts.begin(), texts.end(), [&](const TextFrame& t) { return zigzag.overlaps(t); });
+    };
+    const double half = length / 2.0;
+    for (double shift = 0.0; shift < half - kBreakZigzag; shift += kBreakZigzag / 2.0)
+        for (const double middle : {half + shift, bothWays ? half - shift : half + shift}) {
+            if (!clearAt(middle))
+                continue;
+            // The zigzag at the middle of the stretch from its start.
+            if (middle < half) {
+                const math::geometry2D::Point cut = from + u * (2.0 * middle);
+                appendBreakLine(from, cut, kBreakZigzag, out);
+                auto rest = boost::make_shared<Line2D>(Color::black(), 1.0, kSolidStipple);
+                rest->setPoints(cut, to);
+                out.push_back(rest);
+            } else {
+                const math::geometry2D::Point cut = to - u * (2.0 * (length - middle));
+                auto rest = boost::make_shared<Line2D>(Color::black(), 1.0, kSolidStipple);
+                rest->setPoints(from, cut);
+                out.push_back(rest);
+                appendBreakLine(cut, to, kBreakZigzag, out);
+            }
+            return;
+        }
+    appendBreakLine(from, to, kBreakZigzag, out);
+}
+
 }  // namespace
 
 // A drawing whose marks find no room between the lines running past them
@@ -620,23 +668,30 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
         const double bottom = top + piece.window.height();
         const double noteLine = area.bottom + SheetLettering::kNormFont * 1.1;
         using math::geometry2D::Point;
+        std::vector<TextFrame> texts;
+        appendPrintedLetterFrames(content, Text::LetterMetrics::ofThisThread(), texts);
+        // Down a cut the notes stand above the line, across one before its
+        // middle.
+        const auto breakLine = [&texts](const Point& from, const Point& to, PrimitiveList& out) {
+            appendBreakLineClear(from, to, texts, from.x == to.x, out);
+        };
         if (piece.column > 0) {
-            appendBreakLine(Point(left, top), Point(left, bottom), kBreakZigzag, content);
+            breakLine(Point(left, top), Point(left, bottom), content);
             content.push_back(continuationNote(-1, Point(left, noteLine), 2, SheetLettering::kNormFont));
         }
         if (piece.column + 1 < grid.columns) {
-            appendBreakLine(Point(right, top), Point(right, bottom), kBreakZigzag, content);
+            breakLine(Point(right, top), Point(right, bottom), content);
             content.push_back(continuationNote(1, Point(right, noteLine), 0, SheetLettering::kNormFont));
         }
         // Clear of the zigzag at the middle of a break line across.
         const double middle = left + (right - left) / 4.0;
         if (piece.row > 0) {
-            appendBreakLine(Point(left, top), Point(right, top), kBreakZigzag, content);
+            breakLine(Point(left, top), Point(right, top), content);
             content.push_back(
                 continuationNote(-grid.columns, Point(middle, noteLine), 1, SheetLettering::kNormFont));
         }
         if (piece.row + 1 < grid.rows) {
-            appendBreakLine(Point(left, bottom), Point(right, bottom), kBreakZigzag, content);
+            breakLine(Point(left, bottom), Point(right, bottom), content);
             content.push_back(continuationNote(grid.columns,
                                                Point(middle, bottom + SheetLettering::kNormFont * 1.3), 1,
                                                SheetLettering::kNormFont));
