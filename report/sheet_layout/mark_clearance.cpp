@@ -21,6 +21,10 @@ using math::geometry2D::Vector;
 constexpr double kSheetPerPage = 10.0;
 // The page font's blank, in font sizes.
 constexpr double kBlank = 0.278;
+// How far a word's advance may reach past its ink at either end (the first
+// and last glyphs' side bearings), in font sizes: a blank between two words
+// is read between their advances.
+constexpr double kSideBearing = 0.1;
 // Candidate places step by this share of the letters' height.
 constexpr double kStep = 0.1;
 
@@ -213,8 +217,9 @@ std::vector<View2D::Label2D*> setMarksClear(const std::vector<View2D::Label2D*>&
             // Beside another text on its line a mark keeps a blank's width,
             // lest the two read as one word.
             TextFrame word = room;
-            word.s0 = at.s0 - std::max(kMarkClearance, kBlank * at.size);
-            word.s1 = at.s1 + std::max(kMarkClearance, kBlank * at.size);
+            const double apart = std::max(kMarkClearance, (kBlank + 2.0 * kSideBearing) * at.size);
+            word.s0 = at.s0 - apart;
+            word.s1 = at.s1 + apart;
             const AlignRect wordBox = word.bounds();
             for (const TextFrame& other : others)
                 if (boxesMeet(other.bounds(), wordBox) && (room.overlaps(other) || word.overlaps(other)))

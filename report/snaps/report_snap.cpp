@@ -738,11 +738,20 @@ PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Aff
             marks.push_back(static_cast<Label2D*>(item.get()));
     marks.insert(marks.end(), notes.generatedLabels.begin(), notes.generatedLabels.end());
     const std::vector<Label2D*> unroomed = setMarksClear(marks, notes.withDrawing(items), area);
+    // Only a drawing's own marks (a truss's number, a column's name) ask for
+    // a larger scale. A log's label on a course plan stands in its log's band,
+    // lower than its letters at the scales a wall is drawn at: a larger scale
+    // would cost the plan half again its sheets: the lines open behind its
+    // letters alone, as they are opened behind every label below.
+    std::vector<const Label2D*> unroomedMarks;
+    for (const Label2D* mark : unroomed)
+        if (std::find(notes.generatedLabels.begin(), notes.generatedLabels.end(), mark) == notes.generatedLabels.end())
+            unroomedMarks.push_back(mark);
     if (crowdedMarks)
-        *crowdedMarks = unroomed.size();
+        *crowdedMarks = unroomedMarks.size();
     Text::LetterMetrics& letters = Text::LetterMetrics::ofThisThread();
     std::vector<TextFrame> crowdedInk;
-    for (const Label2D* mark : unroomed) {
+    for (const Label2D* mark : unroomedMarks) {
         TextFrame frame;
         if (printedLetterFrame(*mark, letters, frame))
             crowdedInk.push_back(frame);

@@ -304,10 +304,19 @@ std::vector<PrintedMark> marksOf(const printed_pdf::PrintedPage& page, const she
     return marks;
 }
 
+namespace {
+const std::string kCoursePlan = "План порядовки";
+}  // namespace
+
 std::vector<sheet_checks::Finding> findLinesByMarks(const printed_pdf::PrintedPage& page,
                                                     const sheet_checks::SheetOnPage& sheet)
 {
     std::vector<sheet_checks::Finding> found;
+    // A course plan's log marks stand in their logs' bands, lower than their
+    // letters at the plan's scale: the lines open behind them (and marks
+    // one over another are still looked for).
+    if (sheet.title.rfind(kCoursePlan, 0) == 0)
+        return found;
     const double least = leastClearance();
     for (const PrintedMark& mark : marksOf(page, sheet)) {
         printed_pdf::Box near = boundsOf(mark);

@@ -35,7 +35,8 @@ double leastClearance();
 // (its own leader, a line broken behind it) does not run past it, nor does
 // the line a mark stands on, running along under its baseline past both its
 // ends (a shelf); but a line broken behind a mark, its two ends running on
-// towards each other past the mark, runs past it.
+// towards each other past the mark, runs past it. Course plans, whose log
+// marks are taller than their logs' bands, are left to findMarksOverMarks.
 std::vector<sheet_checks::Finding> findLinesByMarks(const printed_pdf::PrintedPage& page,
                                                     const sheet_checks::SheetOnPage& sheet);
 
