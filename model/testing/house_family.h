@@ -197,7 +197,8 @@ std::vector<HouseDescription> houseFamily();
 
 // Houses a designer draws by mistake or types oddly into: one wall, a roof
 // without trusses, names of 300 letters, a profile named in signs outside
-// the PDF's old code page, an empty signer, twenty axes 100 mm apart.
+// the PDF's old code page, an empty signer, twenty axes 100 mm apart,
+// trusses 300 mm apart, a roof of eight faces meeting at one point.
 std::vector<HouseDescription> badInputHouses();
 
 // A house drawn from the seed: a plan shape (box, L, T, U or cross) of drawn

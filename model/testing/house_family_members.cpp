@@ -1,4 +1,5 @@
 // The named houses of the family and the houses of odd input.
+#include <cmath>
 #include <string>
 
 #include "model/testing/house_family.h"
@@ -365,6 +366,53 @@ HouseDescription twentyAxesCloseTogether()
     return d;
 }
 
+// A 24 x 8 m gable roof with trusses 300 mm apart, as a designer types a
+// step meant for rafters: on a sheet of 1:200 they would stand 1.5 mm
+// apart, narrower than their marks.
+HouseDescription trusses300Apart()
+{
+    HouseDescription d = smallBox("Trusses300Apart", true);
+    const PlanRect block{0, 0, 24000, 8000};
+    d.walls = wallsOf(WingedPlan{block, 12, {}});
+    d.openings = openingsAlong(d.walls, blockWall(BlockSide::kSouth), 4, window(0, 0));
+    FamilyRoof& roof = d.roofs.front();
+    roof.outline = outlineOf(block);
+    roof.trusses = {rowOver(block, 300, trussesFitting(block.width(), 300, 300))};
+    d.names.projectName = "Дом 24х8 м";
+    return d;
+}
+
+// An octagon 9 m across its corners under an automatic roof: eight faces
+// meeting at one point, trusses fanned from it 11.25 degrees apart, so that
+// their marks crowd round the apex.
+HouseDescription eightFacesAtOnePoint()
+{
+    const PlanPoint centre(4500, 4500);
+    std::vector<PlanPoint> outline;
+    for (int k = 0; k < 8; ++k) {
+        const double a = (22.5 + 45.0 * k) * 3.14159265358979323846 / 180.0;
+        outline.emplace_back(std::round(centre.x + 4500 * std::cos(a)), std::round(centre.y + 4500 * std::sin(a)));
+    }
+    HouseDescription d;
+    d.name = "EightFacesAtOnePoint";
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        d.walls.push_back({outline[i], outline[(i + 1) % outline.size()], 12});
+    d.openings.push_back(door(0, 900));
+    FamilyRoof roof;
+    roof.outline = outline;
+    roof.slope = 35;
+    roof.onCourse = 12;
+    FamilyTrussRow fan;
+    fan.region = {0, 0, 9000, 9000};
+    fan.step = 11.25;
+    fan.pivot = centre;
+    roof.trusses = {fan};
+    d.roofs.push_back(roof);
+    d.names = {"Беседка восьмигранная", "Иванов А.В.", "", ""};
+    d.floorPlans = {{0, 12}};
+    return d;
+}
+
 }  // namespace
 
 std::vector<HouseDescription> houseFamily()
@@ -396,7 +444,8 @@ std::vector<HouseDescription> badInputHouses()
     HouseDescription emptySigner = smallBox("EmptySigner", true);
     emptySigner.names = {"Дом 6х5 м", "", "Петров П.П.", "Сидоров С.С."};
 
-    return {oneWall, noTrusses, longNames, signs, emptySigner, twentyAxesCloseTogether()};
+    return {oneWall,     noTrusses, longNames, signs, emptySigner, twentyAxesCloseTogether(), trusses300Apart(),
+            eightFacesAtOnePoint()};
 }
 
 }  // namespace model_testing

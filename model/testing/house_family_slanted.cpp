@@ -376,6 +376,19 @@ HouseDescription slantedHouse(std::uint64_t seed)
     return d;
 }
 
+// A 20 x 8 m block, one end wall at 60 degrees to the front (a corner of
+// 120 degrees at the back), trusses 600 mm apart across it: on a sheet of
+// 1:200 they stand 3 mm apart, the width of a two-figure mark and its room.
+HouseDescription trussesCloseTogether()
+{
+    const std::vector<PlanPoint> outline{PlanPoint(0, 0), PlanPoint(20000, 0), PlanPoint(20000, 8000),
+                                         PlanPoint(4619, 8000)};
+    HouseDescription d = houseRound("TrussesCloseTogether", outline, 30);
+    d.roofs.front().trusses = {rowAcross(outline, 600)};
+    d.names = {"Дом с углом 120°", "Иванов А.В.", "Петров П.П.", ""};
+    return d;
+}
+
 // A house long enough that the course plan of its long wall goes on over
 // several sheets.
 HouseDescription house40x12() { return hippedBox("House40x12", 40000, 12000, 30, 1200, 8000); }
@@ -391,6 +404,7 @@ std::vector<HouseDescription> slantedHouseFamily()
             bayAndVeranda(),
             offsetBlocks(),
             house40x12(),
+            trussesCloseTogether(),
             templateBox("Shed55", RoofKind::kGable, 2500, 2000, 55, 600, 11),
             templateBox("Hip10", RoofKind::kHip, 10000, 10000, 10, 1000),
             hippedBox("PyramidOverSquare", 8000, 8000, 35, 1000),

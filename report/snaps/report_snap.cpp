@@ -17,6 +17,7 @@
 #include "report/sheet_layout/continuation_note.h"
 #include "report/sheet_layout/drawing_legibility.h"
 #include "report/sheet_layout/drawing_pieces.h"
+#include "report/sheet_layout/mark_clearance.h"
 #include "report/sheet_layout/sheet_number.h"
 #include "report/sheet_layout/standard_scales.h"
 
@@ -153,12 +154,20 @@ void appendDimension(Dimension& stored, double textScale, const Margins& margins
         view->getReportPrimitives(out);
 }
 
-void appendDrawnBoxes(const PrimitiveList& primitives, std::vector<math::Extent>& out)
+// A text's box grown by the room a mark may take to step off a line passing
+// it (mark_clearance.h), so that the page leaves it that room at the
+// drawing's edge.
+math::Extent withMarkRoom(const math::Extent& box, double room)
+{
+    return math::Extent(box.left - room, box.bottom - room, box.right + room, box.top + room, box.zmin, box.zmax);
+}
+
+void appendDrawnBoxes(const PrimitiveList& primitives, double markRoom, std::vector<math::Extent>& out)
 {
     math::Extent box;
     for (const auto& primitive : primitives)
         if (primitive && Text::printedBox(*primitive, box))
-            out.push_back(box);
+            out.push_back(primitive->getTypeId() == kLabel2D ? withMarkRoom(box, markRoom) : box);
 }
 
 // The page staggers the bubbles of close axes out along their axes, as far
@@ -470,6 +479,7 @@ math::Extent ReportSnap::letteredExtent(double printScale) const
     std::vector<math::Extent> extents;
     if (drawSnap.isEmpty())
         extents.push_back(drawSnap.getExtent());
+    const double markRoom = 2.0 * kMarkClearance / (printScale > 0.0 ? printScale : 1.0);
     math::Extent box;
     for (const auto& item : drawSnap.getPrimitives()) {
         if (!item)
@@ -478,7 +488,7 @@ math::Extent ReportSnap::letteredExtent(double printScale) const
             Label2D label = static_cast<const Label2D&>(*item);
             SheetLettering::letter(label, printScale);
             if (Text::printedBox(label, box))
-                extents.push_back(box);
+                extents.push_back(withMarkRoom(box, markRoom));
         } else if (Text::printedBox(*item, box)) {
             extents.push_back(box);
         }
@@ -488,7 +498,7 @@ math::Extent ReportSnap::letteredExtent(double printScale) const
     staggerBubblesAsPrinted(notes.axes, notes.axisChain, printScale);
     PrimitiveList annotations;
     notes.appendTo(annotations);
-    appendDrawnBoxes(annotations, extents);
+    appendDrawnBoxes(annotations, markRoom, extents);
     return math::Extent::unionOf(extents);
 }
 
@@ -553,10 +563,45 @@ void keepNoteAboveClearOfSideNotes(const std::array<boost::shared_ptr<Label2D>, 
 
 }  // namespace
 
+// A drawing whose marks find no room between the lines running past them
+// takes a larger scale of the row, up to this many steps (1:200 to 1:75).
+constexpr int kMarkScaleSteps = 3;
+
 DrawingSheetChoice ReportSnap::automaticSheet() const
 {
-    return chooseDrawingSheet(getSheetParams(), getFrameParams(), linesExtent(drawSnap),
-                              [this](double scale) { return letteredExtent(scale); }, leastScale);
+    const auto choose = [this](double least) {
+        return chooseDrawingSheet(getSheetParams(), getFrameParams(), linesExtent(drawSnap),
+                                  [this](double scale) { return letteredExtent(scale); }, least);
+    };
+    DrawingSheetChoice choice = choose(leastScale);
+    for (int step = 0; step < kMarkScaleSteps && marksCrowdedAt(choice.scale); ++step) {
+        const double larger = standardScaleAtLeast(choice.scale * (1.0 + 1e-6));
+        if (larger <= choice.scale)
+            break;
+        choice = choose(larger);
+    }
+    return choice;
+}
+
+bool ReportSnap::marksCrowdedAt(double printScale) const
+{
+    const bool marked = std::any_of(drawSnap.getPrimitives().begin(), drawSnap.getPrimitives().end(),
+                                    [](const auto& item) { return item && item->getTypeId() == kLabel2D; }) ||
+                        !textLabels.empty();
+    if (!marked || !(printScale > 0.0))
+        return false;
+    // Laid out whole from the origin, as the pieces are, with room round it
+    // for the marks at its edges.
+    const double k = printScale;
+    const math::Extent extent = letteredExtent(k);
+    const math::geometry2D::Affine placement = math::geometry2D::scaling(1.0, -1.0) *
+                                               math::geometry2D::scaling(k, k) *
+                                               math::geometry2D::translation(-extent.left, -extent.top);
+    const double margin = 10.0 * SheetLettering::kNormFont;
+    const math::AlignRect whole(-margin, -margin, extent.width() * k + margin, extent.height() * k + margin);
+    std::size_t crowded = 0;
+    arrange(k, placement, whole, nullptr, &crowded);
+    return crowded > 0;
 }
 
 int ReportSnap::layout(bool)
@@ -693,7 +738,8 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
 }
 
 PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Affine& placement,
-                                  const math::AlignRect& area, std::vector<FigureOnLine>* figures) const
+                                  const math::AlignRect& area, std::vector<FigureOnLine>* figures,
+                                  std::size_t* crowdedMarks) const
 {
     PrimitiveList items = letteredDrawing(printScale);
     for (const auto& item : items)
@@ -720,7 +766,34 @@ PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Aff
     setLabelsClearOfStrokes(notes.generatedLabels, items, area);
     PrimitiveList extensions;
     setFiguresClear(memberMarks(items), notes.withDrawing(items), area, extensions);
+    // Then every mark of the drawing and every log's label a fifth of a
+    // millimetre and more off the lines running past it and off the other
+    // texts; behind one with no such room the lines open that far.
+    std::vector<Label2D*> marks;
+    for (const auto& item : items)
+        if (item && item->getTypeId() == kLabel2D && !static_cast<Label2D&>(*item).getText().empty())
+            marks.push_back(static_cast<Label2D*>(item.get()));
+    marks.insert(marks.end(), notes.generatedLabels.begin(), notes.generatedLabels.end());
+    const std::vector<Label2D*> unroomed = setMarksClear(marks, notes.withDrawing(items), area);
+    // Only a drawing's own marks (a truss's number, a column's name) ask for
+    // a larger scale. A log's label on a course plan stands in its log's band,
+    // lower than its letters at the scales a wall is drawn at: a larger scale
+    // would cost the plan half again its sheets: the lines open behind its
+    // letters alone, as they are opened behind every label below.
+    std::vector<const Label2D*> unroomedMarks;
+    for (const Label2D* mark : unroomed)
+        if (std::find(notes.generatedLabels.begin(), notes.generatedLabels.end(), mark) == notes.generatedLabels.end())
+            unroomedMarks.push_back(mark);
+    if (crowdedMarks)
+        *crowdedMarks = unroomedMarks.size();
     Text::LetterMetrics& letters = Text::LetterMetrics::ofThisThread();
+    std::vector<TextFrame> crowdedInk;
+    for (const Label2D* mark : unroomedMarks) {
+        TextFrame frame;
+        if (printedLetterFrame(*mark, letters, frame))
+            crowdedInk.push_back(frame);
+    }
+    breakStrokesAtTexts(items, crowdedInk, kMarkClearance, kLineGapToText, Strokes::kAll, Reach::kInk);
     std::vector<TextFrame> labels;
     appendPrintedLetterFrames(items, letters, labels);
     for (const Label2D* label : notes.generatedLabels) {

@@ -99,9 +99,15 @@ private:
     math::Extent letteredExtent(double printScale) const;
     // The drawing placed, its annotations drawn, its texts set clear of its
     // lines within the area: the page's items; with `figures`, the
-    // dimensions' figures among them and their lines as placed.
+    // dimensions' figures among them and their lines as placed; with
+    // `crowdedMarks`, how many marks found no room clear of the lines
+    // running past them.
     View2D::PrimitiveList arrange(double printScale, const math::geometry2D::Affine& placement,
-                                  const math::AlignRect& area, std::vector<FigureOnLine>* figures = nullptr) const;
+                                  const math::AlignRect& area, std::vector<FigureOnLine>* figures = nullptr,
+                                  std::size_t* crowdedMarks = nullptr) const;
+    // Whether a mark of the drawing laid out whole at the scale finds no
+    // room clear of the lines running past it and of the other texts.
+    bool marksCrowdedAt(double printScale) const;
     void layOutOnePage(const DrawingSheetChoice& choice);
     void layOutPieces(const DrawingSheetChoice& choice);
 

@@ -15,6 +15,7 @@
 #include "report/tests/printed_bubbles.h"
 #include "report/tests/printed_slope_marks.h"
 #include "report/tests/printed_course_scale.h"
+#include "report/tests/printed_marks.h"
 
 namespace printed_house {
 
@@ -139,6 +140,8 @@ const std::vector<SheetRule>& sheetRules()
         {"words_on_cell_borders", sheet_checks::findWordsOnCellBorders},
         {"same_figures_piled", sheet_checks::findSameFiguresPiled},
         {"slope_marks_astray", printed_slope_marks::findSlopeMarksAstray},
+        {"lines_by_marks", printed_marks::findLinesByMarks},
+        {"marks_over_marks", printed_marks::findMarksOverMarks},
     };
     return rules;
 }

@@ -82,7 +82,9 @@ struct SheetRule {
 // drawing; on tables, no total alone on a page; on every page, no axis bubble
 // over another; on course plans, the course numbers a capital apart and clear
 // of the heights; on roof plans, every slope arrow inside its face, clear of
-// the others, its figure off every arrow.
+// the others, its figure off every arrow; on drawings, no line running past a
+// mark within 0.2 mm of its ink and no two marks one over the other
+// (printed_marks.h).
 const std::vector<SheetRule>& sheetRules();
 
 // Every finding of the check on every page of the house.

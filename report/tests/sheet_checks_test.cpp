@@ -9,6 +9,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include <cmath>
 #include <filesystem>
 
 #include "mediator2d/plan/plan_mediator.h"
@@ -19,6 +20,7 @@
 #include "report/pages/report_sheet.h"
 #include "report/tests/printed_bubbles.h"
 #include "report/tests/printed_course_scale.h"
+#include "report/tests/printed_marks.h"
 #include "report/tests/printed_pdf.h"
 #include "report/tests/sheet_checks.h"
 #include "view2d/framework/arc_2d.h"
@@ -331,6 +333,85 @@ TEST_F(SheetChecks, BubblesOverlappingAreNamed)
     ASSERT_EQ(found.size(), 1u) << sheet_checks::describe(found, 10);
     EXPECT_TRUE(names(found, "\"Ж\"") && names(found, "\"И\"") && names(found, "overlap by 1.3 mm"))
         << sheet_checks::describe(found, 10);
+}
+
+// Marks are read by their ink: the rafter scheme's and the course plan's
+// keep clear of the lines passing them and of each other. Planted on a page
+// read as a drawing's: a line running past a one-figure mark 0.1 mm off its
+// ink, and a mark 0.1 mm under another, are named; a line 0.4 mm off, a
+// leader ending at a mark and a shelf under it are not.
+TEST_F(SheetChecks, ALineRunningPastAMarkOrAMarkOverAnotherIsNamed)
+{
+    for (const char* title : {"Схема стропил", "План порядовки: ось 1"}) {
+        const Printed p = print(report(title));
+        EXPECT_FALSE(printed_marks::marksOf(p.page, p.sheet).empty()) << title;
+        for (auto check : {printed_marks::findLinesByMarks, printed_marks::findMarksOverMarks})
+            EXPECT_TRUE(check(p.page, p.sheet).empty()) << title << ": "
+                                                        << sheet_checks::describe(check(p.page, p.sheet), 10);
+    }
+
+    const auto table = report("Спецификация столбов");
+    ReportSheet& sheet = firstSheet(table);
+    const auto plant = [&sheet](const std::string& text, double x, double y) {
+        auto label = boost::make_shared<View2D::Label2D>();
+        label->setText(text);
+        label->setPosition({x, y});
+        label->setTextStyle(TextStyle());
+        label->setScale(350.0 / (6.0 * 16.0));
+        sheet.getItems().push_back(label);
+    };
+    plant("4", 6000.0, 20000.0);
+    plant("Ф1", 12000.0, 20000.0);
+    const auto asDrawing = [](Printed p) {
+        p.sheet.table = false;
+        return p;
+    };
+    const Printed before = asDrawing(print(table));
+    // The planted mark, where it was planted (the table has figures of its own).
+    const auto planted = [&](const Printed& p, const std::string& text, double x, double y) {
+        for (const printed_marks::PrintedMark& m : printed_marks::marksOf(p.page, p.sheet))
+            if (m.text == text && std::hypot(toSheet(m.line->origin.x) - x, toSheet(m.line->origin.y) - y) < 300.0)
+                return m;
+        ADD_FAILURE() << "no mark " << text;
+        return printed_marks::PrintedMark{};
+    };
+    const printed_marks::PrintedMark four = planted(before, "4", 6000.0, 20000.0);
+    const printed_marks::PrintedMark f1 = planted(before, "Ф1", 12000.0, 20000.0);
+    ASSERT_TRUE(four.line && f1.line);
+    const double mm = 72.0 / 25.4;
+    const auto inkAt = [](const printed_marks::PrintedMark& m, double s, double t) { return m.line->at(s, t); };
+    // Past "4" 0.1 mm right of its ink; 0.4 mm left of it.
+    plantLine(sheet, inkAt(four, four.right + 0.1 * mm, four.bottom - 3 * mm),
+              inkAt(four, four.right + 0.1 * mm, four.top + 3 * mm));
+    plantLine(sheet, inkAt(four, four.left - 0.4 * mm, four.bottom - 3 * mm),
+              inkAt(four, four.left - 0.4 * mm, four.top + 3 * mm));
+    // A leader ending at "Ф1" and a shelf under it.
+    plantLine(sheet, inkAt(f1, f1.left - 3 * mm, f1.bottom - 3 * mm), inkAt(f1, f1.left, f1.bottom - 0.05 * mm));
+    plantLine(sheet, inkAt(f1, f1.left - 1 * mm, f1.bottom - 0.1 * mm),
+              inkAt(f1, f1.right + 1 * mm, f1.bottom - 0.1 * mm));
+    const Printed lined = asDrawing(print(table));
+    const auto added = [&](const std::vector<Finding>& was, const std::vector<Finding>& is) {
+        std::vector<Finding> fresh;
+        for (const Finding& f : is)
+            if (std::none_of(was.begin(), was.end(),
+                             [&](const Finding& w) { return sheet_checks::describe(w) == sheet_checks::describe(f); }))
+                fresh.push_back(f);
+        return fresh;
+    };
+    const std::vector<Finding> found = added(printed_marks::findLinesByMarks(before.page, before.sheet),
+                                             printed_marks::findLinesByMarks(lined.page, lined.sheet));
+    ASSERT_EQ(found.size(), 1u) << sheet_checks::describe(found, 10);
+    EXPECT_TRUE(names(found, "the mark \"4\"") && names(found, "running past 0.")) << sheet_checks::describe(found, 10);
+
+    // "Ф2" 0.1 mm under the ink of "Ф1".
+    const double baseline = f1.bottom - 0.1 * mm - f1.top;
+    plant("Ф2", 12000.0, 20000.0 + toSheet(-baseline));
+    const Printed stacked = asDrawing(print(table));
+    const std::vector<Finding> over = added(printed_marks::findMarksOverMarks(before.page, before.sheet),
+                                            printed_marks::findMarksOverMarks(stacked.page, stacked.sheet));
+    ASSERT_EQ(over.size(), 1u) << sheet_checks::describe(over, 10);
+    EXPECT_TRUE(names(over, "\"Ф1\"") && names(over, "\"Ф2\"") && names(over, "one over the other"))
+        << sheet_checks::describe(over, 10);
 }
 
 // A course plan's ruler is read as printed: its numbers from "1" up, each a

@@ -1,0 +1,266 @@
+#include "report/sheet_layout/mark_clearance.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/values/affine2d.h"
+#include "report/output/line_widths.h"
+#include "view2d/framework/line_2d.h"
+#include "view2d/framework/polyline_2d.h"
+#include "view2d/framework/text/letter_metrics.h"
+
+namespace logic_model {
+namespace report {
+namespace {
+
+using math::AlignRect;
+using math::geometry2D::Point;
+using math::geometry2D::Vector;
+
+// Printed line widths are in tenths of a millimetre.
+constexpr double kSheetPerPage = 10.0;
+// The page font's blank, in font sizes.
+constexpr double kBlank = 0.278;
+// How far a word's advance may reach past its ink at either end (the first
+// and last glyphs' side bearings), in font sizes: a blank between two words
+// is read between their advances.
+constexpr double kSideBearing = 0.1;
+// Candidate places step by this share of the letters' height.
+constexpr double kStep = 0.1;
+
+// One stroked path of the page as its points, with half its printed width.
+struct Path {
+    std::vector<Point> points;
+    bool closed = false;
+    double halfInk = 0.0;
+    AlignRect box;
+};
+
+bool pathOf(const View2D::BaseObject2D& primitive, Path& path)
+{
+    switch (primitive.getTypeId()) {
+    case View2D::kLine2D: {
+        const auto& line = static_cast<const View2D::Line2D&>(primitive);
+        path.points = {line.getStart(), line.getEnd()};
+        break;
+    }
+    case View2D::kPolyline2D:
+    case View2D::kArc2D:
+    case View2D::kPolygon2D:
+        path.points = static_cast<const View2D::Polyline2D&>(primitive).getPoints();
+        // The page closes a polygon's outline (an arc's it leaves open).
+        path.closed = primitive.getTypeId() == View2D::kPolygon2D && path.points.size() > 2;
+        if (path.closed)
+            path.points.push_back(path.points.front());
+        break;
+    default:
+        return false;
+    }
+    if (path.points.size() < 2)
+        return false;
+    path.halfInk = kSheetPerPage * report_output::printedLineWidth(primitive.getLineWidth()) / 2.0;
+    double left = path.points.front().x, right = left, low = path.points.front().y, high = low;
+    for (const Point& p : path.points) {
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        low = std::min(low, p.y), high = std::max(high, p.y);
+    }
+    path.box = AlignRect(left - path.halfInk, low - path.halfInk, right + path.halfInk, high + path.halfInk);
+    return true;
+}
+
+bool boxesMeet(const AlignRect& a, const AlignRect& b)
+{
+    return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
+}
+
+AlignRect grown(const AlignRect& box, double by)
+{
+    return AlignRect(box.left - by, box.bottom - by, box.right + by, box.top + by);
+}
+
+// The distance of a point in the frame's coordinates from its box.
+double fromBox(const TextFrame& f, const Point& p)
+{
+    const double ds = std::max({f.s0 - p.x, 0.0, p.x - f.s1});
+    const double dt = std::max({f.t0 - p.y, 0.0, p.y - f.t1});
+    return std::hypot(ds, dt);
+}
+
+bool entersBox(const TextFrame& f, const Point& p, const Point& q)
+{
+    double enter = 0.0, leave = 1.0;
+    const double dx = q.x - p.x, dy = q.y - p.y;
+    const std::pair<double, double> sides[] = {
+        {-dx, p.x - f.s0}, {dx, f.s1 - p.x}, {-dy, p.y - f.t0}, {dy, f.t1 - p.y}};
+    for (const auto& [direction, room] : sides) {
+        if (std::fabs(direction) < 1e-12) {
+            if (room < 0.0)
+                return false;
+            continue;
+        }
+        const double t = room / direction;
+        if (direction < 0.0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+        if (enter > leave)
+            return false;
+    }
+    // A line that only touches the box (a leader ending on its corner)
+    // strikes nothing.
+    return (leave - enter) * std::hypot(dx, dy) > 1.0;
+}
+
+// Whether the path runs past the frame's box within the gap (its own half
+// width added): its nearest point to the box lies between its ends.
+bool pathRunsPast(const TextFrame& ink, const Path& path, double gap)
+{
+    const std::size_t n = path.points.size();
+    double nearest = 1e300;
+    bool between = false;
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const Point p = ink.local(path.points[i]), q = ink.local(path.points[i + 1]);
+        if (entersBox(ink, p, q))
+            return true;
+        const double dx = q.x - p.x, dy = q.y - p.y;
+        const double length2 = dx * dx + dy * dy;
+        double best = fromBox(ink, p), at = 0.0;
+        const double end = fromBox(ink, q);
+        if (end < best)
+            best = end, at = 1.0;
+        if (length2 > 0.0)
+            for (const Point& c : {Point(ink.s0, ink.t0), Point(ink.s1, ink.t0), Point(ink.s1, ink.t1),
+                                   Point(ink.s0, ink.t1)}) {
+                const double u = std::clamp(((c.x - p.x) * dx + (c.y - p.y) * dy) / length2, 0.0, 1.0);
+                const double d = std::hypot(p.x + u * dx - c.x, p.y + u * dy - c.y);
+                if (d < best - 1e-9)
+                    best = d, at = u;
+            }
+        if (best >= nearest)
+            continue;
+        nearest = best;
+        const bool atFirst = at <= 1e-9 && i == 0 && !path.closed;
+        const bool atLast = at >= 1.0 - 1e-9 && i + 2 == n && !path.closed;
+        between = !(atFirst || atLast);
+    }
+    return between && nearest < gap + path.halfInk;
+}
+
+TextFrame shifted(const TextFrame& frame, const Vector& by)
+{
+    TextFrame moved = frame;
+    moved.origin = frame.origin + by;
+    return moved;
+}
+
+TextFrame grownFrame(const TextFrame& frame, double by)
+{
+    TextFrame g = frame;
+    g.s0 -= by, g.s1 += by, g.t0 -= by, g.t1 += by;
+    return g;
+}
+
+bool inside(const AlignRect& box, const AlignRect& area)
+{
+    return box.left >= area.left && box.right <= area.right && box.bottom >= area.bottom && box.top <= area.top;
+}
+
+}  // namespace
+
+std::vector<View2D::Label2D*> setMarksClear(const std::vector<View2D::Label2D*>& marks,
+                                            const std::vector<const View2D::PrimitiveList*>& page,
+                                            const AlignRect& area)
+{
+    std::vector<View2D::Label2D*> unplaced;
+    std::vector<Path> paths;
+    // Every text's ink as it stands, a mark's where it has moved to.
+    Text::LetterMetrics& letters = Text::LetterMetrics::ofThisThread();
+    std::vector<std::pair<const View2D::Label2D*, TextFrame>> texts;
+    for (const View2D::PrimitiveList* list : page)
+        for (const auto& item : *list) {
+            if (!item)
+                continue;
+            if (item->getTypeId() == View2D::kLabel2D) {
+                const auto* text = static_cast<const View2D::Label2D*>(item.get());
+                TextFrame frame;
+                if (printedLetterFrame(*text, letters, frame))
+                    texts.emplace_back(text, frame);
+                continue;
+            }
+            Path path;
+            if (pathOf(*item, path))
+                paths.push_back(std::move(path));
+        }
+    for (View2D::Label2D* mark : marks) {
+        const auto own = std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.first == mark; });
+        TextFrame ink;
+        if (!mark || own == texts.end() || !printedLetterFrame(*mark, letters, ink))
+            continue;
+        const double height = std::max(ink.t1 - ink.t0, 1.0);
+        const double length = ink.s1 - ink.s0;
+        const double reachAlong = length + kMarkReachAlong * height;
+        const double reachAcross = kMarkReachAcross * height;
+        const AlignRect reachBox = grown(ink.bounds(), reachAlong + reachAcross + kMarkClearance);
+        std::vector<const Path*> near;
+        for (const Path& p : paths)
+            if (boxesMeet(p.box, reachBox))
+                near.push_back(&p);
+        std::vector<TextFrame> others;
+        for (const auto& [text, frame] : texts)
+            if (text != mark && boxesMeet(frame.bounds(), reachBox))
+                others.push_back(frame);
+        const auto clear = [&](const TextFrame& at) {
+            if (!inside(at.bounds(), area) && inside(ink.bounds(), area))
+                return false;
+            const TextFrame room = grownFrame(at, kMarkClearance);
+            const AlignRect roomBox = room.bounds();
+            // Beside another text on its line a mark keeps a blank's width,
+            // lest the two read as one word.
+            TextFrame word = room;
+            const double apart = std::max(kMarkClearance, (kBlank + 2.0 * kSideBearing) * at.size);
+            word.s0 = at.s0 - apart;
+            word.s1 = at.s1 + apart;
+            const AlignRect wordBox = word.bounds();
+            for (const TextFrame& other : others)
+                if (boxesMeet(other.bounds(), wordBox) && (room.overlaps(other) || word.overlaps(other)))
+                    return false;
+            for (const Path* p : near)
+                if (boxesMeet(p->box, grown(roomBox, p->halfInk)) && pathRunsPast(at, *p, kMarkClearance))
+                    return false;
+            return true;
+        };
+        if (clear(ink))
+            continue;
+        // The places within reach, nearest first; along the mark's line
+        // before off it.
+        std::vector<std::pair<double, Vector>> places;
+        const double step = kStep * height;
+        const int alongSteps = static_cast<int>(std::ceil(reachAlong / step));
+        const int acrossSteps = static_cast<int>(std::ceil(reachAcross / step));
+        for (int i = -alongSteps; i <= alongSteps; ++i)
+            for (int j = -acrossSteps; j <= acrossSteps; ++j) {
+                if (i == 0 && j == 0)
+                    continue;
+                const double s = i * step, t = j * step;
+                places.emplace_back(std::hypot(s, 1.5 * t), ink.along * s + ink.up * t);
+            }
+        std::stable_sort(places.begin(), places.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        bool placed = false;
+        for (const auto& [cost, offset] : places) {
+            (void)cost;
+            if (!clear(shifted(ink, offset)))
+                continue;
+            mark->transform(math::geometry2D::translation(offset.x, offset.y));
+            own->second = shifted(ink, offset);
+            placed = true;
+            break;
+        }
+        if (!placed)
+            unplaced.push_back(mark);
+    }
+    return unplaced;
+}
+
+}  // namespace report
+}  // namespace logic_model

@@ -1,0 +1,39 @@
+#pragma once
+// A drawing's marks (a truss's number, a log's mark, a column's name) kept
+// clear of the lines that run past them, on a placed sheet (sheet units,
+// 0.01 mm, y down). A reader takes a mark by its letters alone: a line
+// passing a figure closer than a fifth of a millimetre joins it ("1" on a
+// wall's line reads as part of the wall, "10" between trusses 3 mm apart as
+// "|10|"), and two marks one over the other read as one.
+#include <vector>
+
+#include "geometry/values/align_rect.h"
+#include "report/sheet_layout/sheet_text_clearance.h"
+#include "view2d/framework/base_object_2d.h"
+#include "view2d/framework/label_2d.h"
+
+namespace logic_model {
+namespace report {
+
+// The room a mark's ink keeps from a line passing it and from another
+// mark's ink: 0.2 mm and the writer's rounding of a tenth of a millimetre.
+inline constexpr double kMarkClearance = 25.0;
+
+// How far a mark may move to find clear room, in its letters' heights:
+// across its line, and along it beyond its own length.
+inline constexpr double kMarkReachAcross = 1.5;
+inline constexpr double kMarkReachAlong = 1.0;
+
+// Each mark that a stroke of the page runs past closer than kMarkClearance
+// (less its half width), or whose ink comes that close to another mark's
+// or to another text of the page (closer than a blank beside one on its
+// line), moves to the nearest place where none does: along itself, then off its line on either side, within the reach;
+// it never leaves the area. Marks are settled in turn, each keeping clear of
+// those before it. The marks that found no such place stay where they were
+// and are returned, for the lines to be opened behind them.
+std::vector<View2D::Label2D*> setMarksClear(const std::vector<View2D::Label2D*>& marks,
+                                            const std::vector<const View2D::PrimitiveList*>& page,
+                                            const math::AlignRect& area);
+
+}  // namespace report
+}  // namespace logic_model

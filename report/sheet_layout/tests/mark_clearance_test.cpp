@@ -1,0 +1,125 @@
+// Marks kept clear of the lines running past them on a placed sheet: a
+// truss's number in a row of truss lines steps off the one it touches, a
+// mark on its own leader stays, a mark touching the one under it steps
+// apart, and one between lines narrower than itself stays and is named.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <boost/make_shared.hpp>
+
+#include "report/sheet_layout/mark_clearance.h"
+#include "view2d/framework/line_2d.h"
+#include "view2d/framework/text/letter_metrics.h"
+
+namespace {
+
+using namespace logic_model::report;
+using math::AlignRect;
+using math::geometry2D::Point;
+using View2D::PrimitiveList;
+
+const AlignRect kArea(-10000, -10000, 10000, 10000);
+
+// A mark at the sheet's norm font (3.5 mm), its text starting at its anchor
+// on its baseline.
+boost::shared_ptr<View2D::Label2D> mark(const std::string& text, const Point& at)
+{
+    auto label = boost::make_shared<View2D::Label2D>();
+    label->setText(text);
+    label->setPosition(at);
+    label->setTextStyle(TextStyle());
+    label->setScale(350.0 / (6.0 * 16.0));
+    return label;
+}
+
+boost::shared_ptr<View2D::Line2D> line(const Point& a, const Point& b)
+{
+    auto l = boost::make_shared<View2D::Line2D>(View2D::Color::black(), 1.0, View2D::kSolidStipple);
+    l->setPoints(a, b);
+    return l;
+}
+
+TextFrame inkOf(const View2D::Label2D& label)
+{
+    TextFrame frame;
+    EXPECT_TRUE(printedLetterFrame(label, Text::LetterMetrics::ofThisThread(), frame));
+    return frame;
+}
+
+struct Case {
+    const char* name;
+    // A row of truss lines, 20 mm long, through the mark "10": the one left
+    // of it that far from its ink's left edge, the one right of it that far
+    // from its ink's right edge, and ten more either side at that pitch.
+    double leftGap, rightGap;
+    bool roomFound;
+};
+
+class MarkBetweenLines : public ::testing::TestWithParam<Case> {};
+
+TEST_P(MarkBetweenLines, StepsOffTheLineItTouchesWhereThereIsRoom)
+{
+    const Case& c = GetParam();
+    PrimitiveList marks{mark("10", Point(1000, 1000))};
+    auto* label = static_cast<View2D::Label2D*>(marks.front().get());
+    const TextFrame before = inkOf(*label);
+    const double left = before.origin.x + before.s0 - c.leftGap;
+    const double right = before.origin.x + before.s1 + c.rightGap;
+    const double pitch = right - left;
+    PrimitiveList drawing;
+    for (int k = -10; k <= 11; ++k)
+        drawing.push_back(line(Point(left + k * pitch, 0), Point(left + k * pitch, 2000)));
+    const std::vector<View2D::Label2D*> unplaced = setMarksClear({label}, {&drawing, &marks}, kArea);
+    EXPECT_EQ(unplaced.empty(), c.roomFound);
+    const TextFrame after = inkOf(*label);
+    if (c.roomFound) {
+        // Each line's ink (0.1 mm) a fifth of a millimetre and more off the
+        // letters', within the room the lines leave.
+        const double from = after.origin.x + after.s0 - left;
+        const double room = std::fmod(from + 100.0 * pitch, pitch);
+        EXPECT_GE(room, 20.0 + 5.0);
+        EXPECT_GE(pitch - room - (after.s1 - after.s0), 20.0 + 5.0);
+    } else {
+        EXPECT_DOUBLE_EQ(after.origin.x, before.origin.x);
+        EXPECT_DOUBLE_EQ(after.origin.y, before.origin.y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MarkClearance, MarkBetweenLines,
+                         ::testing::Values(Case{"TouchingTheLeft", 2.0, 200.0, true},
+                                           Case{"OnTheRight", 150.0, -10.0, true},
+                                           Case{"NarrowerThanTheMark", -20.0, -20.0, false}),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(MarkClearance, AMarkAtTheEndOfItsLeaderStays)
+{
+    PrimitiveList marks{mark("4", Point(1000, 1000))};
+    auto* label = static_cast<View2D::Label2D*>(marks.front().get());
+    const TextFrame ink = inkOf(*label);
+    const Point corner = ink.at(ink.s0, ink.t0);
+    PrimitiveList drawing{line(corner + math::geometry2D::Vector(-300, 300), corner)};
+    EXPECT_TRUE(setMarksClear({label}, {&drawing, &marks}, kArea).empty());
+    EXPECT_DOUBLE_EQ(label->getPosition().x, 1000.0);
+    EXPECT_DOUBLE_EQ(label->getPosition().y, 1000.0);
+}
+
+TEST(MarkClearance, MarksOneOverTheOtherStepApart)
+{
+    PrimitiveList marks{mark("Д.1-3", Point(1000, 1000)), mark("Д.1-4", Point(1000, 1000))};
+    auto* upper = static_cast<View2D::Label2D*>(marks.front().get());
+    auto* lower = static_cast<View2D::Label2D*>(marks.back().get());
+    // The lower one's ink touching the upper one's from below (sheet y runs
+    // down).
+    const TextFrame ink = inkOf(*upper);
+    lower->setPosition(Point(1000, 1000 + (ink.t1 - ink.t0)));
+    PrimitiveList drawing;
+    EXPECT_TRUE(setMarksClear({upper, lower}, {&drawing, &marks}, kArea).empty());
+    TextFrame a = inkOf(*upper), b = inkOf(*lower);
+    a.s0 -= kMarkClearance, a.s1 += kMarkClearance, a.t0 -= kMarkClearance, a.t1 += kMarkClearance;
+    EXPECT_FALSE(a.overlaps(b));
+}
+
+}  // namespace
