@@ -97,9 +97,6 @@ HouseDescription uShapedAutoRoof()
                     {{BlockSide::kNorth, 0, 4000, 5000, 14}, {BlockSide::kNorth, 10000, 4000, 5000, 14}}};
     HouseDescription d;
     d.name = "UShapedAutoRoof";
-    // Slope figures where faces meet and truss numbers of neighbouring rows
-    // land on one another on its roof plan and rafter scheme.
-    d.sheetRulesBroken = {"same_figures_piled"};
     d.walls = wallsOf(plan);
     add(d.openings, openingsAlong(d.walls, blockWall(BlockSide::kSouth), 5, window(0, 0)));
     add(d.openings, openingsAlong(d.walls, wingOuterWall(0), 1, window(0, 0)));
@@ -125,9 +122,6 @@ HouseDescription crossAutoRoof()
         plan.wings.push_back({side, 2000, 4000, 4000, 14});
     HouseDescription d;
     d.name = "CrossAutoRoof";
-    // Slope figures where faces meet and truss numbers of neighbouring rows
-    // land on one another on its roof plan and rafter scheme.
-    d.sheetRulesBroken = {"same_figures_piled"};
     d.walls = wallsOf(plan);
     for (std::size_t w = 0; w < 4; ++w)
         add(d.openings, openingsAlong(d.walls, wingOuterWall(w), 1, window(0, 0)));
@@ -205,6 +199,9 @@ HouseDescription largeHipHouse()
     WingedPlan plan{{0, 0, 30000, 20000}, 17, {}};
     HouseDescription d;
     d.name = "LargeHipHouse";
+    // A joist's mark on a 10 x 10 m room's slab sheet finds no room between
+    // the joists' lines and opens one behind it.
+    d.sheetRulesBroken = {"lines_by_marks"};
     d.walls = wallsOf(plan);
     d.walls.push_back({PlanPoint(0, 10000), PlanPoint(30000, 10000), 17});
     d.walls.push_back({PlanPoint(10000, 0), PlanPoint(10000, 20000), 17});
@@ -372,6 +369,9 @@ HouseDescription twentyAxesCloseTogether()
 HouseDescription trusses300Apart()
 {
     HouseDescription d = smallBox("Trusses300Apart", true);
+    // Two trusses of one number, 1.5 mm apart at the scale their marks take,
+    // print their "1"s one over the other with no room between.
+    d.sheetRulesBroken = {"same_figures_piled"};
     const PlanRect block{0, 0, 24000, 8000};
     d.walls = wallsOf(WingedPlan{block, 12, {}});
     d.openings = openingsAlong(d.walls, blockWall(BlockSide::kSouth), 4, window(0, 0));
