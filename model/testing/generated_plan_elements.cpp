@@ -48,57 +48,6 @@ int longEave(const logic_model::Roof& roof, double length)
     return -1;
 }
 
-// The roof's trusses in rows the mark tool marks at once: parallel in the
-// plan, and all crossed by one guide line square to them (the row's full
-// trusses with the jacks on one side of the ridge, the jacks square to a hip
-// end's eave).
-std::vector<std::vector<logic_model::Truss*>> trussRows(const logic_model::Roof& roof)
-{
-    struct Row {
-        math::geometry2D::Vector direction;
-        double lo = 0.0, hi = 0.0;  // the band along it every truss of the row spans
-        std::vector<logic_model::Truss*> trusses;
-    };
-    std::vector<Row> rows;
-    for (logic_model::Truss* truss : roof.getTrusses()) {
-        const PlanPoint a = logic_model::toPlanPoint(truss->getStartPoint());
-        const PlanPoint b = logic_model::toPlanPoint(truss->getEndPoint());
-        if ((b - a).length() <= 0.0)
-            continue;
-        bool placed = false;
-        for (Row& row : rows) {
-            const math::geometry2D::Vector& d = row.direction;
-            if (std::fabs(d.x * (b - a).y - d.y * (b - a).x) > 1e-6 * (b - a).length())
-                continue;
-            const double p = a.x * d.x + a.y * d.y;
-            const double q = b.x * d.x + b.y * d.y;
-            const double lo = std::max(row.lo, std::min(p, q));
-            const double hi = std::min(row.hi, std::max(p, q));
-            if (hi - lo < 1.0)
-                continue;
-            row.lo = lo;
-            row.hi = hi;
-            row.trusses.push_back(truss);
-            placed = true;
-            break;
-        }
-        if (!placed) {
-            Row row;
-            row.direction = (b - a).getNormalized();
-            const double p = a.x * row.direction.x + a.y * row.direction.y;
-            const double q = b.x * row.direction.x + b.y * row.direction.y;
-            row.lo = std::min(p, q);
-            row.hi = std::max(p, q);
-            row.trusses.push_back(truss);
-            rows.push_back(std::move(row));
-        }
-    }
-    std::vector<std::vector<logic_model::Truss*>> out;
-    for (Row& row : rows)
-        out.push_back(std::move(row.trusses));
-    return out;
-}
-
 // `count` trusses `step` apart, centred along the roof's long eave, across
 // all its surfaces, their marks placed row by row as the designer selects
 // the trusses one guide line crosses and marks them.
@@ -115,7 +64,7 @@ void fillWithMarkedTrusses(logic_model::Roof& roof, double length, int count, do
     for (unsigned s = 0; s < roof.getSurfaceCount(); ++s)
         surfaces.push_back(static_cast<int>(s));
     roof.fillTrussesPerpendicular(eave, surfaces, step, 0, 0, {a + along * margin, b - along * margin});
-    for (const std::vector<logic_model::Truss*>& row : trussRows(roof))
+    for (const std::vector<logic_model::Truss*>& row : trussRows(roof.getTrusses()))
         placeTrussMarks(row, math::geometry2D::Vector(300, 300));
 }
 
@@ -248,6 +197,53 @@ int trussCount(const logic_model::House& house)
     for (int r = 0; r < house.getRoofsCount(); ++r)
         count += static_cast<int>(house.getRoof(r)->getTrusses().size());
     return count;
+}
+
+std::vector<std::vector<logic_model::Truss*>> trussRows(const std::vector<logic_model::Truss*>& trusses)
+{
+    struct Row {
+        math::geometry2D::Vector direction;
+        double lo = 0.0, hi = 0.0;  // the band along it every truss of the row spans
+        std::vector<logic_model::Truss*> trusses;
+    };
+    std::vector<Row> rows;
+    for (logic_model::Truss* truss : trusses) {
+        const PlanPoint a = logic_model::toPlanPoint(truss->getStartPoint());
+        const PlanPoint b = logic_model::toPlanPoint(truss->getEndPoint());
+        if ((b - a).length() <= 0.0)
+            continue;
+        bool placed = false;
+        for (Row& row : rows) {
+            const math::geometry2D::Vector& d = row.direction;
+            if (std::fabs(d.x * (b - a).y - d.y * (b - a).x) > 1e-6 * (b - a).length())
+                continue;
+            const double p = a.x * d.x + a.y * d.y;
+            const double q = b.x * d.x + b.y * d.y;
+            const double lo = std::max(row.lo, std::min(p, q));
+            const double hi = std::min(row.hi, std::max(p, q));
+            if (hi - lo < 1.0)
+                continue;
+            row.lo = lo;
+            row.hi = hi;
+            row.trusses.push_back(truss);
+            placed = true;
+            break;
+        }
+        if (!placed) {
+            Row row;
+            row.direction = (b - a).getNormalized();
+            const double p = a.x * row.direction.x + a.y * row.direction.y;
+            const double q = b.x * row.direction.x + b.y * row.direction.y;
+            row.lo = std::min(p, q);
+            row.hi = std::max(p, q);
+            row.trusses.push_back(truss);
+            rows.push_back(std::move(row));
+        }
+    }
+    std::vector<std::vector<logic_model::Truss*>> out;
+    for (Row& row : rows)
+        out.push_back(std::move(row.trusses));
+    return out;
 }
 
 }  // namespace model_testing

@@ -80,4 +80,9 @@ int trussCount(const logic_model::House& house);
 // without a band the tool places nothing.
 void placeTrussMarks(const std::vector<logic_model::Truss*>& trusses, const math::geometry2D::Vector& drag);
 
+// The trusses in rows the mark tool marks at once: parallel in the plan, and
+// all crossed by one guide line square to them (a row's full trusses with the
+// jacks on one side of the ridge, the jacks square to a hip end's eave).
+std::vector<std::vector<logic_model::Truss*>> trussRows(const std::vector<logic_model::Truss*>& trusses);
+
 }  // namespace model_testing

@@ -447,7 +447,14 @@ bool fillRow(logic_model::Roof& roof, const FamilyTrussRow& row, logic_model::Tr
     }
     const std::vector<logic_model::Truss*> all = roof.getTrusses();
     const std::vector<logic_model::Truss*> made(all.begin() + static_cast<long>(before), all.end());
-    placeTrussMarks(made, Vector2(300, 300));
+    // A row is marked as one guide line crosses it: the full trusses and each
+    // hip end's jacks apart; a fan, which no guide line crosses but at its
+    // pivot, is left unmarked as the tool leaves it.
+    if (row.pivot)
+        placeTrussMarks(made, Vector2(300, 300));
+    else
+        for (const std::vector<logic_model::Truss*>& marked : trussRows(made))
+            placeTrussMarks(marked, Vector2(300, 300));
     return !made.empty();
 }
 

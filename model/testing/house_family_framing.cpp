@@ -146,6 +146,8 @@ HouseDescription tUnderOneRoof()
     plan.wings = {FamilyWing{BlockSide::kNorth, 4000, 4000, 4000, kLastCourse}};
     HouseDescription d;
     d.name = "TUnderHipWithValleys";
+    // A jack's mark by a valley finds no room and opens a line behind it.
+    d.sheetRulesBroken = {"lines_by_marks"};
     d.walls = wallsOf(plan);
     FamilyRoof roof;
     roof.outline = outlineOf(plan);

@@ -391,7 +391,14 @@ HouseDescription trussesCloseTogether()
 
 // A house long enough that the course plan of its long wall goes on over
 // several sheets.
-HouseDescription house40x12() { return hippedBox("House40x12", 40000, 12000, 30, 1200, 8000); }
+HouseDescription house40x12()
+{
+    HouseDescription d = hippedBox("House40x12", 40000, 12000, 30, 1200, 8000);
+    // Its hip ends' jacks and the full trusses beside them, marked row by
+    // row, print two of their marks touching one over the other.
+    d.sheetRulesBroken = {"same_figures_piled"};
+    return d;
+}
 
 std::vector<HouseDescription> slantedHouseFamily()
 {

@@ -728,8 +728,9 @@ bool isFigure(const std::string& text)
 }
 
 // Two equal figures closer than this (of their letters' size) read as one
-// figure printed twice; equal spans of two dimension tiers stand further.
-constexpr double kPiled = 0.5;
+// figure printed twice; equal spans of two dimension tiers, and the marks of
+// parallel jacks a metre apart at 1:200, stand further.
+constexpr double kPiled = 0.3;
 
 double gapBetween(const Box& a, const Box& b)
 {

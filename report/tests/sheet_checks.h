@@ -94,9 +94,10 @@ std::vector<Finding> findWordsTouching(const PrintedPage& page, const SheetOnPag
 
 // One figure for one thing: no figure of a drawing (a level, a length, a
 // mark) is printed twice over itself (by half its length along its line),
-// within half a letter's height on another line (slabs of one level marking it
-// once each, piled). Equal spans of one chain stand side by side, on one
-// baseline or staggered a span apart, and are left to findWordsTouching.
+// within a third of a letter's height on another line (slabs of one level
+// marking it once each, piled). Equal spans of one chain stand side by side,
+// on one baseline or staggered a span apart, and are left to
+// findWordsTouching.
 std::vector<Finding> findSameFiguresPiled(const PrintedPage& page, const SheetOnPage& sheet);
 
 // Whether the text is a scale of ГОСТ 2.302's row ("1:50", "2.5:1").
