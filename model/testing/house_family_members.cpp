@@ -394,7 +394,7 @@ HouseDescription eightFacesAtOnePoint()
         outline.emplace_back(std::round(centre.x + 4500 * std::cos(a)), std::round(centre.y + 4500 * std::sin(a)));
     }
     HouseDescription d;
-    d.name = "EightFacesAtOnePoint";
+    d.name = "EightFacesFannedAtOnePoint";
     for (std::size_t i = 0; i < outline.size(); ++i)
         d.walls.push_back({outline[i], outline[(i + 1) % outline.size()], 12});
     d.openings.push_back(door(0, 900));

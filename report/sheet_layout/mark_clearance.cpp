@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/values/affine2d.h"
+#include "geometry/values/box_index.h"
 #include "report/output/line_widths.h"
 #include "view2d/framework/line_2d.h"
 #include "view2d/framework/polyline_2d.h"
@@ -175,7 +176,14 @@ std::vector<View2D::Label2D*> setMarksClear(const std::vector<View2D::Label2D*>&
     std::vector<Path> paths;
     // Every text's ink as it stands, a mark's where it has moved to.
     Text::LetterMetrics& letters = Text::LetterMetrics::ofThisThread();
-    std::vector<std::pair<const View2D::Label2D*, TextFrame>> texts;
+    // Each text with its frame's upright box, kept beside it: the boxes are
+    // what most look-ups ask, and a frame's box costs its corners each time.
+    struct PlacedText {
+        const View2D::Label2D* label;
+        TextFrame frame;
+        AlignRect box;
+    };
+    std::vector<PlacedText> texts;
     for (const View2D::PrimitiveList* list : page)
         for (const auto& item : *list) {
             if (!item)
@@ -184,15 +192,21 @@ std::vector<View2D::Label2D*> setMarksClear(const std::vector<View2D::Label2D*>&
                 const auto* text = static_cast<const View2D::Label2D*>(item.get());
                 TextFrame frame;
                 if (printedLetterFrame(*text, letters, frame))
-                    texts.emplace_back(text, frame);
+                    texts.push_back({text, frame, frame.bounds()});
                 continue;
             }
             Path path;
             if (pathOf(*item, path))
                 paths.push_back(std::move(path));
         }
+    // The strokes stay where they are: filed once for every mark's look-up.
+    std::vector<AlignRect> pathBoxes;
+    pathBoxes.reserve(paths.size());
+    for (const Path& p : paths)
+        pathBoxes.push_back(p.box);
+    const math::BoxIndex pathIndex(pathBoxes);
     for (View2D::Label2D* mark : marks) {
-        const auto own = std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.first == mark; });
+        const auto own = std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.label == mark; });
         TextFrame ink;
         if (!mark || own == texts.end() || !printedLetterFrame(*mark, letters, ink))
             continue;
@@ -202,15 +216,14 @@ std::vector<View2D::Label2D*> setMarksClear(const std::vector<View2D::Label2D*>&
         const double reachAcross = kMarkReachAcross * height;
         const AlignRect reachBox = grown(ink.bounds(), reachAlong + reachAcross + kMarkClearance);
         std::vector<const Path*> near;
-        for (const Path& p : paths)
-            if (boxesMeet(p.box, reachBox))
-                near.push_back(&p);
-        std::vector<TextFrame> others;
-        for (const auto& [text, frame] : texts)
-            if (text != mark && boxesMeet(frame.bounds(), reachBox))
-                others.push_back(frame);
+        pathIndex.forEachMeeting(reachBox, [&](std::size_t k) { near.push_back(&paths[k]); });
+        std::vector<const PlacedText*> others;
+        for (const PlacedText& text : texts)
+            if (text.label != mark && boxesMeet(text.box, reachBox))
+                others.push_back(&text);
+        const AlignRect inkBox = ink.bounds();
         const auto clear = [&](const TextFrame& at) {
-            if (!inside(at.bounds(), area) && inside(ink.bounds(), area))
+            if (!inside(at.bounds(), area) && inside(inkBox, area))
                 return false;
             const TextFrame room = grownFrame(at, kMarkClearance);
             const AlignRect roomBox = room.bounds();
@@ -221,8 +234,8 @@ std::vector<View2D::Label2D*> setMarksClear(const std::vector<View2D::Label2D*>&
             word.s0 = at.s0 - apart;
             word.s1 = at.s1 + apart;
             const AlignRect wordBox = word.bounds();
-            for (const TextFrame& other : others)
-                if (boxesMeet(other.bounds(), wordBox) && (room.overlaps(other) || word.overlaps(other)))
+            for (const PlacedText* other : others)
+                if (boxesMeet(other->box, wordBox) && (room.overlaps(other->frame) || word.overlaps(other->frame)))
                     return false;
             for (const Path* p : near)
                 if (boxesMeet(p->box, grown(roomBox, p->halfInk)) && pathRunsPast(at, *p, kMarkClearance))
@@ -242,7 +255,7 @@ std::vector<View2D::Label2D*> setMarksClear(const std::vector<View2D::Label2D*>&
                 if (i == 0 && j == 0)
                     continue;
                 const double s = i * step, t = j * step;
-                places.emplace_back(std::hypot(s, 1.5 * t), ink.along * s + ink.up * t);
+                places.emplace_back(s * s + 2.25 * t * t, ink.along * s + ink.up * t);
             }
         std::stable_sort(places.begin(), places.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -252,7 +265,8 @@ std::vector<View2D::Label2D*> setMarksClear(const std::vector<View2D::Label2D*>&
             if (!clear(shifted(ink, offset)))
                 continue;
             mark->transform(math::geometry2D::translation(offset.x, offset.y));
-            own->second = shifted(ink, offset);
+            own->frame = shifted(ink, offset);
+            own->box = own->frame.bounds();
             placed = true;
             break;
         }

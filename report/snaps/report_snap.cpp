@@ -585,9 +585,11 @@ DrawingSheetChoice ReportSnap::automaticSheet() const
 
 bool ReportSnap::marksCrowdedAt(double printScale) const
 {
-    const bool marked = std::any_of(drawSnap.getPrimitives().begin(), drawSnap.getPrimitives().end(),
-                                    [](const auto& item) { return item && item->getTypeId() == kLabel2D; }) ||
-                        !textLabels.empty();
+    // A course plan, whose logs' labels ask for no larger scale, is laid out
+    // once.
+    const bool marked = textLabels.empty() &&
+                        std::any_of(drawSnap.getPrimitives().begin(), drawSnap.getPrimitives().end(),
+                                    [](const auto& item) { return item && item->getTypeId() == kLabel2D; });
     if (!marked || !(printScale > 0.0))
         return false;
     // Laid out whole from the origin, as the pieces are, with room round it
