@@ -94,9 +94,6 @@ std::vector<HouseDescription> longAndTallBadInputHouses()
     const WingedPlan plan{{0, 0, 6000, 5000}, 79, {}};
     HouseDescription tall;
     tall.name = "Walls80Courses";
-    // A log's mark of its course plan, moved off its band's lines, lands on
-    // the mark of the course above.
-    tall.sheetRulesBroken = {"words_over_words", "marks_over_marks"};
     tall.walls = wallsOf(plan);
     add(tall.openings, openingsAlong(tall.walls, blockWall(BlockSide::kSouth), 2, window()));
     tall.openings.push_back(door(blockWall(BlockSide::kEast), 2000));

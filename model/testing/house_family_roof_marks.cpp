@@ -71,9 +71,6 @@ HouseDescription bayAt45OnTwoStoreys()
                                          PlanPoint(0, 8000)};
     HouseDescription d;
     d.name = "BayAt45OnTwoStoreys";
-    // The bay's short logs stack their marks course over course on the
-    // course plan of its slanted axis, 0.16 mm apart.
-    d.sheetRulesBroken = {"marks_over_marks"};
     // Two rafters between the bay's valleys and the hips bear on nothing.
     d.trussesLeftOut = 2;
     d.profile = {160, kRow, "Бревно 160"};

@@ -170,7 +170,7 @@ bool inside(const AlignRect& box, const AlignRect& area)
 
 std::vector<View2D::Label2D*> setMarksClear(const std::vector<View2D::Label2D*>& marks,
                                             const std::vector<const View2D::PrimitiveList*>& page,
-                                            const AlignRect& area)
+                                            const AlignRect& area, MarkRoom keptClearOf)
 {
     std::vector<View2D::Label2D*> unplaced;
     std::vector<Path> paths;
@@ -237,6 +237,8 @@ std::vector<View2D::Label2D*> setMarksClear(const std::vector<View2D::Label2D*>&
             for (const PlacedText* other : others)
                 if (boxesMeet(other->box, wordBox) && (room.overlaps(other->frame) || word.overlaps(other->frame)))
                     return false;
+            if (keptClearOf == MarkRoom::kClearOfTexts)
+                return true;
             for (const Path* p : near)
                 if (boxesMeet(p->box, grown(roomBox, p->halfInk)) && pathRunsPast(at, *p, kMarkClearance))
                     return false;

@@ -31,9 +31,15 @@ inline constexpr double kMarkReachAlong = 1.0;
 // it never leaves the area. Marks are settled in turn, each keeping clear of
 // those before it. The marks that found no such place stay where they were
 // and are returned, for the lines to be opened behind them.
+// What a mark keeps clear of: the lines running past it and the other
+// texts, or the other texts only (a log's label on a course plan, lower than
+// its letters' height, which the lines open behind).
+enum class MarkRoom { kClearOfLinesAndTexts, kClearOfTexts };
+
 std::vector<View2D::Label2D*> setMarksClear(const std::vector<View2D::Label2D*>& marks,
                                             const std::vector<const View2D::PrimitiveList*>& page,
-                                            const math::AlignRect& area);
+                                            const math::AlignRect& area,
+                                            MarkRoom keptClearOf = MarkRoom::kClearOfLinesAndTexts);
 
 }  // namespace report
 }  // namespace logic_model

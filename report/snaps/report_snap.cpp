@@ -768,29 +768,25 @@ PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Aff
     setLabelsClearOfStrokes(notes.generatedLabels, items, area);
     PrimitiveList extensions;
     setFiguresClear(memberMarks(items), notes.withDrawing(items), area, extensions);
-    // Then every mark of the drawing and every log's label a fifth of a
-    // millimetre and more off the lines running past it and off the other
-    // texts; behind one with no such room the lines open that far.
+    // Then every mark of the drawing a fifth of a millimetre and more off the
+    // lines running past it and off the other texts; behind one with no such
+    // room the lines open that far. A log's label on a course plan stands in
+    // its log's band, lower than its letters at the scales a wall is drawn
+    // at: it moves off the other labels only, and the lines open behind its
+    // letters alone, below. Tried against every line, a plan's thousand
+    // labels found no room and took F9 three times as long; asking for a
+    // larger scale, they cost the plan half again its sheets.
     std::vector<Label2D*> marks;
     for (const auto& item : items)
         if (item && item->getTypeId() == kLabel2D && !static_cast<Label2D&>(*item).getText().empty())
             marks.push_back(static_cast<Label2D*>(item.get()));
-    marks.insert(marks.end(), notes.generatedLabels.begin(), notes.generatedLabels.end());
     const std::vector<Label2D*> unroomed = setMarksClear(marks, notes.withDrawing(items), area);
-    // Only a drawing's own marks (a truss's number, a column's name) ask for
-    // a larger scale. A log's label on a course plan stands in its log's band,
-    // lower than its letters at the scales a wall is drawn at: a larger scale
-    // would cost the plan half again its sheets: the lines open behind its
-    // letters alone, as they are opened behind every label below.
-    std::vector<const Label2D*> unroomedMarks;
-    for (const Label2D* mark : unroomed)
-        if (std::find(notes.generatedLabels.begin(), notes.generatedLabels.end(), mark) == notes.generatedLabels.end())
-            unroomedMarks.push_back(mark);
+    setMarksClear(notes.generatedLabels, notes.withDrawing(items), area, MarkRoom::kClearOfTexts);
     if (crowdedMarks)
-        *crowdedMarks = unroomedMarks.size();
+        *crowdedMarks = unroomed.size();
     Text::LetterMetrics& letters = Text::LetterMetrics::ofThisThread();
     std::vector<TextFrame> crowdedInk;
-    for (const Label2D* mark : unroomedMarks) {
+    for (const Label2D* mark : unroomed) {
         TextFrame frame;
         if (printedLetterFrame(*mark, letters, frame))
             crowdedInk.push_back(frame);
