@@ -149,6 +149,12 @@ bool TarvelApp::OnInit() {
     // The caption's mark of unsaved changes follows every change, whatever
     // made it: a command, a tool, a dialog, an undo; a command's message in
     // the status line goes with the next change or editor switch.
+    gui_impl::StatusBarImpl::programInstance().setWhere([this] {
+        gui_impl::WorkPoint point = gui_impl::currentWorkPoint();
+        if (frame_)
+            point.viewMode = frame_->view().viewMode();
+        return point;
+    });
     Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
         if (session_)
             session_->showModified();
@@ -268,6 +274,12 @@ void TarvelApp::install3D() {
     gui::registerView3DModelCommands(frame_->view(), *view3dPopups_);
     // While the 3D device exists every pass of the loop that finds no event
     // draws a frame and asks for the next pass at once.
+    gui_impl::StatusBarImpl::programInstance().setWhere([this] {
+        gui_impl::WorkPoint point = gui_impl::currentWorkPoint();
+        if (frame_)
+            point.viewMode = frame_->view().viewMode();
+        return point;
+    });
     Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
         if (frame_ && frame_->view().view3DActive()) {
             frame_->view().renderFrame3D();
@@ -289,6 +301,7 @@ void TarvelApp::leaveMainWindow() {
         frame_->view().install3D(nullptr, nullptr, nullptr);
     }
     view3d_.reset();
+    gui_impl::StatusBarImpl::programInstance().setWhere(gui_impl::currentWorkPoint);
     gui_impl::StatusBarImpl::attachStatusBar(nullptr);
     model_editor::installEditorDialogs(nullptr);
     View2D::installMediatorDialogs(nullptr);
@@ -335,6 +348,7 @@ int TarvelApp::OnExit() {
     terminationPoll_.Stop();
     platform::installPrinterBackend(nullptr);
     autosavePoll_.Stop();
+    gui_impl::StatusBarImpl::programInstance().setWhere(gui_impl::currentWorkPoint);
     gui_impl::StatusBarImpl::attachStatusBar(nullptr);
     model_editor::installEditorDialogs(nullptr);
     View2D::installMediatorDialogs(nullptr);

@@ -61,15 +61,18 @@ private:
     std::map<std::string, int> numbers_;
 };
 
-// Where the user's work stands: the project's changes so far and the
-// current editor. A command's message is about the work as it stood then.
+// Where the user's work stands: the project's changes so far, the current
+// editor and whether the 3D view or the editor's plan is shown. A command's
+// message is about the work as it stood then: "Вид сохранён" is stale once
+// the user has gone back from the 3D view to the plan.
 struct WorkPoint {
     unsigned long changes = 0;
     int editor = -1;
+    int viewMode = 0;
 };
 
 inline bool operator==(const WorkPoint& a, const WorkPoint& b) {
-    return a.changes == b.changes && a.editor == b.editor;
+    return a.changes == b.changes && a.editor == b.editor && a.viewMode == b.viewMode;
 }
 
 // The project singleton's changes and the editor manager's current editor.
@@ -88,6 +91,9 @@ public:
     // the next edit or editor switch, which make it stale; the program calls
     // this whenever it is idle, and the stale message goes.
     void expireMessage();
+    // The program's view of where the work stands, set once its main view
+    // exists (the project and the editors alone do not know the view mode).
+    void setWhere(Where where) { where_ = std::move(where); }
 
     // Null detaches (the frame does so before its window goes away).
     void attach(StatusBarControl* control);

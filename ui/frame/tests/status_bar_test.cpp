@@ -1,4 +1,5 @@
 #include "ui/frame/status_bar.h"
+#include "ui/frame/main_view.h"
 
 #include <gtest/gtest.h>
 
@@ -128,13 +129,14 @@ TEST_F(StatusMessageTest, ACommandsMessageGoesWithTheNextChangeOrEditorSwitch) {
         bool stays;
     };
     const std::vector<Case> cases = {
-        {"nothing done", {7, 0}, true},
-        {"an edit", {8, 0}, false},
-        {"an editor switch", {7, 1}, false},
-        {"an edit in another editor", {9, 4}, false},
+        {"nothing done", {7, 0, gui::kViewMode3D}, true},
+        {"an edit", {8, 0, gui::kViewMode3D}, false},
+        {"an editor switch", {7, 1, gui::kViewMode3D}, false},
+        {"an edit in another editor", {9, 4, gui::kViewMode3D}, false},
+        {"the plan shown again after the 3D view", {7, 0, gui::kViewMode2D}, false},
     };
     for (const Case& c : cases) {
-        now = {7, 0};
+        now = {7, 0, gui::kViewMode3D};
         bar.setPaneText("Сохранено в …/дом.tvp", gui::kMessagePane);
         bar.expireMessage();
         EXPECT_EQ("Сохранено в …/дом.tvp", message()) << c.what;
