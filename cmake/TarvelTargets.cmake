@@ -67,7 +67,10 @@ function(tarvel_add_tests name)
   if(A_ON_DISPLAY)
     list(APPEND properties RESOURCE_LOCK test_display)
   endif()
-  gtest_discover_tests(tarvel_${name}_tests DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
+  # Listing the tests starts the whole program image; under the sanitizers on
+  # a busy machine that alone can pass the default five seconds, and a timed
+  # out listing fails every test of the program at once.
+  gtest_discover_tests(tarvel_${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES ${properties})
 endfunction()
 
 # tarvel_add_bench(<name> DIRS <dir>... LINKS <target>...)
