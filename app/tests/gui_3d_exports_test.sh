@@ -18,8 +18,6 @@ rm -rf "$work" "$out"/run-3d-exports.log "$out"/gui_3d_exports_*.png
 mkdir -p "$work"
 project="$work/house.tvp"
 "$helper" make "$project" || fail "the helper made no project"
-# The 3D view needs a little longer than a 2D editor before its picture settles.
-shot_settle=2
 
 # The 3D toolbar's buttons, left of "Добавить 3D вид" (x 652): the picture,
 # then the model.
@@ -36,12 +34,8 @@ save_by_button() {
     [ -s "$path" ] || fail "$what wrote no $path"
 }
 
-"$program" "$project" >"$out/run-3d-exports.log" 2>&1 &
-pid=$!
-main=$(wait_window "$(caption_of "$project")") || fail "no main window \"$(caption_of "$project")\""
-check_maximised "$main"
-keys "$main" F7
-shot "$main" "$out/gui_3d_exports_view.png"
+start_on_project "$project" "$out/run-3d-exports.log"
+show_3d "$out/gui_3d_exports_view.png"
 
 # --- The picture: a JPEG as large as the view.
 save_by_button "$jpeg_button" "$work/view.jpg" "\"Сохранить вид в JPG\""
@@ -81,8 +75,7 @@ echo "the model: $faces faces, textures $(tr '\n' ' ' <<<"$textures")"
 sleep 0.5
 [ -n "$(find_window "$(caption_of "$project")")" ] || fail "the exports marked the project changed"
 
-# Back to the plan by the selector toolbar's plan button (keys go to the
-# camera in 3D), then the confirmed exit asks nothing.
-click_at "$main" 22 122
+# Back to the plan, then the confirmed exit asks nothing.
+plan_by_button
 exit_program "$main"
 echo "3D exports: the picture and the model with its library and textures ok"

@@ -25,15 +25,11 @@ TARVEL_TEST_HOUSE_FILE="$project" "$tests" --gtest_filter='TestHouseFile.*' >"$o
     fail "the test house was not written"
 [ -s "$project" ] || fail "no test house in $project"
 
-"$program" "$project" >"$out/run.log" 2>&1 &
-pid=$!
-main=$(wait_window "$(caption_of "$project")") || fail "no main window \"$(caption_of "$project")\""
-check_maximised "$main"
+start_on_project "$project" "$out/run.log"
 keys "$main" Home
 shot "$main" "$out/plan.png"
 
-keys "$main" F7
-shot "$main" "$out/3d.png"
+show_3d "$out/3d.png"
 [ "$(middle "$out/plan.png")" != "$(middle "$out/3d.png")" ] || fail "F7 left the middle of the view as in the plan"
 d=$(picture_difference "$out/plan.png" "$out/3d.png")
 awk -v d="$d" 'BEGIN { exit !(d > 0.05) }' || fail "the 3D view looks like the plan ($d)"
@@ -49,15 +45,12 @@ shot "$main" "$out/tab.png"
 d=$(picture_difference "$out/3d.png" "$out/tab.png")
 awk -v d="$d" 'BEGIN { exit !(d > 0.01) }' || fail "Tab left the picture as it was ($d)"
 
-# The plan editor's button of the selector toolbar (the second on the left).
-xdotool mousemove --window "$main" 22 122 click 1
-sleep 0.5
+plan_by_button
 shot "$main" "$out/plan_again.png"
 d=$(picture_difference "$out/plan.png" "$out/plan_again.png")
 awk -v d="$d" 'BEGIN { exit !(d < 0.02) }' || fail "the plan editor did not come back ($d)"
 
-keys "$main" F7
-shot "$main" "$out/3d_again.png"
+show_3d "$out/3d_again.png"
 # The camera stands where it was left; only the trees are drawn anew.
 again=$(picture_difference "$out/tab.png" "$out/3d_again.png")
 first=$(picture_difference "$out/3d.png" "$out/3d_again.png")
@@ -67,8 +60,7 @@ awk -v a="$again" -v f="$first" 'BEGIN { exit !(a < f) }' ||
 # The menu bar clicked at once after F7, while the view changes and the bar
 # is replaced: the bar that took the click goes quietly (the drive's end
 # looks for the toolkit's assertions in the program's output).
-xdotool mousemove --window "$main" 22 122 click 1
-sleep 0.5
+plan_by_button
 xdotool key F7 mousemove --window "$main" 60 12 click 1
 sleep 2
 xdotool key Escape

@@ -448,6 +448,30 @@ exit_program() {
     wait_for_end 10 || fail "the program did not end after Exit"
 }
 
+# The program started on the project file $1, its output into $2: $pid, and
+# $main once the main window captioned with the file's name is up and
+# maximised.
+start_on_project() {
+    "$program" "$1" >"$2" 2>&1 &
+    pid=$!
+    main=$(wait_window "$(caption_of "$1")") || fail "no main window \"$(caption_of "$1")\""
+    check_maximised "$main"
+}
+
+# F7: the main window's 3D view, shot into $1 once its picture has settled,
+# which takes a little longer than a 2D editor's (two seconds at least).
+show_3d() {
+    keys "$main" F7
+    local shot_settle=$((${shot_settle:-1} > 2 ? ${shot_settle:-1} : 2))
+    shot "$main" "$1"
+}
+
+# Back to the plan by the selector toolbar's plan button (the second on the
+# left): in the 3D view the keys steer the camera.
+plan_by_button() {
+    click_at "$main" 22 122
+}
+
 
 # A cupsd of the drive's own with a cups-pdf queue named $1, the default:
 # configuration and spool in a temporary folder, reachable only through a

@@ -49,6 +49,21 @@ inline int ridgeEdge(const logic_model::Roof& roof)
     return -1;
 }
 
+// A gable roof at `base` over the walls of a length x width box from the
+// origin, its eaves 300 out; its index.
+inline int addGableRoof(logic_model::House& house, double base, double length, double width)
+{
+    logic_model::HouseUpdateGuard guard;
+    house.addRoof("Крыша", base);
+    const int index = house.getRoofsCount() - 1;
+    logic_model::RoofShape2SlopingSurfaces gable;
+    gable.setContour({Point3(-300, 0, -300), Point3(length + 300, 0, -300), Point3(length + 300, 0, width + 300),
+                      Point3(-300, 0, width + 300)});
+    gable.generate(true);
+    model_editor::roof_edits::setRoofContour(index, gable.getPoints(), gable.getEdges());
+    return index;
+}
+
 // Walls, a gable roof over them at `base`, trusses when asked.
 inline void buildGableHouse(logic_model::House& house, double base, bool trusses)
 {
@@ -65,13 +80,8 @@ inline void buildGableHouse(logic_model::House& house, double base, bool trusses
     logic_model::HouseUpdateGuard guard;
     for (int i = 0; i < 4; ++i)
         house.createWall(corners[i], corners[(i + 1) % 4], 0, 14);
-    house.addRoof("Крыша", base);
-    const int index = house.getRoofsCount() - 1;
+    const int index = addGableRoof(house, base, 9000, 6000);
     logic_model::Roof* roof = house.getRoof(index);
-    logic_model::RoofShape2SlopingSurfaces gable;
-    gable.setContour({Point3(-300, 0, -300), Point3(9300, 0, -300), Point3(9300, 0, 6300), Point3(-300, 0, 6300)});
-    gable.generate(true);
-    model_editor::roof_edits::setRoofContour(index, gable.getPoints(), gable.getEdges());
     const int eave = longEave(*roof);
     if (trusses && eave >= 0) {
         std::vector<int> surfaces;

@@ -4,6 +4,7 @@
 // the editors rest, say nothing.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -18,8 +19,10 @@
 #include "editor/key_codes.h"
 #include "editor/status_bar.h"
 #include "editor/tests/plan_editor_fixture.h"
+#include "editor/tests/roof_editor_fixture.h"
 #include "editor/tools/click_tool.h"
 #include "editor/tools/tool.h"
+#include "mediator2d/slab/slab_mediator.h"
 #include "model/core/profile.h"
 #include "model/core/profile_library.h"
 #include "model/walls/beam_profile.h"
@@ -54,14 +57,20 @@ protected:
         const int id = editor.getTool()->getId();
         return id == model_editor::kSelectToolId || id == model_editor::kSelectRectToolId;
     }
+    // What the user selects before a tool that works on a selection.
+    using Selections = std::map<unsigned, std::function<void()>>;
+
     // The codes that made a tool of their own in the editor, each with the
     // prompt the tool told.
-    std::map<unsigned, std::string> walk(ModelEditor& editor)
+    std::map<unsigned, std::string> walk(ModelEditor& editor, const Selections& selections = {})
     {
         AskingDialogs asking;
         std::map<unsigned, std::string> told;
         for (unsigned code = 1; code <= 63; ++code) {
             editor.setTool(2);
+            const auto selection = selections.find(code);
+            if (selection != selections.end())
+                selection->second();
             statusBar.panes.clear();
             editor.setTool(code);
             if (resting(editor))
@@ -80,25 +89,51 @@ protected:
 
 TEST_F(ToolPrompts, EveryToolOfEveryEditorSaysWhatItWaitsFor)
 {
+    // A roof over the box and a slab with one joist, for the two tools
+    // that work on what is selected.
+    roof_editor_test::addGableRoof(house(), 3000, 6000, 6000);
+    house().setActiveRoofIndex(house().getRoofsCount() - 1);
+    const int slab = mediator().slab->addSlab({2800, "Перекрытие"});
+    mediator().slab->addSlabBeam({slab, math::geometry2D::Point(1000, 0), math::geometry2D::Point(1000, 6000), 2800});
+    // One roof surface for its slope.
+    const auto oneSurface = [] {
+        manager().switchEditor(2u);
+        ModelEditor& roof = *manager().currentEditor();
+        model_editor::ViewList surfaces;
+        roof.getViewsOfKind(model_editor::kRoofSurfaceKind, surfaces);
+        ASSERT_FALSE(surfaces.empty());
+        roof.clearSelection();
+        surfaces.front()->select();
+    };
+    // The joist for its group mark.
+    const auto theJoist = [slab] {
+        manager().switchEditor(4u);
+        auto& slabs = static_cast<model_editor::SlabEditor&>(*manager().currentEditor());
+        slabs.setCurrentSlab(slab);
+        slabs.clearSelection();
+        slabs.selectInRect(math::Extent(500, -500, 1500, 6500, 0, 0));
+    };
+
     struct Case {
         unsigned index;
-        // The editor's own codes beside the common ones (3 to 9). Two wait
-        // for a selection before they make a tool: the surface slope (31)
-        // and the joists' group mark (52).
+        // The editor's own codes beside the common ones (3 to 9).
         std::set<unsigned> own;
+        Selections selections;
     };
     const Case cases[] = {
-        {0u, {10, 11, 14, 15, 16, 17, 18, 19, 20, 53}},
-        {1u, {21, 22, 23, 24, 25, 26, 27, 28}},
-        {2u, {29, 30, 32, 33, 34, 35, 36, 37, 38, 39}},
-        {4u, {10, 47, 48, 49, 50, 51}},
-        {5u, {10, 40, 41, 42, 43, 44, 45, 46}},
-        {6u, {54, 55, 56, 57, 58, 59, 60, 61, 62, 63}},
+        {0u, {10, 11, 14, 15, 16, 17, 18, 19, 20, 53}, {}},
+        {1u, {21, 22, 23, 24, 25, 26, 27, 28}, {}},
+        {2u, {29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39}, {{model_editor::kSurfaceSlopeToolCode, oneSurface}}},
+        {4u, {10, 47, 48, 49, 50, 51, 52}, {{model_editor::kSlabBeamsMarkToolCode, theJoist}}},
+        {5u, {10, 40, 41, 42, 43, 44, 45, 46}, {}},
+        {6u, {54, 55, 56, 57, 58, 59, 60, 61, 62, 63}, {}},
     };
     for (const Case& c : cases) {
         ModelEditor* editor = manager().editorByIndex(c.index);
         ASSERT_NE(editor, nullptr) << c.index;
-        const std::map<unsigned, std::string> told = walk(*editor);
+        const std::map<unsigned, std::string> told = walk(*editor, c.selections);
+        if (!c.selections.empty())
+            manager().switchEditor(0u);
         std::set<unsigned> codes;
         for (const auto& entry : told)
             codes.insert(entry.first);

@@ -101,39 +101,35 @@ void AddPlateColumnTool::apply()
 
 std::string AddBasementBandLineTool::prompt() const
 {
-    return getState() == kWaitingForStart ? pointPrompt("Укажите начало ленты фундамента")
-                                          : nextPointPrompt("Укажите конец ленты");
+    return gesturePrompt("Укажите начало ленты фундамента", "Укажите конец ленты");
 }
 
 std::string AddSubBeamTool::prompt() const
 {
-    return getState() == kWaitingForStart ? pointPrompt("Укажите начало закладной доски")
-                                          : nextPointPrompt("Укажите конец закладной доски");
+    return gesturePrompt("Укажите начало закладной доски", "Укажите конец закладной доски");
 }
 
 std::string AddBasementBandRectTool::prompt() const
 {
-    return getState() == kIdle ? pointPrompt("Укажите угол прямоугольника из лент")
-                               : nextPointPrompt("Укажите противоположный угол");
+    return gesturePrompt("Укажите угол прямоугольника из лент", "Укажите противоположный угол");
 }
 
 std::string AddBasementPlateRectTool::prompt() const
 {
-    return getState() == kIdle ? pointPrompt("Укажите угол прямоугольной плиты")
-                               : nextPointPrompt("Укажите противоположный угол");
+    return gesturePrompt("Укажите угол прямоугольной плиты", "Укажите противоположный угол");
 }
 
 std::string AddBasementBandBrLineTool::prompt() const
 {
-    return getState() == kIdle ? pointPrompt("Укажите начало лент фундамента")
-                               : nextPointPrompt("Укажите следующую точку; щелчок по последней точке завершает ленты, "
-                                                 "по первой замыкает их");
+    return gesturePrompt("Укажите начало лент фундамента",
+                         "Укажите следующую точку; щелчок по последней точке завершает ленты, "
+                         "по первой замыкает их");
 }
 
 std::string AddBasementPlateBrLineTool::prompt() const
 {
-    return getState() == kIdle ? pointPrompt("Укажите первый угол плиты")
-                               : nextPointPrompt("Укажите следующий угол плиты; щелчок по первой точке замыкает контур");
+    return gesturePrompt("Укажите первый угол плиты",
+                         "Укажите следующий угол плиты; щелчок по первой точке замыкает контур");
 }
 
 std::string AddPlateColumnTool::prompt() const

@@ -41,6 +41,7 @@ public:
     int getPointClass() const { return class_; }
 
 protected:
+    bool gestureStarted() const override { return state_ != kIdle; }
     // Classifies p by its window distance to the first and last points.
     int classify(const math::geometry2D::Point& p) const;
 

@@ -47,8 +47,7 @@ void LineTool::cancel()
 
 std::string MeasureTool::prompt() const
 {
-    return getState() == kWaitingForStart ? pointPrompt("Укажите начало измерения")
-                                          : nextPointPrompt("Укажите конец измерения");
+    return gesturePrompt("Укажите начало измерения", "Укажите конец измерения");
 }
 
 }  // namespace model_editor

@@ -27,6 +27,7 @@ public:
     int getState() const { return state_; }
 
 protected:
+    bool gestureStarted() const override { return state_ != kWaitingForStart; }
     // For gestures that place the points themselves (the mark tool).
     void setStart(const math::geometry2D::Point& p) { start_ = p; }
     void setEnd(const math::geometry2D::Point& p) { end_ = p; }

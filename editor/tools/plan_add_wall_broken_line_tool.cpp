@@ -12,9 +12,9 @@ AddWallBrLineTool::AddWallBrLineTool(FloorEditor& editor) : BrokenLineTool(edito
 
 std::string AddWallBrLineTool::prompt() const
 {
-    return getState() == kIdle ? pointPrompt("Укажите начало стен")
-                               : nextPointPrompt("Укажите следующую точку; щелчок по последней точке завершает стены, "
-                                                 "по первой замыкает их");
+    return gesturePrompt("Укажите начало стен",
+                         "Укажите следующую точку; щелчок по последней точке завершает стены, "
+                         "по первой замыкает их");
 }
 
 void AddWallBrLineTool::apply()

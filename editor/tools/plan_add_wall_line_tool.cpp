@@ -10,8 +10,7 @@ AddWallLineTool::AddWallLineTool(FloorEditor& editor) : LineTool(editor), plan_(
 
 std::string AddWallLineTool::prompt() const
 {
-    return getState() == kWaitingForStart ? pointPrompt("Укажите начало стены")
-                                          : nextPointPrompt("Укажите конец стены");
+    return gesturePrompt("Укажите начало стены", "Укажите конец стены");
 }
 
 void AddWallLineTool::apply()

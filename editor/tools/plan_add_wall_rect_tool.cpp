@@ -12,8 +12,7 @@ AddWallRectTool::AddWallRectTool(FloorEditor& editor) : RectTwoClickTool(editor)
 
 std::string AddWallRectTool::prompt() const
 {
-    return getState() == kIdle ? pointPrompt("Укажите угол прямоугольника стен")
-                               : nextPointPrompt("Укажите противоположный угол");
+    return gesturePrompt("Укажите угол прямоугольника стен", "Укажите противоположный угол");
 }
 
 void AddWallRectTool::apply()

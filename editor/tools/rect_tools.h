@@ -31,6 +31,9 @@ public:
     const math::geometry2D::Point& getSecond() const { return second_; }
     int getState() const { return state_; }
 
+protected:
+    bool gestureStarted() const override { return state_ != kIdle; }
+
 private:
     math::geometry2D::Point first_;
     math::geometry2D::Point second_;
@@ -54,6 +57,9 @@ public:
     const math::geometry2D::Point& getFirst() const { return first_; }
     const math::geometry2D::Point& getSecond() const { return second_; }
     int getState() const { return state_; }
+
+protected:
+    bool gestureStarted() const override { return state_ != kIdle; }
 
 private:
     math::geometry2D::Point first_;

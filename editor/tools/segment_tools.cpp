@@ -87,8 +87,7 @@ void DelSegmentTool::onLButtonDown(double x, double y, int)
 
 std::string AddSegmentTool::prompt() const
 {
-    return getState() == kWaitingForStart ? pointPrompt("Укажите начало линии притяжки")
-                                          : nextPointPrompt("Укажите конец линии притяжки");
+    return gesturePrompt("Укажите начало линии притяжки", "Укажите конец линии притяжки");
 }
 
 std::string DelSegmentTool::prompt() const

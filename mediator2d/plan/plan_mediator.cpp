@@ -87,6 +87,12 @@ void PlanMediator::runMarkPass(const std::function<void()>& output, const std::s
         output();
 }
 
+void PlanMediator::runMarkPassForOutput(const std::function<void()>& output, const std::string& markTemplate)
+{
+    const logic_model::UpkeepScope upkeep;
+    runMarkPass(output, markTemplate);
+}
+
 void PlanMediator::invertHalfLogs()
 {
     logic_model::HouseUpdateGuard guard;

@@ -74,6 +74,12 @@ public:
     // clears the log marks again however output ends. A non-empty template
     // (the machine export's own) stands in for the project's, which stays.
     void runMarkPass(const std::function<void()>& output, const std::string& markTemplate = std::string());
+    // The same pass for an output that changes nothing the file holds (a file
+    // written, a machine job): the marks and the fitted notches are derived
+    // from what the file holds, so the pass runs as upkeep, leaving no undo
+    // step and the project as saved as it was.
+    void runMarkPassForOutput(const std::function<void()>& output,
+                              const std::string& markTemplate = std::string());
 
     // --- House-wide wall commands, one undo step each
     // Wall types 0 -> 1, 3 -> 4, any other -> 0.

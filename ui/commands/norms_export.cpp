@@ -32,10 +32,8 @@ void updateCurrentEditor()
 }
 
 // Gathered as the summary part list is, with every part marked; nothing
-// when the house could not be read. The marks and the fitted notches are
-// derived from what the file holds, and writing a file is no edit: the pass
-// runs as upkeep, so it leaves no undo step and the project as saved as it
-// was.
+// when the house could not be read. Writing a file is no edit: the marks
+// leave no undo step and the project as saved as it was.
 std::optional<logic_model::report::MaterialNorms> gatherNorms()
 {
     View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance();
@@ -43,9 +41,8 @@ std::optional<logic_model::report::MaterialNorms> gatherNorms()
     if (!mediator || !house)
         return std::nullopt;
     std::optional<logic_model::report::MaterialNorms> norms;
-    logic_model::UpkeepScope upkeep;
     try {
-        mediator->plan->runMarkPass(
+        mediator->plan->runMarkPassForOutput(
             [&] { norms = logic_model::report::collectMaterialNorms(house->getAxes(), house->getSlabsCount()); });
     } catch (const std::exception& error) {
         platform::logLine(std::string("gathering the material norms failed: ") + error.what());

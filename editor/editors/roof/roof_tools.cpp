@@ -75,9 +75,8 @@ AddAutoRoofBrLineTool::AddAutoRoofBrLineTool(RoofEditor& editor) : BrokenLineToo
 
 std::string AddAutoRoofBrLineTool::prompt() const
 {
-    return getState() == kIdle
-               ? pointPrompt("Укажите первый угол контура крыши")
-               : nextPointPrompt("Укажите следующий угол контура; щелчок по первой точке замыкает контур");
+    return gesturePrompt("Укажите первый угол контура крыши",
+                         "Укажите следующий угол контура; щелчок по первой точке замыкает контур");
 }
 
 // Steeper eaves than 80 degrees make no roof a log house carries.
@@ -154,24 +153,21 @@ void SetSurffaceParametrsTool::apply()
 std::string AddEdgesBrLineTool::prompt() const
 {
     if (toShapes_)
-        return getState() == kIdle ? pointPrompt("Укажите первый угол прямоугольного контура крыши для шаблона")
-                                   : nextPointPrompt("Укажите следующий угол; щелчок по первой точке замыкает контур");
-    return getState() == kIdle ? pointPrompt("Укажите начало ребер крыши")
-                               : nextPointPrompt("Укажите следующую точку ребер; щелчок по последней точке завершает "
-                                                 "их, по первой замыкает контур");
+        return gesturePrompt("Укажите первый угол прямоугольного контура крыши для шаблона",
+                             "Укажите следующий угол; щелчок по первой точке замыкает контур");
+    return gesturePrompt("Укажите начало ребер крыши",
+                         "Укажите следующую точку ребер; щелчок по последней точке завершает "
+                         "их, по первой замыкает контур");
 }
 
 std::string AddEdgesRectTool::prompt() const
 {
-    return getState() == kIdle ? pointPrompt("Укажите угол прямоугольного контура крыши")
-                               : nextPointPrompt("Укажите противоположный угол");
+    return gesturePrompt("Укажите угол прямоугольного контура крыши", "Укажите противоположный угол");
 }
 
 std::string SetSurffaceParametrsTool::prompt() const
 {
-    return getState() == kWaitingForStart
-               ? pointPrompt("Укажите начало линии, через которую пройдёт поверхность крыши")
-               : nextPointPrompt("Укажите конец линии");
+    return gesturePrompt("Укажите начало линии, через которую пройдёт поверхность крыши", "Укажите конец линии");
 }
 
 }  // namespace model_editor

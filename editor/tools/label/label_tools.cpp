@@ -39,15 +39,14 @@ std::string AddTextLabel::prompt() const
 
 std::string AddTwoPointSquareTextLabelTool::prompt() const
 {
-    return getState() == kIdle ? pointPrompt("Укажите угол прямоугольника, площадь которого нужна")
-                               : nextPointPrompt("Укажите противоположный угол");
+    return gesturePrompt("Укажите угол прямоугольника, площадь которого нужна", "Укажите противоположный угол");
 }
 
 std::string AddNPointSquareTextLabelTool::prompt() const
 {
-    return getState() == kIdle ? pointPrompt("Укажите первый угол контура, площадь которого нужна")
-                               : nextPointPrompt("Укажите следующий угол контура; щелчок по первой или последней "
-                                                 "точке завершает контур");
+    return gesturePrompt("Укажите первый угол контура, площадь которого нужна",
+                         "Укажите следующий угол контура; щелчок по первой или последней "
+                         "точке завершает контур");
 }
 
 }  // namespace model_editor

@@ -164,32 +164,29 @@ void AddNPointFloorTool::apply()
 
 std::string AddSlabBeamTool::prompt() const
 {
-    return getState() == kWaitingForStart ? pointPrompt("Укажите начало балки перекрытия")
-                                          : nextPointPrompt("Укажите конец балки");
+    return gesturePrompt("Укажите начало балки перекрытия", "Укажите конец балки");
 }
 
 std::string FillSlabSquareTool::prompt() const
 {
-    return getState() == kIdle ? pointPrompt("Укажите угол прямоугольника, который займут балки")
-                               : nextPointPrompt("Укажите противоположный угол");
+    return gesturePrompt("Укажите угол прямоугольника, который займут балки", "Укажите противоположный угол");
 }
 
 std::string FillSlabNPointTool::prompt() const
 {
-    return getState() == kIdle ? pointPrompt("Укажите первый угол контура, который займут балки")
-                               : nextPointPrompt("Укажите следующий угол контура; щелчок по первой точке замыкает его");
+    return gesturePrompt("Укажите первый угол контура, который займут балки",
+                         "Укажите следующий угол контура; щелчок по первой точке замыкает его");
 }
 
 std::string AddTwoPointFloorTool::prompt() const
 {
-    return getState() == kIdle ? pointPrompt("Укажите угол прямоугольного пола")
-                               : nextPointPrompt("Укажите противоположный угол");
+    return gesturePrompt("Укажите угол прямоугольного пола", "Укажите противоположный угол");
 }
 
 std::string AddNPointFloorTool::prompt() const
 {
-    return getState() == kIdle ? pointPrompt("Укажите первый угол пола")
-                               : nextPointPrompt("Укажите следующий угол пола; щелчок по первой точке замыкает контур");
+    return gesturePrompt("Укажите первый угол пола",
+                         "Укажите следующий угол пола; щелчок по первой точке замыкает контур");
 }
 
 }  // namespace model_editor

@@ -118,14 +118,13 @@ std::string AddEmbrasureWallEditorTool::prompt() const
 
 std::string AddRectEmbrasureWallEditorTool::prompt() const
 {
-    return getState() == kIdle ? pointPrompt("Укажите угол проёма")
-                               : nextPointPrompt("Укажите противоположный угол");
+    return gesturePrompt("Укажите угол проёма", "Укажите противоположный угол");
 }
 
 std::string AddBrokenLineEmbrasureWallEditorTool::prompt() const
 {
-    return getState() == kIdle ? pointPrompt("Укажите первый угол проёма")
-                               : nextPointPrompt("Укажите следующий угол проёма; щелчок по первой точке замыкает контур");
+    return gesturePrompt("Укажите первый угол проёма",
+                         "Укажите следующий угол проёма; щелчок по первой точке замыкает контур");
 }
 
 std::string DelHoleTool::prompt() const
@@ -135,9 +134,9 @@ std::string DelHoleTool::prompt() const
 
 std::string CutBeamBrokenLineTool::prompt() const
 {
-    return getState() == kIdle ? pointPrompt("Укажите первую точку контура подрезки")
-                               : nextPointPrompt("Укажите следующую точку контура; Tab — дуга, щелчок по первой точке "
-                                                 "замыкает контур");
+    return gesturePrompt("Укажите первую точку контура подрезки",
+                         "Укажите следующую точку контура; Tab — дуга, щелчок по первой точке "
+                         "замыкает контур");
 }
 
 std::string DelNagelMouseTool::prompt() const

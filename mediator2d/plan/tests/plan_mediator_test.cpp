@@ -135,5 +135,26 @@ TEST_F(PlanPart, MarkPassIsOneUndoStep)
     EXPECT_FALSE(mediator().canUndo());
 }
 
+// For a file or a machine job the same pass, thrown or not, takes no undo
+// step and leaves a saved project saved.
+TEST_F(PlanPart, MarkPassForAnOutputIsNoChange)
+{
+    addWallProfile();
+    drawWall(Point(0, 0, 0), Point(0, 0, 3000), 0);
+    drawWall(Point(3000, 0, 0), Point(3000, 0, 3000), 0);
+    ASSERT_TRUE(mediator().canUndo());
+    project().markSaved();
+    std::vector<std::string> seen;
+    plan().runMarkPassForOutput([&] { seen = firstCourseLabels(); }, "Z%i");
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front().substr(0, 1), "Z");
+    EXPECT_THROW(plan().runMarkPassForOutput([] { throw std::runtime_error("disk full"); }), std::runtime_error);
+    EXPECT_FALSE(project().isModified());
+    EXPECT_FALSE(project().inUpkeep());
+    // The one step left is the second wall's.
+    mediator().undo();
+    EXPECT_EQ(house().getWallsCount(), 1);
+}
+
 }  // namespace
 }  // namespace mediator_test

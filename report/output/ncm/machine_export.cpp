@@ -95,7 +95,7 @@ void markAllPartsFor(const std::string& markTemplate, const std::function<void()
 {
     View2D::Logic2DMediatorImpl* mediator = View2D::Logic2DMediatorImpl::Instance();
     if (mediator)
-        mediator->plan->runMarkPass(output, markTemplate);
+        mediator->plan->runMarkPassForOutput(output, markTemplate);
     else
         markWallLogsFor(markTemplate, output);
 }
@@ -119,12 +119,21 @@ PartList collectMachineParts(const House& house, bool exportWhole, bool exportHa
 bool exportToMachine(Project& project, const std::string& projectFile, const MarkPass& markPass,
                      std::filesystem::path* written)
 {
-    ProjectParamsMachine settings = project.getParams().machine;
+    const ProjectParamsMachine stored = project.getParams().machine;
+    ProjectParamsMachine settings = stored;
     if (!View2D::mediatorDialogs().editMachineExport(settings))
         return false;
     // The confirmed export resets the flag the optimisation dialog sets.
     settings.machineOption = 0;
+    const bool wasModified = project.isModified();
     project.getParams().machine = settings;
+    // The choices are the user's settings, and changed ones are a change of
+    // the project; the flag only notes which of the two dialogs ran last and
+    // nothing reads it, so its reset leaves a saved project saved.
+    ProjectParamsMachine sameChoices = stored;
+    sameChoices.machineOption = settings.machineOption;
+    if (!wasModified && sameChoices == settings)
+        project.markSaved();
 
     const std::string order = orderName(projectFile);
     std::optional<std::filesystem::path> file =

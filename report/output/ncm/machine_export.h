@@ -20,8 +20,8 @@ using MarkPass = std::function<void(const std::string& markTemplate, const std::
 // The log marks of the model: expanded from the template, cleared after.
 void markWallLogsFor(const std::string& markTemplate, const std::function<void()>& output);
 // The mediator's whole mark pass (notches, log ends, trusses, columns, slab
-// beams as well) once the program has made its mediator; the log marks alone
-// before that.
+// beams as well) once the program has made its mediator, as an output's
+// (no undo step, no change of the project); the log marks alone before that.
 void markAllPartsFor(const std::string& markTemplate, const std::function<void()>& output);
 
 // The wall logs of the house, walls in order, courses bottom first, logs in

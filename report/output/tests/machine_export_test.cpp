@@ -184,4 +184,27 @@ TEST_F(MachineExport, BowlsWithoutMillingParametersAreNamedToTheUser)
     std::filesystem::remove(file);
 }
 
+// A job written with the choices the project holds leaves a saved project
+// saved, though the export resets the optimisation's flag; new choices in
+// the dialog are a change of the settings.
+TEST_F(MachineExport, OnlyNewChoicesMarkASavedProject)
+{
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "tarvel_machine_saved.txt";
+    getProjectParams().machine.machineOption = 1;
+    project().markSaved();
+    dialogs.machineAnswer = getProjectParams().machine;
+    ui->answerFileDialog(file);
+    ASSERT_TRUE(ncm::exportToMachine(project(), "Дом.tvp"));
+    EXPECT_EQ(getProjectParams().machine.machineOption, 0);
+    EXPECT_FALSE(project().isModified());
+
+    ProjectParamsMachine answer = getProjectParams().machine;
+    answer.machineFlags[2] = answer.machineFlags[2] != 0 ? 0 : 1;
+    dialogs.machineAnswer = answer;
+    ui->answerFileDialog(file);
+    ASSERT_TRUE(ncm::exportToMachine(project(), "Дом.tvp"));
+    EXPECT_TRUE(project().isModified());
+    std::filesystem::remove(file);
+}
+
 }  // namespace

@@ -20,7 +20,12 @@
 #include "model/core/project.h"
 #include "model/core/update_guard.h"
 #include "platform/surface/headless_ui.h"
+#include "platform/surface/printers.h"
+#include "report/output/tests/print_test_support.h"
+#include "report/pages/report_base.h"
+#include "report/pages/report_params.h"
 #include "ui/commands/basement_commands.h"
+#include "ui/commands/document_commands.h"
 #include "ui/commands/edit_commands.h"
 #include "ui/commands/element_dialog_commands.h"
 #include "ui/commands/mark_edit_commands.h"
@@ -30,12 +35,15 @@
 #include "ui/commands/roof_commands.h"
 #include "ui/commands/slab_commands.h"
 #include "ui/commands/view3d_commands.h"
+#include "ui/commands/view3d_model_commands.h"
 #include "ui/commands/wall_commands.h"
 #include "ui/frame/key_commands.h"
 #include "ui/frame/main_frame_ids.h"
 #include "ui/frame/status_bar.h"
 #include "ui/frame/tests/main_view_fixture.h"
 #include "ui/frame/view3d_port.h"
+#include "ui/panels/print_editor_panel.h"
+#include "ui/panels/reports_panel.h"
 #include "ui/session/app_session.h"
 #include "view2d/framework/view_kind.h"
 
@@ -57,6 +65,23 @@ public:
     void onMouseMove(int, int) override {}
     void onKeyDown(int) override {}
     void onKeyUp(int) override {}
+    // Enough of a picture and a model for the two files the view writes.
+    std::string pictureAsJpeg() override { return "\xff\xd8 picture \xff\xd9"; }
+    bool modelAsObj(const std::string& mtlFileName, std::string& obj, std::string& mtl) override
+    {
+        obj = "mtllib " + mtlFileName + "\nv 0 0 0\n";
+        mtl = "newmtl logs\n";
+        return true;
+    }
+};
+
+// The 3D toolbar's pop-ups, which no export opens.
+class NoPopups : public View3DPopups {
+public:
+    void popupColourMenu(int, const CColorMenu&) override {}
+    void popupMenu(int, const std::vector<MenuItem>&) override {}
+    bool chooseColour(std::uint32_t&) override { return false; }
+    void showViewList(Edit3dViewsDlg&) override {}
 };
 
 // A saved house of four walls under a gable roof of trusses, with a slab, a
@@ -270,6 +295,107 @@ TEST_F(ChangeMark, MaterialNormsExportLeavesNoUndoStepAndNoMark)
     EXPECT_FALSE(marked());
     EXPECT_TRUE(session->confirmClose());
     EXPECT_TRUE(ui->messages().empty());
+}
+
+// Every file and print the menus and panels offer numbers and marks the parts
+// or lays the sheets out, yet leaves the project as its file holds it: after
+// an edit and a save, no mark and no undo step of its own, so the next undo
+// still takes back the edit.
+TEST_F(ChangeMark, NoExportOrPrintMarksASavedProjectOrTakesAnUndoStep)
+{
+    NoPopups popups;
+    registerDocumentCommands(view, nullptr, DocumentWindow{});
+    registerView3DModelCommands(view, popups);
+    // The drawing as a foundation plan, so the reports panel lists it.
+    for (const auto& held : *project().getReportsCollection()->getReports())
+        if (auto* report = dynamic_cast<logic_model::report::Report*>(held.get()))
+            report->setParam(std::make_unique<logic_model::report::ReportBasementParam>());
+    output_test::ScriptedDialogs dialogs;
+    dialogs.machineAnswer = project().getParams().machine;
+    platform::HeadlessPrintersScope printers;
+    printers->addPrinter("Офис");
+    View2D::PrintDialogRequest printer;
+    printer.printer = "Офис";
+    printer.area = 2;
+    dialogs.printAnswer = printer;
+    ReportsPanel reportsPanel;
+    PrintEditorPanel printPanel;
+    const auto checkAll = [&reportsPanel] {
+        reportsPanel.fillTree();
+        for (std::size_t group = 0; group < reportsPanel.groups().size(); ++group)
+            reportsPanel.checkGroup(static_cast<int>(group), true);
+    };
+    const auto toFile = [this](const char* name) {
+        const fs::path file = folder / name;
+        ui->answerFileDialog(file);
+        return file;
+    };
+
+    struct Case {
+        const char* what;
+        std::function<void()> enter;  // where the command is reached
+        std::function<bool()> run;
+    };
+    const auto stay = [] {};
+    const std::vector<Case> cases = {
+        {"CNC job", stay, [&] {
+             const fs::path file = toFile("станок.txt");
+             return commands.run(3026) && fs::exists(file);
+         }},
+        {"material norms", stay, [&] {
+             const fs::path file = toFile("нормы.xlsx");
+             return commands.run(2860) && fs::exists(file);
+         }},
+        {"PDF of the checked reports", checkAll, [&] {
+             const fs::path file = toFile("отчеты.pdf");
+             return reportsPanel.exportPdf() && fs::exists(file);
+         }},
+        {"DXF of the checked reports", checkAll, [&] {
+             const fs::path file = toFile("отчеты.dxf");
+             return reportsPanel.exportDxf() && fs::exists(file);
+         }},
+        {"the checked reports printed", checkAll, [&] {
+             const std::size_t jobs = printers->jobs().size();
+             return reportsPanel.printChecked() && printers->jobs().size() > jobs;
+         }},
+        {"the print editor's sheet printed", [this] { manager().switchEditor(7u); }, [&] {
+             const std::size_t jobs = printers->jobs().size();
+             return printPanel.print() && printers->jobs().size() > jobs;
+         }},
+        {"the 3D view as JPG", [this] { press(kKeyF7); }, [&] {
+             const fs::path file = toFile("вид.jpg");
+             return commands.run(2868) && fs::exists(file);
+         }},
+        {"the 3D model as OBJ", [this] { press(kKeyF7); }, [&] {
+             const fs::path file = toFile("дом.obj");
+             return commands.run(2866) && fs::exists(file);
+         }},
+    };
+    logic_model::House& house = *project().getHouse();
+    for (const Case& c : cases) {
+        const int slabs = house.getSlabsCount();
+        {
+            logic_model::HouseUpdateGuard bracket;
+            house.addSlab(3000.0 + 100.0 * slabs, "Антресоль");
+        }
+        ASSERT_TRUE(session->saveProject()) << c.what;
+        c.enter();
+        // An editor switch empties the histories; what stands then stays.
+        const bool couldUndo = project().canUndo();
+        const bool couldRedo = project().canRedo();
+
+        EXPECT_TRUE(c.run()) << c.what;
+        EXPECT_FALSE(project().isModified()) << c.what;
+        EXPECT_FALSE(marked()) << c.what;
+        EXPECT_EQ(project().canUndo(), couldUndo) << c.what;
+        EXPECT_EQ(project().canRedo(), couldRedo) << c.what;
+        if (couldUndo) {
+            project().undo();
+            EXPECT_EQ(house.getSlabsCount(), slabs) << c.what << ": the undo took back something else";
+            EXPECT_FALSE(project().canUndo()) << c.what;
+        }
+        commands.run(kCmdPlanEditor);
+    }
 }
 
 namespace {
