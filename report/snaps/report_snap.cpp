@@ -706,6 +706,19 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
         for (const auto& item : content)
             item->transform(shift);
         const double bottom = top + piece.window.height();
+        // A shortened drawing's far end past the gap, a break line at its cut.
+        if (placed.farEnd) {
+            const DrawingPiece& far = *placed.farEnd;
+            PrimitiveList end = source.clippedTo(far);
+            const double farLeft = right + kShorteningGap;
+            const math::geometry2D::Affine farShift =
+                math::geometry2D::translation(farLeft - far.window.left, top - far.window.bottom);
+            for (const auto& item : end)
+                item->transform(farShift);
+            content.splice(content.end(), end);
+            appendBreakLine(math::geometry2D::Point(farLeft, top - past),
+                            math::geometry2D::Point(farLeft, bottom + past), kBreakZigzag, content);
+        }
         const double noteLine = area.bottom + SheetLettering::kNormFont * 1.1;
         using math::geometry2D::Point;
         // Clear of the zigzag at the middle of a break line across.
