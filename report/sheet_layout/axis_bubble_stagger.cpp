@@ -309,9 +309,9 @@ bool leaderClearOfTheRest(const Marker& m, const Point& centre, const std::vecto
 double leastLeader(const Marker& m) { return m.radius; }
 
 // The leader of `m` starting past the crossing `x` with the leader of
-// `other`, far enough along it to keep a leader's gap from the other's line;
-// its bubble stepped out along its axis where the leader left would be
-// shorter than the least. False where it cannot stand so within the area,
+// `other`, far enough along it to stand a bubble's radius off the other's
+// line; its bubble stepped out along its axis where the leader left would
+// be shorter than the least. False where it cannot stand so within the area,
 // clear of the other bubbles and leaders.
 bool startPastCrossing(Marker& m, const Marker& other, const Point& x, const std::vector<Marker>& all,
                        const math::AlignRect& area)
@@ -332,7 +332,9 @@ bool startPastCrossing(Marker& m, const Marker& other, const Point& x, const std
         otherLength > 0.0 ? std::fabs(m.out.x * otherRun.y - m.out.y * otherRun.x) / otherLength : 0.0;
     if (sine < kParallel)
         return false;
-    const Point start = x + m.out * ((kLeaderGap + kBubbleGap) / sine);
+    // A bubble's radius off the other leader: a gap that reads as one, not
+    // as a leader joining the other.
+    const Point start = x + m.out * (m.radius / sine);
     const Point savedEnd = m.axisEnd;
     m.axisEnd = start;
     const double edge = (m.at - start).dot(m.out) - m.radius;
