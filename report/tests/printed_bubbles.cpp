@@ -235,8 +235,9 @@ std::vector<sheet_checks::Finding> findLeadersAstray(const printed_pdf::PrintedP
     std::vector<sheet_checks::Finding> found;
     const std::vector<PrintedBubble> bubbles = bubblesOf(page);
     // A plan draws each axis's walls on its line; a scheme of rafters over
-    // them draws none of the inner ones.
-    const bool plan = sheet.title.rfind("План", 0) == 0;
+    // them draws none of the inner ones, and a piece of a continued plan
+    // may leave an axis's walls to another sheet.
+    const bool plan = sheet.title.rfind("План", 0) == 0 && sheet.pieces < 2;
     std::vector<Leader> leaders;
     for (const PrintedBubble& bubble : bubbles) {
         Leader leader;

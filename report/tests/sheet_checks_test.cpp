@@ -716,8 +716,8 @@ void handBubble(HandPage& p, const std::string& name, printed_pdf::Point centre,
 
 // A leader that runs to its axis's line passes; one whose axis line runs
 // beside its end, and two leaders across each other, are named; a scheme
-// drawn over the walls, which leaves their lines out, is held to the
-// crossing alone.
+// drawn over the walls, which leaves their lines out, and a piece of a
+// continued plan are held to the crossing alone.
 TEST(LeadersToTheirAxes, ALeaderOffItsAxisOrAcrossAnotherIsNamed)
 {
     const double h = std::sqrt(0.5);
@@ -735,6 +735,9 @@ TEST(LeadersToTheirAxes, ALeaderOffItsAxisOrAcrossAnotherIsNamed)
     HandPage scheme = aside;
     scheme.sheet.title = "Схема стропил: Основная";
     EXPECT_TRUE(printed_bubbles::findLeadersAstray(scheme.page, scheme.sheet).empty());
+    HandPage piece = aside;
+    piece.sheet.pieces = 3;
+    EXPECT_TRUE(printed_bubbles::findLeadersAstray(piece.page, piece.sheet).empty());
 
     HandPage crossing = plan;
     handBubble(crossing, "А*", {500, 400}, {h, -h}, 60, true);
