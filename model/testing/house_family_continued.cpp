@@ -86,10 +86,8 @@ std::vector<HouseDescription> longAndTallBadInputHouses()
     add(longWall.openings, openingsAlong(longWall.walls, 0, 20, window()));
     longWall.floorPlans = {{0, 9}};
     // Its foundation and anchor-board plans, at 1:200 the least a plan is
-    // printed at, are a strip of a few strokes going on over four sheets:
-    // every piece is as bare as the drawing, and none has a neighbour with
-    // more to join. A drawing shortened at a break would mend it.
-    longWall.sheetRulesBroken = {"continued_sheet_without_drawing"};
+    // printed at, are a bare strip a metre long: shortened to its two ends
+    // on one sheet.
 
     const WingedPlan plan{{0, 0, 6000, 5000}, 79, {}};
     HouseDescription tall;

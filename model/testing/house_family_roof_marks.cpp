@@ -1,10 +1,13 @@
 // The members of the family whose roof plans and floor plans crowd their
 // marks: a T under one hip roof whose faces meet at valleys and inner
 // corners, a two-storey block with a bay of walls at 45 degrees whose axes
-// cross by their bubbles; and, as odd input, a pyramid of eight small faces
-// meeting at one point and forty axes along one side.
+// cross by their bubbles, blocks with bays at 30 and 60 degrees whose axes
+// cross by the straight axes' bubbles; and, as odd input, a pyramid of
+// eight small faces meeting at one point and forty axes along one side.
+#include <cmath>
 #include <string>
 
+#include "geometry/values/numeric.h"
 #include "model/testing/house_family.h"
 #include "model/testing/house_family_plans.h"
 #include "model/walls/embrasure.h"
@@ -95,6 +98,36 @@ HouseDescription bayAt45OnTwoStoreys()
     return d;
 }
 
+// A 9 x 8 m block with a bay on its south side whose slanted walls leave
+// the block's wall at that angle to it, a wall across the block at the bay's
+// middle: the slanted walls' axes cross below the bay on the middle wall's
+// axis, by the row of the straight axes' bubbles along the plan's bottom
+// edge and by its dimension chains.
+HouseDescription slantedAxesCrossing(int degrees)
+{
+    const double rise = std::round(1061.0 * std::tan(math::degToRad(degrees)));
+    const double front = -750.0 - rise;
+    const std::vector<PlanPoint> outline{PlanPoint(0, 0),        PlanPoint(2689, 0),     PlanPoint(2689, -750),
+                                         PlanPoint(3750, front), PlanPoint(5250, front), PlanPoint(6311, -750),
+                                         PlanPoint(6311, 0),     PlanPoint(9000, 0),     PlanPoint(9000, 8000),
+                                         PlanPoint(0, 8000)};
+    HouseDescription d;
+    d.name = "SlantedAxesCrossingAt" + std::to_string(degrees);
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        d.walls.push_back({outline[i], outline[(i + 1) % outline.size()], 14});
+    d.walls.push_back({PlanPoint(4500, 0), PlanPoint(4500, 8000), 14});
+    d.openings.push_back(door(9, 2500));
+    add(d.openings, openingsAlong(d.walls, 3, 1, window(3), 150));
+    add(d.openings, openingsAlong(d.walls, 8, 2, window(8), 600));
+    FamilyRoof roof;
+    roof.outline = outline;
+    roof.onCourse = 14;
+    d.roofs.push_back(roof);
+    d.names = {"Дом с эркером " + std::to_string(degrees) + "°", "Иванов А.В.", "", ""};
+    d.floorPlans = {{0, 14}};
+    return d;
+}
+
 // A pavilion of eight walls 1.2 m long under a pyramid: eight small faces
 // meeting at one point, each too narrow at its top for a slope's mark.
 HouseDescription eightFacesAtOnePoint()
@@ -140,7 +173,10 @@ HouseDescription fortyAxesOnOneSide()
 
 }  // namespace
 
-std::vector<HouseDescription> roofMarkHouseFamily() { return {tUnderOneHip(), bayAt45OnTwoStoreys()}; }
+std::vector<HouseDescription> roofMarkHouseFamily()
+{
+    return {tUnderOneHip(), bayAt45OnTwoStoreys(), slantedAxesCrossing(30), slantedAxesCrossing(60)};
+}
 
 std::vector<HouseDescription> badRoofMarkHouses() { return {eightFacesAtOnePoint(), fortyAxesOnOneSide()}; }
 

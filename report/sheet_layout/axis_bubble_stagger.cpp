@@ -133,30 +133,69 @@ bool leaderPasses(const Marker& m, const Point& centre, const Point& otherCentre
     return distanceToSegment(otherCentre, m.axisEnd, centre - towards * m.radius) >= otherRadius + kLeaderGap;
 }
 
-// Neither bubble over the other, neither leader through the other bubble.
-bool standApart(const Marker& a, const Point& aCentre, const Marker& b, const Point& bCentre)
+// The leader as it is drawn for the bubble standing at the centre: from
+// the axis's end to the bubble's edge.
+void leaderAt(const Marker& m, const Point& centre, Point& from, Point& to)
 {
+    const Vector fromAxis = centre - m.axisEnd;
+    const double length = fromAxis.length();
+    from = m.axisEnd;
+    to = length > m.radius ? centre - fromAxis * (m.radius / length) : m.axisEnd;
+}
+
+// Whether the two leaders, their bubbles standing at the centres, cross or
+// pass within a leader's gap of each other; where they cross, at `x`.
+bool leadersMeet(const Marker& a, const Point& aCentre, const Marker& b, const Point& bCentre, Point& x)
+{
+    Point a0, a1, b0, b1;
+    leaderAt(a, aCentre, a0, a1);
+    leaderAt(b, bCentre, b0, b1);
+    if ((a1 - a0).length() <= 0.0 || (b1 - b0).length() <= 0.0)
+        return false;
+    double ta = 0.0, tb = 0.0;
+    if (math::geometry2D::intersectSegments(a0, a1, b0, b1, &ta, &tb, &x) == 1)
+        return true;
+    const double nearest = std::min({distanceToSegment(a0, b0, b1), distanceToSegment(a1, b0, b1),
+                                     distanceToSegment(b0, a0, a1), distanceToSegment(b1, a0, a1)});
+    if (nearest >= kLeaderGap)
+        return false;
+    // Ends touching the other leader: the crossing is where the lines meet.
+    return math::geometry2D::intersectLines(a0, a1, b0, b1, &ta, &tb, nullptr, &x) >= 0;
+}
+
+// How clear two bubbles stand: their circles apart; their leaders also past
+// the other bubble; and not across each other either.
+enum class Clear { kCircles, kPastBubbles, kUncrossed };
+
+// Neither bubble over the other, neither leader through the other bubble
+// (and, kUncrossed, nor across the other leader).
+bool standApart(const Marker& a, const Point& aCentre, const Marker& b, const Point& bCentre,
+                Clear how = Clear::kPastBubbles)
+{
+    Point x;
     return (aCentre - bCentre).length() >= a.radius + b.radius + kBubbleGap &&
-           leaderPasses(a, aCentre, bCentre, b.radius) && leaderPasses(b, bCentre, aCentre, a.radius);
+           (how == Clear::kCircles ||
+            (leaderPasses(a, aCentre, bCentre, b.radius) && leaderPasses(b, bCentre, aCentre, a.radius))) &&
+           (how != Clear::kUncrossed || !leadersMeet(a, aCentre, b, bCentre, x));
 }
 
 // The bubble `m` standing at the centre keeps apart from every bubble but
 // itself and `beside`, as they stand.
 bool apartFromTheRest(const Marker& m, const Point& centre, const std::vector<Marker>& all,
-                      const Marker* beside = nullptr)
+                      const Marker* beside = nullptr, Clear how = Clear::kPastBubbles)
 {
     return std::all_of(all.begin(), all.end(), [&](const Marker& other) {
-        return &other == &m || &other == beside || standApart(m, centre, other, other.at);
+        return &other == &m || &other == beside || standApart(m, centre, other, other.at, how);
     });
 }
 
 double stepOf(const Marker& m) { return (2.0 * m.radius + kBubbleGap) / 4.0; }
 
 // Moves the bubble out along its axis by the least step that clears it of
-// every other bubble (and, `withLeaders`, keeps the leaders out of the
+// every other bubble (and, as `how` asks, keeps the leaders out of the
 // bubbles), within the area; false when none does. Each other bubble bars
 // it from two bubbles' widths of its way at most.
-bool moveClear(Marker& m, const std::vector<Marker>& all, const math::AlignRect& area, bool withLeaders)
+bool moveClear(Marker& m, const std::vector<Marker>& all, const math::AlignRect& area, Clear how)
 {
     const std::size_t steps = 8 * (all.size() + 1);
     for (std::size_t k = 1; k <= steps; ++k) {
@@ -164,10 +203,7 @@ bool moveClear(Marker& m, const std::vector<Marker>& all, const math::AlignRect&
         const Point centre = m.centre + m.out * by;
         if (!within(area, centre, m.radius))
             return false;
-        const bool clear = withLeaders ? apartFromTheRest(m, centre, all)
-                                       : std::all_of(all.begin(), all.end(), [&](const Marker& other) {
-                                             return &other == &m || clearOf(m, centre, other);
-                                         });
+        const bool clear = apartFromTheRest(m, centre, all, nullptr, how);
         if (clear) {
             moveOut(m, by);
             return true;
@@ -179,7 +215,7 @@ bool moveClear(Marker& m, const std::vector<Marker>& all, const math::AlignRect&
 // Two bubbles whose axes cross by their ends (the one's leader would run
 // through the other wherever either stood alone) step out together, the
 // least steps in all first: past the crossing both leaders run clear.
-bool moveBothClear(Marker& a, Marker& b, const std::vector<Marker>& all, const math::AlignRect& area)
+bool moveBothClear(Marker& a, Marker& b, const std::vector<Marker>& all, const math::AlignRect& area, Clear how)
 {
     for (std::size_t total = 1; total <= 2 * kJointSteps; ++total)
         for (std::size_t k = 0; k <= total; ++k) {
@@ -190,8 +226,8 @@ bool moveBothClear(Marker& a, Marker& b, const std::vector<Marker>& all, const m
             const Point aCentre = alongAxis(a, aBy), bCentre = alongAxis(b, bBy);
             if (!within(area, aCentre, a.radius) || !within(area, bCentre, b.radius))
                 continue;
-            if (standApart(a, aCentre, b, bCentre) && apartFromTheRest(a, aCentre, all, &b) &&
-                apartFromTheRest(b, bCentre, all, &a)) {
+            if (standApart(a, aCentre, b, bCentre, how) && apartFromTheRest(a, aCentre, all, &b, how) &&
+                apartFromTheRest(b, bCentre, all, &a, how)) {
                 moveOut(a, aBy);
                 moveOut(b, bBy);
                 return true;
@@ -233,23 +269,112 @@ void slantPastNearerBubbles(std::vector<Marker>& all, const math::AlignRect& are
 // Bubbles of axes of different directions ending near one spot (slanted
 // axes meeting a straight one's end) print over each other whatever the
 // rows, or one's leader, drawn on, runs through the other: one of each such
-// pair steps out along its own axis until both stand clear, else both step
-// out together. Where no place within the area keeps the leaders clear, the
-// circles at least are set apart.
+// pair steps out along its own axis until both stand clear, their leaders
+// not across each other, else both step out together; where none keeps the
+// leaders from crossing, the same with the leaders past the bubbles only.
+// Where no place within the area keeps the leaders clear, the circles at
+// least are set apart.
 void clearCrossingBubbles(std::vector<Marker>& all, const math::AlignRect& area)
 {
+    const auto moved = [&](Marker& a, Marker& b, Clear how) {
+        return moveClear(a, all, area, how) || moveClear(b, all, area, how) || moveBothClear(a, b, all, area, how);
+    };
     for (std::size_t i = 0; i < all.size(); ++i)
         for (std::size_t j = 0; j < i; ++j) {
             Marker& a = all[i];
             Marker& b = all[j];
-            if (standApart(a, a.at, b, b.at))
-                continue;
             // A row's leaders run past its nearer bubbles as the rows set them.
-            if (!sameRow(a, b) &&
-                (moveClear(a, all, area, true) || moveClear(b, all, area, true) || moveBothClear(a, b, all, area)))
+            const bool row = sameRow(a, b);
+            if (standApart(a, a.at, b, b.at, row ? Clear::kPastBubbles : Clear::kUncrossed))
                 continue;
-            if (!clearOf(a, a.at, b) && !moveClear(a, all, area, false))
-                moveClear(b, all, area, false);
+            if (!row && (moved(a, b, Clear::kUncrossed) || standApart(a, a.at, b, b.at, Clear::kPastBubbles) ||
+                         moved(a, b, Clear::kPastBubbles)))
+                continue;
+            if (!clearOf(a, a.at, b) && !moveClear(a, all, area, Clear::kCircles))
+                moveClear(b, all, area, Clear::kCircles);
+        }
+}
+
+// Whether the bubble's leader, standing at the centre, keeps clear of every
+// other leader as they stand.
+bool leaderClearOfTheRest(const Marker& m, const Point& centre, const std::vector<Marker>& all)
+{
+    Point x;
+    return std::none_of(all.begin(), all.end(),
+                        [&](const Marker& other) { return &other != &m && leadersMeet(m, centre, other, other.at, x); });
+}
+
+// The least a leader shortened past a crossing keeps: a bubble's radius,
+// so that it reads as a leader and points the way of its axis.
+double leastLeader(const Marker& m) { return m.radius; }
+
+// The leader of `m` starting past the crossing `x` with the leader of
+// `other`, far enough along it to stand a bubble's radius off the other's
+// line; its bubble stepped out along its axis where the leader left would
+// be shorter than the least. False where it cannot stand so within the area,
+// clear of the other bubbles and leaders.
+bool startPastCrossing(Marker& m, const Marker& other, const Point& x, const std::vector<Marker>& all,
+                       const math::AlignRect& area)
+{
+    // Only a leader running along its own axis: one slanted off a nearer
+    // bubble starts at the axis's end.
+    Point from, to;
+    leaderAt(m, m.at, from, to);
+    const Vector run = to - from;
+    const double length = run.length();
+    if (length <= 0.0 || std::fabs(run.x * m.out.y - run.y * m.out.x) > kParallel * length || run.dot(m.out) <= 0.0)
+        return false;
+    Point of, ot;
+    leaderAt(other, other.at, of, ot);
+    const Vector otherRun = ot - of;
+    const double otherLength = otherRun.length();
+    const double sine =
+        otherLength > 0.0 ? std::fabs(m.out.x * otherRun.y - m.out.y * otherRun.x) / otherLength : 0.0;
+    if (sine < kParallel)
+        return false;
+    // A bubble's radius off the other leader: a gap that reads as one, not
+    // as a leader joining the other.
+    const Point start = x + m.out * (m.radius / sine);
+    const Point savedEnd = m.axisEnd;
+    m.axisEnd = start;
+    const double edge = (m.at - start).dot(m.out) - m.radius;
+    const double need = std::max(0.0, leastLeader(m) - edge);
+    const std::size_t steps = 8 * (all.size() + 1);
+    for (std::size_t k = 0; k <= steps; ++k) {
+        const double by = movedOf(m) + need + static_cast<double>(k) * stepOf(m);
+        const Point centre = alongAxis(m, by);
+        if (!within(area, centre, m.radius))
+            break;
+        if (apartFromTheRest(m, centre, all) && leaderClearOfTheRest(m, centre, all)) {
+            moveOut(m, by);
+            return true;
+        }
+    }
+    m.axisEnd = savedEnd;
+    return false;
+}
+
+// Two leaders that cross (axes crossing by their bubbles, where neither
+// bubble can stand before the crossing) leave a reader two ways to go: the
+// one of them whose leader runs on longer past the crossing starts there
+// instead, on its own axis's line, a gap past the other leader, its bubble
+// stepped out where that leaves it too short; else the other one does.
+void untangleCrossingLeaders(std::vector<Marker>& all, const math::AlignRect& area)
+{
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::size_t j = 0; j < all.size(); ++j) {
+            if (i == j)
+                continue;
+            Marker& a = all[i];
+            Marker& b = all[j];
+            Point x;
+            if (!leadersMeet(a, a.at, b, b.at, x))
+                continue;
+            const double aPast = (a.at - x).length() - a.radius, bPast = (b.at - x).length() - b.radius;
+            Marker& first = aPast >= bPast ? a : b;
+            Marker& second = aPast >= bPast ? b : a;
+            if (!startPastCrossing(first, second, x, all, area))
+                startPastCrossing(second, first, x, all, area);
         }
 }
 
@@ -303,6 +428,7 @@ void staggerCloseBubbles(const std::vector<View2D::PrimitiveList*>& markers, con
     }
     slantPastNearerBubbles(all, area);
     clearCrossingBubbles(all, area);
+    untangleCrossingLeaders(all, area);
 }
 
 }  // namespace report

@@ -8,7 +8,9 @@
 // axis's end slanted away from it. A bubble of an axis of another direction
 // that still prints over one, or whose leader runs through one, steps out
 // along its own axis (both do, where their axes cross by their ends) until
-// circles and leaders stand clear.
+// circles and leaders stand clear. Where two leaders still cross (slanted
+// axes crossing by their bubbles), one of them starts past the crossing on
+// its own axis's line, so that a reader follows each to its axis.
 #include <vector>
 
 #include "geometry/values/align_rect.h"

@@ -544,7 +544,60 @@ bool PieceSource::bareIn(const AlignRect& part, AlignRect& content, bool& empty)
     return strokes <= kBareStrokes && texts <= kBareTexts;
 }
 
+bool PieceSource::runsThroughAlongX(const AlignRect& part) const
+{
+    const auto strictlyIn = [&](const Point& p) { return p.x > part.left + kSamePlace && p.x < part.right - kSamePlace; };
+    for (const Item& item : items_) {
+        const AlignRect& b = item.box;
+        if (b.right <= part.left || b.left >= part.right || b.top < part.bottom || b.bottom > part.top)
+            continue;
+        switch (item.object->getTypeId()) {
+        case View2D::kLine2D: {
+            const auto& line = static_cast<const View2D::Line2D&>(*item.object);
+            if (strictlyIn(line.getStart()) || strictlyIn(line.getEnd()))
+                return false;
+            break;
+        }
+        case View2D::kPolyline2D:
+        case View2D::kPolygon2D: {
+            const std::vector<Point>& points = static_cast<const View2D::Polyline2D&>(*item.object).getPoints();
+            if (std::any_of(points.begin(), points.end(), strictlyIn))
+                return false;
+            break;
+        }
+        default:
+            // A text, an arc, a mark: something of its own stands there.
+            return false;
+        }
+    }
+    return true;
+}
+
 namespace {
+
+// A drawing of one row of pieces shortened to its two ends on one sheet
+// `width` wide, where its lines run on unchanged between them.
+std::optional<SheetPiece> shortened(const PieceGrid& grid, const PieceSource& source, double width)
+{
+    if (grid.rows != 1 || grid.columns < 2)
+        return std::nullopt;
+    const AlignRect& first = grid.pieces.front().window;
+    const AlignRect& last = grid.pieces.back().window;
+    const double end = (width - kShorteningGap) / 2.0;
+    if (end <= 0.0)
+        return std::nullopt;
+    const double from = first.left + end, to = last.right - end;
+    if (!(from < to) || !source.runsThroughAlongX(AlignRect(from, first.bottom, to, first.top)))
+        return std::nullopt;
+    SheetPiece sheet;
+    sheet.piece.window = sheet.piece.own = AlignRect(first.left, first.bottom, from, first.top);
+    DrawingPiece farEnd;
+    farEnd.column = grid.columns - 1;
+    farEnd.window = farEnd.own = AlignRect(to, last.bottom, last.right, last.top);
+    sheet.farEnd = farEnd;
+    sheet.cut[SheetPiece::kRight] = true;
+    return sheet;
+}
 
 // The grid's neighbour of a piece across that side; -1 at the grid's edge.
 int neighbourAcross(const PieceGrid& grid, int index, int side)
@@ -645,7 +698,11 @@ std::vector<SheetPiece> piecesOnSheets(const PieceGrid& grid, const PieceSource&
         empty[k] = nothing;
         any = any || !bare[k];
     }
-    // A drawing none of whose pieces shows its own lines keeps them all.
+    // A drawing none of whose pieces shows its own lines is shortened where
+    // its lines run on unchanged between its ends, else keeps them all.
+    if (n > 1 && !any)
+        if (const std::optional<SheetPiece> ends = shortened(grid, source, width))
+            return {*ends};
     for (int i = 0; any && i < n; ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (!bare[k])
@@ -689,7 +746,7 @@ std::vector<SheetPiece> piecesOnSheets(const PieceGrid& grid, const PieceSource&
     for (int i = 0; i < n; ++i)
         if (host[static_cast<std::size_t>(i)] == kOnSheet) {
             page[static_cast<std::size_t>(i)] = static_cast<int>(out.size());
-            out.push_back({pieces[static_cast<std::size_t>(i)], {}, {}});
+            out.push_back({pieces[static_cast<std::size_t>(i)], {}, {}, std::nullopt});
         }
     for (int i = 0; i < n; ++i) {
         const int at = page[static_cast<std::size_t>(i)];

@@ -9,6 +9,7 @@
 // over the walls) gets no sheet: its neighbour reaches over it as far as a
 // sheet holds. All in sheet units (0.01 mm, y down).
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "geometry/values/align_rect.h"
@@ -104,6 +105,10 @@ public:
     // roof's section line or an outline running across it leaves. What it
     // shows is boxed into `content` (empty where it shows nothing).
     bool bareIn(const math::AlignRect& part, math::AlignRect& content, bool& empty) const;
+    // Whether the drawing's lines run through the part along x unchanged:
+    // no text in it, no line beginning, ending or turning within it, as
+    // the long sides of a strip run.
+    bool runsThroughAlongX(const math::AlignRect& part) const;
 
 private:
     struct Item {
@@ -130,14 +135,26 @@ private:
 // rest is left off at a break line. At each side, whether the drawing is
 // cut there, and how many pages on (back where negative) the sheet showing
 // what lies beyond it is; 0 where no sheet does, the drawing shortened there.
+//
+// A drawing that shows its own lines on none of its pieces, one row of
+// them, whose lines run on unchanged between its ends (a 200 m wall's
+// foundation strip), is shortened as a draughtsman draws a long part of
+// one section: its two ends go on one sheet side by side, a gap between
+// them with a break line at each, the dimensions reading the whole.
 struct SheetPiece {
     enum Side { kLeft, kRight, kTop, kBottom };  // top: the window's least y, the sheet's upper side
     DrawingPiece piece;
     std::array<bool, 4> cut{};
     std::array<int, 4> pagesAway{};
+    // The shortened drawing's far end, beside the piece past the gap.
+    std::optional<DrawingPiece> farEnd;
 };
+// The gap between the ends of a shortened drawing: a break line's zigzag
+// either side, apart by one more.
+inline constexpr double kShorteningGap = 2.0 * kBreakLineZigzag;
 // The pieces of the grid that go on sheets, in order, each window at most
-// `width` × `height`.
+// `width` × `height` (a shortened drawing's two ends and their gap
+// together).
 std::vector<SheetPiece> piecesOnSheets(const PieceGrid& grid, const PieceSource& source, double width, double height);
 
 // A break line from one point to the other: a thin line with one zigzag

@@ -126,12 +126,36 @@ std::unique_ptr<Dimension> atSheetSize(const Dimension& dimension, double factor
     return nullptr;
 }
 
+// An axis within this many degrees of the plan's x or y is one of the
+// grid's; a slanted axis going out along its line no further than this
+// share of the way its margin's edge went (one nearly along that edge)
+// stays where it is.
+constexpr double kSlantedAxis = 1e-5;
+constexpr double kLeastPushAlong = 0.2;
+
 boost::shared_ptr<Axis> axisAtSheetSize(const boost::shared_ptr<Axis>& axis, double factor, const Margins& margins)
 {
     if (axis->isUserDefined() || factor == 1.0)
         return axis;
     auto moved = boost::make_shared<Axis>(*axis);
-    moved->setPosition(margins.place(axis->getPosition(), factor));
+    const math::geometry2D::Point at = axis->getPosition();
+    const math::geometry2D::Vector push = margins.place(at, factor) - at;
+    const double angle = axis->getAngle();
+    const bool slanted = angle != -1.0 && std::fabs(std::remainder(angle, 90.0)) > kSlantedAxis;
+    if (!slanted) {
+        moved->setPosition(at + push);
+        return moved;
+    }
+    // A slanted axis's bubble stands where its line crosses the margin's
+    // edge: pushed out square to that edge it would leave the line, its
+    // leader pointing past the axis (two slanted axes' leaders crossing
+    // where nothing is drawn). It goes out along its own line as far as the
+    // edge went.
+    const double a = angle * M_PI / 180.0;
+    const math::geometry2D::Vector along(std::cos(a), std::sin(a));
+    const double towards = push.dot(along);
+    if (std::fabs(towards) > kLeastPushAlong * push.length())
+        moved->setPosition(at + along * (push.dot(push) / towards));
     return moved;
 }
 
@@ -706,6 +730,19 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
         for (const auto& item : content)
             item->transform(shift);
         const double bottom = top + piece.window.height();
+        // A shortened drawing's far end past the gap, a break line at its cut.
+        if (placed.farEnd) {
+            const DrawingPiece& far = *placed.farEnd;
+            PrimitiveList end = source.clippedTo(far);
+            const double farLeft = right + kShorteningGap;
+            const math::geometry2D::Affine farShift =
+                math::geometry2D::translation(farLeft - far.window.left, top - far.window.bottom);
+            for (const auto& item : end)
+                item->transform(farShift);
+            content.splice(content.end(), end);
+            appendBreakLine(math::geometry2D::Point(farLeft, top - past),
+                            math::geometry2D::Point(farLeft, bottom + past), kBreakZigzag, content);
+        }
         const double noteLine = area.bottom + SheetLettering::kNormFont * 1.1;
         using math::geometry2D::Point;
         // Clear of the zigzag at the middle of a break line across.

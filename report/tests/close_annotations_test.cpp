@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <boost/make_shared.hpp>
@@ -117,6 +118,13 @@ TEST(CloseAnnotations, ChainFiguresOfCloseAxesStandARowApartAndNeverPrintOverEac
         below = below || chain.texts[k]->getPosition().y > 0.0;
     EXPECT_TRUE(below);
     EXPECT_LT(unplaced.size(), 4u);
+}
+
+// Whether the two strokes cross or touch.
+bool strokesMeet(const Point& a0, const Point& a1, const Point& b0, const Point& b1)
+{
+    return math::geometry2D::segmentsCross(a0, a1, b0, b1) == 1 || distanceToSegment(a0, b0, b1) < 1.0 ||
+           distanceToSegment(a1, b0, b1) < 1.0;
 }
 
 // A bubble of the sheet's norm size at the end of an axis running from it
@@ -233,7 +241,7 @@ TEST(CloseAnnotations, ABubbleWithNoRoomBeforeTheFrameStaysWhereItIs)
 // other bubble; each name inside its bubble. An upright axis met by a
 // slanted one's end, and two slanted axes crossing by their ends (the
 // octagon's diagonals), where the one's leader would run through the other
-// wherever either stood alone.
+// wherever either stood alone; no leader across the other.
 TEST(CloseAnnotations, BubblesOfAxesOfTwoDirectionsEndingTogetherStandApart)
 {
     const double half = std::sqrt(0.5);
@@ -269,9 +277,57 @@ TEST(CloseAnnotations, BubblesOfAxesOfTwoDirectionsEndingTogetherStandApart)
                       Bubble::kRadius)
                 << b->name->getText() << "'s leader runs through " << other->name->getText();
         }
-        EXPECT_EQ(first.leader->getEnd(), firstLeaderEnd);
-        EXPECT_EQ(second.leader->getEnd(), secondLeaderEnd);
+        // Where the two could stand apart only with their leaders across
+        // each other, one leader starts past the crossing on its own axis's
+        // line.
+        for (const auto& [b, out, end] : {std::tuple{&first, c.firstOut, firstLeaderEnd},
+                                          std::tuple{&second, c.secondOut, secondLeaderEnd}}) {
+            const Vector along = b->leader->getEnd() - end;
+            EXPECT_NEAR(along.x * out.y - along.y * out.x, 0.0, 1e-6) << b->name->getText() << " left its axis";
+            EXPECT_GE(along.dot(out), -1e-6) << b->name->getText() << "'s leader runs back past its axis's end";
+        }
+        EXPECT_FALSE(strokesMeet(first.leader->getStart(), first.leader->getEnd(), second.leader->getStart(),
+                                 second.leader->getEnd()));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Two slanted axes, at 30 and at 60 degrees, whose lines cross just past
+// their bubbles (the ends of a trapezoid's slanted walls): the leaders no
+// longer cross; each runs along its own axis's line, a bubble's radius long
+// at least, and stands clear of the other bubble.
+TEST(CloseAnnotations, LeadersOfAxesCrossingByTheirBubblesDoNotCross)
+{
+    const double c = std::sqrt(3.0) / 2.0;
+    PrimitiveList axes;
+    Bubble first(Point(2000, 2000), Vector(c, 0.5), "А*", axes);
+    Bubble second(Point(1000, 2000), Vector(-0.5, c), "Б*", axes);
+    ASSERT_TRUE(strokesMeet(first.leader->getStart(), first.leader->getEnd(), second.leader->getStart(),
+                            second.leader->getEnd()));
+    const Point firstAxis = first.leader->getEnd(), secondAxis = second.leader->getEnd();
+    staggerCloseBubbles({&axes}, kSheet);
+    EXPECT_FALSE(strokesMeet(first.leader->getStart(), first.leader->getEnd(), second.leader->getStart(),
+                             second.leader->getEnd()));
+    for (const auto& [b, out, axisPoint] : {std::tuple{&first, Vector(c, 0.5), firstAxis},
+                                            std::tuple{&second, Vector(-0.5, c), secondAxis}}) {
+        SCOPED_TRACE(b->name->getText());
+        const Bubble* other = b == &first ? &second : &first;
+        for (const Point& p : {b->leader->getEnd(), b->circle->getCenter()}) {
+            const Vector off = p - axisPoint;
+            EXPECT_NEAR(off.x * out.y - off.y * out.x, 0.0, 1.0) << "off its own axis";
+        }
+        EXPECT_NEAR((b->leader->getStart() - b->circle->getCenter()).length(), Bubble::kRadius, 1e-6);
+        EXPECT_GE((b->leader->getEnd() - b->leader->getStart()).length(), Bubble::kRadius - 1e-6);
+        EXPECT_GT(distanceToSegment(other->circle->getCenter(), b->leader->getStart(), b->leader->getEnd()),
+                  Bubble::kRadius);
+        const Vector nameOff = b->name->getPosition() - b->circle->getCenter();
+        EXPECT_LE(std::fabs(nameOff.x), 1.0);
+        EXPECT_LE(std::fabs(nameOff.y), 1.0);
+    }
+    EXPECT_GT((first.circle->getCenter() - second.circle->getCenter()).length(), 2.0 * Bubble::kRadius);
 }
 
 }  // namespace

@@ -31,4 +31,15 @@ std::vector<sheet_checks::Finding> findBubblesOverlapping(const printed_pdf::Pri
 std::vector<sheet_checks::Finding> findLinesThroughBubbles(const printed_pdf::PrintedPage& page,
                                                            const sheet_checks::SheetOnPage& sheet);
 
+// A reader follows each bubble's leader to its axis: on a plan, the leader
+// (a solid line from the circle outwards) ends on the line of an axis drawn
+// on the page (a dashed centre line running within 46 degrees of it, the
+// leader slanted off a nearer bubble at most that much); on every page no
+// two bubbles' leaders cross or touch. Pages that draw no axis line (and
+// schemes drawn over the walls, which leave the inner ones out, and pieces
+// of a continued plan, whose axes' walls may stand on another sheet) are
+// held to the second alone.
+std::vector<sheet_checks::Finding> findLeadersAstray(const printed_pdf::PrintedPage& page,
+                                                     const sheet_checks::SheetOnPage& sheet);
+
 }  // namespace printed_bubbles

@@ -134,6 +134,7 @@ const std::vector<SheetRule>& sheetRules()
         {"table_total_alone", sheet_checks::findTableTotalAlone},
         {"bubbles_overlapping", printed_bubbles::findBubblesOverlapping},
         {"lines_through_bubbles", printed_bubbles::findLinesThroughBubbles},
+        {"leaders_astray", printed_bubbles::findLeadersAstray},
         {"course_numbers_crowded", printed_course_scale::findCourseNumbersCrowded},
         {"binding_edge", sheet_checks::findBindingEdgeNotAtTheLeft},
         {"text_lines_touching", sheet_checks::findTextLinesTouching},

@@ -10,6 +10,7 @@
 #include "report/sheet_layout/standard_scales.h"
 #include "view2d/annotations/text_label.h"
 #include "view2d/framework/image_2d.h"
+#include "view2d/framework/line_2d.h"
 #include "view2d/framework/polygon_2d.h"
 
 namespace {
@@ -128,8 +129,14 @@ TEST(ReportLayout, ADrawingTooLongAtItsLeastScaleGoesOnSeveralSheets)
 {
     // A wall 40 m long at 1:50 at least is 800 mm of paper: four landscape
     // sheets of 257 mm (the area less room for the break lines' zigzags),
-    // cut where they overlap by a log.
+    // cut where they overlap by a log. Its logs' joints 500 apart show on
+    // every piece (a bare outline would be shortened at a break instead).
     ReportSnap report = rectangleReport(40000, 2500);
+    for (double x = 500; x < 40000; x += 500) {
+        View2D::Line2D joint(View2D::Color::black(), 1.0, 0xFFFF);
+        joint.setPoints(Point(x, 0), Point(x, 2500));
+        report.getDrawSnap().addPrimitive(joint);
+    }
     report.setLegibility(2.0, 220.0);
     const int pages = report.layout(true);
     ASSERT_EQ(pages, 4);
@@ -171,6 +178,30 @@ TEST(ReportLayout, ADrawingTooLongAtItsLeastScaleGoesOnSeveralSheets)
         EXPECT_EQ(breakLines, static_cast<int>(expected.size())) << "page " << number;
         ++number;
     }
+}
+
+TEST(ReportLayout, ABareOutlineTooLongForASheetIsShortenedToItsTwoEnds)
+{
+    // The same 40 m with nothing along it but its two sides: its ends on
+    // one sheet, a gap between them with a break line at each, no sheet to
+    // name.
+    ReportSnap report = rectangleReport(40000, 2500);
+    report.setLegibility(2.0, 220.0);
+    ASSERT_EQ(report.layout(true), 1);
+    EXPECT_DOUBLE_EQ(report.getPrintScale(), 2.0);
+    const ReportSheet& page = *report.getSheets().front();
+    int breakLines = 0;
+    for (const auto& item : page.getItems()) {
+        EXPECT_NE(item->getTypeId(), View2D::kLabel2D) << "a note on a drawing shortened at its break";
+        if (item->getTypeId() == View2D::kPolyline2D &&
+            static_cast<const View2D::Polyline2D&>(*item).getPointCount() == 6)
+            ++breakLines;
+    }
+    EXPECT_EQ(breakLines, 2);
+    const math::Extent area = page.getDrawingArea();
+    const math::Extent placed = page.getItemsExtent();
+    EXPECT_TRUE(area.left - 1e-6 <= placed.left && placed.right <= area.right + 1e-6)
+        << placed.left << ".." << placed.right << " in " << area.left << ".." << area.right;
 }
 
 TEST(ReportLayout, AlignmentMovesTheDrawingIntoTheArea)

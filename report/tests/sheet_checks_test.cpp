@@ -681,3 +681,68 @@ TEST(TableTotals, APageHoldingOnlyClosingLinesIsNamedAndOneWithRowsBeforeThemIsN
     withRows.word("Б1", 70, 106);
     EXPECT_TRUE(sheet_checks::findTableTotalAlone(withRows.page, withRows.sheet).empty());
 }
+
+namespace {
+
+// A bubble drawn by hand: a circle of 24 points, its name centred in it,
+// and its leader from the circle along `out` (a unit vector) `length` long;
+// its axis a dashed line on from the leader's end where `axis`.
+void handBubble(HandPage& p, const std::string& name, printed_pdf::Point centre, printed_pdf::Point out,
+                double length, bool axis)
+{
+    constexpr double kRadius = 10.0;
+    std::vector<printed_pdf::Point> circle;
+    for (int k = 0; k < 24; ++k) {
+        const double a = k * M_PI / 12.0;
+        circle.push_back({centre.x + kRadius * std::cos(a), centre.y + kRadius * std::sin(a)});
+    }
+    p.stroke(circle, true);
+    printed_pdf::TextLine line;
+    line.text = name;
+    line.size = 10.0;
+    line.capHeight = 7.0;
+    line.advances = {8.0};
+    line.characters = {name};
+    line.origin = {centre.x - 4.0, centre.y + 3.5};
+    p.page.lines.push_back(line);
+    const printed_pdf::Point from{centre.x + out.x * kRadius, centre.y + out.y * kRadius};
+    const printed_pdf::Point to{from.x + out.x * length, from.y + out.y * length};
+    p.stroke({from, to});
+    if (axis)
+        p.page.paths.push_back({{to, {to.x + out.x * 200.0, to.y + out.y * 200.0}}, false, 0.5, true});
+}
+
+}  // namespace
+
+// A leader that runs to its axis's line passes; one whose axis line runs
+// beside its end, and two leaders across each other, are named; a scheme
+// drawn over the walls, which leaves their lines out, and a piece of a
+// continued plan are held to the crossing alone.
+TEST(LeadersToTheirAxes, ALeaderOffItsAxisOrAcrossAnotherIsNamed)
+{
+    const double h = std::sqrt(0.5);
+    HandPage plan(false, 1);
+    plan.sheet.title = "План этажа: 1-15 ряд";
+    handBubble(plan, "А", {300, 400}, {0, -1}, 50, true);
+    EXPECT_TRUE(printed_bubbles::findLeadersAstray(plan.page, plan.sheet).empty())
+        << sheet_checks::describe(printed_bubbles::findLeadersAstray(plan.page, plan.sheet), 5);
+
+    HandPage aside = plan;
+    aside.page.paths.back().points = {{320, 340}, {320, 100}};
+    const std::vector<Finding> off = printed_bubbles::findLeadersAstray(aside.page, aside.sheet);
+    ASSERT_EQ(off.size(), 1u);
+    EXPECT_NE(off.front().what.find("on no axis line"), std::string::npos) << off.front().what;
+    HandPage scheme = aside;
+    scheme.sheet.title = "Схема стропил: Основная";
+    EXPECT_TRUE(printed_bubbles::findLeadersAstray(scheme.page, scheme.sheet).empty());
+    HandPage piece = aside;
+    piece.sheet.pieces = 3;
+    EXPECT_TRUE(printed_bubbles::findLeadersAstray(piece.page, piece.sheet).empty());
+
+    HandPage crossing = plan;
+    handBubble(crossing, "А*", {500, 400}, {h, -h}, 60, true);
+    handBubble(crossing, "Б*", {560, 400}, {-h, -h}, 60, true);
+    const std::vector<Finding> across = printed_bubbles::findLeadersAstray(crossing.page, crossing.sheet);
+    ASSERT_EQ(across.size(), 1u) << sheet_checks::describe(across, 5);
+    EXPECT_NE(across.front().what.find("cross"), std::string::npos) << across.front().what;
+}

@@ -280,3 +280,52 @@ TEST(DrawingPieces, ABreakLinesZigzagStandsClearOfTheTextsByItsCut)
     ASSERT_EQ(line.getPoints().size(), 6u);
     EXPECT_NEAR((line.getPoints()[1].y + line.getPoints()[4].y) / 2.0, at * 10000, 1e-6);
 }
+
+// A strip 1000 mm long on paper and 2 mm wide, its centre line along it
+// (a 200 m wall's foundation at 1:200), cut into sheets 260 mm wide: no
+// piece shows more than the strip's sides.
+static View2D::PrimitiveList strip(const std::vector<Point>& side)
+{
+    View2D::PrimitiveList items;
+    auto outline = boost::make_shared<View2D::Polygon2D>(View2D::Color::black(), false, 1.0, View2D::kSolidStipple);
+    for (const Point& p : side)
+        outline->addPoint(p);
+    for (auto p = side.rbegin(); p != side.rend(); ++p)
+        outline->addPoint(Point(p->x, p->y + 200));
+    items.push_back(outline);
+    auto centre = boost::make_shared<View2D::Line2D>(View2D::Color::black(), 1.0, View2D::kSolidStipple);
+    centre->setPoints(Point(0, 100), Point(100000, 100));
+    items.push_back(centre);
+    return items;
+}
+
+TEST(DrawingPieces, ABareStripIsShortenedToItsTwoEndsOnOneSheet)
+{
+    const View2D::PrimitiveList items = strip({Point(0, 0), Point(100000, 0)});
+    const PieceSource source(items);
+    const PieceGrid grid = cutIntoPieces(AlignRect(0, 0, 100000, 200), 26000, 18000, 0, source.textBoxes());
+    ASSERT_EQ(grid.columns, 4);
+    const std::vector<SheetPiece> sheets = piecesOnSheets(grid, source, 26000, 18000);
+    ASSERT_EQ(sheets.size(), 1u);
+    const SheetPiece& s = sheets.front();
+    ASSERT_TRUE(s.farEnd.has_value());
+    EXPECT_DOUBLE_EQ(s.piece.window.left, 0);
+    EXPECT_DOUBLE_EQ(s.farEnd->window.right, 100000);
+    EXPECT_NEAR(s.piece.window.width() + kShorteningGap + s.farEnd->window.width(), 26000, 1e-6);
+    EXPECT_TRUE(s.cut[SheetPiece::kRight]);
+    EXPECT_EQ(s.pagesAway[SheetPiece::kRight], 0);
+    EXPECT_FALSE(s.cut[SheetPiece::kLeft]);
+}
+
+TEST(DrawingPieces, ABareStripThatTurnsBetweenItsEndsKeepsEverySheet)
+{
+    // A jog at the middle would be lost in the gap.
+    const View2D::PrimitiveList items =
+        strip({Point(0, 0), Point(50000, 0), Point(50000, 100), Point(100000, 100)});
+    const PieceSource source(items);
+    const PieceGrid grid = cutIntoPieces(AlignRect(0, 0, 100000, 300), 26000, 18000, 0, source.textBoxes());
+    const std::vector<SheetPiece> sheets = piecesOnSheets(grid, source, 26000, 18000);
+    EXPECT_EQ(sheets.size(), grid.pieces.size());
+    for (const SheetPiece& s : sheets)
+        EXPECT_FALSE(s.farEnd.has_value());
+}
