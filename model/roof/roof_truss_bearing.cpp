@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/lines/lines2d.h"
+#include "geometry/polygons/polygon3d.h"
 #include "geometry/polygons/polygon_clip2d.h"
 #include "model/core/house.h"
 #include "model/core/plan_point.h"
@@ -141,6 +142,60 @@ bool onInnerLine(const Roof& roof, const Point2& p)
     return false;
 }
 
+// Whether the edge e (held by two surfaces) is a valley: the faces meet in
+// a trough, each rising above the other's plane away from the line.
+bool isValley(const Roof& roof, int e)
+{
+    std::vector<int> held;
+    for (int s = 0; s < static_cast<int>(roof.getSurfaceCount()) && held.size() < 2; ++s) {
+        const std::vector<int>& edges = roof.getSurfaces()[static_cast<std::size_t>(s)].getEdgeIndices();
+        if (std::find(edges.begin(), edges.end(), e) != edges.end())
+            held.push_back(s);
+    }
+    if (held.size() != 2)
+        return false;
+    std::vector<Point3> a;
+    std::vector<Point3> b;
+    roof.getSurfaceWorldOutline(held[0], a);
+    roof.getSurfaceWorldOutline(held[1], b);
+    if (a.size() < 3 || b.size() < 3)
+        return false;
+    math::geometry3D::Vector up = math::geometry3D::polygonNormal(a);
+    if (up.length() <= 0.0)
+        return false;
+    up.normalize();
+    if (up.y < 0.0)
+        up = up * -1.0;
+    // The corner of the other face farthest above or below this one's plane
+    // tells on which side it turns.
+    double farthest = 0.0;
+    for (const Point3& q : b) {
+        const double height = up.dot(q - a.front());
+        if (std::fabs(height) > std::fabs(farthest))
+            farthest = height;
+    }
+    return farthest > kOnLine;
+}
+
+// Whether p lies on a valley line of the roof that stands on a wall, a column
+// or a beam on posts: the valley rafter there bears, and whatever rests on it.
+bool onBorneValley(const House& house, const Roof& roof, const std::vector<Polygon>& beams,
+                   const std::vector<int>& faces, const Point2& p)
+{
+    for (int e = 0; e < roof.getEdgeCount(); ++e) {
+        if (faces[e] != 2)
+            continue;
+        const Point2 a = toPlanPoint(roof.getWorldPoint(roof.getEdge(e).getFirstIndex()));
+        const Point2 b = toPlanPoint(roof.getWorldPoint(roof.getEdge(e).getSecondIndex()));
+        if (distanceToSegment(p, a, b) > kOnLine || !isValley(roof, e))
+            continue;
+        if (standsOnWallOrColumn(house, a, b) ||
+            std::any_of(beams.begin(), beams.end(), [&](const Polygon& beam) { return crosses(a, b, beam); }))
+            return true;
+    }
+    return false;
+}
+
 template <class Beams>
 bool onBeam(const Beams& beams, const Point2& p)
 {
@@ -168,6 +223,9 @@ Bearing bearingAt(const House& house, const Roof& roof, const std::vector<Polygo
     if (!onInnerLine(roof, e))
         return Bearing::kNone;
     if (onBeam(roof.getRidgeBeams(), e) || onBeam(roof.getEndaBeams(), e))
+        return Bearing::kStands;
+    // A jack's foot in a valley rests on the valley rafter, which stands.
+    if (end.y() < joint.y() - kLevel && onBorneValley(house, roof, beams, facesPerEdge(roof), e))
         return Bearing::kStands;
     return std::fabs(end.y() - joint.y()) > kLevel ? Bearing::kLeans : Bearing::kNone;
 }

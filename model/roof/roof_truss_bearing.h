@@ -3,10 +3,11 @@
 // under its end member, or on a beam on posts (from post to post of level
 // tops along an eave of the roof), or rests on a ridge, hip or valley line of its roof:
 // on a beam running there, or as a sloping rafter leaning on the line (a
-// rafter on a ridge or hip, a valley jack in a valley); and at least one end
-// stands on a wall, a column or a beam. A level member ending on a hip bears
-// on nothing, nor does a rafter leaning from a valley onto a hip with nothing
-// standing under either end.
+// rafter on a ridge or hip); and at least one end stands on a wall, a column
+// or a beam. A sloping member whose lower end lies on a valley stands on the
+// valley rafter, where the valley runs over a wall, a column or a beam on
+// posts: a jack from a valley up to a hip or a ridge bears as a hip jack
+// does. A level member ending on a hip or a valley bears on nothing.
 #include <vector>
 
 #include "geometry/values/point2d.h"

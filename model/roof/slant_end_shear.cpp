@@ -7,41 +7,35 @@ namespace logic_model {
 
 namespace {
 
-// z becomes z + atBottom + perY * y on the points [from, to).
-void shear(math::geometry3D::Polyhedron& body, std::size_t from, std::size_t to, double perY, double atBottom)
-{
-    for (std::size_t i = from; i < to; ++i) {
-        math::geometry3D::Point& p = body.points[i];
-        p.setZ(p.z() + atBottom + perY * p.y());
-    }
-}
-
 bool isSlant(const BeamEnd* end) { return end && end->getKind() == BeamEnd::kSlant; }
 
 double widthOf(const BeamEnd& end) { return end.getParams().empty() ? 0.0 : end.getParams()[0].value; }
 
 }  // namespace
 
-void shearSlantEnds(const CommonBeam& beam, math::geometry3D::Polyhedron& body)
+double slantEndShift(const CommonBeam& beam, bool atStart, double y)
 {
     const double h = beam.getHeight();
-    if (h <= 0.0 || body.points.empty())
+    const BeamEnd* end = atStart ? beam.getStartEnd() : beam.getFinishEnd();
+    if (h <= 0.0 || !isSlant(end))
+        return 0.0;
+    const double w = widthOf(*end);
+    double shift = 0.0;
+    if (end->getCutType() == BeamEnd::kFromAbove)
+        shift = w / h * y;  // the top edge moves in
+    else if (end->getCutType() == BeamEnd::kFromBelow)
+        shift = w / h * (h - y);  // the bottom edge moves in
+    return atStart ? shift : -shift;
+}
+
+void shearSlantEnds(const CommonBeam& beam, math::geometry3D::Polyhedron& body)
+{
+    if (beam.getHeight() <= 0.0 || body.points.empty())
         return;
     const std::size_t half = body.points.size() / 2;
-    const std::size_t all = body.points.size();
-    if (const BeamEnd* end = beam.getStartEnd(); isSlant(end)) {
-        const double w = widthOf(*end);
-        if (end->getCutType() == BeamEnd::kFromAbove)
-            shear(body, 0, half, w / h, 0.0);  // z + (w/h) y
-        else if (end->getCutType() == BeamEnd::kFromBelow)
-            shear(body, 0, half, -w / h, w);  // z + (w/h)(h - y)
-    }
-    if (const BeamEnd* end = beam.getFinishEnd(); isSlant(end)) {
-        const double w = widthOf(*end);
-        if (end->getCutType() == BeamEnd::kFromAbove)
-            shear(body, half, all, -w / h, 0.0);  // z - (w/h) y
-        else if (end->getCutType() == BeamEnd::kFromBelow)
-            shear(body, half, all, w / h, -w);  // z - (w/h)(h - y)
+    for (std::size_t i = 0; i < body.points.size(); ++i) {
+        math::geometry3D::Point& p = body.points[i];
+        p.setZ(p.z() + slantEndShift(beam, i < half, p.y()));
     }
 }
 

@@ -13,4 +13,11 @@ class CommonBeam;
 // kinds and cut types leave the face as it is.
 void shearSlantEnds(const CommonBeam& beam, math::geometry3D::Polyhedron& body);
 
+// How far along the member the sheared start (atStart) or finish face stands
+// at the height y of the section from where the plain extrusion ends it:
+// into the member at the start, back from the finish (negative) there; 0 for
+// an end that is not slant. Whatever draws the member's ends draws them
+// here, so that it spans what the body spans.
+double slantEndShift(const CommonBeam& beam, bool atStart, double y);
+
 }  // namespace logic_model

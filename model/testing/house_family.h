@@ -214,9 +214,11 @@ std::vector<HouseDescription> slantedHouseFamily();
 
 // The named members of the family whose roofs test how a fill frames every
 // face: a 36 x 24 m hip roof, a half-hip of squared timber, a veranda on
-// posts (and on one post), a bay's slanted faces, a mansard (and one broken
-// next to its ridge), a T with valleys, an outline with a reflex corner.
+// posts, a bay's slanted faces, a mansard, a T with valleys.
 std::vector<HouseDescription> framedRoofFamily();
+// Odd input of the same kind: a veranda on one post, a mansard broken 100 mm
+// from its ridge, an outline whose walls turn inward at 120 degrees.
+std::vector<HouseDescription> badFramingHouses();
 
 // A house with walls at any angle drawn from the seed: a trapezoid, a
 // regular polygon, a block with a bay or two offset blocks, of drawn sizes

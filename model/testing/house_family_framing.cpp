@@ -1,8 +1,8 @@
 // The members of the family whose roofs test how a fill frames every face:
 // hip ends large and small, a half-hip of squared timber, a veranda on
-// posts, a bay's slanted faces, a mansard, a T with valleys and an outline
-// with a reflex corner; and the odd ones: a mansard broken next to its
-// ridge, a veranda on one post.
+// posts, a bay's slanted faces, a mansard, a T with valleys; and, as odd
+// input, a mansard broken next to its ridge, a veranda on one post and an
+// outline with a reflex corner.
 #include <cmath>
 #include <string>
 
@@ -108,7 +108,8 @@ HouseDescription verandaOnPosts(const std::string& name, int posts)
 
 // An 8 x 8 m block with a bay of half an octagon on its north side under one
 // automatic roof, the row over the whole outline: the bay's slanted faces
-// are framed from their own eaves.
+// are framed from their own eaves, and where the bay's valleys meet the
+// block's faces the jacks from a valley up to a hip rest on the valley.
 HouseDescription bayWithSlantedFaces()
 {
     const std::vector<PlanPoint> outline{PlanPoint(0, 0),       PlanPoint(8000, 0),    PlanPoint(8000, 8000),
@@ -116,9 +117,6 @@ HouseDescription bayWithSlantedFaces()
                                          PlanPoint(3250, 9811), PlanPoint(2189, 8750), PlanPoint(2189, 8000),
                                          PlanPoint(0, 8000)};
     HouseDescription d = houseUnder("BayWithSlantedFaces", outline, RoofKind::kAuto, 30, 1000);
-    // Where the bay's valleys meet the block's faces a cut finds a rafter
-    // from a valley up to a hip with nothing standing under it: four.
-    d.trussesLeftOut = 4;
     d.names.projectName = "Дом с эркером";
     return d;
 }
@@ -179,12 +177,14 @@ std::vector<HouseDescription> framedRoofFamily()
     return {hipLodge(),
             halfHipSquared(),
             verandaOnPosts("VerandaOnPosts", 5),
-            verandaOnPosts("VerandaOnOnePost", 1),
             bayWithSlantedFaces(),
             mansard("Mansard", 1000, 3000),
-            mansard("MansardBrokenNearTheRidge", 3900, 100),
-            tUnderOneRoof(),
-            reflexCorner()};
+            tUnderOneRoof()};
+}
+
+std::vector<HouseDescription> badFramingHouses()
+{
+    return {verandaOnPosts("VerandaOnOnePost", 1), mansard("MansardBrokenNearTheRidge", 3900, 100), reflexCorner()};
 }
 
 }  // namespace model_testing

@@ -344,9 +344,7 @@ HouseDescription closeAxesAtTheFrame()
 {
     HouseDescription d = drawnHouse(8);
     d.name = "CloseAxesAtTheFrame";
-    // Its rows leave two lone rafters between valleys and hips out, and
-    // name five faces of the wings no position of theirs reaches.
-    d.trussesLeftOut = 2;
+    // Its rows name five faces of the wings no position of theirs reaches.
     d.facesLeftBare = 5;
     return d;
 }

@@ -74,8 +74,6 @@ HouseDescription bayAt45OnTwoStoreys()
                                          PlanPoint(0, 8000)};
     HouseDescription d;
     d.name = "BayAt45OnTwoStoreys";
-    // Two rafters between the bay's valleys and the hips bear on nothing.
-    d.trussesLeftOut = 2;
     d.profile = {160, kRow, "Бревно 160"};
     for (std::size_t i = 0; i < outline.size(); ++i)
         d.walls.push_back({outline[i], outline[(i + 1) % outline.size()], kLast});

@@ -193,9 +193,6 @@ HouseDescription bayAndVeranda()
     d.walls.push_back({PlanPoint(0, 4000), PlanPoint(8000, 4000), kLastCourse});
     d.roofs.front().name = "Основная";
     d.roofs.front().trusses = {rowOver({0, 0, 8000, 8000}, 1000, 7, true)};
-    // Where the bay's valleys meet the block's faces, two cuts find a lone
-    // rafter from a valley up to a hip with nothing under it.
-    d.trussesLeftOut = 2;
     d.slabs.push_back({(kLastCourse + 1) * kRowHeight, {0, 0, 8000, 8000}, 6});
     const double level = 2040;
     FamilyRoof veranda;
@@ -234,9 +231,6 @@ HouseDescription offsetBlocks()
     d.walls.push_back({PlanPoint(3000, 6000), PlanPoint(6000, 6000), kLastCourse});
     d.roofs.front().trusses = {rowOver({0, 0, 6000, 6000}, 1000, 5, true),
                                rowOver({3000, 6000, 10000, 11000}, 1000, 6, true)};
-    // Where the blocks meet, a row's cut finds a lone rafter from the valley
-    // up to a hip, with nothing standing under it: one in each row.
-    d.trussesLeftOut = 2;
     d.names = {"Дом из двух смещённых срубов", "Иванов А.В.", "Петров П.П.", ""};
     return d;
 }

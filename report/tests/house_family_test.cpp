@@ -240,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(RoofMarkFamily, HouseFamily, ::testing::ValuesIn(model_
 INSTANTIATE_TEST_SUITE_P(FramedRoofs, HouseFamily, ::testing::ValuesIn(model_testing::framedRoofFamily()),
                          HouseName());
 
-// --- Odd input: the sheets still come, and keep the rules.
+// --- Odd input: the sheets still come, and keep the rules; the fills leave
+// out and name what the house leaves them no bearing or room for.
 
 class BadInputHouse : public ::testing::TestWithParam<HouseDescription> {};
 
@@ -249,6 +250,10 @@ TEST_P(BadInputHouse, PrintsItsSheetsKeepingTheRules)
     const HouseDescription& description = GetParam();
     const FamilyPrint house = printHouse(description);
     EXPECT_TRUE(house.refused.empty()) << "not built as described: " << joined(house.refused);
+    EXPECT_EQ(house.leftOut.size(), static_cast<std::size_t>(description.trussesLeftOut))
+        << "trusses left out for bearing on nothing: " << joined(house.leftOut);
+    EXPECT_EQ(house.bareFaces.size(), static_cast<std::size_t>(description.facesLeftBare))
+        << "faces the fills named as left bare: " << joined(house.bareFaces);
     expectSoundTrusses(house);
     expectOneLengthPerPiece(house);
     expectTheRulesKept(description, house.printed);
@@ -290,6 +295,9 @@ INSTANTIATE_TEST_SUITE_P(ContinuedFamily, ContinuedDrawingHouse,
                          ::testing::ValuesIn(model_testing::continuedDrawingHouses()), HouseName());
 
 INSTANTIATE_TEST_SUITE_P(BadRoofMarks, BadInputHouse, ::testing::ValuesIn(model_testing::badRoofMarkHouses()),
+                         HouseName());
+
+INSTANTIATE_TEST_SUITE_P(BadFraming, BadInputHouse, ::testing::ValuesIn(model_testing::badFramingHouses()),
                          HouseName());
 
 // --- Houses drawn from seeds, for a long run.

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "geometry/triangulation/delaunay.h"
+#include "model/roof/slant_end_shear.h"
 #include "model/walls/beam_end.h"
 #include "model/walls/beam_end_kinds.h"
 #include "model/walls/beam_profile.h"
@@ -51,6 +52,13 @@ EndCut readEnd(const logic_model::BeamEnd* end, int kind)
             cut.kind = logic_model::BeamEnd::kPlain;
     }
     return cut;
+}
+
+// Rafters and valley beams: their solids shear their slant ends.
+bool shearsSlantEnds(const logic_model::CommonBeam& beam)
+{
+    return beam.getKind() == logic_model::CommonBeam::kRoofBeamKind ||
+           beam.getKind() == logic_model::CommonBeam::kEndaBeamKind;
 }
 
 bool strictlyBetween(double level, double a, double b) { return (a < level && level < b) || (b < level && level < a); }
@@ -169,6 +177,11 @@ irrBeam3D::irrBeam3D(logic_model::CommonBeam* member, irr::video::SMaterial* bod
         endOutline.insert(endOutline.begin(), Point(width / 2.0, height / 2.0, length));
         if (0.0 <= endCutLevel && endCutLevel <= height)
             endOutline.front().setY(endCutLevel);
+        if (shearsSlantEnds(*member)) {
+            // The face's centre on the sheared face.
+            startOutline.front().setZ(logic_model::slantEndShift(*member, true, startOutline.front().y()));
+            endOutline.front().setZ(length + logic_model::slantEndShift(*member, false, endOutline.front().y()));
+        }
         buildSide(random);
         buildEnds();
         place(placement, flipFaces, isRound, section->halfPart != logic_model::BeamProfile::kWholeSection);
@@ -201,6 +214,16 @@ void irrBeam3D::cutSlantEnds()
         insertCrossings(endOutline, startOutline, endOutline, endCutLevel, length);
     }
     removeRepeats(startOutline, endOutline);
+    if (shearsSlantEnds(*beam)) {
+        // The member's body takes its slant ends by shear: its faces stand
+        // where the body's do, and the piece spans what its solid spans (the
+        // length its sheets print), however short between its cuts.
+        for (Point& p : startOutline)
+            p.setZ(logic_model::slantEndShift(*beam, true, p.y()));
+        for (Point& p : endOutline)
+            p.setZ(length + logic_model::slantEndShift(*beam, false, p.y()));
+        return;
+    }
     if (start.kind == slant && start.w != 0.0 && start.h != 0.0) {
         double r = height - start.h;
         double s = start.h / start.w;

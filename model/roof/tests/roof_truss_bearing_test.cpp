@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/lines/lines2d.h"
 #include "model/core/house.h"
 #include "model/core/plan_point.h"
 #include "model/roof/roof.h"
@@ -204,6 +205,60 @@ TEST(OddTrussFills, AHipEndAloneIsFramedOnlyWhereItsRaftersFallWithIt)
     EXPECT_TRUE(rafter.bareFaces.empty());
     EXPECT_EQ(roof.getTrusses().size(), 1u);
     expectSoundTrusses(house, "the hip end alone");
+}
+
+// Two blocks offset along a common wall: where they meet, a cut across a
+// block finds a lone jack from a valley up to a hip. Its foot rests on the
+// valley rafter, which stands on the walls at the inner corner, so the row
+// keeps it; under no walls the valley stands on nothing and neither does it.
+TEST(OddTrussFills, AJackFromAValleyUpToAHipRestsOnTheValleyRafter)
+{
+    const std::vector<PlanPoint> outline{PlanPoint(0, 0),        PlanPoint(6000, 0),     PlanPoint(6000, 6000),
+                                         PlanPoint(10000, 6000), PlanPoint(10000, 11000), PlanPoint(3000, 11000),
+                                         PlanPoint(3000, 6000),  PlanPoint(0, 6000)};
+    const std::vector<Point2> innerCorners{Point2(6000, 6000), Point2(3000, 6000)};
+    for (const bool walls : {true, false}) {
+        logic_model::House& house = houseUnderAutoRoof(outline, 30, walls);
+        Roof& roof = *house.getRoof(0);
+        const int south = edgeBetween(roof, outline[0], outline[1]);
+        const int north = edgeBetween(roof, outline[4], outline[5]);
+        ASSERT_TRUE(south >= 0 && north >= 0);
+        std::size_t leftOut = roof.fillTrussesPerpendicular(south, allSurfaces(roof), 1000, 0, 0,
+                                                            {Point2(500, 0), Point2(5500, 0)})
+                                  .leftOut.size();
+        leftOut += roof.fillTrussesPerpendicular(north, allSurfaces(roof), 1000, 0, 0,
+                                                 {Point2(9500, 11000), Point2(3500, 11000)})
+                       .leftOut.size();
+        if (!walls) {
+            EXPECT_TRUE(roof.getTrusses().empty());
+            EXPECT_GT(leftOut, 0u);
+            continue;
+        }
+        EXPECT_EQ(leftOut, 0u);
+        expectSoundTrusses(house, "offset blocks");
+        // The valleys run up from the inner corners.
+        std::vector<std::pair<Point2, Point2>> valleys;
+        for (int e = 0; e < roof.getEdgeCount(); ++e) {
+            const Point2 a = planOf(roof, roof.getEdge(e).getFirstIndex());
+            const Point2 b = planOf(roof, roof.getEdge(e).getSecondIndex());
+            for (const Point2& corner : innerCorners)
+                if ((a - corner).length() < 1 || (b - corner).length() < 1)
+                    if (std::fabs(a.x - b.x) > 1 && std::fabs(a.y - b.y) > 1)
+                        valleys.emplace_back(a, b);
+        }
+        ASSERT_EQ(valleys.size(), 2u);
+        int jacksInValleys = 0;
+        for (const logic_model::Truss* truss : roof.getTrusses()) {
+            const std::vector<Point2>& points = truss->getOutline();
+            const math::geometry3D::Affine toWorld = truss->globalTransform();
+            const Point3 first = toWorld.apply(Point3(points.front().x, points.front().y, 0));
+            const Point3 last = toWorld.apply(Point3(points.back().x, points.back().y, 0));
+            const Point2 foot = logic_model::toPlanPoint(first.y() < last.y() ? first : last);
+            for (const auto& [a, b] : valleys)
+                jacksInValleys += truss->getBeams().size() == 1 && math::geometry2D::distanceToSegment(foot, a, b) < 2;
+        }
+        EXPECT_GE(jacksInValleys, 2);
+    }
 }
 
 }  // namespace

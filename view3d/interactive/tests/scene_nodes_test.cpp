@@ -1,6 +1,10 @@
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
+#include "model/core/profile.h"
+#include "model/roof/roof_beam.h"
+#include "model/roof/truss.h"
 #include "model/walls/beam_end_kinds.h"
 #include "model/walls/beam_profile.h"
 #include "model/walls/embrasure.h"
@@ -28,7 +32,7 @@ protected:
         beam.setStartEndKind(startKind);
         return beam;
     }
-    irr3D::irrBeam3D* node(logic_model::FreeBeam& beam, const Affine& placement = Affine())
+    irr3D::irrBeam3D* node(logic_model::CommonBeam& beam, const Affine& placement = Affine())
     {
         auto* n = new irr3D::irrBeam3D(&beam, &body, &ends, placement, manager->getRootSceneNode(), manager, 666,
                                        irr::video::SColor(0xFFFFFFFF), "wall", false, random);
@@ -114,6 +118,80 @@ TEST_F(SceneNodes, ArcEndStepsDownFromTheCutLine)
     EXPECT_GT(n->getMesh()->getMeshBuffer(1)->getIndexCount(), 0u);
 }
 
+// The extent along the axis of a member's outlines as the view builds them,
+// from the nearest point of either end face to the farthest.
+double extentAlongAxis(const irr3D::irrBeam3D& n)
+{
+    double low = n.getStartOutline().front().z();
+    double high = low;
+    for (const auto* outline : {&n.getStartOutline(), &n.getEndOutline()})
+        for (const Point& p : *outline) {
+            low = std::min(low, p.z());
+            high = std::max(high, p.z());
+        }
+    return high - low;
+}
+
+double extentAlongAxis(const math::geometry3D::Polyhedron& body)
+{
+    double low = body.points.front().z();
+    double high = low;
+    for (const Point& p : body.points) {
+        low = std::min(low, p.z());
+        high = std::max(high, p.z());
+    }
+    return high - low;
+}
+
+std::unique_ptr<logic_model::BeamEnd> slantCut(double width, double height, int cutType)
+{
+    auto end = std::make_unique<logic_model::SlantBeamEnd>();
+    end->setWidth(width);
+    end->setHeight(height);
+    end->setCutType(cutType);
+    return end;
+}
+
+// A rafter spans in the view what its solid spans, the length the sheets
+// print: one shorter than its own two slant cuts (a short piece between two
+// joints) and one whose cuts leave it whole, of a sawn section and of a
+// round one, whose solid's sheared ends reach past its row height.
+TEST_F(SceneNodes, ARafterShorterThanItsSlantCutsSpansItsSolidsLength)
+{
+    constexpr int kBelow = logic_model::BeamEnd::kFromBelow;
+    constexpr int kAbove = logic_model::BeamEnd::kFromAbove;
+    struct Case {
+        double length, startWidth, finishWidth;
+        int startType, finishType;
+    };
+    const std::vector<Case> cases{{200, 300, 300, kAbove, kBelow}, {200, 300, 300, kBelow, kAbove},
+                                  {200, 300, 300, kAbove, kAbove}, {200, 300, 300, kBelow, kBelow},
+                                  {250, 150, 150, kAbove, kBelow}, {120, 90, 60, kBelow, kAbove},
+                                  {2000, 260, 260, kAbove, kBelow}};
+    for (const logic_model::BeamProfile& section : {logic_model::BeamProfile(50, 150, 150, 0, "Брус", "Бр"),
+                                                    logic_model::BeamProfile(200, 170, "Бревно", "Б")}) {
+        logic_model::Profile rafters;
+        rafters.setKind(logic_model::Profile::kRafters);
+        rafters.setSection(section);
+        logic_model::Truss truss;
+        truss.setProfile(&rafters);
+        truss.setGeometry({Point(0, 0, 0), Point(3000, 0, 0)}, math::geometry3D::Vector(0, 0, 0),
+                          math::geometry3D::Vector(0, 0, 0));
+        ASSERT_EQ(truss.getBeams().size(), 1u);
+        logic_model::RoofBeam& rafter = *truss.getBeams().front();
+        for (const Case& c : cases) {
+            rafter.setLength(c.length);
+            rafter.setStartEnd(slantCut(c.startWidth, section.getRowHeight(), c.startType));
+            rafter.setFinishEnd(slantCut(c.finishWidth, section.getRowHeight(), c.finishType));
+            const double solid = extentAlongAxis(rafter.buildBody());
+            irr3D::irrBeam3D* n = node(rafter);
+            EXPECT_NEAR(extentAlongAxis(*n), solid, 1e-6)
+                << section.name << " of " << c.length << ", cut " << c.startWidth << "/" << c.startType << " and "
+                << c.finishWidth << "/" << c.finishType;
+        }
+    }
+}
+
 TEST_F(SceneNodes, OpeningPaneIsDoubleSidedAndOnlyDoorsTakePaint)
 {
     using P = math::geometry3D::Point;
@@ -196,3 +274,4 @@ TEST_F(NullDeviceTest, BillboardBatchDrawsVisibleMembersFarthestFirst)
 }
 
 }  // namespace
+
