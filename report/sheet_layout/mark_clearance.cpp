@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
+#include <unordered_map>
 
 #include "geometry/values/affine2d.h"
 #include "geometry/values/box_index.h"
@@ -166,6 +169,170 @@ bool inside(const AlignRect& box, const AlignRect& area)
     return box.left >= area.left && box.right <= area.right && box.bottom >= area.bottom && box.top <= area.top;
 }
 
+// A text of the page as it stands, a mark's where it has moved to, its
+// frame's upright box kept beside it: the boxes are what most look-ups ask,
+// and a frame's box costs its corners each time.
+struct PlacedText {
+    const View2D::Label2D* label;
+    TextFrame frame;
+    AlignRect box;
+};
+
+// What stands near a place a mark may take: the strokes and the other texts.
+struct Surroundings {
+    std::vector<const Path*> near;
+    std::vector<const PlacedText*> others;
+};
+
+// The page a sheet's marks are set on: its strokes and its texts, each
+// filed once in a box index. A moved mark's new box is kept aside, its filed
+// one passed over.
+class MarkPage {
+public:
+    MarkPage(const std::vector<const View2D::PrimitiveList*>& page, Text::LetterMetrics& letters)
+    {
+        for (const View2D::PrimitiveList* list : page)
+            for (const auto& item : *list) {
+                if (!item)
+                    continue;
+                if (item->getTypeId() == View2D::kLabel2D) {
+                    const auto* text = static_cast<const View2D::Label2D*>(item.get());
+                    TextFrame frame;
+                    if (printedLetterFrame(*text, letters, frame))
+                        texts_.push_back({text, frame, frame.bounds()});
+                    continue;
+                }
+                Path path;
+                if (pathOf(*item, path))
+                    paths_.push_back(std::move(path));
+            }
+        std::vector<AlignRect> boxes;
+        boxes.reserve(paths_.size());
+        for (const Path& p : paths_)
+            boxes.push_back(p.box);
+        pathIndex_ = math::BoxIndex(boxes);
+        boxes.clear();
+        for (std::size_t k = 0; k < texts_.size(); ++k) {
+            boxes.push_back(texts_[k].box);
+            ofLabel_.emplace(texts_[k].label, k);
+        }
+        textIndex_ = math::BoxIndex(boxes);
+        moved_.assign(texts_.size(), false);
+    }
+
+    // The text's place in the page's list; npos for a label the page does not
+    // print.
+    std::size_t find(const View2D::Label2D* label) const
+    {
+        const auto it = ofLabel_.find(label);
+        return it == ofLabel_.end() ? std::string::npos : it->second;
+    }
+
+    // What stands within the box but the text `own`.
+    Surroundings around(std::size_t own, const AlignRect& box) const
+    {
+        Surroundings s;
+        pathIndex_.forEachMeeting(box, [&](std::size_t k) { s.near.push_back(&paths_[k]); });
+        const auto add = [&](std::size_t k) {
+            if (k == own || !boxesMeet(texts_[k].box, box))
+                return;
+            s.others.push_back(&texts_[k]);
+        };
+        textIndex_.forEachMeeting(box, [&](std::size_t k) {
+            if (!moved_[k])
+                add(k);
+        });
+        for (std::size_t k : movedList_)
+            add(k);
+        return s;
+    }
+
+    // Whether a mark standing at `at` keeps clear of what surrounds it,
+    // inside the area unless it stood outside it already.
+    bool clear(const TextFrame& at, const AlignRect& inkBox, const Surroundings& s, const AlignRect& area,
+               MarkRoom keptClearOf) const
+    {
+        if (!inside(at.bounds(), area) && inside(inkBox, area))
+            return false;
+        const TextFrame room = grownFrame(at, kMarkClearance);
+        const AlignRect roomBox = room.bounds();
+        // Beside another text on its line a mark keeps a blank's width,
+        // lest the two read as one word.
+        TextFrame word = room;
+        const double apart = std::max(kMarkClearance, (kBlank + 2.0 * kSideBearing) * at.size);
+        word.s0 = at.s0 - apart;
+        word.s1 = at.s1 + apart;
+        const AlignRect wordBox = word.bounds();
+        for (std::size_t k = 0; k < s.others.size(); ++k) {
+            const PlacedText* other = s.others[k];
+            if (boxesMeet(other->box, wordBox) && (room.overlaps(other->frame) || word.overlaps(other->frame)))
+                return false;
+        }
+        if (keptClearOf == MarkRoom::kClearOfTexts)
+            return true;
+        for (const Path* p : s.near)
+            if (boxesMeet(p->box, grown(roomBox, p->halfInk)) && pathRunsPast(at, *p, kMarkClearance))
+                return false;
+        return true;
+    }
+
+    // Sets the mark, whose ink was `ink`, `offset` away.
+    void move(std::size_t k, View2D::Label2D* mark, const TextFrame& ink, const Vector& offset)
+    {
+        mark->transform(math::geometry2D::translation(offset.x, offset.y));
+        texts_[k].frame = shifted(ink, offset);
+        texts_[k].box = texts_[k].frame.bounds();
+        if (!moved_[k])
+            movedList_.push_back(k);
+        moved_[k] = true;
+    }
+
+
+private:
+    std::vector<Path> paths_;
+    math::BoxIndex pathIndex_;
+    std::vector<PlacedText> texts_;
+    math::BoxIndex textIndex_;
+    std::unordered_map<const View2D::Label2D*, std::size_t> ofLabel_;
+    std::vector<bool> moved_;
+    std::vector<std::size_t> movedList_;
+};
+
+// The places within reach of a mark, nearest first, along its line before
+// off it, as steps along and across its letters: they hang on its size
+// alone, so that marks of one size share them.
+using Steps = std::vector<std::pair<double, double>>;
+
+const Steps& placesWithinReach(double height, double length)
+{
+    thread_local std::map<std::pair<double, double>, Steps> known;
+    const auto found = known.find({height, length});
+    if (found != known.end())
+        return found->second;
+    const double reachAlong = length + kMarkReachAlong * height;
+    const double reachAcross = kMarkReachAcross * height;
+    std::vector<std::pair<double, std::pair<double, double>>> places;
+    const double step = kStep * height;
+    const int alongSteps = static_cast<int>(std::ceil(reachAlong / step));
+    const int acrossSteps = static_cast<int>(std::ceil(reachAcross / step));
+    for (int i = -alongSteps; i <= alongSteps; ++i)
+        for (int j = -acrossSteps; j <= acrossSteps; ++j) {
+            if (i == 0 && j == 0)
+                continue;
+            const double s = i * step, t = j * step;
+            places.push_back({s * s + 2.25 * t * t, {s, t}});
+        }
+    std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Few sizes come: a sheet's marks are lettered alike.
+    if (known.size() > 256)
+        known.clear();
+    Steps& steps = known[{height, length}];
+    steps.reserve(places.size());
+    for (const auto& place : places)
+        steps.push_back(place.second);
+    return steps;
+}
+
 }  // namespace
 
 std::vector<View2D::Label2D*> setMarksClear(const std::vector<View2D::Label2D*>& marks,
@@ -173,102 +340,28 @@ std::vector<View2D::Label2D*> setMarksClear(const std::vector<View2D::Label2D*>&
                                             const AlignRect& area, MarkRoom keptClearOf)
 {
     std::vector<View2D::Label2D*> unplaced;
-    std::vector<Path> paths;
-    // Every text's ink as it stands, a mark's where it has moved to.
     Text::LetterMetrics& letters = Text::LetterMetrics::ofThisThread();
-    // Each text with its frame's upright box, kept beside it: the boxes are
-    // what most look-ups ask, and a frame's box costs its corners each time.
-    struct PlacedText {
-        const View2D::Label2D* label;
-        TextFrame frame;
-        AlignRect box;
-    };
-    std::vector<PlacedText> texts;
-    for (const View2D::PrimitiveList* list : page)
-        for (const auto& item : *list) {
-            if (!item)
-                continue;
-            if (item->getTypeId() == View2D::kLabel2D) {
-                const auto* text = static_cast<const View2D::Label2D*>(item.get());
-                TextFrame frame;
-                if (printedLetterFrame(*text, letters, frame))
-                    texts.push_back({text, frame, frame.bounds()});
-                continue;
-            }
-            Path path;
-            if (pathOf(*item, path))
-                paths.push_back(std::move(path));
-        }
-    // The strokes stay where they are: filed once for every mark's look-up.
-    std::vector<AlignRect> pathBoxes;
-    pathBoxes.reserve(paths.size());
-    for (const Path& p : paths)
-        pathBoxes.push_back(p.box);
-    const math::BoxIndex pathIndex(pathBoxes);
+    MarkPage sheet(page, letters);
     for (View2D::Label2D* mark : marks) {
-        const auto own = std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.label == mark; });
+        const std::size_t own = mark ? sheet.find(mark) : std::string::npos;
         TextFrame ink;
-        if (!mark || own == texts.end() || !printedLetterFrame(*mark, letters, ink))
+        if (own == std::string::npos || !printedLetterFrame(*mark, letters, ink))
             continue;
         const double height = std::max(ink.t1 - ink.t0, 1.0);
         const double length = ink.s1 - ink.s0;
         const double reachAlong = length + kMarkReachAlong * height;
         const double reachAcross = kMarkReachAcross * height;
         const AlignRect reachBox = grown(ink.bounds(), reachAlong + reachAcross + kMarkClearance);
-        std::vector<const Path*> near;
-        pathIndex.forEachMeeting(reachBox, [&](std::size_t k) { near.push_back(&paths[k]); });
-        std::vector<const PlacedText*> others;
-        for (const PlacedText& text : texts)
-            if (text.label != mark && boxesMeet(text.box, reachBox))
-                others.push_back(&text);
+        const Surroundings around = sheet.around(own, reachBox);
         const AlignRect inkBox = ink.bounds();
-        const auto clear = [&](const TextFrame& at) {
-            if (!inside(at.bounds(), area) && inside(inkBox, area))
-                return false;
-            const TextFrame room = grownFrame(at, kMarkClearance);
-            const AlignRect roomBox = room.bounds();
-            // Beside another text on its line a mark keeps a blank's width,
-            // lest the two read as one word.
-            TextFrame word = room;
-            const double apart = std::max(kMarkClearance, (kBlank + 2.0 * kSideBearing) * at.size);
-            word.s0 = at.s0 - apart;
-            word.s1 = at.s1 + apart;
-            const AlignRect wordBox = word.bounds();
-            for (const PlacedText* other : others)
-                if (boxesMeet(other->box, wordBox) && (room.overlaps(other->frame) || word.overlaps(other->frame)))
-                    return false;
-            if (keptClearOf == MarkRoom::kClearOfTexts)
-                return true;
-            for (const Path* p : near)
-                if (boxesMeet(p->box, grown(roomBox, p->halfInk)) && pathRunsPast(at, *p, kMarkClearance))
-                    return false;
-            return true;
-        };
-        if (clear(ink))
+        if (sheet.clear(ink, inkBox, around, area, keptClearOf))
             continue;
-        // The places within reach, nearest first; along the mark's line
-        // before off it.
-        std::vector<std::pair<double, Vector>> places;
-        const double step = kStep * height;
-        const int alongSteps = static_cast<int>(std::ceil(reachAlong / step));
-        const int acrossSteps = static_cast<int>(std::ceil(reachAcross / step));
-        for (int i = -alongSteps; i <= alongSteps; ++i)
-            for (int j = -acrossSteps; j <= acrossSteps; ++j) {
-                if (i == 0 && j == 0)
-                    continue;
-                const double s = i * step, t = j * step;
-                places.emplace_back(s * s + 2.25 * t * t, ink.along * s + ink.up * t);
-            }
-        std::stable_sort(places.begin(), places.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
         bool placed = false;
-        for (const auto& [cost, offset] : places) {
-            (void)cost;
-            if (!clear(shifted(ink, offset)))
+        for (const auto& [s, t] : placesWithinReach(height, length)) {
+            const Vector offset = ink.along * s + ink.up * t;
+            if (!sheet.clear(shifted(ink, offset), inkBox, around, area, keptClearOf))
                 continue;
-            mark->transform(math::geometry2D::translation(offset.x, offset.y));
-            own->frame = shifted(ink, offset);
-            own->box = own->frame.bounds();
+            sheet.move(own, mark, ink, offset);
             placed = true;
             break;
         }
@@ -277,6 +370,7 @@ std::vector<View2D::Label2D*> setMarksClear(const std::vector<View2D::Label2D*>&
     }
     return unplaced;
 }
+
 
 }  // namespace report
 }  // namespace logic_model
