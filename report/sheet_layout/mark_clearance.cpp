@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <array>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -9,6 +10,8 @@
 #include "geometry/values/affine2d.h"
 #include "geometry/values/box_index.h"
 #include "report/output/line_widths.h"
+#include "report/sheet_layout/rows_out.h"
+#include "view2d/annotations/annotation_primitives.h"
 #include "view2d/framework/line_2d.h"
 #include "view2d/framework/polyline_2d.h"
 #include "view2d/framework/text/letter_metrics.h"
@@ -31,6 +34,17 @@ constexpr double kBlank = 0.278;
 constexpr double kSideBearing = 0.1;
 // Candidate places step by this share of the letters' height.
 constexpr double kStep = 0.1;
+// Two marks that read the same keep this many of their letters' sizes apart
+// (their ink, the font's height above and below it left to spare), unless
+// they stand on one line, a blank apart.
+constexpr double kSameMarksApart = 0.8;
+constexpr double kOneLine = 0.1;
+// A mark set out beyond the outline tries this many rows at most, and in
+// each this many steps further out.
+constexpr std::size_t kRowsOut = 6;
+constexpr int kStepsOut = 40;
+// A leader's line width (a thin line, as an axis's leader).
+constexpr double kLeaderWidth = 1.0;
 
 // One stroked path of the page as its points, with half its printed width.
 struct Path {
@@ -164,6 +178,12 @@ TextFrame grownFrame(const TextFrame& frame, double by)
     return g;
 }
 
+bool onOneLine(const TextFrame& a, const TextFrame& b)
+{
+    return std::fabs(a.along.x * b.along.y - a.along.y * b.along.x) < 1e-3 && a.along.dot(b.along) > 0.0 &&
+           std::fabs(b.local(a.origin).y) < kOneLine * std::max(a.size, b.size);
+}
+
 bool inside(const AlignRect& box, const AlignRect& area)
 {
     return box.left >= area.left && box.right <= area.right && box.bottom >= area.bottom && box.top <= area.top;
@@ -178,10 +198,12 @@ struct PlacedText {
     AlignRect box;
 };
 
-// What stands near a place a mark may take: the strokes and the other texts.
+// What stands near a place a mark may take: the strokes, the other texts,
+// and which of those read the same as the mark.
 struct Surroundings {
     std::vector<const Path*> near;
     std::vector<const PlacedText*> others;
+    std::vector<bool> same;
 };
 
 // The page a sheet's marks are set on: its strokes and its texts, each
@@ -228,15 +250,20 @@ public:
         return it == ofLabel_.end() ? std::string::npos : it->second;
     }
 
-    // What stands within the box but the text `own`.
+    // What stands within the box but the text `own` (the leaders set so far
+    // among the strokes).
     Surroundings around(std::size_t own, const AlignRect& box) const
     {
         Surroundings s;
         pathIndex_.forEachMeeting(box, [&](std::size_t k) { s.near.push_back(&paths_[k]); });
+        for (const Path& leader : leaders_)
+            if (boxesMeet(leader.box, box))
+                s.near.push_back(&leader);
         const auto add = [&](std::size_t k) {
             if (k == own || !boxesMeet(texts_[k].box, box))
                 return;
             s.others.push_back(&texts_[k]);
+            s.same.push_back(texts_[k].label->getText() == texts_[own].label->getText());
         };
         textIndex_.forEachMeeting(box, [&](std::size_t k) {
             if (!moved_[k])
@@ -257,15 +284,25 @@ public:
         const TextFrame room = grownFrame(at, kMarkClearance);
         const AlignRect roomBox = room.bounds();
         // Beside another text on its line a mark keeps a blank's width,
-        // lest the two read as one word.
+        // lest the two read as one word; a member's mark keeps most of a
+        // letter's size from one that reads the same, lest the two read as
+        // one printed twice (a log's label, in its course under the same
+        // label of the log below, does not).
         TextFrame word = room;
         const double apart = std::max(kMarkClearance, (kBlank + 2.0 * kSideBearing) * at.size);
         word.s0 = at.s0 - apart;
         word.s1 = at.s1 + apart;
         const AlignRect wordBox = word.bounds();
+        const double sameApart = std::max(kMarkClearance, kSameMarksApart * at.size);
+        const TextFrame twice = grownFrame(at, sameApart);
+        const AlignRect twiceBox = twice.bounds();
         for (std::size_t k = 0; k < s.others.size(); ++k) {
             const PlacedText* other = s.others[k];
             if (boxesMeet(other->box, wordBox) && (room.overlaps(other->frame) || word.overlaps(other->frame)))
+                return false;
+            if (s.same[k] && keptClearOf == MarkRoom::kClearOfLinesAndTexts && boxesMeet(other->box, twiceBox) &&
+                !onOneLine(at, other->frame) &&
+                twice.overlaps(other->frame))
                 return false;
         }
         if (keptClearOf == MarkRoom::kClearOfTexts)
@@ -274,6 +311,14 @@ public:
             if (boxesMeet(p->box, grown(roomBox, p->halfInk)) && pathRunsPast(at, *p, kMarkClearance))
                 return false;
         return true;
+    }
+
+    // Whether the leader passes every text but `own` clear.
+    bool leaderClear(std::size_t own, const Path& leader) const
+    {
+        const Surroundings s = around(own, grown(leader.box, kMarkClearance));
+        return std::none_of(s.others.begin(), s.others.end(),
+                            [&](const PlacedText* other) { return pathRunsPast(other->frame, leader, kMarkClearance); });
     }
 
     // Sets the mark, whose ink was `ink`, `offset` away.
@@ -287,10 +332,13 @@ public:
         moved_[k] = true;
     }
 
+    void addLeader(Path leader) { leaders_.push_back(std::move(leader)); }
+
 
 private:
     std::vector<Path> paths_;
     math::BoxIndex pathIndex_;
+    std::vector<Path> leaders_;
     std::vector<PlacedText> texts_;
     math::BoxIndex textIndex_;
     std::unordered_map<const View2D::Label2D*, std::size_t> ofLabel_;
@@ -371,6 +419,117 @@ std::vector<View2D::Label2D*> setMarksClear(const std::vector<View2D::Label2D*>&
     return unplaced;
 }
 
+
+std::vector<View2D::Label2D*> setMarksOut(const std::vector<View2D::Label2D*>& marks,
+                                          const std::vector<const View2D::PrimitiveList*>& page,
+                                          const AlignRect& outline, const AlignRect& area,
+                                          View2D::PrimitiveList& leaders)
+{
+    std::vector<View2D::Label2D*> left;
+    if (marks.empty())
+        return left;
+    Text::LetterMetrics& letters = Text::LetterMetrics::ofThisThread();
+    MarkPage sheet(page, letters);
+    // Each mark goes out past the side of the outline nearest to it; where
+    // the area leaves no room there, past the next nearest.
+    enum Side { kLeft, kRight, kLow, kHigh };
+    struct Out {
+        View2D::Label2D* mark;
+        std::size_t own;
+        TextFrame ink;
+        Point from;
+        std::array<int, 4> sides;
+        int side = kLeft;
+        double along = 0.0;
+    };
+    std::vector<Out> pending;
+    for (View2D::Label2D* mark : marks) {
+        const std::size_t own = mark ? sheet.find(mark) : std::string::npos;
+        TextFrame ink;
+        if (own == std::string::npos || !printedLetterFrame(*mark, letters, ink)) {
+            if (mark)
+                left.push_back(mark);
+            continue;
+        }
+        const Point from = ink.at((ink.s0 + ink.s1) / 2.0, (ink.t0 + ink.t1) / 2.0);
+        const std::array<double, 4> away = {from.x - outline.left, outline.right - from.x, from.y - outline.bottom,
+                                            outline.top - from.y};
+        Out o{mark, own, ink, from, {kLeft, kRight, kLow, kHigh}};
+        std::stable_sort(o.sides.begin(), o.sides.end(), [&](int a, int b) { return away[a] < away[b]; });
+        pending.push_back(o);
+    }
+    const double halfLeader = kSheetPerPage * report_output::printedLineWidth(kLeaderWidth) / 2.0;
+    const double gap = 2.0 * kMarkClearance;
+    std::array<RowsOut, 4> rows = {RowsOut(gap), RowsOut(gap), RowsOut(gap), RowsOut(gap)};
+    // Sets the mark out past its side, in the nearest row that takes it.
+    const auto setOut = [&](const Out& o) {
+        const bool upright = o.side == kLeft || o.side == kRight;
+        const double sign = o.side == kLeft || o.side == kLow ? -1.0 : 1.0;
+        const double edge = o.side == kLeft    ? outline.left
+                            : o.side == kRight ? outline.right
+                            : o.side == kLow   ? outline.bottom
+                                               : outline.top;
+        const AlignRect box = o.ink.bounds();
+        const double half = (upright ? box.height() : box.width()) / 2.0;
+        const double depth = upright ? box.width() : box.height();
+        // The side of its box that faces the outline, as it stands.
+        const double facing = sign < 0.0 ? (upright ? box.right : box.top) : (upright ? box.left : box.bottom);
+        const double step = kStep * std::max(o.ink.t1 - o.ink.t0, 1.0);
+        for (std::size_t r = 0; r < kRowsOut; ++r) {
+            if (!rows[o.side].clears(r, o.along, half))
+                continue;
+            for (int k = 0; k <= kStepsOut; ++k) {
+                const double out = gap + static_cast<double>(r) * (depth + gap) + k * step;
+                const double by = edge + sign * out - facing;
+                const Vector offset = upright ? Vector(by, 0.0) : Vector(0.0, by);
+                const TextFrame at = shifted(o.ink, offset);
+                const AlignRect atBox = at.bounds();
+                if (!inside(atBox, area))
+                    break;
+                const Surroundings s = sheet.around(o.own, grown(atBox, 2.0 * at.size + 2.0 * kMarkClearance));
+                if (!sheet.clear(at, box, s, area, MarkRoom::kClearOfLinesAndTexts))
+                    continue;
+                // The leader runs straight out from where the mark stood, on
+                // its member, to the side of its box facing it.
+                const double reach = edge + sign * (out - kMarkClearance / 2.0);
+                const Point to = upright ? Point(reach, o.from.y) : Point(o.from.x, reach);
+                Path leader;
+                leader.points = {o.from, to};
+                leader.halfInk = halfLeader;
+                leader.box = grown(AlignRect(std::min(o.from.x, to.x), std::min(o.from.y, to.y),
+                                             std::max(o.from.x, to.x), std::max(o.from.y, to.y)),
+                                   halfLeader);
+                if (!sheet.leaderClear(o.own, leader))
+                    continue;
+                sheet.move(o.own, o.mark, o.ink, offset);
+                leaders.push_back(View2D::makeLine(o.from, to, o.mark->getColor()));
+                sheet.addLeader(std::move(leader));
+                rows[o.side].take(r, o.along, half);
+                return true;
+            }
+        }
+        return false;
+    };
+    for (std::size_t choice = 0; choice < 4 && !pending.empty(); ++choice) {
+        for (Out& o : pending) {
+            o.side = o.sides[choice];
+            o.along = o.side == kLeft || o.side == kRight ? o.from.y : o.from.x;
+        }
+        // Along each side in the order their members stand, so that the
+        // leaders run side by side.
+        std::stable_sort(pending.begin(), pending.end(), [](const Out& a, const Out& b) {
+            return a.side != b.side ? a.side < b.side : a.along < b.along;
+        });
+        std::vector<Out> unset;
+        for (const Out& o : pending)
+            if (!setOut(o))
+                unset.push_back(o);
+        pending = std::move(unset);
+    }
+    for (const Out& o : pending)
+        left.push_back(o.mark);
+    return left;
+}
 
 }  // namespace report
 }  // namespace logic_model
