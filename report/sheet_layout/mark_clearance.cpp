@@ -317,8 +317,9 @@ public:
     bool leaderClear(std::size_t own, const Path& leader) const
     {
         const Surroundings s = around(own, grown(leader.box, kMarkClearance));
-        return std::none_of(s.others.begin(), s.others.end(),
-                            [&](const PlacedText* other) { return pathRunsPast(other->frame, leader, kMarkClearance); });
+        return std::none_of(s.others.begin(), s.others.end(), [&](const PlacedText* other) {
+            return pathRunsPast(other->frame, leader, kMarkClearance);
+        });
     }
 
     // Sets the mark, whose ink was `ink`, `offset` away.

@@ -27,8 +27,9 @@ inline constexpr double kMarkReachAlong = 1.0;
 // Each mark that a stroke of the page runs past closer than kMarkClearance
 // (less its half width), or whose ink comes that close to another mark's
 // or to another text of the page (closer than a blank beside one on its
-// line, closer than its letters' size to a mark that reads the same), moves to the nearest place where none does: along itself, then off its line on either side, within the reach;
-// it never leaves the area. Marks are settled in turn, each keeping clear of
+// line, most of its letters' size off one that reads the same, unless on
+// its line), moves to the nearest place where none does: along itself, then
+// off its line on either side, within the reach; it never leaves the area. Marks are settled in turn, each keeping clear of
 // those before it. The marks that found no such place stay where they were
 // and are returned, for the lines to be opened behind them.
 // What a mark keeps clear of: the lines running past it and the other

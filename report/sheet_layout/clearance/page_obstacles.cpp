@@ -119,8 +119,8 @@ bool PageObstacles::overPrints(const AlignRect& box, const TextFrame& letters, c
         if (texts_[k].overlaps(runsWith ? spaced : letters))
             return true;
         // Equal figures of a chain stand on one line, a blank apart.
-        if (owner && owners_[k] && !(runsWith && std::fabs(texts_[k].local(letters.origin).y) < kOneLine * letters.size) &&
-            owners_[k]->getText() == owner->getText() && texts_[k].overlaps(twice))
+        const bool oneLine = runsWith && std::fabs(texts_[k].local(letters.origin).y) < kOneLine * letters.size;
+        if (owner && owners_[k] && !oneLine && owners_[k]->getText() == owner->getText() && texts_[k].overlaps(twice))
             return true;
     }
     return false;
