@@ -33,9 +33,12 @@ inline constexpr double kMarkReachAlong = 1.0;
 // those before it. The marks that found no such place stay where they were
 // and are returned, for the lines to be opened behind them.
 // What a mark keeps clear of: the lines running past it and the other
-// texts, or the other texts only (a log's label on a course plan, lower than
-// its letters' height, which the lines open behind).
-enum class MarkRoom { kClearOfLinesAndTexts, kClearOfTexts };
+// texts; the same, but letting it come close to a mark that reads the same
+// (asking whether a drawing's marks need a larger scale: two equal numbers
+// close together go out on leaders rather than double the sheets); or the
+// other texts only (a log's label on a course plan, lower than its letters'
+// height, which the lines open behind).
+enum class MarkRoom { kClearOfLinesAndTexts, kClearOfLinesAndUnlikeTexts, kClearOfTexts };
 
 std::vector<View2D::Label2D*> setMarksClear(const std::vector<View2D::Label2D*>& marks,
                                             const std::vector<const View2D::PrimitiveList*>& page,

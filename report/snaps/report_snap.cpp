@@ -791,7 +791,11 @@ PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Aff
     for (const auto& item : items)
         if (item && item->getTypeId() == kLabel2D && !static_cast<Label2D&>(*item).getText().empty())
             marks.push_back(static_cast<Label2D*>(item.get()));
-    std::vector<Label2D*> unroomed = setMarksClear(marks, notes.withDrawing(items), area);
+    // Asked whether the marks need a larger scale, two equal numbers close
+    // together do not: laid out, they go out on leaders.
+    std::vector<Label2D*> unroomed =
+        setMarksClear(marks, notes.withDrawing(items), area,
+                      crowdedMarks ? MarkRoom::kClearOfLinesAndUnlikeTexts : MarkRoom::kClearOfLinesAndTexts);
     setMarksClear(notes.generatedLabels, notes.withDrawing(items), area, MarkRoom::kClearOfTexts);
     if (crowdedMarks)
         *crowdedMarks = unroomed.size();
