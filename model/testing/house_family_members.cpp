@@ -199,9 +199,6 @@ HouseDescription largeHipHouse()
     WingedPlan plan{{0, 0, 30000, 20000}, 17, {}};
     HouseDescription d;
     d.name = "LargeHipHouse";
-    // A joist's mark on a 10 x 10 m room's slab sheet finds no room between
-    // the joists' lines and opens one behind it.
-    d.sheetRulesBroken = {"lines_by_marks"};
     d.walls = wallsOf(plan);
     d.walls.push_back({PlanPoint(0, 10000), PlanPoint(30000, 10000), 17});
     d.walls.push_back({PlanPoint(10000, 0), PlanPoint(10000, 20000), 17});
@@ -371,9 +368,6 @@ HouseDescription twentyAxesCloseTogether()
 HouseDescription trusses300Apart()
 {
     HouseDescription d = smallBox("Trusses300Apart", true);
-    // Two trusses of one number, 1.5 mm apart at the scale their marks take,
-    // print their "1"s one over the other with no room between.
-    d.sheetRulesBroken = {"same_figures_piled"};
     const PlanRect block{0, 0, 24000, 8000};
     d.walls = wallsOf(WingedPlan{block, 12, {}});
     d.openings = openingsAlong(d.walls, blockWall(BlockSide::kSouth), 4, window(0, 0));

@@ -155,10 +155,6 @@ HouseDescription fortyAxesOnOneSide()
 {
     HouseDescription d;
     d.name = "FortyAxesOnOneSide";
-    // Its foundation plans' chain of forty 400 mm spans at 1:200 staggers its
-    // figures three deep, a span apart: two equal ones touch, one over the
-    // other, and read as one figure printed twice.
-    d.sheetRulesBroken = {"same_figures_piled"};
     d.walls.push_back({PlanPoint(0, 0), PlanPoint(16000, 0), 9});
     for (int k = 0; k < 40; ++k) {
         const double x = 200.0 + 400.0 * k;

@@ -388,9 +388,6 @@ HouseDescription trussesCloseTogether()
 HouseDescription house40x12()
 {
     HouseDescription d = hippedBox("House40x12", 40000, 12000, 30, 1200, 8000);
-    // Its hip ends' jacks and the full trusses beside them, marked row by
-    // row, print two of their marks touching one over the other.
-    d.sheetRulesBroken = {"same_figures_piled"};
     return d;
 }
 

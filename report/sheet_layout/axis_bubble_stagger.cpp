@@ -7,6 +7,7 @@
 
 #include "geometry/lines/lines2d.h"
 #include "geometry/values/numeric.h"
+#include "report/sheet_layout/rows_out.h"
 #include "view2d/framework/arc_2d.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/line_2d.h"
@@ -406,22 +407,17 @@ void staggerCloseBubbles(const std::vector<View2D::PrimitiveList*>& markers, con
         // Each bubble takes the nearest row out where it clears the last
         // bubble set in that row, as many rows out as the group needs; past
         // the area's edge it stays in its place.
-        std::vector<const Marker*> last;
+        RowsOut rows(kBubbleGap);
         for (Marker* m : row) {
             for (std::size_t r = 0;; ++r) {
-                if (r == last.size())
-                    last.push_back(nullptr);
-                const Marker* before = last[r];
-                const bool clears =
-                    !before || m->across - before->across >= m->radius + before->radius + kBubbleGap;
                 const double by = static_cast<double>(r) * (2.0 * m->radius + kBubbleGap);
                 if (r > 0 && !within(area, m->centre + m->out * by, m->radius))
                     break;
-                if (!clears)
+                if (!rows.clears(r, m->across, m->radius))
                     continue;
                 if (r > 0)
                     moveOut(*m, by);
-                last[r] = m;
+                rows.take(r, m->across, m->radius);
                 break;
             }
         }

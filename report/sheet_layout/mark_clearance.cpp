@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <array>
+#include <map>
+#include <string>
+#include <unordered_map>
 
 #include "geometry/values/affine2d.h"
 #include "geometry/values/box_index.h"
 #include "report/output/line_widths.h"
+#include "report/sheet_layout/rows_out.h"
+#include "view2d/annotations/annotation_primitives.h"
 #include "view2d/framework/line_2d.h"
 #include "view2d/framework/polyline_2d.h"
 #include "view2d/framework/text/letter_metrics.h"
@@ -28,6 +34,17 @@ constexpr double kBlank = 0.278;
 constexpr double kSideBearing = 0.1;
 // Candidate places step by this share of the letters' height.
 constexpr double kStep = 0.1;
+// Two marks that read the same keep this many of their letters' sizes apart
+// (their ink, the font's height above and below it left to spare), unless
+// they stand on one line, a blank apart.
+constexpr double kSameMarksApart = 0.8;
+constexpr double kOneLine = 0.1;
+// A mark set out beyond the outline tries this many rows at most, and in
+// each this many steps further out.
+constexpr std::size_t kRowsOut = 6;
+constexpr int kStepsOut = 40;
+// A leader's line width (a thin line, as an axis's leader).
+constexpr double kLeaderWidth = 1.0;
 
 // One stroked path of the page as its points, with half its printed width.
 struct Path {
@@ -161,9 +178,208 @@ TextFrame grownFrame(const TextFrame& frame, double by)
     return g;
 }
 
+bool onOneLine(const TextFrame& a, const TextFrame& b)
+{
+    return std::fabs(a.along.x * b.along.y - a.along.y * b.along.x) < 1e-3 && a.along.dot(b.along) > 0.0 &&
+           std::fabs(b.local(a.origin).y) < kOneLine * std::max(a.size, b.size);
+}
+
 bool inside(const AlignRect& box, const AlignRect& area)
 {
     return box.left >= area.left && box.right <= area.right && box.bottom >= area.bottom && box.top <= area.top;
+}
+
+// A text of the page as it stands, a mark's where it has moved to, its
+// frame's upright box kept beside it: the boxes are what most look-ups ask,
+// and a frame's box costs its corners each time.
+struct PlacedText {
+    const View2D::Label2D* label;
+    TextFrame frame;
+    AlignRect box;
+};
+
+// What stands near a place a mark may take: the strokes, the other texts,
+// and which of those read the same as the mark.
+struct Surroundings {
+    std::vector<const Path*> near;
+    std::vector<const PlacedText*> others;
+    std::vector<bool> same;
+};
+
+// The page a sheet's marks are set on: its strokes and its texts, each
+// filed once in a box index. A moved mark's new box is kept aside, its filed
+// one passed over.
+class MarkPage {
+public:
+    MarkPage(const std::vector<const View2D::PrimitiveList*>& page, Text::LetterMetrics& letters)
+    {
+        for (const View2D::PrimitiveList* list : page)
+            for (const auto& item : *list) {
+                if (!item)
+                    continue;
+                if (item->getTypeId() == View2D::kLabel2D) {
+                    const auto* text = static_cast<const View2D::Label2D*>(item.get());
+                    TextFrame frame;
+                    if (printedLetterFrame(*text, letters, frame))
+                        texts_.push_back({text, frame, frame.bounds()});
+                    continue;
+                }
+                Path path;
+                if (pathOf(*item, path))
+                    paths_.push_back(std::move(path));
+            }
+        std::vector<AlignRect> boxes;
+        boxes.reserve(paths_.size());
+        for (const Path& p : paths_)
+            boxes.push_back(p.box);
+        pathIndex_ = math::BoxIndex(boxes);
+        boxes.clear();
+        for (std::size_t k = 0; k < texts_.size(); ++k) {
+            boxes.push_back(texts_[k].box);
+            ofLabel_.emplace(texts_[k].label, k);
+        }
+        textIndex_ = math::BoxIndex(boxes);
+        moved_.assign(texts_.size(), false);
+    }
+
+    // The text's place in the page's list; npos for a label the page does not
+    // print.
+    std::size_t find(const View2D::Label2D* label) const
+    {
+        const auto it = ofLabel_.find(label);
+        return it == ofLabel_.end() ? std::string::npos : it->second;
+    }
+
+    // What stands within the box but the text `own` (the leaders set so far
+    // among the strokes).
+    Surroundings around(std::size_t own, const AlignRect& box) const
+    {
+        Surroundings s;
+        pathIndex_.forEachMeeting(box, [&](std::size_t k) { s.near.push_back(&paths_[k]); });
+        for (const Path& leader : leaders_)
+            if (boxesMeet(leader.box, box))
+                s.near.push_back(&leader);
+        const auto add = [&](std::size_t k) {
+            if (k == own || !boxesMeet(texts_[k].box, box))
+                return;
+            s.others.push_back(&texts_[k]);
+            s.same.push_back(texts_[k].label->getText() == texts_[own].label->getText());
+        };
+        textIndex_.forEachMeeting(box, [&](std::size_t k) {
+            if (!moved_[k])
+                add(k);
+        });
+        for (std::size_t k : movedList_)
+            add(k);
+        return s;
+    }
+
+    // Whether a mark standing at `at` keeps clear of what surrounds it,
+    // inside the area unless it stood outside it already.
+    bool clear(const TextFrame& at, const AlignRect& inkBox, const Surroundings& s, const AlignRect& area,
+               MarkRoom keptClearOf) const
+    {
+        if (!inside(at.bounds(), area) && inside(inkBox, area))
+            return false;
+        const TextFrame room = grownFrame(at, kMarkClearance);
+        const AlignRect roomBox = room.bounds();
+        // Beside another text on its line a mark keeps a blank's width,
+        // lest the two read as one word; a member's mark keeps most of a
+        // letter's size from one that reads the same, lest the two read as
+        // one printed twice (a log's label, in its course under the same
+        // label of the log below, does not).
+        TextFrame word = room;
+        const double apart = std::max(kMarkClearance, (kBlank + 2.0 * kSideBearing) * at.size);
+        word.s0 = at.s0 - apart;
+        word.s1 = at.s1 + apart;
+        const AlignRect wordBox = word.bounds();
+        const double sameApart = std::max(kMarkClearance, kSameMarksApart * at.size);
+        const TextFrame twice = grownFrame(at, sameApart);
+        const AlignRect twiceBox = twice.bounds();
+        for (std::size_t k = 0; k < s.others.size(); ++k) {
+            const PlacedText* other = s.others[k];
+            if (boxesMeet(other->box, wordBox) && (room.overlaps(other->frame) || word.overlaps(other->frame)))
+                return false;
+            if (s.same[k] && keptClearOf == MarkRoom::kClearOfLinesAndTexts && boxesMeet(other->box, twiceBox) &&
+                !onOneLine(at, other->frame) &&
+                twice.overlaps(other->frame))
+                return false;
+        }
+        if (keptClearOf == MarkRoom::kClearOfTexts)
+            return true;
+        for (const Path* p : s.near)
+            if (boxesMeet(p->box, grown(roomBox, p->halfInk)) && pathRunsPast(at, *p, kMarkClearance))
+                return false;
+        return true;
+    }
+
+    // Whether the leader passes every text but `own` clear.
+    bool leaderClear(std::size_t own, const Path& leader) const
+    {
+        const Surroundings s = around(own, grown(leader.box, kMarkClearance));
+        return std::none_of(s.others.begin(), s.others.end(), [&](const PlacedText* other) {
+            return pathRunsPast(other->frame, leader, kMarkClearance);
+        });
+    }
+
+    // Sets the mark, whose ink was `ink`, `offset` away.
+    void move(std::size_t k, View2D::Label2D* mark, const TextFrame& ink, const Vector& offset)
+    {
+        mark->transform(math::geometry2D::translation(offset.x, offset.y));
+        texts_[k].frame = shifted(ink, offset);
+        texts_[k].box = texts_[k].frame.bounds();
+        if (!moved_[k])
+            movedList_.push_back(k);
+        moved_[k] = true;
+    }
+
+    void addLeader(Path leader) { leaders_.push_back(std::move(leader)); }
+
+
+private:
+    std::vector<Path> paths_;
+    math::BoxIndex pathIndex_;
+    std::vector<Path> leaders_;
+    std::vector<PlacedText> texts_;
+    math::BoxIndex textIndex_;
+    std::unordered_map<const View2D::Label2D*, std::size_t> ofLabel_;
+    std::vector<bool> moved_;
+    std::vector<std::size_t> movedList_;
+};
+
+// The places within reach of a mark, nearest first, along its line before
+// off it, as steps along and across its letters: they hang on its size
+// alone, so that marks of one size share them.
+using Steps = std::vector<std::pair<double, double>>;
+
+const Steps& placesWithinReach(double height, double length)
+{
+    thread_local std::map<std::pair<double, double>, Steps> known;
+    const auto found = known.find({height, length});
+    if (found != known.end())
+        return found->second;
+    const double reachAlong = length + kMarkReachAlong * height;
+    const double reachAcross = kMarkReachAcross * height;
+    std::vector<std::pair<double, std::pair<double, double>>> places;
+    const double step = kStep * height;
+    const int alongSteps = static_cast<int>(std::ceil(reachAlong / step));
+    const int acrossSteps = static_cast<int>(std::ceil(reachAcross / step));
+    for (int i = -alongSteps; i <= alongSteps; ++i)
+        for (int j = -acrossSteps; j <= acrossSteps; ++j) {
+            if (i == 0 && j == 0)
+                continue;
+            const double s = i * step, t = j * step;
+            places.push_back({s * s + 2.25 * t * t, {s, t}});
+        }
+    std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Few sizes come: a sheet's marks are lettered alike.
+    if (known.size() > 256)
+        known.clear();
+    Steps& steps = known[{height, length}];
+    steps.reserve(places.size());
+    for (const auto& place : places)
+        steps.push_back(place.second);
+    return steps;
 }
 
 }  // namespace
@@ -173,102 +389,28 @@ std::vector<View2D::Label2D*> setMarksClear(const std::vector<View2D::Label2D*>&
                                             const AlignRect& area, MarkRoom keptClearOf)
 {
     std::vector<View2D::Label2D*> unplaced;
-    std::vector<Path> paths;
-    // Every text's ink as it stands, a mark's where it has moved to.
     Text::LetterMetrics& letters = Text::LetterMetrics::ofThisThread();
-    // Each text with its frame's upright box, kept beside it: the boxes are
-    // what most look-ups ask, and a frame's box costs its corners each time.
-    struct PlacedText {
-        const View2D::Label2D* label;
-        TextFrame frame;
-        AlignRect box;
-    };
-    std::vector<PlacedText> texts;
-    for (const View2D::PrimitiveList* list : page)
-        for (const auto& item : *list) {
-            if (!item)
-                continue;
-            if (item->getTypeId() == View2D::kLabel2D) {
-                const auto* text = static_cast<const View2D::Label2D*>(item.get());
-                TextFrame frame;
-                if (printedLetterFrame(*text, letters, frame))
-                    texts.push_back({text, frame, frame.bounds()});
-                continue;
-            }
-            Path path;
-            if (pathOf(*item, path))
-                paths.push_back(std::move(path));
-        }
-    // The strokes stay where they are: filed once for every mark's look-up.
-    std::vector<AlignRect> pathBoxes;
-    pathBoxes.reserve(paths.size());
-    for (const Path& p : paths)
-        pathBoxes.push_back(p.box);
-    const math::BoxIndex pathIndex(pathBoxes);
+    MarkPage sheet(page, letters);
     for (View2D::Label2D* mark : marks) {
-        const auto own = std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.label == mark; });
+        const std::size_t own = mark ? sheet.find(mark) : std::string::npos;
         TextFrame ink;
-        if (!mark || own == texts.end() || !printedLetterFrame(*mark, letters, ink))
+        if (own == std::string::npos || !printedLetterFrame(*mark, letters, ink))
             continue;
         const double height = std::max(ink.t1 - ink.t0, 1.0);
         const double length = ink.s1 - ink.s0;
         const double reachAlong = length + kMarkReachAlong * height;
         const double reachAcross = kMarkReachAcross * height;
         const AlignRect reachBox = grown(ink.bounds(), reachAlong + reachAcross + kMarkClearance);
-        std::vector<const Path*> near;
-        pathIndex.forEachMeeting(reachBox, [&](std::size_t k) { near.push_back(&paths[k]); });
-        std::vector<const PlacedText*> others;
-        for (const PlacedText& text : texts)
-            if (text.label != mark && boxesMeet(text.box, reachBox))
-                others.push_back(&text);
+        const Surroundings around = sheet.around(own, reachBox);
         const AlignRect inkBox = ink.bounds();
-        const auto clear = [&](const TextFrame& at) {
-            if (!inside(at.bounds(), area) && inside(inkBox, area))
-                return false;
-            const TextFrame room = grownFrame(at, kMarkClearance);
-            const AlignRect roomBox = room.bounds();
-            // Beside another text on its line a mark keeps a blank's width,
-            // lest the two read as one word.
-            TextFrame word = room;
-            const double apart = std::max(kMarkClearance, (kBlank + 2.0 * kSideBearing) * at.size);
-            word.s0 = at.s0 - apart;
-            word.s1 = at.s1 + apart;
-            const AlignRect wordBox = word.bounds();
-            for (const PlacedText* other : others)
-                if (boxesMeet(other->box, wordBox) && (room.overlaps(other->frame) || word.overlaps(other->frame)))
-                    return false;
-            if (keptClearOf == MarkRoom::kClearOfTexts)
-                return true;
-            for (const Path* p : near)
-                if (boxesMeet(p->box, grown(roomBox, p->halfInk)) && pathRunsPast(at, *p, kMarkClearance))
-                    return false;
-            return true;
-        };
-        if (clear(ink))
+        if (sheet.clear(ink, inkBox, around, area, keptClearOf))
             continue;
-        // The places within reach, nearest first; along the mark's line
-        // before off it.
-        std::vector<std::pair<double, Vector>> places;
-        const double step = kStep * height;
-        const int alongSteps = static_cast<int>(std::ceil(reachAlong / step));
-        const int acrossSteps = static_cast<int>(std::ceil(reachAcross / step));
-        for (int i = -alongSteps; i <= alongSteps; ++i)
-            for (int j = -acrossSteps; j <= acrossSteps; ++j) {
-                if (i == 0 && j == 0)
-                    continue;
-                const double s = i * step, t = j * step;
-                places.emplace_back(s * s + 2.25 * t * t, ink.along * s + ink.up * t);
-            }
-        std::stable_sort(places.begin(), places.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
         bool placed = false;
-        for (const auto& [cost, offset] : places) {
-            (void)cost;
-            if (!clear(shifted(ink, offset)))
+        for (const auto& [s, t] : placesWithinReach(height, length)) {
+            const Vector offset = ink.along * s + ink.up * t;
+            if (!sheet.clear(shifted(ink, offset), inkBox, around, area, keptClearOf))
                 continue;
-            mark->transform(math::geometry2D::translation(offset.x, offset.y));
-            own->frame = shifted(ink, offset);
-            own->box = own->frame.bounds();
+            sheet.move(own, mark, ink, offset);
             placed = true;
             break;
         }
@@ -276,6 +418,118 @@ std::vector<View2D::Label2D*> setMarksClear(const std::vector<View2D::Label2D*>&
             unplaced.push_back(mark);
     }
     return unplaced;
+}
+
+
+std::vector<View2D::Label2D*> setMarksOut(const std::vector<View2D::Label2D*>& marks,
+                                          const std::vector<const View2D::PrimitiveList*>& page,
+                                          const AlignRect& outline, const AlignRect& area,
+                                          View2D::PrimitiveList& leaders)
+{
+    std::vector<View2D::Label2D*> left;
+    if (marks.empty())
+        return left;
+    Text::LetterMetrics& letters = Text::LetterMetrics::ofThisThread();
+    MarkPage sheet(page, letters);
+    // Each mark goes out past the side of the outline nearest to it; where
+    // the area leaves no room there, past the next nearest.
+    enum Side { kLeft, kRight, kLow, kHigh };
+    struct Out {
+        View2D::Label2D* mark;
+        std::size_t own;
+        TextFrame ink;
+        Point from;
+        std::array<int, 4> sides;
+        int side = kLeft;
+        double along = 0.0;
+    };
+    std::vector<Out> pending;
+    for (View2D::Label2D* mark : marks) {
+        const std::size_t own = mark ? sheet.find(mark) : std::string::npos;
+        TextFrame ink;
+        if (own == std::string::npos || !printedLetterFrame(*mark, letters, ink)) {
+            if (mark)
+                left.push_back(mark);
+            continue;
+        }
+        const Point from = ink.at((ink.s0 + ink.s1) / 2.0, (ink.t0 + ink.t1) / 2.0);
+        const std::array<double, 4> away = {from.x - outline.left, outline.right - from.x, from.y - outline.bottom,
+                                            outline.top - from.y};
+        Out o{mark, own, ink, from, {kLeft, kRight, kLow, kHigh}};
+        std::stable_sort(o.sides.begin(), o.sides.end(), [&](int a, int b) { return away[a] < away[b]; });
+        pending.push_back(o);
+    }
+    const double halfLeader = kSheetPerPage * report_output::printedLineWidth(kLeaderWidth) / 2.0;
+    const double gap = 2.0 * kMarkClearance;
+    std::array<RowsOut, 4> rows = {RowsOut(gap), RowsOut(gap), RowsOut(gap), RowsOut(gap)};
+    // Sets the mark out past its side, in the nearest row that takes it.
+    const auto setOut = [&](const Out& o) {
+        const bool upright = o.side == kLeft || o.side == kRight;
+        const double sign = o.side == kLeft || o.side == kLow ? -1.0 : 1.0;
+        const double edge = o.side == kLeft    ? outline.left
+                            : o.side == kRight ? outline.right
+                            : o.side == kLow   ? outline.bottom
+                                               : outline.top;
+        const AlignRect box = o.ink.bounds();
+        const double half = (upright ? box.height() : box.width()) / 2.0;
+        const double depth = upright ? box.width() : box.height();
+        // The side of its box that faces the outline, as it stands.
+        const double facing = sign < 0.0 ? (upright ? box.right : box.top) : (upright ? box.left : box.bottom);
+        const double step = kStep * std::max(o.ink.t1 - o.ink.t0, 1.0);
+        for (std::size_t r = 0; r < kRowsOut; ++r) {
+            if (!rows[o.side].clears(r, o.along, half))
+                continue;
+            for (int k = 0; k <= kStepsOut; ++k) {
+                const double out = gap + static_cast<double>(r) * (depth + gap) + k * step;
+                const double by = edge + sign * out - facing;
+                const Vector offset = upright ? Vector(by, 0.0) : Vector(0.0, by);
+                const TextFrame at = shifted(o.ink, offset);
+                const AlignRect atBox = at.bounds();
+                if (!inside(atBox, area))
+                    break;
+                const Surroundings s = sheet.around(o.own, grown(atBox, 2.0 * at.size + 2.0 * kMarkClearance));
+                if (!sheet.clear(at, box, s, area, MarkRoom::kClearOfLinesAndTexts))
+                    continue;
+                // The leader runs straight out from where the mark stood, on
+                // its member, to the side of its box facing it.
+                const double reach = edge + sign * (out - kMarkClearance / 2.0);
+                const Point to = upright ? Point(reach, o.from.y) : Point(o.from.x, reach);
+                Path leader;
+                leader.points = {o.from, to};
+                leader.halfInk = halfLeader;
+                leader.box = grown(AlignRect(std::min(o.from.x, to.x), std::min(o.from.y, to.y),
+                                             std::max(o.from.x, to.x), std::max(o.from.y, to.y)),
+                                   halfLeader);
+                if (!sheet.leaderClear(o.own, leader))
+                    continue;
+                sheet.move(o.own, o.mark, o.ink, offset);
+                leaders.push_back(View2D::makeLine(o.from, to, o.mark->getColor()));
+                sheet.addLeader(std::move(leader));
+                rows[o.side].take(r, o.along, half);
+                return true;
+            }
+        }
+        return false;
+    };
+    for (std::size_t choice = 0; choice < 4 && !pending.empty(); ++choice) {
+        for (Out& o : pending) {
+            o.side = o.sides[choice];
+            o.along = o.side == kLeft || o.side == kRight ? o.from.y : o.from.x;
+        }
+        // Along each side in the order their members stand, so that the
+        // leaders run side by side.
+        std::stable_sort(pending.begin(), pending.end(), [](const Out& a, const Out& b) {
+            return a.side != b.side ? a.side < b.side : a.along < b.along;
+        });
+        std::vector<Out> unset;
+        for (const Out& o : pending)
+            if (!setOut(o))
+                unset.push_back(o);
+        pending = std::move(unset);
+    }
+    for (const Out& o : pending)
+        left.push_back(o.mark);
+    return left;
 }
 
 }  // namespace report

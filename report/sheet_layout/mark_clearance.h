@@ -27,19 +27,37 @@ inline constexpr double kMarkReachAlong = 1.0;
 // Each mark that a stroke of the page runs past closer than kMarkClearance
 // (less its half width), or whose ink comes that close to another mark's
 // or to another text of the page (closer than a blank beside one on its
-// line), moves to the nearest place where none does: along itself, then off its line on either side, within the reach;
-// it never leaves the area. Marks are settled in turn, each keeping clear of
+// line, most of its letters' size off one that reads the same, unless on
+// its line), moves to the nearest place where none does: along itself, then
+// off its line on either side, within the reach; it never leaves the area. Marks are settled in turn, each keeping clear of
 // those before it. The marks that found no such place stay where they were
 // and are returned, for the lines to be opened behind them.
 // What a mark keeps clear of: the lines running past it and the other
-// texts, or the other texts only (a log's label on a course plan, lower than
-// its letters' height, which the lines open behind).
-enum class MarkRoom { kClearOfLinesAndTexts, kClearOfTexts };
+// texts; the same, but letting it come close to a mark that reads the same
+// (asking whether a drawing's marks need a larger scale: two equal numbers
+// close together go out on leaders rather than double the sheets); or the
+// other texts only (a log's label on a course plan, lower than its letters'
+// height, which the lines open behind).
+enum class MarkRoom { kClearOfLinesAndTexts, kClearOfLinesAndUnlikeTexts, kClearOfTexts };
 
 std::vector<View2D::Label2D*> setMarksClear(const std::vector<View2D::Label2D*>& marks,
                                             const std::vector<const View2D::PrimitiveList*>& page,
                                             const math::AlignRect& area,
                                             MarkRoom keptClearOf = MarkRoom::kClearOfLinesAndTexts);
+
+// Marks that found no clear room between the lines (even at the larger
+// scales) stand out of the drawing in rows beyond its outline (the strokes'
+// box: a roof plan's eave), each past the side nearest to it, with a thin
+// leader running straight out from where it stood on its member, as an
+// axis's bubble does: taken along each side in their members' order, each in
+// the nearest row where it clears its neighbour and, stepping further out,
+// the lines and texts there, so that the leaders never cross. The leaders
+// are added to `leaders`; the marks that found no place in the area either
+// stay and are returned.
+std::vector<View2D::Label2D*> setMarksOut(const std::vector<View2D::Label2D*>& marks,
+                                          const std::vector<const View2D::PrimitiveList*>& page,
+                                          const math::AlignRect& outline, const math::AlignRect& area,
+                                          View2D::PrimitiveList& leaders);
 
 }  // namespace report
 }  // namespace logic_model

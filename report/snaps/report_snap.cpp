@@ -390,6 +390,17 @@ std::vector<DimensionFigure> memberMarks(const PrimitiveList& items)
     return marks;
 }
 
+// What the drawing's strokes cover on the page, its texts left out: the
+// outline its crowded marks stand out beyond.
+math::AlignRect strokesBox(const PrimitiveList& items)
+{
+    std::vector<math::Extent> extents;
+    for (const auto& item : items)
+        if (item && item->getTypeId() != kLabel2D)
+            extents.push_back(item->getExtent());
+    return extents.empty() ? math::AlignRect() : math::AlignRect(math::Extent::unionOf(extents));
+}
+
 }  // namespace
 
 struct ReportSnap::Sizing {
@@ -817,10 +828,24 @@ PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Aff
     for (const auto& item : items)
         if (item && item->getTypeId() == kLabel2D && !static_cast<Label2D&>(*item).getText().empty())
             marks.push_back(static_cast<Label2D*>(item.get()));
-    const std::vector<Label2D*> unroomed = setMarksClear(marks, notes.withDrawing(items), area);
+    // Asked whether the marks need a larger scale, two equal numbers close
+    // together do not: laid out, they go out on leaders.
+    std::vector<Label2D*> unroomed =
+        setMarksClear(marks, notes.withDrawing(items), area,
+                      crowdedMarks ? MarkRoom::kClearOfLinesAndUnlikeTexts : MarkRoom::kClearOfLinesAndTexts);
     setMarksClear(notes.generatedLabels, notes.withDrawing(items), area, MarkRoom::kClearOfTexts);
     if (crowdedMarks)
         *crowdedMarks = unroomed.size();
+    // A mark that found no room even at the larger scales stands out of the
+    // drawing beyond its outline, its leader running to it from its member.
+    // Asked only whether its marks crowd, the layout leaves them where they
+    // are; a course plan, whose logs' marks ask for no larger scale, opens
+    // its lines behind them.
+    else if (!unroomed.empty() && textLabels.empty()) {
+        PrimitiveList leaders;
+        unroomed = setMarksOut(unroomed, notes.withDrawing(items), strokesBox(items), area, leaders);
+        items.splice(items.end(), leaders);
+    }
     Text::LetterMetrics& letters = Text::LetterMetrics::ofThisThread();
     std::vector<TextFrame> crowdedInk;
     for (const Label2D* mark : unroomed) {

@@ -24,6 +24,11 @@ double inkBeyondThin(const View2D::BaseObject2D& primitive)
     return kSheetPerPage * std::max(0.0, report_output::printedLineWidth(primitive.getLineWidth()) - thin) / 2.0;
 }
 
+// Two equal figures stand this many of their letters' sizes apart at least.
+constexpr double kSameFiguresApart = 0.5;
+// Texts whose baselines lie within this share of their size stand on one line.
+constexpr double kOneLine = 0.1;
+
 }  // namespace
 
 PageObstacles::PageObstacles(const std::vector<const View2D::PrimitiveList*>& page)
@@ -97,13 +102,25 @@ bool PageObstacles::overPrints(const AlignRect& box, const TextFrame& letters, c
     TextFrame spaced = letters;
     spaced.s0 -= blank;
     spaced.s1 += blank;
-    const AlignRect reach = grown(box, blank);
+    // From a figure that reads the same a figure keeps half its size, lest
+    // the two read as one printed twice.
+    const double twiceApart = kSameFiguresApart * letters.size;
+    TextFrame twice = letters;
+    twice.s0 -= twiceApart;
+    twice.s1 += twiceApart;
+    twice.t0 -= twiceApart;
+    twice.t1 += twiceApart;
+    const AlignRect reach = grown(box, std::max(blank, twiceApart));
     for (std::size_t k = 0; k < texts_.size(); ++k) {
         if (owners_[k] == owner || !boxesMeet(textBoxes_[k], reach))
             continue;
         const bool runsWith =
             std::fabs(texts_[k].along.x * letters.along.y - texts_[k].along.y * letters.along.x) < kRunsWith;
         if (texts_[k].overlaps(runsWith ? spaced : letters))
+            return true;
+        // Equal figures of a chain stand on one line, a blank apart.
+        const bool oneLine = runsWith && std::fabs(texts_[k].local(letters.origin).y) < kOneLine * letters.size;
+        if (owner && owners_[k] && !oneLine && owners_[k]->getText() == owner->getText() && texts_[k].overlaps(twice))
             return true;
     }
     return false;

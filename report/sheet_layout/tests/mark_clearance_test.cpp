@@ -1,9 +1,12 @@
 // Marks kept clear of the lines running past them on a placed sheet: a
 // truss's number in a row of truss lines steps off the one it touches, a
 // mark on its own leader stays, a mark touching the one under it steps
-// apart, and one between lines narrower than itself stays and is named.
+// apart, and one between lines narrower than itself stays and is named;
+// marks that read the same spread, and those with no room between the lines
+// stand out beyond the drawing's outline on leaders that do not cross.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -120,6 +123,70 @@ TEST(MarkClearance, MarksOneOverTheOtherStepApart)
     TextFrame a = inkOf(*upper), b = inkOf(*lower);
     a.s0 -= kMarkClearance, a.s1 += kMarkClearance, a.t0 -= kMarkClearance, a.t1 += kMarkClearance;
     EXPECT_FALSE(a.overlaps(b));
+}
+
+TEST(MarkClearance, EqualMarksOneOverTheOtherSpreadAndOnOneLineStay)
+{
+    PrimitiveList marks{mark("19", Point(1000, 1000)), mark("19", Point(1000, 1000)),
+                        mark("19", Point(2000, 1000)), mark("19", Point(2000, 1000))};
+    std::vector<View2D::Label2D*> all;
+    for (const auto& m : marks)
+        all.push_back(static_cast<View2D::Label2D*>(m.get()));
+    const TextFrame ink = inkOf(*all[0]);
+    // The second a third of its ink's height under the first (sheet y runs
+    // down); the fourth a blank after the third, on its line.
+    all[1]->setPosition(Point(1000, 1000 + 1.35 * (ink.t1 - ink.t0)));
+    all[3]->setPosition(Point(2000 + (ink.s1 - ink.s0) + 0.5 * ink.size, 1000));
+    const Point third = all[3]->getPosition();
+    PrimitiveList drawing;
+    EXPECT_TRUE(setMarksClear(all, {&drawing, &marks}, kArea).empty());
+    TextFrame a = inkOf(*all[0]);
+    const TextFrame b = inkOf(*all[1]);
+    const double apart = 0.75 * ink.size;
+    a.s0 -= apart, a.s1 += apart, a.t0 -= apart, a.t1 += apart;
+    EXPECT_FALSE(a.overlaps(b));
+    EXPECT_DOUBLE_EQ(all[3]->getPosition().x, third.x);
+    EXPECT_DOUBLE_EQ(all[3]->getPosition().y, third.y);
+}
+
+TEST(MarkClearance, MarksWithNoRoomStandOutBeyondTheOutlineOnLeadersThatDoNotCross)
+{
+    // Truss lines 1 mm apart, 40 mm long: no mark fits between them.
+    PrimitiveList drawing;
+    for (int k = 0; k <= 60; ++k)
+        drawing.push_back(line(Point(k * 100.0, 0), Point(k * 100.0, 4000)));
+    const AlignRect outline(0, 0, 6000, 4000);
+    PrimitiveList marks{mark("3", Point(1000, 700)), mark("1", Point(1210, 900)), mark("2", Point(1450, 600))};
+    std::vector<View2D::Label2D*> crowded;
+    std::vector<Point> members;
+    for (const auto& m : marks) {
+        crowded.push_back(static_cast<View2D::Label2D*>(m.get()));
+        const TextFrame ink = inkOf(*crowded.back());
+        members.push_back(ink.at((ink.s0 + ink.s1) / 2.0, (ink.t0 + ink.t1) / 2.0));
+    }
+    ASSERT_EQ(setMarksClear(crowded, {&drawing, &marks}, kArea).size(), crowded.size());
+    PrimitiveList leaders;
+    EXPECT_TRUE(setMarksOut(crowded, {&drawing, &marks}, outline, kArea, leaders).empty());
+    ASSERT_EQ(leaders.size(), crowded.size());
+    std::vector<double> inRow;
+    auto drawn = leaders.begin();
+    for (std::size_t k = 0; k < crowded.size(); ++k, ++drawn) {
+        const AlignRect box = inkOf(*crowded[k]).bounds();
+        // Beyond the outline's side nearest to it (sheet y runs down: its
+        // top), clear of the lines' ends.
+        EXPECT_LE(box.top, outline.bottom - kMarkClearance) << crowded[k]->getText();
+        const auto& leader = static_cast<const View2D::Line2D&>(**drawn);
+        // From the mark's place on its member straight to its letters.
+        EXPECT_NEAR((leader.getStart() - members[k]).length(), 0.0, 1e-6);
+        EXPECT_NEAR(leader.getEnd().x, members[k].x, 1e-6);
+        EXPECT_LT(leader.getEnd().y, outline.bottom);
+        EXPECT_GE(leader.getEnd().y, box.top);
+        inRow.push_back(box.center().x);
+    }
+    // In the row as their members stand, so that no two leaders cross.
+    EXPECT_LT(inRow[0], inRow[1]);
+    EXPECT_LT(inRow[1], inRow[2]);
+    EXPECT_TRUE(setMarksClear(crowded, {&drawing, &marks, &leaders}, kArea).empty());
 }
 
 }  // namespace
