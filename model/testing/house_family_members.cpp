@@ -384,28 +384,16 @@ HouseDescription trusses300Apart()
 HouseDescription eightFacesAtOnePoint()
 {
     const PlanPoint centre(4500, 4500);
-    std::vector<PlanPoint> outline;
-    for (int k = 0; k < 8; ++k) {
-        const double a = (22.5 + 45.0 * k) * 3.14159265358979323846 / 180.0;
-        outline.emplace_back(std::round(centre.x + 4500 * std::cos(a)), std::round(centre.y + 4500 * std::sin(a)));
-    }
-    HouseDescription d;
-    d.name = "EightFacesFannedAtOnePoint";
-    for (std::size_t i = 0; i < outline.size(); ++i)
-        d.walls.push_back({outline[i], outline[(i + 1) % outline.size()], 12});
-    d.openings.push_back(door(0, 900));
     FamilyRoof roof;
-    roof.outline = outline;
     roof.slope = 35;
-    roof.onCourse = 12;
     FamilyTrussRow fan;
     fan.region = {0, 0, 9000, 9000};
     fan.step = 11.25;
     fan.pivot = centre;
     roof.trusses = {fan};
-    d.roofs.push_back(roof);
+    HouseDescription d =
+        houseOnOutline("EightFacesFannedAtOnePoint", regularPolygon(centre, 4500, 8, 22.5), 12, door(0, 900), roof);
     d.names = {"Беседка восьмигранная", "Иванов А.В.", "", ""};
-    d.floorPlans = {{0, 12}};
     return d;
 }
 

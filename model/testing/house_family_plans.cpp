@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/values/numeric.h"
+
 namespace model_testing {
 namespace {
 
@@ -159,6 +161,31 @@ FamilyTrussRow rowOver(const PlanRect& region, double step, int count, bool alon
 int trussesFitting(double length, double step, double margin)
 {
     return std::max(1, static_cast<int>(std::floor((length - 2 * margin) / step)) + 1);
+}
+
+std::vector<PlanPoint> regularPolygon(const PlanPoint& centre, double radius, int sides, double start)
+{
+    std::vector<PlanPoint> corners;
+    for (int k = 0; k < sides; ++k) {
+        const double a = math::degToRad(start + 360.0 * k / sides);
+        corners.emplace_back(std::round(centre.x + radius * std::cos(a)), std::round(centre.y + radius * std::sin(a)));
+    }
+    return corners;
+}
+
+HouseDescription houseOnOutline(const std::string& name, const std::vector<PlanPoint>& outline, int lastCourse,
+                                const FamilyOpening& door, FamilyRoof roof)
+{
+    HouseDescription d;
+    d.name = name;
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        d.walls.push_back({outline[i], outline[(i + 1) % outline.size()], lastCourse});
+    d.openings.push_back(door);
+    roof.outline = outline;
+    roof.onCourse = lastCourse;
+    d.roofs.push_back(roof);
+    d.floorPlans = {{0, lastCourse}};
+    return d;
 }
 
 }  // namespace model_testing

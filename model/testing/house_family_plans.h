@@ -1,7 +1,9 @@
 #pragma once
 // The plan shapes of the house family: a rectangular block with wings built
 // against its sides, each wing three walls of its own course count. One wing
-// makes an L or a T, two on a side a U, one on every side a cross.
+// makes an L or a T, two on a side a U, one on every side a cross. And the
+// house of walls round any outline.
+#include <string>
 #include <vector>
 
 #include "model/testing/house_family.h"
@@ -57,5 +59,16 @@ FamilyTrussRow rowOver(const PlanRect& region, double step, int count, bool alon
 // As many trusses `step` apart as the rectangle's length takes with `margin`
 // left at either end.
 int trussesFitting(double length, double step, double margin);
+
+// Corners of a regular polygon round the centre, the first at `start`
+// degrees from plan x, counter-clockwise, in whole millimetres as a designer
+// types them.
+std::vector<PlanPoint> regularPolygon(const PlanPoint& centre, double radius, int sides, double start);
+
+// The house of walls round the outline, one a side in its order, of courses
+// 0 .. lastCourse, with the door, under the roof, which follows the outline
+// and stands on the walls' last course; one floor plan of all the courses.
+HouseDescription houseOnOutline(const std::string& name, const std::vector<PlanPoint>& outline, int lastCourse,
+                                const FamilyOpening& door, FamilyRoof roof);
 
 }  // namespace model_testing

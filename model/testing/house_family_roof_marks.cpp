@@ -133,18 +133,10 @@ HouseDescription eightFacesAtOnePoint()
     const std::vector<PlanPoint> outline{PlanPoint(1109, 0),    PlanPoint(2309, 0),    PlanPoint(3157, 848),
                                          PlanPoint(3157, 2048), PlanPoint(2309, 2897), PlanPoint(1109, 2897),
                                          PlanPoint(260, 2048),  PlanPoint(260, 848)};
-    HouseDescription d;
-    d.name = "EightFacesAtOnePoint";
-    for (std::size_t i = 0; i < outline.size(); ++i)
-        d.walls.push_back({outline[i], outline[(i + 1) % outline.size()], 9});
-    d.openings.push_back(door(0, 150));
     FamilyRoof roof;
-    roof.outline = outline;
     roof.slope = 40.0;
-    roof.onCourse = 9;
-    d.roofs.push_back(roof);
+    HouseDescription d = houseOnOutline("EightFacesAtOnePoint", outline, 9, door(0, 150), roof);
     d.names = {"Беседка малая восьмигранная", "Иванов А.В.", "", ""};
-    d.floorPlans = {{0, 9}};
     return d;
 }
 

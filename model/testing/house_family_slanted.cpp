@@ -22,28 +22,6 @@ constexpr int kDoor = logic_model::Embrasure::kDoor;
 constexpr int kLastCourse = 14;
 constexpr double kRowHeight = 170.0;
 
-// The walls round the outline, one per side, in its order.
-std::vector<FamilyWall> wallsRound(const std::vector<PlanPoint>& outline, int lastCourse = kLastCourse)
-{
-    std::vector<FamilyWall> walls;
-    for (std::size_t i = 0; i < outline.size(); ++i)
-        walls.push_back({outline[i], outline[(i + 1) % outline.size()], lastCourse});
-    return walls;
-}
-
-// Corners of a regular polygon round the centre, the first at `start`
-// degrees from plan x, counter-clockwise, in whole millimetres as a designer
-// types them.
-std::vector<PlanPoint> regularPolygon(const PlanPoint& centre, double radius, int sides, double start)
-{
-    std::vector<PlanPoint> corners;
-    for (int k = 0; k < sides; ++k) {
-        const double a = math::degToRad(start + 360.0 * k / sides);
-        corners.emplace_back(std::round(centre.x + radius * std::cos(a)), std::round(centre.y + radius * std::sin(a)));
-    }
-    return corners;
-}
-
 PlanRect boundsOf(const std::vector<PlanPoint>& outline)
 {
     PlanRect r{outline.front().x, outline.front().y, outline.front().x, outline.front().y};
@@ -68,21 +46,14 @@ FamilyOpening door(std::size_t wall, double offset) { return {wall, offset, 0, 9
 // wall long enough for one.
 HouseDescription houseRound(const std::string& name, const std::vector<PlanPoint>& outline, double slope)
 {
-    HouseDescription d;
-    d.name = name;
-    d.walls = wallsRound(outline);
+    FamilyRoof roof;
+    roof.slope = slope;
     const double first = (outline[1] - outline[0]).length();
-    d.openings.push_back(door(0, first / 2 - 450));
+    HouseDescription d = houseOnOutline(name, outline, kLastCourse, door(0, first / 2 - 450), roof);
     for (std::size_t w = 1; w < d.walls.size(); ++w)
         if ((d.walls[w].to - d.walls[w].from).length() >= 2800)
             for (const FamilyOpening& o : openingsAlong(d.walls, w, 1, window(w, 0), 600))
                 d.openings.push_back(o);
-    FamilyRoof roof;
-    roof.outline = outline;
-    roof.slope = slope;
-    roof.onCourse = kLastCourse;
-    d.roofs.push_back(roof);
-    d.floorPlans = {{0, kLastCourse}};
     return d;
 }
 

@@ -5,10 +5,12 @@
 #include <limits>
 #include <queue>
 #include <unordered_map>
+#include <utility>
 
 #include <boost/make_shared.hpp>
 
 #include "geometry/lines/segment_box_clip.h"
+#include "geometry/values/spans.h"
 #include "report/sheet_layout/sheet_text_clearance.h"
 #include "view2d/framework/label_2d.h"
 #include "view2d/framework/line_2d.h"
@@ -19,6 +21,7 @@ namespace report {
 namespace {
 
 using math::AlignRect;
+using math::Span;
 using math::geometry2D::Point;
 using View2D::PrimitiveList;
 
@@ -32,25 +35,14 @@ constexpr double kBreakClearance = 300.0;
 constexpr int kBareStrokes = 5;
 constexpr int kBareTexts = 8;
 
-struct Span {
-    double from = 0.0, to = 0.0;
-};
-
 // The texts' spans along one axis, merged where they meet, in order.
 std::vector<Span> occupied(const std::vector<AlignRect>& texts, bool alongX)
 {
     std::vector<Span> spans;
+    spans.reserve(texts.size());
     for (const AlignRect& t : texts)
         spans.push_back(alongX ? Span{t.left, t.right} : Span{t.bottom, t.top});
-    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
-    std::vector<Span> merged;
-    for (const Span& s : spans) {
-        if (!merged.empty() && s.from <= merged.back().to)
-            merged.back().to = std::max(merged.back().to, s.to);
-        else
-            merged.push_back(s);
-    }
-    return merged;
+    return math::mergedSpans(std::move(spans));
 }
 
 // The span that a cut at c would run through; null where c is clear.

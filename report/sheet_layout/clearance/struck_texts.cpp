@@ -1,6 +1,7 @@
 #include "report/sheet_layout/clearance/struck_texts.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "report/sheet_layout/clearance/sheet_strokes.h"
 
@@ -63,25 +64,15 @@ bool StruckTexts::struck(std::size_t k, const Point& a, const Point& b, double i
     return strikes_[k].clip(a, b, ink, t0, t1) && opened_[k].clip(a, b, 0.0, t0, t1);
 }
 
-std::vector<std::pair<double, double>> StruckTexts::struckParts(const Point& a, const Point& b, double ink) const
+std::vector<math::Span> StruckTexts::struckParts(const Point& a, const Point& b, double ink) const
 {
-    std::vector<std::pair<double, double>> parts;
+    std::vector<math::Span> parts;
     index_.forEachMeeting(grown(boxOf(a, b), ink), [&](std::size_t k) {
         double t0 = 0.0, t1 = 0.0;
         if (struck(k, a, b, ink, t0, t1))
-            parts.emplace_back(t0, t1);
+            parts.push_back({t0, t1});
     });
-    if (parts.size() < 2)
-        return parts;
-    std::sort(parts.begin(), parts.end());
-    std::vector<std::pair<double, double>> merged;
-    for (const auto& part : parts) {
-        if (!merged.empty() && part.first <= merged.back().second)
-            merged.back().second = std::max(merged.back().second, part.second);
-        else
-            merged.push_back(part);
-    }
-    return merged;
+    return math::mergedSpans(std::move(parts));
 }
 
 bool StruckTexts::strikes(const Point& a, const Point& b, double ink) const

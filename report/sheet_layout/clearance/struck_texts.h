@@ -3,11 +3,11 @@
 // strikes (a text's box grown by the gap all round) and the one it is opened
 // over once it strikes it (as far again from the letters, every way, as the
 // gap at its ends asks), filed for looking up those near a stroke.
-#include <utility>
 #include <vector>
 
 #include "geometry/values/box_index.h"
 #include "geometry/values/point2d.h"
+#include "geometry/values/spans.h"
 #include "report/sheet_layout/clearance/text_frame.h"
 
 namespace logic_model {
@@ -21,8 +21,8 @@ public:
     // The parts [t0, t1] of the segment a-b to open for the texts it
     // strikes, in order and merged where they meet; a stroke whose ink
     // reaches `ink` either side of its line strikes what that ink meets.
-    std::vector<std::pair<double, double>> struckParts(const math::geometry2D::Point& a,
-                                                       const math::geometry2D::Point& b, double ink) const;
+    std::vector<math::Span> struckParts(const math::geometry2D::Point& a, const math::geometry2D::Point& b,
+                                        double ink) const;
     // Whether the segment strikes any text: struckParts would not be empty.
     bool strikes(const math::geometry2D::Point& a, const math::geometry2D::Point& b, double ink) const;
 
