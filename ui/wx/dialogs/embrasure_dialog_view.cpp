@@ -126,11 +126,15 @@ private:
         courses = new wxTextCtrl(p, wxID_ANY, wxString(), wxDefaultPosition, wxSize(60, -1));
         row->Add(courses);
         row->Add(new wxStaticText(p, wxID_ANY, text("(ряд.)")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
-        auto follow = [this, changed](wxTextCtrl* typed, void (CEmbrasureDlg::*set)(const std::string&),
-                                      wxTextCtrl* other, const std::string& (CEmbrasureDlg::*otherText)() const) {
-            typed->Bind(wxEVT_TEXT, [this, changed, typed, set, other, otherText](wxCommandEvent&) {
-                (model_.*set)(platform::toUtf8(typed->GetValue()));
-                other->ChangeValue(platform::fromUtf8((model_.*otherText)()));
+        // The handlers hold the model itself: under the sanitizers a `this`
+        // passed on from one lambda into the one it binds reached the
+        // handler as null.
+        CEmbrasureDlg* model = &model_;
+        auto follow = [model, changed](wxTextCtrl* typed, void (CEmbrasureDlg::*set)(const std::string&),
+                                       wxTextCtrl* other, const std::string& (CEmbrasureDlg::*otherText)() const) {
+            typed->Bind(wxEVT_TEXT, [model, changed, typed, set, other, otherText](wxCommandEvent&) {
+                (model->*set)(platform::toUtf8(typed->GetValue()));
+                other->ChangeValue(platform::fromUtf8((model->*otherText)()));
                 changed();
             });
         };
