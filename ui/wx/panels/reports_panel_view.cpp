@@ -56,6 +56,7 @@ WxReportsPanel::WxReportsPanel(wxWindow* parent)
     tree_->Bind(wxEVT_TREELIST_ITEM_ACTIVATED, &WxReportsPanel::onActivated, this);
     bar->Bind(wxEVT_TOOL, &WxReportsPanel::onTool, this);
     Bind(wxEVT_IDLE, &WxReportsPanel::onIdle, this);
+    Bind(wxEVT_SIZE, &WxReportsPanel::onSize, this);
     // Closing only hides: the main view's command shows it again.
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
         if (event.CanVeto()) {
@@ -96,9 +97,30 @@ void WxReportsPanel::populate()
 
 void WxReportsPanel::place(const wxRect& view)
 {
+    view_ = view;
     const math::AlignRect r = ReportsPanel::placement(view.x, view.y, GetSize().x, view.height);
-    SetSize(static_cast<int>(r.left), static_cast<int>(r.bottom), static_cast<int>(r.width()),
-            static_cast<int>(r.height()));
+    const wxRect wanted(static_cast<int>(r.left), static_cast<int>(r.bottom), static_cast<int>(r.width()),
+                        static_cast<int>(r.height()));
+    if (GetRect() != wanted)
+        SetSize(wanted);
+}
+
+void WxReportsPanel::onSize(wxSizeEvent& event)
+{
+    // The window manager tells the title bar's height only some time after
+    // it framed the panel, and the toolkit then grows the window by it: on a
+    // busy machine that comes after every placement the main window asked
+    // for, and the panel's foot would hang below the view. Placed again over
+    // the same view, the whole window fits once more.
+    if (IsShown() && !view_.IsEmpty() && !replacing_) {
+        replacing_ = true;
+        CallAfter([this] {
+            replacing_ = false;
+            if (IsShown())
+                place(view_);
+        });
+    }
+    event.Skip();
 }
 
 void WxReportsPanel::toggle() { Show(!IsShown()); }

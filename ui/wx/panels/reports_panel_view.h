@@ -30,11 +30,15 @@ private:
     void onActivated(wxTreeListEvent& event);
     void onTool(wxCommandEvent& event);
     void onIdle(wxIdleEvent& event);
+    void onSize(wxSizeEvent& event);
     // The (group, item) of a tree item; item -1 for a group, group -1 for none.
     std::pair<int, int> position(const wxTreeListItem& item) const;
     void selectFromTree();
 
     ReportsPanel model_;
+    // The view the panel was last placed over, on the screen.
+    wxRect view_;
+    bool replacing_ = false;
     wxTreeListCtrl* tree_ = nullptr;
     std::vector<wxTreeListItem> groupItems_;
     std::vector<std::vector<wxTreeListItem>> reportItems_;
