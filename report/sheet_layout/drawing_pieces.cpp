@@ -35,13 +35,24 @@ constexpr double kBreakClearance = 300.0;
 constexpr int kBareStrokes = 5;
 constexpr int kBareTexts = 8;
 
+// A rectangle's span along one axis, and the rectangle with that span
+// along it replaced.
+Span spanOf(const AlignRect& r, bool alongX) { return alongX ? Span{r.left, r.right} : Span{r.bottom, r.top}; }
+
+AlignRect withSpan(AlignRect r, bool alongX, const Span& s)
+{
+    (alongX ? r.left : r.bottom) = s.from;
+    (alongX ? r.right : r.top) = s.to;
+    return r;
+}
+
 // The texts' spans along one axis, merged where they meet, in order.
 std::vector<Span> occupied(const std::vector<AlignRect>& texts, bool alongX)
 {
     std::vector<Span> spans;
     spans.reserve(texts.size());
     for (const AlignRect& t : texts)
-        spans.push_back(alongX ? Span{t.left, t.right} : Span{t.bottom, t.top});
+        spans.push_back(spanOf(t, alongX));
     return math::mergedSpans(std::move(spans));
 }
 
@@ -536,12 +547,16 @@ bool PieceSource::bareIn(const AlignRect& part, AlignRect& content, bool& empty)
     return strokes <= kBareStrokes && texts <= kBareTexts;
 }
 
-bool PieceSource::runsThroughAlongX(const AlignRect& part) const
+bool PieceSource::runsThrough(const AlignRect& part, bool alongX) const
 {
-    const auto strictlyIn = [&](const Point& p) { return p.x > part.left + kSamePlace && p.x < part.right - kSamePlace; };
+    const Span length = spanOf(part, alongX), across = spanOf(part, !alongX);
+    const auto strictlyIn = [&](const Point& p) {
+        const double at = alongX ? p.x : p.y;
+        return at > length.from + kSamePlace && at < length.to - kSamePlace;
+    };
     for (const Item& item : items_) {
-        const AlignRect& b = item.box;
-        if (b.right <= part.left || b.left >= part.right || b.top < part.bottom || b.bottom > part.top)
+        const Span l = spanOf(item.box, alongX), a = spanOf(item.box, !alongX);
+        if (l.to <= length.from || l.from >= length.to || a.to < across.from || a.from > across.to)
             continue;
         switch (item.object->getTypeId()) {
         case View2D::kLine2D: {
@@ -567,27 +582,30 @@ bool PieceSource::runsThroughAlongX(const AlignRect& part) const
 
 namespace {
 
-// A drawing of one row of pieces shortened to its two ends on one sheet
-// `width` wide, where its lines run on unchanged between them.
-std::optional<SheetPiece> shortened(const PieceGrid& grid, const PieceSource& source, double width)
+// A drawing of one row of pieces, or of one column, shortened to its two
+// ends on one sheet, side by side or one above the other within `width` ×
+// `height`, where its lines run on unchanged between them.
+std::optional<SheetPiece> shortened(const PieceGrid& grid, const PieceSource& source, double width, double height)
 {
-    if (grid.rows != 1 || grid.columns < 2)
+    const bool alongX = grid.rows == 1;
+    if (alongX ? grid.columns < 2 : grid.columns != 1 || grid.rows < 2)
         return std::nullopt;
     const AlignRect& first = grid.pieces.front().window;
     const AlignRect& last = grid.pieces.back().window;
-    const double end = (width - kShorteningGap) / 2.0;
+    const double end = ((alongX ? width : height) - kShorteningGap) / 2.0;
     if (end <= 0.0)
         return std::nullopt;
-    const double from = first.left + end, to = last.right - end;
-    if (!(from < to) || !source.runsThroughAlongX(AlignRect(from, first.bottom, to, first.top)))
+    const double from = spanOf(first, alongX).from + end, to = spanOf(last, alongX).to - end;
+    if (!(from < to) || !source.runsThrough(withSpan(first, alongX, {from, to}), alongX))
         return std::nullopt;
     SheetPiece sheet;
-    sheet.piece.window = sheet.piece.own = AlignRect(first.left, first.bottom, from, first.top);
+    sheet.piece.window = sheet.piece.own = withSpan(first, alongX, {spanOf(first, alongX).from, from});
     DrawingPiece farEnd;
     farEnd.column = grid.columns - 1;
-    farEnd.window = farEnd.own = AlignRect(to, last.bottom, last.right, last.top);
+    farEnd.row = grid.rows - 1;
+    farEnd.window = farEnd.own = withSpan(last, alongX, {to, spanOf(last, alongX).to});
     sheet.farEnd = farEnd;
-    sheet.cut[SheetPiece::kRight] = true;
+    sheet.cut[alongX ? SheetPiece::kRight : SheetPiece::kBottom] = true;
     return sheet;
 }
 
@@ -693,7 +711,7 @@ std::vector<SheetPiece> piecesOnSheets(const PieceGrid& grid, const PieceSource&
     // A drawing none of whose pieces shows its own lines is shortened where
     // its lines run on unchanged between its ends, else keeps them all.
     if (n > 1 && !any)
-        if (const std::optional<SheetPiece> ends = shortened(grid, source, width))
+        if (const std::optional<SheetPiece> ends = shortened(grid, source, width, height))
             return {*ends};
     for (int i = 0; any && i < n; ++i) {
         const auto k = static_cast<std::size_t>(i);

@@ -105,10 +105,10 @@ public:
     // roof's section line or an outline running across it leaves. What it
     // shows is boxed into `content` (empty where it shows nothing).
     bool bareIn(const math::AlignRect& part, math::AlignRect& content, bool& empty) const;
-    // Whether the drawing's lines run through the part along x unchanged:
-    // no text in it, no line beginning, ending or turning within it, as
-    // the long sides of a strip run.
-    bool runsThroughAlongX(const math::AlignRect& part) const;
+    // Whether the drawing's lines run through the part along x (along y
+    // where not `alongX`) unchanged: no text in it, no line beginning,
+    // ending or turning within it, as the long sides of a strip run.
+    bool runsThrough(const math::AlignRect& part, bool alongX) const;
 
 private:
     struct Item {
@@ -137,16 +137,18 @@ private:
 // what lies beyond it is; 0 where no sheet does, the drawing shortened there.
 //
 // A drawing that shows its own lines on none of its pieces, one row of
-// them, whose lines run on unchanged between its ends (a 200 m wall's
-// foundation strip), is shortened as a draughtsman draws a long part of
-// one section: its two ends go on one sheet side by side, a gap between
-// them with a break line at each, the dimensions reading the whole.
+// them or one column, whose lines run on unchanged between its ends (a
+// 200 m wall's foundation strip, running across the plan or up it), is
+// shortened as a draughtsman draws a long part of one section: its two ends
+// go on one sheet, side by side or one above the other, a gap between them
+// with a break line at each, the dimensions reading the whole.
 struct SheetPiece {
     enum Side { kLeft, kRight, kTop, kBottom };  // top: the window's least y, the sheet's upper side
     DrawingPiece piece;
     std::array<bool, 4> cut{};
     std::array<int, 4> pagesAway{};
-    // The shortened drawing's far end, beside the piece past the gap.
+    // The shortened drawing's far end past the gap: beside the piece where
+    // it is cut at its right, below it where cut at its bottom.
     std::optional<DrawingPiece> farEnd;
 };
 // The gap between the ends of a shortened drawing: a break line's zigzag

@@ -741,18 +741,25 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
         for (const auto& item : content)
             item->transform(shift);
         const double bottom = top + piece.window.height();
-        // A shortened drawing's far end past the gap, a break line at its cut.
+        // A shortened drawing's far end past the gap, beside the piece or
+        // below it, a break line at its cut.
         if (placed.farEnd) {
             const DrawingPiece& far = *placed.farEnd;
             PrimitiveList end = source.clippedTo(far);
-            const double farLeft = right + kShorteningGap;
+            const bool beside = placed.cut[SheetPiece::kRight];
+            const double farLeft = beside ? right + kShorteningGap : left;
+            const double farTop = beside ? top : bottom + kShorteningGap;
             const math::geometry2D::Affine farShift =
-                math::geometry2D::translation(farLeft - far.window.left, top - far.window.bottom);
+                math::geometry2D::translation(farLeft - far.window.left, farTop - far.window.bottom);
             for (const auto& item : end)
                 item->transform(farShift);
             content.splice(content.end(), end);
-            appendBreakLine(math::geometry2D::Point(farLeft, top - past),
-                            math::geometry2D::Point(farLeft, bottom + past), kBreakZigzag, content);
+            using math::geometry2D::Point;
+            if (beside)
+                appendBreakLine(Point(farLeft, top - past), Point(farLeft, bottom + past), kBreakZigzag, content);
+            else
+                appendBreakLine(Point(left - pastAcross, farTop), Point(right + pastAcross, farTop), kBreakZigzag,
+                                content);
         }
         const double noteLine = area.bottom + SheetLettering::kNormFont * 1.1;
         using math::geometry2D::Point;

@@ -182,26 +182,37 @@ TEST(ReportLayout, ADrawingTooLongAtItsLeastScaleGoesOnSeveralSheets)
 
 TEST(ReportLayout, ABareOutlineTooLongForASheetIsShortenedToItsTwoEnds)
 {
-    // The same 40 m with nothing along it but its two sides: its ends on
-    // one sheet, a gap between them with a break line at each, no sheet to
-    // name.
-    ReportSnap report = rectangleReport(40000, 2500);
-    report.setLegibility(2.0, 220.0);
-    ASSERT_EQ(report.layout(true), 1);
-    EXPECT_DOUBLE_EQ(report.getPrintScale(), 2.0);
-    const ReportSheet& page = *report.getSheets().front();
-    int breakLines = 0;
-    for (const auto& item : page.getItems()) {
-        EXPECT_NE(item->getTypeId(), View2D::kLabel2D) << "a note on a drawing shortened at its break";
-        if (item->getTypeId() == View2D::kPolyline2D &&
-            static_cast<const View2D::Polyline2D&>(*item).getPointCount() == 6)
-            ++breakLines;
+    // The same 40 m with nothing along it but its two sides, lying across
+    // the sheet or standing up it: its ends on one sheet, a gap between them
+    // with a break line at each, no sheet to name.
+    for (const bool wide : {true, false}) {
+        SCOPED_TRACE(wide ? "wide" : "tall");
+        ReportSnap report = wide ? rectangleReport(40000, 2500) : rectangleReport(2500, 40000);
+        report.setLegibility(2.0, 220.0);
+        ASSERT_EQ(report.layout(true), 1);
+        EXPECT_DOUBLE_EQ(report.getPrintScale(), 2.0);
+        const ReportSheet& page = *report.getSheets().front();
+        EXPECT_EQ(page.getSheetParams().getOrientation(), wide ? SheetParams::Landscape : SheetParams::Portrait);
+        int breakLines = 0;
+        for (const auto& item : page.getItems()) {
+            EXPECT_NE(item->getTypeId(), View2D::kLabel2D) << "a note on a drawing shortened at its break";
+            if (item->getTypeId() == View2D::kPolyline2D &&
+                static_cast<const View2D::Polyline2D&>(*item).getPointCount() == 6) {
+                ++breakLines;
+                // Across the drawing: down the sheet for a wide one, along
+                // it for a tall one.
+                const math::Extent e = item->getExtent();
+                EXPECT_GE(wide ? e.height() : e.width(), 2500 * 2.0 - 1e-6) << e.left << ".." << e.right;
+            }
+        }
+        EXPECT_EQ(breakLines, 2);
+        const math::Extent area = page.getDrawingArea();
+        const math::Extent placed = page.getItemsExtent();
+        EXPECT_TRUE(area.left - 1e-6 <= placed.left && placed.right <= area.right + 1e-6 &&
+                    area.bottom - 1e-6 <= placed.bottom && placed.top <= area.top + 1e-6)
+            << placed.left << ".." << placed.right << " y " << placed.bottom << ".." << placed.top << " in "
+            << area.left << ".." << area.right << " y " << area.bottom << ".." << area.top;
     }
-    EXPECT_EQ(breakLines, 2);
-    const math::Extent area = page.getDrawingArea();
-    const math::Extent placed = page.getItemsExtent();
-    EXPECT_TRUE(area.left - 1e-6 <= placed.left && placed.right <= area.right + 1e-6)
-        << placed.left << ".." << placed.right << " in " << area.left << ".." << area.right;
 }
 
 TEST(ReportLayout, AlignmentMovesTheDrawingIntoTheArea)

@@ -283,49 +283,67 @@ TEST(DrawingPieces, ABreakLinesZigzagStandsClearOfTheTextsByItsCut)
 
 // A strip 1000 mm long on paper and 2 mm wide, its centre line along it
 // (a 200 m wall's foundation at 1:200), cut into sheets 260 mm wide: no
-// piece shows more than the strip's sides.
-static View2D::PrimitiveList strip(const std::vector<Point>& side)
+// piece shows more than the strip's sides. Along x, or up the sheet with x
+// and y swapped.
+static View2D::PrimitiveList strip(const std::vector<Point>& side, bool alongX = true)
 {
+    const auto at = [alongX](double x, double y) { return alongX ? Point(x, y) : Point(y, x); };
     View2D::PrimitiveList items;
     auto outline = boost::make_shared<View2D::Polygon2D>(View2D::Color::black(), false, 1.0, View2D::kSolidStipple);
     for (const Point& p : side)
-        outline->addPoint(p);
+        outline->addPoint(at(p.x, p.y));
     for (auto p = side.rbegin(); p != side.rend(); ++p)
-        outline->addPoint(Point(p->x, p->y + 200));
+        outline->addPoint(at(p->x, p->y + 200));
     items.push_back(outline);
     auto centre = boost::make_shared<View2D::Line2D>(View2D::Color::black(), 1.0, View2D::kSolidStipple);
-    centre->setPoints(Point(0, 100), Point(100000, 100));
+    centre->setPoints(at(0, 100), at(100000, 100));
     items.push_back(centre);
     return items;
 }
 
 TEST(DrawingPieces, ABareStripIsShortenedToItsTwoEndsOnOneSheet)
 {
-    const View2D::PrimitiveList items = strip({Point(0, 0), Point(100000, 0)});
-    const PieceSource source(items);
-    const PieceGrid grid = cutIntoPieces(AlignRect(0, 0, 100000, 200), 26000, 18000, 0, source.textBoxes());
-    ASSERT_EQ(grid.columns, 4);
-    const std::vector<SheetPiece> sheets = piecesOnSheets(grid, source, 26000, 18000);
-    ASSERT_EQ(sheets.size(), 1u);
-    const SheetPiece& s = sheets.front();
-    ASSERT_TRUE(s.farEnd.has_value());
-    EXPECT_DOUBLE_EQ(s.piece.window.left, 0);
-    EXPECT_DOUBLE_EQ(s.farEnd->window.right, 100000);
-    EXPECT_NEAR(s.piece.window.width() + kShorteningGap + s.farEnd->window.width(), 26000, 1e-6);
-    EXPECT_TRUE(s.cut[SheetPiece::kRight]);
-    EXPECT_EQ(s.pagesAway[SheetPiece::kRight], 0);
-    EXPECT_FALSE(s.cut[SheetPiece::kLeft]);
+    // Across the sheet its ends go side by side; up it, one above the other.
+    for (const bool alongX : {true, false}) {
+        SCOPED_TRACE(alongX ? "along x" : "along y");
+        const View2D::PrimitiveList items = strip({Point(0, 0), Point(100000, 0)}, alongX);
+        const PieceSource source(items);
+        const AlignRect drawing = alongX ? AlignRect(0, 0, 100000, 200) : AlignRect(0, 0, 200, 100000);
+        const PieceGrid grid = cutIntoPieces(drawing, 26000, 26000, 0, source.textBoxes());
+        ASSERT_EQ(alongX ? grid.columns : grid.rows, 4);
+        const std::vector<SheetPiece> sheets = piecesOnSheets(grid, source, 26000, 26000);
+        ASSERT_EQ(sheets.size(), 1u);
+        const SheetPiece& s = sheets.front();
+        ASSERT_TRUE(s.farEnd.has_value());
+        const AlignRect& near = s.piece.window;
+        const AlignRect& far = s.farEnd->window;
+        EXPECT_DOUBLE_EQ(alongX ? near.left : near.bottom, 0);
+        EXPECT_DOUBLE_EQ(alongX ? far.right : far.top, 100000);
+        EXPECT_NEAR((alongX ? near.width() + far.width() : near.height() + far.height()) + kShorteningGap, 26000,
+                    1e-6);
+        // The whole strip across, on both ends.
+        EXPECT_DOUBLE_EQ(alongX ? far.height() : far.width(), 200);
+        const SheetPiece::Side gap = alongX ? SheetPiece::kRight : SheetPiece::kBottom;
+        for (int side = 0; side < 4; ++side)
+            EXPECT_EQ(s.cut[static_cast<std::size_t>(side)], side == gap) << side;
+        EXPECT_EQ(s.pagesAway[gap], 0);
+    }
 }
 
 TEST(DrawingPieces, ABareStripThatTurnsBetweenItsEndsKeepsEverySheet)
 {
-    // A jog at the middle would be lost in the gap.
-    const View2D::PrimitiveList items =
-        strip({Point(0, 0), Point(50000, 0), Point(50000, 100), Point(100000, 100)});
-    const PieceSource source(items);
-    const PieceGrid grid = cutIntoPieces(AlignRect(0, 0, 100000, 300), 26000, 18000, 0, source.textBoxes());
-    const std::vector<SheetPiece> sheets = piecesOnSheets(grid, source, 26000, 18000);
-    EXPECT_EQ(sheets.size(), grid.pieces.size());
-    for (const SheetPiece& s : sheets)
-        EXPECT_FALSE(s.farEnd.has_value());
+    // A jog at the middle would be lost in the gap, across the sheet or up it.
+    for (const bool alongX : {true, false}) {
+        SCOPED_TRACE(alongX ? "along x" : "along y");
+        const View2D::PrimitiveList items =
+            strip({Point(0, 0), Point(50000, 0), Point(50000, 100), Point(100000, 100)}, alongX);
+        const PieceSource source(items);
+        const AlignRect drawing = alongX ? AlignRect(0, 0, 100000, 300) : AlignRect(0, 0, 300, 100000);
+        const PieceGrid grid = cutIntoPieces(drawing, 26000, 26000, 0, source.textBoxes());
+        const std::vector<SheetPiece> sheets = piecesOnSheets(grid, source, 26000, 26000);
+        EXPECT_GT(sheets.size(), 1u);
+        EXPECT_EQ(sheets.size(), grid.pieces.size());
+        for (const SheetPiece& s : sheets)
+            EXPECT_FALSE(s.farEnd.has_value());
+    }
 }
