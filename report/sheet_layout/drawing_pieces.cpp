@@ -819,13 +819,17 @@ double clearZigzagPlace(const Point& from, const Point& to, double zig, const st
         const AlignRect room(a, b);
         return std::none_of(texts.begin(), texts.end(), [&](const AlignRect& t) { return overlaps(t, room); });
     };
-    // Out from the middle either way, a quarter zigzag at a step.
-    const double step = zig / 4.0;
-    for (double off = 0.0; off <= length / 2.0 - zig; off += step)
+    // Out from the middle either way, a quarter zigzag at a step, and last
+    // as far out as the zigzag may stand: across a narrow piece the note
+    // at its cut may leave room only there.
+    const double step = zig / 4.0, reach = length / 2.0 - zig;
+    for (double off = 0.0;; off = std::min(off + step, reach)) {
         for (const double place : {length / 2.0 - off, length / 2.0 + off})
             if (clear(place))
                 return place / length;
-    return 0.5;
+        if (off >= reach)
+            return 0.5;
+    }
 }
 
 }  // namespace report

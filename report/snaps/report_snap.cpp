@@ -766,29 +766,34 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
         // Clear of the zigzag at the middle of a break line across.
         const double middle = left + (right - left) / 4.0;
         std::array<boost::shared_ptr<Label2D>, 4> notes;
-        // A zigzag down a cut stands where no text of the piece is by it.
+        const auto note = [&](SheetPiece::Side s, const Point& at, int alignment) {
+            if (placed.cut[s] && placed.pagesAway[s] != 0)
+                notes[s] = continuationNote(placed.pagesAway[s], at, alignment, SheetLettering::kNormFont);
+        };
+        note(SheetPiece::kLeft, Point(left, noteLine), 2);
+        note(SheetPiece::kRight, Point(right, noteLine), 0);
+        note(SheetPiece::kTop, Point(middle, noteLine), 1);
+        note(SheetPiece::kBottom, Point(middle, bottom + SheetLettering::kNormFont * 1.3), 1);
+        keepNoteAboveClearOfSideNotes(notes);
+        // A zigzag stands where no text of the piece is by it, nor a note at
+        // a cut: across a narrow piece the note above spans its middle.
         std::vector<math::AlignRect> texts;
         appendPrintedSheetBoxes(content, texts);
-        const auto side = [&](SheetPiece::Side s, const Point& from, const Point& to, const Point& note,
-                              int alignment) {
-            if (!placed.cut[s])
-                return;
-            const bool down = s == SheetPiece::kLeft || s == SheetPiece::kRight;
-            appendBreakLine(from, to, kBreakZigzag, content,
-                            down ? clearZigzagPlace(from, to, kBreakZigzag, texts, kLineGapToText) : 0.5);
-            if (placed.pagesAway[s] != 0)
-                notes[s] = continuationNote(placed.pagesAway[s], note, alignment, SheetLettering::kNormFont);
+        for (const auto& n : notes)
+            if (n)
+                texts.push_back(noteBox(*n));
+        const auto side = [&](SheetPiece::Side s, const Point& from, const Point& to) {
+            if (placed.cut[s])
+                appendBreakLine(from, to, kBreakZigzag, content,
+                                clearZigzagPlace(from, to, kBreakZigzag, texts, kLineGapToText));
         };
-        side(SheetPiece::kLeft, Point(left, top - past), Point(left, bottom + past), Point(left, noteLine), 2);
-        side(SheetPiece::kRight, Point(right, top - past), Point(right, bottom + past), Point(right, noteLine), 0);
-        side(SheetPiece::kTop, Point(left - pastAcross, top), Point(right + pastAcross, top), Point(middle, noteLine),
-             1);
-        side(SheetPiece::kBottom, Point(left - pastAcross, bottom), Point(right + pastAcross, bottom),
-             Point(middle, bottom + SheetLettering::kNormFont * 1.3), 1);
-        keepNoteAboveClearOfSideNotes(notes);
-        for (const auto& note : notes)
-            if (note)
-                content.push_back(note);
+        side(SheetPiece::kLeft, Point(left, top - past), Point(left, bottom + past));
+        side(SheetPiece::kRight, Point(right, top - past), Point(right, bottom + past));
+        side(SheetPiece::kTop, Point(left - pastAcross, top), Point(right + pastAcross, top));
+        side(SheetPiece::kBottom, Point(left - pastAcross, bottom), Point(right + pastAcross, bottom));
+        for (const auto& n : notes)
+            if (n)
+                content.push_back(n);
         page->getItems() = std::move(content);
         getSheets().push_back(page);
     }

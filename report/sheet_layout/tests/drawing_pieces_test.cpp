@@ -281,6 +281,18 @@ TEST(DrawingPieces, ABreakLinesZigzagStandsClearOfTheTextsByItsCut)
     EXPECT_NEAR((line.getPoints()[1].y + line.getPoints()[4].y) / 2.0, at * 10000, 1e-6);
 }
 
+TEST(DrawingPieces, ABreakLinesZigzagAcrossANarrowPieceStandsPastTheNoteAtItsCut)
+{
+    // A cut across a piece 24.6 mm wide, the note "см. лист 1" over most of
+    // it: the one clear place is as far out as the zigzag may stand.
+    const Point from(2750, 1560), to(5208.74, 1560);
+    const AlignRect note(2364, 1070, 4377, 1458);
+    const double at = clearZigzagPlace(from, to, 500, {note}, 30);
+    const double x = from.x + at * (to.x - from.x);
+    EXPECT_GE(x - 250 - 30, note.right) << at;
+    EXPECT_LE(x + 500, to.x + 1e-6) << at;
+}
+
 // A strip 1000 mm long on paper and 2 mm wide, its centre line along it
 // (a 200 m wall's foundation at 1:200), cut into sheets 260 mm wide: no
 // piece shows more than the strip's sides. Along x, or up the sheet with x
