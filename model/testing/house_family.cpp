@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "geometry/values/numeric.h"
+#include "model/core/basement.h"
+#include "model/core/basement_band.h"
 #include "model/core/house.h"
 #include "model/core/plan_point.h"
 #include "model/core/profile.h"
@@ -25,6 +27,7 @@
 #include "model/walls/embrasure.h"
 #include "model/walls/embrasure_contour.h"
 #include "model/walls/embrasure_placement.h"
+#include "model/walls/substrate_beam.h"
 #include "model/walls/wall.h"
 
 namespace model_testing {
@@ -589,7 +592,21 @@ std::vector<std::string> changeFamilyHouse(logic_model::House& house, const Fami
         } else {
             const math::geometry3D::Vector v =
                 logic_model::toModelPoint(PlanPoint(change.shiftX, change.shiftY)) - Point3(0, 0, 0);
+            const PlanPoint from = plan(wall->getStartPoint()), to = plan(wall->getEndPoint());
             wall->setGuidePoints(wall->getStartPoint() + v, wall->getEndPoint() + v);
+            // The wall's strip and anchor board are elements of their own:
+            // the designer moves them after it in the foundation plan, as
+            // one selection by the same offset.
+            const auto under = [&](const logic_model::ObjectGuidedBy2Points& e) {
+                return alongSegment(plan(e.getStartPoint()), from, to) >= 0.0 &&
+                       alongSegment(plan(e.getEndPoint()), from, to) >= 0.0;
+            };
+            for (logic_model::BasementBand* band : house.getBasement().getBands())
+                if (under(*band))
+                    band->setGuidePoints(band->getStartPoint() + v, band->getEndPoint() + v);
+            for (logic_model::SubstrateBeam& board : house.getSubstrateBeams())
+                if (under(board))
+                    board.setGuidePoints(board.getStartPoint() + v, board.getEndPoint() + v);
         }
     }
     return refused;

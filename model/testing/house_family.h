@@ -127,7 +127,9 @@ struct FamilyNames {
 };
 
 // What the designer changes after opening the saved house: a window added
-// and an inner wall moved in the plan.
+// and an inner wall moved in the plan, then its foundation strip and anchor
+// board moved after it in the foundation plan (they are elements of their
+// own, which the wall's move leaves where they lay).
 struct FamilyChange {
     FamilyOpening addedWindow;
     std::size_t movedWall = 0;

@@ -268,11 +268,8 @@ HouseDescription savedChangedHouse()
     d.roofs.push_back(roof);
     d.names = {"Дом 8х8 м", "Иванов А.В.", "", ""};
     d.floorPlans = {{0, 14}};
+    // The inner wall moved 500 north, its strip and anchor board after it.
     d.change = FamilyChange{window(blockWall(BlockSide::kWest), 5500), 4, 0, 500};
-    // The inner wall's foundation strip stays where the wall stood before
-    // it moved: on the foundation plan the leader of its axis's bubble
-    // points at no strip's centre line.
-    d.sheetRulesBroken = {"leaders_astray"};
     return d;
 }
 
