@@ -158,6 +158,10 @@ struct HouseDescription {
     // shown, and the test fails once such a rule holds, so the name goes
     // when the layout is mended.
     std::vector<std::string> sheetRulesBroken;
+    // Drawings, by title, too long for a sheet and bare between their ends
+    // (a long wall's foundation strip): each prints shortened, its two ends
+    // on one sheet.
+    std::vector<std::string> shortenedDrawings;
 };
 
 // What the build could not do as described: an opening the wall refused, a

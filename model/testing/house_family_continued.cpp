@@ -88,6 +88,14 @@ std::vector<HouseDescription> longAndTallBadInputHouses()
     // Its foundation and anchor-board plans, at 1:200 the least a plan is
     // printed at, are a bare strip a metre long: shortened to its two ends
     // on one sheet.
+    longWall.shortenedDrawings = {"План фундамента", "План закладной доски"};
+    // Its twin running north-south: the strip runs up the sheet, a column of
+    // pieces shortened the same way, its ends one above the other.
+    HouseDescription upTheSheet = longWall;
+    upTheSheet.name = "Wall200mNorthSouth";
+    upTheSheet.walls = {{PlanPoint(0, 0), PlanPoint(0, 200000), 9}};
+    upTheSheet.openings.clear();
+    add(upTheSheet.openings, openingsAlong(upTheSheet.walls, 0, 20, window()));
 
     const WingedPlan plan{{0, 0, 6000, 5000}, 79, {}};
     HouseDescription tall;
@@ -104,7 +112,7 @@ std::vector<HouseDescription> longAndTallBadInputHouses()
     tall.roofs.push_back(roof);
     tall.names = {"Башня 6х5 м", "Иванов А.В.", "Петров П.П.", ""};
     tall.floorPlans = {{0, 79}};
-    return {longWall, tall};
+    return {longWall, upTheSheet, tall};
 }
 
 }  // namespace model_testing

@@ -13,7 +13,8 @@ namespace model_testing {
 // their wall elevations, course plans and rafter schemes go on over sheets.
 std::vector<HouseDescription> continuedDrawingHouses();
 
-// Odd input of the same kind: one wall 200 m long, and walls of 80 courses.
+// Odd input of the same kind: one wall 200 m long across the plan, one up
+// it, and walls of 80 courses.
 std::vector<HouseDescription> longAndTallBadInputHouses();
 
 }  // namespace model_testing

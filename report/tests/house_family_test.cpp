@@ -149,8 +149,29 @@ std::string joined(const std::vector<std::string>& texts)
     return all;
 }
 
+// Each drawing the house names as shortened prints on one sheet: its two
+// ends, a break line at each side of the gap between them, and no note
+// naming another sheet.
+void expectShortened(const HouseDescription& house, const PrintedHouse& printed)
+{
+    for (const std::string& title : house.shortenedDrawings) {
+        int sheets = 0;
+        for (std::size_t i = 0; i < printed.sheets.size() && i < printed.pages.size(); ++i) {
+            if (printed.sheets[i].title != title)
+                continue;
+            ++sheets;
+            const printed_pdf::PrintedPage& page = printed.pages[i];
+            EXPECT_EQ(std::count_if(page.paths.begin(), page.paths.end(), sheet_checks::isBreakLine), 2)
+                << printed.sheets[i].name();
+            for (const sheet_checks::PrintedWord& word : sheet_checks::wordsOf(page))
+                EXPECT_NE(word.text, "см.") << printed.sheets[i].name() << " names another sheet";
+        }
+        EXPECT_EQ(sheets, 1) << house.name << ": " << title;
+    }
+}
+
 // Every rule on every page of the house, each rule's findings written to
-// family_<house>_<rule>.txt.
+// family_<house>_<rule>.txt; the drawings it names as shortened printed so.
 void expectTheRulesKept(const HouseDescription& house, const PrintedHouse& printed)
 {
     ASSERT_TRUE(printed.error.empty()) << printed.error;
@@ -170,6 +191,7 @@ void expectTheRulesKept(const HouseDescription& house, const PrintedHouse& print
         EXPECT_TRUE(found.empty()) << house.name << ", " << rule.name << ": " << found.size() << " findings\n"
                                    << sheet_checks::describe(found, 20) << "\n(all in " << list << ")";
     }
+    expectShortened(house, printed);
 }
 
 bool printsWord(const PrintedHouse& printed, const std::string& text)

@@ -616,8 +616,8 @@ int neighbourNumber(const SheetOnPage& sheet, int away)
     return (sheet.number > 0 ? sheet.number : sheet.piece + 1) + away;
 }
 
-// A break line: a stroke straight but for one zigzag, ends square to the
-// page's sides.
+}  // namespace
+
 bool isBreakLine(const StrokedPath& path)
 {
     if (path.points.size() != 6 || path.closed)
@@ -626,8 +626,6 @@ bool isBreakLine(const StrokedPath& path)
     const Point& b = path.points.back();
     return std::fabs(a.x - b.x) < kSamePlace || std::fabs(a.y - b.y) < kSamePlace;
 }
-
-}  // namespace
 
 std::vector<Finding> findDrawingWordsTooSmall(const PrintedPage& page, const SheetOnPage& sheet)
 {

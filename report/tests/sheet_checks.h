@@ -116,6 +116,9 @@ std::vector<Finding> findSheetNotNumbered(const PrintedPage& page, const SheetOn
 std::vector<Finding> findDrawingWordsTooSmall(const PrintedPage& page, const SheetOnPage& sheet);
 // A drawing's scale is one of ГОСТ 2.302's row, and its title block prints it.
 std::vector<Finding> findDrawingScaleOffTheRow(const PrintedPage& page, const SheetOnPage& sheet);
+// A break line: a stroke straight but for one zigzag, its ends square to
+// the page's sides.
+bool isBreakLine(const printed_pdf::StrokedPath& path);
 // Each sheet of a drawing continued on others shows a break line at each cut
 // and the note "см. лист N" naming the sheet of each neighbouring piece.
 std::vector<Finding> findContinuationsUnmarked(const PrintedPage& page, const SheetOnPage& sheet);
