@@ -144,10 +144,6 @@ HouseDescription tUnderOneRoof()
     plan.wings = {FamilyWing{BlockSide::kNorth, 4000, 4000, 4000, kLastCourse}};
     HouseDescription d;
     d.name = "TUnderHipWithValleys";
-    // A jack's mark at the stem's eave finds no room between the lines, nor
-    // beyond the eave: the frame stands 2.5 mm above it, and a leader to any
-    // other side runs past the other marks. It opens a line behind it.
-    d.sheetRulesBroken = {"lines_by_marks"};
     d.walls = wallsOf(plan);
     FamilyRoof roof;
     roof.outline = outlineOf(plan);
