@@ -543,11 +543,24 @@ std::vector<sheet_checks::Finding> findMarkLeadersAcrossChains(const printed_pdf
     const std::vector<PrintedChainLine> chains = chainLinesOf(page, sheet);
     if (chains.empty())
         return found;
+    // A chain's own lines are no leaders, though one ends by a mark.
+    const auto ofAChain = [&](const StrokedPath& path) {
+        const auto same = [](const Point& a, const Point& b) { return std::hypot(a.x - b.x, a.y - b.y) < kSamePlace; };
+        const auto isSegment = [&](const Point& a, const Point& b) {
+            return (same(a, path.points[0]) && same(b, path.points[1])) ||
+                   (same(b, path.points[0]) && same(a, path.points[1]));
+        };
+        return std::any_of(chains.begin(), chains.end(), [&](const PrintedChainLine& chain) {
+            return isSegment(chain.from, chain.to) ||
+                   std::any_of(chain.extensions.begin(), chain.extensions.end(),
+                               [&](const auto& e) { return isSegment(e.first, e.second); });
+        });
+    };
     for (const PrintedMark& mark : marks) {
         // The straight lines that end at the mark, pointing at its ink.
         std::vector<LineEnd> ends;
         for (const StrokedPath& path : page.paths) {
-            if (path.closed || path.points.size() != 2 || path.dashed)
+            if (path.closed || path.points.size() != 2 || path.dashed || ofAChain(path))
                 continue;
             for (int end = 0; end < 2; ++end) {
                 const Point p = mark.line->local(path.points[1 - end]), q = mark.line->local(path.points[end]);
@@ -597,6 +610,15 @@ std::vector<sheet_checks::Finding> findMarksInChainBands(const printed_pdf::Prin
         const double s0 = std::min(from.x, to.x), s1 = std::max(from.x, to.x);
         const double t0 = std::min(from.y, to.y), t1 = chain.top;
         for (const PrintedMark& mark : marks) {
+            // A small span's figure set beside it on the chain's line (a
+            // "50" past its 50 mm) is the chain's own.
+            const Point base = frame.local(mark.line->origin);
+            const double overLine = base.y - (from.y + to.y) / 2.0;
+            const bool chainsFigure = std::fabs(mark.line->along.x - frame.along.x) < 1e-3 &&
+                                      std::fabs(mark.line->along.y - frame.along.y) < 1e-3 &&
+                                      overLine >= -kSamePlace && overLine <= kFigureOverLine;
+            if (chainsFigure)
+                continue;
             double m0 = 1e300, m1 = -1e300, n0 = 1e300, n1 = -1e300;
             for (const Point& c : corners(mark)) {
                 const Point l = frame.local(c);
