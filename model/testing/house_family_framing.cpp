@@ -130,6 +130,10 @@ HouseDescription mansard(const std::string& name, int lowerWidth, int upperWidth
     d.slabs.push_back({(kLastCourse + 1) * kRowHeight, {0, 0, 10000, 8000}, 8});
     // Upper faces narrower than a rafter is high take no rafter: named.
     d.facesLeftBare = upperWidth < 200 ? 2 : 0;
+    // Broken by the ridge, the truss's sheet sets the rafter's mark at the
+    // end of its sloped chain, by the chain's extension line and ticks.
+    if (upperWidth < 200)
+        d.sheetRulesBroken = {"mark_leaders_across_chains", "marks_in_chain_bands"};
     d.names.projectName = "Дом с мансардой 10х8 м";
     return d;
 }
@@ -144,10 +148,6 @@ HouseDescription tUnderOneRoof()
     plan.wings = {FamilyWing{BlockSide::kNorth, 4000, 4000, 4000, kLastCourse}};
     HouseDescription d;
     d.name = "TUnderHipWithValleys";
-    // A jack's mark at the stem's eave finds no room between the lines, nor
-    // beyond the eave: the frame stands 2.5 mm above it, and a leader to any
-    // other side runs past the other marks. It opens a line behind it.
-    d.sheetRulesBroken = {"lines_by_marks"};
     d.walls = wallsOf(plan);
     FamilyRoof roof;
     roof.outline = outlineOf(plan);

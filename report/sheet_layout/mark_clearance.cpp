@@ -164,6 +164,22 @@ bool pathRunsPast(const TextFrame& ink, const Path& path, double gap)
     return between && nearest < gap + path.halfInk;
 }
 
+// Whether the segments cross, each passing the other's line between its ends
+// (a line ending on the other, or running along it, does not).
+bool segmentsCross(const Point& a, const Point& b, const Point& c, const Point& d)
+{
+    const double rx = b.x - a.x, ry = b.y - a.y, qx = d.x - c.x, qy = d.y - c.y;
+    const double lr = std::hypot(rx, ry), lq = std::hypot(qx, qy);
+    const double denominator = rx * qy - ry * qx;
+    if (lr <= 0.0 || lq <= 0.0 || std::fabs(denominator) < 1e-9 * lr * lq)
+        return false;
+    const double cx = c.x - a.x, cy = c.y - a.y;
+    const double t = (cx * qy - cy * qx) / denominator, u = (cx * ry - cy * rx) / denominator;
+    // A sheet unit's rounding at either end.
+    const double slackT = 1.0 / lr, slackU = 1.0 / lq;
+    return t > slackT && t < 1.0 - slackT && u > slackU && u < 1.0 - slackU;
+}
+
 TextFrame shifted(const TextFrame& frame, const Vector& by)
 {
     TextFrame moved = frame;
@@ -335,6 +351,29 @@ public:
 
     void addLeader(Path leader) { leaders_.push_back(std::move(leader)); }
 
+    // Whether a leader from `from` to `to` crosses another set so far, or
+    // its stretch from `beyond` on a stroke of the page (one ending on it
+    // does not).
+    bool leaderCrosses(const Point& from, const Point& beyond, const Point& to) const
+    {
+        const auto crosses = [](const Path& path, const Point& p, const Point& q) {
+            for (std::size_t i = 0; i + 1 < path.points.size(); ++i)
+                if (segmentsCross(p, q, path.points[i], path.points[i + 1]))
+                    return true;
+            return false;
+        };
+        const AlignRect whole(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
+                              std::max(from.y, to.y));
+        for (const Path& leader : leaders_)
+            if (boxesMeet(leader.box, whole) && crosses(leader, from, to))
+                return true;
+        const AlignRect stretch(std::min(beyond.x, to.x), std::min(beyond.y, to.y), std::max(beyond.x, to.x),
+                                std::max(beyond.y, to.y));
+        bool crossed = false;
+        pathIndex_.forEachMeeting(stretch, [&](std::size_t k) { crossed = crossed || crosses(paths_[k], beyond, to); });
+        return crossed;
+    }
+
 
 private:
     std::vector<Path> paths_;
@@ -424,16 +463,19 @@ std::vector<View2D::Label2D*> setMarksClear(const std::vector<View2D::Label2D*>&
 std::vector<View2D::Label2D*> setMarksOut(const std::vector<View2D::Label2D*>& marks,
                                           const std::vector<const View2D::PrimitiveList*>& page,
                                           const AlignRect& outline, const AlignRect& area,
-                                          View2D::PrimitiveList& leaders)
+                                          View2D::PrimitiveList& leaders, MarkRows* taken)
 {
+    if (taken)
+        taken->fill(0.0);
     std::vector<View2D::Label2D*> left;
     if (marks.empty())
         return left;
     Text::LetterMetrics& letters = Text::LetterMetrics::ofThisThread();
     MarkPage sheet(page, letters);
     // Each mark goes out past the side of the outline nearest to it; where
-    // the area leaves no room there, past the next nearest.
-    enum Side { kLeft, kRight, kLow, kHigh };
+    // the area leaves no room there, past the next nearest. (Sheet y runs
+    // down: the low side is the one above.)
+    enum Side { kLeft = kMarksLeft, kRight = kMarksRight, kLow = kMarksAbove, kHigh = kMarksBelow };
     struct Out {
         View2D::Label2D* mark;
         std::size_t own;
@@ -475,38 +517,61 @@ std::vector<View2D::Label2D*> setMarksOut(const std::vector<View2D::Label2D*>& m
         const double depth = upright ? box.width() : box.height();
         // The side of its box that faces the outline, as it stands.
         const double facing = sign < 0.0 ? (upright ? box.right : box.top) : (upright ? box.left : box.bottom);
-        const double step = kStep * std::max(o.ink.t1 - o.ink.t0, 1.0);
+        const double height = std::max(o.ink.t1 - o.ink.t0, 1.0);
+        const double step = kStep * height;
+        // Where no row takes it straight out (a chain's extension line runs
+        // out past its place), it may stand aside along a row, by up to its
+        // length and a letter's height, its leader slanting to it.
+        const int asideSteps = static_cast<int>(std::ceil((2.0 * half + kMarkReachAlong * height) / step));
+        for (int pass = 0; pass < 2; ++pass)
         for (std::size_t r = 0; r < kRowsOut; ++r) {
-            if (!rows[o.side].clears(r, o.along, half))
-                continue;
             for (int k = 0; k <= kStepsOut; ++k) {
                 const double out = gap + static_cast<double>(r) * (depth + gap) + k * step;
                 const double by = edge + sign * out - facing;
-                const Vector offset = upright ? Vector(by, 0.0) : Vector(0.0, by);
-                const TextFrame at = shifted(o.ink, offset);
-                const AlignRect atBox = at.bounds();
-                if (!inside(atBox, area))
+                bool beyondArea = true;
+                for (int j = pass; j <= (pass == 0 ? 0 : 2 * asideSteps); ++j) {
+                    const double aside = (j % 2 == 0 ? 1.0 : -1.0) * ((j + 1) / 2) * step;
+                    if (!rows[o.side].clears(r, o.along + aside, half))
+                        continue;
+                    const Vector offset = upright ? Vector(by, aside) : Vector(aside, by);
+                    const TextFrame at = shifted(o.ink, offset);
+                    const AlignRect atBox = at.bounds();
+                    if (!inside(atBox, area))
+                        continue;
+                    beyondArea = false;
+                    const Surroundings s =
+                        sheet.around(o.own, grown(atBox, 2.0 * at.size + 2.0 * kMarkClearance));
+                    if (!sheet.clear(at, box, s, area, MarkRoom::kClearOfLinesAndTexts))
+                        continue;
+                    // The leader runs from where the mark stood, on its
+                    // member, to the side of its box facing it: beyond the
+                    // outline it crosses no line (a chain's, an axis's, another
+                    // leader).
+                    const double reach = edge + sign * (out - kMarkClearance / 2.0);
+                    const Point to = upright ? Point(reach, o.from.y + aside) : Point(o.from.x + aside, reach);
+                    const double across = upright ? to.x - o.from.x : to.y - o.from.y;
+                    const double atEdge = std::clamp((edge - (upright ? o.from.x : o.from.y)) / across, 0.0, 1.0);
+                    const Point out0(o.from.x + (to.x - o.from.x) * atEdge, o.from.y + (to.y - o.from.y) * atEdge);
+                    if (sheet.leaderCrosses(o.from, out0, to))
+                        continue;
+                    Path leader;
+                    leader.points = {o.from, to};
+                    leader.halfInk = halfLeader;
+                    leader.box = grown(AlignRect(std::min(o.from.x, to.x), std::min(o.from.y, to.y),
+                                                 std::max(o.from.x, to.x), std::max(o.from.y, to.y)),
+                                       halfLeader);
+                    if (!sheet.leaderClear(o.own, leader))
+                        continue;
+                    sheet.move(o.own, o.mark, o.ink, offset);
+                    leaders.push_back(View2D::makeLine(o.from, to, o.mark->getColor()));
+                    sheet.addLeader(std::move(leader));
+                    rows[o.side].take(r, o.along + aside, half);
+                    if (taken)
+                        (*taken)[o.side] = std::max((*taken)[o.side], out + depth + gap);
+                    return true;
+                }
+                if (beyondArea)
                     break;
-                const Surroundings s = sheet.around(o.own, grown(atBox, 2.0 * at.size + 2.0 * kMarkClearance));
-                if (!sheet.clear(at, box, s, area, MarkRoom::kClearOfLinesAndTexts))
-                    continue;
-                // The leader runs straight out from where the mark stood, on
-                // its member, to the side of its box facing it.
-                const double reach = edge + sign * (out - kMarkClearance / 2.0);
-                const Point to = upright ? Point(reach, o.from.y) : Point(o.from.x, reach);
-                Path leader;
-                leader.points = {o.from, to};
-                leader.halfInk = halfLeader;
-                leader.box = grown(AlignRect(std::min(o.from.x, to.x), std::min(o.from.y, to.y),
-                                             std::max(o.from.x, to.x), std::max(o.from.y, to.y)),
-                                   halfLeader);
-                if (!sheet.leaderClear(o.own, leader))
-                    continue;
-                sheet.move(o.own, o.mark, o.ink, offset);
-                leaders.push_back(View2D::makeLine(o.from, to, o.mark->getColor()));
-                sheet.addLeader(std::move(leader));
-                rows[o.side].take(r, o.along, half);
-                return true;
             }
         }
         return false;

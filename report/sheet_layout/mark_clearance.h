@@ -5,6 +5,7 @@
 // passing a figure closer than a fifth of a millimetre joins it ("1" on a
 // wall's line reads as part of the wall, "10" between trusses 3 mm apart as
 // "|10|"), and two marks one over the other read as one.
+#include <array>
 #include <vector>
 
 #include "geometry/values/align_rect.h"
@@ -53,11 +54,16 @@ std::vector<View2D::Label2D*> setMarksClear(const std::vector<View2D::Label2D*>&
 // the nearest row where it clears its neighbour and, stepping further out,
 // the lines and texts there, so that the leaders never cross. The leaders
 // are added to `leaders`; the marks that found no place in the area either
-// stay and are returned.
+// stay and are returned. With `rows`, how far the rows reach beyond each side
+// of the outline, their far marks' ink and a mark's room past it (0 where
+// none goes out), is kept there: what the drawing's chains and bubbles
+// stand beyond.
+enum MarkSide { kMarksLeft, kMarksRight, kMarksAbove, kMarksBelow };
+using MarkRows = std::array<double, 4>;
 std::vector<View2D::Label2D*> setMarksOut(const std::vector<View2D::Label2D*>& marks,
                                           const std::vector<const View2D::PrimitiveList*>& page,
                                           const math::AlignRect& outline, const math::AlignRect& area,
-                                          View2D::PrimitiveList& leaders);
+                                          View2D::PrimitiveList& leaders, MarkRows* rows = nullptr);
 
 }  // namespace report
 }  // namespace logic_model

@@ -69,21 +69,39 @@ std::unique_ptr<model_editor::View> drawingView(Dimension& dimension, double tex
 // sheet's steps, which grow with the lettering: its distance beyond the
 // lines' box is scaled with the texts. What stands within the box, and what
 // the user placed, stays.
+// Where marks crowded between the lines stand out beyond a side on their
+// leaders, the row they stand in is a band of its own: what stands beyond
+// that side goes out past it as well, so that no leader crosses a chain.
 struct Margins {
     math::AlignRect lines;
     bool any = false;
+    // The marks' rows beyond the lines' box, in the drawing's units: left,
+    // right, below, above.
+    double rowLeft = 0.0, rowRight = 0.0, rowLow = 0.0, rowHigh = 0.0;
 
-    double along(double v, double low, double high, double factor) const
+    bool rowed() const { return rowLeft > 0.0 || rowRight > 0.0 || rowLow > 0.0 || rowHigh > 0.0; }
+    double along(double v, double low, double high, double factor, double lowRow, double highRow) const
     {
         if (v < low)
-            return low - (low - v) * factor;
-        return v > high ? high + (v - high) * factor : v;
+            return low - lowRow - (low - v) * factor;
+        return v > high ? high + highRow + (v - high) * factor : v;
     }
     math::geometry2D::Point place(const math::geometry2D::Point& p, double factor) const
     {
         if (!any)
             return p;
-        return {along(p.x, lines.left, lines.right, factor), along(p.y, lines.bottom, lines.top, factor)};
+        return {along(p.x, lines.left, lines.right, factor, rowLeft, rowRight),
+                along(p.y, lines.bottom, lines.top, factor, rowLow, rowHigh)};
+    }
+    // How far the rows alone move a point beyond the box.
+    math::geometry2D::Vector rowShift(const math::geometry2D::Point& p) const
+    {
+        if (!any)
+            return {0.0, 0.0};
+        const auto by = [](double v, double low, double high, double lowRow, double highRow) {
+            return v < low ? -lowRow : v > high ? highRow : 0.0;
+        };
+        return {by(p.x, lines.left, lines.right, rowLeft, rowRight), by(p.y, lines.bottom, lines.top, rowLow, rowHigh)};
     }
 };
 
@@ -94,7 +112,7 @@ struct Margins {
 // top is cut away, would else stretch or shrink it).
 std::unique_ptr<Dimension> atSheetSize(const Dimension& dimension, double factor, const Margins& margins)
 {
-    if (dimension.isUserDefined() || factor == 1.0)
+    if (dimension.isUserDefined() || (factor == 1.0 && !margins.rowed()))
         return nullptr;
     if (dimension.getKind() == kThreePointsDimension) {
         const auto& chain = static_cast<const ThreePointsDimension&>(dimension);
@@ -111,7 +129,13 @@ std::unique_ptr<Dimension> atSheetSize(const Dimension& dimension, double factor
             aligned ? chain.getSecondPoint() + whole : margins.place(chain.getSecondPoint(), factor);
         moved->setFirstPoint(first);
         moved->setSecondPoint(second);
-        moved->setThirdPoint(math::geometry2D::midpoint(first, second) + (chain.getThirdPoint() - middle) * factor);
+        math::geometry2D::Point third =
+            math::geometry2D::midpoint(first, second) + (chain.getThirdPoint() - middle) * factor;
+        // A chain whose points stand on the lines goes out past the marks'
+        // row by its tier alone.
+        if (margins.rowed())
+            third = third + (margins.rowShift(chain.getThirdPoint()) - margins.rowShift(middle));
+        moved->setThirdPoint(third);
         return moved;
     }
     if (dimension.getKind() == kLevelDimension) {
@@ -135,7 +159,7 @@ constexpr double kLeastPushAlong = 0.2;
 
 boost::shared_ptr<Axis> axisAtSheetSize(const boost::shared_ptr<Axis>& axis, double factor, const Margins& margins)
 {
-    if (axis->isUserDefined() || factor == 1.0)
+    if (axis->isUserDefined() || (factor == 1.0 && !margins.rowed()))
         return axis;
     auto moved = boost::make_shared<Axis>(*axis);
     const math::geometry2D::Point at = axis->getPosition();
@@ -213,6 +237,10 @@ void staggerBubblesAsPrinted(PrimitiveList& axes, PrimitiveList& chain, double p
         for (const auto& item : *family)
             item->transform(back);
 }
+
+// Beyond this (100 mm) of the outline nothing stands in the way of the marks
+// set out: their rows reach far less.
+constexpr double kClearOfMarkRows = 10000.0;
 
 // A slope's figure may stand this many of its letters' heights off its
 // arrow's tail and still read as the arrow's: where slopes of small surfaces
@@ -408,7 +436,7 @@ struct ReportSnap::Sizing {
     Margins margins;
 };
 
-ReportSnap::Sizing ReportSnap::sizingAt(double printScale) const
+ReportSnap::Sizing ReportSnap::sizingAt(double printScale, const MarkRows& rows) const
 {
     Sizing sizing;
     sizing.scales = AnnotationScales::at(printScale, getSheetParams().getTextScales());
@@ -424,6 +452,12 @@ ReportSnap::Sizing ReportSnap::sizingAt(double printScale) const
                                                        std::max(e.top, sizing.margins.lines.top));
             sizing.margins.any = true;
         }
+    // The sheet's y runs down: the row above the drawing is beyond its top.
+    const double k = printScale > 0.0 ? printScale : 1.0;
+    sizing.margins.rowLeft = rows[kMarksLeft] / k;
+    sizing.margins.rowRight = rows[kMarksRight] / k;
+    sizing.margins.rowHigh = rows[kMarksAbove] / k;
+    sizing.margins.rowLow = rows[kMarksBelow] / k;
     return sizing;
 }
 
@@ -509,6 +543,11 @@ void ReportSnap::getPrimitives(PrimitiveList& out) const
 
 math::Extent ReportSnap::letteredExtent(double printScale) const
 {
+    return letteredExtent(printScale, marksOutRows(printScale));
+}
+
+math::Extent ReportSnap::letteredExtent(double printScale, const MarkRows& rows) const
+{
     // Measured on what the page shows, texts at their printed size, so that
     // the layout's scale keeps every mark inside the frame.
     std::vector<math::Extent> extents;
@@ -528,8 +567,17 @@ math::Extent ReportSnap::letteredExtent(double printScale) const
             extents.push_back(box);
         }
     }
+    const Sizing sizing = sizingAt(printScale, rows);
+    // The marks' rows take their room beyond the outline whatever stands
+    // past them.
+    if (sizing.margins.any && sizing.margins.rowed()) {
+        const math::AlignRect& lines = sizing.margins.lines;
+        extents.push_back(math::Extent(lines.left - sizing.margins.rowLeft, lines.bottom - sizing.margins.rowLow,
+                                       lines.right + sizing.margins.rowRight, lines.top + sizing.margins.rowHigh, 0.0,
+                                       0.0));
+    }
     Families notes;
-    collectAnnotations(notes, Purpose::kMeasure, sizingAt(printScale));
+    collectAnnotations(notes, Purpose::kMeasure, sizing);
     staggerBubblesAsPrinted(notes.axes, notes.axisChain, printScale);
     PrimitiveList annotations;
     notes.appendTo(annotations);
@@ -641,9 +689,46 @@ bool ReportSnap::marksCrowdedAt(double printScale) const
     return crowded > 0;
 }
 
+ReportSnap::MarkRows ReportSnap::marksOutRows(double printScale) const
+{
+    MarkRows rows{};
+    const bool marked = textLabels.empty() &&
+                        std::any_of(drawSnap.getPrimitives().begin(), drawSnap.getPrimitives().end(),
+                                    [](const auto& item) { return item && item->getTypeId() == kLabel2D; });
+    if (!marked || !(printScale > 0.0))
+        return rows;
+    if (rowsOfScales_) {
+        const auto known = rowsOfScales_->find(printScale);
+        if (known != rowsOfScales_->end())
+            return known->second;
+    }
+    // Laid out whole from the origin, as the pieces are: the marks find
+    // room between the lines within what the drawing covers without rows.
+    const double k = printScale;
+    const math::Extent extent = letteredExtent(k, MarkRows{});
+    const math::geometry2D::Affine placement = math::geometry2D::scaling(1.0, -1.0) *
+                                               math::geometry2D::scaling(k, k) *
+                                               math::geometry2D::translation(-extent.left, -extent.top);
+    const math::AlignRect whole(0.0, 0.0, extent.width() * k, extent.height() * k);
+    MarkRows clear;
+    clear.fill(kClearOfMarkRows);
+    arrange(k, placement, whole, nullptr, nullptr, clear, &rows);
+    if (rowsOfScales_)
+        rowsOfScales_->emplace(printScale, rows);
+    return rows;
+}
+
 int ReportSnap::layout(bool)
 {
     clearSheets();
+    // Each scale's rows of marks set out are found once while the pages are
+    // laid out.
+    std::map<double, MarkRows> rowsOfScales;
+    struct Remembered {
+        std::map<double, MarkRows>*& at;
+        ~Remembered() { at = nullptr; }
+    } remembered{rowsOfScales_};
+    rowsOfScales_ = &rowsOfScales;
     // A scale typed off the standard row is read as the row's next smaller
     // one: the drawing takes no more paper than the user allowed it.
     const double typed = getPrintScale();
@@ -679,7 +764,8 @@ void ReportSnap::layOutOnePage(const DrawingSheetChoice& choice)
     const math::geometry2D::Affine placement =
         placementOnPage(*page, choice.measured ? choice.lettered : letteredExtent(choice.scale), choice.scale,
                         PageTurn::kMirrorY);
-    page->getItems() = arrange(choice.scale, placement, page->getDrawingArea());
+    page->getItems() =
+        arrange(choice.scale, placement, page->getDrawingArea(), nullptr, nullptr, marksOutRows(choice.scale));
     getSheets().push_back(page);
 }
 
@@ -693,7 +779,7 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
                                                math::geometry2D::translation(-extent.left, -extent.top);
     const math::AlignRect whole(0.0, 0.0, extent.width() * k, extent.height() * k);
     std::vector<FigureOnLine> figures;
-    const PrimitiveList items = arrange(k, placement, whole, &figures);
+    const PrimitiveList items = arrange(k, placement, whole, &figures, nullptr, marksOutRows(k));
     const PieceSource source(items, figures);
 
     const ReportSheet blank(choice.paper, getFrameParams());
@@ -801,13 +887,13 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
 
 PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Affine& placement,
                                   const math::AlignRect& area, std::vector<FigureOnLine>* figures,
-                                  std::size_t* crowdedMarks) const
+                                  std::size_t* crowdedMarks, const MarkRows& rows, MarkRows* rowsTaken) const
 {
     PrimitiveList items = letteredDrawing(printScale);
     for (const auto& item : items)
         item->transform(placement);
     Families notes;
-    collectAnnotations(notes, Purpose::kPage, sizingAt(printScale));
+    collectAnnotations(notes, Purpose::kPage, sizingAt(printScale, rows));
     dropSlopeFiguresOutOfTheirFaces(notes.figures);
     notes.transform(placement);
     // The lines as placed, before any is broken behind a text.
@@ -855,7 +941,14 @@ PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Aff
     // its lines behind them.
     else if (!unroomed.empty() && textLabels.empty()) {
         PrimitiveList leaders;
-        unroomed = setMarksOut(unroomed, notes.withDrawing(items), strokesBox(items), area, leaders);
+        // Asked how far the rows reach, the page is taken to leave them
+        // room.
+        const math::AlignRect outArea = rowsTaken ? math::AlignRect(area.left - kClearOfMarkRows,
+                                                                    area.bottom - kClearOfMarkRows,
+                                                                    area.right + kClearOfMarkRows,
+                                                                    area.top + kClearOfMarkRows)
+                                                  : area;
+        unroomed = setMarksOut(unroomed, notes.withDrawing(items), strokesBox(items), outArea, leaders, rowsTaken);
         items.splice(items.end(), leaders);
     }
     Text::LetterMetrics& letters = Text::LetterMetrics::ofThisThread();

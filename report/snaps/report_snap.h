@@ -5,7 +5,9 @@
 // the standard row with its lettering set in paper millimetres, on one page
 // or, when it is too long for one at the least scale it is legible at, on as
 // many as it needs.
+#include <array>
 #include <list>
+#include <map>
 #include <vector>
 
 #include <boost/serialization/export.hpp>
@@ -88,7 +90,10 @@ private:
     // How the annotations are sized at a print scale, and the drawing's
     // lines they stand off.
     struct Sizing;
-    Sizing sizingAt(double printScale) const;
+    // The marks' rows beyond the outline (sheet units, as printed: left,
+    // right, above, below), which what stands beyond it stands past.
+    using MarkRows = std::array<double, 4>;
+    Sizing sizingAt(double printScale, const MarkRows& rows = {}) const;
     void collectAnnotations(Families& out, Purpose purpose, const Sizing& sizing) const;
     // The annotations' report primitives, appended in family order.
     void appendAnnotations(View2D::PrimitiveList& out, Purpose purpose, const Sizing& sizing) const;
@@ -97,14 +102,24 @@ private:
     // What the page shows, texts at their printed size for the scale, in
     // the drawing's units.
     math::Extent letteredExtent(double printScale) const;
+    // The same with the marks' rows given.
+    math::Extent letteredExtent(double printScale, const MarkRows& rows) const;
     // The drawing placed, its annotations drawn, its texts set clear of its
     // lines within the area: the page's items; with `figures`, the
     // dimensions' figures among them and their lines as placed; with
     // `crowdedMarks`, how many marks found no room clear of the lines
     // running past them.
+    // The chains, bubbles and levels beyond the outline stand past `rows`;
+    // with `rowsTaken`, how far the rows of the marks set out reach.
     View2D::PrimitiveList arrange(double printScale, const math::geometry2D::Affine& placement,
                                   const math::AlignRect& area, std::vector<FigureOnLine>* figures = nullptr,
-                                  std::size_t* crowdedMarks = nullptr) const;
+                                  std::size_t* crowdedMarks = nullptr, const MarkRows& rows = {},
+                                  MarkRows* rowsTaken = nullptr) const;
+    // How far beyond each side of its outline the marks that find no room
+    // between the lines stand out at the scale, on their leaders: the drawing
+    // laid out whole, what stands beyond the outline kept out of their way.
+    // Asked once a scale while the pages are laid out.
+    MarkRows marksOutRows(double printScale) const;
     // Whether a mark of the drawing laid out whole at the scale finds no
     // room clear of the lines running past it and of the other texts.
     bool marksCrowdedAt(double printScale) const;
@@ -120,6 +135,8 @@ private:
     VertScaleList vertScales;
     double leastScale = 0.0;
     double pieceOverlap = 0.0;
+    // The rows each scale asked for while a layout runs (none else).
+    mutable std::map<double, MarkRows>* rowsOfScales_ = nullptr;
 
     friend class boost::serialization::access;
     template <class Archive>

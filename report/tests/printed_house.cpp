@@ -143,6 +143,8 @@ const std::vector<SheetRule>& sheetRules()
         {"slope_marks_astray", printed_slope_marks::findSlopeMarksAstray},
         {"lines_by_marks", printed_marks::findLinesByMarks},
         {"marks_over_marks", printed_marks::findMarksOverMarks},
+        {"mark_leaders_across_chains", printed_marks::findMarkLeadersAcrossChains},
+        {"marks_in_chain_bands", printed_marks::findMarksInChainBands},
     };
     return rules;
 }

@@ -83,7 +83,8 @@ struct SheetRule {
 // over another; on course plans, the course numbers a capital apart and clear
 // of the heights; on roof plans, every slope arrow inside its face, clear of
 // the others, its figure off every arrow; on drawings, no line running past a
-// mark within 0.2 mm of its ink and no two marks one over the other
+// mark within 0.2 mm of its ink and no two marks one over the other, no
+// mark's leader across a chain and no mark in a chain's band
 // (printed_marks.h).
 const std::vector<SheetRule>& sheetRules();
 

@@ -416,4 +416,219 @@ std::vector<sheet_checks::Finding> findMarksOverMarks(const printed_pdf::Printed
     return found;
 }
 
+namespace {
+
+// A figure that measures: all figures, three and more, or with a decimal
+// point (a level's "+3.000").
+bool readsAsMeasure(const std::string& text)
+{
+    if (text.empty() || text.find(':') != std::string::npos)
+        return false;
+    std::size_t figures = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isDigit(c))
+            ++figures;
+        else if (!((c == '.' || c == ',') && i > 0) && !((c == '+' || c == '-') && i == 0))
+            return false;
+    }
+    return figures >= 3 || (figures > 0 && text.find_first_of(".,") != std::string::npos);
+}
+
+// A dimension's figure stands this far at most above its line (1.5 mm), and
+// the line runs on under its middle.
+constexpr double kFigureOverLine = 1.5 / 25.4 * 72.0;
+// An extension line passes a dimension line's end within this (0.3 mm).
+constexpr double kAtLineEnd = 0.3 / 25.4 * 72.0;
+// A leader ends this close to its mark's ink (1 mm) and is longer than 2 mm.
+constexpr double kLeaderAtMark = 1.0 / 25.4 * 72.0;
+constexpr double kLeastLeader = 2.0 / 25.4 * 72.0;
+
+double cross(const Point& a, const Point& b) { return a.x * b.y - a.y * b.x; }
+Point minus(const Point& a, const Point& b) { return {a.x - b.x, a.y - b.y}; }
+
+// Whether the segments cross, each passing the other's line between its ends
+// by more than the writer's rounding (a line ending on another does not).
+bool segmentsCross(const Point& a, const Point& b, const Point& c, const Point& d)
+{
+    const Point r = minus(b, a), q = minus(d, c);
+    const double denominator = cross(r, q);
+    const double lr = std::hypot(r.x, r.y), lq = std::hypot(q.x, q.y);
+    if (std::fabs(denominator) < 1e-9 * lr * lq || lr <= 0.0 || lq <= 0.0)
+        return false;
+    const Point ac = minus(c, a);
+    const double t = cross(ac, q) / denominator, u = cross(ac, r) / denominator;
+    const double slackT = kSamePlace / lr, slackU = kSamePlace / lq;
+    return t > slackT && t < 1.0 - slackT && u > slackU && u < 1.0 - slackU;
+}
+
+std::string described(const PrintedChainLine& chain)
+{
+    std::string figure;
+    for (const std::string& c : chain.figure->characters)
+        figure += c;
+    return "the dimension line of \"" + figure + "\" from " + at(chain.from) + " to " + at(chain.to);
+}
+
+}  // namespace
+
+std::vector<PrintedChainLine> chainLinesOf(const printed_pdf::PrintedPage& page,
+                                           const sheet_checks::SheetOnPage& sheet)
+{
+    std::vector<PrintedChainLine> chains;
+    if (sheet.table)
+        return chains;
+    for (const sheet_checks::PrintedWord& word : sheet_checks::wordsOf(page)) {
+        if (!readsAsMeasure(word.text))
+            continue;
+        const TextLine& line = *word.line;
+        const double middle = (word.start + word.end) / 2.0;
+        const StrokedPath* best = nullptr;
+        std::size_t bestAt = 0;
+        double bestBelow = 1e300;
+        for (const StrokedPath& path : page.paths)
+            for (std::size_t i = 0; !path.dashed && i + 1 < path.points.size(); ++i) {
+                const Point p = line.local(path.points[i]), q = line.local(path.points[i + 1]);
+                const double length = std::hypot(q.x - p.x, q.y - p.y);
+                if (length <= 0.0 || std::fabs(q.y - p.y) > kAlong * length)
+                    continue;
+                const double below = -(p.y + q.y) / 2.0;
+                if (below < -kSamePlace || below > kFigureOverLine || std::min(p.x, q.x) > middle ||
+                    std::max(p.x, q.x) < middle || below >= bestBelow)
+                    continue;
+                best = &path, bestAt = i, bestBelow = below;
+            }
+        if (!best)
+            continue;
+        PrintedChainLine chain;
+        chain.from = best->points[bestAt];
+        chain.to = best->points[bestAt + 1];
+        chain.figure = &line;
+        chain.top = line.capHeight > 0.0 ? line.capHeight : 0.7 * line.size;
+        const Point way = minus(chain.to, chain.from);
+        const double length = std::hypot(way.x, way.y);
+        for (const StrokedPath& path : page.paths)
+            for (std::size_t i = 0; !path.dashed && i + 1 < path.points.size(); ++i) {
+                const Point& a = path.points[i];
+                const Point& b = path.points[i + 1];
+                const Point ab = minus(b, a);
+                const double l = std::hypot(ab.x, ab.y);
+                // Square to the dimension line, and passing one of its ends.
+                if (l <= 0.0 || std::fabs(ab.x * way.x + ab.y * way.y) > kAlong * l * length)
+                    continue;
+                const std::array<Point, 2> lineEnds{chain.from, chain.to};
+                const bool throughEnd = std::any_of(lineEnds.begin(), lineEnds.end(), [&](const Point& e) {
+                                                        const Point ae = minus(e, a);
+                                                        const double u = (ae.x * ab.x + ae.y * ab.y) / (l * l);
+                                                        return u >= -kAtLineEnd / l && u <= 1.0 + kAtLineEnd / l &&
+                                                               std::fabs(cross(ab, ae)) / l < kAtLineEnd;
+                                                    });
+                if (throughEnd)
+                    chain.extensions.push_back({a, b});
+            }
+        chains.push_back(std::move(chain));
+    }
+    return chains;
+}
+
+std::vector<sheet_checks::Finding> findMarkLeadersAcrossChains(const printed_pdf::PrintedPage& page,
+                                                               const sheet_checks::SheetOnPage& sheet)
+{
+    std::vector<sheet_checks::Finding> found;
+    if (sheet.title.rfind(kCoursePlan, 0) == 0)
+        return found;
+    const std::vector<PrintedMark> marks = marksOf(page, sheet);
+    if (marks.empty())
+        return found;
+    const std::vector<PrintedChainLine> chains = chainLinesOf(page, sheet);
+    if (chains.empty())
+        return found;
+    // A chain's own lines are no leaders, though one ends by a mark.
+    const auto ofAChain = [&](const StrokedPath& path) {
+        const auto same = [](const Point& a, const Point& b) { return std::hypot(a.x - b.x, a.y - b.y) < kSamePlace; };
+        const auto isSegment = [&](const Point& a, const Point& b) {
+            return (same(a, path.points[0]) && same(b, path.points[1])) ||
+                   (same(b, path.points[0]) && same(a, path.points[1]));
+        };
+        return std::any_of(chains.begin(), chains.end(), [&](const PrintedChainLine& chain) {
+            return isSegment(chain.from, chain.to) ||
+                   std::any_of(chain.extensions.begin(), chain.extensions.end(),
+                               [&](const auto& e) { return isSegment(e.first, e.second); });
+        });
+    };
+    for (const PrintedMark& mark : marks) {
+        // The straight lines that end at the mark, pointing at its ink.
+        std::vector<LineEnd> ends;
+        for (const StrokedPath& path : page.paths) {
+            if (path.closed || path.points.size() != 2 || path.dashed || ofAChain(path))
+                continue;
+            for (int end = 0; end < 2; ++end) {
+                const Point p = mark.line->local(path.points[1 - end]), q = mark.line->local(path.points[end]);
+                const double length = std::hypot(q.x - p.x, q.y - p.y);
+                if (length < kLeastLeader || fromInk(mark, q) > kLeaderAtMark || fromInk(mark, p) <= kLeaderAtMark)
+                    continue;
+                const Point way{(q.x - p.x) / length, (q.y - p.y) / length};
+                const double through = 2.0 * kLeaderAtMark + (mark.right - mark.left) + (mark.top - mark.bottom);
+                const Point past{q.x + way.x * through, q.y + way.y * through};
+                if (entersInk(mark, q, past))
+                    ends.push_back({q, way, &path});
+            }
+        }
+        for (const LineEnd& end : ends) {
+            // A line broken behind the mark goes on past it: no leader.
+            const bool goesOn = std::any_of(ends.begin(), ends.end(), [&](const LineEnd& other) {
+                return &other != &end && oneLineBroken(end, other);
+            });
+            if (goesOn)
+                continue;
+            const Point a = end.path->points[0], b = end.path->points[1];
+            for (const PrintedChainLine& chain : chains) {
+                if (segmentsCross(a, b, chain.from, chain.to))
+                    found.push_back({sheet.name(), "the leader of " + named(mark) + " crosses " + described(chain)});
+                for (const auto& [e0, e1] : chain.extensions)
+                    if (segmentsCross(a, b, e0, e1))
+                        found.push_back({sheet.name(), "the leader of " + named(mark) + " crosses an extension line of " +
+                                                           described(chain) + " at " + at(e0)});
+            }
+        }
+    }
+    return found;
+}
+
+std::vector<sheet_checks::Finding> findMarksInChainBands(const printed_pdf::PrintedPage& page,
+                                                         const sheet_checks::SheetOnPage& sheet)
+{
+    std::vector<sheet_checks::Finding> found;
+    if (sheet.title.rfind(kCoursePlan, 0) == 0)
+        return found;
+    const std::vector<PrintedMark> marks = marksOf(page, sheet);
+    if (marks.empty())
+        return found;
+    for (const PrintedChainLine& chain : chainLinesOf(page, sheet)) {
+        const TextLine& frame = *chain.figure;
+        const Point from = frame.local(chain.from), to = frame.local(chain.to);
+        const double s0 = std::min(from.x, to.x), s1 = std::max(from.x, to.x);
+        const double t0 = std::min(from.y, to.y), t1 = chain.top;
+        for (const PrintedMark& mark : marks) {
+            // A small span's figure set beside it on the chain's line (a
+            // "50" past its 50 mm) is the chain's own.
+            const Point base = frame.local(mark.line->origin);
+            const double overLine = base.y - (from.y + to.y) / 2.0;
+            const bool chainsFigure = std::fabs(mark.line->along.x - frame.along.x) < 1e-3 &&
+                                      std::fabs(mark.line->along.y - frame.along.y) < 1e-3 &&
+                                      overLine >= -kSamePlace && overLine <= kFigureOverLine;
+            if (chainsFigure)
+                continue;
+            double m0 = 1e300, m1 = -1e300, n0 = 1e300, n1 = -1e300;
+            for (const Point& c : corners(mark)) {
+                const Point l = frame.local(c);
+                m0 = std::min(m0, l.x), m1 = std::max(m1, l.x), n0 = std::min(n0, l.y), n1 = std::max(n1, l.y);
+            }
+            if (std::min(s1, m1) - std::max(s0, m0) > kSamePlace && std::min(t1, n1) - std::max(t0, n0) > kSamePlace)
+                found.push_back({sheet.name(), named(mark) + " stands within the band of " + described(chain)});
+        }
+    }
+    return found;
+}
+
 }  // namespace printed_marks

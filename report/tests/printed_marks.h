@@ -8,6 +8,7 @@
 // between two trusses 3 mm apart as "|10|"), and two marks one over the
 // other read as one.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "report/tests/printed_pdf.h"
@@ -44,5 +45,29 @@ std::vector<sheet_checks::Finding> findLinesByMarks(const printed_pdf::PrintedPa
 // side along the baseline and less than 0.2 mm apart across it.
 std::vector<sheet_checks::Finding> findMarksOverMarks(const printed_pdf::PrintedPage& page,
                                                       const sheet_checks::SheetOnPage& sheet);
+
+// A dimension's line as printed: the line its figure (a measure of three
+// figures or more, or with a decimal point) stands on, the figure's ink top
+// across from it, and its extension lines (square to it, through its ends).
+struct PrintedChainLine {
+    printed_pdf::Point from, to;
+    const printed_pdf::TextLine* figure = nullptr;
+    double top = 0.0;  // the figure's ink top above the line, points
+    std::vector<std::pair<printed_pdf::Point, printed_pdf::Point>> extensions;
+};
+std::vector<PrintedChainLine> chainLinesOf(const printed_pdf::PrintedPage& page,
+                                           const sheet_checks::SheetOnPage& sheet);
+
+// A mark set out of its drawing on a leader (a straight line ending at its
+// ink, pointing at it, that no line goes on from past it) stands where a
+// reader follows the leader to its member without crossing a chain: the
+// leader crosses no dimension line and no extension line.
+std::vector<sheet_checks::Finding> findMarkLeadersAcrossChains(const printed_pdf::PrintedPage& page,
+                                                               const sheet_checks::SheetOnPage& sheet);
+
+// No mark stands within a chain's band, between a dimension line and the
+// tops of its figures, where it reads as the chain's.
+std::vector<sheet_checks::Finding> findMarksInChainBands(const printed_pdf::PrintedPage& page,
+                                                         const sheet_checks::SheetOnPage& sheet);
 
 }  // namespace printed_marks

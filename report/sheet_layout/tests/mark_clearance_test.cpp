@@ -3,7 +3,8 @@
 // mark on its own leader stays, a mark touching the one under it steps
 // apart, and one between lines narrower than itself stays and is named;
 // marks that read the same spread, and those with no room between the lines
-// stand out beyond the drawing's outline on leaders that do not cross.
+// stand out beyond the drawing's outline on leaders that do not cross, in a
+// band whose depth the layout keeps for them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -166,9 +167,12 @@ TEST(MarkClearance, MarksWithNoRoomStandOutBeyondTheOutlineOnLeadersThatDoNotCro
     }
     ASSERT_EQ(setMarksClear(crowded, {&drawing, &marks}, kArea).size(), crowded.size());
     PrimitiveList leaders;
-    EXPECT_TRUE(setMarksOut(crowded, {&drawing, &marks}, outline, kArea, leaders).empty());
+    MarkRows rows;
+    rows.fill(-1.0);
+    EXPECT_TRUE(setMarksOut(crowded, {&drawing, &marks}, outline, kArea, leaders, &rows).empty());
     ASSERT_EQ(leaders.size(), crowded.size());
     std::vector<double> inRow;
+    double farthest = outline.bottom;
     auto drawn = leaders.begin();
     for (std::size_t k = 0; k < crowded.size(); ++k, ++drawn) {
         const AlignRect box = inkOf(*crowded[k]).bounds();
@@ -182,7 +186,14 @@ TEST(MarkClearance, MarksWithNoRoomStandOutBeyondTheOutlineOnLeadersThatDoNotCro
         EXPECT_LT(leader.getEnd().y, outline.bottom);
         EXPECT_GE(leader.getEnd().y, box.top);
         inRow.push_back(box.center().x);
+        farthest = std::min(farthest, box.bottom);
     }
+    // The row's band reaches past its farthest mark by a mark's room; no
+    // mark went out past the other sides.
+    EXPECT_NEAR(rows[kMarksAbove], outline.bottom - farthest + 2.0 * kMarkClearance, 1e-6);
+    EXPECT_EQ(rows[kMarksLeft], 0.0);
+    EXPECT_EQ(rows[kMarksRight], 0.0);
+    EXPECT_EQ(rows[kMarksBelow], 0.0);
     // In the row as their members stand, so that no two leaders cross.
     EXPECT_LT(inRow[0], inRow[1]);
     EXPECT_LT(inRow[1], inRow[2]);
