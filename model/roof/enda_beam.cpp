@@ -6,7 +6,7 @@
 #include "model/core/profile_library.h"
 #include "model/core/profile_registration.h"
 #include "model/core/update_guard.h"
-#include "model/roof/slant_end_shear.h"
+#include "model/walls/slant_end_shear.h"
 
 namespace logic_model {
 

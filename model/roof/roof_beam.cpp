@@ -6,7 +6,7 @@
 #include "geometry/values/numeric.h"
 #include "geometry/values/vector3d.h"
 #include "model/core/update_guard.h"
-#include "model/roof/slant_end_shear.h"
+#include "model/walls/slant_end_shear.h"
 #include "model/roof/truss.h"
 #include "model/walls/beam_end_kinds.h"
 

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "geometry/triangulation/delaunay.h"
-#include "model/roof/slant_end_shear.h"
+#include "model/walls/slant_end_shear.h"
 #include "model/walls/beam_end.h"
 #include "model/walls/beam_end_kinds.h"
 #include "model/walls/beam_profile.h"
