@@ -28,10 +28,7 @@ rm -rf "$out"/gui_docking_*.png "$out"/run-docking.log "$out/gui_docking_buttons
 pictures="$out/gui_docking_buttons"
 "$2" "$pictures" || fail "the helper drew no toolbar pictures"
 
-"$program" >"$out/run-docking.log" 2>&1 &
-pid=$!
-main=$(wait_window "$(caption_of "")") || fail "no main window \"$(caption_of "")\""
-check_maximised "$main"
+start_on_project "" "$out/run-docking.log"
 shot_as_seen "$main" "$out/gui_docking_start.png"
 read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 }
     END { print w, h }')

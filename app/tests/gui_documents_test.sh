@@ -91,8 +91,7 @@ done
 # view stored under "Вид 1" by the toolbar button and the project saved from
 # the file menu (keys go to the camera in 3D).
 shot_settle=2
-keys "$main" F7
-shot "$main" "$out/gui_3d_before.png"
+show_3d "$out/gui_3d_before.png"
 click_at "$main" 320 42
 xdotool key Down Down Down Return
 shot "$main" "$out/gui_3d_wall_colour.png"
@@ -121,9 +120,7 @@ for try in 1 2 3; do
     [ "$try" = 3 ] && fail "the saved project holds no view \"Вид 1\""
 done
 shot_settle=1
-# Back to the plan by the selector toolbar's plan button (keys go to the
-# camera in 3D).
-click_at "$main" 22 122
+plan_by_button
 
 # "Проект" / "Создать отчеты" on walls of 9 m logs, longer than the
 # maximum of 6 m: "Нет" builds nothing, "Да" every sheet; the reports panel

@@ -450,9 +450,10 @@ exit_program() {
 
 # The program started on the project file $1, its output into $2: $pid, and
 # $main once the main window captioned with the file's name is up and
-# maximised.
+# maximised. An empty $1 starts it without a file, on a new project
+# ("Без имени").
 start_on_project() {
-    "$program" "$1" >"$2" 2>&1 &
+    "$program" ${1:+"$1"} >"$2" 2>&1 &
     pid=$!
     main=$(wait_window "$(caption_of "$1")") || fail "no main window \"$(caption_of "$1")\""
     check_maximised "$main"

@@ -81,10 +81,7 @@ status_pane() {
 }
 
 # --- The empty scene: an empty project's first 3D view.
-"$program" >"$out/run-house-views-empty.log" 2>&1 &
-pid=$!
-main=$(wait_window "$(caption_of "")") || fail "no main window \"$(caption_of "")\""
-check_maximised "$main"
+start_on_project "" "$out/run-house-views-empty.log"
 keys "$main" F7
 sleep "$shot_settle"
 hide_surroundings
@@ -93,10 +90,7 @@ view_shot "$empty"
 exit_program "$main"
 
 # --- The house.
-"$program" "$project" >"$out/run-house-views.log" 2>&1 &
-pid=$!
-main=$(wait_window "$(caption_of "$project")") || fail "no main window \"$(caption_of "$project")\""
-check_maximised "$main"
+start_on_project "$project" "$out/run-house-views.log"
 keys "$main" Home F3
 view_shot "$out/gui_house_views_plan.png"
 # The plan's walls (their fill colour) tell where the plan draws the house.

@@ -83,9 +83,9 @@ open_roof_plan_sheet() {
     wait_gone "Менеджер отчетов" || fail "opening the sheet left the reports panel shown"
 }
 
-# The plan editor's button of the selector toolbar (keys go to the camera in 3D).
+# The plan editor's button of the selector toolbar, and the plan drawn.
 back_to_plan() {
-    click_at "$main" 22 122
+    plan_by_button
     sleep 0.5
 }
 
@@ -116,10 +116,7 @@ check_views_item_greyed() {
     [ -z "$(find_window Tarvel)" ] || fail "\"Создать 3D виды\" asked something in $1 mode"
 }
 
-"$program" "$project" >"$out/run-reports-in-3d.log" 2>&1 &
-pid=$!
-main=$(wait_window "$(caption_of "$project")") || fail "no main window \"$(caption_of "$project")\""
-check_maximised "$main"
+start_on_project "$project" "$out/run-reports-in-3d.log"
 check_views_item_greyed 2D
 
 # On the plan: the sheets, the roof plan's sheet and the plan as they read.

@@ -37,10 +37,7 @@ close_asks() {
 }
 
 # --- A new project: changed, saved, the next project opened from its folder.
-"$program" >"$out/run-save.log" 2>&1 &
-pid=$!
-main=$(wait_window "$(caption_of "")") || fail "no main window \"$(caption_of "")\""
-check_maximised "$main"
+start_on_project "" "$out/run-save.log"
 caption_shot "$out/gui_save_caption_new.png"
 
 # The first Ctrl+R of a new project makes its wall profile.

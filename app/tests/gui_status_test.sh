@@ -15,10 +15,7 @@ gui_drive_setup --fresh status-data "$@"
 # it has to map a key for.
 project="$out/house.tvp"
 
-"$program" >"$out/run-status.log" 2>&1 &
-pid=$!
-main=$(wait_window "$(caption_of "")") || fail "no main window \"$(caption_of "")\""
-check_maximised "$main"
+start_on_project "" "$out/run-status.log"
 panel=$(wait_window "Длина стены" 10) || fail "the plan editor showed no side panel"
 
 # The screen's picture of a rectangle "WxH+X+Y".

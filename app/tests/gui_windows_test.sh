@@ -23,10 +23,7 @@ command -v xclip >/dev/null || { echo "no xclip: skipped"; exit 77; }
 rm -f "$project" "$out"/gui_windows_*.png "$out"/run-windows.log "$out"/gui_windows_job.txt
 "$helper" make "$project" || fail "the helper made no project"
 
-"$program" "$project" >"$out/run-windows.log" 2>&1 &
-pid=$!
-main=$(wait_window "$(caption_of "$project")") || fail "no main window \"$(caption_of "$project")\""
-check_maximised "$main"
+start_on_project "$project" "$out/run-windows.log"
 keys "$main" Home F3
 
 active_window() {

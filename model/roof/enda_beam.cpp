@@ -6,7 +6,6 @@
 #include "model/core/profile_library.h"
 #include "model/core/profile_registration.h"
 #include "model/core/update_guard.h"
-#include "model/roof/slant_end_shear.h"
 
 namespace logic_model {
 
@@ -51,15 +50,6 @@ void EndaBeam::setGuidePoints(const math::geometry3D::Point& l, const math::geom
 bool EndaBeam::isEquivalentTo(const CommonBeam* other) const
 {
     return other && other->getKind() == kEndaBeamKind && hasSameSize(*other);
-}
-
-const math::geometry3D::Polyhedron& EndaBeam::buildBody()
-{
-    // The base stores the plain extrusion; the slant ends shear it in place,
-    // so the stored body is the one every reader of getBody sees.
-    auto& body = const_cast<math::geometry3D::Polyhedron&>(CommonBeam::buildBody());
-    shearSlantEnds(*this, body);
-    return body;
 }
 
 std::unique_ptr<CommonBeam> EndaBeam::clone() const { return std::make_unique<EndaBeam>(*this); }

@@ -19,7 +19,7 @@ public:
     // beam runs more along world z), in the roof's coordinates.
     void setGuidePoints(const math::geometry3D::Point& l, const math::geometry3D::Point& r) override;
     bool isEquivalentTo(const CommonBeam* other) const override;
-    const math::geometry3D::Polyhedron& buildBody() override;
+    bool shearsSlantEnds() const override { return true; }
     int getKind() const override { return kEndaBeamKind; }
     std::unique_ptr<CommonBeam> clone() const override;
 

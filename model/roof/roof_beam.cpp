@@ -6,7 +6,6 @@
 #include "geometry/values/numeric.h"
 #include "geometry/values/vector3d.h"
 #include "model/core/update_guard.h"
-#include "model/roof/slant_end_shear.h"
 #include "model/roof/truss.h"
 #include "model/walls/beam_end_kinds.h"
 
@@ -145,15 +144,6 @@ math::Extent RoofBeam::getSideExtent() const
         maxY = std::max(maxY, q.y());
     }
     return math::Extent(minX, minY, maxX, maxY, 0.0, 0.0);
-}
-
-const math::geometry3D::Polyhedron& RoofBeam::buildBody()
-{
-    // The base stores the plain extrusion; the slant ends shear it in place,
-    // so the stored body is the one every reader of getBody sees.
-    auto& body = const_cast<math::geometry3D::Polyhedron&>(CommonBeam::buildBody());
-    shearSlantEnds(*this, body);
-    return body;
 }
 
 }  // namespace logic_model

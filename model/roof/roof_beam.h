@@ -33,7 +33,7 @@ public:
     void setGuidePoints(const math::geometry3D::Point& start, const math::geometry3D::Point& end) override;
     bool isEquivalentTo(const CommonBeam* other) const override;
     Profile* getLibraryProfile() const override;
-    const math::geometry3D::Polyhedron& buildBody() override;
+    bool shearsSlantEnds() const override { return true; }
     int getKind() const override { return kRoofBeamKind; }
     std::unique_ptr<CommonBeam> clone() const override;
 

@@ -9,6 +9,7 @@
 #include "model/walls/beam_end_kinds.h"
 #include "model/walls/beam_profile.h"
 #include "model/walls/log_course.h"
+#include "model/walls/slant_end_shear.h"
 
 namespace logic_model {
 
@@ -150,8 +151,12 @@ const math::geometry3D::Polyhedron& CommonBeam::buildBody()
 {
     const BeamProfile* section = getBeamProfile();
     body = section ? section->extrude(getLength()) : math::geometry3D::Polyhedron();
+    if (shearsSlantEnds())
+        shearSlantEnds(*this, body);
     return body;
 }
+
+bool CommonBeam::shearsSlantEnds() const { return false; }
 
 std::string CommonBeam::getLabel() const { return label; }
 

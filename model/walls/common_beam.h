@@ -84,8 +84,14 @@ public:
     // The library profile the section comes from; null for free and sill beams.
     virtual Profile* getLibraryProfile() const = 0;
     // Extrudes the section along the length, stores the body and returns it;
-    // an empty body when the member has no section.
+    // an empty body when the member has no section. A member that shears its
+    // slant ends has them sheared into the stored body.
     virtual const math::geometry3D::Polyhedron& buildBody();
+    // Whether the member's slant ends are taken into its solid by shearing
+    // the end faces over the section's height (slant_end_shear.h) rather than
+    // cut into the box: rafters and valley beams. The body and whatever draws
+    // the member ask this, so that both show the same ends. No by default.
+    virtual bool shearsSlantEnds() const;
     virtual std::string getLabel() const;
     virtual void setLabel(const std::string& text);
     virtual int getKind() const;

@@ -5,10 +5,10 @@
 #include <ostream>
 
 #include "geometry/triangulation/delaunay.h"
-#include "model/roof/slant_end_shear.h"
 #include "model/walls/beam_end.h"
 #include "model/walls/beam_end_kinds.h"
 #include "model/walls/beam_profile.h"
+#include "model/walls/slant_end_shear.h"
 #include "view3d/interactive/beam_batch.h"
 #include "view3d/interactive/irr_conversions.h"
 
@@ -52,13 +52,6 @@ EndCut readEnd(const logic_model::BeamEnd* end, int kind)
             cut.kind = logic_model::BeamEnd::kPlain;
     }
     return cut;
-}
-
-// Rafters and valley beams: their solids shear their slant ends.
-bool shearsSlantEnds(const logic_model::CommonBeam& beam)
-{
-    return beam.getKind() == logic_model::CommonBeam::kRoofBeamKind ||
-           beam.getKind() == logic_model::CommonBeam::kEndaBeamKind;
 }
 
 bool strictlyBetween(double level, double a, double b) { return (a < level && level < b) || (b < level && level < a); }
@@ -177,7 +170,7 @@ irrBeam3D::irrBeam3D(logic_model::CommonBeam* member, irr::video::SMaterial* bod
         endOutline.insert(endOutline.begin(), Point(width / 2.0, height / 2.0, length));
         if (0.0 <= endCutLevel && endCutLevel <= height)
             endOutline.front().setY(endCutLevel);
-        if (shearsSlantEnds(*member)) {
+        if (member->shearsSlantEnds()) {
             // The face's centre on the sheared face.
             startOutline.front().setZ(logic_model::slantEndShift(*member, true, startOutline.front().y()));
             endOutline.front().setZ(length + logic_model::slantEndShift(*member, false, endOutline.front().y()));
@@ -214,7 +207,7 @@ void irrBeam3D::cutSlantEnds()
         insertCrossings(endOutline, startOutline, endOutline, endCutLevel, length);
     }
     removeRepeats(startOutline, endOutline);
-    if (shearsSlantEnds(*beam)) {
+    if (beam->shearsSlantEnds()) {
         // The member's body takes its slant ends by shear: its faces stand
         // where the body's do, and the piece spans what its solid spans (the
         // length its sheets print), however short between its cuts.

@@ -44,6 +44,7 @@ TEST_F(RafterTest, WorkingConstructorRaisesThePointsAndRunsAlongThem)
     EXPECT_NEAR(axis.y, 2000 / std::hypot(3000.0, 2000.0), 1e-9);
     EXPECT_NEAR(axis.z, 0.0, 1e-9);
     EXPECT_EQ(rafter.getKind(), 4);
+    EXPECT_TRUE(rafter.shearsSlantEnds());
     EXPECT_DOUBLE_EQ(rafter.getWidth(), 50);
     EXPECT_EQ(rafter.getLibraryProfile(), &profile);
 }

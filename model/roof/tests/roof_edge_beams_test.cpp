@@ -94,6 +94,38 @@ TEST_F(EdgeBeamTest, ValleySlantStartFromAboveShortensTheTop)
     EXPECT_NEAR(top - bottom, 50, 1e-9);
 }
 
+// What the member says of its slant ends is what its body does with them
+// (the 3D view asks the same): a valley beam shears a slant start, a ridge
+// beam keeps the plain box.
+TEST_F(EdgeBeamTest, OnlyTheMembersThatSaySoShearTheirSlantEnds)
+{
+    EndaBeam valley(&roof);
+    valley.setProfile(&valleys);
+    RidgeBeam ridge(&roof);
+    ridge.setProfile(&ridges);
+    for (logic_model::CommonBeam* member : {static_cast<logic_model::CommonBeam*>(&valley),
+                                            static_cast<logic_model::CommonBeam*>(&ridge)}) {
+        member->setGuidePoints(P3(0, 0, 0), P3(1000, 0, 0));
+        auto end = std::make_unique<logic_model::SlantBeamEnd>();
+        end->setParams(50, 150, BeamEnd::kFromAbove);
+        member->setStartEnd(std::move(end));
+        const math::geometry3D::Polyhedron& body = member->buildBody();
+        ASSERT_FALSE(body.points.empty());
+        double top = 1e300;
+        double bottom = 1e300;
+        for (std::size_t i = 0; i < body.points.size() / 2; ++i) {
+            const P3& p = body.points[i];
+            if (std::fabs(p.y() - 150) < 1e-9)
+                top = std::min(top, p.z());
+            if (std::fabs(p.y()) < 1e-9)
+                bottom = std::min(bottom, p.z());
+        }
+        EXPECT_NEAR(top - bottom, member->shearsSlantEnds() ? 50.0 : 0.0, 1e-9) << member->getKind();
+    }
+    EXPECT_TRUE(valley.shearsSlantEnds());
+    EXPECT_FALSE(ridge.shearsSlantEnds());
+}
+
 TEST_F(EdgeBeamTest, RelinkAfterAnEditedProfileKeepsTheGuidePoints)
 {
     for (bool ridgeKind : {false, true}) {

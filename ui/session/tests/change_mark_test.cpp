@@ -37,6 +37,7 @@
 #include "ui/commands/view3d_commands.h"
 #include "ui/commands/view3d_model_commands.h"
 #include "ui/commands/wall_commands.h"
+#include "ui/dialogs/report_manager.h"
 #include "ui/frame/key_commands.h"
 #include "ui/frame/main_frame_ids.h"
 #include "ui/frame/status_bar.h"
@@ -325,6 +326,13 @@ TEST_F(ChangeMark, NoExportOrPrintMarksASavedProjectOrTakesAnUndoStep)
         for (std::size_t group = 0; group < reportsPanel.groups().size(); ++group)
             reportsPanel.checkGroup(static_cast<int>(group), true);
     };
+    // "Менеджер чертежей" as its dialog opens it, every group's box clicked.
+    ReportManager reportManager;
+    const auto checkAllInManager = [&reportManager] {
+        reportManager.initDialog();
+        for (TriStateTree::Item group : reportManager.tree().roots())
+            reportManager.tree().click(group, false);
+    };
     const auto toFile = [this](const char* name) {
         const fs::path file = folder / name;
         ui->answerFileDialog(file);
@@ -357,6 +365,18 @@ TEST_F(ChangeMark, NoExportOrPrintMarksASavedProjectOrTakesAnUndoStep)
         {"the checked reports printed", checkAll, [&] {
              const std::size_t jobs = printers->jobs().size();
              return reportsPanel.printChecked() && printers->jobs().size() > jobs;
+         }},
+        {"PDF from the drawings manager", checkAllInManager, [&] {
+             const fs::path file = toFile("чертежи.pdf");
+             return reportManager.exportPdf() && fs::exists(file);
+         }},
+        {"DXF from the drawings manager", checkAllInManager, [&] {
+             const fs::path file = toFile("чертежи.dxf");
+             return reportManager.exportDxf() && fs::exists(file);
+         }},
+        {"printed from the drawings manager", checkAllInManager, [&] {
+             const std::size_t jobs = printers->jobs().size();
+             return reportManager.print() && printers->jobs().size() > jobs;
          }},
         {"the print editor's sheet printed", [this] { manager().switchEditor(7u); }, [&] {
              const std::size_t jobs = printers->jobs().size();

@@ -1,6 +1,7 @@
 #pragma once
-// Rafters and valley beams take their slant ends into the body by shearing
-// the end faces of the plain extrusion over the full section height.
+// A member that shears its slant ends (CommonBeam::shearsSlantEnds: rafters
+// and valley beams) takes them into its body by shearing the end faces of the
+// plain extrusion over the full section height.
 #include "geometry/polyhedra/polyhedron.h"
 
 namespace logic_model {

@@ -1,4 +1,4 @@
-#include "model/roof/slant_end_shear.h"
+#include "model/walls/slant_end_shear.h"
 
 #include "model/walls/beam_end.h"
 #include "model/walls/common_beam.h"
