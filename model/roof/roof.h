@@ -3,6 +3,7 @@
 // frame (x and y the plan, z the height), the surfaces derived from that
 // graph, and the trusses, ridge beams and valley beams generated on it, which
 // the roof owns.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@
 namespace logic_model {
 
 class ProfileLibrary;
+class House;
+class TrussBearings;
 
 class Roof : public ModelElement {
 public:
@@ -232,6 +235,8 @@ public:
     // ridge, hip and valley lines (roof_truss_bearing.h); for each, in order,
     // the plan point (world plan coordinates) of an end that bears on nothing.
     // A roof standing in no house has nothing to judge by and keeps them all.
+    // A lower end in a valley that stands, where no valley beam runs, bears
+    // on the valley beam the fill places there (one for the valley's whole edge).
     std::vector<math::geometry2D::Point> leaveOutTrussesWithoutBearing(std::size_t first);
     // Whether the surface's line of steepest slope lies in the vertical plane
     // along d (the position does not matter).
@@ -256,6 +261,12 @@ private:
     // The chosen surfaces that hold no member of the trusses from index
     // `first` on: a member lies in a surface when its middle does.
     std::vector<int> surfacesWithoutMembers(const std::vector<int>& surfaces, std::size_t first) const;
+    // Cuts square to the plan direction u (a unit vector) over the parts of
+    // the crossed surfaces (roof outlines given) that lie farther than a step
+    // along u from every member square to u in them: a face is framed only
+    // where its members cover it.
+    void coverCrossedFaces(const math::geometry2D::Vector& u, const std::vector<int>& crossed,
+                           const std::vector<std::vector<math::geometry3D::Point>>& outlines, double step);
     // Jacks `step` apart over the surface, square to its eave (its longest
     // level edge at its lowest height); false when it has none.
     bool frameFromOwnEave(int surface, double step);
@@ -265,8 +276,21 @@ private:
     // rafters bore on nothing framed from their own eaves; what stayed bare
     // named.
     // crossed: the chosen surfaces its cuts crossed in at least two points.
+    // cover, when given, adds members after the leave-out; those that bear on
+    // nothing go unnamed.
     TrussFillReport finishFill(std::size_t first, const std::vector<int>& surfaces, double step, bool frameBare,
-                               const std::vector<int>& crossedAlong, const std::vector<int>& crossed);
+                               const std::vector<int>& crossedAlong, const std::vector<int>& crossed,
+                               const std::function<void()>& cover = {});
+    // The same with the bearings found once; the valleys whose beam the kept
+    // trusses need are added to valleysToBeam.
+    std::vector<math::geometry2D::Point> leaveOutTrussesWithoutBearing(std::size_t first,
+                                                                       const TrussBearings& bearings,
+                                                                       std::vector<int>& valleysToBeam);
+    // A valley beam along each of the edges (each once), of the house's
+    // active valley profile, else of the library's own.
+    void placeValleyBeams(std::vector<int> valleys);
+    // The house the roof stands in; null for none.
+    const House* owningHouse() const;
     // The radial fill's trusses, all kept.
     void placeTrussesRadially(const math::geometry2D::Point& pivot, const std::vector<int>& surfaces, double step,
                               double offsetFromStart, double offsetFromEnd,

@@ -169,6 +169,9 @@ struct PickedFace {
     int roof = 0;
     int surface = 0;
     bool named = false;
+    // The row's step, within which of a rafter every point of the face lies;
+    // 0 for a fan.
+    double spacing = 0.0;
 };
 
 struct FamilyBuild {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "geometry/lines/lines2d.h"
 #include "geometry/values/affine3d.h"
 #include "geometry/values/point2d.h"
 #include "geometry/values/vector2d.h"
@@ -392,17 +393,48 @@ std::vector<std::string> trussFaults(const logic_model::House& house)
     return faults;
 }
 
-std::vector<int> surfacesWithoutMembers(const logic_model::Roof& roof, const std::vector<int>& surfaces)
+std::vector<int> surfacesWithoutMembers(const logic_model::Roof& roof, const std::vector<int>& surfaces,
+                                        double spacing)
 {
     const std::vector<Face> faces = facesOf(roof);
-    std::vector<bool> held(faces.size(), false);
+    std::vector<std::vector<std::pair<Point2, Point2>>> held(faces.size());
     for (const logic_model::Truss* truss : roof.getTrusses())
         for (const auto& piece : piecesOf(*truss))
             for (std::size_t f = 0; f < faces.size(); ++f)
-                held[f] = held[f] || liesIn(faces[f], middleOf(piece));
+                if (liesIn(faces[f], middleOf(piece)))
+                    held[f].emplace_back(Point2(piece.first.x(), piece.first.y()),
+                                         Point2(piece.second.x(), piece.second.y()));
+    // A point of a face is covered within a spacing of a member in it (the
+    // outlines kept in whole millimetres); the face is tried at points a
+    // quarter spacing apart.
+    const auto covered = [&](std::size_t f) {
+        if (held[f].empty())
+            return false;
+        if (!(spacing > 0.0))
+            return true;
+        const Polygon& plan = faces[f].plan;
+        double x0 = plan.front().x, x1 = x0, y0 = plan.front().y, y1 = y0;
+        for (const Point2& p : plan) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        const double grid = spacing / 4.0;
+        for (double x = x0 + grid / 2; x < x1; x += grid)
+            for (double y = y0 + grid / 2; y < y1; y += grid) {
+                const Point2 p(x, y);
+                if (!insidePlan(plan, p))
+                    continue;
+                const bool near = std::any_of(held[f].begin(), held[f].end(), [&](const auto& piece) {
+                    return math::geometry2D::distanceToSegment(p, piece.first, piece.second) <= spacing + kInFace;
+                });
+                if (!near)
+                    return false;
+            }
+        return true;
+    };
     std::vector<int> bare;
     for (int s : surfaces)
-        if (s >= 0 && s < static_cast<int>(faces.size()) && !held[static_cast<std::size_t>(s)])
+        if (s >= 0 && s < static_cast<int>(faces.size()) && !covered(static_cast<std::size_t>(s)))
             bare.push_back(s);
     return bare;
 }

@@ -30,9 +30,13 @@ std::vector<std::string> trussShapeFaults(const logic_model::Truss& truss);
 // the face's level line): a rafter falls with its face.
 std::vector<std::string> trussFaults(const logic_model::House& house);
 
-// The surfaces of the roof, of those given, that hold no member of its
-// trusses: a member lies in a surface when its middle lies in it.
-std::vector<int> surfacesWithoutMembers(const logic_model::Roof& roof, const std::vector<int>& surfaces);
+// The surfaces of the roof, of those given, that its trusses do not frame: a
+// member lies in a surface when its middle lies in it, and a surface is
+// framed where its members cover it, every point of it within `spacing` (in
+// the plan) of one; a spacing of 0 counts a surface holding any member as
+// framed (a fan's members spread apart away from its pivot).
+std::vector<int> surfacesWithoutMembers(const logic_model::Roof& roof, const std::vector<int>& surfaces,
+                                        double spacing = 0.0);
 
 // How far a member may run past its piece of the roof, in rafter heights:
 // its cuts at both ends together.

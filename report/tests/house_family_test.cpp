@@ -62,16 +62,18 @@ struct FamilyPrint {
     std::vector<std::string> lengthFaults;
 };
 
-// Every face a fill picked holds a rafter, or the fill named it as left bare.
+// Every face a fill picked is framed wherever it lies, each point within a
+// step of a rafter in it, or the fill named it as left bare.
 std::vector<std::string> unframedFaces(const logic_model::House& house, const model_testing::FamilyBuild& build)
 {
     std::vector<std::string> faults;
     for (const model_testing::PickedFace& face : build.picked) {
         if (face.named || face.roof >= house.getRoofsCount())
             continue;
-        if (!model_testing::surfacesWithoutMembers(*house.getRoof(face.roof), {face.surface}).empty())
+        if (!model_testing::surfacesWithoutMembers(*house.getRoof(face.roof), {face.surface}, face.spacing).empty())
             faults.push_back("face " + std::to_string(face.surface + 1) + " of roof " + std::to_string(face.roof + 1) +
-                             " holds no rafter, and no fill named it");
+                             " is not framed where it lies farther than a step from its rafters, and no fill "
+                             "named it");
     }
     return faults;
 }
@@ -327,6 +329,8 @@ TEST_P(DrawnHouses, EverySheetAndCuttingMapKeepsTheRules)
         if (!house.leftOut.empty())
             std::cout << description.name << " trusses left out for bearing on nothing: " << joined(house.leftOut)
                       << "\n";
+        if (!house.bareFaces.empty())
+            std::cout << description.name << " faces named as left bare: " << joined(house.bareFaces) << "\n";
         expectSoundTrusses(house);
         expectOneLengthPerPiece(house);
         expectTheRulesKept(description, house.printed);
