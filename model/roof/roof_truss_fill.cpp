@@ -248,9 +248,9 @@ bool eaveOf(const std::vector<Point3>& outline, Point3& from, Point3& to)
 
 // Where along the plan direction u the face of that outline needs more
 // members: the member positions it holds (along u) leave a point of its
-// extent farther than a step from every one of them. Positions a step apart
-// from the outermost members out towards its ends, and evenly between two
-// members more than two steps apart.
+// extent beyond the outermost ones farther than a step from them. Positions
+// a step apart from the outermost members out towards its ends; a gap
+// between two rows' members is the designer's to fill.
 std::vector<double> uncoveredPositions(const std::vector<Point3>& outline, const math::geometry2D::Vector& u,
                                        std::vector<double> held, double step)
 {
@@ -271,14 +271,6 @@ std::vector<double> uncoveredPositions(const std::vector<Point3>& outline, const
         out.push_back(p -= step);
     for (double p = held.back(); high - p > step + kSlack;)
         out.push_back(p += step);
-    for (std::size_t i = 1; i < held.size(); ++i) {
-        const double gap = held[i] - held[i - 1];
-        if (gap <= 2.0 * step + kSlack)
-            continue;
-        const double count = std::ceil(gap / step);
-        for (double k = 1.0; k < count; k += 1.0)
-            out.push_back(held[i - 1] + gap * k / count);
-    }
     return out;
 }
 
@@ -450,17 +442,10 @@ void Roof::coverCrossedFaces(const math::geometry2D::Vector& u, const std::vecto
                     held.push_back(u.x * middle.x() + u.y * middle.y());
             }
         }
-        for (double position : uncoveredPositions(outline, u, held, step)) {
-            // Faces that need the same position share its cut: the jacks of
-            // two faces meeting at a ridge become one truss.
-            const auto same = std::find_if(cuts.begin(), cuts.end(), [position](const auto& cut) {
-                return std::fabs(cut.first - position) < kInFace;
-            });
-            if (same != cuts.end())
-                same->second.push_back(surface);
-            else
-                cuts.push_back({position, {surface}});
-        }
+        // Each face is cut on its own: a section joining two faces would
+        // bridge whatever lies between them.
+        for (double position : uncoveredPositions(outline, u, held, step))
+            cuts.push_back({position, {surface}});
     }
     std::sort(cuts.begin(), cuts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     const Vector3 d(u.x, u.y, 0.0);
@@ -479,8 +464,24 @@ void Roof::coverCrossedFaces(const math::geometry2D::Vector& u, const std::vecto
         if (!section.empty())
             sections.push_back(std::move(section));
     }
-    if (!sections.empty())
-        createTrusses(sections, {});
+    if (sections.empty())
+        return;
+    const std::size_t before = trusses_.size();
+    createTrusses(sections, {});
+    // A cut through a face's corner may give a truss that stands already.
+    const auto same = [](const Truss& a, const Truss& b) {
+        const auto near = [](const Point3& p, const Point3& q) { return (p - q).length() < kInFace; };
+        return (near(a.getStartPoint(), b.getStartPoint()) && near(a.getEndPoint(), b.getEndPoint())) ||
+               (near(a.getStartPoint(), b.getEndPoint()) && near(a.getEndPoint(), b.getStartPoint()));
+    };
+    for (std::size_t i = before; i < trusses_.size();) {
+        const bool twice = std::any_of(trusses_.begin(), trusses_.begin() + static_cast<std::ptrdiff_t>(before),
+                                       [&](const std::unique_ptr<Truss>& t) { return same(*t, *trusses_[i]); });
+        if (twice)
+            trusses_.erase(trusses_.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
 }
 
 bool Roof::frameFromOwnEave(int surface, double step)

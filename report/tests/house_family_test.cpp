@@ -70,7 +70,9 @@ std::vector<std::string> unframedFaces(const logic_model::House& house, const mo
     for (const model_testing::PickedFace& face : build.picked) {
         if (face.named || face.roof >= house.getRoofsCount())
             continue;
-        if (!model_testing::surfacesWithoutMembers(*house.getRoof(face.roof), {face.surface}, face.spacing).empty())
+        if (!model_testing::surfacesWithoutMembers(*house.getRoof(face.roof), {face.surface}, face.spacing,
+                                                   face.along)
+                 .empty())
             faults.push_back("face " + std::to_string(face.surface + 1) + " of roof " + std::to_string(face.roof + 1) +
                              " is not framed where it lies farther than a step from its rafters, and no fill "
                              "named it");

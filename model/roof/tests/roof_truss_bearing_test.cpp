@@ -378,7 +378,7 @@ TEST(OddTrussFills, ARowFramesItsFacesWhereverTheyLieBeyondItsInterval)
         ASSERT_FALSE(build.picked.empty()) << name;
         for (const model_testing::PickedFace& face : build.picked)
             EXPECT_TRUE(model_testing::surfacesWithoutMembers(*build.house->getRoof(face.roof), {face.surface},
-                                                              face.spacing)
+                                                              face.spacing, face.along)
                             .empty())
                 << name << ": face " << face.surface << " not framed where it lies";
         expectSoundTrusses(*build.house, name);
