@@ -3,7 +3,6 @@
 // frame (x and y the plan, z the height), the surfaces derived from that
 // graph, and the trusses, ridge beams and valley beams generated on it, which
 // the roof owns.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -261,12 +260,6 @@ private:
     // The chosen surfaces that hold no member of the trusses from index
     // `first` on: a member lies in a surface when its middle does.
     std::vector<int> surfacesWithoutMembers(const std::vector<int>& surfaces, std::size_t first) const;
-    // Cuts square to the plan direction u (a unit vector) over the parts of
-    // the crossed surfaces (roof outlines given) that lie farther than a step
-    // along u from every member square to u in them: a face is framed only
-    // where its members cover it.
-    void coverCrossedFaces(const math::geometry2D::Vector& u, const std::vector<int>& crossed,
-                           const std::vector<std::vector<math::geometry3D::Point>>& outlines, double step);
     // Jacks `step` apart over the surface, square to its eave (its longest
     // level edge at its lowest height); false when it has none.
     bool frameFromOwnEave(int surface, double step);
@@ -276,11 +269,8 @@ private:
     // rafters bore on nothing framed from their own eaves; what stayed bare
     // named.
     // crossed: the chosen surfaces its cuts crossed in at least two points.
-    // cover, when given, adds members after the leave-out; those that bear on
-    // nothing go unnamed.
     TrussFillReport finishFill(std::size_t first, const std::vector<int>& surfaces, double step, bool frameBare,
-                               const std::vector<int>& crossedAlong, const std::vector<int>& crossed,
-                               const std::function<void()>& cover = {});
+                               const std::vector<int>& crossedAlong, const std::vector<int>& crossed);
     // The same with the bearings found once; the valleys whose beam the kept
     // trusses need are added to valleysToBeam.
     std::vector<math::geometry2D::Point> leaveOutTrussesWithoutBearing(std::size_t first,

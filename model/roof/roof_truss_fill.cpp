@@ -204,8 +204,6 @@ double dot(const Vector3& a, const Point3& p) { return a.x * p.x() + a.y * p.y()
 // A member's middle this near a surface's plane, in roof millimetres, lies in
 // it: the truss's outline is kept in whole millimetres.
 constexpr double kInFace = 5.0;
-// sin 1 degree: a member this near square to a row's line runs as its cuts do.
-constexpr double kSquare = 0.017452;
 // Ends of an edge this near the lowest height of its surface lie on its eave.
 constexpr double kOnEave = 1.0;
 
@@ -244,34 +242,6 @@ bool eaveOf(const std::vector<Point3>& outline, Point3& from, Point3& to)
         }
     }
     return longest > kOnEave;
-}
-
-// Where along the plan direction u the face of that outline needs more
-// members: the member positions it holds (along u) leave a point of its
-// extent beyond the outermost ones farther than a step from them. Positions
-// a step apart from the outermost members out towards its ends; a gap
-// between two rows' members is the designer's to fill.
-std::vector<double> uncoveredPositions(const std::vector<Point3>& outline, const math::geometry2D::Vector& u,
-                                       std::vector<double> held, double step)
-{
-    std::vector<double> out;
-    if (outline.empty() || held.empty() || !(step > kTolerance))
-        return out;
-    double low = u.x * outline.front().x() + u.y * outline.front().y();
-    double high = low;
-    for (const Point3& p : outline) {
-        const double along = u.x * p.x() + u.y * p.y();
-        low = std::min(low, along);
-        high = std::max(high, along);
-    }
-    // A member's outline is kept in whole millimetres.
-    constexpr double kSlack = 2.0;
-    std::sort(held.begin(), held.end());
-    for (double p = held.front(); p - low > step + kSlack;)
-        out.push_back(p -= step);
-    for (double p = held.back(); high - p > step + kSlack;)
-        out.push_back(p += step);
-    return out;
 }
 
 }  // namespace
@@ -343,14 +313,8 @@ TrussFillReport Roof::fillTrussesPerpendicular(int edge, std::vector<int> surfac
                                                                    crossingOf));
         }
     };
-    const math::geometry2D::Vector u =
-        Point2(request.end.x(), request.end.y()) - Point2(request.start.x(), request.start.y());
     fillAlongLine(*this, std::move(request), math::geometry3D::lessAlongDominantAxis, cut);
-    const auto cover = [&] {
-        if (row && u.length() > 0.0)
-            coverCrossedFaces(u * (1.0 / u.length()), crossed, outlines, step);
-    };
-    return finishFill(before, chosen, step, row, crossedAlong, crossed, cover);
+    return finishFill(before, chosen, step, row, crossedAlong, crossed);
 }
 
 TrussFillReport Roof::fillTrussesAlong(int edge, math::geometry2D::Point pivot, std::vector<int> surfaces, double step,
@@ -418,72 +382,6 @@ std::vector<int> Roof::surfacesWithoutMembers(const std::vector<int>& surfaces, 
     return bare;
 }
 
-void Roof::coverCrossedFaces(const math::geometry2D::Vector& u, const std::vector<int>& crossed,
-                             const std::vector<std::vector<Point3>>& outlines, double step)
-{
-    // The positions along u of the members square to it in each face: those
-    // of every truss of the roof, so that a part framed before is not framed
-    // twice.
-    std::vector<std::pair<double, std::vector<int>>> cuts;
-    for (int surface : crossed) {
-        const std::vector<Point3>& outline = outlines[static_cast<std::size_t>(surface)];
-        const Vector3 normal = math::geometry3D::polygonNormal(outline).getNormalized();
-        std::vector<double> held;
-        for (const std::unique_ptr<Truss>& truss : trusses_) {
-            const std::vector<Point2>& points = truss->getOutline();
-            const math::geometry3D::Affine toRoof = truss->localTransform();
-            for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-                const Point3 a = toRoof.apply(Point3(points[i].x, points[i].y, 0.0));
-                const Point3 b = toRoof.apply(Point3(points[i + 1].x, points[i + 1].y, 0.0));
-                const math::geometry2D::Vector plan(b.x() - a.x(), b.y() - a.y());
-                const Point3 middle = a + (b - a) * 0.5;
-                if (std::fabs(plan.x * u.x + plan.y * u.y) <= kSquare * plan.length() + kInFace &&
-                    liesIn(outline, normal, middle))
-                    held.push_back(u.x * middle.x() + u.y * middle.y());
-            }
-        }
-        // Each face is cut on its own: a section joining two faces would
-        // bridge whatever lies between them.
-        for (double position : uncoveredPositions(outline, u, held, step))
-            cuts.push_back({position, {surface}});
-    }
-    std::sort(cuts.begin(), cuts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    const Vector3 d(u.x, u.y, 0.0);
-    std::vector<Section> sections;
-    for (const auto& [position, faces] : cuts) {
-        const truss_fill::PlanCrossing crossingOf = planeCrossing(d, -position);
-        Section section;
-        for (int surface : faces) {
-            const Section crossings = truss_fill::outlineCrossings(outlines[static_cast<std::size_t>(surface)],
-                                                                   crossingOf);
-            Section distinct = crossings;
-            truss_fill::removeRepeatedPoints(distinct);
-            if (distinct.size() >= 2)
-                section.insert(section.end(), crossings.begin(), crossings.end());
-        }
-        if (!section.empty())
-            sections.push_back(std::move(section));
-    }
-    if (sections.empty())
-        return;
-    const std::size_t before = trusses_.size();
-    createTrusses(sections, {});
-    // A cut through a face's corner may give a truss that stands already.
-    const auto same = [](const Truss& a, const Truss& b) {
-        const auto near = [](const Point3& p, const Point3& q) { return (p - q).length() < kInFace; };
-        return (near(a.getStartPoint(), b.getStartPoint()) && near(a.getEndPoint(), b.getEndPoint())) ||
-               (near(a.getStartPoint(), b.getEndPoint()) && near(a.getEndPoint(), b.getStartPoint()));
-    };
-    for (std::size_t i = before; i < trusses_.size();) {
-        const bool twice = std::any_of(trusses_.begin(), trusses_.begin() + static_cast<std::ptrdiff_t>(before),
-                                       [&](const std::unique_ptr<Truss>& t) { return same(*t, *trusses_[i]); });
-        if (twice)
-            trusses_.erase(trusses_.begin() + static_cast<std::ptrdiff_t>(i));
-        else
-            ++i;
-    }
-}
-
 bool Roof::frameFromOwnEave(int surface, double step)
 {
     std::vector<Point3> outline;
@@ -515,8 +413,7 @@ bool Roof::frameFromOwnEave(int surface, double step)
 }
 
 TrussFillReport Roof::finishFill(std::size_t first, const std::vector<int>& surfaces, double step, bool frameBare,
-                                 const std::vector<int>& crossedAlong, const std::vector<int>& crossed,
-                                 const std::function<void()>& cover)
+                                 const std::vector<int>& crossedAlong, const std::vector<int>& crossed)
 {
     TrussFillReport report;
     const std::vector<int> uncut = surfacesWithoutMembers(surfaces, first);
@@ -531,13 +428,6 @@ TrussFillReport Roof::finishFill(std::size_t first, const std::vector<int>& surf
         return bearings ? leaveOutTrussesWithoutBearing(from, *bearings, valleys) : std::vector<Point2>();
     };
     report.leftOut = leaveOut(first);
-    if (cover) {
-        // What goes on over the picked faces beyond the row bears, or goes
-        // unasked: the row asked for none of it.
-        const std::size_t more = trusses_.size();
-        cover();
-        leaveOut(more);
-    }
     std::vector<int> bare = surfacesWithoutMembers(surfaces, first);
     std::set<int> unborne;
     for (int surface : bare)

@@ -528,9 +528,7 @@ void buildRoof(logic_model::House& house, const FamilyRoof& r, FamilyBuild& buil
         for (int surface : picked) {
             const bool named = std::any_of(report.bareFaces.begin(), report.bareFaces.end(),
                                            [&](const logic_model::BareFace& f) { return f.surface == surface; });
-            const FamilyTrussRow& row = r.trusses[i];
-            build.picked.push_back({house.getRoofsCount() - 1, surface, named, row.pivot ? 0.0 : row.step,
-                                    row.along ? *row.along : row.alongX ? Vector2(1, 0) : Vector2(0, 1)});
+            build.picked.push_back({house.getRoofsCount() - 1, surface, named});
         }
     }
 }

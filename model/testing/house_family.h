@@ -169,10 +169,6 @@ struct PickedFace {
     int roof = 0;
     int surface = 0;
     bool named = false;
-    // The row's step, within which of a rafter along the row every point of
-    // the face lies, and the row's direction; 0 for a fan.
-    double spacing = 0.0;
-    math::geometry2D::Vector along;
 };
 
 struct FamilyBuild {

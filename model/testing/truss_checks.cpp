@@ -232,8 +232,6 @@ constexpr double kInFace = 5.0;
 // of its plan angle from the face's level line.
 constexpr double kAlongFace = 0.2588190;
 constexpr double kFlat = 0.0087269;  // tan 0.5 degree
-// sin 1 degree: a member this near square to a row's line runs as its cuts do.
-constexpr double kSquare = 0.017452;
 
 struct Face {
     std::vector<Point3> outline;  // roof coordinates
@@ -394,58 +392,17 @@ std::vector<std::string> trussFaults(const logic_model::House& house)
     return faults;
 }
 
-std::vector<int> surfacesWithoutMembers(const logic_model::Roof& roof, const std::vector<int>& surfaces,
-                                        double spacing, const math::geometry2D::Vector& along)
+std::vector<int> surfacesWithoutMembers(const logic_model::Roof& roof, const std::vector<int>& surfaces)
 {
     const std::vector<Face> faces = facesOf(roof);
-    const double length = along.length();
-    const bool byRow = spacing > 0.0 && length > 0.0;
-    const math::geometry2D::Vector u = byRow ? along * (1.0 / length) : along;
-    // Each face's members, and the places along the row of those square to it.
     std::vector<bool> held(faces.size(), false);
-    std::vector<std::vector<double>> places(faces.size());
     for (const logic_model::Truss* truss : roof.getTrusses())
         for (const auto& piece : piecesOf(*truss))
-            for (std::size_t f = 0; f < faces.size(); ++f) {
-                const Point3 middle = middleOf(piece);
-                if (!liesIn(faces[f], middle))
-                    continue;
-                held[f] = true;
-                const math::geometry2D::Vector plan(piece.second.x() - piece.first.x(),
-                                                    piece.second.y() - piece.first.y());
-                if (byRow && std::fabs(plan.x * u.x + plan.y * u.y) <= kSquare * plan.length() + kInFace)
-                    places[f].push_back(u.x * middle.x() + u.y * middle.y());
-            }
-    // A point of a face lies within a spacing along the row of a member square
-    // to it (the outlines kept in whole millimetres); the face is tried at
-    // points a quarter spacing apart. A face without such members (framed
-    // from its own eave) only has to hold one.
-    const auto covered = [&](std::size_t f) {
-        if (!held[f])
-            return false;
-        if (places[f].empty())
-            return true;
-        const Polygon& plan = faces[f].plan;
-        double x0 = plan.front().x, x1 = x0, y0 = plan.front().y, y1 = y0;
-        for (const Point2& p : plan) {
-            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-        }
-        const double grid = spacing / 4.0;
-        for (double x = x0 + grid / 2; x < x1; x += grid)
-            for (double y = y0 + grid / 2; y < y1; y += grid) {
-                if (!insidePlan(plan, Point2(x, y)))
-                    continue;
-                const double at = u.x * x + u.y * y;
-                if (std::none_of(places[f].begin(), places[f].end(),
-                                 [&](double place) { return std::fabs(at - place) <= spacing + kInFace; }))
-                    return false;
-            }
-        return true;
-    };
+            for (std::size_t f = 0; f < faces.size(); ++f)
+                held[f] = held[f] || liesIn(faces[f], middleOf(piece));
     std::vector<int> bare;
     for (int s : surfaces)
-        if (s >= 0 && s < static_cast<int>(faces.size()) && !covered(static_cast<std::size_t>(s)))
+        if (s >= 0 && s < static_cast<int>(faces.size()) && !held[static_cast<std::size_t>(s)])
             bare.push_back(s);
     return bare;
 }

@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "geometry/values/vector2d.h"
-
 namespace logic_model {
 class House;
 class Roof;
@@ -32,16 +30,9 @@ std::vector<std::string> trussShapeFaults(const logic_model::Truss& truss);
 // the face's level line): a rafter falls with its face.
 std::vector<std::string> trussFaults(const logic_model::House& house);
 
-// The surfaces of the roof, of those given, that its trusses do not frame: a
-// member lies in a surface when its middle lies in it. A row's surface is
-// framed where its members square to the row (to `along`, the plan line its
-// positions step along) cover it: every point of it within `spacing` along the row of
-// one. A spacing of 0 (a fan's members spread apart away from its pivot), or
-// a surface holding no member square to the row (framed from its own eave),
-// counts as framed when it holds any member.
-std::vector<int> surfacesWithoutMembers(const logic_model::Roof& roof, const std::vector<int>& surfaces,
-                                        double spacing = 0.0,
-                                        const math::geometry2D::Vector& along = math::geometry2D::Vector(0.0, 0.0));
+// The surfaces of the roof, of those given, that hold no member of its
+// trusses: a member lies in a surface when its middle lies in it.
+std::vector<int> surfacesWithoutMembers(const logic_model::Roof& roof, const std::vector<int>& surfaces);
 
 // How far a member may run past its piece of the roof, in rafter heights:
 // its cuts at both ends together.

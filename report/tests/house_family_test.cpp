@@ -62,20 +62,16 @@ struct FamilyPrint {
     std::vector<std::string> lengthFaults;
 };
 
-// Every face a fill picked is framed wherever it lies, each point within a
-// step of a rafter in it, or the fill named it as left bare.
+// Every face a fill picked holds a rafter, or the fill named it as left bare.
 std::vector<std::string> unframedFaces(const logic_model::House& house, const model_testing::FamilyBuild& build)
 {
     std::vector<std::string> faults;
     for (const model_testing::PickedFace& face : build.picked) {
         if (face.named || face.roof >= house.getRoofsCount())
             continue;
-        if (!model_testing::surfacesWithoutMembers(*house.getRoof(face.roof), {face.surface}, face.spacing,
-                                                   face.along)
-                 .empty())
+        if (!model_testing::surfacesWithoutMembers(*house.getRoof(face.roof), {face.surface}).empty())
             faults.push_back("face " + std::to_string(face.surface + 1) + " of roof " + std::to_string(face.roof + 1) +
-                             " is not framed where it lies farther than a step from its rafters, and no fill "
-                             "named it");
+                             " holds no rafter, and no fill named it");
     }
     return faults;
 }

@@ -360,27 +360,3 @@ TEST(OddTrussFills, AMemberInAValleyWithoutItsBeamBearsOnNothing)
     roof.removeAllBeams();
     EXPECT_FALSE(model_testing::trussFaults(house).empty());
 }
-
-// The faces of a T's wing run on over the block to where the valleys meet
-// its ridge: the wing's row goes on over them, a step apart, so that every
-// point of each picked face lies within a step of a member in it.
-TEST(OddTrussFills, ARowFramesItsFacesWhereverTheyLieBeyondItsInterval)
-{
-    for (const std::string& name : {std::string("TUnderHipWithValleys"), std::string("TUnderOneHip")}) {
-        std::vector<model_testing::HouseDescription> houses = model_testing::framedRoofFamily();
-        for (const model_testing::HouseDescription& d : model_testing::roofMarkHouseFamily())
-            houses.push_back(d);
-        const auto house = std::find_if(houses.begin(), houses.end(),
-                                        [&](const model_testing::HouseDescription& d) { return d.name == name; });
-        ASSERT_NE(house, houses.end()) << name;
-        const model_testing::FamilyBuild build = model_testing::buildFamilyHouse(*house);
-        EXPECT_TRUE(build.bareFaces.empty()) << name;
-        ASSERT_FALSE(build.picked.empty()) << name;
-        for (const model_testing::PickedFace& face : build.picked)
-            EXPECT_TRUE(model_testing::surfacesWithoutMembers(*build.house->getRoof(face.roof), {face.surface},
-                                                              face.spacing, face.along)
-                            .empty())
-                << name << ": face " << face.surface << " not framed where it lies";
-        expectSoundTrusses(*build.house, name);
-    }
-}
