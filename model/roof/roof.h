@@ -29,6 +29,8 @@
 namespace logic_model {
 
 class ProfileLibrary;
+class House;
+class TrussBearings;
 
 class Roof : public ModelElement {
 public:
@@ -232,6 +234,8 @@ public:
     // ridge, hip and valley lines (roof_truss_bearing.h); for each, in order,
     // the plan point (world plan coordinates) of an end that bears on nothing.
     // A roof standing in no house has nothing to judge by and keeps them all.
+    // A lower end in a valley that stands, where no valley beam runs, bears
+    // on the valley beam the fill places there (one for the valley's whole edge).
     std::vector<math::geometry2D::Point> leaveOutTrussesWithoutBearing(std::size_t first);
     // Whether the surface's line of steepest slope lies in the vertical plane
     // along d (the position does not matter).
@@ -267,6 +271,16 @@ private:
     // crossed: the chosen surfaces its cuts crossed in at least two points.
     TrussFillReport finishFill(std::size_t first, const std::vector<int>& surfaces, double step, bool frameBare,
                                const std::vector<int>& crossedAlong, const std::vector<int>& crossed);
+    // The same with the bearings found once; the valleys whose beam the kept
+    // trusses need are added to valleysToBeam.
+    std::vector<math::geometry2D::Point> leaveOutTrussesWithoutBearing(std::size_t first,
+                                                                       const TrussBearings& bearings,
+                                                                       std::vector<int>& valleysToBeam);
+    // A valley beam along each of the edges (each once), of the house's
+    // active valley profile, else of the library's own.
+    void placeValleyBeams(std::vector<int> valleys);
+    // The house the roof stands in; null for none.
+    const House* owningHouse() const;
     // The radial fill's trusses, all kept.
     void placeTrussesRadially(const math::geometry2D::Point& pivot, const std::vector<int>& surfaces, double step,
                               double offsetFromStart, double offsetFromEnd,

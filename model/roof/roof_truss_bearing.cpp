@@ -8,6 +8,8 @@
 #include "geometry/polygons/polygon_clip2d.h"
 #include "model/core/house.h"
 #include "model/core/plan_point.h"
+#include "model/core/profile.h"
+#include "model/core/profile_library.h"
 #include "model/roof/roof.h"
 #include "model/roof/truss.h"
 #include "model/walls/column.h"
@@ -126,22 +128,6 @@ bool standsOnWallOrColumn(const House& house, const Point2& a, const Point2& b)
     return false;
 }
 
-// Whether p lies on a line two surfaces of the roof share: a ridge, a hip or
-// a valley.
-bool onInnerLine(const Roof& roof, const Point2& p)
-{
-    const std::vector<int> faces = facesPerEdge(roof);
-    for (int e = 0; e < roof.getEdgeCount(); ++e) {
-        if (faces[e] < 2)
-            continue;
-        const Point2 a = toPlanPoint(roof.getWorldPoint(roof.getEdge(e).getFirstIndex()));
-        const Point2 b = toPlanPoint(roof.getWorldPoint(roof.getEdge(e).getSecondIndex()));
-        if (distanceToSegment(p, a, b) <= kOnLine)
-            return true;
-    }
-    return false;
-}
-
 // Whether the edge e (held by two surfaces) is a valley: the faces meet in
 // a trough, each rising above the other's plane away from the line.
 bool isValley(const Roof& roof, int e)
@@ -177,25 +163,6 @@ bool isValley(const Roof& roof, int e)
     return farthest > kOnLine;
 }
 
-// Whether p lies on a valley line of the roof that stands on a wall, a column
-// or a beam on posts: the valley rafter there bears, and whatever rests on it.
-bool onBorneValley(const House& house, const Roof& roof, const std::vector<Polygon>& beams,
-                   const std::vector<int>& faces, const Point2& p)
-{
-    for (int e = 0; e < roof.getEdgeCount(); ++e) {
-        if (faces[e] != 2)
-            continue;
-        const Point2 a = toPlanPoint(roof.getWorldPoint(roof.getEdge(e).getFirstIndex()));
-        const Point2 b = toPlanPoint(roof.getWorldPoint(roof.getEdge(e).getSecondIndex()));
-        if (distanceToSegment(p, a, b) > kOnLine || !isValley(roof, e))
-            continue;
-        if (standsOnWallOrColumn(house, a, b) ||
-            std::any_of(beams.begin(), beams.end(), [&](const Polygon& beam) { return crosses(a, b, beam); }))
-            return true;
-    }
-    return false;
-}
-
 template <class Beams>
 bool onBeam(const Beams& beams, const Point2& p)
 {
@@ -204,36 +171,66 @@ bool onBeam(const Beams& beams, const Point2& p)
     });
 }
 
-enum class Bearing {
+}  // namespace
+
+enum class TrussBearings::Bearing {
     kNone,
     kLeans,   // a sloping member resting on a ridge, hip or valley line
     kStands,  // on a wall, a column, or a ridge or valley beam
 };
 
-// How the end at `end` of the member running to `joint` (world points) bears.
-Bearing bearingAt(const House& house, const Roof& roof, const std::vector<Polygon>& beams, const Point3& end,
-                  const Point3& joint)
+TrussBearings::TrussBearings(const House& house, const Roof& roof)
+    : house_(house), roof_(roof), beamsOnPosts_(beamsOnPosts(house, roof))
 {
-    const Point2 e = toPlanPoint(end);
-    if (standsOnWallOrColumn(house, e, toPlanPoint(joint)))
-        return Bearing::kStands;
-    for (const Polygon& beam : beams)
-        if (crosses(e, toPlanPoint(joint), beam))
-            return Bearing::kStands;
-    if (!onInnerLine(roof, e))
-        return Bearing::kNone;
-    if (onBeam(roof.getRidgeBeams(), e) || onBeam(roof.getEndaBeams(), e))
-        return Bearing::kStands;
-    // A jack's foot in a valley rests on the valley rafter, which stands.
-    if (end.y() < joint.y() - kLevel && onBorneValley(house, roof, beams, facesPerEdge(roof), e))
-        return Bearing::kStands;
-    return std::fabs(end.y() - joint.y()) > kLevel ? Bearing::kLeans : Bearing::kNone;
+    const std::vector<int> faces = facesPerEdge(roof);
+    for (int e = 0; e < roof.getEdgeCount(); ++e) {
+        if (faces[e] < 2)
+            continue;
+        InnerLine line;
+        line.edge = e;
+        line.a = toPlanPoint(roof.getWorldPoint(roof.getEdge(e).getFirstIndex()));
+        line.b = toPlanPoint(roof.getWorldPoint(roof.getEdge(e).getSecondIndex()));
+        line.borneValley = faces[e] == 2 && isValley(roof, e) &&
+                           (standsOnWallOrColumn(house, line.a, line.b) ||
+                            std::any_of(beamsOnPosts_.begin(), beamsOnPosts_.end(),
+                                        [&](const Polygon& beam) { return crosses(line.a, line.b, beam); }));
+        innerLines_.push_back(line);
+    }
 }
 
-}  // namespace
+// How the end at `end` of the member running to `joint` (plan points with
+// their world heights) bears.
+TrussBearings::Bearing TrussBearings::bearingAt(const Point2& e, double endHeight, const Point2& joint,
+                                                double jointHeight, std::vector<int>* valleysToBeam) const
+{
+    if (standsOnWallOrColumn(house_, e, joint))
+        return Bearing::kStands;
+    for (const Polygon& beam : beamsOnPosts_)
+        if (crosses(e, joint, beam))
+            return Bearing::kStands;
+    const auto on = [&e](const InnerLine& line) { return distanceToSegment(e, line.a, line.b) <= kOnLine; };
+    if (std::none_of(innerLines_.begin(), innerLines_.end(), on))
+        return Bearing::kNone;
+    if (onBeam(roof_.getRidgeBeams(), e) || onBeam(roof_.getEndaBeams(), e))
+        return Bearing::kStands;
+    // A jack's foot in a valley rests on the valley beam, which stands on
+    // the walls; without the beam it rests on nothing until one is placed.
+    if (endHeight < jointHeight - kLevel) {
+        const auto valley = std::find_if(innerLines_.begin(), innerLines_.end(),
+                                         [&on](const InnerLine& line) { return line.borneValley && on(line); });
+        if (valley != innerLines_.end()) {
+            if (!valleysToBeam)
+                return Bearing::kNone;
+            if (std::find(valleysToBeam->begin(), valleysToBeam->end(), valley->edge) == valleysToBeam->end())
+                valleysToBeam->push_back(valley->edge);
+            return Bearing::kStands;
+        }
+    }
+    return std::fabs(endHeight - jointHeight) > kLevel ? Bearing::kLeans : Bearing::kNone;
+}
 
-std::vector<math::geometry2D::Point> trussEndsWithoutBearing(const House& house, const Roof& roof,
-                                                             const Truss& truss)
+std::vector<math::geometry2D::Point> TrussBearings::endsWithoutBearing(const Truss& truss,
+                                                                       std::vector<int>* valleysToBeam) const
 {
     const std::vector<Point2>& outline = truss.getOutline();
     std::vector<Point2> out;
@@ -244,9 +241,14 @@ std::vector<math::geometry2D::Point> trussEndsWithoutBearing(const House& house,
     const std::size_t last = outline.size() - 1;
     const Point3 first = world(outline[0]);
     const Point3 end = world(outline[last]);
-    const std::vector<Polygon> beams = beamsOnPosts(house, roof);
-    const Bearing atFirst = bearingAt(house, roof, beams, first, world(outline[1]));
-    const Bearing atEnd = bearingAt(house, roof, beams, end, world(outline[last - 1]));
+    const Point3 second = world(outline[1]);
+    const Point3 beforeEnd = world(outline[last - 1]);
+    // The valleys are taken only for a truss that is kept.
+    std::vector<int> valleys;
+    std::vector<int>* found = valleysToBeam ? &valleys : nullptr;
+    const Bearing atFirst =
+        bearingAt(toPlanPoint(first), first.y(), toPlanPoint(second), second.y(), found);
+    const Bearing atEnd = bearingAt(toPlanPoint(end), end.y(), toPlanPoint(beforeEnd), beforeEnd.y(), found);
     if (atFirst == Bearing::kNone)
         out.push_back(toPlanPoint(first));
     if (atEnd == Bearing::kNone)
@@ -255,19 +257,45 @@ std::vector<math::geometry2D::Point> trussEndsWithoutBearing(const House& house,
     // stands: its lower end has no support.
     if (atFirst == Bearing::kLeans && atEnd == Bearing::kLeans)
         out.push_back(toPlanPoint(first.y() < end.y() ? first : end));
+    if (out.empty() && valleysToBeam)
+        for (int e : valleys)
+            if (std::find(valleysToBeam->begin(), valleysToBeam->end(), e) == valleysToBeam->end())
+                valleysToBeam->push_back(e);
     return out;
 }
 
-std::vector<math::geometry2D::Point> Roof::leaveOutTrussesWithoutBearing(std::size_t first)
+std::vector<math::geometry2D::Point> trussEndsWithoutBearing(const House& house, const Roof& roof,
+                                                             const Truss& truss)
+{
+    return TrussBearings(house, roof).endsWithoutBearing(truss);
+}
+
+const House* Roof::owningHouse() const
 {
     const House* house = nullptr;
     for (const ModelElement* e = getParent(); e && !house; e = e->getParent())
         house = dynamic_cast<const House*>(e);
-    std::vector<Point2> leftOut;
+    return house;
+}
+
+std::vector<math::geometry2D::Point> Roof::leaveOutTrussesWithoutBearing(std::size_t first)
+{
+    const House* house = owningHouse();
     if (!house)
-        return leftOut;
+        return {};
+    std::vector<int> valleys;
+    std::vector<Point2> leftOut = leaveOutTrussesWithoutBearing(first, TrussBearings(*house, *this), valleys);
+    placeValleyBeams(valleys);
+    return leftOut;
+}
+
+std::vector<math::geometry2D::Point> Roof::leaveOutTrussesWithoutBearing(std::size_t first,
+                                                                         const TrussBearings& bearings,
+                                                                         std::vector<int>& valleysToBeam)
+{
+    std::vector<Point2> leftOut;
     for (std::size_t i = first; i < trusses_.size();) {
-        const std::vector<Point2> loose = trussEndsWithoutBearing(*house, *this, *trusses_[i]);
+        const std::vector<Point2> loose = bearings.endsWithoutBearing(*trusses_[i], &valleysToBeam);
         if (loose.empty()) {
             ++i;
             continue;
@@ -276,6 +304,27 @@ std::vector<math::geometry2D::Point> Roof::leaveOutTrussesWithoutBearing(std::si
         trusses_.erase(trusses_.begin() + static_cast<std::ptrdiff_t>(i));
     }
     return leftOut;
+}
+
+void Roof::placeValleyBeams(std::vector<int> valleys)
+{
+    std::sort(valleys.begin(), valleys.end());
+    valleys.erase(std::unique(valleys.begin(), valleys.end()), valleys.end());
+    // The designer's valley profile, else the library's own one.
+    Profile* profile = activeProfile(Profile::kValleyBeams);
+    if (!profile)
+        if (const House* house = owningHouse())
+            if (ProfileLibrary* library = house->getProfileLibrary())
+                profile = library->getDefaultProfile(Profile::kValleyBeams);
+    for (int e : valleys) {
+        if (e < 0 || e >= getEdgeCount())
+            continue;
+        auto beam = std::make_unique<EndaBeam>(this);
+        beam->setParent(this);
+        beam->setProfile(profile);
+        beam->setGuidePoints(getWorldPoint(edges_[e].getFirstIndex()), getWorldPoint(edges_[e].getSecondIndex()));
+        endaBeams_.push_back(std::move(beam));
+    }
 }
 
 }  // namespace logic_model

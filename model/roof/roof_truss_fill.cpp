@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "geometry/label_point/label_point.h"
@@ -14,6 +15,7 @@
 #include "geometry/polygons/polygon3d.h"
 #include "model/core/plan_point.h"
 #include "model/roof/roof.h"
+#include "model/roof/roof_truss_bearing.h"
 #include "model/roof/roof_truss_fill_support.h"
 
 namespace logic_model {
@@ -415,7 +417,17 @@ TrussFillReport Roof::finishFill(std::size_t first, const std::vector<int>& surf
 {
     TrussFillReport report;
     const std::vector<int> uncut = surfacesWithoutMembers(surfaces, first);
-    report.leftOut = leaveOutTrussesWithoutBearing(first);
+    // The roof's lines do not change while it is filled. A roof standing in
+    // no house has nothing to judge by and keeps every truss.
+    const House* house = owningHouse();
+    std::optional<TrussBearings> bearings;
+    if (house)
+        bearings.emplace(*house, *this);
+    std::vector<int> valleys;
+    const auto leaveOut = [&](std::size_t from) {
+        return bearings ? leaveOutTrussesWithoutBearing(from, *bearings, valleys) : std::vector<Point2>();
+    };
+    report.leftOut = leaveOut(first);
     std::vector<int> bare = surfacesWithoutMembers(surfaces, first);
     std::set<int> unborne;
     for (int surface : bare)
@@ -432,10 +444,11 @@ TrussFillReport Roof::finishFill(std::size_t first, const std::vector<int>& surf
                 unborne.insert(surface);
             // The jacks of a face that bear on nothing go unasked: the face
             // is named instead.
-            leaveOutTrussesWithoutBearing(jacks);
+            leaveOut(jacks);
         }
         bare = surfacesWithoutMembers(bare, first);
     }
+    placeValleyBeams(valleys);
     for (int surface : bare) {
         BareFace face;
         face.surface = surface;

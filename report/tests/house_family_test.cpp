@@ -349,6 +349,8 @@ TEST_P(DrawnHouses, EverySheetAndCuttingMapKeepsTheRules)
         if (!house.leftOut.empty())
             std::cout << description.name << " trusses left out for bearing on nothing: " << joined(house.leftOut)
                       << "\n";
+        if (!house.bareFaces.empty())
+            std::cout << description.name << " faces named as left bare: " << joined(house.bareFaces) << "\n";
         expectSoundTrusses(house);
         expectOneLengthPerPiece(house);
         expectTheRulesKept(description, house.printed);

@@ -2,6 +2,7 @@
 // as a workshop cuts it; the others are left out and named.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "geometry/lines/lines2d.h"
 #include "model/core/house.h"
 #include "model/core/plan_point.h"
+#include "model/core/profile.h"
+#include "model/core/profile_library.h"
 #include "model/roof/roof.h"
 #include "model/testing/house_family.h"
 #include "model/testing/truss_checks.h"
@@ -262,3 +265,98 @@ TEST(OddTrussFills, AJackFromAValleyUpToAHipRestsOnTheValleyRafter)
 }
 
 }  // namespace
+
+namespace {
+
+// The plan segments of the roof's valley beams.
+std::vector<std::pair<Point2, Point2>> valleyBeamsOf(const Roof& roof)
+{
+    std::vector<std::pair<Point2, Point2>> beams;
+    for (const logic_model::EndaBeam* beam : roof.getEndaBeams())
+        beams.emplace_back(logic_model::toPlanPoint(beam->getStartPoint()), logic_model::toPlanPoint(beam->getEndPoint()));
+    return beams;
+}
+
+const std::vector<PlanPoint> kOffsetBlocks{PlanPoint(0, 0),        PlanPoint(6000, 0),      PlanPoint(6000, 6000),
+                                           PlanPoint(10000, 6000), PlanPoint(10000, 11000), PlanPoint(3000, 11000),
+                                           PlanPoint(3000, 6000),  PlanPoint(0, 6000)};
+
+// The two rows of the offset blocks, from the south and from the north eave.
+void fillOffsetBlocks(Roof& roof)
+{
+    const int south = edgeBetween(roof, kOffsetBlocks[0], kOffsetBlocks[1]);
+    const int north = edgeBetween(roof, kOffsetBlocks[4], kOffsetBlocks[5]);
+    ASSERT_TRUE(south >= 0 && north >= 0);
+    roof.fillTrussesPerpendicular(south, allSurfaces(roof), 1000, 0, 0, {Point2(500, 0), Point2(5500, 0)});
+    roof.fillTrussesPerpendicular(north, allSurfaces(roof), 1000, 0, 0, {Point2(9500, 11000), Point2(3500, 11000)});
+}
+
+}  // namespace
+
+// Members standing in a valley stand on the valley's own beam: a fill places
+// it where none runs, of the house's valley profile or else the library's
+// own, and lists it with the roof's other valley beams; where the designer
+// placed one, or where no valley is reached, it places none.
+TEST(OddTrussFills, AFillPlacesTheValleyBeamItsMembersStandOn)
+{
+    struct Case {
+        std::string name;
+        std::vector<PlanPoint> outline;
+        bool beamsFirst;  // the designer's valley beams placed before the fill
+        std::size_t beams;
+    };
+    const std::vector<Case> cases = {
+        {"offset blocks", kOffsetBlocks, false, 2},
+        {"offset blocks with their valley beams", kOffsetBlocks, true, 2},
+        {"a box", kBox, false, 0},
+    };
+    for (const Case& c : cases) {
+        logic_model::House& house = houseUnderAutoRoof(c.outline, 30);
+        Roof& roof = *house.getRoof(0);
+        if (c.beamsFirst)
+            for (const Point2& corner : {Point2(6000, 6000), Point2(3000, 6000)})
+                for (int e = 0; e < roof.getEdgeCount(); ++e) {
+                    const Point2 a = planOf(roof, roof.getEdge(e).getFirstIndex());
+                    const Point2 b = planOf(roof, roof.getEdge(e).getSecondIndex());
+                    if (((a - corner).length() < 1 || (b - corner).length() < 1) && std::fabs(a.x - b.x) > 1 &&
+                        std::fabs(a.y - b.y) > 1)
+                        roof.addEndaBeam(e);
+                }
+        const std::size_t before = valleyBeamsOf(roof).size();
+        if (c.outline.size() == kOffsetBlocks.size()) {
+            fillOffsetBlocks(roof);
+        } else {
+            roof.fillTrussesPerpendicular(edgeBetween(roof, c.outline[0], c.outline[1]), allSurfaces(roof), 1000, 0, 0,
+                                          {});
+        }
+        ASSERT_FALSE(roof.getTrusses().empty()) << c.name;
+        const std::vector<std::pair<Point2, Point2>> beams = valleyBeamsOf(roof);
+        EXPECT_EQ(beams.size(), c.beams) << c.name;
+        EXPECT_EQ(beams.size() - before, c.beamsFirst ? 0u : c.beams) << c.name;
+        // Each from an inner corner up its valley.
+        for (const auto& [a, b] : beams)
+            EXPECT_TRUE((a - Point2(6000, 6000)).length() < 1 || (a - Point2(3000, 6000)).length() < 1 ||
+                        (b - Point2(6000, 6000)).length() < 1 || (b - Point2(3000, 6000)).length() < 1)
+                << c.name;
+        if (!c.beamsFirst) {
+            for (const logic_model::EndaBeam* beam : roof.getEndaBeams())
+                EXPECT_EQ(beam->getLibraryProfile(),
+                          house.getProfileLibrary()->getDefaultProfile(logic_model::Profile::kValleyBeams))
+                    << c.name;
+        }
+        // The check of every truss finds each valley foot on its beam.
+        expectSoundTrusses(house, c.name);
+    }
+}
+
+// Without its valley beam a jack standing in a valley bears on nothing.
+TEST(OddTrussFills, AMemberInAValleyWithoutItsBeamBearsOnNothing)
+{
+    logic_model::House& house = houseUnderAutoRoof(kOffsetBlocks, 30);
+    Roof& roof = *house.getRoof(0);
+    fillOffsetBlocks(roof);
+    ASSERT_EQ(roof.getEndaBeamCount(), 2);
+    EXPECT_TRUE(model_testing::trussFaults(house).empty());
+    roof.removeAllBeams();
+    EXPECT_FALSE(model_testing::trussFaults(house).empty());
+}
