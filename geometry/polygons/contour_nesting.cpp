@@ -3,7 +3,9 @@
 #include <cstddef>
 
 #include "geometry/values/point_lists.h"
+#include "geometry/values/tolerances.h"
 #include "geometry/values/vector3d.h"
+#include "geometry/polygons/polygon3d.h"
 #include "geometry/polygons/winding3d.h"
 
 namespace math {
@@ -98,6 +100,47 @@ std::vector<Point> bridgeHoles(const std::vector<geometry2D::NestedContour>& rec
         polygon.push_back(hole[k]);
     }
     return polygon;
+}
+
+std::vector<std::vector<Point>> bridgedContours(const std::vector<Point>& polygon)
+{
+    std::vector<std::vector<Point>> contours;
+    std::vector<Point> current;
+    for (const Point& p : polygon) {
+        if (current.empty() || !(p == current.front())) {
+            current.push_back(p);
+            continue;
+        }
+        if (current.size() >= 3)
+            contours.push_back(std::move(current));
+        current.clear();
+    }
+    // A last contour not closed by a repeat closes on its first point.
+    if (current.size() >= 3)
+        contours.push_back(std::move(current));
+    return contours;
+}
+
+double bridgedPolygonArea(const std::vector<Point>& polygon)
+{
+    const std::vector<std::vector<Point>> contours = bridgedContours(polygon);
+    double area = 0.0;
+    for (std::size_t i = 0; i < contours.size(); ++i)
+        area += (i == 0 ? 1.0 : -1.0) * polygonArea(contours[i]);
+    return area;
+}
+
+Vector bridgedPolygonNormal(const std::vector<Point>& polygon)
+{
+    const std::vector<std::vector<Point>> contours = bridgedContours(polygon);
+    if (contours.size() <= 1)
+        return polygonNormal(polygon);
+    Vector sum(0.0, 0.0, 0.0);
+    for (const std::vector<Point>& contour : contours)
+        sum += polygonNormal(contour) * polygonArea(contour);
+    if (sum.length() < kPointTolerance)
+        return Vector();
+    return sum.getNormalized();
 }
 
 }  // namespace geometry3D

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "geometry/polygons/contour_nesting.h"
 #include "geometry/polygons/polygon3d.h"
 
 namespace math {
@@ -100,10 +101,12 @@ Polyhedron extrudePolygon(const std::vector<Point>& base, const Vector& offset)
 
     const Vector direction = offset.getNormalized();
     std::vector<int> bottom = indexRange(0, n, 1);
-    if (polygonNormal(pointsByIndex(bottom, solid.points)).dot(direction) < 0.0)
+    // By the contours alone: the steps between them may fence more area than
+    // the contours themselves, the other way round.
+    if (bridgedPolygonNormal(pointsByIndex(bottom, solid.points)).dot(direction) < 0.0)
         std::reverse(bottom.begin(), bottom.end());
     std::vector<int> top = indexRange(2 * n - 1, n, -1);
-    if (polygonNormal(pointsByIndex(top, solid.points)).dot(direction) > 0.0)
+    if (bridgedPolygonNormal(pointsByIndex(top, solid.points)).dot(direction) > 0.0)
         std::reverse(top.begin(), top.end());
     solid.faces.push_back(std::move(bottom));
     solid.faces.push_back(std::move(top));

@@ -251,7 +251,7 @@ double BasementMediator::getFoundationVolume() const
     math::geometry2D::nestContours(contours, polygons);
     double area = 0.0;
     for (const std::vector<Point3>& polygon : polygons)
-        area -= math::geometry3D::polygonArea(polygon) * math::geometry3D::polygonOrientation(polygon);
+        area += math::geometry3D::bridgedPolygonArea(polygon);
     return area * logic_model::getFoundationHeight();
 }
 

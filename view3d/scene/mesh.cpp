@@ -1,5 +1,6 @@
 #include "view3d/scene/mesh.h"
 
+#include "geometry/polygons/contour_nesting.h"
 #include "geometry/polygons/polygon3d.h"
 #include "geometry/values/numeric.h"
 
@@ -55,7 +56,10 @@ Mesh Mesh::fromPolyhedron(const math::geometry3D::Polyhedron& solid)
     Mesh mesh;
     mesh.vertices = solid.points;
     for (const std::vector<int>& indices : solid.faces) {
-        const Vector normal = math::geometry3D::polygonNormal(math::geometry3D::pointsByIndex(indices, solid.points));
+        // A face of several contours (a cap with holes) is faced by its
+        // contours, not the steps between them.
+        const Vector normal =
+            math::geometry3D::bridgedPolygonNormal(math::geometry3D::pointsByIndex(indices, solid.points));
         if (math::isEqual(normal.length(), 0.0, math::kPointTolerance))
             continue;
         const int n = static_cast<int>(mesh.normals.size());

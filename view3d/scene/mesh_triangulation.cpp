@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 
+#include "geometry/polygons/contour_nesting.h"
 #include "geometry/polygons/index_edges.h"
 #include "geometry/polygons/polygon3d.h"
 #include "geometry/triangulation/seidel_triangulator.h"
@@ -149,7 +150,12 @@ Mesh triangulateMesh(const Mesh& mesh)
             polygon.push_back(mesh.vertices[static_cast<std::size_t>(c.vertex)]);
             used.insert(c.vertex);
         }
-        const math::geometry3D::Affine toPlane = math::geometry3D::polygonPlaneTransform(polygon);
+        // Seen from the side its contours face, whatever the steps between
+        // them fence.
+        const math::geometry3D::Vector normal = math::geometry3D::bridgedPolygonNormal(polygon);
+        const math::geometry3D::Affine toPlane = normal == math::geometry3D::Vector()
+                                                     ? math::geometry3D::polygonPlaneTransform(polygon)
+                                                     : math::geometry3D::planeTransform(polygon.front(), normal);
         for (int v : used)
             r.vertices[static_cast<std::size_t>(v)] = mesh.vertices[static_cast<std::size_t>(v)] * toPlane;
         std::vector<MeshFace> triangles = triangulateFace(face, r.vertices);

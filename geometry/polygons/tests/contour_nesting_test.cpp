@@ -7,6 +7,7 @@
 
 #include "geometry/polygons/contour_nesting.h"
 #include "geometry/polygons/inner_point3d.h"
+#include "geometry/polygons/polygon3d.h"
 #include "geometry/polygons/tests/polygon3d_fixtures.h"
 
 namespace {
@@ -86,6 +87,52 @@ TEST(ContourNesting, SeveralHolesAreBridgedInListOrder)
     // The second hole is entered at its corner nearest the first hole's exit.
     EXPECT_EQ(polygon[10], Point(200, 20, 0));
     EXPECT_EQ(polygon[14], Point(200, 20, 0));
+}
+
+Contour reversedContour(Contour c)
+{
+    std::reverse(c.begin(), c.end());
+    return c;
+}
+
+// One square 1000 wide with holes of 100, 200 and 300 spread over it, bridged
+// in several orders and windings: the steps from hole to hole and back to
+// the start fence a region of their own, which is no part of the polygon.
+TEST(ContourNesting, BridgedPolygonCoversTheOutlineLessItsHoles)
+{
+    const Contour outer = square(0, 0, 1000);
+    const Contour a = reversedContour(square(800, 50, 100));
+    const Contour b = reversedContour(square(700, 700, 200));
+    const Contour c = reversedContour(square(50, 600, 300));
+    struct Case {
+        std::vector<Contour> holes;
+        double area;
+    };
+    const Case cases[] = {
+        {{}, 1e6},
+        {{a}, 1e6 - 1e4},
+        {{a, b}, 1e6 - 5e4},
+        {{b, a}, 1e6 - 5e4},
+        {{a, b, c}, 1e6 - 14e4},
+        {{c, a, b}, 1e6 - 14e4},
+        {{b, c, a}, 1e6 - 14e4},
+        // Holes wound as the outline.
+        {{square(800, 50, 100), square(50, 600, 300)}, 1e6 - 10e4},
+    };
+    for (const Case& k : cases) {
+        std::vector<math::geometry2D::NestedContour> records{{outer, -1, {}}};
+        for (const Contour& hole : k.holes) {
+            records[0].children.push_back(static_cast<int>(records.size()));
+            records.push_back({hole, 0, {}});
+        }
+        const Contour polygon = math::geometry3D::bridgeHoles(records, 0);
+        EXPECT_NEAR(math::geometry3D::bridgedPolygonArea(polygon), k.area, 1e-6) << k.holes.size() << " holes";
+        EXPECT_EQ(math::geometry3D::bridgedContours(polygon).size(), k.holes.size() + 1);
+        // Faced as the outline alone is, however much the steps fence.
+        const math::geometry3D::Vector n = math::geometry3D::bridgedPolygonNormal(polygon);
+        EXPECT_NEAR(n.z, math::geometry3D::polygonNormal(outer).z, 1e-12);
+        EXPECT_NEAR(math::geometry3D::bridgedPolygonNormal(reversedContour(polygon)).z, -n.z, 1e-12);
+    }
 }
 
 TEST(ContourNesting, BridgeHolesIgnoresBadNumbers)

@@ -8,6 +8,7 @@
 #include "model/core/basement_band.h"
 #include "model/core/basement_plate.h"
 #include "model/core/profile.h"
+#include "model/core/project_params.h"
 #include "model/walls/substrate_beam.h"
 #include "platform/surface/headless_ui.h"
 #include "view2d/elements/foundation/band_view.h"
@@ -205,5 +206,82 @@ TEST_F(BasementMediatorTest, VolumeIsOutlineAreaTimesFoundationHeight)
     }
     EXPECT_NEAR(part().getFoundationVolume(), 1.2e10, 10.0);
 }
+
+// A ring of 400 mm strips on the rectangle 6000 x 9000 with inner strips that
+// part its inside into holes. The plan area is the strips' own: the outline's
+// less the holes', wherever an inner strip lies and in whatever order the
+// strips were drawn.
+struct InnerStrips {
+    const char* name;
+    bool innerFirst;  // inner strips drawn before the ring
+    std::vector<std::pair<Point, Point>> strips;
+    int moving;       // the strip moved 500 mm across itself, or -1
+    double area;      // mm², reckoned by hand
+};
+
+class FoundationAreaTest : public BasementMediatorTest, public ::testing::WithParamInterface<InnerStrips> {
+protected:
+    double volumeWith(double shift)
+    {
+        foundation().clear();
+        const InnerStrips& c = GetParam();
+        auto drawInner = [&] {
+            for (std::size_t i = 0; i < c.strips.size(); ++i) {
+                Point a = c.strips[i].first, b = c.strips[i].second;
+                if (static_cast<int>(i) == c.moving) {
+                    // Across the strip: x for a strip along y, y for one along x.
+                    const bool alongY = a.x == b.x;
+                    (alongY ? a.x : a.y) += shift;
+                    (alongY ? b.x : b.y) += shift;
+                }
+                part().addBand(a, b);
+            }
+        };
+        if (c.innerFirst)
+            drawInner();
+        part().addBandRect({0, 6000, 0, 9000});
+        if (!c.innerFirst)
+            drawInner();
+        for (auto* b : foundation().getBands()) {
+            b->setWidth(400);
+            b->setOffset(0);
+        }
+        return part().getFoundationVolume();
+    }
+};
+
+// Ring alone 6400 x 9400 - 5600 x 8600; a strip along y adds 400 x 8600, one
+// along x 400 x 5600, less 400 x 400 where two cross.
+const InnerStrips kInnerStrips[] = {
+    {"OneHole", false, {}, -1, 12.0e6},
+    {"TwoHolesAcross", false, {{Point(4000, 0), Point(4000, 9000)}}, 0, 15.44e6},
+    {"TwoHolesStripDrawnFirstBackwards", true, {{Point(2000, 9000), Point(2000, 0)}}, 0, 15.44e6},
+    {"TwoHolesAlong", false, {{Point(0, 3000), Point(6000, 3000)}}, 0, 14.24e6},
+    {"ThreeHolesInARow", false, {{Point(2000, 0), Point(2000, 9000)}, {Point(4000, 0), Point(4000, 9000)}}, 1,
+     18.88e6},
+    {"ThreeHolesInARowOtherOrder", true, {{Point(4000, 9000), Point(4000, 0)}, {Point(1500, 0), Point(1500, 9000)}},
+     0, 18.88e6},
+    // A strip from the ring's side to a cross strip: 400 x (4000 - 400), and
+    // on the far side 400 x (5000 - 400).
+    {"ThreeHolesByATee", false, {{Point(0, 4000), Point(6000, 4000)}, {Point(3000, 0), Point(3000, 4000)}}, 1,
+     15.68e6},
+    {"ThreeHolesTeeDrawnFirst", true, {{Point(3000, 9000), Point(3000, 4000)}, {Point(6000, 4000), Point(0, 4000)}},
+     0, 16.08e6},
+    {"FourHolesByACross", false, {{Point(3000, 0), Point(3000, 9000)}, {Point(0, 4500), Point(6000, 4500)}}, 1,
+     17.52e6},
+};
+
+TEST_P(FoundationAreaTest, VolumeIsOutlineLessHolesTimesHeightWhereverAStripLies)
+{
+    const double expected = GetParam().area * logic_model::getFoundationHeight();
+    EXPECT_NEAR(volumeWith(0), expected, 10.0);
+    if (GetParam().moving >= 0) {
+        EXPECT_NEAR(volumeWith(500), expected, 10.0);
+        EXPECT_NEAR(volumeWith(-500), expected, 10.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Strips, FoundationAreaTest, ::testing::ValuesIn(kInnerStrips),
+                         [](const ::testing::TestParamInfo<InnerStrips>& info) { return info.param.name; });
 
 }  // namespace

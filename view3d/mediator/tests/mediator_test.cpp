@@ -2,6 +2,8 @@
 // singleton; no GL is needed to build.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "geometry/polygons/polygon3d.h"
@@ -19,6 +21,8 @@
 #include "model/walls/wall.h"
 #include "view3d/interactive/tests/test_house.h"
 #include "view3d/mediator/logic3d_mediator.h"
+#include "view3d/scene/mesh.h"
+#include "view3d/scene/mesh_triangulation.h"
 #include "view3d/scene/scene.h"
 #include "view3d/scene/scene_object.h"
 
@@ -250,5 +254,117 @@ TEST_F(MediatorTest, FloorFacingDownIsTheSolidOfItsReverse)
                       std::make_pair(up.zmin, down.zmin), std::make_pair(up.zmax, down.zmax)})
         EXPECT_NEAR(pair.first, pair.second, 1e-9);
 }
+
+// Areas in the plan of the triangles of a foundation's caps, by the way they
+// face: a cap of holes joined by bridges must cover the outline less the
+// holes, nothing more and nothing less, and face one way only.
+struct CapAreas {
+    double bottomDown = 0, bottomUp = 0, topDown = 0, topUp = 0;
+};
+
+void addCapAreas(const View3D::Mesh& mesh, CapAreas& areas)
+{
+    double low = 1e300, high = -1e300;
+    for (const Point& p : mesh.vertices) {
+        low = std::min(low, p.y());
+        high = std::max(high, p.y());
+    }
+    for (const View3D::MeshFace& face : mesh.faces) {
+        if (face.corners.size() != 3)
+            continue;
+        const Point& a = mesh.vertices[static_cast<std::size_t>(face.corners[0].vertex)];
+        const Point& b = mesh.vertices[static_cast<std::size_t>(face.corners[1].vertex)];
+        const Point& c = mesh.vertices[static_cast<std::size_t>(face.corners[2].vertex)];
+        const double facing = (b - a).cross(c - a).y / 2.0;
+        const bool atBottom = std::fabs(a.y() - low) < 1e-6 && std::fabs(b.y() - low) < 1e-6 && std::fabs(c.y() - low) < 1e-6;
+        const bool atTop = std::fabs(a.y() - high) < 1e-6 && std::fabs(b.y() - high) < 1e-6 && std::fabs(c.y() - high) < 1e-6;
+        if (atBottom)
+            (facing < 0 ? areas.bottomDown : areas.bottomUp) += std::fabs(facing);
+        if (atTop)
+            (facing < 0 ? areas.topDown : areas.topUp) += std::fabs(facing);
+    }
+}
+
+struct FoundationStrips {
+    const char* name;
+    std::vector<std::pair<Point, Point>> inner;
+    double area;  // mm², reckoned by hand
+};
+
+class FoundationCapTest : public MediatorTest, public ::testing::WithParamInterface<FoundationStrips> {};
+
+// A ring of 400 mm strips on 9000 (x) by 6000 (z): 9400 x 6400 - 8600 x 5600;
+// a strip along z adds 400 x 5600, one along x 400 x 8600, less 400 x 400
+// where two cross.
+const FoundationStrips kFoundationStrips[] = {
+    {"OneHole", {}, 12.0e6},
+    {"TwoHoles", {{Point(4000, 0, 0), Point(4000, 0, 6000)}}, 14.24e6},
+    {"ThreeHoles", {{Point(6000, 0, 6000), Point(6000, 0, 0)}, {Point(3000, 0, 0), Point(3000, 0, 6000)}}, 16.48e6},
+    {"FourHolesInARow",
+     {{Point(2000, 0, 0), Point(2000, 0, 6000)},
+      {Point(7000, 0, 0), Point(7000, 0, 6000)},
+      {Point(4500, 0, 6000), Point(4500, 0, 0)}},
+     18.72e6},
+    {"FourHolesByACross", {{Point(4500, 0, 0), Point(4500, 0, 6000)}, {Point(0, 0, 3000), Point(9000, 0, 3000)}},
+     17.52e6},
+    {"NineHolesByTwoCrosses",
+     {{Point(3000, 0, 0), Point(3000, 0, 6000)},
+      {Point(6000, 0, 6000), Point(6000, 0, 0)},
+      {Point(0, 0, 2000), Point(9000, 0, 2000)},
+      {Point(9000, 0, 4000), Point(0, 0, 4000)}},
+     22.72e6},
+    // The steps between the holes here fence more than the strips cover, the
+    // other way round.
+    {"SixHolesStepsOutweighTheStrips",
+     {{Point(8000, 0, 6000), Point(8000, 0, 0)},
+      {Point(0, 0, 3000), Point(9000, 0, 3000)},
+      {Point(1000, 0, 0), Point(1000, 0, 6000)}},
+     19.6e6},
+    {"FiveHolesByTees",
+     {{Point(1000, 0, 3000), Point(1000, 0, 6000)},
+      {Point(0, 0, 3000), Point(9000, 0, 3000)},
+      {Point(8000, 0, 0), Point(8000, 0, 3000)},
+      {Point(4500, 0, 0), Point(4500, 0, 3000)}},
+     18.56e6},
+};
+
+TEST_P(FoundationCapTest, CapsCoverThePlanAreaFacingOutwards)
+{
+    house().addBasementBand(Point(0, 0, 0), Point(9000, 0, 0));
+    house().addBasementBand(Point(9000, 0, 0), Point(9000, 0, 6000));
+    house().addBasementBand(Point(9000, 0, 6000), Point(0, 0, 6000));
+    house().addBasementBand(Point(0, 0, 6000), Point(0, 0, 0));
+    for (const auto& strip : GetParam().inner)
+        house().addBasementBand(strip.first, strip.second);
+    const double area = GetParam().area;
+
+    // As the scene draws it.
+    mediator.buildAll();
+    const auto basements = items("Basement");
+    ASSERT_EQ(1u, basements.size());
+    auto* view = dynamic_cast<View3D::ModelElementView*>(basements[0].get());
+    ASSERT_NE(nullptr, view);
+    CapAreas scene;
+    for (const auto& part : view->getParts()) {
+        auto* object = dynamic_cast<View3D::SceneObject*>(part.get());
+        ASSERT_NE(nullptr, object);
+        addCapAreas(object->getMesh(), scene);
+    }
+    // As the interactive view takes it, unturned.
+    CapAreas raw;
+    for (const auto& solid : house().getBasement().buildGeometry3D())
+        addCapAreas(View3D::triangulateMesh(View3D::Mesh::fromPolyhedron(solid)), raw);
+    // The scene winds every face clockwise seen from outside; the solid as
+    // built, before the scene turns it, counter-clockwise.
+    EXPECT_NEAR(area, scene.bottomUp, 1.0);
+    EXPECT_NEAR(area, scene.topDown, 1.0);
+    EXPECT_NEAR(0.0, scene.bottomDown + scene.topUp, 1.0);
+    EXPECT_NEAR(area, raw.bottomDown, 1.0);
+    EXPECT_NEAR(area, raw.topUp, 1.0);
+    EXPECT_NEAR(0.0, raw.bottomUp + raw.topDown, 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strips, FoundationCapTest, ::testing::ValuesIn(kFoundationStrips),
+                         [](const ::testing::TestParamInfo<FoundationStrips>& info) { return info.param.name; });
 
 }  // namespace
