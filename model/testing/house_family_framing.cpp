@@ -130,10 +130,6 @@ HouseDescription mansard(const std::string& name, int lowerWidth, int upperWidth
     d.slabs.push_back({(kLastCourse + 1) * kRowHeight, {0, 0, 10000, 8000}, 8});
     // Upper faces narrower than a rafter is high take no rafter: named.
     d.facesLeftBare = upperWidth < 200 ? 2 : 0;
-    // Broken by the ridge, the truss's sheet sets the rafter's mark at the
-    // end of its sloped chain, by the chain's extension line and ticks.
-    if (upperWidth < 200)
-        d.sheetRulesBroken = {"mark_leaders_across_chains", "marks_in_chain_bands"};
     d.names.projectName = "Дом с мансардой 10х8 м";
     return d;
 }

@@ -45,6 +45,9 @@ constexpr std::size_t kRowsOut = 6;
 constexpr int kStepsOut = 40;
 // A leader's line width (a thin line, as an axis's leader).
 constexpr double kLeaderWidth = 1.0;
+// How far about its member a mark closed in by chains may stand, in its
+// letters' heights.
+constexpr double kNearReach = 8.0;
 
 // One stroked path of the page as its points, with half its printed width.
 struct Path {
@@ -351,6 +354,42 @@ public:
 
     void addLeader(Path leader) { leaders_.push_back(std::move(leader)); }
 
+    // The drawing's dimension chains: their strokes, and the band between
+    // each line and its figure's top.
+    void takeChains(const DimensionChains& chains)
+    {
+        if (chains.strokes)
+            for (const auto& item : *chains.strokes) {
+                Path path;
+                if (item && item->getTypeId() != View2D::kLabel2D && pathOf(*item, path))
+                    chainPaths_.push_back(std::move(path));
+            }
+        bands_ = chainBands(chains);
+    }
+
+    void takeBands(const std::vector<TextFrame>& bands) { bands_ = bands; }
+
+    bool inChainBand(const TextFrame& at) const
+    {
+        return std::any_of(bands_.begin(), bands_.end(), [&](const TextFrame& band) { return at.overlaps(band); });
+    }
+
+    // Whether the leader crosses a chain's stroke anywhere (one ending on it
+    // does not).
+    bool crossesChain(const Point& from, const Point& to) const
+    {
+        const AlignRect whole(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
+                              std::max(from.y, to.y));
+        for (const Path& path : chainPaths_) {
+            if (!boxesMeet(path.box, whole))
+                continue;
+            for (std::size_t i = 0; i + 1 < path.points.size(); ++i)
+                if (segmentsCross(from, to, path.points[i], path.points[i + 1]))
+                    return true;
+        }
+        return false;
+    }
+
     // Whether a leader from `from` to `to` crosses another set so far, or
     // its stretch from `beyond` on a stroke of the page (one ending on it
     // does not).
@@ -379,6 +418,8 @@ private:
     std::vector<Path> paths_;
     math::BoxIndex pathIndex_;
     std::vector<Path> leaders_;
+    std::vector<Path> chainPaths_;
+    std::vector<TextFrame> bands_;
     std::vector<PlacedText> texts_;
     math::BoxIndex textIndex_;
     std::unordered_map<const View2D::Label2D*, std::size_t> ofLabel_;
@@ -423,13 +464,40 @@ const Steps& placesWithinReach(double height, double length)
 
 }  // namespace
 
+std::vector<TextFrame> chainBands(const DimensionChains& chains)
+{
+    std::vector<TextFrame> bands;
+    Text::LetterMetrics& letters = Text::LetterMetrics::ofThisThread();
+    for (const ChainFigure& f : chains.figures) {
+        TextFrame figure;
+        if (!f.figure || !f.line || !printedLetterFrame(*f.figure, letters, figure))
+            continue;
+        const Point a = figure.local(f.line->getStart()), b = figure.local(f.line->getEnd());
+        const double length = std::fabs(b.x - a.x);
+        const double line = (a.y + b.y) / 2.0;
+        // A figure standing on its line, read along it.
+        if (length <= 0.0 || std::fabs(b.y - a.y) > 0.05 * length || line > figure.t1 ||
+            figure.t0 - line > figure.size)
+            continue;
+        TextFrame band = figure;
+        band.s0 = std::min(a.x, b.x) - figure.size, band.s1 = std::max(a.x, b.x) + figure.size;
+        band.t0 = line;
+        band.size = 0.0;
+        bands.push_back(band);
+    }
+    return bands;
+}
+
 std::vector<View2D::Label2D*> setMarksClear(const std::vector<View2D::Label2D*>& marks,
                                             const std::vector<const View2D::PrimitiveList*>& page,
-                                            const AlignRect& area, MarkRoom keptClearOf)
+                                            const AlignRect& area, MarkRoom keptClearOf,
+                                            const std::vector<TextFrame>* bands)
 {
     std::vector<View2D::Label2D*> unplaced;
     Text::LetterMetrics& letters = Text::LetterMetrics::ofThisThread();
     MarkPage sheet(page, letters);
+    if (bands)
+        sheet.takeBands(*bands);
     for (View2D::Label2D* mark : marks) {
         const std::size_t own = mark ? sheet.find(mark) : std::string::npos;
         TextFrame ink;
@@ -442,12 +510,13 @@ std::vector<View2D::Label2D*> setMarksClear(const std::vector<View2D::Label2D*>&
         const AlignRect reachBox = grown(ink.bounds(), reachAlong + reachAcross + kMarkClearance);
         const Surroundings around = sheet.around(own, reachBox);
         const AlignRect inkBox = ink.bounds();
-        if (sheet.clear(ink, inkBox, around, area, keptClearOf))
+        if (sheet.clear(ink, inkBox, around, area, keptClearOf) && !sheet.inChainBand(ink))
             continue;
         bool placed = false;
         for (const auto& [s, t] : placesWithinReach(height, length)) {
             const Vector offset = ink.along * s + ink.up * t;
-            if (!sheet.clear(shifted(ink, offset), inkBox, around, area, keptClearOf))
+            const TextFrame at = shifted(ink, offset);
+            if (!sheet.clear(at, inkBox, around, area, keptClearOf) || sheet.inChainBand(at))
                 continue;
             sheet.move(own, mark, ink, offset);
             placed = true;
@@ -463,7 +532,8 @@ std::vector<View2D::Label2D*> setMarksClear(const std::vector<View2D::Label2D*>&
 std::vector<View2D::Label2D*> setMarksOut(const std::vector<View2D::Label2D*>& marks,
                                           const std::vector<const View2D::PrimitiveList*>& page,
                                           const AlignRect& outline, const AlignRect& area,
-                                          View2D::PrimitiveList& leaders, MarkRows* taken)
+                                          View2D::PrimitiveList& leaders, MarkRows* taken,
+                                          const DimensionChains* chains)
 {
     if (taken)
         taken->fill(0.0);
@@ -472,6 +542,8 @@ std::vector<View2D::Label2D*> setMarksOut(const std::vector<View2D::Label2D*>& m
         return left;
     Text::LetterMetrics& letters = Text::LetterMetrics::ofThisThread();
     MarkPage sheet(page, letters);
+    if (chains)
+        sheet.takeChains(*chains);
     // Each mark goes out past the side of the outline nearest to it; where
     // the area leaves no room there, past the next nearest. (Sheet y runs
     // down: the low side is the one above.)
@@ -541,7 +613,7 @@ std::vector<View2D::Label2D*> setMarksOut(const std::vector<View2D::Label2D*>& m
                     beyondArea = false;
                     const Surroundings s =
                         sheet.around(o.own, grown(atBox, 2.0 * at.size + 2.0 * kMarkClearance));
-                    if (!sheet.clear(at, box, s, area, MarkRoom::kClearOfLinesAndTexts))
+                    if (!sheet.clear(at, box, s, area, MarkRoom::kClearOfLinesAndTexts) || sheet.inChainBand(at))
                         continue;
                     // The leader runs from where the mark stood, on its
                     // member, to the side of its box facing it: beyond the
@@ -552,7 +624,7 @@ std::vector<View2D::Label2D*> setMarksOut(const std::vector<View2D::Label2D*>& m
                     const double across = upright ? to.x - o.from.x : to.y - o.from.y;
                     const double atEdge = std::clamp((edge - (upright ? o.from.x : o.from.y)) / across, 0.0, 1.0);
                     const Point out0(o.from.x + (to.x - o.from.x) * atEdge, o.from.y + (to.y - o.from.y) * atEdge);
-                    if (sheet.leaderCrosses(o.from, out0, to))
+                    if (sheet.leaderCrosses(o.from, out0, to) || sheet.crossesChain(o.from, to))
                         continue;
                     Path leader;
                     leader.points = {o.from, to};
@@ -576,6 +648,55 @@ std::vector<View2D::Label2D*> setMarksOut(const std::vector<View2D::Label2D*>& m
         }
         return false;
     };
+    // Closed in by chains past its nearest side, a mark stands in the
+    // nearest clear room about its member, within a few of its letters'
+    // heights, rather than on a leader running the drawing's length past a
+    // far side (down a truss's middle it reads as a post).
+    const auto setNear = [&](const Out& o) {
+        const AlignRect box = o.ink.bounds();
+        const double height = std::max(o.ink.t1 - o.ink.t0, 1.0);
+        const double step = kStep * height;
+        const int reach = static_cast<int>(std::ceil(kNearReach / kStep));
+        std::vector<std::pair<double, Vector>> places;
+        for (int i = -reach; i <= reach; ++i)
+            for (int j = -reach; j <= reach; ++j)
+                if (i != 0 || j != 0)
+                    places.push_back({std::hypot(i, j), Vector(i * step, j * step)});
+        std::stable_sort(places.begin(), places.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& place : places) {
+            const Vector& offset = place.second;
+            const TextFrame at = shifted(o.ink, offset);
+            const AlignRect atBox = at.bounds();
+            if (!inside(atBox, area))
+                continue;
+            const Surroundings s = sheet.around(o.own, grown(atBox, 2.0 * at.size + 2.0 * kMarkClearance));
+            if (!sheet.clear(at, box, s, area, MarkRoom::kClearOfLinesAndTexts) || sheet.inChainBand(at))
+                continue;
+            // The leader points at the middle of the mark's letters, ending
+            // short of them.
+            const Point middle = at.at((at.s0 + at.s1) / 2.0, (at.t0 + at.t1) / 2.0);
+            double enter = 0.0, leave = 0.0;
+            if (!at.clip(o.from, middle, kMarkClearance / 2.0, enter, leave) || enter <= 0.0)
+                continue;
+            const Point to = o.from + (middle - o.from) * enter;
+            if (sheet.crossesChain(o.from, to) || sheet.leaderCrosses(o.from, to, to))
+                continue;
+            Path leader;
+            leader.points = {o.from, to};
+            leader.halfInk = halfLeader;
+            leader.box = grown(AlignRect(std::min(o.from.x, to.x), std::min(o.from.y, to.y), std::max(o.from.x, to.x),
+                                         std::max(o.from.y, to.y)),
+                               halfLeader);
+            if (!sheet.leaderClear(o.own, leader))
+                continue;
+            sheet.move(o.own, o.mark, o.ink, offset);
+            leaders.push_back(View2D::makeLine(o.from, to, o.mark->getColor()));
+            sheet.addLeader(std::move(leader));
+            return true;
+        }
+        return false;
+    };
     for (std::size_t choice = 0; choice < 4 && !pending.empty(); ++choice) {
         for (Out& o : pending) {
             o.side = o.sides[choice];
@@ -588,7 +709,7 @@ std::vector<View2D::Label2D*> setMarksOut(const std::vector<View2D::Label2D*>& m
         });
         std::vector<Out> unset;
         for (const Out& o : pending)
-            if (!setOut(o))
+            if (!setOut(o) && !(chains && choice == 0 && setNear(o)))
                 unset.push_back(o);
         pending = std::move(unset);
     }

@@ -12,6 +12,7 @@
 #include "report/sheet_layout/sheet_text_clearance.h"
 #include "view2d/framework/base_object_2d.h"
 #include "view2d/framework/label_2d.h"
+#include "view2d/framework/line_2d.h"
 
 namespace logic_model {
 namespace report {
@@ -41,10 +42,12 @@ inline constexpr double kMarkReachAlong = 1.0;
 // height, which the lines open behind).
 enum class MarkRoom { kClearOfLinesAndTexts, kClearOfLinesAndUnlikeTexts, kClearOfTexts };
 
+// With `bands`, no mark stands in a dimension chain's band (chainBands).
 std::vector<View2D::Label2D*> setMarksClear(const std::vector<View2D::Label2D*>& marks,
                                             const std::vector<const View2D::PrimitiveList*>& page,
                                             const math::AlignRect& area,
-                                            MarkRoom keptClearOf = MarkRoom::kClearOfLinesAndTexts);
+                                            MarkRoom keptClearOf = MarkRoom::kClearOfLinesAndTexts,
+                                            const std::vector<TextFrame>* bands = nullptr);
 
 // Marks that found no clear room between the lines (even at the larger
 // scales) stand out of the drawing in rows beyond its outline (the strokes'
@@ -58,12 +61,34 @@ std::vector<View2D::Label2D*> setMarksClear(const std::vector<View2D::Label2D*>&
 // of the outline, their far marks' ink and a mark's room past it (0 where
 // none goes out), is kept there: what the drawing's chains and bubbles
 // stand beyond.
+// With `chains`, the drawing's dimension chains are kept clear of as a
+// reader follows a leader: no leader crosses a chain's stroke (its line, an
+// extension line, a tick) anywhere, within the outline as beyond it, and no
+// mark stands in a chain's band, between its line and its figure's top,
+// where it reads as the chain's. A mark whose member the chains close in on
+// every side (a short piece under the ridge, between its own chain and the
+// rafters') stands in the nearest clear room about its member within the
+// drawing, its leader crossing no chain.
 enum MarkSide { kMarksLeft, kMarksRight, kMarksAbove, kMarksBelow };
 using MarkRows = std::array<double, 4>;
+struct ChainFigure {
+    const View2D::Label2D* figure = nullptr;
+    const View2D::Line2D* line = nullptr;
+};
+struct DimensionChains {
+    const View2D::PrimitiveList* strokes = nullptr;
+    std::vector<ChainFigure> figures;
+};
+// The bands of the chains, each in its figure's frame: along its line and
+// a letter's size past either end (where a tick at its end would read as a
+// mark's leader), from the line to the figure's top.
+std::vector<TextFrame> chainBands(const DimensionChains& chains);
+
 std::vector<View2D::Label2D*> setMarksOut(const std::vector<View2D::Label2D*>& marks,
                                           const std::vector<const View2D::PrimitiveList*>& page,
                                           const math::AlignRect& outline, const math::AlignRect& area,
-                                          View2D::PrimitiveList& leaders, MarkRows* rows = nullptr);
+                                          View2D::PrimitiveList& leaders, MarkRows* rows = nullptr,
+                                          const DimensionChains* chains = nullptr);
 
 }  // namespace report
 }  // namespace logic_model

@@ -912,8 +912,21 @@ PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Aff
     // neighbouring log's edge) stays whole; then the slab levels and the axes
     // broken where they would run through a figure or a label.
     setLabelsClearOfStrokes(notes.generatedLabels, items, area);
+    // A member's mark stands clear of the dimension chains: no leader of one
+    // crosses a chain, and none stands in a chain's band, between its line
+    // and its figure's top or just past its end, where it reads as the
+    // chain's (a short piece's mark slid along it to the tick of the
+    // rafter's chain).
+    DimensionChains chains{&notes.dimensions, {}};
+    for (const DimensionFigure& figure : notes.figures)
+        if (figure.line && !figure.alongItself)
+            chains.figures.push_back({figure.text, figure.line});
+    // Asked only whether the marks crowd, the chains' bands are left out:
+    // a mark kept out of them stands on a leader, at the scale it found.
+    const std::vector<TextFrame> bands = chainBands(chains);
+    const std::vector<TextFrame>* keptOut = crowdedMarks ? nullptr : &bands;
     PrimitiveList extensions;
-    setFiguresClear(memberMarks(items), notes.withDrawing(items), area, extensions);
+    setFiguresClear(memberMarks(items), notes.withDrawing(items), area, extensions, keptOut);
     // Then every mark of the drawing a fifth of a millimetre and more off the
     // lines running past it and off the other texts; behind one with no such
     // room the lines open that far. A log's label on a course plan stands in
@@ -930,7 +943,7 @@ PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Aff
     // together do not: laid out, they go out on leaders.
     std::vector<Label2D*> unroomed =
         setMarksClear(marks, notes.withDrawing(items), area,
-                      crowdedMarks ? MarkRoom::kClearOfLinesAndUnlikeTexts : MarkRoom::kClearOfLinesAndTexts);
+                      crowdedMarks ? MarkRoom::kClearOfLinesAndUnlikeTexts : MarkRoom::kClearOfLinesAndTexts, keptOut);
     setMarksClear(notes.generatedLabels, notes.withDrawing(items), area, MarkRoom::kClearOfTexts);
     if (crowdedMarks)
         *crowdedMarks = unroomed.size();
@@ -948,7 +961,8 @@ PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Aff
                                                                     area.right + kClearOfMarkRows,
                                                                     area.top + kClearOfMarkRows)
                                                   : area;
-        unroomed = setMarksOut(unroomed, notes.withDrawing(items), strokesBox(items), outArea, leaders, rowsTaken);
+        unroomed = setMarksOut(unroomed, notes.withDrawing(items), strokesBox(items), outArea, leaders, rowsTaken,
+                               &chains);
         items.splice(items.end(), leaders);
     }
     Text::LetterMetrics& letters = Text::LetterMetrics::ofThisThread();

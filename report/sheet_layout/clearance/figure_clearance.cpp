@@ -76,12 +76,19 @@ struct FigureSetting {
     TextFrame clear;
     const AlignRect& area;
     PageObstacles& obstacles;
+    const std::vector<TextFrame>* chainBands = nullptr;
 
     double step() const { return kFigureStep * letters.size; }
     bool fitsAt(double along, double off) const
     {
         const TextFrame moved = shifted(clear, along, off);
-        return within(moved.bounds(), area) && obstacles.isClear(moved, shifted(letters, along, off), figure.text);
+        if (!within(moved.bounds(), area) || !obstacles.isClear(moved, shifted(letters, along, off), figure.text))
+            return false;
+        if (!chainBands || !figure.alongItself)
+            return true;
+        const TextFrame ink = shifted(letters, along, off);
+        return std::none_of(chainBands->begin(), chainBands->end(),
+                            [&](const TextFrame& band) { return ink.overlaps(band); });
     }
     bool fits(const FigurePlace& place) const { return fitsAt(place.along, place.off); }
     void moveBy(double along, double off) const
@@ -253,7 +260,8 @@ bool setOnLine(const FigureSetting& setting, View2D::PrimitiveList& extensions)
 
 std::vector<View2D::Label2D*> setFiguresClear(const std::vector<DimensionFigure>& figures,
                                               const std::vector<const View2D::PrimitiveList*>& page,
-                                              const math::AlignRect& area, View2D::PrimitiveList& extensions)
+                                              const math::AlignRect& area, View2D::PrimitiveList& extensions,
+                                              const std::vector<TextFrame>* chainBands)
 {
     std::vector<View2D::Label2D*> unplaced;
     if (figures.empty())
@@ -263,7 +271,8 @@ std::vector<View2D::Label2D*> setFiguresClear(const std::vector<DimensionFigure>
         TextFrame printed;
         if (!figure.text || !printedSheetFrame(*figure.text, printed) || printed.size <= 0.0)
             continue;
-        const FigureSetting setting = settingOf(figure, printed, area, obstacles);
+        FigureSetting setting = settingOf(figure, printed, area, obstacles);
+        setting.chainBands = chainBands;
         if (setting.fitsAt(0.0, 0.0) || (!figure.line && !figure.alongItself))
             continue;
         const bool placed = figure.line ? setOnLine(setting, extensions) : setAlongMember(setting);

@@ -7,6 +7,7 @@
 #include "geometry/values/align_rect.h"
 #include "view2d/framework/base_object_2d.h"
 #include "view2d/framework/label_2d.h"
+#include "report/sheet_layout/clearance/text_frame.h"
 #include "view2d/framework/line_2d.h"
 
 namespace logic_model {
@@ -37,9 +38,12 @@ struct DimensionFigure {
 // it, up to one and a half of its letters' height off.
 // It never leaves the area. The figures that found no such place stay where
 // they were and are returned, for the lines to be opened behind them.
+// With `chainBands` (each a chain's band in its figure's frame), a mark
+// along its member stands in none of them, where it reads as the chain's.
 std::vector<View2D::Label2D*> setFiguresClear(const std::vector<DimensionFigure>& figures,
                                               const std::vector<const View2D::PrimitiveList*>& page,
-                                              const math::AlignRect& area, View2D::PrimitiveList& extensions);
+                                              const math::AlignRect& area, View2D::PrimitiveList& extensions,
+                                              const std::vector<TextFrame>* chainBands = nullptr);
 
 }  // namespace report
 }  // namespace logic_model

@@ -200,4 +200,34 @@ TEST(MarkClearance, MarksWithNoRoomStandOutBeyondTheOutlineOnLeadersThatDoNotCro
     EXPECT_TRUE(setMarksClear(crowded, {&drawing, &marks, &leaders}, kArea).empty());
 }
 
+TEST(MarkClearance, AMarkClosedInByChainsStandsNearItsMemberOnALeaderCrossingNone)
+{
+    // A short piece crowded by lines, chains past every side of the
+    // drawing: a leader out past any side would cross one.
+    PrimitiveList drawing;
+    for (int k = 0; k <= 4; ++k)
+        drawing.push_back(line(Point(2800.0 + k * 100.0, 800), Point(2800.0 + k * 100.0, 1200)));
+    PrimitiveList chain{line(Point(0, 500), Point(6000, 500)), line(Point(500, 0), Point(500, 4000)),
+                        line(Point(5500, 0), Point(5500, 4000)), line(Point(0, 3500), Point(6000, 3500))};
+    const AlignRect outline(0, 0, 6000, 4000);
+    PrimitiveList marks{mark("1", Point(3000, 1000))};
+    auto* crowded = static_cast<View2D::Label2D*>(marks.front().get());
+    const TextFrame before = inkOf(*crowded);
+    const Point member = before.at((before.s0 + before.s1) / 2.0, (before.t0 + before.t1) / 2.0);
+    PrimitiveList leaders;
+    const DimensionChains chains{&chain, {}};
+    EXPECT_TRUE(setMarksOut({crowded}, {&drawing, &chain, &marks}, outline, kArea, leaders, nullptr, &chains).empty());
+    ASSERT_EQ(leaders.size(), 1u);
+    const auto& leader = static_cast<const View2D::Line2D&>(*leaders.front());
+    EXPECT_NEAR((leader.getStart() - member).length(), 0.0, 1e-6);
+    // Within the chains, a few of its letters' heights off its member.
+    const AlignRect box = inkOf(*crowded).bounds();
+    EXPECT_GT(box.bottom, 500.0);
+    EXPECT_LT(box.top, 3500.0);
+    EXPECT_GT(box.left, 500.0);
+    EXPECT_LT(box.right, 5500.0);
+    EXPECT_LT((box.center() - member).length(), 10.0 * before.size);
+    EXPECT_TRUE(setMarksClear({crowded}, {&drawing, &chain, &marks, &leaders}, kArea).empty());
+}
+
 }  // namespace
