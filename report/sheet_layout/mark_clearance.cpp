@@ -99,6 +99,18 @@ AlignRect grown(const AlignRect& box, double by)
     return AlignRect(box.left - by, box.bottom - by, box.right + by, box.top + by);
 }
 
+// A leader drawn as one thin straight line from its member to its mark.
+Path straightLeader(const Point& from, const Point& to, double halfInk)
+{
+    Path leader;
+    leader.points = {from, to};
+    leader.halfInk = halfInk;
+    leader.box = grown(AlignRect(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
+                                 std::max(from.y, to.y)),
+                       halfInk);
+    return leader;
+}
+
 // The distance of a point in the frame's coordinates from its box.
 double fromBox(const TextFrame& f, const Point& p)
 {
@@ -626,12 +638,7 @@ std::vector<View2D::Label2D*> setMarksOut(const std::vector<View2D::Label2D*>& m
                     const Point out0(o.from.x + (to.x - o.from.x) * atEdge, o.from.y + (to.y - o.from.y) * atEdge);
                     if (sheet.leaderCrosses(o.from, out0, to) || sheet.crossesChain(o.from, to))
                         continue;
-                    Path leader;
-                    leader.points = {o.from, to};
-                    leader.halfInk = halfLeader;
-                    leader.box = grown(AlignRect(std::min(o.from.x, to.x), std::min(o.from.y, to.y),
-                                                 std::max(o.from.x, to.x), std::max(o.from.y, to.y)),
-                                       halfLeader);
+                    Path leader = straightLeader(o.from, to, halfLeader);
                     if (!sheet.leaderClear(o.own, leader))
                         continue;
                     sheet.move(o.own, o.mark, o.ink, offset);
@@ -682,12 +689,7 @@ std::vector<View2D::Label2D*> setMarksOut(const std::vector<View2D::Label2D*>& m
             const Point to = o.from + (middle - o.from) * enter;
             if (sheet.crossesChain(o.from, to) || sheet.leaderCrosses(o.from, to, to))
                 continue;
-            Path leader;
-            leader.points = {o.from, to};
-            leader.halfInk = halfLeader;
-            leader.box = grown(AlignRect(std::min(o.from.x, to.x), std::min(o.from.y, to.y), std::max(o.from.x, to.x),
-                                         std::max(o.from.y, to.y)),
-                               halfLeader);
+            Path leader = straightLeader(o.from, to, halfLeader);
             if (!sheet.leaderClear(o.own, leader))
                 continue;
             sheet.move(o.own, o.mark, o.ink, offset);
