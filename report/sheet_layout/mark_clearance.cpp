@@ -588,6 +588,17 @@ std::vector<View2D::Label2D*> setMarksOut(const std::vector<View2D::Label2D*>& m
     const double halfLeader = kSheetPerPage * report_output::printedLineWidth(kLeaderWidth) / 2.0;
     const double gap = 2.0 * kMarkClearance;
     std::array<RowsOut, 4> rows = {RowsOut(gap), RowsOut(gap), RowsOut(gap), RowsOut(gap)};
+    // The mark moved by the offset, on a leader from its member to the
+    // point: only where the leader's ink keeps clear of the other marks.
+    const auto setOnLeader = [&](const Out& o, const Point& to, const Vector& offset) {
+        Path leader = straightLeader(o.from, to, halfLeader);
+        if (!sheet.leaderClear(o.own, leader))
+            return false;
+        sheet.move(o.own, o.mark, o.ink, offset);
+        leaders.push_back(View2D::makeLine(o.from, to, o.mark->getColor()));
+        sheet.addLeader(std::move(leader));
+        return true;
+    };
     // Sets the mark out past its side, in the nearest row that takes it.
     const auto setOut = [&](const Out& o) {
         const bool upright = o.side == kLeft || o.side == kRight;
@@ -638,12 +649,8 @@ std::vector<View2D::Label2D*> setMarksOut(const std::vector<View2D::Label2D*>& m
                     const Point out0(o.from.x + (to.x - o.from.x) * atEdge, o.from.y + (to.y - o.from.y) * atEdge);
                     if (sheet.leaderCrosses(o.from, out0, to) || sheet.crossesChain(o.from, to))
                         continue;
-                    Path leader = straightLeader(o.from, to, halfLeader);
-                    if (!sheet.leaderClear(o.own, leader))
+                    if (!setOnLeader(o, to, offset))
                         continue;
-                    sheet.move(o.own, o.mark, o.ink, offset);
-                    leaders.push_back(View2D::makeLine(o.from, to, o.mark->getColor()));
-                    sheet.addLeader(std::move(leader));
                     rows[o.side].take(r, o.along + aside, half);
                     if (taken)
                         (*taken)[o.side] = std::max((*taken)[o.side], out + depth + gap);
@@ -689,13 +696,8 @@ std::vector<View2D::Label2D*> setMarksOut(const std::vector<View2D::Label2D*>& m
             const Point to = o.from + (middle - o.from) * enter;
             if (sheet.crossesChain(o.from, to) || sheet.leaderCrosses(o.from, to, to))
                 continue;
-            Path leader = straightLeader(o.from, to, halfLeader);
-            if (!sheet.leaderClear(o.own, leader))
-                continue;
-            sheet.move(o.own, o.mark, o.ink, offset);
-            leaders.push_back(View2D::makeLine(o.from, to, o.mark->getColor()));
-            sheet.addLeader(std::move(leader));
-            return true;
+            if (setOnLeader(o, to, offset))
+                return true;
         }
         return false;
     };

@@ -306,19 +306,26 @@ std::vector<PrintedMark> marksOf(const printed_pdf::PrintedPage& page, const she
 
 namespace {
 const std::string kCoursePlan = "План порядовки";
+
+// The marks the clearance rules read. A course plan's log marks stand in
+// their logs' bands, lower than their letters at the plan's scale, by rules
+// of their own: the lines open behind them (and marks one over another are
+// still looked for).
+std::vector<PrintedMark> marksOffCoursePlans(const printed_pdf::PrintedPage& page,
+                                             const sheet_checks::SheetOnPage& sheet)
+{
+    if (sheet.title.rfind(kCoursePlan, 0) == 0)
+        return {};
+    return marksOf(page, sheet);
+}
 }  // namespace
 
 std::vector<sheet_checks::Finding> findLinesByMarks(const printed_pdf::PrintedPage& page,
                                                     const sheet_checks::SheetOnPage& sheet)
 {
     std::vector<sheet_checks::Finding> found;
-    // A course plan's log marks stand in their logs' bands, lower than their
-    // letters at the plan's scale: the lines open behind them (and marks
-    // one over another are still looked for).
-    if (sheet.title.rfind(kCoursePlan, 0) == 0)
-        return found;
     const double least = leastClearance();
-    for (const PrintedMark& mark : marksOf(page, sheet)) {
+    for (const PrintedMark& mark : marksOffCoursePlans(page, sheet)) {
         printed_pdf::Box near = boundsOf(mark);
         near = {near.left - least - 5.0, near.top - least - 5.0, near.right + least + 5.0, near.bottom + least + 5.0};
         // The open lines' ends by the mark: a line broken behind it runs
@@ -535,9 +542,7 @@ std::vector<sheet_checks::Finding> findMarkLeadersAcrossChains(const printed_pdf
                                                                const sheet_checks::SheetOnPage& sheet)
 {
     std::vector<sheet_checks::Finding> found;
-    if (sheet.title.rfind(kCoursePlan, 0) == 0)
-        return found;
-    const std::vector<PrintedMark> marks = marksOf(page, sheet);
+    const std::vector<PrintedMark> marks = marksOffCoursePlans(page, sheet);
     if (marks.empty())
         return found;
     const std::vector<PrintedChainLine> chains = chainLinesOf(page, sheet);
@@ -599,9 +604,7 @@ std::vector<sheet_checks::Finding> findMarksInChainBands(const printed_pdf::Prin
                                                          const sheet_checks::SheetOnPage& sheet)
 {
     std::vector<sheet_checks::Finding> found;
-    if (sheet.title.rfind(kCoursePlan, 0) == 0)
-        return found;
-    const std::vector<PrintedMark> marks = marksOf(page, sheet);
+    const std::vector<PrintedMark> marks = marksOffCoursePlans(page, sheet);
     if (marks.empty())
         return found;
     for (const PrintedChainLine& chain : chainLinesOf(page, sheet)) {
