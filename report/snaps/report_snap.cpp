@@ -944,15 +944,18 @@ PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Aff
     std::vector<Label2D*> unroomed =
         setMarksClear(marks, notes.withDrawing(items), area,
                       crowdedMarks ? MarkRoom::kClearOfLinesAndUnlikeTexts : MarkRoom::kClearOfLinesAndTexts, keptOut);
-    setMarksClear(notes.generatedLabels, notes.withDrawing(items), area, MarkRoom::kClearOfTexts);
-    if (crowdedMarks)
+    // Asked only whether the marks crowd, the layout has its answer: the
+    // rest sets the other texts and opens the lines, which no page shows.
+    if (crowdedMarks) {
         *crowdedMarks = unroomed.size();
+        return items;
+    }
+    setMarksClear(notes.generatedLabels, notes.withDrawing(items), area, MarkRoom::kClearOfTexts);
     // A mark that found no room even at the larger scales stands out of the
-    // drawing beyond its outline, its leader running to it from its member.
-    // Asked only whether its marks crowd, the layout leaves them where they
-    // are; a course plan, whose logs' marks ask for no larger scale, opens
-    // its lines behind them.
-    else if (!unroomed.empty() && textLabels.empty()) {
+    // drawing beyond its outline, its leader running to it from its member;
+    // a course plan, whose logs' marks ask for no larger scale, opens its
+    // lines behind them.
+    if (!unroomed.empty() && textLabels.empty()) {
         PrimitiveList leaders;
         // Asked how far the rows reach, the page is taken to leave them
         // room.
@@ -965,6 +968,9 @@ PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Aff
                                &chains);
         items.splice(items.end(), leaders);
     }
+    // Asked only how far the rows reach, likewise.
+    if (rowsTaken)
+        return items;
     Text::LetterMetrics& letters = Text::LetterMetrics::ofThisThread();
     std::vector<TextFrame> crowdedInk;
     for (const Label2D* mark : unroomed) {

@@ -110,7 +110,9 @@ private:
     // `crowdedMarks`, how many marks found no room clear of the lines
     // running past them.
     // The chains, bubbles and levels beyond the outline stand past `rows`;
-    // with `rowsTaken`, how far the rows of the marks set out reach.
+    // with `rowsTaken`, how far the rows of the marks set out reach. Asked
+    // for either answer, the items come back half laid out: no page shows
+    // them.
     View2D::PrimitiveList arrange(double printScale, const math::geometry2D::Affine& placement,
                                   const math::AlignRect& area, std::vector<FigureOnLine>* figures = nullptr,
                                   std::size_t* crowdedMarks = nullptr, const MarkRows& rows = {},
