@@ -687,13 +687,24 @@ bool stayJoined(const PieceGrid& grid, const std::vector<int>& host, int aside)
     return seen == count;
 }
 
+// Whether the piece lies between two others, side by side or one above the
+// other.
+bool between(const PieceGrid& grid, int index)
+{
+    const auto across = [&](int before, int after) {
+        return neighbourAcross(grid, index, before) >= 0 && neighbourAcross(grid, index, after) >= 0;
+    };
+    return across(SheetPiece::kLeft, SheetPiece::kRight) || across(SheetPiece::kTop, SheetPiece::kBottom);
+}
+
 }  // namespace
 
 std::vector<SheetPiece> piecesOnSheets(const PieceGrid& grid, const PieceSource& source, double width, double height)
 {
     // What became of each piece: on a sheet of its own, joined to the one
-    // of that index, left off, or showing nothing at all.
-    constexpr int kOnSheet = -1, kLeftOff = -2, kNothing = -3;
+    // of that index, left off, showing nothing at all, or passed over, its
+    // lines running on unchanged between the pieces either side of it.
+    constexpr int kOnSheet = -1, kLeftOff = -2, kNothing = -3, kPassedOver = -4;
     const int n = static_cast<int>(grid.pieces.size());
     std::vector<int> host(grid.pieces.size(), kOnSheet);
     std::vector<DrawingPiece> pieces = grid.pieces;
@@ -739,8 +750,17 @@ std::vector<SheetPiece> piecesOnSheets(const PieceGrid& grid, const PieceSource&
             if (whole < 0 && within(content[k], grown[static_cast<std::size_t>(side)]))
                 whole = side;
         }
-        if (whole < 0 && !stayJoined(grid, host, i))
+        // A piece the drawing cannot do without to stay in one, between a
+        // piece at one side and one at the other, is passed over as a
+        // shortened drawing's gap is: those two read on to each other across
+        // their break lines, and what it showed (a roof's line over the gap
+        // between two wings' walls) is left off, as a roof's ridge above the
+        // walls' sheet is.
+        if (whole < 0 && !stayJoined(grid, host, i)) {
+            if (between(grid, i))
+                host[k] = kPassedOver;
             continue;
+        }
         for (int side = 0; side < 4; ++side) {
             if (!grows[static_cast<std::size_t>(side)] || (whole >= 0 && side != whole))
                 continue;
@@ -764,7 +784,11 @@ std::vector<SheetPiece> piecesOnSheets(const PieceGrid& grid, const PieceSource&
             continue;
         SheetPiece& sheet = out[static_cast<std::size_t>(at)];
         for (int side = 0; side < 4; ++side) {
-            const int m = neighbourAcross(grid, i, side);
+            // Past a piece passed over, or one this piece took in whole, the
+            // drawing goes on with the piece beyond.
+            int m = neighbourAcross(grid, i, side);
+            while (m >= 0 && (host[static_cast<std::size_t>(m)] == kPassedOver || host[static_cast<std::size_t>(m)] == i))
+                m = neighbourAcross(grid, m, side);
             if (m < 0)
                 continue;
             const int fate = host[static_cast<std::size_t>(m)];

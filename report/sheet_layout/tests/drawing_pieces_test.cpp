@@ -226,6 +226,67 @@ TEST(DrawingPieces, APieceShowingOnlyARoofsSectionLineJoinsItsNeighbour)
     EXPECT_EQ(sheets[1].pagesAway[SheetPiece::kLeft], -1);
 }
 
+// Two wings' walls along one axis, 0..100 and 230..330 across the sheet,
+// under one roof whose section line runs level between them at y 40 (or
+// peaks between them): cut in pieces 110 wide, the middle piece shows the
+// roof's line alone.
+View2D::PrimitiveList wingsUnderOneRoof(const std::vector<Point>& roofLine)
+{
+    View2D::PrimitiveList items;
+    for (double y = 100; y < 160; y += 10)
+        for (double x : {0.0, 50.0, 230.0, 280.0}) {
+            auto log = boost::make_shared<View2D::Polyline2D>(View2D::Color::black(), 1.0, View2D::kSolidStipple);
+            for (const Point& p : {Point(x, y), Point(x + 50, y), Point(x + 50, y + 10), Point(x, y + 10), Point(x, y)})
+                log->addPoint(p);
+            items.push_back(log);
+        }
+    auto roof = boost::make_shared<View2D::Polyline2D>(View2D::Color::black(), 2.0, View2D::kSolidStipple);
+    for (const Point& p : roofLine)
+        roof->addPoint(p);
+    items.push_back(roof);
+    return items;
+}
+
+TEST(DrawingPieces, APieceShowingOnlyARoofsLineBetweenTwoIsPassedOver)
+{
+    // The roof runs level over the gap, or peaks over it: either way the
+    // two wings' sheets read on to each other.
+    const std::vector<std::vector<Point>> roofs{{Point(0, 95), Point(60, 40), Point(270, 40), Point(330, 95)},
+                                                {Point(0, 95), Point(165, 10), Point(330, 95)}};
+    for (std::size_t r = 0; r < roofs.size(); ++r) {
+        const View2D::PrimitiveList items = wingsUnderOneRoof(roofs[r]);
+        const PieceSource source(items);
+        const PieceGrid grid = cutIntoPieces(AlignRect(0, 0, 330, 160), 110, 200, 0, source.textBoxes());
+        ASSERT_EQ(grid.columns, 3) << r;
+        ASSERT_EQ(grid.rows, 1) << r;
+        const std::vector<SheetPiece> sheets = piecesOnSheets(grid, source, 110, 200);
+        ASSERT_EQ(sheets.size(), 2u) << r;
+        EXPECT_EQ(sheets[0].piece.column, 0) << r;
+        EXPECT_EQ(sheets[1].piece.column, 2) << r;
+        EXPECT_TRUE(sheets[0].cut[SheetPiece::kRight]) << r;
+        EXPECT_EQ(sheets[0].pagesAway[SheetPiece::kRight], 1) << r;
+        EXPECT_TRUE(sheets[1].cut[SheetPiece::kLeft]) << r;
+        EXPECT_EQ(sheets[1].pagesAway[SheetPiece::kLeft], -1) << r;
+    }
+}
+
+TEST(DrawingPieces, APieceThatTookInItsNeighbourWholeNamesTheSheetBeyondIt)
+{
+    // The roof's eave reaches into the middle piece no further than the
+    // right one's sheet holds: that sheet takes it in, and the drawing goes
+    // on from it to the left one's sheet, each naming the other.
+    const View2D::PrimitiveList items = wingsUnderOneRoof({Point(180, 40), Point(330, 95)});
+    const PieceSource source(items);
+    const PieceGrid grid = cutIntoPieces(AlignRect(0, 0, 330, 160), 110, 200, 0, source.textBoxes());
+    ASSERT_EQ(grid.columns, 3);
+    const std::vector<SheetPiece> sheets = piecesOnSheets(grid, source, 160, 200);
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_LE(sheets[1].piece.window.left, 180 + 1e-6);
+    EXPECT_EQ(sheets[0].pagesAway[SheetPiece::kRight], 1);
+    EXPECT_TRUE(sheets[1].cut[SheetPiece::kLeft]);
+    EXPECT_EQ(sheets[1].pagesAway[SheetPiece::kLeft], -1);
+}
+
 TEST(DrawingPieces, ARoofsShareASheetHoldsGoesOnTheWallsSheetWhole)
 {
     // The ridge 50 over the logs: a sheet 100 high holds the logs and all the roof.
