@@ -279,6 +279,8 @@ private:
     // A valley beam along each of the edges (each once), of the house's
     // active valley profile, else of the library's own.
     void placeValleyBeams(std::vector<int> valleys);
+    // A valley beam of the profile (none for null) along the edge.
+    void appendEndaBeam(int edgeIndex, Profile* profile);
     // The house the roof stands in; null for none.
     const House* owningHouse() const;
     // The radial fill's trusses, all kept.

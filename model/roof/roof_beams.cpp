@@ -49,11 +49,13 @@ void mergeCollinearSpan(math::geometry3D::Point& a, math::geometry3D::Point& b, 
     }
 }
 
-void Roof::addEndaBeam(int edgeIndex)
+void Roof::addEndaBeam(int edgeIndex) { appendEndaBeam(edgeIndex, activeProfile(Profile::kValleyBeams)); }
+
+void Roof::appendEndaBeam(int edgeIndex, Profile* profile)
 {
     auto beam = std::make_unique<EndaBeam>(this);
     beam->setParent(this);
-    beam->setProfile(activeProfile(Profile::kValleyBeams));
+    beam->setProfile(profile);
     beam->setGuidePoints(getWorldPoint(edges_[edgeIndex].getFirstIndex()),
                          getWorldPoint(edges_[edgeIndex].getSecondIndex()));
     endaBeams_.push_back(std::move(beam));

@@ -316,15 +316,9 @@ void Roof::placeValleyBeams(std::vector<int> valleys)
         if (const House* house = owningHouse())
             if (ProfileLibrary* library = house->getProfileLibrary())
                 profile = library->getDefaultProfile(Profile::kValleyBeams);
-    for (int e : valleys) {
-        if (e < 0 || e >= getEdgeCount())
-            continue;
-        auto beam = std::make_unique<EndaBeam>(this);
-        beam->setParent(this);
-        beam->setProfile(profile);
-        beam->setGuidePoints(getWorldPoint(edges_[e].getFirstIndex()), getWorldPoint(edges_[e].getSecondIndex()));
-        endaBeams_.push_back(std::move(beam));
-    }
+    for (int e : valleys)
+        if (e >= 0 && e < getEdgeCount())
+            appendEndaBeam(e, profile);
 }
 
 }  // namespace logic_model
