@@ -344,11 +344,16 @@ public:
         return true;
     }
 
-    // Whether the leader passes every text but `own` clear.
-    bool leaderClear(std::size_t own, const Path& leader) const
+    // Whether the leader passes every text but `own` clear, and but those
+    // of `leaving` that still stand where they stood: marks piled with it,
+    // set out after it.
+    bool leaderClear(std::size_t own, const Path& leader, const std::vector<std::size_t>& leaving = {}) const
     {
         const Surroundings s = around(own, grown(leader.box, kMarkClearance));
         return std::none_of(s.others.begin(), s.others.end(), [&](const PlacedText* other) {
+            const std::size_t k = static_cast<std::size_t>(other - texts_.data());
+            if (!moved_[k] && std::find(leaving.begin(), leaving.end(), k) != leaving.end())
+                return false;
             return pathRunsPast(other->frame, leader, kMarkClearance);
         });
     }
@@ -568,6 +573,7 @@ std::vector<View2D::Label2D*> setMarksOut(const std::vector<View2D::Label2D*>& m
         std::array<int, 4> sides;
         int side = kLeft;
         double along = 0.0;
+        std::vector<std::size_t> piledWith = {};
     };
     std::vector<Out> pending;
     for (View2D::Label2D* mark : marks) {
@@ -585,6 +591,16 @@ std::vector<View2D::Label2D*> setMarksOut(const std::vector<View2D::Label2D*>& m
         std::stable_sort(o.sides.begin(), o.sides.end(), [&](int a, int b) { return away[a] < away[b]; });
         pending.push_back(o);
     }
+    // Marks piled one over another (members meeting at one point, each
+    // number set by it) go out together: each one's leader starts in the
+    // others' letters, which leave their place too. While they stand there
+    // no leader of the pile is stopped by them.
+    for (Out& o : pending) {
+        const TextFrame room = grownFrame(o.ink, kMarkClearance);
+        for (const Out& other : pending)
+            if (other.own != o.own && room.overlaps(other.ink))
+                o.piledWith.push_back(other.own);
+    }
     const double halfLeader = kSheetPerPage * report_output::printedLineWidth(kLeaderWidth) / 2.0;
     const double gap = 2.0 * kMarkClearance;
     std::array<RowsOut, 4> rows = {RowsOut(gap), RowsOut(gap), RowsOut(gap), RowsOut(gap)};
@@ -592,7 +608,7 @@ std::vector<View2D::Label2D*> setMarksOut(const std::vector<View2D::Label2D*>& m
     // point: only where the leader's ink keeps clear of the other marks.
     const auto setOnLeader = [&](const Out& o, const Point& to, const Vector& offset) {
         Path leader = straightLeader(o.from, to, halfLeader);
-        if (!sheet.leaderClear(o.own, leader))
+        if (!sheet.leaderClear(o.own, leader, o.piledWith))
             return false;
         sheet.move(o.own, o.mark, o.ink, offset);
         leaders.push_back(View2D::makeLine(o.from, to, o.mark->getColor()));

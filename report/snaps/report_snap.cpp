@@ -657,7 +657,8 @@ DrawingSheetChoice ReportSnap::automaticSheet() const
                                   [this](double scale) { return letteredExtent(scale); }, least);
     };
     DrawingSheetChoice choice = choose(leastScale);
-    for (int step = 0; step < kMarkScaleSteps && marksCrowdedAt(choice.scale); ++step) {
+    for (int step = 0; step < kMarkScaleSteps && (marksCrowdedAt(choice.scale) || labelsPiledAt(choice.scale));
+         ++step) {
         const double larger = standardScaleAtLeast(choice.scale * (1.0 + 1e-6));
         if (larger <= choice.scale)
             break;
@@ -687,6 +688,40 @@ bool ReportSnap::marksCrowdedAt(double printScale) const
     std::size_t crowded = 0;
     arrange(k, placement, whole, nullptr, &crowded);
     return crowded > 0;
+}
+
+bool ReportSnap::labelsPiledAt(double printScale) const
+{
+    double lowest = 0.0;
+    for (const auto& scale : vertScales)
+        if (scale && scale->getRowHeight() > 0.0)
+            lowest = lowest > 0.0 ? std::min(lowest, scale->getRowHeight()) : scale->getRowHeight();
+    if (!(lowest > 0.0) || !(printScale > 0.0))
+        return false;
+    // Capitals keep their room course by course at the plan's least scale:
+    // only taller letters are laid out to see whether they pile.
+    const double k = printScale;
+    Families notes;
+    collectAnnotations(notes, Purpose::kPage, sizingAt(k));
+    notes.transform(math::geometry2D::scaling(k, k));
+    Text::LetterMetrics& letters = Text::LetterMetrics::ofThisThread();
+    double tallest = 0.0;
+    for (const Label2D* label : notes.generatedLabels) {
+        TextFrame frame;
+        if (printedLetterFrame(*label, letters, frame))
+            tallest = std::max(tallest, frame.t1 - frame.t0);
+    }
+    if (tallest + kMarkClearance <= lowest * k)
+        return false;
+    // Laid out whole from the origin, as the pieces are.
+    const math::Extent extent = letteredExtent(k);
+    const math::geometry2D::Affine placement = math::geometry2D::scaling(1.0, -1.0) *
+                                               math::geometry2D::scaling(k, k) *
+                                               math::geometry2D::translation(-extent.left, -extent.top);
+    const math::AlignRect whole(0.0, 0.0, extent.width() * k, extent.height() * k);
+    std::size_t piled = 0;
+    arrange(k, placement, whole, nullptr, nullptr, marksOutRows(k), nullptr, &piled);
+    return piled > 0;
 }
 
 ReportSnap::MarkRows ReportSnap::marksOutRows(double printScale) const
@@ -887,7 +922,8 @@ void ReportSnap::layOutPieces(const DrawingSheetChoice& choice)
 
 PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Affine& placement,
                                   const math::AlignRect& area, std::vector<FigureOnLine>* figures,
-                                  std::size_t* crowdedMarks, const MarkRows& rows, MarkRows* rowsTaken) const
+                                  std::size_t* crowdedMarks, const MarkRows& rows, MarkRows* rowsTaken,
+                                  std::size_t* piledLabels) const
 {
     PrimitiveList items = letteredDrawing(printScale);
     for (const auto& item : items)
@@ -944,13 +980,19 @@ PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Aff
     std::vector<Label2D*> unroomed =
         setMarksClear(marks, notes.withDrawing(items), area,
                       crowdedMarks ? MarkRoom::kClearOfLinesAndUnlikeTexts : MarkRoom::kClearOfLinesAndTexts, keptOut);
-    // Asked only whether the marks crowd, the layout has its answer: the
-    // rest sets the other texts and opens the lines, which no page shows.
+    // Asked only whether the marks crowd, or whether the logs' labels pile,
+    // the layout has its answer: the rest sets the other texts and opens the
+    // lines, which no page shows.
     if (crowdedMarks) {
         *crowdedMarks = unroomed.size();
         return items;
     }
-    setMarksClear(notes.generatedLabels, notes.withDrawing(items), area, MarkRoom::kClearOfTexts);
+    const std::size_t piled =
+        setMarksClear(notes.generatedLabels, notes.withDrawing(items), area, MarkRoom::kClearOfTexts).size();
+    if (piledLabels) {
+        *piledLabels = piled;
+        return items;
+    }
     // A mark that found no room even at the larger scales stands out of the
     // drawing beyond its outline, its leader running to it from its member;
     // a course plan, whose logs' marks ask for no larger scale, opens its

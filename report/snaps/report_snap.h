@@ -110,13 +110,14 @@ private:
     // `crowdedMarks`, how many marks found no room clear of the lines
     // running past them.
     // The chains, bubbles and levels beyond the outline stand past `rows`;
-    // with `rowsTaken`, how far the rows of the marks set out reach. Asked
-    // for either answer, the items come back half laid out: no page shows
-    // them.
+    // with `rowsTaken`, how far the rows of the marks set out reach; with
+    // `piledLabels`, how many logs' labels found no room off the other
+    // texts. Asked for any of these answers, the items come back half laid
+    // out: no page shows them.
     View2D::PrimitiveList arrange(double printScale, const math::geometry2D::Affine& placement,
                                   const math::AlignRect& area, std::vector<FigureOnLine>* figures = nullptr,
                                   std::size_t* crowdedMarks = nullptr, const MarkRows& rows = {},
-                                  MarkRows* rowsTaken = nullptr) const;
+                                  MarkRows* rowsTaken = nullptr, std::size_t* piledLabels = nullptr) const;
     // How far beyond each side of its outline the marks that find no room
     // between the lines stand out at the scale, on their leaders: the drawing
     // laid out whole, what stands beyond the outline kept out of their way.
@@ -125,6 +126,11 @@ private:
     // Whether a mark of the drawing laid out whole at the scale finds no
     // room clear of the lines running past it and of the other texts.
     bool marksCrowdedAt(double printScale) const;
+    // Whether the logs' labels of a course plan laid out whole at the scale
+    // stand one over another: letters taller than the lowest course less a
+    // mark's room (an axis "Д" reaching below its line) over those of the
+    // course under them, with no room to step aside.
+    bool labelsPiledAt(double printScale) const;
     void layOutOnePage(const DrawingSheetChoice& choice);
     void layOutPieces(const DrawingSheetChoice& choice);
 

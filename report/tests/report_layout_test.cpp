@@ -5,10 +5,12 @@
 #include "report/snaps/draw_snap.h"
 #include "report/snaps/report_snap.h"
 #include "report/snaps/report_snap_3d.h"
+#include "report/sheet_layout/mark_clearance.h"
 #include "report/sheet_layout/sheet_number.h"
 #include "report/sheet_layout/sheet_text_clearance.h"
 #include "report/sheet_layout/standard_scales.h"
 #include "view2d/annotations/text_label.h"
+#include "view2d/annotations/vert_scale.h"
 #include "view2d/framework/image_2d.h"
 #include "view2d/framework/line_2d.h"
 #include "view2d/framework/polygon_2d.h"
@@ -179,6 +181,74 @@ TEST(ReportLayout, ADrawingTooLongAtItsLeastScaleGoesOnSeveralSheets)
         ++number;
     }
 }
+
+struct LabelledCourses {
+    const char* name;
+    const char* label;
+    const char* scale;
+};
+
+class CoursePlanLabels : public ::testing::TestWithParam<LabelledCourses> {};
+
+TEST_P(CoursePlanLabels, StandClearCourseByCourseAtTheScaleTheyAskFor)
+{
+    // A wall 12 m long of fifteen courses 160 high, at 1:50 at least: the
+    // drawing fits landscape A4 at 1:50, not at 1:40. A log's label stands
+    // in every course every 450 mm, a blank and more apart along its course:
+    // none can step aside. Capitals keep their room course by course; a
+    // "Д", reaching below its line, stands on the one of the course under it
+    // at 1:50 and asks for 1:40.
+    const LabelledCourses& c = GetParam();
+    constexpr double kCourse = 160.0;
+    ReportSnap report = rectangleReport(12000, 15 * kCourse);
+    for (int course = 1; course < 15; ++course) {
+        View2D::Line2D bed(View2D::Color::black(), 1.0, 0xFFFF);
+        bed.setPoints(Point(0, course * kCourse), Point(12000, course * kCourse));
+        report.getDrawSnap().addPrimitive(bed);
+    }
+    for (int course = 0; course < 15; ++course)
+        for (double x = 0; x < 12000; x += 450) {
+            auto label = boost::make_shared<View2D::Service::TextLabel>(false);
+            label->setText(c.label);
+            label->setVerticalAlignment(1);
+            label->setPosition(Point(x, (course + 0.5) * kCourse));
+            report.getTextLabels().push_back(label);
+        }
+    auto ruler = boost::make_shared<View2D::Service::VertScale>(false);
+    ruler->set(15 * kCourse, -500, 0, kCourse);
+    report.getVertScales().push_back(ruler);
+    report.setLegibility(2.0, 220.0);
+    report.layout(true);
+    ASSERT_FALSE(report.getSheets().empty());
+    EXPECT_EQ(report.getSheets().front()->getFrameParams().scaleText, c.scale);
+    for (const auto& page : report.getSheets()) {
+        std::vector<TextFrame> labels;
+        for (const auto& item : page->getItems()) {
+            TextFrame frame;
+            if (item->getTypeId() == View2D::kLabel2D &&
+                static_cast<const View2D::Label2D&>(*item).getText() == c.label &&
+                printedLetterFrame(static_cast<const View2D::Label2D&>(*item), Text::LetterMetrics::ofThisThread(),
+                                   frame))
+                labels.push_back(frame);
+        }
+        ASSERT_FALSE(labels.empty());
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                TextFrame room = labels[i];
+                room.t0 -= kMarkClearance, room.t1 += kMarkClearance;
+                EXPECT_FALSE(room.overlaps(labels[j]))
+                    << "at " << labels[i].origin.x << ", " << labels[i].origin.y << " and " << labels[j].origin.x
+                    << ", " << labels[j].origin.y;
+            }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ReportLayout, CoursePlanLabels,
+                         ::testing::Values(LabelledCourses{"Capitals", "А.1-2", "1:50"},
+                                           LabelledCourses{"ReachingBelowTheLine", "Д.1-2", "1:40"}),
+                         [](const ::testing::TestParamInfo<LabelledCourses>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(ReportLayout, ABareOutlineTooLongForASheetIsShortenedToItsTwoEnds)
 {

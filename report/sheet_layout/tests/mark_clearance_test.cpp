@@ -200,6 +200,43 @@ TEST(MarkClearance, MarksWithNoRoomStandOutBeyondTheOutlineOnLeadersThatDoNotCro
     EXPECT_TRUE(setMarksClear(crowded, {&drawing, &marks, &leaders}, kArea).empty());
 }
 
+TEST(MarkClearance, MarksPiledAtOnePointAmidLinesGoOutEachOnItsOwnLeader)
+{
+    // Trusses fanned out of one point, 0.6 mm wide, their numbers all set at
+    // one place by it: no number finds room between the lines.
+    PrimitiveList drawing;
+    const Point hub(3000, 2000);
+    for (int k = 0; k < 24; ++k) {
+        const double a = k * 3.14159265358979 / 12.0;
+        auto l = boost::make_shared<View2D::Line2D>(View2D::Color::black(), 3.0, View2D::kSolidStipple);
+        l->setPoints(hub, hub + math::geometry2D::Vector(1800.0 * std::cos(a), 1800.0 * std::sin(a)));
+        drawing.push_back(l);
+    }
+    const AlignRect outline(1200, 200, 4800, 3800);
+    PrimitiveList marks;
+    std::vector<View2D::Label2D*> piled;
+    for (const char* text : {"2", "8", "3", "5", "7"}) {
+        marks.push_back(mark(text, Point(3050, 1950)));
+        piled.push_back(static_cast<View2D::Label2D*>(marks.back().get()));
+    }
+    const std::vector<View2D::Label2D*> unroomed = setMarksClear(piled, {&drawing, &marks}, kArea);
+    ASSERT_FALSE(unroomed.empty());
+    PrimitiveList leaders;
+    EXPECT_TRUE(setMarksOut(unroomed, {&drawing, &marks}, outline, kArea, leaders).empty());
+    EXPECT_EQ(leaders.size(), unroomed.size());
+    // None stands over another, nor in a line or on a leader: none moves.
+    std::vector<Point> set;
+    for (const View2D::Label2D* m : piled)
+        set.push_back(m->getPosition());
+    EXPECT_TRUE(setMarksClear(piled, {&drawing, &marks, &leaders}, kArea).empty());
+    for (std::size_t k = 0; k < piled.size(); ++k)
+        EXPECT_NEAR((piled[k]->getPosition() - set[k]).length(), 0.0, 1e-6) << piled[k]->getText();
+    for (std::size_t i = 0; i < piled.size(); ++i)
+        for (std::size_t j = i + 1; j < piled.size(); ++j)
+            EXPECT_FALSE(inkOf(*piled[i]).overlaps(inkOf(*piled[j])))
+                << piled[i]->getText() << " over " << piled[j]->getText();
+}
+
 TEST(MarkClearance, AMarkClosedInByChainsStandsNearItsMemberOnALeaderCrossingNone)
 {
     // A short piece crowded by lines, chains past every side of the
