@@ -99,35 +99,84 @@ Point besideTheShaft(const SlopeMarkRoom& room, double size, SlopeFigureAt figur
     return Point(along.x + normal.x * off, along.y + normal.y * off);
 }
 
-// The outline of the mark about its anchor: the arrow at that size turned
-// down the slope, and the figure where it stands.
-std::vector<Point> footprint(const SlopeMarkRoom& room, double size, SlopeFigureAt figure)
+// The mark about its anchor: the arrow at that size turned down the slope,
+// the figure where it stands (none unless by its arrow), and the outline of
+// both.
+struct Mark {
+    std::vector<Point> arrow, figure, hull;
+};
+
+Mark markOf(const SlopeMarkRoom& room, double size, SlopeFigureAt figure)
 {
     const Turn turn = turnOf(room);
     const SlopeArrowShape& k = room.arrow;
-    std::vector<Point> points{turn(0.0, 0.0, size), turn(k.tip, 0.0, size), turn(k.barbX, k.barbY, size),
-                              turn(k.barbX, -k.barbY, size)};
+    Mark mark;
+    mark.arrow = {turn(0.0, 0.0, size), turn(k.tip, 0.0, size), turn(k.barbX, k.barbY, size),
+                  turn(k.barbX, -k.barbY, size)};
     const math::AlignRect& f = room.figure;
     if (figure == SlopeFigureAt::kBehindTheTail) {
         const Point tail = turn(k.tail, 0.0, size);
         for (const Point& corner : {Point(f.left, f.bottom), Point(f.right, f.bottom), Point(f.right, f.top),
                                     Point(f.left, f.top)})
-            points.emplace_back(tail.x + corner.x, tail.y + corner.y);
-    } else if (figure != SlopeFigureAt::kLeftToTheSheet) {
+            mark.figure.emplace_back(tail.x + corner.x, tail.y + corner.y);
+    } else if (figure == SlopeFigureAt::kLeftOfTheShaft || figure == SlopeFigureAt::kRightOfTheShaft) {
         const Point middle = besideTheShaft(room, size, figure);
         const double w = f.width() / 2.0, h = f.height() / 2.0;
         for (const Point& corner : {Point(-w, -h), Point(w, -h), Point(w, h), Point(-w, h)})
-            points.emplace_back(middle.x + corner.x, middle.y + corner.y);
+            mark.figure.emplace_back(middle.x + corner.x, middle.y + corner.y);
     }
-    return hullOf(points);
+    std::vector<Point> points = mark.arrow;
+    points.insert(points.end(), mark.figure.begin(), mark.figure.end());
+    mark.hull = hullOf(points);
+    mark.arrow = hullOf(mark.arrow);
+    return mark;
+}
+
+std::vector<Point> movedBy(const std::vector<Point>& points, const Point& at)
+{
+    std::vector<Point> moved;
+    moved.reserve(points.size());
+    for (const Point& p : points)
+        moved.emplace_back(p.x + at.x, p.y + at.y);
+    return moved;
+}
+
+// How far apart two outlines stand; none when one reaches into the other.
+double outlinesApart(const std::vector<Point>& a, const std::vector<Point>& b)
+{
+    if (a.empty() || b.empty())
+        return std::numeric_limits<double>::infinity();
+    if ((b.size() >= 3 && math::geometry2D::windingTest(a.front(), b) != math::geometry2D::kOutside) ||
+        (a.size() >= 3 && math::geometry2D::windingTest(b.front(), a) != math::geometry2D::kOutside))
+        return 0.0;
+    double least = std::numeric_limits<double>::infinity();
+    const std::size_t n = a.size(), m = b.size();
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < m; ++j)
+            least = std::min(least, segmentDistance(a[i], a[(i + 1) % n], b[j], b[(j + 1) % m]));
+    return least;
+}
+
+// How far the mark at that place stands beyond what it keeps off the marks
+// round it; negative where it comes closer.
+double roomAmongOthers(const SlopeMarkRoom& room, const Mark& mark, const Point& at)
+{
+    double least = std::numeric_limits<double>::infinity();
+    if (room.around.empty())
+        return least;
+    const std::vector<Point> arrow = movedBy(mark.arrow, at), figure = movedBy(mark.figure, at);
+    for (const SlopeMarkRoom::Taken& other : room.around) {
+        least = std::min({least, outlinesApart(arrow, other.arrow) - room.strokesApart,
+                          outlinesApart(arrow, other.figure) - room.strokesApart,
+                          outlinesApart(figure, other.arrow) - room.strokesApart,
+                          outlinesApart(figure, other.figure) - room.figuresApart});
+    }
+    return least;
 }
 
 double clearanceOf(const std::vector<Point>& face, const std::vector<Point>& mark, const Point& at)
 {
-    std::vector<Point> placed;
-    placed.reserve(mark.size());
-    for (const Point& p : mark)
-        placed.emplace_back(p.x + at.x, p.y + at.y);
+    const std::vector<Point> placed = movedBy(mark, at);
     double least = std::numeric_limits<double>::infinity();
     const std::size_t n = face.size(), m = placed.size();
     for (const Point& p : placed)
@@ -155,11 +204,15 @@ struct Best {
 
 // The place of the most clearance, up to enough, and then the nearest to
 // the deepest point.
-Best bestPlace(const SlopeMarkRoom& room, const std::vector<Point>& mark)
+Best bestPlace(const SlopeMarkRoom& room, const Mark& mark)
 {
     Best best;
     const auto consider = [&](const Point& at) {
-        const double clearance = clearanceOf(room.face, mark, at);
+        // Coming closer to the marks round it than they keep counts as
+        // standing out of the face by as much.
+        const double among = roomAmongOthers(room, mark, at);
+        const double own = clearanceOf(room.face, mark.hull, at);
+        const double clearance = among < 0.0 ? std::min(own, among) : own;
         const double score = std::min(clearance, room.enough) - kPullToDeepest * (at - room.deepest).length();
         if (score > best.score) {
             best.at = at;
@@ -180,12 +233,12 @@ Best bestPlace(const SlopeMarkRoom& room, const std::vector<Point>& mark)
     // The mark's anchor stands off its middle: the grid covers the face's
     // box moved back by as much.
     double mx = 0.0, my = 0.0;
-    for (const Point& p : mark) {
+    for (const Point& p : mark.hull) {
         mx += p.x;
         my += p.y;
     }
-    mx /= static_cast<double>(mark.size());
-    my /= static_cast<double>(mark.size());
+    mx /= static_cast<double>(mark.hull.size());
+    my /= static_cast<double>(mark.hull.size());
     const double dx = (right - left) / kGridSteps, dy = (top - bottom) / kGridSteps;
     for (int i = 0; i <= kGridSteps; ++i)
         for (int j = 0; j <= kGridSteps; ++j)
@@ -207,7 +260,7 @@ double slopeMarkClearance(const SlopeMarkRoom& room, const Point& anchor, double
 {
     if (room.face.size() < 3)
         return -std::numeric_limits<double>::infinity();
-    return clearanceOf(room.face, footprint(room, size, figure), anchor);
+    return clearanceOf(room.face, markOf(room, size, figure).hull, anchor);
 }
 
 SlopeMarkPlace placeSlopeMark(const SlopeMarkRoom& room)
@@ -238,7 +291,7 @@ SlopeMarkPlace placeSlopeMark(const SlopeMarkRoom& room)
         for (const double wanted : {room.enough, room.clearance, room.clearance * kLeastOfTheClearance})
             for (const double size : kSlopeArrowSizes)
                 for (const SlopeFigureAt figure : {SlopeFigureAt::kBehindTheTail, first, second}) {
-                    const Best best = bestPlace(room, footprint(room, size, figure));
+                    const Best best = bestPlace(room, markOf(room, size, figure));
                     if (best.clearance >= wanted) {
                         accept(best, size, figure);
                         place.inside = wanted >= room.clearance;
@@ -248,7 +301,7 @@ SlopeMarkPlace placeSlopeMark(const SlopeMarkRoom& room)
     Best last;
     for (const double wanted : {room.clearance, room.clearance * kLeastOfTheClearance})
         for (const double size : kLoneSlopeArrowSizes) {
-            last = bestPlace(room, footprint(room, size, SlopeFigureAt::kLeftToTheSheet));
+            last = bestPlace(room, markOf(room, size, SlopeFigureAt::kLeftToTheSheet));
             if (last.clearance >= wanted) {
                 accept(last, size, SlopeFigureAt::kLeftToTheSheet);
                 place.inside = wanted >= room.clearance;
@@ -261,6 +314,90 @@ SlopeMarkPlace placeSlopeMark(const SlopeMarkRoom& room)
     if (last.clearance > 0.0)
         place.anchor = last.at;
     return place;
+}
+
+SlopeMarkRoom::Taken slopeMarkTaken(const SlopeMarkRoom& room, const SlopeMarkPlace& place)
+{
+    const Mark mark = markOf(room, place.size, place.figure);
+    return {movedBy(mark.arrow, place.anchor), movedBy(mark.figure, place.anchor)};
+}
+
+namespace {
+
+double areaOf(const std::vector<Point>& face)
+{
+    double twice = 0.0;
+    for (std::size_t i = 0, n = face.size(); i < n; ++i)
+        twice += face[i].x * face[(i + 1) % n].y - face[(i + 1) % n].x * face[i].y;
+    return std::fabs(twice) / 2.0;
+}
+
+// Faces sharing an edge or a corner (in model units).
+constexpr double kTouching = 1.0;
+
+bool touching(const SlopeMarkRoom& a, const SlopeMarkRoom& b)
+{
+    return a.face.size() >= 3 && b.face.size() >= 3 && outlinesApart(a.face, b.face) <= kTouching;
+}
+
+bool tellsOwnFigure(SlopeFigureAt at)
+{
+    return at == SlopeFigureAt::kBehindTheTail || at == SlopeFigureAt::kLeftOfTheShaft ||
+           at == SlopeFigureAt::kRightOfTheShaft;
+}
+
+}  // namespace
+
+std::vector<SlopeMarkPlace> placeSlopeMarks(const std::vector<SlopeMarkRoom>& rooms)
+{
+    const std::size_t n = rooms.size();
+    std::vector<double> areas(n);
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        areas[i] = areaOf(rooms[i].face);
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return areas[a] < areas[b]; });
+    std::vector<SlopeMarkPlace> places(n);
+    std::vector<SlopeMarkRoom::Taken> taken;
+    for (const std::size_t i : order) {
+        SlopeMarkRoom room = rooms[i];
+        room.around.insert(room.around.end(), taken.begin(), taken.end());
+        SlopeMarkPlace place = placeSlopeMark(room);
+        // A face with no room for even an arrow among its neighbours' marks
+        // still shows one as it would alone.
+        if (!place.fits && room.around.size() > rooms[i].around.size())
+            place = placeSlopeMark(rooms[i]);
+        places[i] = place;
+        taken.push_back(slopeMarkTaken(rooms[i], place));
+    }
+    // A figure without room is told by the faces touching its own, one
+    // after another, that tell the same: by one that holds its figure, else
+    // by the largest of them.
+    std::vector<bool> seen(n, false);
+    for (std::size_t start = 0; start < n; ++start) {
+        if (seen[start] || !rooms[start].withFigure || rooms[start].text.empty())
+            continue;
+        std::vector<std::size_t> group{start};
+        seen[start] = true;
+        for (std::size_t k = 0; k < group.size(); ++k)
+            for (std::size_t j = 0; j < n; ++j)
+                if (!seen[j] && rooms[j].withFigure && rooms[j].text == rooms[start].text &&
+                    touching(rooms[group[k]], rooms[j])) {
+                    seen[j] = true;
+                    group.push_back(j);
+                }
+        const bool told = std::any_of(group.begin(), group.end(),
+                                      [&](std::size_t j) { return tellsOwnFigure(places[j].figure); });
+        std::size_t largest = n;
+        for (const std::size_t j : group)
+            if (places[j].figure == SlopeFigureAt::kLeftToTheSheet && (largest == n || areas[j] > areas[largest]))
+                largest = j;
+        for (const std::size_t j : group)
+            if (places[j].figure == SlopeFigureAt::kLeftToTheSheet && (told || j != largest))
+                places[j].figure = SlopeFigureAt::kToldNextDoor;
+    }
+    return places;
 }
 
 }  // namespace View2D
