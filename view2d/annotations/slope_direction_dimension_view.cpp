@@ -210,8 +210,9 @@ void SlopeDirectionDimensionView::getPrimitives(PrimitiveList& out) const
     if (window) {
         label->setHorizontalAlignment(1);
         label->setVerticalAlignment(1);
-    } else if (figureAt_ == SlopeFigureAt::kLeftOfTheShaft || figureAt_ == SlopeFigureAt::kRightOfTheShaft) {
-        // Centred on its place beside the shaft: the printed box's middle
+    } else if (figureAt_ == SlopeFigureAt::kLeftOfTheShaft || figureAt_ == SlopeFigureAt::kRightOfTheShaft ||
+               figureAt_ == SlopeFigureAt::kBeyondTheEave) {
+        // Centred on its place beside the shaft or past the eave: the printed box's middle
         // there, whatever the font's ascent and descent.
         label->setHorizontalAlignment(1);
         label->setVerticalAlignment(1);
@@ -225,7 +226,7 @@ void SlopeDirectionDimensionView::getPrimitives(PrimitiveList& out) const
     } else {
         alignBehindTheTail(*label, theta_);
     }
-    if (!window && (cramped_ || figureAt_ == SlopeFigureAt::kLeftToTheSheet))
+    if (!window && (cramped_ || figureAt_ == SlopeFigureAt::kLeftToTheSheet || figureAt_ == SlopeFigureAt::kBeyondTheEave))
         label->setFlags(0, kFigureWithoutRoom);
     out.push_back(label);
 }

@@ -319,7 +319,14 @@ SlopeMarkPlace placeSlopeMark(const SlopeMarkRoom& room)
 SlopeMarkRoom::Taken slopeMarkTaken(const SlopeMarkRoom& room, const SlopeMarkPlace& place)
 {
     const Mark mark = markOf(room, place.size, place.figure);
-    return {movedBy(mark.arrow, place.anchor), movedBy(mark.figure, place.anchor)};
+    SlopeMarkRoom::Taken taken{movedBy(mark.arrow, place.anchor), movedBy(mark.figure, place.anchor)};
+    if (place.figure == SlopeFigureAt::kBeyondTheEave) {
+        const double w = room.figure.width() / 2.0, h = room.figure.height() / 2.0;
+        const Point& m = place.figureMiddle;
+        taken.figure = {Point(m.x - w, m.y - h), Point(m.x + w, m.y - h), Point(m.x + w, m.y + h),
+                        Point(m.x - w, m.y + h)};
+    }
+    return taken;
 }
 
 namespace {
@@ -343,7 +350,46 @@ bool touching(const SlopeMarkRoom& a, const SlopeMarkRoom& b)
 bool tellsOwnFigure(SlopeFigureAt at)
 {
     return at == SlopeFigureAt::kBehindTheTail || at == SlopeFigureAt::kLeftOfTheShaft ||
-           at == SlopeFigureAt::kRightOfTheShaft;
+           at == SlopeFigureAt::kRightOfTheShaft || at == SlopeFigureAt::kBeyondTheEave;
+}
+
+// How far past its arrow's tip a figure out of its face may stand, in its
+// heights: beyond that it no longer reads as the arrow's.
+constexpr double kFurthestBeyondTheTip = 6.0;
+constexpr double kStepBeyondTheTip = 0.25;
+
+// The figure's middle out of the roof, past the eave the face's arrow
+// points to, clear of every face and mark of the plan; false where there
+// is none so near.
+bool beyondTheEave(const std::vector<SlopeMarkRoom>& rooms, std::size_t i, const SlopeMarkPlace& place,
+                   const std::vector<SlopeMarkRoom::Taken>& taken, Point& middle)
+{
+    const SlopeMarkRoom& room = rooms[i];
+    const double w = room.figure.width() / 2.0, h = room.figure.height() / 2.0;
+    if (h <= 0.0)
+        return false;
+    const Point down = turnOf(room)(1.0, 0.0, 1.0);
+    const double from = room.arrow.tip * place.size;
+    const double to = from + kFurthestBeyondTheTip * 2.0 * h + w;
+    for (double t = from; t <= to; t += kStepBeyondTheTip * 2.0 * h) {
+        const Point m(place.anchor.x + down.x * t, place.anchor.y + down.y * t);
+        const std::vector<Point> box{Point(m.x - w, m.y - h), Point(m.x + w, m.y - h), Point(m.x + w, m.y + h),
+                                     Point(m.x - w, m.y + h)};
+        const bool clear =
+            std::none_of(rooms.begin(), rooms.end(),
+                         [&](const SlopeMarkRoom& r) {
+                             return r.face.size() >= 3 && outlinesApart(box, r.face) < room.strokesApart;
+                         }) &&
+            std::none_of(taken.begin(), taken.end(), [&](const SlopeMarkRoom::Taken& other) {
+                return outlinesApart(box, other.arrow) < room.strokesApart ||
+                       outlinesApart(box, other.figure) < room.figuresApart;
+            });
+        if (clear) {
+            middle = m;
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -389,12 +435,31 @@ std::vector<SlopeMarkPlace> placeSlopeMarks(const std::vector<SlopeMarkRoom>& ro
                 }
         const bool told = std::any_of(group.begin(), group.end(),
                                       [&](std::size_t j) { return tellsOwnFigure(places[j].figure); });
-        std::size_t largest = n;
+        // The faces without room for their figures, the largest first:
+        // the first with room past its eave keeps its figure there, else
+        // the largest leaves its own to the sheet.
+        std::vector<std::size_t> unroomed;
         for (const std::size_t j : group)
-            if (places[j].figure == SlopeFigureAt::kLeftToTheSheet && (largest == n || areas[j] > areas[largest]))
-                largest = j;
-        for (const std::size_t j : group)
-            if (places[j].figure == SlopeFigureAt::kLeftToTheSheet && (told || j != largest))
+            if (places[j].figure == SlopeFigureAt::kLeftToTheSheet)
+                unroomed.push_back(j);
+        if (unroomed.empty())
+            continue;
+        std::stable_sort(unroomed.begin(), unroomed.end(),
+                         [&](std::size_t a, std::size_t b) { return areas[a] > areas[b]; });
+        std::size_t kept = told ? n : unroomed.front();
+        if (!told)
+            for (const std::size_t j : unroomed) {
+                Point middle;
+                if (beyondTheEave(rooms, j, places[j], taken, middle)) {
+                    kept = j;
+                    places[j].figure = SlopeFigureAt::kBeyondTheEave;
+                    places[j].figureMiddle = middle;
+                    taken.push_back(slopeMarkTaken(rooms[j], places[j]));
+                    break;
+                }
+            }
+        for (const std::size_t j : unroomed)
+            if (j != kept)
                 places[j].figure = SlopeFigureAt::kToldNextDoor;
     }
     return places;

@@ -57,16 +57,24 @@ struct SlopeMarkRoom {
 };
 
 // Where the figure stands by its arrow: behind its tail, beside its shaft
-// on its left or right (looking down the slope), left to the sheet,
-// or left out, a face it touches telling the same.
-enum class SlopeFigureAt { kBehindTheTail, kLeftOfTheShaft, kRightOfTheShaft, kLeftToTheSheet, kToldNextDoor };
+// on its left or right (looking down the slope), left to the sheet, out of
+// its face past the eave its arrow points to, or left out, a face it
+// touches telling the same.
+enum class SlopeFigureAt {
+    kBehindTheTail,
+    kLeftOfTheShaft,
+    kRightOfTheShaft,
+    kLeftToTheSheet,
+    kBeyondTheEave,
+    kToldNextDoor
+};
 
 struct SlopeMarkPlace {
     math::geometry2D::Point anchor;
     // The arrow's size, of its full size (the figure keeps its own).
     double size = 1.0;
     SlopeFigureAt figure = SlopeFigureAt::kLeftToTheSheet;
-    // The middle of the figure's box beside the shaft.
+    // The middle of the figure's box beside the shaft or beyond the eave.
     math::geometry2D::Point figureMiddle;
     // Whether the arrow (and the figure, unless left to the sheet) keeps
     // the clearance inside the face; whether it keeps at least a share of
@@ -99,8 +107,10 @@ SlopeMarkRoom::Taken slopeMarkTaken(const SlopeMarkRoom& room, const SlopeMarkPl
 // which have the fewest places, choose first, and each mark keeps off those
 // placed before it (the rooms' own `around` is added to). Of the faces that
 // cannot hold their figures and tell the same, touching one another (a
-// small hip roof at a small scale), one figure stands for all, the one of
-// the largest face.
+// small hip roof at a small scale), one figure stands for all: out of the
+// roof past a face's eave on its arrow's line, the largest face's that
+// finds room there clear of every face and mark, else the largest face's
+// left to the sheet.
 std::vector<SlopeMarkPlace> placeSlopeMarks(const std::vector<SlopeMarkRoom>& rooms);
 
 }  // namespace View2D

@@ -143,7 +143,8 @@ TEST(SlopeMarksOfAPlan, FiguresOfFacesAcrossARidgeDoNotCrowd)
 }
 
 // A hip roof too small at the sheet's scale for any of its figures: one
-// figure, its largest face's, tells the slope of all four.
+// figure, its largest face's, tells the slope of all four, out of the roof
+// past that face's eave rather than where the four arrows meet.
 TEST(SlopeMarksOfAPlan, ASmallHipRoofTellsItsSlopeOnce)
 {
     const std::vector<SlopeMarkRoom> rooms{
@@ -153,7 +154,9 @@ TEST(SlopeMarksOfAPlan, ASmallHipRoofTellsItsSlopeOnce)
         roomOf({Point(0, 800), Point(400, 400), Point(800, 400), Point(1200, 800)}, 90.0)};
     const std::vector<SlopeMarkPlace> places = View2D::placeSlopeMarks(rooms);
     ASSERT_EQ(places.size(), 4u);
-    EXPECT_EQ(places[1].figure, SlopeFigureAt::kLeftToTheSheet);
+    ASSERT_EQ(places[1].figure, SlopeFigureAt::kBeyondTheEave);
+    for (const Point& corner : View2D::slopeMarkTaken(rooms[1], places[1]).figure)
+        EXPECT_LT(corner.y, -rooms[1].strokesApart + 1e-6);
     for (const std::size_t i : {0u, 2u, 3u})
         EXPECT_EQ(places[i].figure, SlopeFigureAt::kToldNextDoor) << i;
 }
