@@ -214,7 +214,7 @@ std::vector<std::unique_ptr<SlopeDirectionDimensionView>> placedSlopeMarks(const
     for (const auto& dimension : dimensions)
         if (dimension && dimension->getKind() == kSlopeDirectionDimension) {
             views.push_back(std::make_unique<SlopeDirectionDimensionView>(
-                static_cast<SlopeDirectionDimension*>(dimension.get()), 0, textScale));
+                static_cast<SlopeDirectionDimension*>(dimension.get()), 0, textScale, true));
             SlopeMarkRoom room;
             if (views.back()->sheetRoom(room)) {
                 rooms.push_back(std::move(room));

@@ -87,8 +87,8 @@ ArrowShape scaled(const ArrowShape& s, double k)
 }  // namespace
 
 SlopeDirectionDimensionView::SlopeDirectionDimensionView(Service::SlopeDirectionDimension* dimension, int mode,
-                                                         double scale)
-    : View(nullptr), dimension_(dimension), mode_(mode), scale_(scale)
+                                                         double scale, bool placedWithOthers)
+    : View(nullptr), dimension_(dimension), mode_(mode), scale_(scale), awaitsPlace_(placedWithOthers)
 {
     // Keyed by the dimension, so that each mark keeps its own state across
     // the editor's rebuilds.
@@ -161,12 +161,15 @@ void SlopeDirectionDimensionView::updateGeometry()
             room.strokesApart = kStrokesApartInFigures * box.height();
             room.figuresApart = kFiguresApartInFigures * box.height();
         }
-        const SlopeMarkPlace at = given_ ? *given_ : placeSlopeMark(room);
-        arrow_ = place(at.anchor, theta_, scaled(sheetArrow, at.size));
-        figureAt_ = at.figure;
-        figureMiddle_ = at.figureMiddle;
-        cramped_ = !at.inside;
-        noRoom_ = !at.fits && room.withFigure;
+        // A mark to be placed among the plan's others waits for its place.
+        if (given_ || !awaitsPlace_) {
+            const SlopeMarkPlace at = given_ ? *given_ : placeSlopeMark(room);
+            arrow_ = place(at.anchor, theta_, scaled(sheetArrow, at.size));
+            figureAt_ = at.figure;
+            figureMiddle_ = at.figureMiddle;
+            cramped_ = !at.inside;
+            noRoom_ = !at.fits && room.withFigure;
+        }
     }
     extent_ = boxOf(arrow_.anchor, arrow_.tip);
     for (const Point& p : {arrow_.barb1, arrow_.barb2}) {

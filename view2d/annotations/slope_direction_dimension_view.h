@@ -25,8 +25,11 @@ public:
     // nearer the face's edges than the clearance.
     static constexpr unsigned char kFigureWithoutRoom = 2;
 
-    // The dimension outlives the view.
-    SlopeDirectionDimensionView(Service::SlopeDirectionDimension* dimension, int mode, double scale);
+    // The dimension outlives the view. A sheet's mark placed with the
+    // others of its plan waits for its place (setSheetPlace) rather than
+    // finding its own.
+    SlopeDirectionDimensionView(Service::SlopeDirectionDimension* dimension, int mode, double scale,
+                                bool placedWithOthers = false);
 
     void getPrimitives(PrimitiveList& out) const override;
     // The same, black; what the list held before is left as it was.
@@ -68,6 +71,7 @@ private:
     bool noRoom_ = false;
     math::geometry2D::Point figureMiddle_;
     SlopeMarkRoom room_;
+    bool awaitsPlace_ = false;
     std::optional<SlopeMarkPlace> given_;
 };
 

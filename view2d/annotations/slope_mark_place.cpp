@@ -157,6 +157,34 @@ double outlinesApart(const std::vector<Point>& a, const std::vector<Point>& b)
     return least;
 }
 
+// The box the points span.
+struct Span {
+    double left = std::numeric_limits<double>::infinity(), right = -left, bottom = left, top = -left;
+    void join(const Span& o)
+    {
+        left = std::min(left, o.left);
+        right = std::max(right, o.right);
+        bottom = std::min(bottom, o.bottom);
+        top = std::max(top, o.top);
+    }
+    double gap(const Span& o) const
+    {
+        return std::max({left - o.right, o.left - right, bottom - o.top, o.bottom - top});
+    }
+};
+
+Span spanOf(const std::vector<Point>& points)
+{
+    Span span;
+    for (const Point& p : points) {
+        span.left = std::min(span.left, p.x);
+        span.right = std::max(span.right, p.x);
+        span.bottom = std::min(span.bottom, p.y);
+        span.top = std::max(span.top, p.y);
+    }
+    return span;
+}
+
 // How far the mark at that place stands beyond what it keeps off the marks
 // round it; negative where it comes closer.
 double roomAmongOthers(const SlopeMarkRoom& room, const Mark& mark, const Point& at)
@@ -165,7 +193,14 @@ double roomAmongOthers(const SlopeMarkRoom& room, const Mark& mark, const Point&
     if (room.around.empty())
         return least;
     const std::vector<Point> arrow = movedBy(mark.arrow, at), figure = movedBy(mark.figure, at);
+    const Span own = spanOf(movedBy(mark.hull, at));
     for (const SlopeMarkRoom::Taken& other : room.around) {
+        // A mark further off than the most any part keeps needs no closer
+        // look.
+        Span theirs = spanOf(other.arrow);
+        theirs.join(spanOf(other.figure));
+        if (own.gap(theirs) > std::max(room.figuresApart, room.strokesApart))
+            continue;
         least = std::min({least, outlinesApart(arrow, other.arrow) - room.strokesApart,
                           outlinesApart(arrow, other.figure) - room.strokesApart,
                           outlinesApart(figure, other.arrow) - room.strokesApart,
@@ -339,6 +374,26 @@ double areaOf(const std::vector<Point>& face)
     return std::fabs(twice) / 2.0;
 }
 
+math::AlignRect boxOf(const std::vector<Point>& points, double grown)
+{
+    double left = points.front().x, right = left, bottom = points.front().y, top = bottom;
+    for (const Point& p : points) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        bottom = std::min(bottom, p.y);
+        top = std::max(top, p.y);
+    }
+    return math::AlignRect(left - grown, bottom - grown, right + grown, top + grown);
+}
+
+bool meets(const math::AlignRect& box, const std::vector<Point>& points)
+{
+    if (points.empty())
+        return false;
+    const math::AlignRect other = boxOf(points, 0.0);
+    return box.left <= other.right && other.left <= box.right && box.bottom <= other.top && other.bottom <= box.top;
+}
+
 // Faces sharing an edge or a corner (in model units).
 constexpr double kTouching = 1.0;
 
@@ -408,7 +463,13 @@ std::vector<SlopeMarkPlace> placeSlopeMarks(const std::vector<SlopeMarkRoom>& ro
     std::vector<SlopeMarkRoom::Taken> taken;
     for (const std::size_t i : order) {
         SlopeMarkRoom room = rooms[i];
-        room.around.insert(room.around.end(), taken.begin(), taken.end());
+        // Only the marks near its face can stand in a mark's way.
+        if (!room.face.empty()) {
+            const math::AlignRect near = boxOf(room.face, 2.0 * room.figuresApart);
+            for (const SlopeMarkRoom::Taken& other : taken)
+                if (meets(near, other.arrow) || meets(near, other.figure))
+                    room.around.push_back(other);
+        }
         SlopeMarkPlace place = placeSlopeMark(room);
         // A face with no room for even an arrow among its neighbours' marks
         // still shows one as it would alone.
