@@ -2,7 +2,9 @@
 // at its deepest point; a hip's end, a face narrowing to an inner corner, a
 // narrow strip and a pyramid's small face move, shorten or set the figure
 // beside the shaft until the whole mark keeps its clearance off the edges;
-// a sliver takes the smallest arrow as deep as it goes.
+// a sliver takes the smallest arrow as deep as it goes. The marks of a plan,
+// placed together, keep their figures apart, and a small roof tells its
+// slope once.
 #include <gtest/gtest.h>
 
 #include <cmath>
