@@ -202,6 +202,31 @@ void appendDimension(Dimension& stored, double textScale, const Margins& margins
         view->getReportPrimitives(out);
 }
 
+// The slope marks of a plan, placed together: each keeps off the marks of
+// the faces round it, and a figure its face cannot hold is left to a
+// touching face telling the same. In the order of the dimensions.
+std::vector<std::unique_ptr<SlopeDirectionDimensionView>> placedSlopeMarks(const ReportSnap::DimensionList& dimensions,
+                                                                          double textScale)
+{
+    std::vector<std::unique_ptr<SlopeDirectionDimensionView>> views;
+    std::vector<SlopeMarkRoom> rooms;
+    std::vector<SlopeDirectionDimensionView*> placed;
+    for (const auto& dimension : dimensions)
+        if (dimension && dimension->getKind() == kSlopeDirectionDimension) {
+            views.push_back(std::make_unique<SlopeDirectionDimensionView>(
+                static_cast<SlopeDirectionDimension*>(dimension.get()), 0, textScale, true));
+            SlopeMarkRoom room;
+            if (views.back()->sheetRoom(room)) {
+                rooms.push_back(std::move(room));
+                placed.push_back(views.back().get());
+            }
+        }
+    const std::vector<SlopeMarkPlace> places = placeSlopeMarks(rooms);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        placed[i]->setSheetPlace(places[i]);
+    return views;
+}
+
 // A text's box grown by the room a mark may take to step off a line passing
 // it (mark_clearance.h), so that the page leaves it that room at the
 // drawing's edge.
@@ -464,10 +489,15 @@ ReportSnap::Sizing ReportSnap::sizingAt(double printScale, const MarkRows& rows)
 void ReportSnap::collectAnnotations(Families& out, Purpose purpose, const Sizing& sizing) const
 {
     const AnnotationScales& scales = sizing.scales;
+    const auto slopeMarks = placedSlopeMarks(dimensions, scales.dimensions);
+    auto nextSlopeMark = slopeMarks.begin();
     for (const auto& dimension : dimensions)
         if (dimension) {
             PrimitiveList drawn;
-            appendDimension(*dimension, scales.dimensions, sizing.margins, purpose == Purpose::kMeasure, drawn);
+            if (dimension->getKind() == kSlopeDirectionDimension)
+                (*nextSlopeMark++)->getReportPrimitives(drawn);
+            else
+                appendDimension(*dimension, scales.dimensions, sizing.margins, purpose == Purpose::kMeasure, drawn);
             noteFigure(drawn, dimension->getKind() == kSlopeDirectionDimension, out.figures);
             out.dimensions.splice(out.dimensions.end(), drawn);
         }

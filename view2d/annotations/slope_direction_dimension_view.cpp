@@ -72,6 +72,12 @@ void alignBehindTheTail(Label2D& label, double degrees)
 // nearest the face's deepest point.
 constexpr double kClearanceInFigures = 0.5;
 constexpr double kEnoughInFigures = 1.0;
+// Placed among the marks of neighbouring faces, a mark keeps a quarter of
+// its figure's height off their lines (more than the gap a line keeps from
+// a text, with their ink), and its figure more than a whole height off
+// theirs, so that two figures never read as one column.
+constexpr double kStrokesApartInFigures = 0.25;
+constexpr double kFiguresApartInFigures = 1.15;
 
 ArrowShape scaled(const ArrowShape& s, double k)
 {
@@ -81,12 +87,26 @@ ArrowShape scaled(const ArrowShape& s, double k)
 }  // namespace
 
 SlopeDirectionDimensionView::SlopeDirectionDimensionView(Service::SlopeDirectionDimension* dimension, int mode,
-                                                         double scale)
-    : View(nullptr), dimension_(dimension), mode_(mode), scale_(scale)
+                                                         double scale, bool placedWithOthers)
+    : View(nullptr), dimension_(dimension), mode_(mode), scale_(scale), awaitsPlace_(placedWithOthers)
 {
     // Keyed by the dimension, so that each mark keeps its own state across
     // the editor's rebuilds.
     setKey(dimension);
+    updateGeometry();
+}
+
+bool SlopeDirectionDimensionView::sheetRoom(SlopeMarkRoom& room) const
+{
+    if (mode_ != kSheetMode || !drawable() || !dimension_->isPlanar() || room_.face.size() < 3)
+        return false;
+    room = room_;
+    return true;
+}
+
+void SlopeDirectionDimensionView::setSheetPlace(const SlopeMarkPlace& place)
+{
+    given_ = place;
     updateGeometry();
 }
 
@@ -98,6 +118,7 @@ void SlopeDirectionDimensionView::updateGeometry()
     extent_ = math::Extent();
     figureAt_ = SlopeFigureAt::kBehindTheTail;
     cramped_ = noRoom_ = false;
+    room_ = SlopeMarkRoom();
     if (!drawable())
         return;
     const std::vector<math::geometry3D::Point>& points = dimension_->getPoints();
@@ -123,8 +144,9 @@ void SlopeDirectionDimensionView::updateGeometry()
         // The whole mark inside its own face, clear of its edges: a mark
         // standing on its face's label point may reach past the face's edge
         // where the face narrows (a hip's end, a face at an inner corner).
-        SlopeMarkRoom room;
+        SlopeMarkRoom& room = room_;
         room.face = plan;
+        room.text = dimension_->getText();
         room.deepest = deepest;
         room.direction = theta_;
         room.arrow = {sheetArrow.tail, sheetArrow.barbX, sheetArrow.barbY, sheetArrow.tip};
@@ -136,13 +158,18 @@ void SlopeDirectionDimensionView::updateGeometry()
             room.figure = math::AlignRect(box.left, box.bottom, box.right, box.top);
             room.clearance = kClearanceInFigures * box.height();
             room.enough = kEnoughInFigures * box.height();
+            room.strokesApart = kStrokesApartInFigures * box.height();
+            room.figuresApart = kFiguresApartInFigures * box.height();
         }
-        const SlopeMarkPlace at = placeSlopeMark(room);
-        arrow_ = place(at.anchor, theta_, scaled(sheetArrow, at.size));
-        figureAt_ = at.figure;
-        figureMiddle_ = at.figureMiddle;
-        cramped_ = !at.inside;
-        noRoom_ = !at.fits && room.withFigure;
+        // A mark to be placed among the plan's others waits for its place.
+        if (given_ || !awaitsPlace_) {
+            const SlopeMarkPlace at = given_ ? *given_ : placeSlopeMark(room);
+            arrow_ = place(at.anchor, theta_, scaled(sheetArrow, at.size));
+            figureAt_ = at.figure;
+            figureMiddle_ = at.figureMiddle;
+            cramped_ = !at.inside;
+            noRoom_ = !at.fits && room.withFigure;
+        }
     }
     extent_ = boxOf(arrow_.anchor, arrow_.tip);
     for (const Point& p : {arrow_.barb1, arrow_.barb2}) {
@@ -180,12 +207,15 @@ void SlopeDirectionDimensionView::getPrimitives(PrimitiveList& out) const
                                           : annotationColor();
     out.push_back(makeLine(a.anchor, a.tip, color));
     out.push_back(makePolyline({a.barb1, a.tip, a.barb2}, color));
+    if (!window && figureAt_ == SlopeFigureAt::kToldNextDoor)
+        return;
     auto label = makeLabel(dimension_->getText(), a.tail, color, scale_);
     if (window) {
         label->setHorizontalAlignment(1);
         label->setVerticalAlignment(1);
-    } else if (figureAt_ == SlopeFigureAt::kLeftOfTheShaft || figureAt_ == SlopeFigureAt::kRightOfTheShaft) {
-        // Centred on its place beside the shaft: the printed box's middle
+    } else if (figureAt_ == SlopeFigureAt::kLeftOfTheShaft || figureAt_ == SlopeFigureAt::kRightOfTheShaft ||
+               figureAt_ == SlopeFigureAt::kBeyondTheEave) {
+        // Centred on its place beside the shaft or past the eave: the printed box's middle
         // there, whatever the font's ascent and descent.
         label->setHorizontalAlignment(1);
         label->setVerticalAlignment(1);
@@ -199,7 +229,7 @@ void SlopeDirectionDimensionView::getPrimitives(PrimitiveList& out) const
     } else {
         alignBehindTheTail(*label, theta_);
     }
-    if (!window && (cramped_ || figureAt_ == SlopeFigureAt::kLeftToTheSheet))
+    if (!window && (cramped_ || figureAt_ == SlopeFigureAt::kLeftToTheSheet || figureAt_ == SlopeFigureAt::kBeyondTheEave))
         label->setFlags(0, kFigureWithoutRoom);
     out.push_back(label);
 }

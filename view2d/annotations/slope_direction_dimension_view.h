@@ -7,6 +7,8 @@
 // red cross when the outline is not planar. Window mode
 // (1) draws the arrow in fixed pixel sizes, sheet mode (0) in model units.
 // Slope marks are never picked.
+#include <optional>
+
 #include "geometry/values/extent.h"
 #include "geometry/values/point2d.h"
 #include "view2d/annotations/slope_direction_dimension.h"
@@ -23,8 +25,11 @@ public:
     // nearer the face's edges than the clearance.
     static constexpr unsigned char kFigureWithoutRoom = 2;
 
-    // The dimension outlives the view.
-    SlopeDirectionDimensionView(Service::SlopeDirectionDimension* dimension, int mode, double scale);
+    // The dimension outlives the view. A sheet's mark placed with the
+    // others of its plan waits for its place (setSheetPlace) rather than
+    // finding its own.
+    SlopeDirectionDimensionView(Service::SlopeDirectionDimension* dimension, int mode, double scale,
+                                bool placedWithOthers = false);
 
     void getPrimitives(PrimitiveList& out) const override;
     // The same, black; what the list held before is left as it was.
@@ -45,6 +50,11 @@ public:
     double getDirection() const { return theta_; }
     // Where a sheet's figure stands by its arrow.
     SlopeFigureAt getFigurePlace() const { return figureAt_; }
+    // On a sheet, the room its mark has in its face (false when it draws
+    // none there), and the place found for it among the plan's other
+    // marks, which it then takes instead of its own.
+    bool sheetRoom(SlopeMarkRoom& room) const;
+    void setSheetPlace(const SlopeMarkPlace& place);
 
 private:
     bool drawable() const;
@@ -60,6 +70,9 @@ private:
     bool cramped_ = false;
     bool noRoom_ = false;
     math::geometry2D::Point figureMiddle_;
+    SlopeMarkRoom room_;
+    bool awaitsPlace_ = false;
+    std::optional<SlopeMarkPlace> given_;
 };
 
 }  // namespace View2D

@@ -6,6 +6,10 @@
 // edge, and no arrow runs out past an eave at an inner corner. A face too
 // small for the whole mark takes a shorter arrow, then the arrow alone (its
 // figure left for the sheet to set clear), and a sliver its deepest point.
+// Placed together, the marks of a plan keep off the marks of the faces
+// placed before them, and a figure its face cannot hold is left out where a
+// face it touches tells the same.
+#include <string>
 #include <vector>
 
 #include "geometry/values/align_rect.h"
@@ -37,18 +41,40 @@ struct SlopeMarkRoom {
     // in.
     double clearance = 0.0;
     double enough = 0.0;
+    // The marks already standing round it (the plan's faces placed before
+    // it): its arrow and figure keep `strokesApart` off their arrows and
+    // figures, and its figure `figuresApart` off their figures, so that two
+    // figures never read as one row.
+    struct Taken {
+        std::vector<math::geometry2D::Point> arrow, figure;
+    };
+    std::vector<Taken> around;
+    double strokesApart = 0.0;
+    double figuresApart = 0.0;
+    // What the figure says: a neighbour telling the same may tell it for a
+    // face too small to hold its own.
+    std::string text;
 };
 
 // Where the figure stands by its arrow: behind its tail, beside its shaft
-// on its left or right (looking down the slope), or left to the sheet.
-enum class SlopeFigureAt { kBehindTheTail, kLeftOfTheShaft, kRightOfTheShaft, kLeftToTheSheet };
+// on its left or right (looking down the slope), left to the sheet, out of
+// its face past the eave its arrow points to, or left out, a face it
+// touches telling the same.
+enum class SlopeFigureAt {
+    kBehindTheTail,
+    kLeftOfTheShaft,
+    kRightOfTheShaft,
+    kLeftToTheSheet,
+    kBeyondTheEave,
+    kToldNextDoor
+};
 
 struct SlopeMarkPlace {
     math::geometry2D::Point anchor;
     // The arrow's size, of its full size (the figure keeps its own).
     double size = 1.0;
     SlopeFigureAt figure = SlopeFigureAt::kLeftToTheSheet;
-    // The middle of the figure's box beside the shaft.
+    // The middle of the figure's box beside the shaft or beyond the eave.
     math::geometry2D::Point figureMiddle;
     // Whether the arrow (and the figure, unless left to the sheet) keeps
     // the clearance inside the face; whether it keeps at least a share of
@@ -72,5 +98,19 @@ SlopeMarkPlace placeSlopeMark(const SlopeMarkRoom& room);
 // outside.
 double slopeMarkClearance(const SlopeMarkRoom& room, const math::geometry2D::Point& anchor, double size,
                           SlopeFigureAt figure);
+
+// The arrow and the figure (none unless it stands by its arrow) of the mark
+// as placed.
+SlopeMarkRoom::Taken slopeMarkTaken(const SlopeMarkRoom& room, const SlopeMarkPlace& place);
+
+// The marks of one plan, in the order of the rooms: the smallest faces,
+// which have the fewest places, choose first, and each mark keeps off those
+// placed before it (the rooms' own `around` is added to). Of the faces that
+// cannot hold their figures and tell the same, touching one another (a
+// small hip roof at a small scale), one figure stands for all: out of the
+// roof past a face's eave on its arrow's line, the largest face's that
+// finds room there clear of every face and mark, else the largest face's
+// left to the sheet.
+std::vector<SlopeMarkPlace> placeSlopeMarks(const std::vector<SlopeMarkRoom>& rooms);
 
 }  // namespace View2D

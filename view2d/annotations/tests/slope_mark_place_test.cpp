@@ -2,7 +2,9 @@
 // at its deepest point; a hip's end, a face narrowing to an inner corner, a
 // narrow strip and a pyramid's small face move, shorten or set the figure
 // beside the shaft until the whole mark keeps its clearance off the edges;
-// a sliver takes the smallest arrow as deep as it goes.
+// a sliver takes the smallest arrow as deep as it goes. The marks of a plan,
+// placed together, keep their figures apart, and a small roof tells its
+// slope once.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -35,7 +37,28 @@ SlopeMarkRoom roomOf(const std::vector<Point>& face, double direction)
     room.figure = math::AlignRect(cx - 450.0, cy - 175.0, cx + 450.0, cy + 175.0);
     room.clearance = 0.35 * 350.0;
     room.enough = 350.0;
+    room.strokesApart = 0.25 * 350.0;
+    room.figuresApart = 1.15 * 350.0;
+    room.text = "30.0";
     return room;
+}
+
+// The gap between two upright boxes given by their corners.
+double boxGap(const std::vector<Point>& a, const std::vector<Point>& b)
+{
+    const auto span = [](const std::vector<Point>& p, bool x) {
+        double low = x ? p[0].x : p[0].y, high = low;
+        for (const Point& q : p) {
+            low = std::min(low, x ? q.x : q.y);
+            high = std::max(high, x ? q.x : q.y);
+        }
+        return std::make_pair(low, high);
+    };
+    const auto [al, ar] = span(a, true);
+    const auto [bl, br] = span(b, true);
+    const auto [ab, at] = span(a, false);
+    const auto [bb, bt] = span(b, false);
+    return std::hypot(std::max({0.0, al - br, bl - ar}), std::max({0.0, ab - bt, bb - at}));
 }
 
 struct FaceCase {
@@ -95,6 +118,49 @@ TEST(SlopeMarkPlace, ASliverTakesTheSmallestArrowAsDeepAsItGoes)
     EXPECT_FALSE(place.inside);
     EXPECT_EQ(place.figure, SlopeFigureAt::kLeftToTheSheet);
     EXPECT_EQ(place.size, View2D::kLoneSlopeArrowSizes[std::size(View2D::kLoneSlopeArrowSizes) - 1]);
+}
+
+// Two narrow faces of one roof falling either way from their ridge: alone,
+// each mark stands in the middle of its strip, the figures one above the
+// other across the ridge; placed together, the second keeps its figure a
+// row and more off the first's.
+TEST(SlopeMarksOfAPlan, FiguresOfFacesAcrossARidgeDoNotCrowd)
+{
+    const std::vector<SlopeMarkRoom> rooms{
+        roomOf({Point(0, 0), Point(6000, 0), Point(6000, 600), Point(0, 600)}, 270.0),
+        roomOf({Point(0, 600), Point(6000, 600), Point(6000, 1200), Point(0, 1200)}, 90.0)};
+    const auto figureOf = [&](std::size_t i, const SlopeMarkPlace& place) {
+        return View2D::slopeMarkTaken(rooms[i], place).figure;
+    };
+    ASSERT_LT(boxGap(figureOf(0, View2D::placeSlopeMark(rooms[0])), figureOf(1, View2D::placeSlopeMark(rooms[1]))),
+              rooms[0].figuresApart);
+    const std::vector<SlopeMarkPlace> places = View2D::placeSlopeMarks(rooms);
+    ASSERT_EQ(places.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(places[i].fits) << i;
+        EXPECT_NE(places[i].figure, SlopeFigureAt::kLeftToTheSheet) << i;
+        EXPECT_NE(places[i].figure, SlopeFigureAt::kToldNextDoor) << i;
+    }
+    EXPECT_GE(boxGap(figureOf(0, places[0]), figureOf(1, places[1])), rooms[0].figuresApart - 1e-6);
+}
+
+// A hip roof too small at the sheet's scale for any of its figures: one
+// figure, its largest face's, tells the slope of all four, out of the roof
+// past that face's eave rather than where the four arrows meet.
+TEST(SlopeMarksOfAPlan, ASmallHipRoofTellsItsSlopeOnce)
+{
+    const std::vector<SlopeMarkRoom> rooms{
+        roomOf({Point(0, 0), Point(400, 400), Point(0, 800)}, 180.0),
+        roomOf({Point(0, 0), Point(1200, 0), Point(800, 400), Point(400, 400)}, 270.0),
+        roomOf({Point(1200, 0), Point(1200, 800), Point(800, 400)}, 0.0),
+        roomOf({Point(0, 800), Point(400, 400), Point(800, 400), Point(1200, 800)}, 90.0)};
+    const std::vector<SlopeMarkPlace> places = View2D::placeSlopeMarks(rooms);
+    ASSERT_EQ(places.size(), 4u);
+    ASSERT_EQ(places[1].figure, SlopeFigureAt::kBeyondTheEave);
+    for (const Point& corner : View2D::slopeMarkTaken(rooms[1], places[1]).figure)
+        EXPECT_LT(corner.y, -rooms[1].strokesApart + 1e-6);
+    for (const std::size_t i : {0u, 2u, 3u})
+        EXPECT_EQ(places[i].figure, SlopeFigureAt::kToldNextDoor) << i;
 }
 
 TEST(SlopeMarkPlace, NoFaceLeavesTheMarkAtItsDeepestPoint)
