@@ -203,7 +203,9 @@ public:
 
     // One truss per run of points of each cut section of sections (roof
     // coordinates): points several surfaces share become joints, a gap ends a
-    // run. The trusses link the rafter profile of the owning house. others
+    // run. A run shorter than the rafters are high makes no truss; one whose
+    // apex would run a member past its cuts' reach is parted at the apex.
+    // The trusses link the rafter profile of the owning house. others
     // (the same cuts over further surfaces) does not change the result.
     void createTrusses(std::vector<std::vector<math::geometry3D::Point>> sections,
                        std::vector<std::vector<math::geometry3D::Point>> others);

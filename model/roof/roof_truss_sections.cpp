@@ -7,6 +7,7 @@
 #include "geometry/values/point_order3d.h"
 #include "model/core/profile.h"
 #include "model/roof/roof.h"
+#include "model/roof/truss.h"
 
 namespace logic_model {
 
@@ -120,6 +121,48 @@ std::vector<std::vector<Point3>> rafterRuns(const std::vector<Point3>& run)
     return parts;
 }
 
+double outlineLength(const std::vector<math::geometry2D::Point>& outline)
+{
+    double length = 0.0;
+    for (std::size_t i = 1; i < outline.size(); ++i)
+        length += (outline[i] - outline[i - 1]).length();
+    return length;
+}
+
+// The trusses of one rafter run. A run shorter than the rafters are high
+// makes none: a cut grazing a corner of the roof finds a sliver there that
+// no workshop cuts, and that lies in a face once its bump is dropped. A run
+// whose apex would leave a member longer than its cuts allow is parted
+// there, each part ending on the roof's line at the apex.
+void appendRunTrusses(Roof& roof, Profile* rafters, std::vector<Point3> run)
+{
+    auto truss = std::make_unique<Truss>(&roof);
+    truss->setProfile(rafters);
+    truss->setGeometry(std::move(run), math::geometry3D::Vector(), math::geometry3D::Vector());
+    if (rafters) {
+        const std::vector<math::geometry2D::Point>& outline = truss->getOutline();
+        const double h = rafters->getBeamProfile(Profile::kFullSection)->getRowHeight();
+        if (outlineLength(outline) < h)
+            return;
+        if (const std::size_t apex = apexToPart(outline, h)) {
+            const math::geometry3D::Affine toRoof = truss->localTransform();
+            std::vector<Point3> below;
+            std::vector<Point3> beyond;
+            for (std::size_t i = 0; i < outline.size(); ++i) {
+                const Point3 p = toRoof.apply(Point3(outline[i].x, outline[i].y, 0.0));
+                if (i <= apex)
+                    below.push_back(p);
+                if (i >= apex)
+                    beyond.push_back(p);
+            }
+            appendRunTrusses(roof, rafters, std::move(below));
+            appendRunTrusses(roof, rafters, std::move(beyond));
+            return;
+        }
+    }
+    roof.appendTruss(std::move(truss));
+}
+
 }  // namespace
 
 void Roof::createTrusses(std::vector<std::vector<math::geometry3D::Point>> sections,
@@ -146,12 +189,8 @@ void Roof::createTrusses(std::vector<std::vector<math::geometry3D::Point>> secti
         else
             runs = splitIntoRuns(section);
         for (const std::vector<Point3>& run : runs)
-            for (std::vector<Point3>& part : rafterRuns(run)) {
-                auto truss = std::make_unique<Truss>(this);
-                truss->setProfile(rafters);
-                truss->setGeometry(std::move(part), math::geometry3D::Vector(), math::geometry3D::Vector());
-                appendTruss(std::move(truss));
-            }
+            for (std::vector<Point3>& part : rafterRuns(run))
+                appendRunTrusses(*this, rafters, std::move(part));
     }
 }
 

@@ -291,6 +291,30 @@ void computeRafterJointCut(const math::geometry2D::Vector& a, const math::geomet
         endOfA = startOfB = squareLapEnd(deflection, h);
 }
 
+std::size_t apexToPart(const std::vector<math::geometry2D::Point>& outline, double h)
+{
+    const double longest = kLongestReach * h + 1e-9;
+    // Only a member between two joints: one ending the truss has its end
+    // cut square instead (createRafters).
+    for (std::size_t i = 1; i + 2 < outline.size(); ++i) {
+        const math::geometry2D::Vector before = outline[i] - outline[i - 1];
+        const math::geometry2D::Vector along = outline[i + 1] - outline[i];
+        const math::geometry2D::Vector after = outline[i + 2] - outline[i + 1];
+        RafterEnd unused;
+        RafterEnd start;
+        RafterEnd end;
+        computeRafterJointCut(before, along, h, unused, start);
+        computeRafterJointCut(along, after, h, end, unused);
+        if (start.extension + end.extension <= longest)
+            continue;
+        if (isApex(before, along))
+            return i;
+        if (isApex(along, after))
+            return i + 1;
+    }
+    return 0;
+}
+
 math::geometry3D::Affine computeRafterPlacement(const math::geometry2D::Point& p, const math::geometry2D::Point& next,
                                                 const RoofBeam& rafter, double startExt)
 {

@@ -190,6 +190,14 @@ RafterEnd computeRafterEndCut(const math::geometry2D::Vector& along, const math:
 void computeRafterJointCut(const math::geometry2D::Vector& a, const math::geometry2D::Vector& b, double h,
                            RafterEnd& endOfA, RafterEnd& startOfB);
 
+// The inner point of the outline where a truss is parted in two, each part
+// ending there on the roof's line: an apex whose cut, with the cut at the
+// other end of a member meeting it, would run that member past its piece by
+// more than a workshop cuts away (a rafter crossing a steep hip end at a
+// slant, bent over one hip and meeting the far slope at the other); 0 when
+// none. h is the row height.
+std::size_t apexToPart(const std::vector<math::geometry2D::Point>& outline, double h);
+
 // Local transform of a rafter laid on the segment from p to next, starting
 // startExt before p.
 math::geometry3D::Affine computeRafterPlacement(const math::geometry2D::Point& p, const math::geometry2D::Point& next,

@@ -7,6 +7,8 @@
 #include "model/core/house.h"
 #include "model/core/project.h"
 #include "model/core/slab.h"
+#include "model/roof/enda_beam.h"
+#include "model/roof/ridge_beam.h"
 #include "model/roof/roof.h"
 #include "model/roof/roof_beam.h"
 #include "model/roof/truss.h"
@@ -31,7 +33,8 @@ using logic_model::report::CuttingResults;
 using logic_model::report::ReportBeamsCutsSpecificationParam;
 using logic_model::report::Table;
 
-// The categories in the order they are optimised, with their mark lists.
+// The categories in the order they are optimised, with their mark lists;
+// the roof's category holds its valley and ridge beams with its rafters.
 enum Category { kWalls, kColumns, kSlabBeams, kRafters, kCategoryCount };
 constexpr int kMarkListKinds[kCategoryCount] = {1, 3, 2, 4};
 
@@ -70,11 +73,18 @@ CuttingPartList collectParts(logic_model::House& house, Category category)
                     parts.push_back(&beam);
         break;
     default:
+        // Every marked piece of a roof is cut from the rafters' stock: the
+        // trusses' members, the valley (and hip) beams and the ridge beams.
         for (int i = 0; i < house.getRoofsCount(); ++i)
-            if (logic_model::Roof* roof = house.getRoof(i))
+            if (logic_model::Roof* roof = house.getRoof(i)) {
                 for (logic_model::Truss* truss : roof->getTrusses())
                     for (logic_model::RoofBeam* member : truss->getBeams())
                         parts.push_back(member);
+                for (logic_model::EndaBeam* beam : roof->getEndaBeams())
+                    parts.push_back(beam);
+                for (logic_model::RidgeBeam* beam : roof->getRidgeBeams())
+                    parts.push_back(beam);
+            }
         break;
     }
     return parts;

@@ -106,6 +106,17 @@ PictureScale mapPictureScale(const CuttingMap& map, bool perBar)
     return partPictureScale(longest);
 }
 
+// Whether every part of the map is of the kind: a map of a roof's pieces
+// is named after its valley or ridge beams only when it holds nothing else.
+bool allOfKind(const CuttingMap& map, int kind)
+{
+    for (const CuttingBar& bar : map.bars)
+        for (const CommonBeam* part : bar.parts)
+            if (part && part->getKind() != kind)
+                return false;
+    return true;
+}
+
 }  // namespace
 
 std::string cuttingMapTitle(const CuttingMap& map, const CommonBeam& first)
@@ -132,6 +143,12 @@ std::string cuttingMapTitle(const CuttingMap& map, const CommonBeam& first)
         break;
     case CommonBeam::kCoverBeamKind:
         title += "Перекрытие";
+        break;
+    case CommonBeam::kEndaBeamKind:
+        title += allOfKind(map, CommonBeam::kEndaBeamKind) ? "Ендовые балки" : "Стропила";
+        break;
+    case CommonBeam::kRidgeBeamKind:
+        title += allOfKind(map, CommonBeam::kRidgeBeamKind) ? "Коньки" : "Стропила";
         break;
     default:
         title += "Стропила";

@@ -11,7 +11,9 @@ namespace logic_model {
 namespace report {
 
 // "Длина 6000. Ряд 0-50. Бревна. Б": where the map was cut from, what its
-// parts are (by its first part) and their section's abbreviation.
+// parts are (by its first part; a map of a roof's pieces is "Стропила"
+// unless all are valley beams, "Ендовые балки", or all ridge beams,
+// "Коньки") and their section's abbreviation.
 std::string cuttingMapTitle(const CuttingMap& map, const CommonBeam& first);
 
 // The bars may be reordered; every mark on the map joins the marks grid.

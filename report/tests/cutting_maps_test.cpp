@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "report/tests/box_house_fixture.h"
+
+#include <set>
+#include <utility>
+
+#include "geometry/values/number_text.h"
+#include "mediator2d/logic_2d_mediator.h"
+#include "mediator2d/roof/roof_mediator.h"
+#include "model/testing/house_family.h"
+#include "report/tests/printed_house.h"
 #include "model/core/house.h"
 #include "model/core/project.h"
 #include "model/walls/column.h"
@@ -127,6 +136,65 @@ TEST_F(CuttingMaps, GroupNumbersRunOnAcrossCategories)
         for (auto& course : wall->getRows())
             for (auto& log : course.getBeams())
                 EXPECT_FALSE(log.isReversed());
+}
+
+// Every piece of a roof that a workshop cuts is on the maps, cut from the
+// rafters' stock: each valley beam and each ridge beam on a row of its own,
+// with the mark and the length its part list gives it.
+TEST(RoofCuttingMaps, ValleyAndRidgeBeamsStandOnTheMapsAtTheirPartListsMarksAndLengths)
+{
+    printed_house::ProjectSession session;
+    using model_testing::PlanPoint;
+    // Two blocks offset along a common wall: two valleys, two ridges.
+    const std::vector<PlanPoint> outline{PlanPoint(0, 0),        PlanPoint(6000, 0),     PlanPoint(6000, 6000),
+                                         PlanPoint(10000, 6000), PlanPoint(10000, 11000), PlanPoint(3000, 11000),
+                                         PlanPoint(3000, 6000),  PlanPoint(0, 6000)};
+    model_testing::HouseDescription d;
+    d.name = "OffsetBlocks";
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        d.walls.push_back({outline[i], outline[(i + 1) % outline.size()], 14});
+    model_testing::FamilyRoof roof;
+    roof.outline = outline;
+    roof.ridgeBeams = roof.valleyBeams = true;
+    d.roofs.push_back(roof);
+    ASSERT_TRUE(model_testing::buildFamilyHouse(d).refused.empty());
+    logic_model::ProjectParamsOptimization& o = logic_model::getProjectParams().optimization;
+    o.reportFormat = "%2%3";
+    o.stockLengths[4] = "12000";
+    const printed_house::ReportList maps = printed_house::ProjectSession::buildCuttingMaps(0);
+
+    using Row = std::pair<std::string, std::string>;  // mark, length
+    std::multiset<Row> listed;
+    std::list<View2D::RoofBeamTableRow> rows;
+    View2D::Logic2DMediatorImpl::Instance()->roof->fillEndaBeamsTable(0, rows);
+    const std::size_t valleyRows = rows.size();
+    View2D::Logic2DMediatorImpl::Instance()->roof->fillRidgeBeamsTable(0, rows);
+    for (const View2D::RoofBeamTableRow& row : rows)
+        for (int i = 0; i < row.count; ++i)
+            listed.emplace(row.mark, View2D::Service::numberToString(row.length, 0));
+    ASSERT_GT(valleyRows, 0u);
+    ASSERT_GT(rows.size(), valleyRows);
+
+    std::multiset<Row> shown;
+    std::set<std::string> named;
+    for (const auto& report : maps) {
+        const auto* map = dynamic_cast<const ReportTable*>(report.get());
+        if (!map || report->getTitle().rfind("Длина 12000. ", 0) != 0)
+            continue;
+        named.insert(report->getTitle().substr(std::string("Длина 12000. ").size()));
+        const auto& table = map->getTable();
+        // Past the header, each part's row ends in its mark and its length.
+        for (std::size_t i = 1; i < table.getRows().size(); ++i) {
+            const std::vector<std::string> texts = rowTexts(rowAt(table, i));
+            ASSERT_GE(texts.size(), 2u);
+            shown.emplace(texts[texts.size() - 2], texts.back());
+        }
+    }
+    EXPECT_EQ(shown, listed);
+    EXPECT_TRUE(std::any_of(named.begin(), named.end(),
+                            [](const std::string& n) { return n.rfind("Ендовые балки", 0) == 0; }));
+    EXPECT_TRUE(
+        std::any_of(named.begin(), named.end(), [](const std::string& n) { return n.rfind("Коньки", 0) == 0; }));
 }
 
 // A map's sketch of a stock bar writes the stock length at the end line of

@@ -350,6 +350,42 @@ void checkPrintedTables(const std::map<std::string, std::set<std::string>>& byMa
     }
 }
 
+// A cutting map's page, or a page of the parts no stock length took.
+bool isCuttingMapPage(const std::string& title)
+{
+    return title.rfind("Длина ", 0) == 0 || title.rfind("Из остатков. ", 0) == 0 ||
+           title.find("не вошедшие в оптимизацию") != std::string::npos;
+}
+
+// Every marked piece is cut from stock: each printed run of cutting maps (a
+// file of them) shows its mark on a map, or lists it among the parts no
+// stock took; the length on its row is held by checkPrintedTables. A mark of
+// figures alone is left aside, as there.
+void checkCuttingMaps(const std::vector<Piece>& pieces, const printed_house::PrintedHouse& printed,
+                      std::vector<std::string>& faults)
+{
+    std::map<std::string, std::set<std::string>> marksByFile;
+    for (std::size_t p = 0; p < printed.pages.size() && p < printed.sheets.size(); ++p) {
+        if (!isCuttingMapPage(printed.sheets[p].title))
+            continue;
+        std::set<std::string>& marks = marksByFile[printed.sheets[p].file];
+        for (const sheet_checks::PrintedWord& word : sheet_checks::wordsOf(printed.pages[p])) {
+            std::string text = word.text;
+            // A part turned end for end on its bar.
+            if (!text.empty() && text.back() == '*')
+                text.pop_back();
+            marks.insert(text);
+        }
+    }
+    for (const auto& [file, marks] : marksByFile) {
+        std::set<std::string> missing;
+        for (const Piece& piece : pieces)
+            if (!piece.mark.empty() && !isFigure(piece.mark) && !marks.count(piece.mark) &&
+                missing.insert(piece.mark).second)
+                faults.push_back(file + ": no cutting map shows the " + piece.kind + " " + piece.mark);
+    }
+}
+
 }  // namespace
 
 double solidLength(CommonBeam& member)
@@ -400,6 +436,7 @@ std::vector<std::string> lengthFaults(logic_model::House& house, const printed_h
         checkDxfTrussSheets(pdf.substr(0, pdf.rfind('.')), faults);
     }
     checkPrintedTables(byMark, printed, faults);
+    checkCuttingMaps(pieces, printed, faults);
     return faults;
 }
 

@@ -23,8 +23,9 @@ namespace piece_lengths {
 double solidLength(logic_model::CommonBeam& member);
 
 // Every place where the house's documents show a mark, or list a piece, with
-// another figure than its solid's length, and every mark that names pieces of
-// two lengths; a line each.
+// another figure than its solid's length, every mark that names pieces of
+// two lengths, and every marked piece that a printed run of cutting maps
+// leaves off; a line each.
 std::vector<std::string> lengthFaults(logic_model::House& house, const printed_house::PrintedHouse& printed);
 
 }  // namespace piece_lengths

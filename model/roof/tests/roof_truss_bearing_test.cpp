@@ -360,3 +360,64 @@ TEST(OddTrussFills, AMemberInAValleyWithoutItsBeamBearsOnNothing)
     roof.removeAllBeams();
     EXPECT_FALSE(model_testing::trussFaults(house).empty());
 }
+
+// A cut grazing a corner of the roof finds a sliver there: by the end of a
+// wing's ridge it crosses both side faces within millimetres of their
+// valleys, a piece no longer than the rafters are high that, its bump over
+// the ridge dropped, lies level in a face; it makes no truss. A cut crossing
+// a steep hip end at a slant bends over one hip and meets the far slope at
+// the other: the member across the hip end, mitred there, would run past its
+// piece by more than its cuts allow, and the truss is parted at that apex,
+// each part leaning on the hip.
+TEST(OddTrussFills, ASliverAtARidgesEndMakesNoTrussAndATooLongApexPartsTheTruss)
+{
+    struct Case {
+        std::string name;
+        std::vector<PlanPoint> outline;
+        double slope;
+        std::size_t eave;  // from this outline corner to the next
+        Point2 given;
+        std::size_t trusses;
+        // The inner corners whose valleys the designer gave their beams
+        // before the fill: the sliver's ends stand on them.
+        std::vector<Point2> valleyFeet;
+    };
+    const std::vector<Case> cases = {
+        // The wing's ridge ends over (4500, 4500), where its valleys meet;
+        // besides the sliver the cut takes a jack in each hip end.
+        {"a cut by the end of a wing's ridge",
+         {PlanPoint(0, 0), PlanPoint(10000, 0), PlanPoint(10000, 6000), PlanPoint(6000, 6000), PlanPoint(6000, 9000),
+          PlanPoint(3000, 9000), PlanPoint(3000, 6000), PlanPoint(0, 6000)},
+         12,
+         7,
+         Point2(0, 4515),
+         2,
+         {Point2(3000, 6000), Point2(6000, 6000)}},
+        {"a cut across a steep hip end at a slant",
+         {PlanPoint(0, 0), PlanPoint(10000, 0), PlanPoint(6224, 4500), PlanPoint(1638, 4500)},
+         60,
+         0,
+         Point2(2000, 0),
+         2,
+         {}},
+    };
+    for (const Case& c : cases) {
+        logic_model::House& house = houseUnderAutoRoof(c.outline, c.slope);
+        Roof& roof = *house.getRoof(0);
+        const int eave = edgeBetween(roof, c.outline[c.eave], c.outline[(c.eave + 1) % c.outline.size()]);
+        ASSERT_GE(eave, 0) << c.name;
+        for (const Point2& foot : c.valleyFeet)
+            for (int e = 0; e < roof.getEdgeCount(); ++e) {
+                const Point2 a = planOf(roof, roof.getEdge(e).getFirstIndex());
+                const Point2 b = planOf(roof, roof.getEdge(e).getSecondIndex());
+                if (((a - foot).length() < 1 || (b - foot).length() < 1) && std::fabs(a.x - b.x) > 1 &&
+                    std::fabs(a.y - b.y) > 1)
+                    roof.addEndaBeam(e);
+            }
+        const logic_model::TrussFillReport report =
+            roof.fillTrussesPerpendicular(eave, allSurfaces(roof), 1000, 0, 0, {c.given});
+        EXPECT_TRUE(report.leftOut.empty()) << c.name;
+        EXPECT_EQ(roof.getTrusses().size(), c.trusses) << c.name;
+        expectSoundTrusses(house, c.name);
+    }
+}

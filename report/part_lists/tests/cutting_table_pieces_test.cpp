@@ -177,6 +177,22 @@ TEST(CuttingMapTitle, SaysWhereFromWhatAndWhichSection)
     EXPECT_EQ(cuttingMapTitle(remainders, *halfWall.log(0, 1000)),
               "Из остатков. Ряд 10-20. Нижнее полубревно. " + halfWall.log(0, 1000)->getBeamProfile()->abbreviation);
     EXPECT_EQ(cuttingMapTitle(stock, column), "Длина 6000. Столбы. Ст");
+    // A roof's pieces: named after its valley or ridge beams when the map
+    // holds nothing else, else after its rafters.
+    const BeamProfile board(200, 100, "Доска", "Д");
+    cutting_test::Member valley(CommonBeam::kEndaBeamKind, 3000, &board);
+    cutting_test::Member ridge(CommonBeam::kRidgeBeamKind, 3000, &board);
+    cutting_test::Member rafter(CommonBeam::kRoofBeamKind, 2000, &board);
+    const auto mapOf = [](std::vector<CommonBeam*> parts) {
+        CuttingMap map;
+        map.stockLength = 6000;
+        map.bars.push_back(CuttingBar{6000, 0, 0, CuttingPartList(parts.begin(), parts.end())});
+        return map;
+    };
+    EXPECT_EQ(cuttingMapTitle(mapOf({&valley}), valley), "Длина 6000. Ендовые балки Д");
+    EXPECT_EQ(cuttingMapTitle(mapOf({&ridge}), ridge), "Длина 6000. Коньки Д");
+    EXPECT_EQ(cuttingMapTitle(mapOf({&valley, &rafter}), valley), "Длина 6000. Стропила Д");
+    EXPECT_EQ(cuttingMapTitle(mapOf({&rafter}), rafter), "Длина 6000. Стропила Д");
 }
 
 }  // namespace
