@@ -3,6 +3,7 @@
 // frame (x and y the plan, z the height), the surfaces derived from that
 // graph, and the trusses, ridge beams and valley beams generated on it, which
 // the roof owns.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -271,8 +272,21 @@ private:
     // rafters bore on nothing framed from their own eaves; what stayed bare
     // named.
     // crossed: the chosen surfaces its cuts crossed in at least two points.
+    // row, for a row square to a plan direction: where its cuts crossed
+    // each chosen surface.
+    struct RowCuts;
     TrussFillReport finishFill(std::size_t first, const std::vector<int>& surfaces, double step, bool frameBare,
-                               const std::vector<int>& crossedAlong, const std::vector<int>& crossed);
+                               const std::vector<int>& crossedAlong, const std::vector<int>& crossed,
+                               const RowCuts* row = nullptr);
+    // Members square to the row, a step apart and in line with it, over the
+    // parts of the surfaces it crossed that run on past their eaves' ends
+    // farther than a step and a half from its members there (a wing's faces
+    // running on over the block to where its valleys meet); leaveOut takes
+    // out those from an index on that bear on nothing. The surfaces whose
+    // parts stayed bare, each with a point (roof coordinates) in such a part.
+    std::vector<std::pair<int, math::geometry3D::Point>> frameBeyondRow(
+        const RowCuts& row, const std::vector<int>& crossed, std::size_t first, double step,
+        const std::function<std::vector<math::geometry2D::Point>(std::size_t)>& leaveOut);
     // The same with the bearings found once; the valleys whose beam the kept
     // trusses need are added to valleysToBeam.
     std::vector<math::geometry2D::Point> leaveOutTrussesWithoutBearing(std::size_t first,

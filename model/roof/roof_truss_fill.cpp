@@ -244,7 +244,49 @@ bool eaveOf(const std::vector<Point3>& outline, Point3& from, Point3& to)
     return longest > kOnEave;
 }
 
+// sin 1 degree: a member this near square to a row's direction runs as its
+// cuts do.
+constexpr double kSquare = 0.017452;
+// Positions along a row this near are one: the members' outlines are kept in
+// whole millimetres.
+constexpr double kSamePosition = 2.0;
+
+// Where along a row a face needs more members beyond its outermost ones,
+// given the positions of the members square to the row in it (held) and the
+// face's extent along the row (low to high), at the ends given (toLow,
+// toHigh). A member frames the face half a step either way, and the face's
+// end is framed half a step in by the faces beyond it (a hip end's jacks in
+// its corner); where what lies between them is framed nowhere over more than
+// a step, positions a step apart from the member, none within half a step of
+// the end.
+std::vector<double> positionsToFrame(std::vector<double> held, double low, double high, double step, bool toLow,
+                                     bool toHigh)
+{
+    std::vector<double> out;
+    if (held.empty() || !(step > kTolerance))
+        return out;
+    std::sort(held.begin(), held.end());
+    const double half = step / 2.0;
+    const auto fill = [&](double from, double to) {
+        const double way = to < from ? -1.0 : 1.0;
+        if (std::fabs(to - from) <= 2.0 * step + kSamePosition)
+            return;
+        for (double p = from + way * step; way * (to - p) > half + kSamePosition; p += way * step)
+            out.push_back(p);
+    };
+    if (toLow)
+        fill(held.front(), low);
+    if (toHigh)
+        fill(held.back(), high);
+    return out;
+}
+
 }  // namespace
+
+struct Roof::RowCuts {
+    math::geometry2D::Vector u;           // the row's plan direction, a unit vector
+    std::vector<std::vector<double>> at;  // per surface, the positions along u of the cuts crossing it
+};
 
 bool Roof::isSurfaceAcrossCut(int s, const math::geometry3D::Vector& d, const math::geometry3D::Point&) const
 {
@@ -280,7 +322,12 @@ TrussFillReport Roof::fillTrussesPerpendicular(int edge, std::vector<int> surfac
         getSurfacePoints(s, outlines[static_cast<std::size_t>(s)]);
     std::vector<int> crossedAlong;
     std::vector<int> crossed;
-    const auto cut = [this, &chosen, &outlines, &crossedAlong, &crossed, count](
+    RowCuts rowCuts;
+    rowCuts.u = math::geometry2D::Vector(v.x, v.y);
+    if (rowCuts.u.length() > kTolerance)
+        rowCuts.u = rowCuts.u * (1.0 / rowCuts.u.length());
+    rowCuts.at.resize(static_cast<std::size_t>(count));
+    const auto cut = [this, &chosen, &outlines, &crossedAlong, &crossed, &rowCuts, count](
                          const Point3& position, const Vector3& d, Section& sectionA, Section& sectionB) {
         const truss_fill::PlanCrossing crossingOf = planeCrossing(d, -dot(d, position));
         const Vector3 normal(d.x, d.y, 0.0);
@@ -303,6 +350,8 @@ TrussFillReport Roof::fillTrussesPerpendicular(int edge, std::vector<int> surfac
                 continue;
             if (!containsIndex(crossed, surface))
                 crossed.push_back(surface);
+            rowCuts.at[static_cast<std::size_t>(surface)].push_back(rowCuts.u.x * position.x() +
+                                                                    rowCuts.u.y * position.y());
             sectionA.insert(sectionA.end(), crossings.begin(), crossings.end());
         }
         for (int surface = 0; surface < count; ++surface) {
@@ -314,7 +363,18 @@ TrussFillReport Roof::fillTrussesPerpendicular(int edge, std::vector<int> surfac
         }
     };
     fillAlongLine(*this, std::move(request), math::geometry3D::lessAlongDominantAxis, cut);
-    return finishFill(before, chosen, step, row, crossedAlong, crossed);
+    // A point given twice places one truss: no row to go on with.
+    double firstCut = 0.0;
+    double lastCut = 0.0;
+    bool any = false;
+    for (const std::vector<double>& positions : rowCuts.at)
+        for (double p : positions) {
+            firstCut = any ? std::min(firstCut, p) : p;
+            lastCut = any ? std::max(lastCut, p) : p;
+            any = true;
+        }
+    const bool interval = any && lastCut - firstCut > kSamePosition && rowCuts.u.length() > kTolerance;
+    return finishFill(before, chosen, step, row, crossedAlong, crossed, interval ? &rowCuts : nullptr);
 }
 
 TrussFillReport Roof::fillTrussesAlong(int edge, math::geometry2D::Point pivot, std::vector<int> surfaces, double step,
@@ -382,6 +442,132 @@ std::vector<int> Roof::surfacesWithoutMembers(const std::vector<int>& surfaces, 
     return bare;
 }
 
+std::vector<std::pair<int, math::geometry3D::Point>> Roof::frameBeyondRow(
+    const RowCuts& row, const std::vector<int>& crossed, std::size_t first, double step,
+    const std::function<std::vector<math::geometry2D::Point>(std::size_t)>& leaveOut)
+{
+    const math::geometry2D::Vector& u = row.u;
+    const auto along = [&u](const Point3& p) { return u.x * p.x() + u.y * p.y(); };
+    // The members of a truss as roof points, end to end.
+    const auto piecesOf = [](const Truss& truss) {
+        std::vector<std::pair<Point3, Point3>> pieces;
+        const std::vector<Point2>& points = truss.getOutline();
+        const math::geometry3D::Affine toRoof = truss.localTransform();
+        for (std::size_t i = 0; i + 1 < points.size(); ++i)
+            pieces.emplace_back(toRoof.apply(Point3(points[i].x, points[i].y, 0.0)),
+                                toRoof.apply(Point3(points[i + 1].x, points[i + 1].y, 0.0)));
+        return pieces;
+    };
+    const auto square = [&u](const Point3& a, const Point3& b) {
+        const math::geometry2D::Vector plan(b.x() - a.x(), b.y() - a.y());
+        return std::fabs(plan.x * u.x + plan.y * u.y) <= kSquare * plan.length() + kSamePosition;
+    };
+    std::vector<std::vector<Point3>> outlines(getSurfaceCount());
+    // The positions wanted, each with the faces that want it: two faces
+    // meeting at a ridge get one truss over it.
+    std::vector<std::pair<double, std::vector<int>>> wanted;
+    for (int surface : crossed) {
+        std::vector<Point3>& outline = outlines[static_cast<std::size_t>(surface)];
+        getSurfacePoints(surface, outline);
+        if (outline.size() < 3)
+            continue;
+        const Vector3 normal = math::geometry3D::polygonNormal(outline).getNormalized();
+        // The row's own positions there, kept or left out: where a truss was
+        // left out the fill has said so.
+        std::vector<double> held = row.at[static_cast<std::size_t>(surface)];
+        bool framedAcross = false;
+        for (std::size_t t = 0; t < first && t < trusses_.size(); ++t)
+            for (const auto& [a, b] : piecesOf(*trusses_[t])) {
+                if (!liesIn(outline, normal, a + (b - a) * 0.5))
+                    continue;
+                if (square(a, b))
+                    held.push_back(along(a + (b - a) * 0.5));
+                else
+                    framedAcross = true;
+            }
+        // A face another fill framed across the row is the designer's.
+        if (framedAcross || held.empty())
+            continue;
+        // The face's extent along the row, and its eave's: the row's
+        // interval is given along the eave, and only where the face runs on
+        // past its eave's end (up a valley from an inner corner) does the
+        // row go on over it.
+        double low = along(outline.front());
+        double high = low;
+        double lowest = outline.front().z();
+        for (const Point3& p : outline) {
+            low = std::min(low, along(p));
+            high = std::max(high, along(p));
+            lowest = std::min(lowest, p.z());
+        }
+        double eaveLow = high;
+        double eaveHigh = low;
+        for (const Point3& p : outline)
+            if (std::fabs(p.z() - lowest) <= kOnEave) {
+                eaveLow = std::min(eaveLow, along(p));
+                eaveHigh = std::max(eaveHigh, along(p));
+            }
+        const double half = step / 2.0;
+        for (double position :
+             positionsToFrame(held, low, high, step, low < eaveLow - half, high > eaveHigh + half)) {
+            const auto same = std::find_if(wanted.begin(), wanted.end(), [position](const auto& w) {
+                return std::fabs(w.first - position) < kSamePosition;
+            });
+            if (same != wanted.end())
+                same->second.push_back(surface);
+            else
+                wanted.push_back({position, {surface}});
+        }
+    }
+    std::vector<std::pair<int, Point3>> bare;
+    if (wanted.empty())
+        return bare;
+    std::sort(wanted.begin(), wanted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const Vector3 d(u.x, u.y, 0.0);
+    std::vector<Section> sections;
+    // A point of each wanted piece, per position and face.
+    std::vector<std::vector<Point3>> middles;
+    for (const auto& [position, faces] : wanted) {
+        const truss_fill::PlanCrossing crossingOf = planeCrossing(d, -position);
+        Section section;
+        middles.emplace_back();
+        for (int surface : faces) {
+            const Section crossings = truss_fill::outlineCrossings(outlines[static_cast<std::size_t>(surface)],
+                                                                   crossingOf);
+            Section distinct = crossings;
+            truss_fill::removeRepeatedPoints(distinct);
+            middles.back().push_back(distinct.size() >= 2 ? distinct[0] + (distinct[1] - distinct[0]) * 0.5
+                                                          : Point3());
+            if (distinct.size() >= 2)
+                section.insert(section.end(), crossings.begin(), crossings.end());
+        }
+        sections.push_back(std::move(section));
+    }
+    const std::size_t before = trusses_.size();
+    createTrusses(sections, {});
+    leaveOut(before);
+    // A wanted piece no member now lies in stayed bare: its members bore on
+    // nothing.
+    for (std::size_t w = 0; w < wanted.size(); ++w) {
+        const auto& [position, faces] = wanted[w];
+        for (std::size_t f = 0; f < faces.size(); ++f) {
+            const int surface = faces[f];
+            const std::vector<Point3>& outline = outlines[static_cast<std::size_t>(surface)];
+            const Vector3 normal = math::geometry3D::polygonNormal(outline).getNormalized();
+            bool framed = false;
+            for (std::size_t t = before; t < trusses_.size() && !framed; ++t)
+                for (const auto& [a, b] : piecesOf(*trusses_[t]))
+                    framed = framed || (std::fabs(along(a + (b - a) * 0.5) - position) < kInFace &&
+                                        liesIn(outline, normal, a + (b - a) * 0.5));
+            const bool named =
+                std::any_of(bare.begin(), bare.end(), [surface](const auto& b) { return b.first == surface; });
+            if (!framed && !named)
+                bare.push_back({surface, middles[w][f]});
+        }
+    }
+    return bare;
+}
+
 bool Roof::frameFromOwnEave(int surface, double step)
 {
     std::vector<Point3> outline;
@@ -413,7 +599,8 @@ bool Roof::frameFromOwnEave(int surface, double step)
 }
 
 TrussFillReport Roof::finishFill(std::size_t first, const std::vector<int>& surfaces, double step, bool frameBare,
-                                 const std::vector<int>& crossedAlong, const std::vector<int>& crossed)
+                                 const std::vector<int>& crossedAlong, const std::vector<int>& crossed,
+                                 const RowCuts* row)
 {
     TrussFillReport report;
     const std::vector<int> uncut = surfacesWithoutMembers(surfaces, first);
@@ -428,6 +615,12 @@ TrussFillReport Roof::finishFill(std::size_t first, const std::vector<int>& surf
         return bearings ? leaveOutTrussesWithoutBearing(from, *bearings, valleys) : std::vector<Point2>();
     };
     report.leftOut = leaveOut(first);
+    // The row's faces run on beyond its interval (a wing's faces on to where
+    // its valleys meet): framed there too, and whatever bears on nothing
+    // there goes unasked, the part named instead.
+    std::vector<std::pair<int, Point3>> partsBare;
+    if (frameBare && row)
+        partsBare = frameBeyondRow(*row, crossed, first, step, leaveOut);
     std::vector<int> bare = surfacesWithoutMembers(surfaces, first);
     std::set<int> unborne;
     for (int surface : bare)
@@ -466,6 +659,15 @@ TrussFillReport Roof::finishFill(std::size_t first, const std::vector<int>& surf
         for (const Point3& p : world)
             plan.push_back(toPlanPoint(p));
         face.at = math::geometry2D::innerPoint(plan);
+        report.bareFaces.push_back(face);
+    }
+    for (const auto& [surface, at] : partsBare) {
+        if (containsIndex(bare, surface))
+            continue;
+        BareFace face;
+        face.surface = surface;
+        face.reason = BareFaceReason::kNoBearing;
+        face.at = toPlanPoint(globalTransform().apply(at));
         report.bareFaces.push_back(face);
     }
     return report;

@@ -201,6 +201,10 @@ int trussCount(const logic_model::House& house)
 
 std::vector<std::vector<logic_model::Truss*>> trussRows(const std::vector<logic_model::Truss*>& trusses)
 {
+    // The narrowest band a row's trusses share: a guide line through a
+    // narrower one crosses them by their ends, where their marks crowd those
+    // of the trusses meeting them (a mark takes 3 mm of a sheet at 1:100).
+    constexpr double kSharedBand = 300.0;
     struct Row {
         math::geometry2D::Vector direction;
         double lo = 0.0, hi = 0.0;  // the band along it every truss of the row spans
@@ -221,7 +225,7 @@ std::vector<std::vector<logic_model::Truss*>> trussRows(const std::vector<logic_
             const double q = b.x * d.x + b.y * d.y;
             const double lo = std::max(row.lo, std::min(p, q));
             const double hi = std::min(row.hi, std::max(p, q));
-            if (hi - lo < 1.0)
+            if (hi - lo < kSharedBand)
                 continue;
             row.lo = lo;
             row.hi = hi;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "geometry/lines/lines2d.h"
+#include "geometry/polygons/polygon2d.h"
+#include "geometry/polygons/polygon3d.h"
 #include "model/core/house.h"
 #include "model/core/plan_point.h"
 #include "model/core/profile.h"
@@ -420,4 +422,114 @@ TEST(OddTrussFills, ASliverAtARidgesEndMakesNoTrussAndATooLongApexPartsTheTruss)
         EXPECT_EQ(roof.getTrusses().size(), c.trusses) << c.name;
         expectSoundTrusses(house, c.name);
     }
+}
+
+namespace {
+
+// The positions along the plan direction u of the members square to u that
+// lie in the surface: a rafter falling with it, cut as the row's cuts are.
+std::vector<double> membersAcross(const Roof& roof, int surface, const math::geometry2D::Vector& u)
+{
+    std::vector<Point3> world;
+    roof.getSurfaceWorldOutline(surface, world);
+    const math::geometry3D::Vector normal = math::geometry3D::polygonNormal(world).getNormalized();
+    math::geometry2D::Polygon plan;
+    for (const Point3& p : world)
+        plan.push_back(logic_model::toPlanPoint(p));
+    std::vector<double> positions;
+    for (const logic_model::Truss* truss : roof.getTrusses()) {
+        const std::vector<Point2>& points = truss->getOutline();
+        const math::geometry3D::Affine toWorld = truss->globalTransform();
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            const Point3 a = toWorld.apply(Point3(points[i].x, points[i].y, 0));
+            const Point3 b = toWorld.apply(Point3(points[i + 1].x, points[i + 1].y, 0));
+            const Point3 middle = a + (b - a) * 0.5;
+            const Point2 m = logic_model::toPlanPoint(middle);
+            const math::geometry2D::Vector run = logic_model::toPlanPoint(b) - logic_model::toPlanPoint(a);
+            if (std::fabs(normal.dot(middle - world.front())) > 5 || !math::geometry2D::isInsideOrOnPolygon(m, plan) ||
+                std::fabs(run.x * u.x + run.y * u.y) > 0.02 * run.length() + 2)
+                continue;
+            positions.push_back(m.x * u.x + m.y * u.y);
+        }
+    }
+    return positions;
+}
+
+// The widest stretch along u of the surface's plan that holds none of the
+// positions: from an end of its extent to the nearest, or between two.
+double widestGap(const Roof& roof, int surface, const math::geometry2D::Vector& u, std::vector<double> positions)
+{
+    std::vector<Point3> world;
+    roof.getSurfaceWorldOutline(surface, world);
+    std::vector<double> extent;
+    for (const Point3& p : world) {
+        const Point2 q = logic_model::toPlanPoint(p);
+        extent.push_back(q.x * u.x + q.y * u.y);
+    }
+    positions.push_back(*std::min_element(extent.begin(), extent.end()));
+    positions.push_back(*std::max_element(extent.begin(), extent.end()));
+    std::sort(positions.begin(), positions.end());
+    double widest = 0;
+    for (std::size_t i = 1; i < positions.size(); ++i)
+        widest = std::max(widest, positions[i] - positions[i - 1]);
+    return widest;
+}
+
+}  // namespace
+
+// A T: a 12 x 6 m block and a 4 m wide wing 4 m out from its north side under
+// one hip roof, valleys from the inner corners. The wing's faces run on over
+// the block to where the valleys meet the wing's ridge; a row over the wing
+// alone frames them there too. Along each row every face it picked holds its
+// rafters all along, none farther than a step and a half from the next or
+// from the face's end (a member within half a step of a hip's corner would
+// be a stub), or the fill names the face.
+TEST(OddTrussFills, ARowFramesEachOfItsFacesAllAlongOrNamesIt)
+{
+    const std::vector<PlanPoint> t{PlanPoint(0, 0),        PlanPoint(12000, 0),    PlanPoint(12000, 6000),
+                                   PlanPoint(8000, 6000),  PlanPoint(8000, 10000), PlanPoint(4000, 10000),
+                                   PlanPoint(4000, 6000),  PlanPoint(0, 6000)};
+    logic_model::House& house = houseUnderAutoRoof(t, 30);
+    Roof& roof = *house.getRoof(0);
+    struct Row {
+        std::string name;
+        Point2 eaveFrom, eaveTo;
+        std::vector<Point2> points;
+        bool overWing;  // the faces reaching out over the wing, else those over the block alone
+    };
+    const double step = 1000;
+    const std::vector<Row> rows = {
+        {"the block's row", Point2(0, 0), Point2(12000, 0), {Point2(500, 0), Point2(11500, 0)}, false},
+        {"the wing's row", Point2(4000, 6000), Point2(4000, 10000), {Point2(4000, 6500), Point2(4000, 9500)}, true},
+    };
+    for (const Row& row : rows) {
+        const int eave = edgeBetween(roof, row.eaveFrom, row.eaveTo);
+        ASSERT_GE(eave, 0) << row.name;
+        const math::geometry2D::Vector u = (row.eaveTo - row.eaveFrom) * (1.0 / (row.eaveTo - row.eaveFrom).length());
+        // The faces the designer picks: those falling across the row, over
+        // the block or reaching out over the wing.
+        std::vector<int> picked;
+        for (int s : allSurfaces(roof)) {
+            std::vector<Point3> world;
+            roof.getSurfaceWorldOutline(s, world);
+            const bool overWing = std::any_of(world.begin(), world.end(), [](const Point3& p) {
+                return logic_model::toPlanPoint(p).y > 6001;
+            });
+            if (overWing == row.overWing && roof.isSurfaceAcrossCut(s, math::geometry3D::Vector(u.x, u.y, 0), Point3()))
+                picked.push_back(s);
+        }
+        ASSERT_GE(picked.size(), 2u) << row.name;
+        const logic_model::TrussFillReport report = roof.fillTrussesPerpendicular(eave, picked, step, 0, 0, row.points);
+        EXPECT_TRUE(report.leftOut.empty()) << row.name;
+        for (int s : picked) {
+            const bool named = std::any_of(report.bareFaces.begin(), report.bareFaces.end(),
+                                           [s](const logic_model::BareFace& face) { return face.surface == s; });
+            if (named)
+                continue;
+            const std::vector<double> members = membersAcross(roof, s, u);
+            EXPECT_FALSE(members.empty()) << row.name << ", face " << s;
+            EXPECT_LE(widestGap(roof, s, u, members), 1.5 * step + 2) << row.name << ", face " << s;
+        }
+    }
+    expectSoundTrusses(house, "a T");
 }
