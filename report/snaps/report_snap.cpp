@@ -720,12 +720,24 @@ bool ReportSnap::marksCrowdedAt(double printScale) const
     return crowded > 0;
 }
 
-bool ReportSnap::labelsPiledAt(double printScale) const
+namespace {
+
+// The lowest course of a course plan's vertical scales; 0 for a drawing
+// with none.
+double lowestCourse(const ReportSnap::VertScaleList& scales)
 {
     double lowest = 0.0;
-    for (const auto& scale : vertScales)
+    for (const auto& scale : scales)
         if (scale && scale->getRowHeight() > 0.0)
             lowest = lowest > 0.0 ? std::min(lowest, scale->getRowHeight()) : scale->getRowHeight();
+    return lowest;
+}
+
+}  // namespace
+
+bool ReportSnap::labelsPiledAt(double printScale) const
+{
+    const double lowest = lowestCourse(vertScales);
     if (!(lowest > 0.0) || !(printScale > 0.0))
         return false;
     // Capitals keep their room course by course at the plan's least scale:
@@ -1100,10 +1112,7 @@ PrimitiveList ReportSnap::arrange(double printScale, const math::geometry2D::Aff
 
 double ReportSnap::savedLeastScale() const
 {
-    double lowest = 0.0;
-    for (const auto& scale : vertScales)
-        if (scale && scale->getRowHeight() > 0.0)
-            lowest = lowest > 0.0 ? std::min(lowest, scale->getRowHeight()) : scale->getRowHeight();
+    const double lowest = lowestCourse(vertScales);
     if (lowest > 0.0)
         return leastCoursePlanScale(lowest);
     const ReportParam* param = getParam();
